@@ -1,0 +1,26 @@
+#ifndef EC_MEMORY_H
+#define EC_MEMORY_H
+
+#include <cstddef>
+
+// Every allocation of the system, global new and delete included, comes here.
+// The kernel's heap serves once it exists; before that (static constructors) and
+// whenever it reports no free byte at all, the C library's heap does. An
+// exhausted heap gives null; nothing is thrown.
+void* eC_Malloc(size_t size);
+void eC_Free(void* block);
+
+void* eC_Memcpy(void* destination, const void* source, size_t size);
+void* eC_Memmove(void* destination, const void* source, size_t size);
+void* eC_Memset(void* destination, int value, size_t size);
+
+// Statistics. Used memory is what the kernel heap's free size dropped by over all
+// allocations, block overheads included; the number of allocations counts both heaps.
+size_t eC_GetAvailableMemory();
+size_t eC_GetUsedMemory();
+size_t eC_GetUsedMemoryMax();
+long eC_GetNumAllocs();
+size_t eC_GetUsedMemoryLargestBlock();
+void eC_SetAvailableMemory(size_t bytes);
+
+#endif

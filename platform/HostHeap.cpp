@@ -1,0 +1,196 @@
+// The kernel heap on the host: C library blocks under a budget.
+#include "HostKernel.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <mutex>
+
+namespace
+{
+// The set of live blocks, so that a free can tell a kernel block from one of the
+// C library. It must not allocate through operator new (which lands here), so it
+// is a small open-addressing table on the C library's heap.
+class BlockSet
+{
+public:
+    bool Insert(uintptr_t key)
+    {
+        if ((m_uiUsed + 1) * 4 >= m_uiCapacity * 3 && !Grow())
+            return false;
+        size_t i = Slot(key, m_uiCapacity);
+        while (m_puiKeys[i] != EMPTY && m_puiKeys[i] != REMOVED)
+            i = (i + 1) & (m_uiCapacity - 1);
+        if (m_puiKeys[i] == EMPTY)
+            ++m_uiUsed;
+        m_puiKeys[i] = key;
+        return true;
+    }
+
+    bool Contains(uintptr_t key) const { return Find(key) != NONE; }
+
+    bool Remove(uintptr_t key)
+    {
+        size_t i = Find(key);
+        if (i == NONE)
+            return false;
+        m_puiKeys[i] = REMOVED;
+        return true;
+    }
+
+private:
+    static constexpr uintptr_t EMPTY = 0;
+    static constexpr uintptr_t REMOVED = 1;
+    static constexpr size_t NONE = ~size_t(0);
+
+    static size_t Slot(uintptr_t key, size_t capacity)
+    {
+        uint64_t h = uint64_t(key) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 20) & (capacity - 1);
+    }
+
+    size_t Find(uintptr_t key) const
+    {
+        if (m_uiCapacity == 0)
+            return NONE;
+        size_t i = Slot(key, m_uiCapacity);
+        while (m_puiKeys[i] != EMPTY)
+        {
+            if (m_puiKeys[i] == key)
+                return i;
+            i = (i + 1) & (m_uiCapacity - 1);
+        }
+        return NONE;
+    }
+
+    bool Grow()
+    {
+        size_t capacity = m_uiCapacity ? m_uiCapacity * 2 : 1024;
+        uintptr_t* keys = static_cast<uintptr_t*>(std::calloc(capacity, sizeof(uintptr_t)));
+        if (!keys)
+            return false;
+        size_t used = 0;
+        for (size_t j = 0; j < m_uiCapacity; ++j)
+        {
+            uintptr_t key = m_puiKeys[j];
+            if (key == EMPTY || key == REMOVED)
+                continue;
+            size_t i = Slot(key, capacity);
+            while (keys[i] != EMPTY)
+                i = (i + 1) & (capacity - 1);
+            keys[i] = key;
+            ++used;
+        }
+        std::free(m_puiKeys);
+        m_puiKeys = keys;
+        m_uiCapacity = capacity;
+        m_uiUsed = used;
+        return true;
+    }
+
+    uintptr_t* m_puiKeys = nullptr;
+    size_t m_uiCapacity = 0;
+    size_t m_uiUsed = 0;  // live and removed slots
+};
+
+struct Heap
+{
+    std::mutex kLock;
+    BlockSet kBlocks;
+    bool bStarted = false;
+    size_t uiBudget = 0;
+    size_t uiUsed = 0;
+};
+
+// Never destroyed: blocks may be freed by static destructors after main returns.
+Heap& TheHeap()
+{
+    static Heap* pkHeap = new (std::malloc(sizeof(Heap))) Heap();
+    return *pkHeap;
+}
+
+struct BlockHeader
+{
+    size_t uiSize;
+    size_t uiPad;
+};
+static_assert(sizeof(BlockHeader) == HOST_HEAP_BLOCK_OVERHEAD, "header is the overhead");
+}
+
+void* pvPortMalloc(size_t size)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    if (!heap.bStarted)
+        return nullptr;
+    size_t free = heap.uiBudget > heap.uiUsed ? heap.uiBudget - heap.uiUsed : 0;
+    if (size > free || size + HOST_HEAP_BLOCK_OVERHEAD > free)
+        return nullptr;
+    BlockHeader* header = static_cast<BlockHeader*>(std::malloc(size + HOST_HEAP_BLOCK_OVERHEAD));
+    if (!header)
+        return nullptr;
+    void* block = header + 1;
+    if (!heap.kBlocks.Insert(reinterpret_cast<uintptr_t>(block)))
+    {
+        std::free(header);
+        return nullptr;
+    }
+    header->uiSize = size;
+    heap.uiUsed += size + HOST_HEAP_BLOCK_OVERHEAD;
+    return block;
+}
+
+void vPortFree(void* block)
+{
+    if (!block)
+        return;
+    Heap& heap = TheHeap();
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    {
+        std::lock_guard<std::mutex> guard(heap.kLock);
+        if (!heap.kBlocks.Remove(reinterpret_cast<uintptr_t>(block)))
+            return;  // not a kernel block: the board's heap would corrupt itself; refuse
+        heap.uiUsed -= header->uiSize + HOST_HEAP_BLOCK_OVERHEAD;
+    }
+    std::free(header);
+}
+
+size_t xPortGetFreeHeapSize(void)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    if (!heap.bStarted || heap.uiBudget <= heap.uiUsed)
+        return 0;
+    return heap.uiBudget - heap.uiUsed;
+}
+
+void HostHeap_Start(size_t budgetBytes)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    heap.bStarted = true;
+    heap.uiBudget = budgetBytes;
+}
+
+void HostHeap_SetBudget(size_t budgetBytes)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    heap.uiBudget = budgetBytes;
+}
+
+size_t HostHeap_GetBudget(void)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    return heap.uiBudget;
+}
+
+bool HostHeap_Owns(const void* block)
+{
+    if (!block)
+        return false;
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    return heap.kBlocks.Contains(reinterpret_cast<uintptr_t>(block));
+}

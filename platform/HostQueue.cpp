@@ -1,0 +1,92 @@
+// Kernel semaphores on the host: a count under a mutex and a condition variable.
+#include "HostKernel.h"
+#include "HostClockInternal.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+
+namespace
+{
+struct Semaphore
+{
+    std::mutex kLock;
+    std::condition_variable kGiven;
+    UBaseType_t uiCount = 0;
+    UBaseType_t uiMax = 1;
+};
+}
+
+QueueHandle_t xQueueGenericCreate(UBaseType_t length, UBaseType_t itemSize, uint8_t queueType)
+{
+    (void)queueType;
+    // The system uses queues only as semaphores; queues that carry items are not provided.
+    if (itemSize != 0 || length == 0)
+        return nullptr;
+    // The control block comes from the kernel heap, so creation fails when it is exhausted.
+    void* memory = pvPortMalloc(sizeof(Semaphore));
+    if (!memory)
+        return nullptr;
+    Semaphore* semaphore = new (memory) Semaphore();
+    semaphore->uiMax = length;
+    return semaphore;
+}
+
+BaseType_t xQueueGenericSend(QueueHandle_t queue, const void* item, TickType_t ticksToWait,
+                             BaseType_t copyPosition)
+{
+    (void)item;
+    (void)ticksToWait;
+    (void)copyPosition;
+    if (!queue)
+        return errQUEUE_FULL;
+    Semaphore* semaphore = static_cast<Semaphore*>(queue);
+    {
+        std::lock_guard<std::mutex> guard(semaphore->kLock);
+        // A give on a free binary semaphore fails; it is not counted twice.
+        if (semaphore->uiCount >= semaphore->uiMax)
+            return errQUEUE_FULL;
+        ++semaphore->uiCount;
+    }
+    semaphore->kGiven.notify_one();
+    return pdPASS;
+}
+
+BaseType_t xQueueSemaphoreTake(QueueHandle_t queue, TickType_t ticksToWait)
+{
+    if (!queue)
+        return pdFALSE;
+    Semaphore* semaphore = static_cast<Semaphore*>(queue);
+    std::unique_lock<std::mutex> lock(semaphore->kLock);
+    if (semaphore->uiCount == 0 && ticksToWait != 0)
+    {
+        if (ticksToWait == portMAX_DELAY)
+        {
+            semaphore->kGiven.wait(lock, [semaphore] { return semaphore->uiCount > 0; });
+        }
+        else if (HostClock_IsManual())
+        {
+            // The test clock does not run by itself: the wait ends at once at its deadline.
+            HostClock_AdvanceTo(xTaskGetTickCount() + ticksToWait);
+        }
+        else
+        {
+            semaphore->kGiven.wait_for(lock, std::chrono::milliseconds(ticksToWait),
+                                       [semaphore] { return semaphore->uiCount > 0; });
+        }
+    }
+    if (semaphore->uiCount == 0)
+        return pdFALSE;
+    --semaphore->uiCount;
+    return pdTRUE;
+}
+
+void vQueueDelete(QueueHandle_t queue)
+{
+    if (!queue)
+        return;
+    Semaphore* semaphore = static_cast<Semaphore*>(queue);
+    semaphore->~Semaphore();
+    vPortFree(semaphore);
+}

@@ -1,0 +1,136 @@
+// The board's operating-system layer on the host: one thread per task.
+#include "HostBoard.h"
+#include "HostKernel.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <thread>
+
+namespace
+{
+struct TaskRecord
+{
+    os_task_code_t pCode;
+    void* pParameters;
+    bool bSystemTask;  // created by the system, not the board's own "Main" task
+};
+
+std::mutex s_kLock;
+std::condition_variable s_kTaskEnded;
+int32_t s_iLiveTasks = 0;
+int32_t s_iLiveSystemTasks = 0;
+int32_t s_iSystemTasksCreated = 0;
+
+void RunTask(TaskRecord* record)
+{
+    record->pCode(record->pParameters);
+    bool systemTask = record->bSystemTask;
+    record->~TaskRecord();
+    std::free(record);
+    std::lock_guard<std::mutex> guard(s_kLock);
+    --s_iLiveTasks;
+    if (systemTask)
+        --s_iLiveSystemTasks;
+    s_kTaskEnded.notify_all();
+}
+
+os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
+{
+    if (!code)
+        return nullptr;
+    void* memory = std::malloc(sizeof(TaskRecord));
+    if (!memory)
+        return nullptr;
+    TaskRecord* record = new (memory) TaskRecord{code, parameters, systemTask};
+    {
+        std::lock_guard<std::mutex> guard(s_kLock);
+        ++s_iLiveTasks;
+        if (systemTask)
+        {
+            ++s_iLiveSystemTasks;
+            ++s_iSystemTasksCreated;
+        }
+    }
+    try
+    {
+        std::thread(RunTask, record).detach();
+    }
+    catch (...)
+    {
+        std::lock_guard<std::mutex> guard(s_kLock);
+        --s_iLiveTasks;
+        if (systemTask)
+        {
+            --s_iLiveSystemTasks;
+            --s_iSystemTasksCreated;
+        }
+        record->~TaskRecord();
+        std::free(record);
+        return nullptr;
+    }
+    // The handle only tells the caller that the task exists; nothing dereferences it.
+    return reinterpret_cast<os_task_t*>(record);
+}
+
+struct BoardMain
+{
+    int (*pSystemMain)(void);
+};
+
+void BoardMainTask(void* parameters)
+{
+    static_cast<BoardMain*>(parameters)->pSystemMain();
+}
+}
+
+os_task_t* R_OS_CreateTask(const char* name, os_task_code_t code, void* parameters,
+                           size_t stackSize, int32_t priority)
+{
+    // Host threads get the host's stack size, and all tasks run at one priority.
+    (void)name;
+    (void)stackSize;
+    (void)priority;
+    return CreateTask(code, parameters, true);
+}
+
+void R_OS_TaskSleep(uint32_t milliseconds)
+{
+    vTaskDelay(milliseconds);
+}
+
+int32_t R_OS_GetNumberOfTasks(void)
+{
+    std::lock_guard<std::mutex> guard(s_kLock);
+    return s_iLiveTasks;
+}
+
+void v7_flush_kern_dcache_area(void* address, size_t size)
+{
+    (void)address;
+    (void)size;
+}
+
+int HostBoard_Run(int (*systemMain)(void), size_t heapBudgetBytes)
+{
+    HostHeap_Start(heapBudgetBytes);
+    static BoardMain s_kMain;
+    s_kMain.pSystemMain = systemMain;
+    int32_t createdBefore;
+    {
+        std::lock_guard<std::mutex> guard(s_kLock);
+        createdBefore = s_iSystemTasksCreated;
+    }
+    if (!CreateTask(BoardMainTask, &s_kMain, false))
+        return 1;
+    // The system's main never returns; the run is over when the tasks it started
+    // (the GUI task) have ended, or when its main returned without starting any.
+    std::unique_lock<std::mutex> lock(s_kLock);
+    s_kTaskEnded.wait(lock, [createdBefore] {
+        bool started = s_iSystemTasksCreated > createdBefore;
+        bool mainEnded = s_iLiveTasks == s_iLiveSystemTasks;
+        return (started && s_iLiveSystemTasks == 0) || (!started && mainEnded);
+    });
+    return 0;
+}
