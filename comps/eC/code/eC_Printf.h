@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 
 // The system's own formatter and scanner on 8-bit text. They use no C library
 // formatting and no heap.
@@ -21,5 +22,15 @@ int eC_snprintf(char* buffer, size_t maxlen, const char* format, ...);
 int eC_printf(const char* format, ...);
 // Returns the number of conversions performed.
 int eC_sscanf(const char* text, const char* format, ...);
+
+// Reads a whole number after leading blanks: an optional '-', then "0x"/"0X" selects base 16
+// and a leading '0' base 8 whatever base was asked. Stores the 32-bit value read (0 without
+// digits) when value is not null and the stop position when end is not null; returns the
+// characters consumed.
+int read_longint(const char* text, unsigned int base, int32_t* value, const char** end);
+// Reads a decimal number with an optional fraction and exponent into *out. Returns the stop
+// position, or null when the number has a second '.' (then *out is left alone). A null out
+// returns the text at once.
+const char* read_double(const char* text, double* out);
 
 #endif
