@@ -1,0 +1,64 @@
+#ifndef GUIEXCEPTION_H
+#define GUIEXCEPTION_H
+
+#include "eC_String.h"
+
+class CGUIObject;
+
+// Thrown when the current operation cannot go on. Exceptions carry no message of
+// their own: the thrower logs what went wrong before throwing, and a catcher that
+// logs uses Report.
+class CGUIException
+{
+public:
+    CGUIException() {}
+    virtual ~CGUIException() {}
+
+    virtual eC_String Report() const;
+};
+
+// The input of a stream did not have the expected form.
+class CGUIStreamingException : public CGUIException
+{
+public:
+    CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine,
+                           const eC_String& kExpectedTag, const eC_String& kReadTag);
+
+    virtual eC_String Report() const;
+    eC_String ReportCommonMessage() const;
+
+    const eC_String& GetFileName() const { return m_kFileName; }
+    unsigned int GetLine() const { return m_uiLine; }
+    const eC_String& GetExpectedTag() const { return m_kExpectedTag; }
+    const eC_String& GetReadTag() const { return m_kReadTag; }
+
+private:
+    eC_String m_kFileName;
+    unsigned int m_uiLine;
+    eC_String m_kExpectedTag;
+    eC_String m_kReadTag;
+};
+
+// A streaming failure met while a control was being streamed.
+class CGUIStreamingControlException : public CGUIStreamingException
+{
+public:
+    CGUIStreamingControlException(const eC_String& kFileName, unsigned int uiLine,
+                                  const eC_String& kExpectedTag, const eC_String& kReadTag,
+                                  CGUIObject* pkObject);
+    // Re-throws a streaming failure as one of a control; the object is not known there.
+    CGUIStreamingControlException(const CGUIStreamingException& kOther);
+
+    // The control that failed, not owned; may be null.
+    CGUIObject* GetObject() const { return m_pkObject; }
+
+private:
+    CGUIObject* m_pkObject;
+};
+
+// A container refused a child of the wrong class.
+class CGUIIllegalChildException : public CGUIException
+{
+};
+
+#endif
