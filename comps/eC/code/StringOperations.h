@@ -1,0 +1,28 @@
+#ifndef STRINGOPERATIONS_H
+#define STRINGOPERATIONS_H
+
+#include "eC_String.h"
+#include "eC_TListDoubleLinked.h"
+
+// Helpers on eC_String used by the text and resource code.
+class StringOperations
+{
+public:
+    // Replaces uiCount characters from uiStart by kReplacement; a count reaching
+    // past the end replaces everything from uiStart. A start at or beyond the end
+    // changes nothing.
+    static void ReplaceCharacters(eC_String& kText, unsigned int uiStart, unsigned int uiCount,
+                                  const eC_String& kReplacement);
+    // Replaces every occurrence left to right; inserted text is never searched again.
+    static void ReplaceAll(eC_String& kText, const eC_String& kSearch,
+                           const eC_String& kReplacement);
+    // Turns the XML entities of streamed strings back into characters. "&amp;" is
+    // replaced after the others, so "&amp;lt;" becomes "&lt;"; "&#10;" becomes the
+    // two characters backslash and n, which the text object reads as a line break.
+    static void UnescapeXML(eC_String& kText);
+    // The tokens between the delimiters, in text order; consecutive delimiters give
+    // empty tokens, and an empty text gives one empty token.
+    static eC_TListDoubleLinked<eC_String> TokenizeString(const eC_String& kText, char cDelimiter);
+};
+
+#endif

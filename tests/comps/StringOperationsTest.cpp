@@ -1,0 +1,103 @@
+#include "StringOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Text(const eC_String& kString)
+{
+    char* pcText = kString.ToASCII_Alloc();
+    std::string kResult(pcText);
+    delete[] pcText;
+    return kResult;
+}
+}
+
+TEST(StringOperations, ReplaceCharacters)
+{
+    struct Case
+    {
+        const char* pcText;
+        unsigned int uiStart, uiCount;
+        const char* pcReplacement;
+        const char* pcResult;
+    };
+    const Case cases[] = {
+        {"Hello", 1, 3, "EY", "HEYo"},
+        {"Hello", 5, 1, "X", "Hello"},         // start at the length: unchanged
+        {"Hello", 3, 10, "!", "Hel!"},         // count past the end replaces the rest
+        {"Hello", 2, 0xFFFFFFFFu, "", "He"},   // no wrap-around of start + count
+        {"Hello", 0, 0, ">", ">Hello"},
+        {"", 0, 1, "X", ""},
+    };
+    for (const Case& c : cases)
+    {
+        eC_String kText(c.pcText);
+        StringOperations::ReplaceCharacters(kText, c.uiStart, c.uiCount, eC_String(c.pcReplacement));
+        EXPECT_EQ(c.pcResult, Text(kText)) << c.pcText << " " << c.uiStart << " " << c.uiCount;
+    }
+}
+
+TEST(StringOperations, ReplaceAllAndUnescapeXML)
+{
+    eC_String kText("aba");
+    StringOperations::ReplaceAll(kText, "a", "aa");
+    EXPECT_EQ("aabaa", Text(kText));
+    StringOperations::ReplaceAll(kText, "", "x");
+    EXPECT_EQ("aabaa", Text(kText));
+
+    struct Case
+    {
+        const char* pcEscaped;
+        const char* pcResult;
+    };
+    const Case cases[] = {
+        {"a&lt;b&gt;c&amp;amp;", "a<b>c&amp;"},
+        {"&quot;x&apos;", "\"x'"},
+        {"&amp;lt;", "&lt;"},
+        {"1&#10;2", "1\\n2"},
+        {"&amp;#10;", "\\n"},
+        {"&#65;", "&#65;"},
+    };
+    for (const Case& c : cases)
+    {
+        eC_String kEscaped(c.pcEscaped);
+        StringOperations::UnescapeXML(kEscaped);
+        EXPECT_EQ(c.pcResult, Text(kEscaped)) << c.pcEscaped;
+    }
+}
+
+TEST(StringOperations, TokenizeString)
+{
+    struct Case
+    {
+        const char* pcText;
+        std::vector<std::string> kTokens;
+    };
+    const Case cases[] = {
+        {"a,b,,c", {"a", "b", "", "c"}},
+        {"x,", {"x", ""}},
+        {",x", {"", "x"}},
+        {"", {""}},
+        {"abc", {"abc"}},
+    };
+    for (const Case& c : cases)
+    {
+        eC_TListDoubleLinked<eC_String> kList = StringOperations::TokenizeString(eC_String(c.pcText), ',');
+        std::vector<std::string> kTokens;
+        for (eC_TListDoubleLinked<eC_String>::Iterator it = kList.GetBegin(); it.IsInsideList(); ++it)
+            kTokens.push_back(Text(*it));
+        EXPECT_EQ(c.kTokens, kTokens) << c.pcText;
+    }
+}
+
+TEST(StringOperations, TokenizeComparesTheDelimiterAsAnUnsignedByte)
+{
+    // 0xE9 is 'é' in Latin-1; as a signed char it would never match the unit U+00E9.
+    eC_String kText("a\xE9" "b");
+    eC_TListDoubleLinked<eC_String> kList = StringOperations::TokenizeString(kText, '\xE9');
+    EXPECT_EQ(2u, kList.GetQuantity());
+}
