@@ -1,19 +1,11 @@
 #include "GUIException.h"
 
+#include "StringText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace
-{
-std::string Text(const eC_String& kString)
-{
-    char* pcText = kString.ToASCII_Alloc();
-    std::string kResult(pcText);
-    delete[] pcText;
-    return kResult;
-}
-}
 
 TEST(GUIException, StreamingReportsNameLineAndTags)
 {
@@ -34,7 +26,7 @@ TEST(GUIException, StreamingReportsNameLineAndTags)
     {
         CGUIStreamingException kException("a.xml", 3, c.pcExpected, c.pcRead);
         const CGUIException& kBase = kException;
-        EXPECT_EQ(c.pcReport, Text(kBase.Report()));
+        EXPECT_EQ(c.pcReport, ToStd(kBase.Report()));
     }
 }
 
@@ -55,7 +47,7 @@ TEST(GUIException, ControlExceptionFromStreamingExceptionKeepsTheReport)
     {
         EXPECT_EQ(nullptr, e.GetObject());
         EXPECT_EQ("Problem encountered while streaming file dlg.xml (Line 4294967295) \nRead tag: Tag. \n",
-                  Text(e.Report()));
+                  ToStd(e.Report()));
         return;
     }
     FAIL() << "not caught as a control exception";
@@ -65,6 +57,6 @@ TEST(GUIException, LeavesWithoutDataReportTheBaseText)
 {
     CGUIIllegalChildException kIllegalChild;
     const CGUIException& kBase = kIllegalChild;
-    EXPECT_EQ("A CGUIException is thrown: ", Text(kBase.Report()));
-    EXPECT_EQ("A CGUIException is thrown: ", Text(CGUIException().Report()));
+    EXPECT_EQ("A CGUIException is thrown: ", ToStd(kBase.Report()));
+    EXPECT_EQ("A CGUIException is thrown: ", ToStd(CGUIException().Report()));
 }

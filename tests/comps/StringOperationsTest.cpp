@@ -1,20 +1,12 @@
 #include "StringOperations.h"
 
+#include "StringText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace
-{
-std::string Text(const eC_String& kString)
-{
-    char* pcText = kString.ToASCII_Alloc();
-    std::string kResult(pcText);
-    delete[] pcText;
-    return kResult;
-}
-}
 
 TEST(StringOperations, ReplaceCharacters)
 {
@@ -37,7 +29,7 @@ TEST(StringOperations, ReplaceCharacters)
     {
         eC_String kText(c.pcText);
         StringOperations::ReplaceCharacters(kText, c.uiStart, c.uiCount, eC_String(c.pcReplacement));
-        EXPECT_EQ(c.pcResult, Text(kText)) << c.pcText << " " << c.uiStart << " " << c.uiCount;
+        EXPECT_EQ(c.pcResult, ToStd(kText)) << c.pcText << " " << c.uiStart << " " << c.uiCount;
     }
 }
 
@@ -45,9 +37,9 @@ TEST(StringOperations, ReplaceAllAndUnescapeXML)
 {
     eC_String kText("aba");
     StringOperations::ReplaceAll(kText, "a", "aa");
-    EXPECT_EQ("aabaa", Text(kText));
+    EXPECT_EQ("aabaa", ToStd(kText));
     StringOperations::ReplaceAll(kText, "", "x");
-    EXPECT_EQ("aabaa", Text(kText));
+    EXPECT_EQ("aabaa", ToStd(kText));
 
     struct Case
     {
@@ -66,7 +58,7 @@ TEST(StringOperations, ReplaceAllAndUnescapeXML)
     {
         eC_String kEscaped(c.pcEscaped);
         StringOperations::UnescapeXML(kEscaped);
-        EXPECT_EQ(c.pcResult, Text(kEscaped)) << c.pcEscaped;
+        EXPECT_EQ(c.pcResult, ToStd(kEscaped)) << c.pcEscaped;
     }
 }
 
@@ -89,7 +81,7 @@ TEST(StringOperations, TokenizeString)
         eC_TListDoubleLinked<eC_String> kList = StringOperations::TokenizeString(eC_String(c.pcText), ',');
         std::vector<std::string> kTokens;
         for (eC_TListDoubleLinked<eC_String>::Iterator it = kList.GetBegin(); it.IsInsideList(); ++it)
-            kTokens.push_back(Text(*it));
+            kTokens.push_back(ToStd(*it));
         EXPECT_EQ(c.kTokens, kTokens) << c.pcText;
     }
 }

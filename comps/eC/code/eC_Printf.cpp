@@ -75,6 +75,19 @@ size_t _out_rev(eC_OutFunction_t out, char* buffer, size_t idx, size_t maxlen, c
 
 // Adds precision and zero padding, the alternate-form prefix and the sign to the reversed
 // digits in buf, then writes them.
+// Adds the sign of a number built in reverse, when there is room for it.
+void AppendSign(char* buf, size_t& len, bool negative, unsigned int flags)
+{
+    if (len >= NUMBER_BUFFER_SIZE)
+        return;
+    if (negative)
+        buf[len++] = '-';
+    else if (flags & FLAGS_PLUS)
+        buf[len++] = '+';
+    else if (flags & FLAGS_SPACE)
+        buf[len++] = ' ';
+}
+
 size_t _ntoa_format(eC_OutFunction_t out, char* buffer, size_t idx, size_t maxlen, char* buf,
                     size_t len, bool negative, unsigned int base, unsigned int prec,
                     unsigned int width, unsigned int flags)
@@ -120,22 +133,7 @@ size_t _ntoa_format(eC_OutFunction_t out, char* buffer, size_t idx, size_t maxle
         }
     }
 
-    if (len < NUMBER_BUFFER_SIZE)
-    {
-        if (negative)
-        {
-            buf[len++] = '-';
-        }
-        else if (flags & FLAGS_PLUS)
-        {
-            buf[len++] = '+';
-        }
-        else if (flags & FLAGS_SPACE)
-        {
-            buf[len++] = ' ';
-        }
-    }
-
+    AppendSign(buf, len, negative, flags);
     return _out_rev(out, buffer, idx, maxlen, buf, len, width, flags);
 }
 
@@ -294,22 +292,7 @@ size_t _ftoa(eC_OutFunction_t out, char* buffer, size_t idx, size_t maxlen, doub
         }
     }
 
-    if (len < NUMBER_BUFFER_SIZE)
-    {
-        if (negative)
-        {
-            buf[len++] = '-';
-        }
-        else if (flags & FLAGS_PLUS)
-        {
-            buf[len++] = '+';
-        }
-        else if (flags & FLAGS_SPACE)
-        {
-            buf[len++] = ' ';
-        }
-    }
-
+    AppendSign(buf, len, negative, flags);
     return _out_rev(out, buffer, idx, maxlen, buf, len, width, flags);
 }
 
