@@ -1,0 +1,38 @@
+#ifndef EDBG_PERFCOUNTER_H
+#define EDBG_PERFCOUNTER_H
+
+#include "eDBG_StatCounter.h"
+
+#include <cstdint>
+
+// A stopwatch: Set starts a timed operation, Add ends it and adds its time.
+class eDBG_PerfCounter : public eDBG_StatCounter
+{
+public:
+    eDBG_PerfCounter(const char* pcName, unsigned int uiCategory);
+
+    // Both ignore their argument.
+    void Add(float fValue) override;
+    void Set(float fValue) override;
+    // Prints nothing on this platform.
+    void Show(unsigned int uiDivisor) override;
+    // GetMS(divisor) with four decimals; null while no time was taken.
+    char* Get(char* pcBuffer, unsigned int uiDivisor) override;
+    // The accumulated time in milliseconds divided by the divisor.
+    virtual float GetMS(unsigned int uiDivisor) const;
+
+    unsigned int GetSamples() const { return m_uiSamples; }
+
+protected:
+    // Times are microseconds of the kernel clock.
+    uint64_t m_uiStart;
+    uint64_t m_uiAccumulated;
+    unsigned int m_uiSamples;
+
+    static uint64_t Now();
+    static float Milliseconds(uint64_t uiMicroseconds);
+    // Something to report: the time Get formats.
+    virtual bool HasFigure() const;
+};
+
+#endif
