@@ -9,6 +9,7 @@
 #include "rUDO_Tables.h"
 
 #include "eC_Memory.h"
+#include "eC_Platform.h"
 
 #include <cstdint>
 
@@ -28,6 +29,7 @@ rUDO* rUDO::Init()
     if (ms_pkRUDO != nullptr)
         return ms_pkRUDO;
 
+    eC_MathInitTable();
     g_pkStatistic = new eDBG_Statistic();
     ms_pkRUDO = new rUDO();
     if (ms_pkRUDO == nullptr)

@@ -5,6 +5,7 @@
 #include "rUDO_Texture.h"
 
 #include "eC_Memory.h"
+#include "eC_Platform.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,13 +14,6 @@ namespace
 {
 // The textured-polygon frame cached by the rasteriser: nine 32-bit words.
 const size_t kTextureFrameBytes = 9 * 4;
-
-// Console lines of this class go straight to the standard output.
-void ConsoleOut(const char* pcText)
-{
-    std::fputs(pcText, stdout);
-    std::fflush(stdout);
-}
 
 uint32_t LoadPixel32(const unsigned char* pubPixel)
 {
@@ -241,7 +235,7 @@ void rUDO_Screen::PostDivideARGB32(rUDO_Bitmap* pkPremultiplied, unsigned int ui
         return;
     if (!pkPremultiplied->IsLocked())
     {
-        ConsoleOut("[---] rUDO_Screen::PostDivideARGB32: pkBitmapPremul is not locked !\n");
+        eC_PlatformStringOut("[---] rUDO_Screen::PostDivideARGB32: pkBitmapPremul is not locked !\n");
         return;
     }
     if (pkPremultiplied->GetType() != rUDO_BITMAP_ARGB32)
@@ -251,7 +245,7 @@ void rUDO_Screen::PostDivideARGB32(rUDO_Bitmap* pkPremultiplied, unsigned int ui
         return;
     if (!pkTarget->IsLocked())
     {
-        ConsoleOut("[---] rUDO_Screen::PostDivideARGB32: active screen buffer is not locked !\n");
+        eC_PlatformStringOut("[---] rUDO_Screen::PostDivideARGB32: active screen buffer is not locked !\n");
         return;
     }
     if (pkTarget->GetType() != rUDO_BITMAP_ARGB32 || m_pubUnpremultiply == nullptr)
