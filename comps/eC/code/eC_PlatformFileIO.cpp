@@ -17,9 +17,9 @@ unsigned int eC_PlatformFWrite(void*, const void*, unsigned int)
     return 0;
 }
 
-unsigned int eC_PlatformFSeek(void*, unsigned int)
+bool eC_PlatformFSeek(void*, unsigned int, unsigned int)
 {
-    return 0;
+    return false;
 }
 
 unsigned int eC_PlatformFTell(void*)

@@ -1,0 +1,93 @@
+#ifndef GUITRACE_H
+#define GUITRACE_H
+
+#include "GUIObserver.h"
+#include "GUISubject.h"
+#include "eC_Semaphore.h"
+#include "eC_String.h"
+
+class eC_PlatformFile;
+
+// The system's single log. Each line is handed to the log's targets (standard
+// output, a log file, a debugger channel), which observe the log and receive the
+// line as a string notification, in the order in which they were created. The log
+// is created at its first use and registered with the component manager; it stays
+// for the whole run.
+//
+// Any task may log. A line that finds another task writing is dropped rather than
+// making its task wait: the log's lock is only tried, never waited for.
+class CGUITrace : public CGUISubject
+{
+public:
+    // Creates and registers the log unless it exists.
+    static void CreateInstance();
+
+    // The system's two ways of logging: the message begins with the reporting class
+    // and method ("CGUIClass::Method: text") and carries its own line end.
+    static void LogError(const eC_String& kMessage);
+    static void LogInfo(const eC_String& kMessage);
+
+    virtual ~CGUITrace();
+
+    // Emits one line: "file(line): " when both file and line are given, then
+    // type and message as they stand. No line end is added.
+    void Log(const eC_String& kType, const eC_String& kMessage, const eC_String& kFile,
+             const eC_String& kLine);
+
+    // Each creates its target once; a later call does nothing, whatever it passes.
+    void CreateStdOutTrace();
+    // The file is opened for writing through the platform file layer; on the panel
+    // that layer opens no files, so nothing reaches a file there.
+    void CreateFileTrace(const eC_String& kFileName);
+    void CreateDebuggerTrace();
+
+private:
+    // Writes each line to the standard output as UTF-8.
+    class CStdOutTrace : public CGUIObserver
+    {
+    public:
+        virtual ~CStdOutTrace() {}
+        virtual void OnNotification(const eC_String& kMessage);
+        using CGUIObserver::OnNotification;
+    };
+
+    // Writes each line as 8-bit text to its file, which it owns.
+    class CFileTrace : public CGUIObserver
+    {
+    public:
+        explicit CFileTrace(eC_PlatformFile* pkFile) : m_pkFile(pkFile) {}
+        virtual ~CFileTrace();
+        virtual void OnNotification(const eC_String& kMessage);
+        using CGUIObserver::OnNotification;
+
+    private:
+        CFileTrace(const CFileTrace&);
+        CFileTrace& operator=(const CFileTrace&);
+
+        eC_PlatformFile* m_pkFile;
+    };
+
+    // The panel has no debugger channel: lines are accepted and discarded.
+    class CDebuggerTrace : public CGUIObserver
+    {
+    public:
+        virtual ~CDebuggerTrace() {}
+        virtual void OnNotification(const eC_String& kMessage);
+        using CGUIObserver::OnNotification;
+    };
+
+    CGUITrace();
+    CGUITrace(const CGUITrace&);
+    CGUITrace& operator=(const CGUITrace&);
+
+    static void LogTyped(const char* pcType, const eC_String& kMessage);
+
+    CStdOutTrace* m_pkStdOutTrace;
+    CFileTrace* m_pkFileTrace;
+    CDebuggerTrace* m_pkDebuggerTrace;
+    eC_Semaphore m_kLock;
+
+    static CGUITrace* ms_pkInstance;
+};
+
+#endif
