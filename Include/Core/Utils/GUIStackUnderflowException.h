@@ -1,0 +1,11 @@
+#ifndef GUISTACKUNDERFLOWEXCEPTION_H
+#define GUISTACKUNDERFLOWEXCEPTION_H
+
+#include "GUIException.h"
+
+// The top of an empty stack was asked for.
+class CGUIStackUnderflowException : public CGUIException
+{
+};
+
+#endif

@@ -1,0 +1,108 @@
+#ifndef GUIVALUE_H
+#define GUIVALUE_H
+
+#include "GUIStreamableObject.h"
+#include "eC_String.h"
+
+#include <cstdint>
+
+// The variant value passed between controls, commands, observers, global
+// properties and the data pool: a number or a text with a kind that says how to
+// read it. Readers (ToInt, ToFloat, ToString …) convert on the spot by the
+// stored kind; ConvertTo changes the kind for good. The conversion rules are part
+// of what bindings and conditions observe, so they are kept exactly, odd cases
+// included (the character '6' for the integer 65 converted to a character).
+class CGUIValue : public CGUIStreamableObject
+{
+public:
+    enum GUIValue_t : unsigned char
+    {
+        VALUE_INT = 0,       // signed 32-bit
+        VALUE_FLOAT = 1,     // 32-bit float
+        VALUE_STRING = 2,    // the text
+        VALUE_HEX = 3,       // unsigned 32-bit, shown in hexadecimal
+        VALUE_BOOL = 4,      // 8-bit, non-zero is true
+        VALUE_BYTE = 5,      // signed 8-bit
+        VALUE_UBYTE = 6,     // unsigned 8-bit
+        VALUE_CHAR = 7,      // 8-bit character
+        VALUE_WCHAR = 8,     // UTF-16 unit
+        VALUE_SHORT = 9,     // signed 16-bit
+        VALUE_USHORT = 10,   // unsigned 16-bit
+        VALUE_UINT = 11,     // unsigned 32-bit
+        VALUE_VALUE = 12,    // 32-bit float, the framework's number type
+        VALUE_FIXED = 13,    // signed 16.16 fixed point
+        VALUE_HEX_TEXT = 14  // unsigned 32-bit; no reader or comparison accepts it
+    };
+
+    static constexpr unsigned int VALUE_CLASS_VERSION = 2;
+    static constexpr unsigned int VALUE_OLDEST_CLASS_VERSION = 0;
+    static const char XMLTAG_PROPERTYTYPE[];
+    static const char XMLTAG_TYPE[];  // the kind's tag in files before version 2
+    static const char XMLTAG_PROPERTYVALUE[];
+
+    static const eC_String ms_TrueString;
+    static const eC_String ms_FalseString;
+
+    CGUIValue();
+    CGUIValue(const CGUIValue& kOther);
+    CGUIValue(bool bValue);
+    CGUIValue(int iValue);
+    CGUIValue(unsigned int uiValue);
+    // Stored in single precision.
+    CGUIValue(double dValue);
+    // Keeps the text. A VALUE_HEX also takes its number from the text: hexadecimal
+    // digits, or, behind "0x", whatever the scanner reads there. Other kinds get the
+    // number 0; callers build values from text as VALUE_STRING and use ConvertTo.
+    CGUIValue(const eC_String& kText, const GUIValue_t& eType);
+    virtual ~CGUIValue() {}
+
+    // Copies the kind. A text source copies only its text; any other source empties
+    // the text and copies the number at the width of the source's kind.
+    CGUIValue& operator=(const CGUIValue& kOther);
+
+    GUIValue_t GetType() const { return m_eType; }
+
+    bool ToBool() const;
+    signed char ToByte() const;
+    unsigned char ToUByte() const;
+    short ToShort() const;
+    unsigned short ToUShort() const;
+    int ToInt() const;
+    unsigned int ToUInt() const;
+    float ToFloat() const;
+    float ToValue() const { return ToFloat(); }
+    // 16.16 fixed point.
+    int ToFix() const;
+    eC_String ToString() const;
+
+    // Converts the stored value to eType in place. Returns false, changing nothing,
+    // for a kind above VALUE_FIXED.
+    bool ConvertTo(const GUIValue_t& eType);
+
+    virtual void ReadFromStream();
+    virtual void WriteToStream(const bool bWriteClassID);
+
+    // Compares as the kind of the left value, so the comparison is not symmetric
+    // across kinds: the int 1 equals the float 1.5, the float 1.5 not the int 1.
+    friend bool operator==(const CGUIValue& kLeft, const CGUIValue& kRight);
+
+private:
+    float GetFloat() const;
+    void SetFloat(float fValue);
+    // The two's-complement bits of the stored number as an integer, by the kind.
+    // Floats truncate and saturate to signed 32 bits, or with bUnsignedFloat a
+    // VALUE_FLOAT to unsigned 32 bits.
+    uint32_t IntegerBits(bool bUnsignedFloat) const;
+    // The character of a VALUE_CHAR or VALUE_WCHAR, or the first character of the
+    // text of any other value (0 for an empty text), as 8-bit text or UTF-16 unit.
+    unsigned char CharacterOf() const;
+    unsigned short WideCharacterOf() const;
+
+    GUIValue_t m_eType;
+    eC_String m_kString;
+    uint32_t m_uiNumber;
+};
+
+bool operator!=(const CGUIValue& kLeft, const CGUIValue& kRight);
+
+#endif

@@ -1,0 +1,157 @@
+#include "GUIStreamReader.h"
+
+#include "GUIException.h"
+#include "GUITrace.h"
+#include "eC_Memory.h"
+
+namespace
+{
+// The reader stack lives as long as the process; it is created on first need.
+eC_TArrayStack<CGUIStreamReader*>* g_pkReaderStack = nullptr;
+
+const unsigned int cuiResetBufferSize = 128;
+}
+
+eC_TArrayStack<CGUIStreamReader*>* CGUIStreamReader::GetStack()
+{
+    if (!g_pkReaderStack)
+        g_pkReaderStack = new eC_TArrayStack<CGUIStreamReader*>(5);
+    return g_pkReaderStack;
+}
+
+CGUIStreamReader& CGUIStreamReader::GetInstance()
+{
+    eC_TArrayStack<CGUIStreamReader*>* pkStack = GetStack();
+    if (!pkStack || pkStack->IsEmpty())
+    {
+        CGUITrace::LogError(
+            "CGUIStreamReader::GetInstance: No reader initialized. At least one reader needs to be "
+            "initialized before requesting the active stream reader.\n");
+        throw CGUIException();
+    }
+    return *pkStack->Top();
+}
+
+CGUIStreamReader::CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEndianess,
+                                   FileAlignment_t eFileAlignment)
+    : m_pkFile(nullptr),
+      m_uiReadBufferSize(0),
+      m_pcReadBuffer(nullptr),
+      m_uiLine(1),
+      m_eFileType(eFileType),
+      m_eFileEndianess(eFileEndianess),
+      m_eFileAlignment(eFileAlignment)
+{
+    eC_TArrayStack<CGUIStreamReader*>* pkStack = GetStack();
+    if (!pkStack || !pkStack->Push(this))
+        CGUITrace::LogError("CGUIStreamReader::CGUIStreamReader: Out of memory, the reader is not current.\n");
+}
+
+CGUIStreamReader::~CGUIStreamReader()
+{
+    eC_TArrayStack<CGUIStreamReader*>* pkStack = g_pkReaderStack;
+    if (pkStack && !pkStack->IsEmpty() && pkStack->Top() == this)
+    {
+        pkStack->Pop();
+    }
+    else
+    {
+        CGUITrace::LogError(
+            "CGUIStreamReader::~CGUIStreamReader: Destroyed stream reader that is not on top of the "
+            "stack. Will try to find and clean it up inside the stack, nevertheless this is a bug "
+            "and should be fixed.\n");
+        // Every other reader keeps its place in the order.
+        if (pkStack)
+            pkStack->Remove(this);
+    }
+    delete[] m_pcReadBuffer;
+}
+
+eC_String CGUIStreamReader::GetFileSuffix() const
+{
+    return eC_String();
+}
+
+ObjectHandle_t CGUIStreamReader::ReadObjectID(const char* pcTag)
+{
+    return static_cast<ObjectHandle_t>(ReadInt(pcTag));
+}
+
+ImageResource_t CGUIStreamReader::ReadImageID(const char* pcTag)
+{
+    return static_cast<ImageResource_t>(ReadInt(pcTag));
+}
+
+TextResource_t CGUIStreamReader::ReadTextID(const char* pcTag)
+{
+    return static_cast<TextResource_t>(ReadInt(pcTag));
+}
+
+FontResource_t CGUIStreamReader::ReadFontID(const char* pcTag)
+{
+    return static_cast<FontResource_t>(ReadInt(pcTag));
+}
+
+SoundResource_t CGUIStreamReader::ReadSoundID(const char* pcTag)
+{
+    return static_cast<SoundResource_t>(ReadInt(pcTag));
+}
+
+GeneralResource_t CGUIStreamReader::ReadGeneralResourceID(const char* pcTag)
+{
+    return static_cast<GeneralResource_t>(ReadInt(pcTag));
+}
+
+DataPoolResource_t CGUIStreamReader::ReadDataPoolID(const char* pcTag)
+{
+    return static_cast<DataPoolResource_t>(ReadInt(pcTag));
+}
+
+GlobalProperty_t CGUIStreamReader::ReadPropertyID(const char* pcTag)
+{
+    return static_cast<GlobalProperty_t>(ReadInt(pcTag));
+}
+
+AnimationHandle_t CGUIStreamReader::ReadAnimationChainID(const char* pcTag)
+{
+    return static_cast<AnimationHandle_t>(ReadInt(pcTag));
+}
+
+void CGUIStreamReader::SetStreamingFile(eC_File* pkFile)
+{
+    m_pkFile = pkFile;
+    m_uiLine = 1;
+}
+
+void CGUIStreamReader::ResetStreamingFile()
+{
+    m_pkFile = nullptr;
+    m_uiLine = 1;
+}
+
+void CGUIStreamReader::ResizeReadBuffer(bool bReset)
+{
+    unsigned int uiNewSize;
+    if (bReset)
+    {
+        if (m_uiReadBufferSize == cuiResetBufferSize)
+            return;
+        uiNewSize = cuiResetBufferSize;
+    }
+    else
+    {
+        // Doubling beyond the 32-bit size is refused like an exhausted heap.
+        if (m_uiReadBufferSize == 0 || m_uiReadBufferSize > 0x7FFFFFFFu)
+            return;
+        uiNewSize = m_uiReadBufferSize * 2;
+    }
+
+    char* pcNewBuffer = new char[uiNewSize];
+    if (!pcNewBuffer)
+        return;
+    if (!bReset)
+        eC_Memcpy(pcNewBuffer, m_pcReadBuffer, m_uiReadBufferSize);
+    delete[] m_pcReadBuffer;
+    m_pcReadBuffer = pcNewBuffer;
+    m_uiReadBufferSize = uiNewSize;
+}

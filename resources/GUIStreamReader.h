@@ -1,0 +1,131 @@
+#ifndef GUISTREAMREADER_H
+#define GUISTREAMREADER_H
+
+#include "GUIColorValue.h"
+#include "GUIIDTypes.h"
+#include "eC_String.h"
+#include "eC_TArray.h"
+#include "eC_TArrayStack.h"
+
+class eC_File;
+
+// The form of a streamed file.
+enum FileType_t : unsigned char
+{
+    FILE_TYPE_XML = 0,
+    FILE_TYPE_BINARY = 1
+};
+
+// The byte order of a binary file; the XML form has none.
+enum FileEndianess_t : unsigned char
+{
+    FILE_ENDIANESS_BIG = 0,
+    FILE_ENDIANESS_LITTLE = 1,
+    FILE_ENDIANESS_NONE = 255
+};
+
+// The slot size that values of a binary file are aligned to; the XML form has none.
+enum FileAlignment_t : unsigned char
+{
+    FILE_ALIGNMENT_PACKED = 0,
+    FILE_ALIGNMENT_2BYTE = 1,
+    FILE_ALIGNMENT_4BYTE = 2,
+    FILE_ALIGNMENT_8BYTE = 3,
+    FILE_ALIGNMENT_NONE = 255
+};
+
+// The reading side of every streamed file. Streamed classes read their fields
+// through the current reader by the tag name each value carries in XML and never
+// learn which form they read.
+//
+// Readers stand on one process-wide stack: constructing a reader makes it the
+// current one, destroying it makes the previous one current again. A loader that
+// needs another form for one file constructs a reader of its own for that time.
+class CGUIStreamReader
+{
+public:
+    // The reader on top of the stack. Logs and throws CGUIException when there is none.
+    static CGUIStreamReader& GetInstance();
+
+    virtual ~CGUIStreamReader();
+
+    // A new reader of the same kind; being constructed, it becomes the current reader.
+    virtual CGUIStreamReader* Clone() const = 0;
+    // The file-name suffix of the form (".xml", ".bin"), which loaders append to names.
+    virtual eC_String GetFileSuffix() const;
+
+    virtual unsigned char ReadUByte(const char* pcTag) = 0;
+    virtual signed char ReadByte(const char* pcTag) = 0;
+    virtual unsigned int ReadUInt(const char* pcTag) = 0;
+    virtual int ReadInt(const char* pcTag) = 0;
+    virtual unsigned int ReadHex(const char* pcTag) = 0;
+    virtual ColorValue_t ReadColor(const char* pcTag) = 0;
+    virtual float ReadFloat(const char* pcTag) = 0;
+    virtual eC_String ReadString(const char* pcTag) = 0;
+    virtual unsigned short ReadUShort(const char* pcTag) = 0;
+    virtual short ReadShort(const char* pcTag) = 0;
+    virtual bool ReadBool(const char* pcTag) = 0;
+    virtual void ReadBinary(eC_TArray<unsigned char>& kData, const char* pcTag) = 0;
+
+    // IDs are signed integers in every file form.
+    virtual ObjectHandle_t ReadObjectID(const char* pcTag);
+    virtual ImageResource_t ReadImageID(const char* pcTag);
+    virtual TextResource_t ReadTextID(const char* pcTag);
+    virtual FontResource_t ReadFontID(const char* pcTag);
+    virtual SoundResource_t ReadSoundID(const char* pcTag);
+    virtual GeneralResource_t ReadGeneralResourceID(const char* pcTag);
+    virtual DataPoolResource_t ReadDataPoolID(const char* pcTag);
+    virtual GlobalProperty_t ReadPropertyID(const char* pcTag);
+    virtual AnimationHandle_t ReadAnimationChainID(const char* pcTag);
+
+    // Passes over a structure tag. A null or empty name accepts any tag.
+    virtual void DeleteCommentTag(const char* pcExpected) = 0;
+    virtual void DeleteCommentTag(const eC_String& kExpected) = 0;
+
+    // Reads the file header; returns the file version.
+    virtual unsigned int ReadStreamingFileHeader() = 0;
+
+    // Attaches a file, or none. The caller opens and closes it.
+    void SetStreamingFile(eC_File* pkFile);
+    void ResetStreamingFile();
+    eC_File* GetStreamingFile() const { return m_pkFile; }
+
+    unsigned int GetCurrentLine() const { return m_uiLine; }
+    const eC_String& GetCurrentTag() const { return m_kCurrentTag; }
+    FileType_t GetFileType() const { return m_eFileType; }
+    FileEndianess_t GetFileEndianess() const { return m_eFileEndianess; }
+    FileAlignment_t GetFileAlignment() const { return m_eFileAlignment; }
+
+    // With bReset the buffer gets exactly 128 bytes (contents kept only when it had
+    // 128 already); otherwise its size doubles, keeping the contents. An empty
+    // buffer does not double. When memory runs out the buffer stays as it was.
+    void ResizeReadBuffer(bool bReset);
+    char* GetReadBuffer() { return m_pcReadBuffer; }
+    unsigned int GetReadBufferSize() const { return m_uiReadBufferSize; }
+
+    CGUIStreamReader(const CGUIStreamReader&) = delete;
+    CGUIStreamReader& operator=(const CGUIStreamReader&) = delete;
+
+protected:
+    // Pushes the new reader onto the stack, which makes it the current reader.
+    CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEndianess,
+                     FileAlignment_t eFileAlignment);
+
+    void SetCurrentLine(unsigned int uiLine) { m_uiLine = uiLine; }
+    void SetCurrentTag(const eC_String& kTag) { m_kCurrentTag = kTag; }
+
+private:
+    // The stack of readers, created empty on first need; null when that failed.
+    static eC_TArrayStack<CGUIStreamReader*>* GetStack();
+
+    eC_File* m_pkFile;
+    unsigned int m_uiReadBufferSize;
+    char* m_pcReadBuffer;
+    unsigned int m_uiLine;
+    FileType_t m_eFileType;
+    FileEndianess_t m_eFileEndianess;
+    FileAlignment_t m_eFileAlignment;
+    eC_String m_kCurrentTag;
+};
+
+#endif

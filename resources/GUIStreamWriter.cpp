@@ -1,0 +1,99 @@
+#include "GUIStreamWriter.h"
+
+#include "GUIException.h"
+#include "GUITrace.h"
+
+namespace
+{
+// The writer stack lives as long as the process; it is created on first need.
+eC_TArrayStack<CGUIStreamWriter*>* g_pkWriterStack = nullptr;
+}
+
+eC_TArrayStack<CGUIStreamWriter*>* CGUIStreamWriter::GetStack()
+{
+    if (!g_pkWriterStack)
+        g_pkWriterStack = new eC_TArrayStack<CGUIStreamWriter*>(5);
+    return g_pkWriterStack;
+}
+
+CGUIStreamWriter& CGUIStreamWriter::GetInstance()
+{
+    eC_TArrayStack<CGUIStreamWriter*>* pkStack = GetStack();
+    if (!pkStack || pkStack->IsEmpty())
+    {
+        CGUITrace::LogError(
+            "CGUIStreamWriter::GetInstance: No writer initialized. At least one writer needs to be "
+            "initialized before requesting the active stream writer.\n");
+        throw CGUIException();
+    }
+    return *pkStack->Top();
+}
+
+CGUIStreamWriter::CGUIStreamWriter()
+{
+    eC_TArrayStack<CGUIStreamWriter*>* pkStack = GetStack();
+    if (!pkStack || !pkStack->Push(this))
+        CGUITrace::LogError("CGUIStreamWriter::CGUIStreamWriter: Out of memory, the writer is not current.\n");
+}
+
+CGUIStreamWriter::~CGUIStreamWriter()
+{
+    eC_TArrayStack<CGUIStreamWriter*>* pkStack = g_pkWriterStack;
+    if (pkStack && !pkStack->IsEmpty() && pkStack->Top() == this)
+    {
+        pkStack->Pop();
+    }
+    else
+    {
+        CGUITrace::LogError(
+            "CGUIStreamWriter::~CGUIStreamWriter: Destroyed stream writer that is not on top of the "
+            "stack.\n");
+        if (pkStack)
+            pkStack->Remove(this);
+    }
+}
+
+eC_String CGUIStreamWriter::GetFileSuffix() const
+{
+    return eC_String();
+}
+
+void CGUIStreamWriter::WriteObjectID(ObjectHandle_t uiID, const char* pcTag)
+{
+    WriteInt(static_cast<int>(uiID), pcTag);
+}
+
+void CGUIStreamWriter::WriteImageID(ImageResource_t iID, const char* pcTag)
+{
+    WriteInt(iID, pcTag);
+}
+
+void CGUIStreamWriter::WriteTextID(TextResource_t iID, const char* pcTag)
+{
+    WriteInt(iID, pcTag);
+}
+
+void CGUIStreamWriter::WriteFontID(FontResource_t iID, const char* pcTag)
+{
+    WriteInt(iID, pcTag);
+}
+
+void CGUIStreamWriter::WriteSoundID(SoundResource_t iID, const char* pcTag)
+{
+    WriteInt(iID, pcTag);
+}
+
+void CGUIStreamWriter::WriteGeneralResourceID(GeneralResource_t iID, const char* pcTag)
+{
+    WriteInt(iID, pcTag);
+}
+
+void CGUIStreamWriter::WriteDataPoolID(DataPoolResource_t iID, const char* pcTag)
+{
+    WriteInt(iID, pcTag);
+}
+
+void CGUIStreamWriter::WriteAnimationChainID(AnimationHandle_t uiID, const char* pcTag)
+{
+    WriteInt(static_cast<int>(uiID), pcTag);
+}
