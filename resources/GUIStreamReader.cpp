@@ -1,22 +1,24 @@
 #include "GUIStreamReader.h"
 
+#include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUITrace.h"
+#include "eC_File.h"
 #include "eC_Memory.h"
 
 namespace
 {
-// The reader stack lives as long as the process; it is created on first need.
-eC_TArrayStack<CGUIStreamReader*>* g_pkReaderStack = nullptr;
-
 const unsigned int cuiResetBufferSize = 128;
 }
 
+// The stack is registered with the component manager on first need and lives as
+// long as the process.
 eC_TArrayStack<CGUIStreamReader*>* CGUIStreamReader::GetStack()
 {
-    if (!g_pkReaderStack)
-        g_pkReaderStack = new eC_TArrayStack<CGUIStreamReader*>(5);
-    return g_pkReaderStack;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (!kRegistry.GetStreamReaderStack())
+        kRegistry.SetStreamReaderStack(new eC_TArrayStack<CGUIStreamReader*>(5));
+    return kRegistry.GetStreamReaderStack();
 }
 
 CGUIStreamReader& CGUIStreamReader::GetInstance()
@@ -49,7 +51,7 @@ CGUIStreamReader::CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEn
 
 CGUIStreamReader::~CGUIStreamReader()
 {
-    eC_TArrayStack<CGUIStreamReader*>* pkStack = g_pkReaderStack;
+    eC_TArrayStack<CGUIStreamReader*>* pkStack = CGUIComponentManager::GetInstance().GetStreamReaderStack();
     if (pkStack && !pkStack->IsEmpty() && pkStack->Top() == this)
     {
         pkStack->Pop();
@@ -120,6 +122,9 @@ AnimationHandle_t CGUIStreamReader::ReadAnimationChainID(const char* pcTag)
 void CGUIStreamReader::SetStreamingFile(eC_File* pkFile)
 {
     m_pkFile = pkFile;
+    // Every file is read header first; until its header says otherwise it is big-endian.
+    if (m_pkFile)
+        m_pkFile->SetEndian(eC_File::FS_BIGENDIAN);
     m_uiLine = 1;
 }
 

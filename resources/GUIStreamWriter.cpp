@@ -1,19 +1,17 @@
 #include "GUIStreamWriter.h"
 
+#include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUITrace.h"
 
-namespace
-{
-// The writer stack lives as long as the process; it is created on first need.
-eC_TArrayStack<CGUIStreamWriter*>* g_pkWriterStack = nullptr;
-}
-
+// The stack is registered with the component manager on first need and lives as
+// long as the process.
 eC_TArrayStack<CGUIStreamWriter*>* CGUIStreamWriter::GetStack()
 {
-    if (!g_pkWriterStack)
-        g_pkWriterStack = new eC_TArrayStack<CGUIStreamWriter*>(5);
-    return g_pkWriterStack;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (!kRegistry.GetStreamWriterStack())
+        kRegistry.SetStreamWriterStack(new eC_TArrayStack<CGUIStreamWriter*>(5));
+    return kRegistry.GetStreamWriterStack();
 }
 
 CGUIStreamWriter& CGUIStreamWriter::GetInstance()
@@ -38,7 +36,7 @@ CGUIStreamWriter::CGUIStreamWriter()
 
 CGUIStreamWriter::~CGUIStreamWriter()
 {
-    eC_TArrayStack<CGUIStreamWriter*>* pkStack = g_pkWriterStack;
+    eC_TArrayStack<CGUIStreamWriter*>* pkStack = CGUIComponentManager::GetInstance().GetStreamWriterStack();
     if (pkStack && !pkStack->IsEmpty() && pkStack->Top() == this)
     {
         pkStack->Pop();

@@ -1,7 +1,10 @@
 // The test programs start like the board: a block is taken from the C library's
 // heap before the kernel heap has its regions, then the kernel heap is started.
+// As at the system's start, log lines go to the standard output from then on.
 #include "TestMain.h"
 
+#include "GUIComponentManager.h"
+#include "GUITrace.h"
 #include "HostKernel.h"
 #include "eC_Memory.h"
 
@@ -13,6 +16,7 @@ int main(int argc, char** argv)
 {
     g_pEarlyBlock = eC_Malloc(64);
     HostHeap_Start(512u * 1024u * 1024u);
+    CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
