@@ -4,12 +4,24 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace
 {
 std::atomic<bool> s_bManual{false};
 std::atomic<TickType_t> s_uiManualTick{0};
+std::atomic<uint32_t> s_uiTimeline{0};
+
+std::mutex s_kChangeLock;
+std::condition_variable s_kChanged;
+uint32_t s_uiChangeSequence = 0;  // guarded by s_kChangeLock
+
+// Few devices exist, so a fixed table read without a lock suffices.
+enum { MAX_SETTLE_HOOKS = 8 };
+std::atomic<HostClockSettleHook_t> s_apSettleHooks[MAX_SETTLE_HOOKS];
+std::mutex s_kHookLock;
 
 TickType_t RealTick()
 {
@@ -18,6 +30,28 @@ TickType_t RealTick()
     // The tick counter wraps at 32 bits, as the kernel's does.
     return static_cast<TickType_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void NotifyChange()
+{
+    {
+        std::lock_guard<std::mutex> guard(s_kChangeLock);
+        ++s_uiChangeSequence;
+    }
+    s_kChanged.notify_all();
+}
+
+// After a forward move of the test clock: wake the device threads, then let each
+// device deliver what fell due before the mover sees the new time.
+void ClockMovedForward()
+{
+    NotifyChange();
+    for (auto& hook : s_apSettleHooks)
+    {
+        HostClockSettleHook_t settle = hook.load();
+        if (settle)
+            settle();
+    }
 }
 }
 
@@ -31,6 +65,7 @@ void vTaskDelay(TickType_t ticks)
     if (s_bManual.load())
     {
         s_uiManualTick.fetch_add(ticks);
+        ClockMovedForward();
         // Other tasks still get to run, as they would while this one is blocked.
         std::this_thread::yield();
         return;
@@ -40,9 +75,13 @@ void vTaskDelay(TickType_t ticks)
 
 void HostClock_SetManual(bool manual)
 {
-    if (manual && !s_bManual.load())
+    if (manual == s_bManual.load())
+        return;
+    if (manual)
         s_uiManualTick.store(RealTick());
     s_bManual.store(manual);
+    s_uiTimeline.fetch_add(1);
+    NotifyChange();
 }
 
 bool HostClock_IsManual(void)
@@ -53,19 +92,76 @@ bool HostClock_IsManual(void)
 void HostClock_Advance(TickType_t ticks)
 {
     s_uiManualTick.fetch_add(ticks);
+    ClockMovedForward();
 }
 
 void HostClock_Set(TickType_t tick)
 {
     s_uiManualTick.store(tick);
+    s_uiTimeline.fetch_add(1);
+    NotifyChange();
 }
 
 void HostClock_AdvanceTo(TickType_t deadline)
 {
     TickType_t now = s_uiManualTick.load();
     // Compare as a wrapping difference so a deadline across the 32-bit wrap works.
-    while (static_cast<int32_t>(deadline - now) > 0 &&
-           !s_uiManualTick.compare_exchange_weak(now, deadline))
+    bool moved = false;
+    while (static_cast<int32_t>(deadline - now) > 0)
     {
+        if (s_uiManualTick.compare_exchange_weak(now, deadline))
+        {
+            moved = true;
+            break;
+        }
+    }
+    if (moved)
+        ClockMovedForward();
+}
+
+HostClockReading_t HostClock_Read(void)
+{
+    // The timeline is read before and after, so tick and timeline belong together.
+    for (;;)
+    {
+        uint32_t timeline = s_uiTimeline.load();
+        bool manual = s_bManual.load();
+        TickType_t tick = manual ? s_uiManualTick.load() : RealTick();
+        if (s_uiTimeline.load() == timeline)
+            return HostClockReading_t{tick, timeline, manual};
+    }
+}
+
+uint32_t HostClock_GetChangeSequence(void)
+{
+    std::lock_guard<std::mutex> guard(s_kChangeLock);
+    return s_uiChangeSequence;
+}
+
+void HostClock_WaitForChange(uint32_t seen, uint32_t realTimeoutMs)
+{
+    std::unique_lock<std::mutex> lock(s_kChangeLock);
+    s_kChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
+                        [seen] { return s_uiChangeSequence != seen; });
+}
+
+void HostClock_WakeWaiters(void)
+{
+    NotifyChange();
+}
+
+void HostClock_AddSettleHook(HostClockSettleHook_t hook)
+{
+    std::lock_guard<std::mutex> guard(s_kHookLock);
+    for (auto& slot : s_apSettleHooks)
+    {
+        HostClockSettleHook_t present = slot.load();
+        if (present == hook)
+            return;
+        if (!present)
+        {
+            slot.store(hook);
+            return;
+        }
     }
 }
