@@ -212,14 +212,7 @@ void rUDO_Bitmap::SetView(float fAspect, const rUDO_Vector2& kScale, const rUDO_
     m_fFieldOfView = fFieldOfView;
     m_kViewOffset = kOffset;
     m_kViewScale = kScale;
-    m_kViewCenter = rUDO_Vector2(static_cast<float>(m_uiWidth) * 0.5f + kOffset.x,
-                                 static_cast<float>(m_uiHeight) * 0.5f + kOffset.y);
-
-    m_kProjection = rUDO_Matrix3::ZERO;
-    m_kProjection(0, 0) = (static_cast<float>(m_uiWidth) * 0.5f) / (fN * fT) * kScale.x;
-    m_kProjection(1, 1) = (static_cast<float>(m_uiHeight) * 0.5f) / (fN * fT) * kScale.y * fAspect;
-    m_kProjection(2, 2) = 1.0f / fN;
-    UpdateViewStates(m_kProjection(0, 0));
+    SetProjection(m_uiWidth, m_uiHeight, fN, fT, fT);
 }
 
 void rUDO_Bitmap::RecalculatePrescaleMatrix(unsigned int uiWidth, unsigned int uiHeight, float fNear, float fFar,
@@ -240,6 +233,11 @@ void rUDO_Bitmap::RecalculatePrescaleMatrix(unsigned int uiWidth, unsigned int u
     m_fNear = fN;
     m_fFar = fFar;
     m_fFieldOfView = fFieldOfViewX;
+    SetProjection(uiWidth, uiHeight, fN, fTX, fTY);
+}
+
+void rUDO_Bitmap::SetProjection(unsigned int uiWidth, unsigned int uiHeight, float fN, float fTX, float fTY)
+{
     m_kViewCenter = rUDO_Vector2(static_cast<float>(uiWidth) * 0.5f + m_kViewOffset.x,
                                  static_cast<float>(uiHeight) * 0.5f + m_kViewOffset.y);
 

@@ -204,6 +204,9 @@ protected:
                        unsigned int& ruiSrcX, unsigned int& ruiSrcY, int& riDstX, int& riDstY) const;
 
     void UpdateViewStates(float fViewScale);
+    // The view centre and projection for a size, from the near distance and the
+    // tangents of the half fields of view; the view offset, scale and aspect are set.
+    void SetProjection(unsigned int uiWidth, unsigned int uiHeight, float fN, float fTX, float fTY);
     // For subclasses whose size is known only after construction: the size, the
     // limit of later resizing and the clip rectangle follow.
     void SetSize(unsigned int uiWidth, unsigned int uiHeight);

@@ -89,6 +89,24 @@ bool eC_File::CheckOpen()
     return false;
 }
 
+unsigned int eC_File::Read16(unsigned short* pusDestination, unsigned int uiCount)
+{
+    const unsigned int uiRead =
+        Read8(reinterpret_cast<unsigned char*>(pusDestination), BytesOfUnits(uiCount, 2));
+    if (m_bSwap)
+        SwapUnits(pusDestination, uiRead / 2);
+    return uiRead;
+}
+
+unsigned int eC_File::Read32(unsigned int* puiDestination, unsigned int uiCount)
+{
+    const unsigned int uiRead =
+        Read8(reinterpret_cast<unsigned char*>(puiDestination), BytesOfUnits(uiCount, 4));
+    if (m_bSwap)
+        SwapUnits(puiDestination, uiRead / 4);
+    return uiRead;
+}
+
 unsigned int eC_File::BytesOfUnits(unsigned int uiCount, unsigned int uiUnitSize)
 {
     const unsigned int uiMaxUnits = 0xFFFFFFFFu / uiUnitSize;

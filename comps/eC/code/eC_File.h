@@ -53,8 +53,9 @@ public:
     // The units are in the file's byte order: a big-endian file delivers and
     // receives them byte-reversed (the caller's buffer of a write stays unchanged).
     virtual unsigned int Read8(unsigned char* pubDestination, unsigned int uiCount) = 0;
-    virtual unsigned int Read16(unsigned short* pusDestination, unsigned int uiCount) = 0;
-    virtual unsigned int Read32(unsigned int* puiDestination, unsigned int uiCount) = 0;
+    // Read whole through Read8, then byte-reversed when the file's order differs.
+    virtual unsigned int Read16(unsigned short* pusDestination, unsigned int uiCount);
+    virtual unsigned int Read32(unsigned int* puiDestination, unsigned int uiCount);
     virtual unsigned int Write8(const unsigned char* pubSource, unsigned int uiCount) = 0;
     virtual unsigned int Write16(const unsigned short* pusSource, unsigned int uiCount) = 0;
     virtual unsigned int Write32(const unsigned int* puiSource, unsigned int uiCount) = 0;

@@ -43,24 +43,6 @@ unsigned int eC_MemoryFile::Read8(unsigned char* pubDestination, unsigned int ui
     return uiRead;
 }
 
-unsigned int eC_MemoryFile::Read16(unsigned short* pusDestination, unsigned int uiCount)
-{
-    const unsigned int uiRead =
-        Read8(reinterpret_cast<unsigned char*>(pusDestination), BytesOfUnits(uiCount, 2));
-    if (m_bSwap)
-        SwapUnits(pusDestination, uiRead / 2);
-    return uiRead;
-}
-
-unsigned int eC_MemoryFile::Read32(unsigned int* puiDestination, unsigned int uiCount)
-{
-    const unsigned int uiRead =
-        Read8(reinterpret_cast<unsigned char*>(puiDestination), BytesOfUnits(uiCount, 4));
-    if (m_bSwap)
-        SwapUnits(puiDestination, uiRead / 4);
-    return uiRead;
-}
-
 unsigned int eC_MemoryFile::Write8(const unsigned char* pubSource, unsigned int uiCount)
 {
     if (!CheckOpen())

@@ -14,8 +14,6 @@ public:
     virtual ~eC_MemoryFile();
 
     virtual unsigned int Read8(unsigned char* pubDestination, unsigned int uiCount);
-    virtual unsigned int Read16(unsigned short* pusDestination, unsigned int uiCount);
-    virtual unsigned int Read32(unsigned int* puiDestination, unsigned int uiCount);
     // Writes all or nothing: a write that would run past the end writes nothing.
     virtual unsigned int Write8(const unsigned char* pubSource, unsigned int uiCount);
     virtual unsigned int Write16(const unsigned short* pusSource, unsigned int uiCount);
