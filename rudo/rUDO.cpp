@@ -3,7 +3,7 @@
 #include "eDBG_Statistic.h"
 #include "rUDO_Bitmap.h"
 #include "rUDO_DebugFont.h"
-#include "rUDO_LoopTable.h"
+#include "neonloops.h"
 #include "rUDO_PolyDraw.h"
 #include "rUDO_Screen.h"
 #include "rUDO_Tables.h"

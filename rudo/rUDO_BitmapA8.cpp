@@ -2,7 +2,7 @@
 
 #include "rUDO_BitmapMix.h"
 #include "rUDO_DebugFont.h"
-#include "rUDO_LoopTable.h"
+#include "neonloops.h"
 
 #include "eC_Memory.h"
 

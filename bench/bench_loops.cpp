@@ -1,0 +1,408 @@
+// Times of the optimised pixel loops on a whole 800x480 screen, each beside memset or
+// memcpy over the same destination bytes and, where one exists, beside pixman's nearest
+// operation on the same buffers. A table of ratios follows the usual output.
+//
+// The A8 alpha planes and masks hold uniformly random values, so no run of fully
+// transparent or fully opaque pixels lets a peer skip work.
+#include "neonloops.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const unsigned kWidth = 800, kHeight = 480;
+const unsigned kPixels = kWidth * kHeight;
+
+// Pixel memory, 64-byte aligned like a frame buffer.
+unsigned char* g_pDstA8;
+unsigned char* g_pDst565;
+unsigned char* g_pDst8888;
+unsigned char* g_pSrcA8;
+unsigned char* g_pSrc565;
+unsigned char* g_pSrc8888;
+unsigned char* g_pAlpha;
+unsigned char* g_pMask;
+unsigned char* g_pCopy; // source of the memcpy baseline
+
+pixman_image_t* g_pkDstA8;
+pixman_image_t* g_pkDst565;
+pixman_image_t* g_pkDst8888;
+pixman_image_t* g_pkSrcA8;
+pixman_image_t* g_pkSrc565;
+pixman_image_t* g_pkSrc8888;
+pixman_image_t* g_pkSrcX888; // the ARGB32 source read as RGB32
+pixman_image_t* g_pkAlpha;
+pixman_image_t* g_pkMask;
+pixman_image_t* g_pkOpaque; // solid colours and a solid half-alpha mask
+pixman_image_t* g_pkHalf;
+pixman_image_t* g_pkHalfMask;
+
+const unsigned kHalf = 128; // the global alpha of the _ag loops
+
+unsigned char* Allocate(size_t bytes, std::mt19937& rng)
+{
+    unsigned char* p = static_cast<unsigned char*>(std::aligned_alloc(64, bytes));
+    if (p == nullptr)
+    {
+        std::fprintf(stderr, "ERROR: bench_loops: out of memory\n");
+        std::exit(1);
+    }
+    for (size_t i = 0; i < bytes; ++i)
+        p[i] = static_cast<unsigned char>(rng() >> 24);
+    return p;
+}
+
+pixman_image_t* Image(pixman_format_code_t format, unsigned char* bits, unsigned bytesPerPixel)
+{
+    return pixman_image_create_bits(format, kWidth, kHeight, reinterpret_cast<uint32_t*>(bits),
+                                    int(kWidth * bytesPerPixel));
+}
+
+void SetUp()
+{
+    std::mt19937 rng(1);
+    g_pDstA8 = Allocate(kPixels, rng);
+    g_pDst565 = Allocate(kPixels * 2, rng);
+    g_pDst8888 = Allocate(kPixels * 4, rng);
+    g_pSrcA8 = Allocate(kPixels, rng);
+    g_pSrc565 = Allocate(kPixels * 2, rng);
+    g_pSrc8888 = Allocate(kPixels * 4, rng);
+    g_pAlpha = Allocate(kPixels, rng);
+    g_pMask = Allocate(kPixels, rng);
+    g_pCopy = Allocate(kPixels * 4, rng);
+
+    g_pkDstA8 = Image(PIXMAN_a8, g_pDstA8, 1);
+    g_pkDst565 = Image(PIXMAN_r5g6b5, g_pDst565, 2);
+    g_pkDst8888 = Image(PIXMAN_a8r8g8b8, g_pDst8888, 4);
+    g_pkSrcA8 = Image(PIXMAN_a8, g_pSrcA8, 1);
+    g_pkSrc565 = Image(PIXMAN_r5g6b5, g_pSrc565, 2);
+    g_pkSrc8888 = Image(PIXMAN_a8r8g8b8, g_pSrc8888, 4);
+    g_pkSrcX888 = Image(PIXMAN_x8r8g8b8, g_pSrc8888, 4);
+    g_pkAlpha = Image(PIXMAN_a8, g_pAlpha, 1);
+    g_pkMask = Image(PIXMAN_a8, g_pMask, 1);
+    const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
+    const pixman_color_t half = {0x6000, 0x4000, 0x2000, 0x8000};
+    const pixman_color_t halfMask = {0, 0, 0, 0x8000};
+    g_pkOpaque = pixman_image_create_solid_fill(&opaque);
+    g_pkHalf = pixman_image_create_solid_fill(&half);
+    g_pkHalfMask = pixman_image_create_solid_fill(&halfMask);
+
+    neonloops_init();
+}
+
+void Composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, pixman_image_t* dst)
+{
+    pixman_image_composite32(op, src, mask, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+}
+
+uint32_t* Words(unsigned char* p)
+{
+    return reinterpret_cast<uint32_t*>(p);
+}
+
+struct Group
+{
+    const char* name;
+    unsigned dstBytes;   // bytes a destination pixel: the baseline moves kPixels of them
+    bool fill;           // baseline memset, else memcpy
+    unsigned char** dst; // destination of the baseline
+    void (*loop)();
+    void (*peer)(); // null: pixman has no counterpart
+};
+
+const Group kGroups[] = {
+    // RGB565
+    {"fill_rgb565", 2, true, &g_pDst565,
+     [] { neonloops_fill_rgb565(g_pDst565, kWidth * 2, 0x1234, kWidth, kHeight); },
+     [] { pixman_fill(Words(g_pDst565), kWidth * 2 / 4, 16, 0, 0, kWidth, kHeight, 0x1234); }},
+    {"fill_rgb565_ag", 2, true, &g_pDst565,
+     [] { neonloops_fill_rgb565_ag(g_pDst565, kWidth * 2, 0x1234, kWidth, kHeight, kHalf); },
+     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst565); }},
+    {"blit_rgb565_rgb565", 2, false, &g_pDst565,
+     [] {
+         neonloops_blit_rgb565_rgb565(g_pDst565, g_pSrc565, kWidth * 2, kWidth * 2, kWidth,
+                                      kHeight);
+     },
+     [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst565); }},
+    {"blit_rgb565_rgb565_ag", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blit_rgb565_rgb565_ag(g_pDst565, g_pSrc565, kWidth * 2, kWidth * 2, kWidth,
+                                         kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst565); }},
+    {"blit_rgb565_rgb565a8_as", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blit_rgb565_rgb565a8_as(g_pDst565, g_pSrc565, g_pAlpha, kWidth * 2, kWidth * 2,
+                                           kWidth, kWidth, kHeight);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
+    {"blit_rgb565_rgb565a8_as_ag", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blit_rgb565_rgb565a8_as_ag(g_pDst565, g_pSrc565, g_pAlpha, kWidth * 2,
+                                              kWidth * 2, kWidth, kWidth, kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
+    {"blit_rgb565_argb32", 2, false, &g_pDst565,
+     [] {
+         neonloops_blit_rgb565_argb32(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
+                                      kHeight);
+     },
+     [] { Composite(PIXMAN_OP_SRC, g_pkSrcX888, nullptr, g_pkDst565); }},
+    {"blit_rgb565_argb32_as", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blit_rgb565_argb32_as(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
+                                         kHeight);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst565); }},
+    {"blit_rgb565_argb32_ag", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blit_rgb565_argb32_ag(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
+                                         kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst565); }},
+    {"blit_rgb565_argb32_as_ag", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blit_rgb565_argb32_as_ag(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
+                                            kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst565); }},
+    {"blitcolor_rgb565_a8", 2, false, &g_pDst565,
+     [] {
+         neonloops_blitcolor_rgb565_a8(g_pDst565, g_pMask, kWidth * 2, kWidth, 0xFC08, kWidth,
+                                       kHeight);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst565); }},
+    {"blitcolor_rgb565_a8_ag", 2, false, &g_pDst565,
+     []
+     {
+         neonloops_blitcolor_rgb565_a8_ag(g_pDst565, g_pMask, kWidth * 2, kWidth, 0xFC08, kWidth,
+                                          kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst565); }},
+    // ARGB32
+    {"fill_argb32", 4, true, &g_pDst8888,
+     [] { neonloops_fill_argb32(g_pDst8888, kWidth * 4, 0xFFC08040u, kWidth, kHeight); },
+     [] { pixman_fill(Words(g_pDst8888), kWidth, 32, 0, 0, kWidth, kHeight, 0xFFC08040u); }},
+    {"fill_argb32_ag", 4, true, &g_pDst8888,
+     [] { neonloops_fill_argb32_ag(g_pDst8888, kWidth * 4, 0xFFC08040u, kWidth, kHeight, kHalf); },
+     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst8888); }},
+    {"blit_argb32_argb32", 4, false, &g_pDst8888,
+     [] {
+         neonloops_blit_argb32_argb32(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
+                                      kHeight);
+     },
+     [] { Composite(PIXMAN_OP_SRC, g_pkSrc8888, nullptr, g_pkDst8888); }},
+    {"blit_argb32_argb32_as", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_argb32_as(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
+                                         kHeight);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst8888); }},
+    {"blit_argb32_argb32_as_ag", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_argb32_as_ag(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
+                                            kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst8888); }},
+    {"blit_argb32_rgb32_ag", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_rgb32_ag(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
+                                        kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst8888); }},
+    {"blit_argb32_rgb565", 4, false, &g_pDst8888,
+     [] {
+         neonloops_blit_argb32_rgb565(g_pDst8888, g_pSrc565, kWidth * 4, kWidth * 2, kWidth,
+                                      kHeight);
+     },
+     [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst8888); }},
+    {"blit_argb32_rgb565_ag", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_rgb565_ag(g_pDst8888, g_pSrc565, kWidth * 4, kWidth * 2, kWidth,
+                                         kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst8888); }},
+    {"blit_argb32_rgb565a8", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_rgb565a8(g_pDst8888, g_pSrc565, g_pAlpha, kWidth * 4, kWidth * 2,
+                                        kWidth, kWidth, kHeight);
+     },
+     [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
+    {"blit_argb32_rgb565a8_as", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_rgb565a8_as(g_pDst8888, g_pSrc565, g_pAlpha, kWidth * 4, kWidth * 2,
+                                           kWidth, kWidth, kHeight);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
+    {"blit_argb32_rgb565a8_as_ag", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blit_argb32_rgb565a8_as_ag(g_pDst8888, g_pSrc565, g_pAlpha, kWidth * 4,
+                                              kWidth * 2, kWidth, kWidth, kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
+    {"blitcolor_argb32_a8", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blitcolor_argb32_a8(g_pDst8888, g_pMask, kWidth * 4, kWidth, 0xFFC08040u, kWidth,
+                                       kHeight);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst8888); }},
+    {"blitcolor_argb32_a8_ag", 4, false, &g_pDst8888,
+     []
+     {
+         neonloops_blitcolor_argb32_a8_ag(g_pDst8888, g_pMask, kWidth * 4, kWidth, 0xFFC08040u,
+                                          kWidth, kHeight, kHalf);
+     },
+     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst8888); }},
+    // A8
+    {"fill_a8", 1, true, &g_pDstA8,
+     [] { neonloops_fill_a8(g_pDstA8, kWidth, 0x80, kWidth, kHeight); },
+     [] { pixman_fill(Words(g_pDstA8), kWidth / 4, 8, 0, 0, kWidth, kHeight, 0x80); }},
+    {"fill_a8_ag", 1, true, &g_pDstA8,
+     [] { neonloops_fill_a8_ag(g_pDstA8, kWidth, 0x80, kWidth, kHeight, kHalf); },
+     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDstA8); }},
+    {"blit_a8_a8", 1, false, &g_pDstA8,
+     [] { neonloops_blit_a8_a8(g_pDstA8, g_pSrcA8, kWidth, kWidth, kWidth, kHeight); },
+     [] { Composite(PIXMAN_OP_SRC, g_pkSrcA8, nullptr, g_pkDstA8); }},
+    {"blit_a8_rgb565", 1, false, &g_pDstA8,
+     [] { neonloops_blit_a8_rgb565(g_pDstA8, g_pSrc565, kWidth, kWidth * 2, kWidth, kHeight); },
+     nullptr},
+    {"blit_a8_argb32", 1, false, &g_pDstA8,
+     [] { neonloops_blit_a8_argb32(g_pDstA8, g_pSrc8888, kWidth, kWidth * 4, kWidth, kHeight); },
+     nullptr},
+};
+
+void Run(benchmark::State& state, void (*work)())
+{
+    for (auto _ : state)
+    {
+        work();
+        benchmark::ClobberMemory();
+    }
+}
+
+void RunBaseline(benchmark::State& state, const Group* group)
+{
+    const size_t bytes = size_t(kPixels) * group->dstBytes;
+    for (auto _ : state)
+    {
+        if (group->fill)
+            std::memset(*group->dst, 0x5A, bytes);
+        else
+            std::memcpy(*group->dst, g_pCopy, bytes);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Keeps the console output and remembers each time for the table of ratios: the median
+// when the runs are repeated, else the single run.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+        {
+            if (run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            {
+                m_kTimes[name] = run.GetAdjustedRealTime();
+                m_kMedians[name] = true;
+            }
+            else if (run.run_type == Run::RT_Iteration && !m_kMedians[name])
+            {
+                m_kTimes[name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    double Time(const std::string& group, const char* variant) const
+    {
+        const auto entry = m_kTimes.find(group + "/" + variant);
+        return entry == m_kTimes.end() ? 0.0 : entry->second;
+    }
+
+private:
+    std::map<std::string, double> m_kTimes;
+    std::map<std::string, bool> m_kMedians;
+};
+
+void PrintRatios(const RatioReporter& reporter)
+{
+    std::printf("\nRatios on %ux%u (times in microseconds)\n", kWidth, kHeight);
+    std::printf("%-28s %9s %9s %9s %12s %12s\n", "loop", "loop", "baseline", "pixman", "loop/base",
+                "loop/pixman");
+    for (const Group& group : kGroups)
+    {
+        const double loop = reporter.Time(group.name, "loop");
+        const double base = reporter.Time(group.name, group.fill ? "memset" : "memcpy");
+        const double peer = reporter.Time(group.name, "pixman");
+        if (loop == 0.0)
+            continue;
+        char baseRatio[32] = "-", peerRatio[32] = "-", peerTime[32] = "-";
+        if (base > 0.0)
+            std::snprintf(baseRatio, sizeof baseRatio, "%.2f (%s)", loop / base,
+                          group.fill ? "set" : "cpy");
+        if (peer > 0.0)
+        {
+            std::snprintf(peerRatio, sizeof peerRatio, "%.2f", loop / peer);
+            std::snprintf(peerTime, sizeof peerTime, "%.1f", peer);
+        }
+        std::printf("%-28s %9.1f %9.1f %9s %12s %12s\n", group.name, loop, base, peerTime,
+                    baseRatio, peerRatio);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetUp();
+    for (const Group& group : kGroups)
+    {
+        const std::string name = group.name;
+        benchmark::RegisterBenchmark((name + "/loop").c_str(), Run, group.loop)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + (group.fill ? "/memset" : "/memcpy")).c_str(),
+                                     RunBaseline, &group)
+            ->Unit(benchmark::kMicrosecond);
+        if (group.peer != nullptr)
+            benchmark::RegisterBenchmark((name + "/pixman").c_str(), Run, group.peer)
+                ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

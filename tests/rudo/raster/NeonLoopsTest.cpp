@@ -1,0 +1,596 @@
+// The optimised loops against a plain reference written from the pixel formulas, channel
+// by channel with true floor divisions, walked in the strict row and pixel order.
+#include "neonloops.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// ---------------------------------------------------------------------------------------
+// Reference arithmetic
+
+int FloorDiv(int a, int b)
+{
+    int q = a / b;
+    if (a % b != 0 && a < 0)
+        --q;
+    return q;
+}
+
+// d + floor(w * (s - d) / n)
+int Mix(int d, int s, int w, int n)
+{
+    return d + FloorDiv(w * (s - d), n);
+}
+
+int Weight9(int x)
+{
+    return (x + 1) & ~1;
+}
+
+int Weight6(int x)
+{
+    return (x + 1) >> 2;
+}
+
+int Weight6Even(int x)
+{
+    return ((x >> 2) + 1) & ~1;
+}
+
+int Combined(int g, int x)
+{
+    return (Weight9(g) * x) >> 8;
+}
+
+int Min255(int v)
+{
+    return v < 255 ? v : 255;
+}
+
+struct Fields
+{
+    int a, r, g, b;
+};
+
+Fields Of565(uint32_t p)
+{
+    return {255, int(p >> 11) & 31, int(p >> 5) & 63, int(p) & 31};
+}
+
+Fields OfArgb(uint32_t p)
+{
+    return {int(p >> 24), int(p >> 16) & 255, int(p >> 8) & 255, int(p) & 255};
+}
+
+uint32_t To565(int r5, int g6, int b5)
+{
+    return uint32_t(r5 << 11 | g6 << 5 | b5);
+}
+
+uint32_t ToArgb(int a, int r, int g, int b)
+{
+    return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+uint32_t RefExpand(uint32_t p)
+{
+    const Fields f = Of565(p);
+    return ToArgb(255, f.r * 8 + (f.r & 7), f.g * 4 + (f.g & 3), f.b * 8 + (f.b & 7));
+}
+
+uint32_t RefPack(uint32_t p)
+{
+    const Fields f = OfArgb(p);
+    return To565(f.r >> 3, f.g >> 2, f.b >> 3);
+}
+
+uint32_t RefGrey565(uint32_t p)
+{
+    const Fields f = Of565(p);
+    return uint32_t(Min255(2 * f.r + 3 * f.g + (f.b >> 1)));
+}
+
+uint32_t RefGreyArgb(uint32_t p)
+{
+    const Fields f = OfArgb(p);
+    return uint32_t(Min255((f.b >> 4) + (f.r >> 2) + ((3 * f.g) >> 2)));
+}
+
+uint32_t RefMix565(uint32_t d, uint32_t s, int w)
+{
+    const Fields x = Of565(d), y = Of565(s);
+    return To565(Mix(x.r, y.r, w, 64), Mix(x.g, y.g, w, 64), Mix(x.b, y.b, w, 64));
+}
+
+// the destination is widened with zero low bits, the result keeps the top bits
+uint32_t RefMix565Argb32(uint32_t d, uint32_t s, int w)
+{
+    const Fields x = Of565(d), y = OfArgb(s);
+    return To565(Mix(x.r * 8, y.r, w, 256) >> 3, Mix(x.g * 4, y.g, w, 256) >> 2,
+                 Mix(x.b * 8, y.b, w, 256) >> 3);
+}
+
+// colour toward the source, alpha toward 255
+uint32_t RefMixArgb32(uint32_t d, uint32_t s, int w)
+{
+    const Fields x = OfArgb(d), y = OfArgb(s);
+    return ToArgb(Mix(x.a, 255, w, 256), Mix(x.r, y.r, w, 256), Mix(x.g, y.g, w, 256),
+                  Mix(x.b, y.b, w, 256));
+}
+
+// all four channels toward the colour
+uint32_t RefMixArgb32All(uint32_t d, uint32_t c, int w)
+{
+    const Fields x = OfArgb(d), y = OfArgb(c);
+    return ToArgb(Mix(x.a, y.a, w, 256), Mix(x.r, y.r, w, 256), Mix(x.g, y.g, w, 256),
+                  Mix(x.b, y.b, w, 256));
+}
+
+// ---------------------------------------------------------------------------------------
+// The loops as cases: planes, the reference pixel and the call through the table
+
+struct Args
+{
+    unsigned char* dst;
+    const unsigned char* src;
+    const unsigned char* alpha;
+    unsigned dstPitch, srcPitch, alphaPitch, width, height;
+    unsigned g; // global alpha
+    unsigned k; // fill value or mask colour
+};
+
+// New destination value from the destination d, the source s, the A8 plane's a, the
+// global alpha g and the value or colour k.
+typedef uint32_t (*RefPixel_t)(uint32_t d, uint32_t s, uint32_t a, int g, uint32_t k);
+typedef void (*Call_t)(const Args& x);
+
+struct LoopCase
+{
+    const char* name;
+    unsigned dstBytes, srcBytes, alphaBytes; // 0: no such plane
+    RefPixel_t ref;
+    Call_t call;
+};
+
+#define CALL_FILL(e) [](const Args& x) { e(x.dst, x.dstPitch, x.k, x.width, x.height); }
+#define CALL_FILL_AG(e) [](const Args& x) { e(x.dst, x.dstPitch, x.k, x.width, x.height, x.g); }
+#define CALL_COLOR(e)                                                                              \
+    [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.k, x.width, x.height); }
+#define CALL_COLOR_AG(e)                                                                           \
+    [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.k, x.width, x.height, x.g); }
+#define CALL_BLIT(e)                                                                               \
+    [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.width, x.height); }
+#define CALL_BLIT_AG(e)                                                                            \
+    [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.width, x.height, x.g); }
+#define CALL_PLANE(e)                                                                              \
+    [](const Args& x)                                                                              \
+    { e(x.dst, x.src, x.alpha, x.dstPitch, x.srcPitch, x.alphaPitch, x.width, x.height); }
+#define CALL_PLANE_AG(e)                                                                           \
+    [](const Args& x)                                                                              \
+    { e(x.dst, x.src, x.alpha, x.dstPitch, x.srcPitch, x.alphaPitch, x.width, x.height, x.g); }
+
+const LoopCase kLoops[] = {
+    {"fill_a8", 1, 0, 0, [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k & 255; },
+     CALL_FILL(neonloops_fill_a8)},
+    {"fill_a8_ag", 1, 0, 0,
+     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
+     { return uint32_t(Mix(int(d), int(k & 255), Weight9(g), 256)); },
+     CALL_FILL_AG(neonloops_fill_a8_ag)},
+    {"fill_rgb565", 2, 0, 0,
+     [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k & 0xFFFF; },
+     CALL_FILL(neonloops_fill_rgb565)},
+    {"fill_rgb565_ag", 2, 0, 0,
+     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
+     { return RefMix565(d, k, Weight6Even(g)); },
+     CALL_FILL_AG(neonloops_fill_rgb565_ag)},
+    {"fill_argb32", 4, 0, 0, [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k; },
+     CALL_FILL(neonloops_fill_argb32)},
+    {"fill_argb32_ag", 4, 0, 0,
+     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
+     { return RefMixArgb32(d, k, Weight9(g)); },
+     CALL_FILL_AG(neonloops_fill_argb32_ag)},
+    {"blitcolor_rgb565_a8", 2, 1, 0,
+     [](uint32_t d, uint32_t m, uint32_t, int, uint32_t k)
+     { return RefMix565(d, k, Weight6Even(int(m))); },
+     CALL_COLOR(neonloops_blitcolor_rgb565_a8)},
+    {"blitcolor_rgb565_a8_ag", 2, 1, 0,
+     [](uint32_t d, uint32_t m, uint32_t, int g, uint32_t k)
+     { return RefMix565(d, k, (Weight6Even(int(m)) * Weight9(g)) >> 8); },
+     CALL_COLOR_AG(neonloops_blitcolor_rgb565_a8_ag)},
+    {"blitcolor_argb32_a8", 4, 1, 0,
+     [](uint32_t d, uint32_t m, uint32_t, int, uint32_t k)
+     { return RefMixArgb32All(d, k, Weight9(int(m))); },
+     CALL_COLOR(neonloops_blitcolor_argb32_a8)},
+    {"blitcolor_argb32_a8_ag", 4, 1, 0,
+     [](uint32_t d, uint32_t m, uint32_t, int g, uint32_t k)
+     { return RefMixArgb32All(d, k, Weight9((Weight9(g) * int(m)) >> 8)); },
+     CALL_COLOR_AG(neonloops_blitcolor_argb32_a8_ag)},
+    {"blit_a8_a8", 1, 1, 0, [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; },
+     CALL_BLIT(neonloops_blit_a8_a8)},
+    {"blit_a8_rgb565", 1, 2, 0,
+     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefGrey565(s); },
+     CALL_BLIT(neonloops_blit_a8_rgb565)},
+    {"blit_a8_argb32", 1, 4, 0,
+     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefGreyArgb(s); },
+     CALL_BLIT(neonloops_blit_a8_argb32)},
+    {"blit_rgb565_rgb565", 2, 2, 0, [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; },
+     CALL_BLIT(neonloops_blit_rgb565_rgb565)},
+    {"blit_rgb565_rgb565_ag", 2, 2, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t) { return RefMix565(d, s, Weight6(g)); },
+     CALL_BLIT_AG(neonloops_blit_rgb565_rgb565_ag)},
+    {"blit_rgb565_rgb565a8_as", 2, 2, 1,
+     [](uint32_t d, uint32_t s, uint32_t a, int, uint32_t)
+     { return RefMix565(d, s, Weight6(int(a))); },
+     CALL_PLANE(neonloops_blit_rgb565_rgb565a8_as)},
+    {"blit_rgb565_rgb565a8_as_ag", 2, 2, 1,
+     [](uint32_t d, uint32_t s, uint32_t a, int g, uint32_t)
+     { return RefMix565(d, s, Weight6(Combined(g, int(a)))); },
+     CALL_PLANE_AG(neonloops_blit_rgb565_rgb565a8_as_ag)},
+    {"blit_rgb565_argb32", 2, 4, 0,
+     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefPack(s); },
+     CALL_BLIT(neonloops_blit_rgb565_argb32)},
+    {"blit_rgb565_argb32_as", 2, 4, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int, uint32_t)
+     { return RefMix565Argb32(d, s, Weight9(int(s >> 24))); },
+     CALL_BLIT(neonloops_blit_rgb565_argb32_as)},
+    {"blit_rgb565_argb32_ag", 2, 4, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return RefMix565Argb32(d, s, Weight9(g)); },
+     CALL_BLIT_AG(neonloops_blit_rgb565_argb32_ag)},
+    {"blit_rgb565_argb32_as_ag", 2, 4, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return RefMix565Argb32(d, s, Weight9(Combined(g, int(s >> 24)))); },
+     CALL_BLIT_AG(neonloops_blit_rgb565_argb32_as_ag)},
+    {"blit_argb32_argb32", 4, 4, 0, [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; },
+     CALL_BLIT(neonloops_blit_argb32_argb32)},
+    {"blit_argb32_argb32_as", 4, 4, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int, uint32_t)
+     { return RefMixArgb32(d, s, Weight9(int(s >> 24))); },
+     CALL_BLIT(neonloops_blit_argb32_argb32_as)},
+    {"blit_argb32_argb32_as_ag", 4, 4, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return RefMixArgb32(d, s, Weight9(Combined(g, int(s >> 24)))); },
+     CALL_BLIT_AG(neonloops_blit_argb32_argb32_as_ag)},
+    {"blit_argb32_rgb32_ag", 4, 4, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return RefMixArgb32(d, s, Weight9(g)); },
+     CALL_BLIT_AG(neonloops_blit_argb32_rgb32_ag)},
+    {"blit_argb32_rgb565", 4, 2, 0,
+     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefExpand(s); },
+     CALL_BLIT(neonloops_blit_argb32_rgb565)},
+    {"blit_argb32_rgb565_ag", 4, 2, 0,
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return RefMixArgb32(d, RefExpand(s), Weight9(g)); },
+     CALL_BLIT_AG(neonloops_blit_argb32_rgb565_ag)},
+    {"blit_argb32_rgb565a8", 4, 2, 1,
+     [](uint32_t, uint32_t s, uint32_t a, int, uint32_t)
+     { return (RefExpand(s) & 0x00FFFFFFu) | a << 24; },
+     CALL_PLANE(neonloops_blit_argb32_rgb565a8)},
+    {"blit_argb32_rgb565a8_as", 4, 2, 1,
+     [](uint32_t d, uint32_t s, uint32_t a, int, uint32_t)
+     { return RefMixArgb32(d, RefExpand(s), Weight9(int(a))); },
+     CALL_PLANE(neonloops_blit_argb32_rgb565a8_as)},
+    {"blit_argb32_rgb565a8_as_ag", 4, 2, 1,
+     [](uint32_t d, uint32_t s, uint32_t a, int g, uint32_t)
+     { return RefMixArgb32(d, RefExpand(s), Weight9(Combined(g, int(a)))); },
+     CALL_PLANE_AG(neonloops_blit_argb32_rgb565a8_as_ag)},
+};
+
+const LoopCase& Loop(const std::string& name)
+{
+    for (const LoopCase& c : kLoops)
+    {
+        if (name == c.name)
+            return c;
+    }
+    ADD_FAILURE() << "no loop " << name;
+    return kLoops[0];
+}
+
+uint32_t LoadPixel(const unsigned char* p, unsigned bytes)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, p, bytes); // little-endian host: the low bytes of the word
+    return v;
+}
+
+void StorePixel(unsigned char* p, unsigned bytes, uint32_t v)
+{
+    std::memcpy(p, &v, bytes);
+}
+
+// The strict order: rows from the top, pixels from the left, each read then written.
+void Reference(const LoopCase& c, const Args& x)
+{
+    for (unsigned y = 0; y < x.height; ++y)
+    {
+        for (unsigned i = 0; i < x.width; ++i)
+        {
+            unsigned char* d = x.dst + size_t(y) * x.dstPitch + size_t(i) * c.dstBytes;
+            const uint32_t s =
+                c.srcBytes
+                    ? LoadPixel(x.src + size_t(y) * x.srcPitch + size_t(i) * c.srcBytes, c.srcBytes)
+                    : 0;
+            const uint32_t a =
+                c.alphaBytes ? LoadPixel(x.alpha + size_t(y) * x.alphaPitch + i, 1) : 0;
+            StorePixel(d, c.dstBytes, c.ref(LoadPixel(d, c.dstBytes), s, a, int(x.g), x.k));
+        }
+    }
+}
+
+// Random bytes with the weight boundaries turning up often.
+class Noise
+{
+public:
+    explicit Noise(uint32_t seed) : m_kRng(seed) {}
+    uint32_t Byte()
+    {
+        static const uint32_t kEdges[] = {0, 1, 2, 3, 4, 11, 12, 127, 128, 251, 252, 254, 255};
+        const uint32_t r = m_kRng();
+        if (r % 4 == 0)
+            return kEdges[(r >> 8) % (sizeof kEdges / sizeof kEdges[0])];
+        return (r >> 8) & 255;
+    }
+    uint32_t Below(uint32_t n) { return m_kRng() % n; }
+    void Fill(std::vector<unsigned char>& v)
+    {
+        for (unsigned char& b : v)
+            b = static_cast<unsigned char>(Byte());
+    }
+
+private:
+    std::mt19937 m_kRng;
+};
+
+class NeonLoops : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(1, neonloops_init()); }
+
+    // Runs the loop and the reference on two copies of one memory image and compares the
+    // whole image, so stray writes between rows or beyond the planes are caught too.
+    static void Compare(const LoopCase& c, std::vector<unsigned char>& image, Args x,
+                        const std::string& what)
+    {
+        std::vector<unsigned char> expected = image;
+        Args e = x;
+        e.dst = expected.data() + (x.dst - image.data());
+        e.src = x.src ? expected.data() + (x.src - image.data()) : nullptr;
+        e.alpha = x.alpha ? expected.data() + (x.alpha - image.data()) : nullptr;
+        Reference(c, e);
+        c.call(x);
+        for (size_t i = 0; i < image.size(); ++i)
+        {
+            if (image[i] != expected[i])
+            {
+                ADD_FAILURE() << c.name << " " << what << ": byte " << i << " is " << int(image[i])
+                              << ", expected " << int(expected[i]);
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(NeonLoops, EmptyRectanglesTouchNoMemory)
+{
+    for (const LoopCase& c : kLoops)
+    {
+        c.call(Args{nullptr, nullptr, nullptr, 4, 4, 4, 0, 3, 128, 0x1234});
+        c.call(Args{nullptr, nullptr, nullptr, 4, 4, 4, 3, 0, 128, 0x1234});
+    }
+}
+
+// Separate planes at every alignment, widths 0 to 67 (around each vector length), pitches
+// odd and even in bytes, random pixels, alphas, global alphas and colours.
+TEST_F(NeonLoops, EveryLoopMatchesTheReferenceOnRandomRectangles)
+{
+    Noise noise(20240611);
+    for (const LoopCase& c : kLoops)
+    {
+        for (unsigned width = 0; width <= 67; ++width)
+        {
+            for (unsigned height : {1u, 2u, 5u})
+            {
+                const unsigned planeBytes[3] = {c.dstBytes, c.srcBytes, c.alphaBytes};
+                unsigned pitch[3] = {0, 0, 0};
+                size_t offset[3] = {0, 0, 0};
+                size_t size = 0;
+                for (int p = 0; p < 3; ++p)
+                {
+                    if (planeBytes[p] == 0)
+                        continue;
+                    pitch[p] = width * planeBytes[p] + noise.Below(8);
+                    offset[p] = size + noise.Below(16);
+                    size = offset[p] + size_t(height - 1) * pitch[p] +
+                           size_t(width) * planeBytes[p] + 16;
+                }
+                std::vector<unsigned char> image(size);
+                noise.Fill(image);
+                uint32_t k =
+                    noise.Byte() << 24 | noise.Byte() << 16 | noise.Byte() << 8 | noise.Byte();
+                if (c.dstBytes < 4)
+                    k &= c.dstBytes == 2 ? 0xFFFFu : 0xFFu;
+                const Args x{image.data() + offset[0],
+                             c.srcBytes ? image.data() + offset[1] : nullptr,
+                             c.alphaBytes ? image.data() + offset[2] : nullptr,
+                             pitch[0],
+                             pitch[1],
+                             pitch[2],
+                             width,
+                             height,
+                             noise.Byte(),
+                             k};
+                Compare(c, image, x,
+                        "width " + std::to_string(width) + " height " + std::to_string(height));
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// Source (and A8) rows inside the destination's memory: before, after or on it, by whole
+// pixels, by odd bytes and by a row. Each pixel must read what the pixels before it wrote.
+TEST_F(NeonLoops, OverlappingPlanesFollowTheStrictPixelOrder)
+{
+    Noise noise(7);
+    const int kShifts[] = {-1000, -17, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 8, 17, 1000};
+    for (const LoopCase& c : kLoops)
+    {
+        if (c.srcBytes == 0)
+            continue;
+        for (unsigned width = 0; width <= 67; ++width)
+        {
+            const unsigned height = 1 + width % 3;
+            const unsigned pitch = width * 4 + 1 + noise.Below(6);
+            for (int shift : kShifts)
+            {
+                // a shift of +-1000 stands for one row down or up
+                const long srcShift = shift == 1000    ? long(pitch)
+                                      : shift == -1000 ? -long(pitch)
+                                                       : shift;
+                const long alphaShift = -srcShift / 2;
+                const size_t base = pitch + 64;
+                std::vector<unsigned char> image(base + size_t(height + 1) * pitch + 128);
+                noise.Fill(image);
+                unsigned char* dst = image.data() + base;
+                const uint32_t color =
+                    noise.Byte() * 0x01010101u & (c.dstBytes == 2 ? 0xFFFFu : 0xFFFFFFFFu);
+                const Args x{dst,   dst + srcShift, c.alphaBytes ? dst + alphaShift : nullptr,
+                             pitch, pitch,          pitch,
+                             width, height,         noise.Byte(),
+                             color};
+                Compare(c, image, x,
+                        "width " + std::to_string(width) + " source shift " +
+                            std::to_string(srcShift));
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// Values worked out by hand from the pixel formulas, one pixel each: they pin the
+// formulas themselves, which the reference above restates.
+struct Example
+{
+    const char* loop;
+    uint32_t d, s, a;
+    unsigned g, k;
+    uint32_t expected;
+};
+
+const Example kExamples[] = {
+    // fill_a8_ag: 255 writes the value, 0 leaves the destination, 1 blends by 2/256
+    {"fill_a8_ag", 10, 0, 0, 255, 200, 200},
+    {"fill_a8_ag", 10, 0, 0, 0, 200, 10},
+    {"fill_a8_ag", 0, 0, 0, 1, 255, 1},
+    {"fill_a8_ag", 0, 0, 0, 128, 255, 127},
+    {"fill_a8_ag", 255, 0, 0, 128, 0, 127},
+    // fill_rgb565_ag: even 6-bit weight; 3 leaves, 4 blends by 2/64, 252 writes
+    {"fill_rgb565_ag", 0x0000, 0, 0, 3, 0xFFFF, 0x0000},
+    {"fill_rgb565_ag", 0x0000, 0, 0, 4, 0xFFFF, 0x0020},
+    {"fill_rgb565_ag", 0x1234, 0, 0, 252, 0xFFFF, 0xFFFF},
+    // fill_argb32: the value's alpha is kept; fill_argb32_ag: alpha goes to 255 regardless
+    {"fill_argb32", 0xFFFFFFFF, 0, 0, 0, 0x00123456, 0x00123456},
+    {"fill_argb32_ag", 0x00000000, 0, 0, 255, 0x00FFFFFF, 0xFFFFFFFF},
+    // masks on RGB565: 128 is weight 32; 3 leaves; 252 writes; global 127 halves
+    {"blitcolor_rgb565_a8", 0x0000, 128, 0, 0, 0xFFFF, 0x7BEF},
+    {"blitcolor_rgb565_a8", 0x1234, 3, 0, 0, 0xFFFF, 0x1234},
+    {"blitcolor_rgb565_a8", 0x1234, 252, 0, 0, 0xF81F, 0xF81F},
+    {"blitcolor_rgb565_a8_ag", 0x0000, 255, 0, 255, 0xFFFF, 0xFFFF},
+    {"blitcolor_rgb565_a8_ag", 0x0000, 255, 0, 127, 0xFFFF, 0x7BEF},
+    // masks on ARGB32: alpha toward the colour's alpha
+    {"blitcolor_argb32_a8", 0x00000000, 255, 0, 0, 0x80FF0000, 0x80FF0000},
+    {"blitcolor_argb32_a8", 0xFF102030, 255, 0, 0, 0x00000000, 0x00000000},
+    // weight 32 both ways rounds down: 31 + floor(-15.5) = 15
+    {"blit_rgb565_rgb565_ag", 0x0000, 0xFFFF, 0, 128, 0, 0x7BEF},
+    {"blit_rgb565_rgb565_ag", 0xFFFF, 0x0000, 0, 128, 0, 0x7BEF},
+    {"blit_rgb565_rgb565_ag", 0xFFFF, 0x0000, 0, 2, 0, 0xFFFF},
+    // alpha 3 is weight 1: white toward black by 1/64 drops one step
+    {"blit_rgb565_rgb565a8_as", 0xFFFF, 0x0000, 3, 0, 0, 0xF7DE},
+    {"blit_rgb565_rgb565a8_as", 0xFFFF, 0x0000, 255, 0, 0, 0x0000},
+    // 8-bit blends onto RGB565: 248 moves to 251, which still packs to 31
+    {"blit_rgb565_argb32_as", 0x0000, 0x80FFFFFF, 0, 0, 0, 0x7BEF},
+    {"blit_rgb565_argb32_as", 0xFFFF, 0x80FFFFFF, 0, 0, 0, 0xFFFF},
+    {"blit_rgb565_argb32_as_ag", 0x0000, 0xFFFFFFFF, 0, 128, 0, 0x7BEF},
+    {"blit_rgb565_argb32", 0x1234, 0x00FFFFFF, 0, 0, 0, 0xFFFF},
+    {"blit_rgb565_argb32", 0x1234, 0xFF808080, 0, 0, 0, 0x8410},
+    // alpha toward 255 on ARGB32
+    {"blit_argb32_argb32_as", 0x00000000, 0x7FFFFFFF, 0, 0, 0, 0x7F7F7F7F},
+    {"blit_argb32_argb32_as", 0xFF000000, 0x01FFFFFF, 0, 0, 0, 0xFF010101},
+    {"blit_argb32_rgb565_ag", 0x00000000, 0x0000, 0, 255, 0, 0xFF000000},
+    // expansion repeats the low bits: 0x8410 gives 128, not 132
+    {"blit_argb32_rgb565", 0, 0xFFFF, 0, 0, 0, 0xFFFFFFFF},
+    {"blit_argb32_rgb565", 0, 0x8410, 0, 0, 0, 0xFF808080},
+    {"blit_argb32_rgb565", 0, 0xF800, 0, 0, 0, 0xFFFF0000},
+    {"blit_argb32_rgb565a8", 0xFFFFFFFF, 0x8410, 0, 0, 0, 0x00808080},
+    // grey clamps at 255
+    {"blit_a8_rgb565", 0, 0xFFFF, 0, 0, 0, 255},
+    {"blit_a8_rgb565", 0, 0xF800, 0, 0, 0, 62},
+    {"blit_a8_rgb565", 0, 0x07E0, 0, 0, 0, 189},
+    {"blit_a8_rgb565", 0, 0x001F, 0, 0, 0, 15},
+    {"blit_a8_argb32", 0, 0xFFFFFFFF, 0, 0, 0, 255},
+    {"blit_a8_argb32", 0, 0xFFFF0000, 0, 0, 0, 63},
+    {"blit_a8_argb32", 0, 0xFF00FF00, 0, 0, 0, 191},
+    {"blit_a8_argb32", 0, 0xFF0000FF, 0, 0, 0, 15},
+};
+
+// Each example is drawn as a row of 24 equal pixels, so that the vector steps and the
+// pixel-by-pixel tail both produce it.
+TEST_F(NeonLoops, HandWorkedPixelsComeOutExactly)
+{
+    const unsigned kWidth = 24;
+    for (const Example& e : kExamples)
+    {
+        const LoopCase& c = Loop(e.loop);
+        std::vector<unsigned char> dst(kWidth * c.dstBytes), src(kWidth * 4), alpha(kWidth);
+        for (unsigned i = 0; i < kWidth; ++i)
+        {
+            StorePixel(&dst[i * c.dstBytes], c.dstBytes, e.d);
+            if (c.srcBytes)
+                StorePixel(&src[i * c.srcBytes], c.srcBytes, e.s);
+            alpha[i] = static_cast<unsigned char>(e.a);
+        }
+        c.call(Args{dst.data(), src.data(), alpha.data(), kWidth * c.dstBytes, kWidth * 4, kWidth,
+                    kWidth, 1, e.g, e.k});
+        for (unsigned i = 0; i < kWidth; ++i)
+        {
+            EXPECT_EQ(e.expected, LoadPixel(&dst[i * c.dstBytes], c.dstBytes))
+                << e.loop << " d=" << std::hex << e.d << " s=" << e.s << " pixel " << std::dec << i;
+        }
+    }
+}
+
+// Copying a rectangle onto itself one row down repeats its first row; one row up moves it.
+TEST_F(NeonLoops, CopyOntoItselfOneRowDownRepeatsTheFirstRow)
+{
+    const unsigned kWidth = 40, kHeight = 4, kPitch = kWidth * 2;
+    std::vector<uint16_t> pixels(kWidth * (kHeight + 1));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint16_t>(i * 37);
+    const std::vector<uint16_t> before = pixels;
+    neonloops_blit_rgb565_rgb565(pixels.data() + kWidth, pixels.data(), kPitch, kPitch, kWidth,
+                                 kHeight);
+    for (unsigned y = 0; y <= kHeight; ++y)
+        for (unsigned x = 0; x < kWidth; ++x)
+            ASSERT_EQ(before[x], pixels[y * kWidth + x]) << "row " << y << " column " << x;
+
+    pixels = before;
+    neonloops_blit_rgb565_rgb565(pixels.data(), pixels.data() + kWidth, kPitch, kPitch, kWidth,
+                                 kHeight);
+    for (unsigned y = 0; y < kHeight; ++y)
+        for (unsigned x = 0; x < kWidth; ++x)
+            ASSERT_EQ(before[(y + 1) * kWidth + x], pixels[y * kWidth + x])
+                << "row " << y << " column " << x;
+}
+
+} // namespace
