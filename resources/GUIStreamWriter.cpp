@@ -1,5 +1,6 @@
 #include "GUIStreamWriter.h"
 
+#include "GUICommand.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
 #include "GUITrace.h"
@@ -94,4 +95,16 @@ void CGUIStreamWriter::WriteDataPoolID(DataPoolResource_t iID, const char* pcTag
 void CGUIStreamWriter::WriteAnimationChainID(AnimationHandle_t uiID, const char* pcTag)
 {
     WriteInt(static_cast<int>(uiID), pcTag);
+}
+
+void CGUIStreamWriter::WriteCommandToFile(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand)
+{
+    if (pkCommand)
+    {
+        pkCommand->WriteToStream(true);
+        return;
+    }
+    WriteCommentTag("GUICommand");
+    WriteInt(0, CGUICommand::XMLTAG_COMMANDCLASSID);
+    WriteCommentTag("/GUICommand");
 }

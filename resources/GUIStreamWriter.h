@@ -3,9 +3,12 @@
 
 #include "GUIColorValue.h"
 #include "GUIIDTypes.h"
+#include "SharedPtr.h"
 #include "eC_String.h"
 #include "eC_TArray.h"
 #include "eC_TArrayStack.h"
+
+class CGUICommand;
 
 // The writing side of the streamed files, the mirror of CGUIStreamReader: each
 // write takes the value first and the tag name second, and every streamed class
@@ -52,6 +55,10 @@ public:
     virtual void WriteCommentTag(const eC_String& kTag) = 0;
 
     virtual void WriteStreamingFileHeader(unsigned int uiFileVersion) = 0;
+
+    // Writes the command's whole record, or for none the empty record "GUICommand"
+    // with class ID 0.
+    void WriteCommandToFile(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand);
 
     CGUIStreamWriter(const CGUIStreamWriter&) = delete;
     CGUIStreamWriter& operator=(const CGUIStreamWriter&) = delete;

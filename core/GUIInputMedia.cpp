@@ -1,0 +1,49 @@
+#include "GUIInputMedia.h"
+
+#include "GUIComponentManager.h"
+
+void CGUIInputMedia::DeleteInstance()
+{
+    CGUIComponentManager::GetInstance().DeleteInputMedia();
+}
+
+CGUIInputMedia::CGUIInputMedia()
+    : m_bStopIdle(false), m_iWidth(0), m_iHeight(0), m_iXOffset(0), m_iYOffset(0)
+{
+}
+
+CGUIInputMedia::~CGUIInputMedia() {}
+
+void CGUIInputMedia::StopIdle()
+{
+    m_bStopIdle = true;
+}
+
+void CGUIInputMedia::SetSize(const int& iWidth, const int& iHeight)
+{
+    m_iWidth = iWidth;
+    m_iHeight = iHeight;
+}
+
+void CGUIInputMedia::GetSize(int& iWidth, int& iHeight) const
+{
+    iWidth = m_iWidth;
+    iHeight = m_iHeight;
+}
+
+void CGUIInputMedia::SetOffset(const int& iX, const int& iY)
+{
+    m_iXOffset = iX;
+    m_iYOffset = iY;
+}
+
+void CGUIInputMedia::GetOffset(int& iX, int& iY) const
+{
+    iX = m_iXOffset;
+    iY = m_iYOffset;
+}
+
+void CGUIComponentManager::SetInputMedia(CGUIInputMedia* pkInputMedia)
+{
+    Store(ENTRY_INPUTMEDIA, pkInputMedia, &DeleteAs<CGUIInputMedia>);
+}

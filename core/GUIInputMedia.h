@@ -1,0 +1,51 @@
+#ifndef GUIINPUTMEDIA_H
+#define GUIINPUTMEDIA_H
+
+class CGUIEvent;
+
+// The one source of input events for the main loop. The loop asks for the next
+// event and lets the input media wait at most the loop's idle time for one;
+// whatever needs the loop to run earlier (a touch, a queued command, a changed
+// data-pool value) calls StopIdle from its own task, and the wait ends soon after.
+//
+// Installed by the start-up through the component manager before the GUI runs.
+class CGUIInputMedia
+{
+public:
+    // Deletes the installed input media.
+    static void DeleteInstance();
+
+    // Waits at most uiIdleTime milliseconds for input and returns the next event,
+    // which the caller owns, or null. A set stop-idle flag ends the wait; the GUI
+    // task clears it.
+    virtual CGUIEvent* GetEvent(unsigned int uiIdleTime) = 0;
+
+    // Sets the stop-idle flag: the wake-up of the main loop. Any task may call it.
+    virtual void StopIdle();
+
+    // The input area's size and offset in pixels, 0 at construction.
+    virtual void SetSize(const int& iWidth, const int& iHeight);
+    virtual void GetSize(int& iWidth, int& iHeight) const;
+    virtual void SetOffset(const int& iX, const int& iY);
+    virtual void GetOffset(int& iX, int& iY) const;
+
+    virtual ~CGUIInputMedia();
+
+protected:
+    CGUIInputMedia();
+
+    // Written by any task, read and cleared by the GUI task only. A single byte,
+    // as on the board: the waiting task polls it between short sleeps.
+    volatile bool m_bStopIdle;
+
+private:
+    CGUIInputMedia(const CGUIInputMedia&);
+    CGUIInputMedia& operator=(const CGUIInputMedia&);
+
+    int m_iWidth;
+    int m_iHeight;
+    int m_iXOffset;
+    int m_iYOffset;
+};
+
+#endif

@@ -1,0 +1,306 @@
+#include "GUICommand.h"
+#include "GUICommandHandler.h"
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIInputMedia.h"
+#include "GUITimer.h"
+#include "TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+typedef NSmartPtr::SharedPtr<CGUICommand> CommandPtr;
+
+// Logs its name and the time of each run; an optional action runs inside Do.
+class Step : public CGUICommand
+{
+public:
+    Step(const std::string& kName, std::vector<std::string>* pkLog, unsigned int uiPriority = 0,
+         unsigned int uiDelay = 0)
+        : CGUICommand(uiPriority, uiDelay, true), m_kName(kName), m_pkLog(pkLog)
+    {
+    }
+
+    virtual void Do()
+    {
+        m_vRunTimes.push_back(CGUIComponentManager::GetInstance().GetTimer().GetTime());
+        if (m_pkLog)
+            m_pkLog->push_back(m_kName);
+        if (m_fnAction)
+            m_fnAction(*this);
+    }
+
+    std::string m_kName;
+    std::vector<std::string>* m_pkLog;
+    std::vector<unsigned int> m_vRunTimes;
+    std::function<void(Step&)> m_fnAction;
+};
+
+// Counts the wake-ups the handler sends to the main loop.
+class RecordingInputMedia : public CGUIInputMedia
+{
+public:
+    RecordingInputMedia() : m_iStopIdleCalls(0) {}
+    virtual CGUIEvent* GetEvent(unsigned int) { return nullptr; }
+    virtual void StopIdle()
+    {
+        ++m_iStopIdleCalls;
+        CGUIInputMedia::StopIdle();
+    }
+    bool IsIdleStopped() const { return m_bStopIdle; }
+
+    std::atomic<int> m_iStopIdleCalls;
+};
+
+class GUICommandHandlerTest : public ::testing::Test
+{
+protected:
+    GUICommandHandlerTest() : m_kHandler(CGUIComponentManager::GetInstance().GetCommandHandler()) {}
+    ~GUICommandHandlerTest()
+    {
+        CGUICommandHandler::DeleteInstance();
+        CGUITimer::DeleteInstance();
+        CGUIInputMedia::DeleteInstance();
+    }
+
+    // The returned pointer keeps the command alive after the handler has dropped it.
+    NSmartPtr::SharedPtr<Step> Queue(const char* pcName, unsigned int uiPriority = 0,
+                                     unsigned int uiDelay = 0)
+    {
+        NSmartPtr::SharedPtr<Step> pkStep(new Step(pcName, &m_vLog, uiPriority, uiDelay));
+        EXPECT_TRUE(m_kHandler.Execute(pkStep));
+        return pkStep;
+    }
+
+    // A main-loop pass the given time after the previous one.
+    void PassAfter(unsigned int uiMilliseconds)
+    {
+        m_kClock.Advance(uiMilliseconds);
+        m_kHandler.Process();
+    }
+
+    std::string Log() const
+    {
+        std::string kText;
+        for (const std::string& kName : m_vLog)
+            kText += kName + " ";
+        return kText;
+    }
+
+    TestClock m_kClock;
+    CGUICommandHandler& m_kHandler;
+    std::vector<std::string> m_vLog;
+};
+}  // namespace
+
+TEST_F(GUICommandHandlerTest, RunsByPriorityThenInQueueOrder)
+{
+    const struct
+    {
+        std::vector<std::pair<const char*, unsigned int>> vQueued;
+        const char* pcOrder;
+    } cases[] = {
+        {{{"five", 5}, {"one", 1}}, "one five "},
+        {{{"a", 2}, {"b", 2}}, "a b "},
+        {{{"3a", 3}, {"1", 1}, {"3b", 3}, {"0", 0}, {"3c", 3}, {"max", 0xFFFFFFFFu}}, "0 1 3a 3b 3c max "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcOrder);
+        m_vLog.clear();
+        for (const auto& kQueued : c.vQueued)
+            Queue(kQueued.first, kQueued.second);
+        PassAfter(10);
+        EXPECT_EQ(c.pcOrder, Log());
+    }
+}
+
+// An unfinished command stays in the execution queue; commands queued after it
+// with a lower priority value are sorted in front of it in the next pass.
+TEST_F(GUICommandHandlerTest, NewCommandsAreSortedInBeforeRepeatingOnes)
+{
+    NSmartPtr::SharedPtr<Step> pkRepeating = Queue("r", 5);
+    pkRepeating->m_fnAction = [](Step& kStep) { kStep.SetFinished(kStep.m_vRunTimes.size() == 3); };
+    PassAfter(10);
+    Queue("q", 1);
+    PassAfter(10);
+    EXPECT_EQ("r q r ", Log());
+    PassAfter(10);
+    PassAfter(10);
+    EXPECT_EQ("r q r r ", Log());
+    EXPECT_EQ(1000u, m_kHandler.GetIdleTime());
+}
+
+TEST_F(GUICommandHandlerTest, DelaysCountDownPassByPass)
+{
+    NSmartPtr::SharedPtr<Step> pkDelayed = Queue("d", 0, 300);
+    EXPECT_EQ(300u, m_kHandler.GetIdleTime());
+    // Each pass counts down by the time since the previous one; at 0 the command
+    // moves to the execution queue in the following pass and runs there.
+    const unsigned int auiIdleAfterPass[] = {200, 100, 0};
+    for (unsigned int uiIdle : auiIdleAfterPass)
+    {
+        PassAfter(100);
+        EXPECT_EQ(uiIdle, m_kHandler.GetIdleTime());
+        EXPECT_EQ("", Log());
+    }
+    PassAfter(100);
+    EXPECT_EQ("d ", Log());
+    EXPECT_EQ(std::vector<unsigned int>{m_kClock.Now()}, pkDelayed->m_vRunTimes);
+    EXPECT_EQ(1000u, m_kHandler.GetIdleTime());
+
+    Queue("e", 0, 40);
+    EXPECT_EQ(40u, m_kHandler.GetIdleTime());
+    PassAfter(1000);
+    PassAfter(1);
+    EXPECT_EQ("d e ", Log());
+}
+
+// A command that sets its own delay inside Do and stays unfinished runs
+// periodically: the delay, then one pass to move it back into the execution queue.
+TEST_F(GUICommandHandlerTest, ACommandThatReArmsItselfRunsPeriodically)
+{
+    const unsigned int uiStart = m_kClock.Now();
+    NSmartPtr::SharedPtr<Step> pkPeriodic = Queue("p");
+    pkPeriodic->m_fnAction = [](Step& kStep)
+    {
+        kStep.SetTimeUntilNextExecution(50);
+        kStep.SetFinished(kStep.m_vRunTimes.size() == 3);
+    };
+    for (int i = 0; i < 20; ++i)
+        PassAfter(10);
+    EXPECT_EQ(std::vector<unsigned int>({uiStart + 10, uiStart + 70, uiStart + 130}),
+              pkPeriodic->m_vRunTimes);
+}
+
+TEST_F(GUICommandHandlerTest, AtMostAHundredCommandsRunPerPass)
+{
+    for (int i = 0; i < 150; ++i)
+        Queue("c");
+    PassAfter(10);
+    EXPECT_EQ(100u, m_vLog.size());
+    EXPECT_EQ(0u, m_kHandler.GetIdleTime()) << "the rest is due";
+    PassAfter(10);
+    EXPECT_EQ(150u, m_vLog.size());
+}
+
+TEST_F(GUICommandHandlerTest, ACommandThatThrowsIsDroppedWithoutItsAdditionalCommands)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnThrow;
+    } cases[] = {
+        {"framework exception", [] { throw CGUIException(); }},
+        {"anything else", [] { throw 42; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        m_vLog.clear();
+        NSmartPtr::SharedPtr<Step> pkFailing = Queue("fail");
+        pkFailing->AddAdditionalCmd(CommandPtr(new Step("additional", &m_vLog)), false);
+        pkFailing->m_fnAction = [&c](Step& kStep)
+        {
+            // It would repeat, had it not thrown.
+            kStep.SetFinished(false);
+            c.fnThrow();
+        };
+        Queue("next");
+        testing::internal::CaptureStdout();
+        EXPECT_NO_THROW(PassAfter(10));
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        PassAfter(10);
+        EXPECT_EQ("fail next ", Log());
+    }
+}
+
+TEST_F(GUICommandHandlerTest, CommandsQueuedInsideDoRunInTheNextPass)
+{
+    NSmartPtr::SharedPtr<Step> pkFirst = Queue("first");
+    pkFirst->m_fnAction = [this](Step&) { Queue("queued-inside"); };
+    PassAfter(10);
+    EXPECT_EQ("first ", Log());
+    PassAfter(10);
+    EXPECT_EQ("first queued-inside ", Log());
+}
+
+TEST_F(GUICommandHandlerTest, DeInitDropsEverythingEvenFromInsideDo)
+{
+    NSmartPtr::SharedPtr<Step> pkFirst = Queue("first");
+    Queue("second");
+    Queue("later", 0, 50);
+    pkFirst->m_fnAction = [this](Step& kStep)
+    {
+        m_kHandler.DeInit();
+        // Still alive although no queue holds it any more: the handler keeps the
+        // running command until its Do has returned.
+        kStep.m_kName = "still-alive";
+    };
+    pkFirst = NSmartPtr::SharedPtr<Step>();
+    PassAfter(10);
+    PassAfter(100);
+    EXPECT_EQ("first ", Log());
+    EXPECT_EQ(1000u, m_kHandler.GetIdleTime());
+}
+
+TEST_F(GUICommandHandlerTest, NullIsRefused)
+{
+    EXPECT_FALSE(m_kHandler.Execute(CommandPtr()));
+    EXPECT_EQ(1000u, m_kHandler.GetIdleTime());
+}
+
+TEST_F(GUICommandHandlerTest, ExecuteWakesTheMainLoop)
+{
+    // Without an installed input media there is nothing to wake.
+    Queue("early");
+
+    RecordingInputMedia* pkInput = new RecordingInputMedia;
+    CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
+    Queue("late");
+    EXPECT_EQ(1, pkInput->m_iStopIdleCalls);
+    EXPECT_TRUE(pkInput->IsIdleStopped());
+    EXPECT_FALSE(m_kHandler.Execute(CommandPtr()));
+    EXPECT_EQ(1, pkInput->m_iStopIdleCalls);
+}
+
+// Another task queues while the GUI task runs its passes: every command runs
+// once, in the order it was queued, and each one woke the main loop.
+TEST_F(GUICommandHandlerTest, ExecuteFromAnotherTask)
+{
+    RecordingInputMedia* pkInput = new RecordingInputMedia;
+    CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
+
+    const int iCount = 500;
+    std::vector<unsigned int> vRunOrder;
+    std::atomic<bool> bDone(false);
+    std::thread kProducer(
+        [&]
+        {
+            for (int i = 0; i < iCount; ++i)
+            {
+                NSmartPtr::SharedPtr<Step> pkStep = new Step("", nullptr);
+                pkStep->m_fnAction = [&vRunOrder, i](Step&) { vRunOrder.push_back(i); };
+                EXPECT_TRUE(m_kHandler.Execute(CommandPtr(pkStep)));
+            }
+            bDone = true;
+        });
+    while (!bDone)
+        m_kHandler.Process();
+    kProducer.join();
+    // What is left is due: at most a hundred per pass.
+    while (m_kHandler.GetIdleTime() == 0)
+        m_kHandler.Process();
+
+    ASSERT_EQ(static_cast<size_t>(iCount), vRunOrder.size());
+    for (int i = 0; i < iCount; ++i)
+        EXPECT_EQ(static_cast<unsigned int>(i), vRunOrder[i]);
+    EXPECT_EQ(iCount, pkInput->m_iStopIdleCalls);
+}
