@@ -1,10 +1,9 @@
 #include "HostDisplay.h"
 #include "HostKernel.h"
 #include "TestClock.h"
+#include "TestPng.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -95,29 +94,6 @@ uint8_t Expand5(unsigned v)
 uint8_t Expand6(unsigned v)
 {
     return static_cast<uint8_t>(v * 4 + v / 16);
-}
-
-std::vector<uint8_t> ReadPng(const std::string& path, unsigned& width, unsigned& height)
-{
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    std::vector<uint8_t> pixels;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return pixels;
-    image.format = PNG_FORMAT_RGB;
-    width = image.width;
-    height = image.height;
-    pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        pixels.clear();
-    return pixels;
-}
-
-// Unique per process, so parallel runs do not share a file.
-std::string TempPath(const char* name)
-{
-    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
 }
 }
 
@@ -276,7 +252,7 @@ TEST_F(HostDisplayTest, SavedFrameIsTheShownBufferWidenedToRGB888)
     const std::string path = TempPath("host_display_frame.png");
     ASSERT_TRUE(HostDisplay_SaveShownFrame(path.c_str()));
     unsigned width = 0, height = 0;
-    std::vector<uint8_t> pixels = ReadPng(path, width, height);
+    std::vector<uint8_t> pixels = ReadPngRGB(path, width, height);
     ASSERT_EQ(size_t(HOST_LCD_WIDTH) * HOST_LCD_HEIGHT * 3, pixels.size());
     EXPECT_EQ(unsigned(HOST_LCD_WIDTH), width);
     EXPECT_EQ(unsigned(HOST_LCD_HEIGHT), height);
@@ -300,7 +276,7 @@ TEST_F(HostDisplayTest, SavedFrameIsTheShownBufferWidenedToRGB888)
     ASSERT_EQ(VDC_OK, ChangeSurface(hidden));
     m_kClock.Advance(16);
     ASSERT_TRUE(HostDisplay_SaveShownFrame(path.c_str()));
-    pixels = ReadPng(path, width, height);
+    pixels = ReadPngRGB(path, width, height);
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(0xFF, pixels[0]);
     EXPECT_EQ(0x00, pixels[1]);
@@ -348,7 +324,7 @@ TEST_F(HostDisplayTest, SavedFrameStacksLayersInOrderAndBlendsByAlpha)
     const std::string path = TempPath("host_display_layers.png");
     ASSERT_TRUE(HostDisplay_SaveShownFrame(path.c_str()));
     unsigned width = 0, height = 0;
-    std::vector<uint8_t> pixels = ReadPng(path, width, height);
+    std::vector<uint8_t> pixels = ReadPngRGB(path, width, height);
     std::remove(path.c_str());
     ASSERT_EQ(size_t(HOST_LCD_WIDTH) * HOST_LCD_HEIGHT * 3, pixels.size());
 

@@ -1,0 +1,26 @@
+#ifndef GUICOMMONENUMS_H
+#define GUICOMMONENUMS_H
+
+// Enumerations that the wrappers, the graphics library and the controls share.
+class CGUICommonEnums
+{
+public:
+    // Pixel format of images, frame buffers and video frames. The top byte is the
+    // number of bytes per pixel; files and configurations may carry any value, so
+    // the type holds every 32-bit code, named or not.
+    enum ImageType_t : unsigned int
+    {
+        IMAGE_TYPE_A8 = 0x1000000,
+        IMAGE_TYPE_RGB565 = 0x2000000,
+        IMAGE_TYPE_ARGB4444 = 0x2000003,
+        IMAGE_TYPE_RGB888 = 0x3000000,
+        IMAGE_TYPE_BGR888 = 0x3000001,
+        IMAGE_TYPE_ARGB8888 = 0x4000000,
+        IMAGE_TYPE_ABGR8888 = 0x4000001,
+        IMAGE_TYPE_RGBA8888 = 0x4000002,
+        IMAGE_TYPE_BGRA8888 = 0x4000003,
+        IMAGE_TYPE_RGB32 = 0x4000004
+    };
+};
+
+#endif

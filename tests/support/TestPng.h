@@ -1,0 +1,25 @@
+#ifndef TEST_PNG_H
+#define TEST_PNG_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The pixels of a PNG file as 8-bit RGB, row by row; empty when it cannot be read.
+std::vector<uint8_t> ReadPngRGB(const std::string& path, unsigned& width, unsigned& height);
+
+// A path in the test's temporary directory, unique per process, so parallel runs
+// do not share a file.
+std::string TempPath(const char* name);
+
+// An RGB565 pixel as the host display shows it: each channel's top bits repeated
+// below, so that full intensity stays full.
+inline void WidenRGB565(uint16_t pixel, uint8_t* rgb)
+{
+    const unsigned r = pixel >> 11, g = (pixel >> 5) & 0x3Fu, b = pixel & 0x1Fu;
+    rgb[0] = static_cast<uint8_t>(r << 3 | r >> 2);
+    rgb[1] = static_cast<uint8_t>(g << 2 | g >> 4);
+    rgb[2] = static_cast<uint8_t>(b << 3 | b >> 2);
+}
+
+#endif
