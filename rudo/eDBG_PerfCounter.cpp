@@ -4,6 +4,16 @@
 
 #include <cstdio>
 
+eDBG_PerfCounter* g_kPerf_BitmapClear = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_FILLRECT = nullptr;
+eDBG_PerfCounter* g_kPerf_DebugText = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_CPY = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_INT = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_RGB = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_ALPHAINT = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_ALPHARGB = nullptr;
+eDBG_PerfCounter* g_kPerf_Blit_COLORINT = nullptr;
+
 namespace
 {
 const char* const eDBG_FormatString = "%.4f";

@@ -35,4 +35,16 @@ protected:
     virtual bool HasFigure() const;
 };
 
+// The graphics library's measured operations, one counter each. Null (the default)
+// means the counter is not in use: the operation then times nothing.
+extern eDBG_PerfCounter* g_kPerf_BitmapClear;
+extern eDBG_PerfCounter* g_kPerf_Blit_FILLRECT;
+extern eDBG_PerfCounter* g_kPerf_DebugText;
+extern eDBG_PerfCounter* g_kPerf_Blit_CPY;
+extern eDBG_PerfCounter* g_kPerf_Blit_INT;
+extern eDBG_PerfCounter* g_kPerf_Blit_RGB;
+extern eDBG_PerfCounter* g_kPerf_Blit_ALPHAINT;
+extern eDBG_PerfCounter* g_kPerf_Blit_ALPHARGB;
+extern eDBG_PerfCounter* g_kPerf_Blit_COLORINT;
+
 #endif

@@ -1,8 +1,8 @@
 #include "rUDO_BitmapA8.h"
 
 #include "rUDO_BitmapMix.h"
-#include "rUDO_DebugFont.h"
 #include "neonloops.h"
+#include "rUDO_BitmapPixels.h"
 
 #include "eC_Memory.h"
 
@@ -180,30 +180,6 @@ void rUDO_BitmapA8::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned i
 unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
                                           unsigned int uiColor)
 {
-    const unsigned char* pubGlyph = nullptr;
-    unsigned int uiGlyphWidth = 0;
-    unsigned int uiGlyphHeight = 0;
-    if (!DebugFont_GetChar(ubCharacter, pubGlyph, uiGlyphWidth, uiGlyphHeight))
-        return 0;
-
-    // Only a glyph wholly inside the clip rectangle is drawn, by a test that also
-    // refuses one whose last column or row is the clip rectangle's last.
-    bool bInside = !m_bClipEmpty && m_pPixels != nullptr && m_iClipX1 >= 0 && m_iClipY1 >= 0 &&
-                   m_iClipX1 <= m_iClipX2 && m_iClipY1 <= m_iClipY2 && uiX >= unsigned(m_iClipX1) &&
-                   uiY >= unsigned(m_iClipY1) && uint64_t(uiX) + uiGlyphWidth <= uint64_t(m_iClipX2) &&
-                   uint64_t(uiY) + uiGlyphHeight <= uint64_t(m_iClipY2);
-    if (!bInside)
-        return uiGlyphWidth;
-
-    unsigned char ubValue = static_cast<unsigned char>(uiColor & 0xFF);
-    for (unsigned int y = 0; y < uiGlyphHeight; ++y)
-    {
-        unsigned char* pubRow = PixelAt(uiX, uiY + y);
-        for (unsigned int x = 0; x < uiGlyphWidth; ++x)
-        {
-            if (pubGlyph[y * uiGlyphWidth + x] != 0)
-                pubRow[x] = ubValue;
-        }
-    }
-    return uiGlyphWidth;
+    return rUDO_DrawDebugGlyph<unsigned char>(*this, ubCharacter, uiX, uiY, static_cast<unsigned char>(uiColor),
+                                              nullptr);
 }

@@ -1,6 +1,35 @@
 #include "rUDO_BitmapFactory.h"
 
 #include "rUDO_BitmapA8.h"
+#include "rUDO_BitmapARGB32.h"
+#include "rUDO_BitmapARGB4444.h"
+#include "rUDO_BitmapRGB32.h"
+#include "rUDO_BitmapRGB32RLE16.h"
+#include "rUDO_BitmapRGB32RLE8.h"
+#include "rUDO_BitmapRGB565.h"
+
+#include <cstdint>
+
+namespace
+{
+// Given memory of a known size must hold every pixel at the pitch the bitmap will use.
+bool HoldsPixels(const void* pPixels, size_t uiMemorySize, unsigned int uiWidth, unsigned int uiHeight,
+                 unsigned int uiBytesPerPixel)
+{
+    return pPixels == nullptr || uiMemorySize == 0 ||
+           uint64_t(uiMemorySize) >= uint64_t(uiWidth) * uiHeight * uiBytesPerPixel;
+}
+
+// The block of a run-length image must hold the header the wrapper reads, and the size
+// given there is the bitmap's.
+bool HoldsImage(const void* pBlock, size_t uiBlockSize)
+{
+    unsigned int uiWidth = 0;
+    unsigned int uiHeight = 0;
+    return rUDO_BitmapRLE::ReadHeaderSize(pBlock, uiBlockSize, uiWidth, uiHeight) &&
+           rUDO_BitmapFactory::IsValidSize(uiWidth, uiHeight);
+}
+}
 
 bool rUDO_BitmapFactory::IsValidSize(unsigned int uiWidth, unsigned int uiHeight)
 {
@@ -8,7 +37,8 @@ bool rUDO_BitmapFactory::IsValidSize(unsigned int uiWidth, unsigned int uiHeight
 }
 
 rUDO_Bitmap* rUDO_BitmapFactory::Create(rUDO_Screen* pkScreen, unsigned int uiType, unsigned int uiWidth,
-                                        unsigned int uiHeight, unsigned char ubFlags, void* pPixels)
+                                        unsigned int uiHeight, unsigned char ubFlags, void* pPixels,
+                                        size_t uiMemorySize)
 {
     // Sizes come from image files: a bitmap must be small enough that its byte
     // offsets stay far inside 32 bits.
@@ -18,8 +48,40 @@ rUDO_Bitmap* rUDO_BitmapFactory::Create(rUDO_Screen* pkScreen, unsigned int uiTy
     rUDO_Bitmap* pkBitmap = nullptr;
     switch (uiType)
     {
+    case rUDO_BITMAP_RGB32:
+        if (!HoldsPixels(pPixels, uiMemorySize, uiWidth, uiHeight, 4))
+            return nullptr;
+        pkBitmap = new rUDO_BitmapRGB32(pkScreen, uiWidth, uiHeight, ubFlags, pPixels);
+        break;
+    case rUDO_BITMAP_RGB32RLE8:
+        if (!HoldsImage(pPixels, uiMemorySize))
+            return nullptr;
+        pkBitmap = new rUDO_BitmapRGB32RLE8(pkScreen, uiWidth, uiHeight, ubFlags, pPixels, uiMemorySize);
+        break;
+    case rUDO_BITMAP_RGB32RLE16:
+        if (!HoldsImage(pPixels, uiMemorySize))
+            return nullptr;
+        pkBitmap = new rUDO_BitmapRGB32RLE16(pkScreen, uiWidth, uiHeight, ubFlags, pPixels, uiMemorySize);
+        break;
+    case rUDO_BITMAP_ARGB32:
+        if (!HoldsPixels(pPixels, uiMemorySize, uiWidth, uiHeight, 4))
+            return nullptr;
+        pkBitmap = new rUDO_BitmapARGB32(pkScreen, uiWidth, uiHeight, ubFlags, pPixels);
+        break;
     case rUDO_BITMAP_A8:
+        if (!HoldsPixels(pPixels, uiMemorySize, uiWidth, uiHeight, 1))
+            return nullptr;
         pkBitmap = new rUDO_BitmapA8(pkScreen, uiWidth, uiHeight, ubFlags, pPixels);
+        break;
+    case rUDO_BITMAP_RGB565:
+        if (!HoldsPixels(pPixels, uiMemorySize, uiWidth, uiHeight, 2))
+            return nullptr;
+        pkBitmap = new rUDO_BitmapRGB565(pkScreen, uiWidth, uiHeight, ubFlags, pPixels);
+        break;
+    case rUDO_BITMAP_ARGB4444:
+        if (!HoldsPixels(pPixels, uiMemorySize, uiWidth, uiHeight, 2))
+            return nullptr;
+        pkBitmap = new rUDO_BitmapARGB4444(pkScreen, uiWidth, uiHeight, ubFlags, pPixels);
         break;
     default:
         return nullptr;

@@ -1,6 +1,8 @@
 #ifndef RUDO_BITMAPFACTORY_H
 #define RUDO_BITMAPFACTORY_H
 
+#include <cstddef>
+
 class rUDO_Bitmap;
 class rUDO_Screen;
 
@@ -11,9 +13,14 @@ class rUDO_BitmapFactory
 {
 public:
     // Null for a type without a class, for a side of 0 or beyond rUDO_BITMAP_MAX_SIDE,
-    // and for a bitmap that got no pixel memory.
+    // and for a bitmap that got no pixel memory. uiMemorySize is the number of bytes at
+    // pPixels, 0 when it is not known: given memory too small for the pixels is
+    // refused. A run-length image (types 2 and 3) is read only within its block, so it
+    // needs the size, and a header that fits the block and gives a valid size. When
+    // Create returns null, given memory stays the caller's.
     static rUDO_Bitmap* Create(rUDO_Screen* pkScreen, unsigned int uiType, unsigned int uiWidth,
-                               unsigned int uiHeight, unsigned char ubFlags, void* pPixels);
+                               unsigned int uiHeight, unsigned char ubFlags, void* pPixels,
+                               size_t uiMemorySize = 0);
 
     // A side of 1 to rUDO_BITMAP_MAX_SIDE pixels.
     static bool IsValidSize(unsigned int uiWidth, unsigned int uiHeight);

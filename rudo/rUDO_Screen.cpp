@@ -151,6 +151,12 @@ rUDO_Bitmap* rUDO_Screen::CreateBitmap(unsigned int uiType, unsigned int uiWidth
     return rUDO_BitmapFactory::Create(this, uiType, uiWidth, uiHeight, ubFlags, pPixels);
 }
 
+rUDO_Bitmap* rUDO_Screen::CreateBoundedBitmap(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
+                                              unsigned char ubFlags, void* pMemory, size_t uiMemorySize)
+{
+    return rUDO_BitmapFactory::Create(this, uiType, uiWidth, uiHeight, ubFlags, pMemory, uiMemorySize);
+}
+
 rUDO_Texture* rUDO_Screen::CreateTexture(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
                                          int iLevels)
 {

@@ -4,6 +4,8 @@
 #include "rUDO_Bitmap.h"
 #include "rUDO_RenderState.h"
 
+#include <cstddef>
+
 class rUDO;
 class rUDO_Texture;
 
@@ -35,6 +37,11 @@ public:
     // side of 0 or beyond rUDO_BITMAP_MAX_SIDE, or pixel memory that could not be had.
     virtual rUDO_Bitmap* CreateBitmap(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
                                       unsigned char ubFlags, void* pPixels);
+    // As CreateBitmap over memory of a known number of bytes: memory too small for the
+    // pixels is refused, and a run-length image (types 2 and 3), whose block comes from
+    // a file, is read only within it. Run-length images are wrapped this way only.
+    rUDO_Bitmap* CreateBoundedBitmap(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
+                                     unsigned char ubFlags, void* pMemory, size_t uiMemorySize);
     // Null when the texture could not be set up.
     virtual rUDO_Texture* CreateTexture(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
                                         int iLevels);

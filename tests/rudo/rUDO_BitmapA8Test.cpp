@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -90,7 +91,10 @@ struct RefSource
     }
     uint32_t Word(unsigned int sx, unsigned int sy) const
     {
-        return static_cast<const TestBitmap*>(pkBitmap)->Get32(sx, sy);
+        uint32_t uiPixel;
+        const unsigned char* pubPixels = static_cast<const unsigned char*>(pkBitmap->GetPixels());
+        std::memcpy(&uiPixel, pubPixels + sy * pkBitmap->GetPitch() + sx * 4, sizeof uiPixel);
+        return uiPixel;
     }
 };
 
@@ -282,14 +286,16 @@ TEST_F(A8Target, BlitMatchesTheReferenceAtEveryEdge)
 {
     rUDO_Bitmap* pkA8 = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 5, 4, 0, nullptr);
     ASSERT_NE(nullptr, pkA8);
-    TestBitmap kRGB32(rUDO_BITMAP_RGB32, 5, 4, 4);
+    rUDO_Bitmap* pkRGB32 = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB32, 5, 4, 0, nullptr);
+    ASSERT_NE(nullptr, pkRGB32);
+    uint32_t* puiRGB32 = static_cast<uint32_t*>(pkRGB32->GetPixels());
     for (unsigned int i = 0; i < 20; ++i)
     {
         static_cast<unsigned char*>(pkA8->GetPixels())[i] = static_cast<unsigned char>(i * 53 + 7);
         // The top byte is ignored, the key compares the other 24 bits.
-        kRGB32.Set32(i % 5, i / 5, (i * 0x9E3779B9u) | (i % 3 == 0 ? 0xFF000000u : 0u));
+        puiRGB32[i] = (i * 0x9E3779B9u) | (i % 3 == 0 ? 0xFF000000u : 0u);
     }
-    kRGB32.Set32(1, 1, 0x00FF0000); // red: grey 63
+    puiRGB32[1 * 5 + 1] = 0x00FF0000; // red: grey 63
     const uint32_t uiA8Key = 0x100u | static_cast<unsigned char>(6 * 53 + 7); // the byte at (1, 1)
     const uint32_t uiRGBKey = 0x00FF0000;
 
@@ -303,7 +309,7 @@ TEST_F(A8Target, BlitMatchesTheReferenceAtEveryEdge)
         {4, 4, 3, 0, 5, 2},   {2, 2, 5, 0, 0, 0},  {5, 4, 0, 0, W, 0},    {5, 4, 0, 0, -5, 0},
         {10, 10, 1, 1, -1, -1}, {5, 4, 0, 0, 0, H}, {0, 4, 0, 0, 1, 1},  {0xFFFFFFF0u, 2, 1, 0, 1, 1},
     };
-    const RefSource akSources[] = {{pkA8}, {&kRGB32}};
+    const RefSource akSources[] = {{pkA8}, {pkRGB32}};
     const int aiAlphas[] = {255, 128, 0, 77};
     for (const RefSource& kSource : akSources)
         for (const Clip_t& kClip : akClips)
@@ -328,6 +334,7 @@ TEST_F(A8Target, BlitMatchesTheReferenceAtEveryEdge)
                             << " blit " << kBlit.uiSX << "," << kBlit.uiSY << " to " << kBlit.iDX << "," << kBlit.iDY
                             << " " << kBlit.uiW << "x" << kBlit.uiH << " alpha " << iAlpha << " mode " << iMode;
                     }
+    pkRGB32->Release();
     pkA8->Release();
 }
 
@@ -335,7 +342,8 @@ TEST_F(A8Target, BlitSingleValuesAndRefusedSources)
 {
     rUDO_Bitmap* pkA8 = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 1, 1, 0, nullptr);
     ASSERT_NE(nullptr, pkA8);
-    TestBitmap kRGB32(rUDO_BITMAP_RGB32, 1, 1, 4);
+    rUDO_Bitmap* pkRGB32 = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB32, 1, 1, 0, nullptr);
+    ASSERT_NE(nullptr, pkRGB32);
     unsigned char& rubSource = *static_cast<unsigned char*>(pkA8->GetPixels());
     struct Case
     {
@@ -359,25 +367,36 @@ TEST_F(A8Target, BlitSingleValuesAndRefusedSources)
     for (const Case& c : akCases)
     {
         rubSource = static_cast<unsigned char>(c.uiSource);
-        kRGB32.Set32(0, 0, c.uiSource);
+        *static_cast<uint32_t*>(pkRGB32->GetPixels()) = c.uiSource;
         Pixels()[0] = c.ubBefore;
-        rUDO_Bitmap* pkSource = c.bRGB ? static_cast<rUDO_Bitmap*>(&kRGB32) : pkA8;
+        rUDO_Bitmap* pkSource = c.bRGB ? pkRGB32 : pkA8;
         m_pkTarget->Blit(pkSource, 1, 1, 0, 0, 0, 0, c.uiFlags, c.ubAlpha, c.uiKey);
         EXPECT_EQ(c.ubAfter, Pixels()[0]) << std::hex << c.uiSource << " " << c.uiKey;
     }
 
     // Sources of other formats draw nothing, whatever the flags.
-    for (unsigned int uiType : {rUDO_BITMAP_ARGB32, rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_RGB32RLE8})
+    unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
+    aubImage[16] = 4; // 4 × 4 pixels
+    aubImage[20] = 4;
+    rUDO_Bitmap* apkOthers[] = {
+        m_pkScreen->CreateBitmap(rUDO_BITMAP_ARGB32, 4, 4, 0, nullptr),
+        m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB565, 4, 4, 0, nullptr),
+        m_pkScreen->CreateBitmap(rUDO_BITMAP_ARGB4444, 4, 4, 0, nullptr),
+        m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 2, aubImage, sizeof aubImage),
+    };
+    for (rUDO_Bitmap* pkOther : apkOthers)
     {
-        TestBitmap kOther(uiType, 4, 4, 4);
-        kOther.Set32(0, 0, 0xFFFFFFFF);
+        ASSERT_NE(nullptr, pkOther);
+        pkOther->Clear(0xFFFFFFFF);
         Paint();
         std::vector<unsigned char> vBefore = Snapshot();
         for (unsigned int uiFlags : {0u, rUDO_NOCLIP, rUDO_BLIT_COLORKEY})
-            m_pkTarget->Blit(&kOther, 4, 4, 0, 0, 0, 0, uiFlags, 255, 0);
-        EXPECT_EQ(vBefore, Snapshot()) << uiType;
+            m_pkTarget->Blit(pkOther, 4, 4, 0, 0, 0, 0, uiFlags, 255, 0);
+        EXPECT_EQ(vBefore, Snapshot()) << pkOther->GetType();
+        pkOther->Release();
     }
     m_pkTarget->Blit(nullptr, 4, 4, 0, 0, 0, 0, rUDO_NOCLIP, 255, 0);
+    pkRGB32->Release();
     pkA8->Release();
 }
 

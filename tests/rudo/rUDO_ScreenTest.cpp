@@ -174,17 +174,20 @@ TEST(rUDO_Screen, BuffersAndIndicesOfScreensTheLibraryAllocates)
     pkScreen->Release();
 }
 
-TEST(rUDO_Screen, CreateBitmapMakesA8AndRefusesTheRest)
+TEST(rUDO_Screen, CreateBitmapMakesEveryFormatAndRefusesTheRest)
 {
     RudoLibraryGuard kLibrary;
     rUDO_Screen* pkScreen = kLibrary.Get()->CreateScreen(rUDO_BITMAP_A8, 4, 4, 1, nullptr, 0);
     ASSERT_NE(nullptr, pkScreen);
-    rUDO_Bitmap* pkBitmap = pkScreen->CreateBitmap(rUDO_BITMAP_A8, 3, 2, 0, nullptr);
-    ASSERT_NE(nullptr, pkBitmap);
-    EXPECT_EQ(rUDO_BITMAP_A8, pkBitmap->GetType());
-    EXPECT_EQ(3u, pkBitmap->GetPitch());
-    EXPECT_EQ(pkScreen, pkBitmap->GetScreen());
-    pkBitmap->Release();
+    for (unsigned int uiType : {rUDO_BITMAP_RGB32, rUDO_BITMAP_ARGB32, rUDO_BITMAP_A8, rUDO_BITMAP_RGB565,
+                                rUDO_BITMAP_ARGB4444})
+    {
+        rUDO_Bitmap* pkBitmap = pkScreen->CreateBitmap(uiType, 3, 2, 0, nullptr);
+        ASSERT_NE(nullptr, pkBitmap) << uiType;
+        EXPECT_EQ(uiType, pkBitmap->GetType());
+        EXPECT_EQ(pkScreen, pkBitmap->GetScreen());
+        pkBitmap->Release();
+    }
 
     for (unsigned int uiType : {0u, 7u, 8u, 9u, 11u})
         EXPECT_EQ(nullptr, pkScreen->CreateBitmap(uiType, 3, 2, 0, nullptr)) << uiType;
@@ -192,31 +195,26 @@ TEST(rUDO_Screen, CreateBitmapMakesA8AndRefusesTheRest)
     EXPECT_EQ(nullptr, pkScreen->CreateBitmap(rUDO_BITMAP_A8, 2, 16385, 0, nullptr));
     // No memory given and none of the library's allowed: no bitmap without pixels.
     EXPECT_EQ(nullptr, pkScreen->CreateBitmap(rUDO_BITMAP_A8, 3, 2, 1, nullptr));
-    pkScreen->Release();
-}
-
-namespace
-{
-// A screen of ARGB32 buffers, which this library has no class for yet.
-class ARGB32Screen : public rUDO_Screen
-{
-public:
-    explicit ARGB32Screen(rUDO* pkLibrary) : rUDO_Screen(pkLibrary, 1, rUDO_BITMAP_ARGB32, 4, 2) {}
-    rUDO_Bitmap* CreateBitmap(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight, unsigned char,
-                              void*) override
+    // Memory of a known size must hold the pixels.
+    unsigned char aubMemory[3 * 2 * 4];
+    for (unsigned int uiBytes : {4u, 2u, 1u})
     {
-        return new TestBitmap(uiType, uiWidth, uiHeight, 4, this);
+        unsigned int uiType = uiBytes == 4 ? rUDO_BITMAP_ARGB32 : uiBytes == 2 ? rUDO_BITMAP_RGB565 : rUDO_BITMAP_A8;
+        EXPECT_EQ(nullptr, pkScreen->CreateBoundedBitmap(uiType, 3, 2, 2, aubMemory, 6 * uiBytes - 1)) << uiType;
+        rUDO_Bitmap* pkBitmap = pkScreen->CreateBoundedBitmap(uiType, 3, 2, 2, aubMemory, 6 * uiBytes);
+        ASSERT_NE(nullptr, pkBitmap) << uiType;
+        EXPECT_EQ(aubMemory, pkBitmap->GetPixels());
+        pkBitmap->Release();
     }
-};
+    pkScreen->Release();
 }
 
 TEST(rUDO_Screen, UnpremultiplyTableAndPostDivide)
 {
     RudoLibraryGuard kLibrary;
-    ARGB32Screen kScreen(kLibrary.Get());
-    kScreen.Init(1, nullptr, 0);
-    ASSERT_TRUE(kScreen.IsValid());
-    const unsigned char* pubTable = kScreen.GetUnpremultiplyTable();
+    rUDO_Screen* pkScreen = kLibrary.Get()->CreateScreen(rUDO_BITMAP_ARGB32, 4, 2, 1, nullptr, 0);
+    ASSERT_NE(nullptr, pkScreen);
+    const unsigned char* pubTable = pkScreen->GetUnpremultiplyTable();
     ASSERT_NE(nullptr, pubTable);
     struct Case
     {
@@ -227,36 +225,47 @@ TEST(rUDO_Screen, UnpremultiplyTableAndPostDivide)
     for (const Case& c : akCases)
         EXPECT_EQ(c.uiExpected, pubTable[c.a * 256 + c.v]) << c.a << "," << c.v;
 
-    TestBitmap kPremultiplied(rUDO_BITMAP_ARGB32, 3, 1, 4);
-    kPremultiplied.Set32(0, 0, 0x80402010);
-    kPremultiplied.Set32(1, 0, 0xFF123456);
-    kPremultiplied.Set32(2, 0, 0x00FFFFFF);
-    auto* pkTarget = static_cast<TestBitmap*>(kScreen.GetActiveBitmap());
+    rUDO_Bitmap* pkPremultiplied = pkScreen->CreateBitmap(rUDO_BITMAP_ARGB32, 3, 1, 0, nullptr);
+    ASSERT_NE(nullptr, pkPremultiplied);
+    uint32_t* puiSource = static_cast<uint32_t*>(pkPremultiplied->GetPixels());
+    puiSource[0] = 0x80402010;
+    puiSource[1] = 0xFF123456;
+    puiSource[2] = 0x00FFFFFF;
+    rUDO_Bitmap* pkTarget = pkScreen->GetActiveBitmap();
+    pkTarget->Clear(0);
+    auto Target = [pkTarget](unsigned int x, unsigned int y) {
+        return static_cast<const uint32_t*>(pkTarget->GetPixels())[y * 4 + x];
+    };
 
     // Unlocked source or target: a console line and nothing drawn.
     pkTarget->Lock();
     ::testing::internal::CaptureStdout();
-    kScreen.PostDivideARGB32(&kPremultiplied, 0, 0, 1, 1, 3, 1);
+    pkScreen->PostDivideARGB32(pkPremultiplied, 0, 0, 1, 1, 3, 1);
     EXPECT_EQ("[---] rUDO_Screen::PostDivideARGB32: pkBitmapPremul is not locked !\n",
               ::testing::internal::GetCapturedStdout());
     pkTarget->Unlock(0, 0, 0, 0);
-    kPremultiplied.Lock();
+    pkPremultiplied->Lock();
     ::testing::internal::CaptureStdout();
-    kScreen.PostDivideARGB32(&kPremultiplied, 0, 0, 1, 1, 3, 1);
+    pkScreen->PostDivideARGB32(pkPremultiplied, 0, 0, 1, 1, 3, 1);
     EXPECT_EQ("[---] rUDO_Screen::PostDivideARGB32: active screen buffer is not locked !\n",
               ::testing::internal::GetCapturedStdout());
-    EXPECT_EQ(0u, pkTarget->Get32(1, 1));
+    EXPECT_EQ(0u, Target(1, 1));
 
     // Locked: divided into the active buffer, clipped at its right edge.
     pkTarget->Lock();
-    kScreen.PostDivideARGB32(&kPremultiplied, 0, 0, 2, 1, 3, 1);
-    EXPECT_EQ(0u, pkTarget->Get32(1, 1));
-    EXPECT_EQ(0x807F3F1Fu, pkTarget->Get32(2, 1));
-    EXPECT_EQ(0xFF123456u, pkTarget->Get32(3, 1));
+    pkScreen->PostDivideARGB32(pkPremultiplied, 0, 0, 2, 1, 3, 1);
+    EXPECT_EQ(0u, Target(1, 1));
+    EXPECT_EQ(0x807F3F1Fu, Target(2, 1));
+    EXPECT_EQ(0xFF123456u, Target(3, 1));
 
     // Sources of another type are ignored.
-    TestBitmap kA8(rUDO_BITMAP_A8, 3, 1, 1);
-    kA8.Lock();
-    kScreen.PostDivideARGB32(&kA8, 0, 0, 0, 0, 3, 1);
-    EXPECT_EQ(0u, pkTarget->Get32(0, 0));
+    rUDO_Bitmap* pkA8 = pkScreen->CreateBitmap(rUDO_BITMAP_A8, 3, 1, 0, nullptr);
+    ASSERT_NE(nullptr, pkA8);
+    pkA8->Clear(0xFF);
+    pkA8->Lock();
+    pkScreen->PostDivideARGB32(pkA8, 0, 0, 0, 0, 3, 1);
+    EXPECT_EQ(0u, Target(0, 0));
+    pkA8->Release();
+    pkPremultiplied->Release();
+    pkScreen->Release();
 }

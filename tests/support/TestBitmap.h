@@ -4,8 +4,6 @@
 #include "rUDO.h"
 #include "rUDO_Bitmap.h"
 
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 // Starts the graphics library for one scope.
@@ -23,9 +21,9 @@ private:
     rUDO* m_pkLibrary;
 };
 
-// A bitmap of any type ID over its own zeroed memory, for formats whose classes the
-// library does not have: it only holds pixels (as a blit source or target) and draws
-// nothing itself.
+// A bitmap of any type ID over its own zeroed memory, without a screen, that draws
+// nothing itself: for tests of what the base class does on its own (clipping, view,
+// the renderer registry), apart from any pixel format's behaviour.
 class TestBitmap : public rUDO_Bitmap
 {
 public:
@@ -49,17 +47,6 @@ public:
     void DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) override {}
     void Clear(unsigned int) override {}
     void FillRect(unsigned int, unsigned int, int, int, unsigned int, unsigned int) override {}
-
-    uint32_t Get32(unsigned int uiX, unsigned int uiY) const
-    {
-        uint32_t uiPixel;
-        std::memcpy(&uiPixel, &m_vMemory[size_t(uiY) * m_uiPitch + size_t(uiX) * 4], 4);
-        return uiPixel;
-    }
-    void Set32(unsigned int uiX, unsigned int uiY, uint32_t uiPixel)
-    {
-        std::memcpy(&m_vMemory[size_t(uiY) * m_uiPitch + size_t(uiX) * 4], &uiPixel, 4);
-    }
 
 private:
     std::vector<unsigned char> m_vMemory;

@@ -1,0 +1,80 @@
+#include "rUDO_BitmapARGB32.h"
+
+#include "rUDO_BitmapMix.h"
+#include "rUDO_BitmapPixels.h"
+
+rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                     unsigned char ubFlags, void* pPixels)
+    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags), m_bHasAlpha(true)
+{
+    m_uiType = rUDO_BITMAP_ARGB32;
+    m_pkScreen = pkScreen;
+    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_ARGB32, pPixels);
+    m_uiPitch = uiWidth * 4;
+}
+
+rUDO_BitmapARGB32::~rUDO_BitmapARGB32()
+{
+    ReleasePixelMemory();
+}
+
+void* rUDO_BitmapARGB32::Lock()
+{
+    m_ubLocked = 1;
+    return m_pPixels;
+}
+
+void rUDO_BitmapARGB32::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    m_ubLocked = 0;
+    m_bHasAlpha = rUDO_AnyPixelWithout<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xFF000000u);
+}
+
+void rUDO_BitmapARGB32::DrawLine(const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, unsigned int, float,
+                                 float)
+{
+}
+
+void rUDO_BitmapARGB32::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
+
+void rUDO_BitmapARGB32::FillRect(unsigned int, unsigned int, int, int, unsigned int, unsigned int) {}
+
+void rUDO_BitmapARGB32::Clear(unsigned int uiColor)
+{
+    if (g_kPerf_BitmapClear != nullptr)
+        g_kPerf_BitmapClear->Set(0.0f);
+    rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
+    if (g_kPerf_BitmapClear != nullptr)
+        g_kPerf_BitmapClear->Add(1.0f);
+}
+
+unsigned int rUDO_BitmapARGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PackARGB(0xFF, ubR, ubG, ubB);
+}
+
+unsigned int rUDO_BitmapARGB32::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                                              unsigned char ubB) const
+{
+    return rUDO_PackARGB(ubA, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapARGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                   unsigned char& rubB) const
+{
+    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
+    return true;
+}
+
+bool rUDO_BitmapARGB32::HasAlpha() const
+{
+    return m_bHasAlpha;
+}
+
+unsigned int rUDO_BitmapARGB32::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
+                                              unsigned int uiColor)
+{
+    return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
+}

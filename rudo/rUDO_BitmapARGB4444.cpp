@@ -1,0 +1,83 @@
+#include "rUDO_BitmapARGB4444.h"
+
+#include "rUDO_BitmapMix.h"
+#include "rUDO_BitmapPixels.h"
+#include "rUDO_PixelARGB4444_Access.h"
+
+rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                         unsigned char ubFlags, void* pPixels)
+    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags), m_bHasAlpha(true)
+{
+    m_uiType = rUDO_BITMAP_ARGB4444;
+    m_pkScreen = pkScreen;
+    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_ARGB4444, pPixels);
+    m_uiPitch = uiWidth * 2;
+}
+
+rUDO_BitmapARGB4444::~rUDO_BitmapARGB4444()
+{
+    ReleasePixelMemory();
+}
+
+void* rUDO_BitmapARGB4444::Lock()
+{
+    m_ubLocked = 1;
+    return m_pPixels;
+}
+
+void rUDO_BitmapARGB4444::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    m_ubLocked = 0;
+    m_bHasAlpha = rUDO_AnyPixelWithout<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xF000u);
+}
+
+void rUDO_BitmapARGB4444::DrawLine(const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, unsigned int, float,
+                                   float)
+{
+}
+
+void rUDO_BitmapARGB4444::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
+
+void rUDO_BitmapARGB4444::FillRect(unsigned int, unsigned int, int, int, unsigned int, unsigned int) {}
+
+void rUDO_BitmapARGB4444::Clear(unsigned int uiColor)
+{
+    if (g_kPerf_BitmapClear != nullptr)
+        g_kPerf_BitmapClear->Set(0.0f);
+    rUDO_FillPixelRows<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, static_cast<uint16_t>(uiColor));
+    if (g_kPerf_BitmapClear != nullptr)
+        g_kPerf_BitmapClear->Add(1.0f);
+}
+
+unsigned int rUDO_BitmapARGB4444::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PixelARGB4444_Access::Narrow(0xFF, ubR, ubG, ubB);
+}
+
+unsigned int rUDO_BitmapARGB4444::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                                                unsigned char ubB) const
+{
+    return rUDO_PixelARGB4444_Access::Narrow(ubA, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapARGB4444::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                     unsigned char& rubB) const
+{
+    uint32_t uiWide = rUDO_PixelARGB4444_Access::Widen(static_cast<unsigned short>(uiColor));
+    rubR = static_cast<unsigned char>(rUDO_Red(uiWide));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiWide));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiWide));
+    return true;
+}
+
+bool rUDO_BitmapARGB4444::HasAlpha() const
+{
+    return m_bHasAlpha;
+}
+
+unsigned int rUDO_BitmapARGB4444::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
+                                                unsigned int uiColor)
+{
+    return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
+                                         g_kPerf_DebugText);
+}

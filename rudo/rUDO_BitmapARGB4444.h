@@ -1,0 +1,54 @@
+#ifndef RUDO_BITMAPARGB4444_H
+#define RUDO_BITMAPARGB4444_H
+
+#include "rUDO_Bitmap.h"
+
+// A bitmap of 16-bit pixels with A in bits 15-12, R 11-8, G 7-4 and B 3-0, straight
+// alpha, 15 opaque. Like ARGB32 it remembers whether it may hold a pixel that is not
+// opaque.
+class rUDO_BitmapARGB4444 : public rUDO_Bitmap
+{
+public:
+    // Without pixel memory the library allocates width × height × 2 bytes (creation
+    // flags 0 only). The pitch is width × 2, also over given memory.
+    rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight, unsigned char ubFlags,
+                        void* pPixels);
+    ~rUDO_BitmapARGB4444() override;
+
+    void* Lock() override;
+    // Looks again over the whole bitmap (the rectangle is not used) whether some pixel
+    // is not opaque; HasAlpha answers that until the next Unlock.
+    void Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2) override;
+
+    // Lines, polygons and rectangle fills come with their rasterisers and fill loops;
+    // until then they draw nothing here.
+    void DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor, unsigned int uiFlags,
+                  float fStartWidth, float fEndWidth) override;
+    void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
+                     unsigned int uiFlags) override;
+    void FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
+                  unsigned int uiFlags) override;
+
+    // Every pixel to the low 16 bits of the colour, rows a pitch apart; the has-alpha
+    // flag stays as it is.
+    void Clear(unsigned int uiColor) override;
+
+    // Each channel keeps its high nibble.
+    unsigned int ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const override;
+    unsigned int ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                               unsigned char ubB) const override;
+    // Each nibble widened to 8 bits (n × 17).
+    bool ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                    unsigned char& rubB) const override;
+    // True from construction until the first Unlock, then what that Unlock found: no
+    // drawing operation updates it.
+    bool HasAlpha() const override;
+
+    unsigned int DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
+                               unsigned int uiColor) override;
+
+private:
+    bool m_bHasAlpha;
+};
+
+#endif

@@ -1,0 +1,111 @@
+#ifndef RUDO_BITMAPPIXELS_H
+#define RUDO_BITMAPPIXELS_H
+
+#include "eDBG_PerfCounter.h"
+#include "rUDO_Bitmap.h"
+#include "rUDO_DebugFont.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// The whole-bitmap loops every pixel format shares; the pixel type (unsigned char,
+// unsigned short or unsigned int) is the template argument. Pixels are moved with
+// memcpy, so memory of any alignment is safe. Row y starts pitch × y bytes after the
+// first pixel.
+
+template <class Pixel>
+inline Pixel rUDO_LoadPixel(const unsigned char* pubPixel)
+{
+    Pixel value;
+    std::memcpy(&value, pubPixel, sizeof value);
+    return value;
+}
+
+template <class Pixel>
+inline void rUDO_StorePixel(unsigned char* pubPixel, Pixel value)
+{
+    std::memcpy(pubPixel, &value, sizeof value);
+}
+
+// Sets width pixels of each of height rows to the value; the bytes between a row's end
+// and the next row stay as they are.
+template <class Pixel>
+void rUDO_FillPixelRows(void* pFirst, unsigned int uiPitch, unsigned int uiWidth, unsigned int uiHeight,
+                        Pixel value)
+{
+    unsigned char* pubFirst = static_cast<unsigned char*>(pFirst);
+    if (pubFirst == nullptr || uiWidth == 0 || uiHeight == 0)
+        return;
+    for (unsigned int x = 0; x < uiWidth; ++x)
+        rUDO_StorePixel<Pixel>(pubFirst + size_t(x) * sizeof(Pixel), value);
+    // The first row serves as the pattern of the others.
+    size_t uiRowBytes = size_t(uiWidth) * sizeof(Pixel);
+    for (unsigned int y = 1; y < uiHeight; ++y)
+        std::memmove(pubFirst + size_t(y) * uiPitch, pubFirst, uiRowBytes);
+}
+
+// True at the first pixel that lacks a bit of the mask: with the alpha bits as the mask,
+// whether any pixel is not opaque. False for an empty bitmap.
+template <class Pixel>
+bool rUDO_AnyPixelWithout(const void* pFirst, unsigned int uiPitch, unsigned int uiWidth, unsigned int uiHeight,
+                          Pixel mask)
+{
+    const unsigned char* pubRow = static_cast<const unsigned char*>(pFirst);
+    if (pubRow == nullptr)
+        return false;
+    for (unsigned int y = 0; y < uiHeight; ++y, pubRow += uiPitch)
+    {
+        for (unsigned int x = 0; x < uiWidth; ++x)
+        {
+            if ((rUDO_LoadPixel<Pixel>(pubRow + size_t(x) * sizeof(Pixel)) & mask) != mask)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Draws the debug-font glyph of a character at (x, y): every set glyph byte stores the
+// value, an unset one leaves the pixel. Returns the glyph's width, 0 without a glyph.
+// Only a glyph wholly inside the clip rectangle is drawn, by a test that also refuses
+// one whose last column or row is the clip rectangle's last; one outside still returns
+// its width, so that text moves on past it. A drawn glyph is timed on the counter.
+template <class Pixel>
+unsigned int rUDO_DrawDebugGlyph(const rUDO_Bitmap& rkBitmap, unsigned char ubCharacter, unsigned int uiX,
+                                 unsigned int uiY, Pixel value, eDBG_PerfCounter* pkCounter)
+{
+    const unsigned char* pubGlyph = nullptr;
+    unsigned int uiGlyphWidth = 0;
+    unsigned int uiGlyphHeight = 0;
+    if (!DebugFont_GetChar(ubCharacter, pubGlyph, uiGlyphWidth, uiGlyphHeight))
+        return 0;
+
+    int iX1 = rkBitmap.GetClipX1();
+    int iY1 = rkBitmap.GetClipY1();
+    int iX2 = rkBitmap.GetClipX2();
+    int iY2 = rkBitmap.GetClipY2();
+    unsigned char* pubPixels = static_cast<unsigned char*>(rkBitmap.GetPixels());
+    bool bInside = !rkBitmap.IsClipEmpty() && pubPixels != nullptr && iX1 >= 0 && iY1 >= 0 && iX1 <= iX2 &&
+                   iY1 <= iY2 && uiX >= unsigned(iX1) && uiY >= unsigned(iY1) &&
+                   uint64_t(uiX) + uiGlyphWidth <= uint64_t(iX2) && uint64_t(uiY) + uiGlyphHeight <= uint64_t(iY2);
+    if (!bInside)
+        return uiGlyphWidth;
+
+    if (pkCounter != nullptr)
+        pkCounter->Set(0.0f);
+    unsigned int uiPitch = rkBitmap.GetPitch();
+    for (unsigned int y = 0; y < uiGlyphHeight; ++y)
+    {
+        unsigned char* pubRow = pubPixels + size_t(uiY + y) * uiPitch + size_t(uiX) * sizeof(Pixel);
+        for (unsigned int x = 0; x < uiGlyphWidth; ++x)
+        {
+            if (pubGlyph[size_t(y) * uiGlyphWidth + x] != 0)
+                rUDO_StorePixel<Pixel>(pubRow + size_t(x) * sizeof(Pixel), value);
+        }
+    }
+    if (pkCounter != nullptr)
+        pkCounter->Add(1.0f);
+    return uiGlyphWidth;
+}
+
+#endif

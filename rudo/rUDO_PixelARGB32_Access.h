@@ -1,0 +1,50 @@
+#ifndef RUDO_PIXELARGB32_ACCESS_H
+#define RUDO_PIXELARGB32_ACCESS_H
+
+#include "rUDO_BitmapMix.h"
+
+// Pixel policy of 0xAARRGGBB words with straight alpha (255 opaque). Templates take it
+// after the pixel type unsigned int and the pointer type unsigned int*. Its colour
+// mixes are 7-bit: a weight of 255 leaves the colour 1/128 short of the source.
+class rUDO_PixelARGB32_Access
+{
+public:
+    // Colour mixed toward src with a, src's own alpha ignored; the alpha becomes a laid
+    // over dst's alpha.
+    static unsigned int MixLinear(unsigned int uiDst, unsigned int uiSrc, unsigned char ubA)
+    {
+        uint32_t uiRB = rUDO_MixPaired(uiDst & 0x00FF00FFu, uiSrc & 0x00FF00FFu, ubA >> 1, 7);
+        uint32_t uiG = rUDO_Mix7(rUDO_Green(uiDst), rUDO_Green(uiSrc), ubA);
+        return (rUDO_OverAlpha(ubA, rUDO_Alpha(uiDst)) << 24) | uiRB | (uiG << 8);
+    }
+
+    // The coverage is a times src's alpha; that is laid over dst's alpha. The colour
+    // moves by the effective coverage only where the result comes out opaque, and by a
+    // elsewhere: a straight-alpha pixel that stays translucent keeps the colour of what
+    // was drawn over it.
+    static unsigned int MixLinearSrcAlpha(unsigned int uiDst, unsigned int uiSrc, unsigned char ubA)
+    {
+        uint32_t uiEffective = rUDO_Div255(uint32_t(ubA) * rUDO_Alpha(uiSrc));
+        uint32_t uiAlpha = rUDO_OverAlpha(uiEffective, rUDO_Alpha(uiDst));
+        uint32_t uiWeight = uiAlpha == 255 ? uiEffective : ubA;
+        uint32_t uiRB = rUDO_MixPaired(uiDst & 0x00FF00FFu, uiSrc & 0x00FF00FFu, uiWeight >> 1, 7);
+        uint32_t uiG = rUDO_Mix7(rUDO_Green(uiDst), rUDO_Green(uiSrc), uiWeight);
+        return (uiAlpha << 24) | uiRB | (uiG << 8);
+    }
+
+    // p00, p10 one row (p10 to the right), p01, p11 the row below: 7-bit mixes in x with
+    // fx, then in y with fy, on all four channels (A with G, R with B paired).
+    static unsigned int MixBilinear(unsigned int uiP00, unsigned int uiP10, unsigned int uiP01, unsigned int uiP11,
+                                    unsigned char ubFX, unsigned char ubFY)
+    {
+        uint32_t uiWX = ubFX >> 1;
+        uint32_t uiWY = ubFY >> 1;
+        uint32_t uiTopRB = rUDO_MixPaired(uiP00 & 0x00FF00FFu, uiP10 & 0x00FF00FFu, uiWX, 7);
+        uint32_t uiBottomRB = rUDO_MixPaired(uiP01 & 0x00FF00FFu, uiP11 & 0x00FF00FFu, uiWX, 7);
+        uint32_t uiTopAG = rUDO_MixPaired((uiP00 >> 8) & 0x00FF00FFu, (uiP10 >> 8) & 0x00FF00FFu, uiWX, 7);
+        uint32_t uiBottomAG = rUDO_MixPaired((uiP01 >> 8) & 0x00FF00FFu, (uiP11 >> 8) & 0x00FF00FFu, uiWX, 7);
+        return rUDO_MixPaired(uiTopRB, uiBottomRB, uiWY, 7) | (rUDO_MixPaired(uiTopAG, uiBottomAG, uiWY, 7) << 8);
+    }
+};
+
+#endif

@@ -1,0 +1,73 @@
+#ifndef RUDO_PIXELARGB4444_ACCESS_H
+#define RUDO_PIXELARGB4444_ACCESS_H
+
+#include "rUDO_BitmapMix.h"
+
+// Pixel policy of 16-bit pixels with A in bits 15-12, R 11-8, G 7-4 and B 3-0, straight
+// alpha (15 opaque). Templates take it after the pixel type unsigned short and the
+// pointer type unsigned short*. Its mixes are those of ARGB32 on the channels widened to
+// 8 bits (n × 17), narrowed back by truncation.
+class rUDO_PixelARGB4444_Access
+{
+public:
+    // The pixel widened to 0xAARRGGBB.
+    static unsigned int Widen(unsigned short usPixel)
+    {
+        return rUDO_PackARGB(rUDO_Widen4(usPixel >> 12), rUDO_Widen4((usPixel >> 8) & 0xFu),
+                             rUDO_Widen4((usPixel >> 4) & 0xFu), rUDO_Widen4(usPixel & 0xFu));
+    }
+
+    // 8-bit channels narrowed to their high nibbles.
+    static unsigned short Narrow(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
+    {
+        return static_cast<unsigned short>((rUDO_Narrow4(a) << 12) | (rUDO_Narrow4(r) << 8) | (g & 0xF0u) |
+                                           rUDO_Narrow4(b));
+    }
+
+    // As rUDO_PixelARGB32_Access::MixLinear on the widened pixels.
+    static unsigned short MixLinear(unsigned short usDst, unsigned short usSrc, unsigned char ubA)
+    {
+        uint32_t uiDst = Widen(usDst);
+        uint32_t uiSrc = Widen(usSrc);
+        return Narrow(rUDO_OverAlpha(ubA, rUDO_Alpha(uiDst)), rUDO_Mix7(rUDO_Red(uiDst), rUDO_Red(uiSrc), ubA),
+                      rUDO_Mix7(rUDO_Green(uiDst), rUDO_Green(uiSrc), ubA),
+                      rUDO_Mix7(rUDO_Blue(uiDst), rUDO_Blue(uiSrc), ubA));
+    }
+
+    // As rUDO_PixelARGB32_Access::MixLinearSrcAlpha on the widened pixels.
+    static unsigned short MixLinearSrcAlpha(unsigned short usDst, unsigned short usSrc, unsigned char ubA)
+    {
+        uint32_t uiDst = Widen(usDst);
+        uint32_t uiSrc = Widen(usSrc);
+        uint32_t uiEffective = rUDO_Div255(uint32_t(ubA) * rUDO_Alpha(uiSrc));
+        uint32_t uiAlpha = rUDO_OverAlpha(uiEffective, rUDO_Alpha(uiDst));
+        uint32_t uiWeight = uiAlpha == 255 ? uiEffective : ubA;
+        return Narrow(uiAlpha, rUDO_Mix7(rUDO_Red(uiDst), rUDO_Red(uiSrc), uiWeight),
+                      rUDO_Mix7(rUDO_Green(uiDst), rUDO_Green(uiSrc), uiWeight),
+                      rUDO_Mix7(rUDO_Blue(uiDst), rUDO_Blue(uiSrc), uiWeight));
+    }
+
+    // 7-bit mixes of the widened channels in x, then in y. Between the passes R and B
+    // (not A and G) are cut to their nibble and widened again.
+    static unsigned short MixBilinear(unsigned short usP00, unsigned short usP10, unsigned short usP01,
+                                      unsigned short usP11, unsigned char ubFX, unsigned char ubFY)
+    {
+        uint32_t uiP00 = Widen(usP00), uiP10 = Widen(usP10), uiP01 = Widen(usP01), uiP11 = Widen(usP11);
+        uint32_t uiChannels[4];
+        for (unsigned int uiShift = 0, i = 0; i < 4; ++i, uiShift += 8)
+        {
+            uint32_t uiTop = rUDO_Mix7((uiP00 >> uiShift) & 0xFFu, (uiP10 >> uiShift) & 0xFFu, ubFX);
+            uint32_t uiBottom = rUDO_Mix7((uiP01 >> uiShift) & 0xFFu, (uiP11 >> uiShift) & 0xFFu, ubFX);
+            // Channels 0 and 2 are B and R.
+            if (i == 0 || i == 2)
+            {
+                uiTop = rUDO_Widen4(rUDO_Narrow4(uiTop));
+                uiBottom = rUDO_Widen4(rUDO_Narrow4(uiBottom));
+            }
+            uiChannels[i] = rUDO_Mix7(uiTop, uiBottom, ubFY);
+        }
+        return Narrow(uiChannels[3], uiChannels[2], uiChannels[1], uiChannels[0]);
+    }
+};
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef RUDO_PIXELRGB32_ACCESS_H
+#define RUDO_PIXELRGB32_ACCESS_H
+
+#include "rUDO_BitmapMix.h"
+
+// Pixel policy of 0x00RRGGBB words. Templates take it after the pixel type unsigned int
+// and the pointer type unsigned int*. The top byte carries no colour: what this policy
+// writes has 0 there. Its mixes are 7-bit, as ARGB32's.
+class rUDO_PixelRGB32_Access
+{
+public:
+    // As rUDO_PixelARGB32_Access::MixBilinear for R, G and B; the top byte is 0.
+    static unsigned int MixBilinear(unsigned int uiP00, unsigned int uiP10, unsigned int uiP01, unsigned int uiP11,
+                                    unsigned char ubFX, unsigned char ubFY)
+    {
+        uint32_t uiWX = ubFX >> 1;
+        uint32_t uiWY = ubFY >> 1;
+        uint32_t uiTopRB = rUDO_MixPaired(uiP00 & 0x00FF00FFu, uiP10 & 0x00FF00FFu, uiWX, 7);
+        uint32_t uiBottomRB = rUDO_MixPaired(uiP01 & 0x00FF00FFu, uiP11 & 0x00FF00FFu, uiWX, 7);
+        uint32_t uiTopG = rUDO_Mix7(rUDO_Green(uiP00), rUDO_Green(uiP10), ubFX);
+        uint32_t uiBottomG = rUDO_Mix7(rUDO_Green(uiP01), rUDO_Green(uiP11), ubFX);
+        return rUDO_MixPaired(uiTopRB, uiBottomRB, uiWY, 7) | (uint32_t(rUDO_Mix7(uiTopG, uiBottomG, ubFY)) << 8);
+    }
+
+    // Mixes the pixel at p toward the colour with a (7-bit) and stores it with top byte 0.
+    static void BlendPixel(unsigned int* puiPixel, unsigned int uiColor, unsigned char ubA)
+    {
+        uint32_t uiDst = *puiPixel;
+        uint32_t uiRB = rUDO_MixPaired(uiDst & 0x00FF00FFu, uiColor & 0x00FF00FFu, ubA >> 1, 7);
+        uint32_t uiG = rUDO_Mix7(rUDO_Green(uiDst), rUDO_Green(uiColor), ubA);
+        *puiPixel = uiRB | (uiG << 8);
+    }
+};
+
+#endif

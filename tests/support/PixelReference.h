@@ -1,0 +1,251 @@
+#ifndef PIXEL_REFERENCE_H
+#define PIXEL_REFERENCE_H
+
+#include <cstdint>
+
+// The bitmap classes' pixel arithmetic written out plainly, one channel at a time, with
+// true floor division: the reference the library's pixel code is held to, bit for bit.
+// Slow on purpose; nothing here is paired, shifted or shared with the library.
+namespace PixelRef
+{
+// Division rounded toward minus infinity, for a positive divisor.
+inline int FloorDiv(int iNumerator, int iDivisor)
+{
+    int iQuotient = iNumerator / iDivisor;
+    if (iNumerator % iDivisor != 0 && iNumerator < 0)
+        --iQuotient;
+    return iQuotient;
+}
+
+// t / 255 the library's way: (t + t / 256 + 1) / 256, for 0 <= t <= 65025.
+inline int Div255(int t)
+{
+    return (t + t / 256 + 1) / 256;
+}
+
+// c1 moved toward c2 by weight / 2^bits.
+inline int MixBy(int c1, int c2, int iWeight, int iBits)
+{
+    return c1 + FloorDiv((c2 - c1) * iWeight, 1 << iBits);
+}
+
+inline int Mix7(int c1, int c2, int a)
+{
+    return MixBy(c1, c2, a / 2, 7);
+}
+
+inline int Mix8(int c1, int c2, int a)
+{
+    return MixBy(c1, c2, a, 8);
+}
+
+// The weight is a + 1 rounded down to even: 0, 2, ..., 256.
+inline int Mix9(int c1, int c2, int a)
+{
+    return MixBy(c1, c2, (a + 1) / 2 * 2, 8);
+}
+
+inline int OverAlpha(int a, int d)
+{
+    return a + Div255((255 - a) * d);
+}
+
+// Bit replication of a narrow channel of the given width.
+inline int Widen(int v, int iBits)
+{
+    int iWide = v << (8 - iBits);
+    for (int iShift = 8 - 2 * iBits; iShift > -iBits; iShift -= iBits)
+        iWide |= iShift >= 0 ? v << iShift : v >> -iShift;
+    return iWide & 0xFF;
+}
+
+inline int Narrow(int v, int iBits)
+{
+    return v >> (8 - iBits);
+}
+
+struct ARGB
+{
+    int a, r, g, b;
+};
+
+inline ARGB Split(uint32_t c)
+{
+    return {int(c >> 24), int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)};
+}
+
+inline uint32_t Pack(const ARGB& k)
+{
+    return (uint32_t(k.a) << 24) | (uint32_t(k.r) << 16) | (uint32_t(k.g) << 8) | uint32_t(k.b);
+}
+
+// ---- ARGB32 and RGB32 ----
+
+inline uint32_t ARGB32MixLinear(uint32_t uiDst, uint32_t uiSrc, int a)
+{
+    ARGB d = Split(uiDst), s = Split(uiSrc);
+    return Pack({OverAlpha(a, d.a), Mix7(d.r, s.r, a), Mix7(d.g, s.g, a), Mix7(d.b, s.b, a)});
+}
+
+inline uint32_t ARGB32MixLinearSrcAlpha(uint32_t uiDst, uint32_t uiSrc, int a)
+{
+    ARGB d = Split(uiDst), s = Split(uiSrc);
+    int e = Div255(a * s.a);
+    int iAlpha = e + Div255((255 - e) * d.a);
+    int w = iAlpha == 255 ? e : a;
+    return Pack({iAlpha, Mix7(d.r, s.r, w), Mix7(d.g, s.g, w), Mix7(d.b, s.b, w)});
+}
+
+inline int Bilinear7(int p00, int p10, int p01, int p11, int fx, int fy)
+{
+    return Mix7(Mix7(p00, p10, fx), Mix7(p01, p11, fx), fy);
+}
+
+inline uint32_t ARGB32MixBilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int fx, int fy)
+{
+    ARGB a = Split(p00), b = Split(p10), c = Split(p01), d = Split(p11);
+    return Pack({Bilinear7(a.a, b.a, c.a, d.a, fx, fy), Bilinear7(a.r, b.r, c.r, d.r, fx, fy),
+                 Bilinear7(a.g, b.g, c.g, d.g, fx, fy), Bilinear7(a.b, b.b, c.b, d.b, fx, fy)});
+}
+
+inline uint32_t RGB32MixBilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int fx, int fy)
+{
+    return ARGB32MixBilinear(p00, p10, p01, p11, fx, fy) & 0x00FFFFFFu;
+}
+
+inline uint32_t RGB32BlendPixel(uint32_t uiPixel, uint32_t uiColor, int a)
+{
+    ARGB d = Split(uiPixel), s = Split(uiColor);
+    return Pack({0, Mix7(d.r, s.r, a), Mix7(d.g, s.g, a), Mix7(d.b, s.b, a)});
+}
+
+// The RGB565 bitmap's 8-bit mix of 32-bit colours.
+inline uint32_t BlitMixLinear(uint32_t uiDst, uint32_t uiSrc, int a)
+{
+    if (a == 255)
+        return uiSrc;
+    ARGB d = Split(uiDst), s = Split(uiSrc);
+    return Pack({OverAlpha(a, d.a), Mix8(d.r, s.r, a), Mix8(d.g, s.g, a), Mix8(d.b, s.b, a)});
+}
+
+// ---- ARGB4444 ----
+
+inline ARGB Split4444(uint32_t p)
+{
+    return {Widen((p >> 12) & 0xF, 4), Widen((p >> 8) & 0xF, 4), Widen((p >> 4) & 0xF, 4), Widen(p & 0xF, 4)};
+}
+
+inline uint32_t Pack4444(const ARGB& k)
+{
+    return (uint32_t(Narrow(k.a, 4)) << 12) | (uint32_t(Narrow(k.r, 4)) << 8) | (uint32_t(Narrow(k.g, 4)) << 4) |
+           uint32_t(Narrow(k.b, 4));
+}
+
+inline uint32_t ARGB4444MixLinear(uint32_t uiDst, uint32_t uiSrc, int a)
+{
+    ARGB d = Split4444(uiDst), s = Split4444(uiSrc);
+    return Pack4444({OverAlpha(a, d.a), Mix7(d.r, s.r, a), Mix7(d.g, s.g, a), Mix7(d.b, s.b, a)});
+}
+
+inline uint32_t ARGB4444MixLinearSrcAlpha(uint32_t uiDst, uint32_t uiSrc, int a)
+{
+    ARGB d = Split4444(uiDst), s = Split4444(uiSrc);
+    int e = Div255(a * s.a);
+    int iAlpha = e + Div255((255 - e) * d.a);
+    int w = iAlpha == 255 ? e : a;
+    return Pack4444({iAlpha, Mix7(d.r, s.r, w), Mix7(d.g, s.g, w), Mix7(d.b, s.b, w)});
+}
+
+inline int Channel(const ARGB& k, int c)
+{
+    return c == 0 ? k.a : c == 1 ? k.r : c == 2 ? k.g : k.b;
+}
+
+inline uint32_t ARGB4444MixBilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int fx, int fy)
+{
+    ARGB k00 = Split4444(p00), k10 = Split4444(p10), k01 = Split4444(p01), k11 = Split4444(p11);
+    int aiResult[4];
+    for (int c = 0; c < 4; ++c)
+    {
+        int iTop = Mix7(Channel(k00, c), Channel(k10, c), fx);
+        int iBottom = Mix7(Channel(k01, c), Channel(k11, c), fx);
+        if (c == 1 || c == 3) // R and B lose their low nibble between the passes
+        {
+            iTop = Widen(Narrow(iTop, 4), 4);
+            iBottom = Widen(Narrow(iBottom, 4), 4);
+        }
+        aiResult[c] = Mix7(iTop, iBottom, fy);
+    }
+    return Pack4444({aiResult[0], aiResult[1], aiResult[2], aiResult[3]});
+}
+
+// ---- RGB565 ----
+
+inline ARGB Split565(uint32_t p)
+{
+    return {255, Widen((p >> 11) & 0x1F, 5), Widen((p >> 5) & 0x3F, 6), Widen(p & 0x1F, 5)};
+}
+
+inline uint32_t Pack565(int r, int g, int b)
+{
+    return (uint32_t(Narrow(r, 5)) << 11) | (uint32_t(Narrow(g, 6)) << 5) | uint32_t(Narrow(b, 5));
+}
+
+// Widening, then a grey whose R5 equals B5 and G6 >> 1 takes the widened G in R and B.
+inline uint32_t ReadBack565(uint32_t p)
+{
+    int r5 = (p >> 11) & 0x1F, g6 = (p >> 5) & 0x3F, b5 = p & 0x1F;
+    ARGB k = Split565(p);
+    if (r5 == b5 && r5 == g6 >> 1)
+        k.r = k.b = k.g;
+    return Pack(k);
+}
+
+inline uint32_t RGB565MixLinear(uint32_t c1, uint32_t c2, int a)
+{
+    ARGB d = Split565(c1), s = Split565(c2);
+    return Pack565(Mix9(d.r, s.r, a), Mix9(d.g, s.g, a), Mix9(d.b, s.b, a));
+}
+
+inline int Bilinear9(int p00, int p10, int p01, int p11, int fx, int fy)
+{
+    return Mix9(Mix9(p00, p10, fx), Mix9(p01, p11, fx), fy);
+}
+
+inline uint32_t RGB565MixBilinear(uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, int fx, int fy)
+{
+    ARGB a = Split565(c1), b = Split565(c2), c = Split565(c3), d = Split565(c4);
+    return Pack565(Bilinear9(a.r, b.r, c.r, d.r, fx, fy), Bilinear9(a.g, b.g, c.g, d.g, fx, fy),
+                   Bilinear9(a.b, b.b, c.b, d.b, fx, fy));
+}
+
+// ---- A5_2 two-colour mask bytes ----
+
+inline int A5_2Level(int iByte)
+{
+    int iValue = iByte >> 3;
+    return (iValue << 3) | (iByte & 7) | (iValue >> 2);
+}
+
+inline int A5_2MixValue(int iByte)
+{
+    switch (iByte & 6)
+    {
+    case 2:
+        return A5_2Level(iByte);
+    case 6:
+        return 255;
+    default:
+        return 0;
+    }
+}
+
+inline int A5_2Blend4(int v00, int v10, int v01, int v11, int fx, int fy)
+{
+    int iTop = MixBy(A5_2MixValue(v00), A5_2MixValue(v10), fx, 8);
+    int iBottom = MixBy(A5_2MixValue(v01), A5_2MixValue(v11), fx, 8);
+    return MixBy(iTop, iBottom, fy, 8) & 0xFF;
+}
+}
+
+#endif
