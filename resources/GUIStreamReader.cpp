@@ -160,3 +160,44 @@ void CGUIStreamReader::ResizeReadBuffer(bool bReset)
     m_pcReadBuffer = pcNewBuffer;
     m_uiReadBufferSize = uiNewSize;
 }
+
+bool CGUIStreamReader::StoreInReadBuffer(unsigned int uiIndex, char cByte)
+{
+    while (uiIndex >= m_uiReadBufferSize)
+    {
+        const unsigned int uiOldSize = m_uiReadBufferSize;
+        if (uiOldSize == 0)
+            ResizeReadBuffer(true);
+        else
+            ResizeReadBuffer(false);
+        if (m_uiReadBufferSize == uiOldSize)
+            return false;
+    }
+    m_pcReadBuffer[uiIndex] = cByte;
+    return true;
+}
+
+unsigned int CGUIStreamReader::GetRemainingBytes() const
+{
+    return m_pkFile ? m_pkFile->GetRemainingBytes() : 0;
+}
+
+unsigned int CGUIStreamReader::GetMinimumValueSize() const
+{
+    return 1;
+}
+
+bool CGUIStreamReader::CheckCount(unsigned int uiCount, unsigned int uiValuesPerItem,
+                                  const char* pcCaller) const
+{
+    const unsigned long long ullValues = static_cast<unsigned long long>(uiCount) *
+                                         (uiValuesPerItem ? uiValuesPerItem : 1u);
+    const unsigned int uiRemaining = GetRemainingBytes();
+    const unsigned int uiMinimumSize = GetMinimumValueSize();
+    if (ullValues <= uiRemaining / (uiMinimumSize ? uiMinimumSize : 1u))
+        return true;
+    CGUITrace::LogError(eC_String(pcCaller ? pcCaller : "CGUIStreamReader::CheckCount") +
+                        ": Count " + eC_String(uiCount) + " does not fit into the " +
+                        eC_String(uiRemaining) + " bytes left in the file.\n");
+    return false;
+}

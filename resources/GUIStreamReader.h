@@ -85,6 +85,20 @@ public:
     // Reads the file header; returns the file version.
     virtual unsigned int ReadStreamingFileHeader() = 0;
 
+    // The bytes of the attached file not read yet; 0 without a file.
+    virtual unsigned int GetRemainingBytes() const;
+    // The fewest bytes one value can occupy in the form being read, so that a count
+    // of values can be weighed against the bytes that remain.
+    virtual unsigned int GetMinimumValueSize() const;
+
+    // For loaders that read a count from a file and then read that many items of at
+    // least uiValuesPerItem values each: true when the items can fit into the bytes
+    // that remain. Otherwise logs, under pcCaller ("CGUIClass::Method"), that the
+    // count is too large for the file and returns false, so that a broken count
+    // neither sizes a buffer nor makes a loop run on past the end of the file
+    // (the binary reader reads 0 there without complaint).
+    bool CheckCount(unsigned int uiCount, unsigned int uiValuesPerItem, const char* pcCaller) const;
+
     // Attaches a file, or none. The caller opens and closes it.
     void SetStreamingFile(eC_File* pkFile);
     void ResetStreamingFile();
@@ -113,6 +127,12 @@ protected:
 
     void SetCurrentLine(unsigned int uiLine) { m_uiLine = uiLine; }
     void SetCurrentTag(const eC_String& kTag) { m_kCurrentTag = kTag; }
+    void SetFileEndianess(FileEndianess_t eFileEndianess) { m_eFileEndianess = eFileEndianess; }
+    void SetFileAlignment(FileAlignment_t eFileAlignment) { m_eFileAlignment = eFileAlignment; }
+
+    // Stores a byte at uiIndex of the read buffer, doubling the buffer while the
+    // index lies beyond it. False when the buffer could not grow (out of memory).
+    bool StoreInReadBuffer(unsigned int uiIndex, char cByte);
 
 private:
     // The stack of readers, created empty on first need; null when that failed.

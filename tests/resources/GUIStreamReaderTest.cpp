@@ -126,3 +126,17 @@ TEST(GUIStreamReader, TypedIDsAreIntegers)
     EXPECT_EQ(16u, kBase.ReadAnimationChainID("Chain"));
     EXPECT_EQ(0u, kReader.GetRemaining());
 }
+
+// The in-memory reader weighs a count against its entries left, one per value, so
+// that loaders that check their counts can be tested with it.
+TEST(GUIStreamReader, TheInMemoryReaderChecksCountsAgainstItsEntries)
+{
+    MemoryStreamReader kReader;
+    kReader.Add("Count", 2).Add("A", 1).Add("B", 2);
+    const unsigned int uiCount = kReader.ReadUInt("Count");
+    EXPECT_TRUE(kReader.CheckCount(uiCount, 1, "CTest::Load"));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(kReader.CheckCount(uiCount, 2, "CTest::Load"));
+    EXPECT_EQ("ERROR: CTest::Load: Count 2 does not fit into the 2 bytes left in the file.\n",
+              testing::internal::GetCapturedStdout());
+}

@@ -188,3 +188,13 @@ unsigned int MemoryStreamReader::ReadStreamingFileHeader()
 {
     return static_cast<unsigned int>(ReadInt("FileVersion"));
 }
+
+unsigned int MemoryStreamReader::GetRemainingBytes() const
+{
+    return static_cast<unsigned int>(GetRemaining());
+}
+
+unsigned int MemoryStreamReader::GetMinimumValueSize() const
+{
+    return 1;
+}

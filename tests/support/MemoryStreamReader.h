@@ -61,6 +61,10 @@ public:
 
     virtual unsigned int ReadStreamingFileHeader();
 
+    // Counts are weighed against the entries left: one entry per value.
+    virtual unsigned int GetRemainingBytes() const;
+    virtual unsigned int GetMinimumValueSize() const;
+
 private:
     // The next entry's text; checks that it is a value under pcTag.
     const std::string& NextValue(const char* pcTag);
