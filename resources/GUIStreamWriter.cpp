@@ -1,7 +1,9 @@
 #include "GUIStreamWriter.h"
 
+#include "GUIBehaviourDecorator.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
+#include "GUILayouter.h"
 #include "GUITrace.h"
 
 // The stack is registered with the component manager on first need and lives as
@@ -94,4 +96,28 @@ void CGUIStreamWriter::WriteDataPoolID(DataPoolResource_t iID, const char* pcTag
 void CGUIStreamWriter::WriteAnimationChainID(AnimationHandle_t uiID, const char* pcTag)
 {
     WriteInt(static_cast<int>(uiID), pcTag);
+}
+
+void CGUIStreamWriter::WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour)
+{
+    if (pkBehaviour)
+    {
+        pkBehaviour->WriteToStream(true);
+        return;
+    }
+    WriteCommentTag("GUIBehaviour");
+    WriteInt(0, "BehaviourClassID");
+    WriteCommentTag("/GUIBehaviour");
+}
+
+void CGUIStreamWriter::WriteLayouterToFile(CGUILayouter* pkLayouter)
+{
+    if (pkLayouter)
+    {
+        pkLayouter->WriteToStream(true);
+        return;
+    }
+    WriteCommentTag("GUILayouter");
+    WriteInt(0, "LayouterClassID");
+    WriteCommentTag("/GUILayouter");
 }

@@ -7,6 +7,9 @@
 #include "eC_TArray.h"
 #include "eC_TArrayStack.h"
 
+class CGUIBehaviourDecorator;
+class CGUILayouter;
+
 // The writing side of the streamed files, the mirror of CGUIStreamReader: each
 // write takes the value first and the tag name second, and every streamed class
 // writes its fields in the order in which it reads them.
@@ -52,6 +55,11 @@ public:
     virtual void WriteCommentTag(const eC_String& kTag) = 0;
 
     virtual void WriteStreamingFileHeader(unsigned int uiFileVersion) = 0;
+
+    // The record of an object's behaviour or layouter; for none, the empty record
+    // ("GUIBehaviour" or "GUILayouter" with class ID 0), which reads back as none.
+    void WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour);
+    void WriteLayouterToFile(CGUILayouter* pkLayouter);
 
     CGUIStreamWriter(const CGUIStreamWriter&) = delete;
     CGUIStreamWriter& operator=(const CGUIStreamWriter&) = delete;
