@@ -155,6 +155,8 @@ public:
     void InvalidateRect(const CGUIRect& kInvalidRect);
 
     // Front ends of the primitives: the rendering offset is added to the corners.
+    // (An implementation that overrides the coordinate forms hides these names in
+    // its own scope; controls draw through a CGfxWrap reference, where both show.)
     void Line(const CGUIRect& kRect);
     void Rect(const CGUIRect& kRect);
     void FilledRect(const CGUIRect& kRect);
