@@ -1,8 +1,10 @@
 #include "GUIStreamWriter.h"
 
+#include "GUIBehaviourDecorator.h"
 #include "GUICommand.h"
 #include "GUIComponentManager.h"
 #include "GUIException.h"
+#include "GUILayouter.h"
 #include "GUITrace.h"
 
 // The stack is registered with the component manager on first need and lives as
@@ -97,14 +99,34 @@ void CGUIStreamWriter::WriteAnimationChainID(AnimationHandle_t uiID, const char*
     WriteInt(static_cast<int>(uiID), pcTag);
 }
 
+void CGUIStreamWriter::WriteEmptyRecord(const char* pcClassTag, const char* pcClassIDTag)
+{
+    // Reads back as "none": the class tag with class ID 0 and nothing else.
+    WriteCommentTag(pcClassTag);
+    WriteInt(0, pcClassIDTag);
+    WriteCommentTag(eC_String("/") + pcClassTag);
+}
+
 void CGUIStreamWriter::WriteCommandToFile(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand)
 {
     if (pkCommand)
-    {
         pkCommand->WriteToStream(true);
-        return;
-    }
-    WriteCommentTag("GUICommand");
-    WriteInt(0, CGUICommand::XMLTAG_COMMANDCLASSID);
-    WriteCommentTag("/GUICommand");
+    else
+        WriteEmptyRecord("GUICommand", CGUICommand::XMLTAG_COMMANDCLASSID);
+}
+
+void CGUIStreamWriter::WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour)
+{
+    if (pkBehaviour)
+        pkBehaviour->WriteToStream(true);
+    else
+        WriteEmptyRecord("GUIBehaviour", "BehaviourClassID");
+}
+
+void CGUIStreamWriter::WriteLayouterToFile(CGUILayouter* pkLayouter)
+{
+    if (pkLayouter)
+        pkLayouter->WriteToStream(true);
+    else
+        WriteEmptyRecord("GUILayouter", "LayouterClassID");
 }

@@ -8,7 +8,9 @@
 #include "eC_TArray.h"
 #include "eC_TArrayStack.h"
 
+class CGUIBehaviourDecorator;
 class CGUICommand;
+class CGUILayouter;
 
 // The writing side of the streamed files, the mirror of CGUIStreamReader: each
 // write takes the value first and the tag name second, and every streamed class
@@ -59,6 +61,10 @@ public:
     // Writes the command's whole record, or for none the empty record "GUICommand"
     // with class ID 0.
     void WriteCommandToFile(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand);
+    // The record of an object's behaviour or layouter; for none, the empty record
+    // ("GUIBehaviour" or "GUILayouter" with class ID 0), which reads back as none.
+    void WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour);
+    void WriteLayouterToFile(CGUILayouter* pkLayouter);
 
     CGUIStreamWriter(const CGUIStreamWriter&) = delete;
     CGUIStreamWriter& operator=(const CGUIStreamWriter&) = delete;
@@ -69,6 +75,8 @@ protected:
 
 private:
     static eC_TArrayStack<CGUIStreamWriter*>* GetStack();
+    // The record of no object of a family: its class tag with class ID 0.
+    void WriteEmptyRecord(const char* pcClassTag, const char* pcClassIDTag);
 };
 
 #endif

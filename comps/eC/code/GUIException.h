@@ -51,6 +51,8 @@ public:
 
     // The control that failed, not owned; may be null.
     CGUIObject* GetObject() const { return m_pkObject; }
+    // An enclosing composite puts itself here before it passes the exception on.
+    void SetObject(CGUIObject* pkObject) { m_pkObject = pkObject; }
 
 private:
     CGUIObject* m_pkObject;

@@ -1,0 +1,434 @@
+#include "GUICompositeObject.h"
+
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIFactoryManager.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamWriter.h"
+#include "GfxWrap.h"
+#include "eC_TSafeIterator.h"
+
+CGUICompositeObject::CGUICompositeObject() : CGUIObject()
+{
+    Init();
+}
+
+CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pkParent, const CGUIRect& kRect,
+                                         const ObjectHandle_t& uiID)
+    : CGUIObject(pkParent, kRect, uiID)
+{
+    Init();
+}
+
+CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pkParent, const float& fX, const float& fY,
+                                         const float& fWidth, const float& fHeight, const ObjectHandle_t& uiID)
+    : CGUIObject(pkParent, fX, fY, fWidth, fHeight, uiID)
+{
+    Init();
+}
+
+void CGUICompositeObject::Init()
+{
+    // Composites take part in the Tab order without being focussable themselves.
+    SetFocussable(false, false);
+    SetXMLTag("GUICompositeObject");
+}
+
+CGUICompositeObject::~CGUICompositeObject()
+{
+    RemoveAllChildren();
+}
+
+bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
+{
+    if (!pkObject || pkObject == this)
+        return false;
+
+    bool bAdded = false;
+    if (pkObject->GetParent() != this && pkObject != GetParent())
+    {
+        // Both lists get the child or neither does.
+        if (m_kChildren.AddAtEnd(pkObject))
+        {
+            if (m_kDrawingOrder.AddAtEnd(pkObject))
+                bAdded = true;
+            else
+                m_kChildren.Remove(m_kChildren.GetLastNode());
+        }
+        if (bAdded)
+        {
+            pkObject->SetParentInternal(this);
+            pkObject->RefreshLayout(CGUILayouter::EDGE_ALL);
+        }
+    }
+    RefreshLayout(CGUILayouter::EDGE_ALL);
+    return bAdded;
+}
+
+void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
+{
+    if (!pkObject || !m_kChildren.Remove(pkObject))
+        return;
+    m_kDrawingOrder.Remove(pkObject);
+    pkObject->SetParentInternal(nullptr);
+}
+
+void CGUICompositeObject::RemoveAllChildren()
+{
+    // Each child's destructor takes the child out of both lists through
+    // RemoveObject; the safe iterator steps on past the removed node.
+    eC_TSafeIterator<CGUIObject*> kIter = m_kChildren.GetBeginSafe();
+    for (; kIter.IsInsideList(); ++kIter)
+    {
+        if (ListNode<CGUIObject*>* pkNode = kIter.GetNode())
+            delete pkNode->value;
+    }
+    m_kChildren.RemoveAll();
+    m_kDrawingOrder.RemoveAll();
+}
+
+void CGUICompositeObject::DrawOnTop(CGUIObject* pkObject)
+{
+    ListNode<CGUIObject*>* pkLast = m_kDrawingOrder.GetLastNode();
+    if (!pkObject || !pkLast || pkLast->value == pkObject)
+        return;
+    ListNode<CGUIObject*>* pkNode = m_kDrawingOrder.GetFirstNode();
+    while (pkNode && pkNode->value != pkObject)
+        pkNode = pkNode->pNext;
+    if (!pkNode)
+        return;
+    // The new entry first, so that the child never drops out of the list.
+    if (!m_kDrawingOrder.AddAtEnd(pkObject))
+        return;
+    m_kDrawingOrder.Remove(pkNode);
+    pkObject->InvalidateArea();
+}
+
+void CGUICompositeObject::DrawOnTopOf(CGUIObject* pkObject, CGUIObject* pkReference)
+{
+    if (!pkObject || !pkReference || pkObject->GetParent() != this)
+        return;
+    if (pkReference != this && pkReference->GetParent() != this)
+        return;
+
+    ListNode<CGUIObject*>* pkOld = nullptr;
+    ListNode<CGUIObject*>* pkRefNode = nullptr;
+    for (ListNode<CGUIObject*>* pkNode = m_kDrawingOrder.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value == pkObject)
+            pkOld = pkNode;
+        else if (pkNode->value == pkReference)
+            pkRefNode = pkNode;
+    }
+    if (!pkOld)
+        return;
+
+    // Inserting before unlinking keeps the child in the list if memory runs out.
+    bool bInserted = false;
+    if (pkReference == this)
+    {
+        bInserted = m_kDrawingOrder.Add(pkObject);
+    }
+    else
+    {
+        // A reference that is not found (the object itself) puts the object on top.
+        eC_TIterator<CGUIObject*> kPosition(pkRefNode);
+        bInserted = m_kDrawingOrder.AddAfter(pkObject, kPosition);
+    }
+    if (bInserted)
+        m_kDrawingOrder.Remove(pkOld);
+}
+
+CGUIObject* CGUICompositeObject::GetChild(unsigned int uiIndex) const
+{
+    ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode();
+    for (unsigned int i = 0; pkNode && i < uiIndex; ++i)
+        pkNode = pkNode->pNext;
+    return pkNode ? pkNode->value : nullptr;
+}
+
+unsigned int CGUICompositeObject::GetIndexOfChild(const CGUIObject* pkObject) const
+{
+    unsigned int uiIndex = 0;
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
+    {
+        if (pkNode->value == pkObject)
+            return uiIndex;
+    }
+    return 0xFFFFFFFFu;
+}
+
+bool CGUICompositeObject::IsAncestorOf(const CGUIObject* pkObject) const
+{
+    if (pkObject == this)
+        return true;
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        const CGUIObject* pkChild = pkNode->value;
+        if (!pkChild)
+            continue;
+        if (pkChild == pkObject)
+            return true;
+        if (pkChild->IsCompositeObject() &&
+            static_cast<const CGUICompositeObject*>(pkChild)->IsAncestorOf(pkObject))
+            return true;
+    }
+    return false;
+}
+
+CGUIObject* CGUICompositeObject::GetObjectByID(const ObjectHandle_t& uiID, const bool& bOnlyVisible) const
+{
+    if (uiID == 0)
+        return nullptr;
+    if (uiID == GetID() && (!bOnlyVisible || !IsInvisible()))
+        return const_cast<CGUICompositeObject*>(this);
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        const CGUIObject* pkChild = pkNode->value;
+        if (!pkChild || (bOnlyVisible && pkChild->IsInvisible()))
+            continue;
+        if (CGUIObject* pkFound = pkChild->GetObjectByID(uiID, bOnlyVisible))
+            return pkFound;
+    }
+    return nullptr;
+}
+
+void CGUICompositeObject::InvalidateChildren()
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        pkNode->value->InvalidateArea();
+}
+
+void CGUICompositeObject::UpdateInvalidation()
+{
+    CGUIObject::UpdateInvalidation();
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value)
+            pkNode->value->CommitTree();
+    }
+}
+
+void CGUICompositeObject::SetDisabled(const bool& bOwn, const bool& bChildren)
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        if (pkChild->IsCompositeObject())
+            static_cast<CGUICompositeObject*>(pkChild)->SetDisabled(bChildren, bChildren);
+        else
+            pkChild->SetDisabled(bChildren);
+    }
+    CGUIObject::SetDisabled(bOwn);
+}
+
+void CGUICompositeObject::SetInvisible(const bool& bOwn, const bool& bChildren)
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        if (pkChild->IsCompositeObject())
+            static_cast<CGUICompositeObject*>(pkChild)->SetInvisible(bChildren, bChildren);
+        else
+            pkChild->SetInvisible(bChildren);
+    }
+    CGUIObject::SetInvisible(bOwn);
+}
+
+void CGUICompositeObject::SetGrayedOut(const bool& bOwn, const bool& bChildren)
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        if (pkChild->IsCompositeObject())
+            static_cast<CGUICompositeObject*>(pkChild)->SetGrayedOut(bChildren, bChildren);
+        else
+            pkChild->SetGrayedOut(bChildren);
+    }
+    CGUIObject::SetGrayedOut(bOwn);
+}
+
+void CGUICompositeObject::SetFocussable(const bool& bOwn, const bool& bChildren)
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        if (pkChild->IsCompositeObject())
+            static_cast<CGUICompositeObject*>(pkChild)->SetFocussable(bChildren, bChildren);
+        else
+            pkChild->SetFocussable(bChildren);
+    }
+    CGUIObject::SetFocussable(bOwn);
+}
+
+void CGUICompositeObject::SetClickThrough(const bool& bOwn)
+{
+    SetClickThroughFlag(bOwn);
+}
+
+void CGUICompositeObject::SetClickThrough(const bool& bOwn, const bool& bChildren)
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        if (pkChild->IsCompositeObject())
+            static_cast<CGUICompositeObject*>(pkChild)->SetClickThrough(bChildren, bChildren);
+        else
+            pkChild->SetClickThroughFlag(bChildren);
+    }
+    SetClickThroughFlag(bOwn);
+}
+
+void CGUICompositeObject::SetWidth(const float& fWidth)
+{
+    if (fWidth == GetWidth())
+        return;
+    CGUIObject::SetWidth(fWidth);
+    RefreshLayout(CGUILayouter::EDGE_RIGHT);
+}
+
+void CGUICompositeObject::SetHeight(const float& fHeight)
+{
+    if (fHeight == GetHeight())
+        return;
+    CGUIObject::SetHeight(fHeight);
+    RefreshLayout(CGUILayouter::EDGE_BOTTOM);
+}
+
+void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) const
+{
+    // A layouter that follows the composite's own parent stays as it is when
+    // only the composite's size changed; the children's layouters all run.
+    CGUILayouter* pkLayouter = GetLayouter();
+    if (pkLayouter && !pkLayouter->IsDependentOnParentSize())
+        pkLayouter->DoLayout(eMovedEdges);
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value && pkNode->value->GetLayouter())
+            pkNode->value->GetLayouter()->DoLayout(eMovedEdges);
+    }
+}
+
+void CGUICompositeObject::HandleDraw(const CGUIRect& kAbsRect)
+{
+    DrawState_t kState;
+    if (!BeginHandleDraw(kAbsRect, kState))
+        return;
+
+    if (IsSnapshotDrawingEnabled())
+    {
+        // The children are part of the snapshot.
+        DoDrawSnapshot();
+    }
+    else
+    {
+        DoDraw();
+        // Each child gets the composite's intersection, so children are clipped by
+        // the composite's rectangle.
+        eC_TSafeIterator<CGUIObject*> kIter = m_kDrawingOrder.GetBeginSafe();
+        for (; kIter.IsInsideList(); ++kIter)
+        {
+            ListNode<CGUIObject*>* pkNode = kIter.GetNode();
+            if (pkNode && pkNode->value)
+                pkNode->value->HandleDraw(kState.kClip);
+        }
+        // Every child narrowed the clip to itself.
+        CGUIComponentManager::GetInstance().GetGfxWrap().SetCliprect(kState.kClip);
+        DoPostDraw();
+    }
+
+    EndHandleDraw(kState);
+}
+
+CGUIObject* CGUICompositeObject::FindObject(const float& fX, const float& fY)
+{
+    const CGUIRect kRect = GetAbsRect();
+    if (!kRect.IsValid() || fX < kRect.GetX1() || fX >= kRect.GetX2() || fY < kRect.GetY1() ||
+        fY >= kRect.GetY2())
+        return nullptr;
+
+    for (ListNode<CGUIObject*>* pkNode = m_kDrawingOrder.GetLastNode(); pkNode; pkNode = pkNode->pPrev)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        if (!pkChild || pkChild->IsInvisible())
+            continue;
+        if (CGUIObject* pkHit = pkChild->FindObject(fX, fY))
+            return pkHit;
+    }
+    if (IsInvisible() || IsClickThrough())
+        return nullptr;
+    return this;
+}
+
+bool CGUICompositeObject::FocusAny()
+{
+    if (RequestFocus())
+        return true;
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value && pkNode->value->FocusAny())
+            return true;
+    }
+    return false;
+}
+
+void CGUICompositeObject::ReadFromStream()
+{
+    RemoveAllChildren();
+
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    ReadStreamingHeader(COMPOSITEOBJECT_CLASS_VERSION, 0);
+    CGUIObject::ReadFromStream();
+
+    kReader.DeleteCommentTag("Children");
+    const int iCount = kReader.ReadInt("ChildCount");
+    CGUIFactoryManager& kFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    for (int i = 0; i < iCount; ++i)
+    {
+        CGUIObject* pkChild = nullptr;
+        try
+        {
+            pkChild = kFactoryManager.LoadDialogFromStream();
+        }
+        catch (CGUIStreamingControlException& e)
+        {
+            // The partly read child joins the tree, and the exception goes on
+            // carrying this composite: whoever finally catches it holds the
+            // outermost partly read object, and with it everything read so far.
+            AddObject(e.GetObject());
+            e.SetObject(this);
+            throw;
+        }
+        if (!pkChild)
+            continue;
+        AddObject(pkChild);
+        try
+        {
+            pkChild->NotifyOfCreation();
+        }
+        catch (...)
+        {
+        }
+        if (CGUILayouter* pkLayouter = pkChild->GetLayouter())
+            pkLayouter->InitLayouter(CGUILayouter::EDGE_ALL);
+    }
+
+    CGUILayouter* pkLayouter = GetLayouter();
+    if (pkLayouter && !pkLayouter->IsDependentOnParentSize())
+        RefreshLayout(CGUILayouter::EDGE_ALL);
+
+    kReader.DeleteCommentTag("/Children");
+}
+
+void CGUICompositeObject::WriteToStream(const bool bWriteClassID)
+{
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, CONTROL_CLASS_ID, COMPOSITEOBJECT_CLASS_VERSION);
+    CGUIObject::WriteToStream(false);
+    kWriter.WriteCommentTag("Children");
+    kWriter.WriteInt(static_cast<int>(m_kChildren.GetQuantity()), "ChildCount");
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        pkNode->value->WriteToStream(true);
+    kWriter.WriteCommentTag("/Children");
+    WriteStreamingFooter(bWriteClassID);
+}

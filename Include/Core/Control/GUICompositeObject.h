@@ -1,0 +1,101 @@
+#ifndef GUICOMPOSITEOBJECT_H
+#define GUICOMPOSITEOBJECT_H
+
+#include "GUIObject.h"
+#include "eC_TListDoubleLinked.h"
+
+// An object with children, which it owns and deletes.
+//
+// The children stand in two lists over the same set: the logical list, in the
+// order of creation and streaming, which Tab order and every search follow, and
+// the drawing list, the z-order (first drawn first, last on top), which drawing
+// and hit testing follow. The composite draws itself, then its children inside
+// its own rectangle, hit-tests the topmost child first, commits its subtree
+// parents first, and re-runs layouters when its size changes.
+//
+// A new composite is not focussable.
+class CGUICompositeObject : public CGUIObject
+{
+public:
+    static constexpr int CONTROL_CLASS_ID = -21;
+    static constexpr unsigned int COMPOSITEOBJECT_CLASS_VERSION = 1;
+
+    CGUICompositeObject();
+    CGUICompositeObject(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& uiID = 0);
+    CGUICompositeObject(CGUICompositeObject* pkParent, const float& fX, const float& fY, const float& fWidth,
+                        const float& fHeight, const ObjectHandle_t& uiID = 0);
+    // Deletes the whole subtree.
+    virtual ~CGUICompositeObject();
+
+    // The object record, then "Children", "ChildCount", the child records and
+    // "/Children". Reading deletes the old children first.
+    virtual void ReadFromStream();
+    virtual void WriteToStream(const bool bWriteClassID);
+
+    virtual void SetWidth(const float& fWidth);
+    virtual void SetHeight(const float& fHeight);
+    virtual CGUIObject* FindObject(const float& fX, const float& fY);
+    virtual bool FocusAny();
+    virtual void RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) const;
+    virtual bool IsCompositeObject() const { return true; }
+    virtual void HandleDraw(const CGUIRect& kAbsRect);
+
+    // Appends the object to both lists (drawn on top, last in Tab order), taking
+    // it from a previous parent. False for null, the composite itself, a child
+    // already here and the composite's own parent; the layout runs all the same
+    // (except for null and itself).
+    virtual bool AddObject(CGUIObject* pkObject);
+    // Hands a child back, not deleted; others are ignored.
+    virtual void RemoveObject(CGUIObject* pkObject);
+    // Drawn after the children; the base draws nothing.
+    virtual bool DoPostDraw() { return false; }
+
+    // The one-argument state setters act on the composite alone; these set the
+    // first value on the composite and the second on every descendant.
+    using CGUIObject::SetDisabled;
+    using CGUIObject::SetFocussable;
+    using CGUIObject::SetGrayedOut;
+    using CGUIObject::SetInvisible;
+    virtual void SetDisabled(const bool& bOwn, const bool& bChildren);
+    virtual void SetInvisible(const bool& bOwn, const bool& bChildren);
+    virtual void SetGrayedOut(const bool& bOwn, const bool& bChildren);
+    virtual void SetFocussable(const bool& bOwn, const bool& bChildren);
+    virtual void SetClickThrough(const bool& bOwn);
+    virtual void SetClickThrough(const bool& bOwn, const bool& bChildren);
+
+    // Deletes every child.
+    void RemoveAllChildren();
+    // Moves a child to the end of the drawing list and invalidates it; nothing for
+    // null, an object that is no child, the topmost child, or no children at all.
+    void DrawOnTop(CGUIObject* pkObject);
+    // Moves a child in the drawing list right above the reference (a sibling), or
+    // beneath all siblings when the reference is the composite itself. The caller
+    // invalidates.
+    void DrawOnTopOf(CGUIObject* pkObject, CGUIObject* pkReference);
+
+    unsigned int GetNumberOfChildren() const { return m_kChildren.GetQuantity(); }
+    // By logical index; null beyond the last child.
+    CGUIObject* GetChild(unsigned int uiIndex) const;
+    // The logical index, or all bits set for an object that is not a child.
+    unsigned int GetIndexOfChild(const CGUIObject* pkObject) const;
+    // True for the composite itself and for every descendant.
+    bool IsAncestorOf(const CGUIObject* pkObject) const;
+    // The first match in depth-first logical order, or null. With bOnlyVisible
+    // invisible objects are skipped together with their subtrees.
+    CGUIObject* GetObjectByID(const ObjectHandle_t& uiID, const bool& bOnlyVisible) const;
+    void InvalidateChildren();
+    // Commits the composite, then its subtree in logical order: a parent is always
+    // committed before its children, which read its fresh position.
+    void UpdateInvalidation();
+
+    const eC_TListDoubleLinked<CGUIObject*>& GetChildren() const { return m_kChildren; }
+    const eC_TListDoubleLinked<CGUIObject*>& GetDrawingOrder() const { return m_kDrawingOrder; }
+
+private:
+    void Init();
+
+    eC_TListDoubleLinked<CGUIObject*> m_kChildren;
+    eC_TListDoubleLinked<CGUIObject*> m_kDrawingOrder;
+};
+
+#endif

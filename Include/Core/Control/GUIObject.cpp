@@ -1,0 +1,767 @@
+#include "GUIObject.h"
+
+#include "GUI.h"
+#include "GUIBehaviourDecorator.h"
+#include "GUIBitmapPlane.h"
+#include "GUICompositeObject.h"
+#include "GUIComponentManager.h"
+#include "GUIEventHandler.h"
+#include "GUIFactoryManager.h"
+#include "GUIStreamReader.h"
+#include "GUIStreamWriter.h"
+#include "GUITimer.h"
+#include "GfxWrap.h"
+#include "SafeGUIObjectPtr.h"
+#include "eC_Saturate.h"
+
+const char CGUIObject::XMLTAG_CONTROLCLASSID[] = "ControlClassID";
+
+CGUIObject* CGUIObject::ms_pkFirstRequestedObj = nullptr;
+CGUIObject* CGUIObject::ms_pkFocusTerminatingObj = nullptr;
+
+namespace
+{
+// The event handler when one exists. Questions about focus, highlight and press
+// need none: without a handler no object has any of them.
+CGUIEventHandler* FindEventHandler()
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    return kRegistry.HasEventHandler() ? &kRegistry.GetEventHandler() : nullptr;
+}
+
+CGUIEventHandler& EventHandler()
+{
+    return CGUIComponentManager::GetInstance().GetEventHandler();
+}
+}  // namespace
+
+CGUIObject::CGUIObject()
+    : m_fXPos(0.0f), m_fYPos(0.0f), m_fWidth(0.0f), m_fHeight(0.0f), m_pkParent(nullptr),
+      m_pkBehaviour(nullptr), m_pkLayouter(nullptr), m_uiID(0), m_uiNeighborRight(0),
+      m_uiNeighborLeft(0), m_uiNeighborBottom(0), m_uiNeighborTop(0), m_fCommittedWidth(0.0f),
+      m_fCommittedHeight(0.0f), m_fCommittedXPos(0.0f), m_fCommittedYPos(0.0f),
+      m_fCommittedParentXPos(0.0f), m_fCommittedParentYPos(0.0f), m_bFocusContainer(false),
+      m_bClickThrough(false), m_bFocussable(true), m_bGrayedOut(false), m_bInvisible(false),
+      m_bDisabled(false), m_bInvalidationPending(false), m_bSnapshotDrawing(false),
+      m_uiBitmapPlaneID(0), m_ubAlpha(255)
+{
+    SetXMLTag("GUIObject");
+}
+
+CGUIObject::CGUIObject(CGUICompositeObject* pkParent, const float& fX, const float& fY,
+                       const float& fWidth, const float& fHeight, const ObjectHandle_t& uiID)
+    : CGUIObject()
+{
+    m_fXPos = m_fCommittedXPos = fX;
+    m_fYPos = m_fCommittedYPos = fY;
+    m_fWidth = m_fCommittedWidth = fWidth;
+    m_fHeight = m_fCommittedHeight = fHeight;
+    m_uiID = uiID;
+    Construct(pkParent);
+}
+
+CGUIObject::CGUIObject(CGUICompositeObject* pkParent, const CGUIRect& kRect, const ObjectHandle_t& uiID)
+    : CGUIObject(pkParent, kRect.GetX1(), kRect.GetY1(), kRect.GetWidth(), kRect.GetHeight(), uiID)
+{
+}
+
+void CGUIObject::Construct(CGUICompositeObject* pkParent)
+{
+    // Binding to the data pool by ID comes with the data pool.
+    if (pkParent)
+        pkParent->AddObject(this);
+    if (!m_bInvisible)
+        InvalidateArea();
+}
+
+CGUIObject::~CGUIObject()
+{
+    if (m_pkBehaviour)
+        m_pkBehaviour->OnDelete();
+
+    if (CGUIEventHandler* pkHandler = FindEventHandler())
+        pkHandler->NotifyOfDestruction(this);
+
+    if (CGUI::ms_pkInstance && CGUI::ms_pkInstance != this)
+        CGUI::ms_pkInstance->NotifyOfDestruction(this);
+
+    CSafeGUIObjectPtr::NotifyOfDestruction(this);
+
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasTimer())
+    {
+        CGUITimer& kTimer = kRegistry.GetTimer();
+        // The timer keeps at most one entry per animatable.
+        if (kTimer.IsAnimating(this))
+            kTimer.RemoveAnimationCallback(this);
+    }
+
+    if (m_pkParent)
+        m_pkParent->RemoveObject(this);
+
+    if (!m_bInvisible)
+        InvalidateArea();
+
+    if (m_pkBehaviour)
+        m_pkBehaviour->SetObject(nullptr);
+
+    if (m_pkLayouter)
+    {
+        CGUILayouter* pkLayouter = m_pkLayouter;
+        m_pkLayouter = nullptr;
+        delete pkLayouter;
+    }
+
+    if (kRegistry.HasGfxWrap())
+        kRegistry.GetGfxWrap().DeleteBitmapPlanes(this);
+}
+
+void CGUIObject::SetRelXPos(const float& fX)
+{
+    if (fX == m_fXPos)
+        return;
+    m_fXPos = fX;
+    if (m_pkLayouter)
+        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_LEFT);
+}
+
+void CGUIObject::SetRelYPos(const float& fY)
+{
+    if (fY == m_fYPos)
+        return;
+    m_fYPos = fY;
+    if (m_pkLayouter)
+        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_TOP);
+}
+
+void CGUIObject::SetWidth(const float& fWidth)
+{
+    if (fWidth == m_fWidth)
+        return;
+    m_fWidth = fWidth;
+    if (m_pkLayouter)
+        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_RIGHT);
+}
+
+void CGUIObject::SetHeight(const float& fHeight)
+{
+    if (fHeight == m_fHeight)
+        return;
+    m_fHeight = fHeight;
+    if (m_pkLayouter)
+        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_BOTTOM);
+}
+
+float CGUIObject::GetCurrentAbsXPos() const
+{
+    float fX = 0.0f;
+    for (const CGUIObject* pkObject = this; pkObject; pkObject = pkObject->m_pkParent)
+        fX += pkObject->m_fXPos;
+    return fX;
+}
+
+float CGUIObject::GetCurrentAbsYPos() const
+{
+    float fY = 0.0f;
+    for (const CGUIObject* pkObject = this; pkObject; pkObject = pkObject->m_pkParent)
+        fY += pkObject->m_fYPos;
+    return fY;
+}
+
+CGUIRect CGUIObject::GetCurrentAbsRect() const
+{
+    return CGUIRect(CGUIPoint(GetCurrentAbsXPos(), GetCurrentAbsYPos()), m_fWidth, m_fHeight);
+}
+
+CGUIRect CGUIObject::GetAbsRect() const
+{
+    return CGUIRect(CGUIPoint(GetAbsXPos(), GetAbsYPos()), m_fCommittedWidth, m_fCommittedHeight);
+}
+
+float CGUIObject::GetDistanceRight() const
+{
+    return m_pkParent ? m_pkParent->GetWidth() - (m_fXPos + m_fWidth) : 0.0f;
+}
+
+float CGUIObject::GetDistanceBottom() const
+{
+    return m_pkParent ? m_pkParent->GetHeight() - (m_fYPos + m_fHeight) : 0.0f;
+}
+
+void CGUIObject::SetParent(CGUICompositeObject* pkParent)
+{
+    if (pkParent == m_pkParent)
+        return;
+    if (pkParent)
+    {
+        // An object cannot become the child of its own child.
+        if (pkParent->GetParent() != this)
+            pkParent->AddObject(this);
+        return;
+    }
+    if (!m_bInvisible)
+        InvalidateArea();
+    m_pkParent->RemoveObject(this);
+    if (m_pkLayouter)
+        m_pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
+    if (!m_bInvisible)
+        InvalidateArea();
+}
+
+void CGUIObject::SetParentInternal(CGUICompositeObject* pkParent)
+{
+    if (!m_bInvisible)
+        InvalidateArea();
+    if (m_pkParent)
+    {
+        // The pointer goes first, so that the old parent's RemoveObject, which
+        // calls back here, finds nothing more to do.
+        CGUICompositeObject* pkOldParent = m_pkParent;
+        m_pkParent = nullptr;
+        pkOldParent->RemoveObject(this);
+    }
+    m_pkParent = pkParent;
+    if (m_pkLayouter)
+        m_pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
+    if (!m_bInvisible)
+        InvalidateArea();
+}
+
+void CGUIObject::SetBehaviour(CGUIBehaviourDecorator* pkBehaviour)
+{
+    if (pkBehaviour == m_pkBehaviour)
+        return;
+    CGUIBehaviourDecorator* pkPrevious = m_pkBehaviour;
+    m_pkBehaviour = pkBehaviour;
+    if (pkPrevious && pkPrevious->GetAssociatedObject() == this)
+        pkPrevious->SetObject(nullptr);
+    if (pkBehaviour)
+        pkBehaviour->SetObject(this);
+}
+
+void CGUIObject::SetLayouter(CGUILayouter* pkLayouter)
+{
+    if (pkLayouter == m_pkLayouter)
+        return;
+    CGUILayouter* pkPrevious = m_pkLayouter;
+    m_pkLayouter = pkLayouter;
+    if (pkLayouter)
+    {
+        CGUIObject* pkOldOwner = pkLayouter->GetAssociatedObject();
+        pkLayouter->SetAssociatedObject(this);
+        if (pkOldOwner && pkOldOwner != this)
+            pkOldOwner->SetLayouter(nullptr);
+    }
+    if (pkPrevious && pkPrevious->GetAssociatedObject() == this)
+        delete pkPrevious;
+}
+
+void CGUIObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) const
+{
+    if (m_pkLayouter)
+        m_pkLayouter->DoLayout(eMovedEdges);
+}
+
+CGUIObject* CGUIObject::GetObjectByID(const ObjectHandle_t& uiID, const bool& bOnlyVisible) const
+{
+    if (IsCompositeObject())
+        return static_cast<const CGUICompositeObject*>(this)->GetObjectByID(uiID, bOnlyVisible);
+    if (uiID == 0 || uiID != m_uiID)
+        return nullptr;
+    if (bOnlyVisible && m_bInvisible)
+        return nullptr;
+    return const_cast<CGUIObject*>(this);
+}
+
+bool CGUIObject::IsDescendantOf(const CGUIObject* pkObject) const
+{
+    if (!pkObject || !pkObject->IsCompositeObject())
+        return false;
+    for (const CGUIObject* pkAncestor = m_pkParent; pkAncestor; pkAncestor = pkAncestor->m_pkParent)
+    {
+        if (pkAncestor == pkObject)
+            return true;
+    }
+    return false;
+}
+
+void CGUIObject::SetNeighbors(const ObjectHandle_t& uiRight, const ObjectHandle_t& uiLeft,
+                              const ObjectHandle_t& uiBottom, const ObjectHandle_t& uiTop)
+{
+    m_uiNeighborRight = uiRight;
+    m_uiNeighborLeft = uiLeft;
+    m_uiNeighborBottom = uiBottom;
+    m_uiNeighborTop = uiTop;
+}
+
+void CGUIObject::SetInvisible(const bool& bInvisible)
+{
+    if (bInvisible && !m_bInvisible)
+    {
+        if (CGUIEventHandler* pkHandler = FindEventHandler())
+        {
+            CGUIObject* pkFocussed = pkHandler->GetFocussedObject();
+            if (pkFocussed && (pkFocussed == this || pkFocussed->IsDescendantOf(this)))
+                pkHandler->FocusLost();
+        }
+    }
+    if (bInvisible == m_bInvisible)
+        return;
+    if (bInvisible)
+    {
+        InvalidateArea();
+        m_bInvisible = true;
+    }
+    else
+    {
+        m_bInvisible = false;
+        InvalidateArea();
+    }
+    if (m_pkBehaviour)
+    {
+        if (bInvisible)
+            m_pkBehaviour->OnHide();
+        else
+            m_pkBehaviour->OnShow();
+    }
+}
+
+void CGUIObject::SetGrayedOut(const bool& bGrayedOut)
+{
+    if (bGrayedOut && IsFocussed())
+    {
+        if (m_bGrayedOut)
+            return;
+        EventHandler().FocusLost();
+    }
+    if (bGrayedOut == m_bGrayedOut)
+        return;
+    if (bGrayedOut && IsHighlighted())
+        EventHandler().SetHighlightedObject(nullptr);
+    m_bGrayedOut = bGrayedOut;
+    if (!m_bInvisible)
+        InvalidateArea();
+}
+
+void CGUIObject::SetDisabled(const bool& bDisabled)
+{
+    if (bDisabled && !m_bDisabled && IsFocussed())
+        EventHandler().FocusLost();
+    if (bDisabled && IsHighlighted())
+    {
+        // Disabled objects draw unchanged; only the dropped highlight shows.
+        EventHandler().SetHighlightedObject(nullptr);
+        if (!m_bInvisible)
+            InvalidateArea();
+    }
+    m_bDisabled = bDisabled;
+}
+
+void CGUIObject::SetFocussable(const bool& bFocussable)
+{
+    if (!bFocussable && m_bFocussable && IsFocussed())
+        EventHandler().FocusLost();
+    m_bFocussable = bFocussable;
+}
+
+void CGUIObject::SetAlpha(unsigned char ubAlpha)
+{
+    m_ubAlpha = ubAlpha;
+    if (!m_bInvisible)
+        InvalidateCommittedArea();
+}
+
+bool CGUIObject::IsHighlightable() const
+{
+    return !m_bGrayedOut && !m_bInvisible && !m_bDisabled;
+}
+
+bool CGUIObject::HasInvisibleAncestor() const
+{
+    for (const CGUIObject* pkAncestor = m_pkParent; pkAncestor; pkAncestor = pkAncestor->m_pkParent)
+    {
+        if (pkAncestor->m_bInvisible)
+            return true;
+    }
+    return false;
+}
+
+bool CGUIObject::IsClickable() const
+{
+    if (m_bGrayedOut || m_bInvisible || m_bDisabled || HasInvisibleAncestor())
+        return false;
+    return EventHandler().IsWithinModalDialogIfAny(this);
+}
+
+bool CGUIObject::IsFocussable() const
+{
+    return m_bFocussable && IsClickable();
+}
+
+bool CGUIObject::IsFocussed() const
+{
+    const CGUIEventHandler* pkHandler = FindEventHandler();
+    return pkHandler && pkHandler->GetFocussedObject() == this;
+}
+
+bool CGUIObject::IsHighlighted() const
+{
+    const CGUIEventHandler* pkHandler = FindEventHandler();
+    return pkHandler && pkHandler->GetHighlightedObject() == this;
+}
+
+bool CGUIObject::IsPressed() const
+{
+    const CGUIEventHandler* pkHandler = FindEventHandler();
+    return pkHandler && pkHandler->GetPressedObject() == this;
+}
+
+bool CGUIObject::RequestFocus()
+{
+    if (!IsFocussable())
+        return false;
+    CGUIEventHandler& kHandler = EventHandler();
+    CGUIObject* pkFocussed = kHandler.GetFocussedObject();
+    if (pkFocussed == this)
+        return true;
+    if (pkFocussed && pkFocussed->ClaimFocus())
+        return false;
+    kHandler.SetFocussedObject(this);
+    return true;
+}
+
+bool CGUIObject::FocusAny()
+{
+    return RequestFocus();
+}
+
+bool CGUIObject::ClaimFocus()
+{
+    return m_pkParent ? m_pkParent->ClaimFocus() : false;
+}
+
+bool CGUIObject::SetValue(const CGUIValue& kValue)
+{
+    // Publishing the value to bound data-pool entries comes with the data pool.
+    (void)kValue;
+    return false;
+}
+
+void CGUIObject::InvalidateOnScreen(const CGUIRect& kAbsRect)
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasGfxWrap())
+        kRegistry.GetGfxWrap().InvalidateRect(kAbsRect);
+}
+
+void CGUIObject::InvalidateCommittedArea()
+{
+    CGUIRect kRect = GetAbsRect();
+    if (CalculateInvalidatedRect(kRect))
+        return;
+    m_bInvalidationPending = true;
+    InvalidateOnScreen(kRect);
+}
+
+void CGUIObject::InvalidateArea()
+{
+    if (m_bInvisible)
+        return;
+    InvalidateCommittedArea();
+}
+
+void CGUIObject::UpdateInvalidation()
+{
+    if (m_pkParent)
+    {
+        m_fCommittedParentXPos = m_pkParent->m_fCommittedXPos + m_pkParent->m_fCommittedParentXPos;
+        m_fCommittedParentYPos = m_pkParent->m_fCommittedYPos + m_pkParent->m_fCommittedParentYPos;
+    }
+    else
+    {
+        m_fCommittedParentXPos = 0.0f;
+        m_fCommittedParentYPos = 0.0f;
+    }
+    m_fCommittedXPos = m_fXPos;
+    m_fCommittedYPos = m_fYPos;
+    m_fCommittedWidth = m_fWidth;
+    m_fCommittedHeight = m_fHeight;
+    if (m_bInvalidationPending)
+    {
+        if (!m_bInvisible)
+            InvalidateCommittedArea();
+        m_bInvalidationPending = false;
+    }
+}
+
+void CGUIObject::CommitTree()
+{
+    if (IsCompositeObject())
+        static_cast<CGUICompositeObject*>(this)->UpdateInvalidation();
+    else
+        UpdateInvalidation();
+}
+
+bool CGUIObject::CalculateInvalidatedRect(CGUIRect& kAbsRect) const
+{
+    if (this == CGUI::ms_pkInstance)
+        return false;
+    // A detached object is off the screen; before the root exists, its own
+    // constructor invalidates this way.
+    if (!m_pkParent)
+        return CGUI::ms_pkInstance != nullptr;
+
+    const CGUIObject* pkTopmost = this;
+    for (const CGUIObject* pkAncestor = m_pkParent; pkAncestor; pkAncestor = pkAncestor->m_pkParent)
+    {
+        kAbsRect.InterSect(pkAncestor->GetAbsRect());
+        if (pkAncestor->m_bInvisible)
+            return true;
+        pkTopmost = pkAncestor;
+    }
+    return pkTopmost != CGUI::ms_pkInstance && CGUI::ms_pkInstance != nullptr;
+}
+
+bool CGUIObject::BeginHandleDraw(const CGUIRect& kAbsRect, DrawState_t& kState)
+{
+    if (m_bInvisible)
+        return false;
+    kState.kClip = GetAbsRect();
+    kState.kClip.InterSect(kAbsRect);
+    CGfxWrap& kGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    if (!kState.kClip.IsValid() || !kState.kClip.Overlaps(kGfxWrap.GetCurrentInvalidatedRect()))
+        return false;
+
+    kGfxWrap.SetCliprect(kState.kClip);
+
+    // The object's alpha multiplies into everything drawn until EndHandleDraw,
+    // its children included.
+    kState.ubSavedAlpha = kGfxWrap.GetGlobalAlpha();
+    kState.fSavedFactor = kGfxWrap.GetGlobalAlphaFactor();
+    const unsigned char ubAlpha = static_cast<unsigned char>(
+        eC_SaturateToUInt(static_cast<float>(m_ubAlpha) * kState.fSavedFactor));
+    kGfxWrap.SetGlobalAlpha(ubAlpha);
+    kGfxWrap.SetGlobalAlphaFactor(ubAlpha / 255.0f);
+    return true;
+}
+
+void CGUIObject::EndHandleDraw(const DrawState_t& kState)
+{
+    CGfxWrap& kGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    kGfxWrap.SetGlobalAlpha(kState.ubSavedAlpha);
+    kGfxWrap.SetGlobalAlphaFactor(kState.fSavedFactor);
+}
+
+void CGUIObject::HandleDraw(const CGUIRect& kAbsRect)
+{
+    DrawState_t kState;
+    if (!BeginHandleDraw(kAbsRect, kState))
+        return;
+    // The clip rectangle is left as it is: the next object sets its own.
+    if (m_bSnapshotDrawing)
+        DoDrawSnapshot();
+    else
+        DoDraw();
+    EndHandleDraw(kState);
+}
+
+CGUIObject* CGUIObject::FindObject(const float& fX, const float& fY)
+{
+    if (m_bInvisible || m_bClickThrough)
+        return nullptr;
+    const CGUIRect kRect = GetAbsRect();
+    if (kRect.IsValid() && kRect.GetX1() <= fX && fX < kRect.GetX2() && kRect.GetY1() <= fY &&
+        fY < kRect.GetY2())
+        return this;
+    return nullptr;
+}
+
+// Snapshots
+
+bool CGUIObject::CreateBitmapPlane()
+{
+    if (m_uiBitmapPlaneID != 0)
+        return false;
+    m_uiBitmapPlaneID =
+        CGUIComponentManager::GetInstance().GetGfxWrap().CreateBitmapPlane(*this, m_fWidth, m_fHeight);
+    return true;
+}
+
+CGUIBitmapPlane& CGUIObject::GetBitmapPlane() const
+{
+    return CGUIComponentManager::GetInstance().GetGfxWrap().GetBitmapPlane(m_uiBitmapPlaneID);
+}
+
+void CGUIObject::EnableSnapshotDrawing()
+{
+    m_bSnapshotDrawing = true;
+    CreateBitmapPlane();
+}
+
+void CGUIObject::DisableSnapshotDrawing(bool bDeletePlane)
+{
+    m_bSnapshotDrawing = false;
+    if (bDeletePlane && m_uiBitmapPlaneID != 0)
+    {
+        CGUIComponentManager::GetInstance().GetGfxWrap().DeleteBitmapPlane(m_uiBitmapPlaneID);
+        m_uiBitmapPlaneID = 0;
+    }
+}
+
+bool CGUIObject::DoDrawSnapshot()
+{
+    CGfxWrap& kGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    const unsigned char ubAlpha =
+        static_cast<unsigned char>(eC_SaturateToUInt(kGfxWrap.GetGlobalAlphaFactor() * 255.0f));
+    kGfxWrap.SetForegroundColorImpl(255, 255, 255, ubAlpha);
+    GetBitmapPlane().DoDraw();
+    return true;
+}
+
+void CGUIObject::CreateSnapshot(unsigned int uiColor)
+{
+    CreateBitmapPlane();
+    CGfxWrap& kGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    const unsigned int uiPreviousTarget = kGfxWrap.GetCurrentTargetPlaneID();
+    kGfxWrap.DrawToBitmap(m_uiBitmapPlaneID);
+    GetBitmapPlane().Clear(static_cast<unsigned char>(uiColor >> 16), static_cast<unsigned char>(uiColor >> 8),
+                           static_cast<unsigned char>(uiColor), static_cast<unsigned char>(uiColor >> 24));
+    RenderToBitmap(m_uiBitmapPlaneID, 0.0f, 0.0f);
+    kGfxWrap.DrawToBitmap(uiPreviousTarget);
+}
+
+void CGUIObject::RenderToBitmap(unsigned int uiPlaneID, float fX, float fY)
+{
+    const bool bWasInvisible = m_bInvisible;
+    SetInvisible(false);
+
+    const float fSavedX = m_fXPos;
+    const float fSavedY = m_fYPos;
+    CGUICompositeObject* pkSavedParent = m_pkParent;
+    const bool bSavedPending = m_bInvalidationPending;
+    const bool bSavedSnapshot = m_bSnapshotDrawing;
+
+    // Without a parent the object is off the screen: whatever it invalidates while
+    // it renders stays off the screen's list, and its committed origin is (0, 0).
+    m_fXPos = fX;
+    m_fYPos = fY;
+    m_pkParent = nullptr;
+    m_bInvalidationPending = false;
+    m_bSnapshotDrawing = false;
+    CommitTree();
+
+    CGfxWrap& kGfxWrap = CGUIComponentManager::GetInstance().GetGfxWrap();
+    const unsigned int uiPreviousTarget = kGfxWrap.GetCurrentTargetPlaneID();
+    kGfxWrap.DrawToBitmap(uiPlaneID);
+    const CGUIBitmapPlane& kPlane = kGfxWrap.GetBitmapPlane(uiPlaneID);
+    HandleDraw(CGUIRect(0.0f, 0.0f, kPlane.GetWidth(), kPlane.GetHeight()));
+
+    m_bSnapshotDrawing = bSavedSnapshot;
+    kGfxWrap.DrawToBitmap(uiPreviousTarget);
+
+    m_pkParent = pkSavedParent;
+    m_fXPos = fSavedX;
+    m_fYPos = fSavedY;
+    CommitTree();
+    m_bInvalidationPending = bSavedPending;
+
+    SetInvisible(bWasInvisible);
+}
+
+// Streaming
+
+void CGUIObject::ReadFromStream()
+{
+    if (m_pkBehaviour)
+        m_pkBehaviour->SetObject(nullptr);
+    if (m_pkLayouter)
+    {
+        CGUILayouter* pkLayouter = m_pkLayouter;
+        m_pkLayouter = nullptr;
+        delete pkLayouter;
+    }
+
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    const unsigned int uiVersion = ReadStreamingHeader(GUIOBJECT_CLASS_VERSION, GUIOBJECT_OLDEST_CLASS_VERSION);
+    if (uiVersion >= 4)
+        kReader.DeleteCommentTag("GUIObject");
+
+    // The object lies at its place before the first commit.
+    m_fXPos = m_fCommittedXPos = kReader.ReadFloat("XPos");
+    m_fYPos = m_fCommittedYPos = kReader.ReadFloat("YPos");
+    m_fWidth = m_fCommittedWidth = kReader.ReadFloat("Width");
+    m_fHeight = m_fCommittedHeight = kReader.ReadFloat("Height");
+    m_uiID = kReader.ReadObjectID("ObjectID");
+    m_bFocussable = kReader.ReadBool("Focussable");
+    m_bInvisible = kReader.ReadBool("Invisible");
+    m_bGrayedOut = kReader.ReadBool("GrayedOut");
+    m_bDisabled = kReader.ReadBool("Disabled");
+    if (uiVersion >= 3)
+        m_bClickThrough = kReader.ReadBool("ClickThrough");
+    if (uiVersion == 6)
+        m_ubAlpha = kReader.ReadUByte("Alpha");
+    if (kReader.ReadBool("OverriddenNeighbors"))
+    {
+        m_uiNeighborRight = kReader.ReadObjectID("NeighborRight");
+        m_uiNeighborLeft = kReader.ReadObjectID("NeighborLeft");
+        m_uiNeighborTop = kReader.ReadObjectID("NeighborTop");
+        m_uiNeighborBottom = kReader.ReadObjectID("NeighborBottom");
+    }
+    if (uiVersion == 5)
+        m_ubAlpha = kReader.ReadUByte("Alpha");
+    else if (uiVersion >= 2 && uiVersion <= 4)
+        m_ubAlpha = static_cast<unsigned char>(kReader.ReadInt("Alpha"));
+
+    CGUIFactoryManager& kFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    m_pkBehaviour = kFactoryManager.LoadBehaviourFromStream();
+    if (m_pkBehaviour)
+        m_pkBehaviour->SetObject(this);
+
+    CGUILayouter* pkLayouter = kFactoryManager.LoadLayouterFromStream();
+    if (pkLayouter)
+    {
+        pkLayouter->SetAssociatedObject(this);
+        pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
+    }
+
+    if (uiVersion >= 4)
+        kReader.DeleteCommentTag("/GUIObject");
+
+    if (m_pkBehaviour)
+        m_pkBehaviour->OnCreate();
+
+    if (!m_bInvisible)
+        InvalidateArea();
+}
+
+void CGUIObject::WriteToStream(const bool bWriteClassID)
+{
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, CONTROL_CLASS_ID, GUIOBJECT_CLASS_VERSION);
+    kWriter.WriteCommentTag("GUIObject");
+    kWriter.WriteFloat(m_fXPos, "XPos");
+    kWriter.WriteFloat(m_fYPos, "YPos");
+    kWriter.WriteFloat(m_fWidth, "Width");
+    kWriter.WriteFloat(m_fHeight, "Height");
+    kWriter.WriteObjectID(m_uiID, "ObjectID");
+    kWriter.WriteBool(m_bFocussable, "Focussable");
+    kWriter.WriteBool(m_bInvisible, "Invisible");
+    kWriter.WriteBool(m_bGrayedOut, "GrayedOut");
+    kWriter.WriteBool(m_bDisabled, "Disabled");
+    kWriter.WriteBool(m_bClickThrough, "ClickThrough");
+    kWriter.WriteUByte(m_ubAlpha, "Alpha");
+    const bool bOverridden =
+        m_uiNeighborRight != 0 || m_uiNeighborLeft != 0 || m_uiNeighborTop != 0 || m_uiNeighborBottom != 0;
+    kWriter.WriteBool(bOverridden, "OverriddenNeighbors");
+    if (bOverridden)
+    {
+        kWriter.WriteObjectID(m_uiNeighborRight, "NeighborRight");
+        kWriter.WriteObjectID(m_uiNeighborLeft, "NeighborLeft");
+        kWriter.WriteObjectID(m_uiNeighborTop, "NeighborTop");
+        kWriter.WriteObjectID(m_uiNeighborBottom, "NeighborBottom");
+    }
+    kWriter.WriteBehaviourToFile(m_pkBehaviour);
+    kWriter.WriteLayouterToFile(m_pkLayouter);
+    kWriter.WriteCommentTag("/GUIObject");
+    WriteStreamingFooter(bWriteClassID);
+}

@@ -1,0 +1,16 @@
+#include "GUIFactory.h"
+
+CGUIObject* CGUIFactory::CreateControl(const ControlClassID_t&)
+{
+    return nullptr;
+}
+
+CGUILayouter* CGUIFactory::CreateLayouter(const LayouterClassID_t&)
+{
+    return nullptr;
+}
+
+CGUIBehaviourDecorator* CGUIFactory::CreateBehaviour(const BehaviourClassID_t&)
+{
+    return nullptr;
+}

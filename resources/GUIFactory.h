@@ -1,0 +1,39 @@
+#ifndef GUIFACTORY_H
+#define GUIFACTORY_H
+
+#include "RefCounted.h"
+
+#include <cstdint>
+
+class CGUIBehaviourDecorator;
+class CGUILayouter;
+class CGUIObject;
+
+// The class IDs of the streamed families: negative for the framework's classes,
+// positive for the application's; 0 is "none" (and an invalid control).
+enum ControlClassID_t : int32_t
+{
+};
+enum LayouterClassID_t : int32_t
+{
+};
+enum BehaviourClassID_t : int32_t
+{
+};
+
+// Turns a class ID read from a stream into a new, default-constructed object,
+// owned by the caller, which then reads its own fields. The factory manager asks
+// its factories in turn; each returns null for an ID it does not know, as the
+// base does for every ID.
+class CGUIFactory : public NSmartPtr::RefCounted
+{
+public:
+    CGUIFactory() {}
+    virtual ~CGUIFactory() {}
+
+    virtual CGUIObject* CreateControl(const ControlClassID_t& eClassID);
+    virtual CGUILayouter* CreateLayouter(const LayouterClassID_t& eClassID);
+    virtual CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eClassID);
+};
+
+#endif

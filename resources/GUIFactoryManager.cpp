@@ -1,0 +1,249 @@
+#include "GUIFactoryManager.h"
+
+#include "GUIBehaviourDecorator.h"
+#include "GUIComponentManager.h"
+#include "GUIException.h"
+#include "GUIFactory.h"
+#include "GUILayouter.h"
+#include "GUIObject.h"
+#include "GUITrace.h"
+
+void CGUIFactoryManager::CreateInstance()
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasFactoryManager())
+        return;
+    CGUIFactoryManager* pkManager = new CGUIFactoryManager;
+    if (pkManager)
+        kRegistry.SetFactoryManager(pkManager);
+}
+
+void CGUIFactoryManager::DeleteInstance()
+{
+    CGUIComponentManager::GetInstance().DeleteFactoryManager();
+}
+
+CGUIFactoryManager::CGUIFactoryManager() : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML) {}
+
+CGUIFactoryManager::~CGUIFactoryManager()
+{
+    for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value.bDeleteAtDestruction)
+            delete pkNode->value.pkFactory;
+    }
+    m_kFactories.RemoveAll();
+}
+
+void CGUIFactoryManager::AddUserFactory(CGUIFactory* pkFactory, const bool& bDeleteAtDestruction)
+{
+    FactoryEntry kEntry;
+    kEntry.bDeleteAtDestruction = bDeleteAtDestruction;
+    kEntry.pkFactory = pkFactory;
+    m_kFactories.AddAtEnd(kEntry);
+}
+
+void CGUIFactoryManager::CheckNofFactoryEntries()
+{
+    if (m_kFactories.IsEmpty())
+    {
+        CGUITrace::LogError("CGUIFactoryManager::CheckNofFactoryEntries: There are no factories in the factory "
+                            "list. Please create and add at least the standard factory.\n");
+        throw CGUIException();
+    }
+}
+
+CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    CGUIObject* pkObject = nullptr;
+    try
+    {
+        kReader.DeleteCommentTag("");
+        const eC_String kTag = kReader.GetCurrentTag();
+        const int iClassID = kReader.ReadInt("ControlClassID");
+
+        if (iClassID != 0)
+        {
+            try
+            {
+                for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode && !pkObject;
+                     pkNode = pkNode->pNext)
+                {
+                    if (pkNode->value.pkFactory)
+                        pkObject = pkNode->value.pkFactory->CreateControl(static_cast<ControlClassID_t>(iClassID));
+                }
+            }
+            catch (...)
+            {
+                CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Can not construct control. ControlID " +
+                                    eC_String(iClassID) + ". ID is valid, but call to CreateControl failed.\n");
+                throw CGUIException();
+            }
+        }
+
+        bool bCorrupt = !pkObject;
+        if (pkObject)
+        {
+            try
+            {
+                pkObject->ReadFromStream();
+            }
+            catch (CGUIStreamingException&)
+            {
+                bCorrupt = true;
+            }
+            catch (...)
+            {
+                // Not a fault of the record: the fields count as read.
+            }
+        }
+
+        if (bCorrupt)
+        {
+            if (m_bSkipUnknown && !kTag.IsEmpty())
+            {
+                SkipWholeObject(kTag, eC_String(iClassID));
+                return pkObject;
+            }
+            CheckNofFactoryEntries();
+            CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
+                                ".\n");
+            // The partly read control goes with the exception, so that whoever
+            // catches it can delete it, and with it every child read so far.
+            throw CGUIStreamingControlException("", kReader.GetCurrentLine(), "", "", pkObject);
+        }
+
+        kReader.DeleteCommentTag("");
+        return pkObject;
+    }
+    catch (CGUIStreamingControlException&)
+    {
+        throw;
+    }
+    catch (CGUIStreamingException& e)
+    {
+        throw CGUIStreamingControlException(e.GetFileName(), e.GetLine(), e.GetExpectedTag(), e.GetReadTag(),
+                                            pkObject);
+    }
+    catch (...)
+    {
+        delete pkObject;
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n");
+        throw;
+    }
+}
+
+template <typename Object_t, typename Create_t>
+Object_t* CGUIFactoryManager::LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
+                                         const char* pcFailedMessage)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    Object_t* pkObject = nullptr;
+    try
+    {
+        kReader.DeleteCommentTag("");
+        const eC_String kTag = kReader.GetCurrentTag();
+        const int iClassID = kReader.ReadInt(pcIDTag);
+        if (iClassID == 0)
+        {
+            kReader.DeleteCommentTag("");
+            return nullptr;
+        }
+
+        for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode && !pkObject;
+             pkNode = pkNode->pNext)
+        {
+            if (pkNode->value.pkFactory)
+                pkObject = pfnCreate(*pkNode->value.pkFactory, iClassID);
+        }
+
+        if (pkObject)
+        {
+            bool bRead = true;
+            try
+            {
+                pkObject->ReadFromStream();
+            }
+            catch (...)
+            {
+                bRead = false;
+            }
+            if (bRead)
+            {
+                kReader.DeleteCommentTag("");
+                return pkObject;
+            }
+        }
+
+        if (m_bSkipUnknown && !kTag.IsEmpty())
+        {
+            SkipWholeObject(kTag, eC_String(iClassID));
+            return pkObject;
+        }
+        CheckNofFactoryEntries();
+        CGUITrace::LogError(pcUnknownMessage + eC_String(iClassID) + ".\n");
+        throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+    }
+    catch (...)
+    {
+        delete pkObject;
+        CGUITrace::LogError(pcFailedMessage);
+        throw;
+    }
+}
+
+CGUILayouter* CGUIFactoryManager::LoadLayouterFromStream()
+{
+    return LoadRecord<CGUILayouter>(
+        "LayouterClassID",
+        [](CGUIFactory& kFactory, int iClassID) {
+            return kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iClassID));
+        },
+        "CGUIFactoryManager::LoadLayouterFromStream: Invalid layouter ID ",
+        "CGUIFactoryManager::LoadLayouterFromStream: Could not load layouter from streaming file.\n");
+}
+
+CGUIBehaviourDecorator* CGUIFactoryManager::LoadBehaviourFromStream()
+{
+    return LoadRecord<CGUIBehaviourDecorator>(
+        "BehaviourClassID",
+        [](CGUIFactory& kFactory, int iClassID) {
+            return kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iClassID));
+        },
+        "CGUIFactoryManager::LoadBehaviourFromStream: Invalid behaviour ID ",
+        "CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n");
+}
+
+bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String& kID)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    const unsigned int uiLine = kReader.GetCurrentLine();
+    const eC_String kClosing = "/" + kTag;
+    unsigned int uiDepth = 1;
+    while (uiDepth > 0)
+    {
+        kReader.DeleteCommentTag("");
+        const eC_String& kRead = kReader.GetCurrentTag();
+        if (kRead == kTag)
+            ++uiDepth;
+        else if (kRead == kClosing)
+            --uiDepth;
+    }
+    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: skipped corrupted data beginning at line " +
+                        eC_String(uiLine) + " ID: " + kID + " Tag: " + kTag + "\n");
+    return true;
+}
+
+void CGUIComponentManager::SetFactoryManager(CGUIFactoryManager* pkFactoryManager)
+{
+    Store(ENTRY_FACTORYMANAGER, pkFactoryManager, &DeleteAs<CGUIFactoryManager>);
+}
+
+CGUIFactoryManager& CGUIComponentManager::GetFactoryManager()
+{
+    if (!HasFactoryManager())
+        CGUIFactoryManager::CreateInstance();
+    return *static_cast<CGUIFactoryManager*>(Require(
+        ENTRY_FACTORYMANAGER, "CGUIComponentManager::GetFactoryManager: Could not create the factory manager.\n"));
+}

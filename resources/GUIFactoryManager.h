@@ -1,0 +1,73 @@
+#ifndef GUIFACTORYMANAGER_H
+#define GUIFACTORYMANAGER_H
+
+#include "GUIStreamReader.h"
+#include "eC_String.h"
+#include "eC_TListDoubleLinked.h"
+
+class CGUIBehaviourDecorator;
+class CGUIFactory;
+class CGUILayouter;
+class CGUIObject;
+
+// Turns streamed records into live objects through an ordered chain of class
+// factories: the first factory that knows a record's class ID creates the
+// object, which then reads its own fields. Composite objects stream their
+// children through the same manager, so loading is re-entrant. A service of the
+// component registry, created at first use.
+class CGUIFactoryManager
+{
+public:
+    static void CreateInstance();
+    static void DeleteInstance();
+
+    // Deletes the factories it was given to delete.
+    ~CGUIFactoryManager();
+
+    // Appends a factory to the chain; with bDeleteAtDestruction the manager owns it.
+    void AddUserFactory(CGUIFactory* pkFactory, const bool& bDeleteAtDestruction);
+    // Logs and throws CGUIException when the chain is empty.
+    void CheckNofFactoryEntries();
+
+    // Reads one control record (opening tag, "ControlClassID", the control's own
+    // record, closing tag) and returns the new control. A record that cannot be
+    // read throws CGUIStreamingControlException, which carries the control as far
+    // as it was read (or none).
+    CGUIObject* LoadDialogFromStream();
+    // Read one record of the family; class ID 0 gives null. An unknown or broken
+    // record is logged, and the exception reaches the owner of the record.
+    CGUILayouter* LoadLayouterFromStream();
+    CGUIBehaviourDecorator* LoadBehaviourFromStream();
+
+    // Skips the rest of a record of the XML form up to its closing tag; nested
+    // records of the same tag are skipped whole.
+    bool SkipWholeObject(const eC_String& kTag, const eC_String& kID);
+    // When set, unknown or broken records are skipped (XML only) instead of
+    // failing the load. Off by default.
+    void SetSkipUnknownRecords(bool bSkip) { m_bSkipUnknown = bSkip; }
+
+    FileType_t GetFileType() const { return m_eFileType; }
+    void SetFileType(FileType_t eFileType) { m_eFileType = eFileType; }
+
+private:
+    struct FactoryEntry
+    {
+        bool bDeleteAtDestruction;
+        CGUIFactory* pkFactory;
+    };
+
+    CGUIFactoryManager();
+    CGUIFactoryManager(const CGUIFactoryManager&);
+    CGUIFactoryManager& operator=(const CGUIFactoryManager&);
+
+    template <typename Object_t, typename Create_t>
+    Object_t* LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
+                         const char* pcFailedMessage);
+
+    eC_String m_kCurrentFileName;
+    eC_TListDoubleLinked<FactoryEntry> m_kFactories;
+    bool m_bSkipUnknown;
+    FileType_t m_eFileType;
+};
+
+#endif

@@ -1,0 +1,142 @@
+#include "RecordingGfxWrap.h"
+
+#include "GUIBitmapPlane.h"
+
+#include <cstdio>
+
+std::string RectText(const CGUIRect& kRect)
+{
+    char acText[96];
+    std::snprintf(acText, sizeof(acText), "%g,%g,%g,%g%s", kRect.GetX1(), kRect.GetY1(), kRect.GetX2(),
+                  kRect.GetY2(), kRect.IsValid() ? "" : " invalid");
+    return acText;
+}
+
+RecordingGfxWrap::RecordingGfxWrap(unsigned int uiWidth, unsigned int uiHeight)
+    : m_uiWidth(uiWidth), m_uiHeight(uiHeight)
+{
+}
+
+void RecordingGfxWrap::Mark(const std::string& kName)
+{
+    Call kCall;
+    kCall.kWhat = kName;
+    GetCliprect(kCall.kClip);
+    kCall.ubGlobalAlpha = GetGlobalAlpha();
+    m_kCalls.push_back(kCall);
+}
+
+void RecordingGfxWrap::ClearRecords()
+{
+    m_kCalls.clear();
+    m_kRedrawn.clear();
+    m_kRefreshes.clear();
+    m_kColors.clear();
+}
+
+std::vector<std::string> RecordingGfxWrap::Pending() const
+{
+    std::vector<std::string> kResult;
+    for (ListNode<CGUIRect>* pkNode = GetInvalidatedRectList().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        kResult.push_back(RectText(pkNode->value));
+    return kResult;
+}
+
+std::vector<std::string> RecordingGfxWrap::Names() const
+{
+    std::vector<std::string> kResult;
+    for (const Call& kCall : m_kCalls)
+        kResult.push_back(kCall.kWhat);
+    return kResult;
+}
+
+void RecordingGfxWrap::Record(const char* pcWhat, float fX1, float fY1, float fX2, float fY2)
+{
+    Call kCall;
+    kCall.kWhat = pcWhat;
+    kCall.kRect = CGUIRect(fX1, fY1, fX2, fY2);
+    GetCliprect(kCall.kClip);
+    kCall.ubGlobalAlpha = GetGlobalAlpha();
+    m_kCalls.push_back(kCall);
+}
+
+void RecordingGfxWrap::Line(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
+{
+    Record("Line", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::Rect(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
+{
+    Record("Rect", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::FilledRect(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
+{
+    Record("FilledRect", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::Ellipse(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const bool&)
+{
+    Record("Ellipse", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::Arc(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
+                           const float&, const float&, const bool&)
+{
+    Record("Arc", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
+                            const float&, const float&, const float&, const bool&)
+{
+    Record("Ring", fX1, fY1, fX2, fY2);
+}
+
+bool RecordingGfxWrap::Refresh(const RefreshCall_t eRefreshCallType)
+{
+    m_kRefreshes.push_back(eRefreshCallType);
+    return true;
+}
+
+void RecordingGfxWrap::StartHandleDraw(const CGUIRect& kAbsRect)
+{
+    m_kRedrawn.push_back(RectText(kAbsRect));
+    CGfxWrap::StartHandleDraw(kAbsRect);
+}
+
+void RecordingGfxWrap::SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
+                                              const unsigned char& ubBlue, const unsigned char& ubAlpha)
+{
+    m_uiForegroundColor = (static_cast<unsigned int>(ubAlpha) << 24) | (static_cast<unsigned int>(ubRed) << 16) |
+                          (static_cast<unsigned int>(ubGreen) << 8) | ubBlue;
+    m_kColors.push_back(m_uiForegroundColor);
+}
+
+namespace
+{
+class RecordingPlane : public CGUIBitmapPlane
+{
+public:
+    RecordingPlane(unsigned int uiID, const CGUIObject& kOwner, float fWidth, float fHeight, RecordingGfxWrap& kGfx)
+        : CGUIBitmapPlane(uiID, kOwner, fWidth, fHeight), m_kGfx(kGfx)
+    {
+    }
+    virtual void Clear(unsigned char ubRed, unsigned char ubGreen, unsigned char ubBlue, unsigned char ubAlpha)
+    {
+        char acText[64];
+        std::snprintf(acText, sizeof(acText), "plane %u clear %02X%02X%02X%02X", GetID(), ubAlpha, ubRed, ubGreen,
+                      ubBlue);
+        m_kGfx.Mark(acText);
+    }
+    virtual void DoDraw() { m_kGfx.Mark("plane " + std::to_string(GetID()) + " draw"); }
+
+private:
+    RecordingGfxWrap& m_kGfx;
+};
+}  // namespace
+
+CGUIBitmapPlane* RecordingGfxWrap::CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
+                                                            const float& fWidth, const float& fHeight)
+{
+    return new RecordingPlane(uiPlaneID, kOwner, fWidth, fHeight, *this);
+}

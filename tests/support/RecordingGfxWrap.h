@@ -1,0 +1,96 @@
+#ifndef RECORDING_GFX_WRAP_H
+#define RECORDING_GFX_WRAP_H
+
+#include "GfxWrap.h"
+
+#include <string>
+#include <vector>
+
+// A graphics wrapper without pixels for tests: it records every drawing call with
+// the clip and global alpha in force, every rectangle a redraw pass draws, and the
+// refresh codes. Being a wrapper, it registers itself when constructed; delete it
+// (or CGfxWrap::DeleteInstance) at the end of the test.
+class RecordingGfxWrap : public CGfxWrap
+{
+public:
+    struct Call
+    {
+        std::string kWhat;  // "FilledRect", "Line", ..., or the name given to Mark
+        CGUIRect kRect;     // the coordinates passed (empty for marks)
+        CGUIRect kClip;
+        unsigned char ubGlobalAlpha;
+    };
+
+    explicit RecordingGfxWrap(unsigned int uiWidth = 800, unsigned int uiHeight = 480);
+
+    // Records a named call, as test objects do from DoDraw.
+    void Mark(const std::string& kName);
+    void ClearRecords();
+
+    // The rectangles waiting for the next pass, as "x1,y1,x2,y2" each.
+    std::vector<std::string> Pending() const;
+    // The names of the recorded calls, in order.
+    std::vector<std::string> Names() const;
+
+    // The front ends stay visible beside the overridden coordinate forms.
+    using CGfxWrap::Arc;
+    using CGfxWrap::Ellipse;
+    using CGfxWrap::FilledRect;
+    using CGfxWrap::Line;
+    using CGfxWrap::Rect;
+    using CGfxWrap::Ring;
+
+    std::vector<Call> m_kCalls;
+    std::vector<std::string> m_kRedrawn;
+    std::vector<RefreshCall_t> m_kRefreshes;
+    std::vector<unsigned int> m_kColors;
+
+    virtual unsigned int GetVirtualScreenWidth() { return m_uiWidth; }
+    virtual unsigned int GetVirtualScreenHeight() { return m_uiHeight; }
+    virtual unsigned int GetPhysicalScreenWidth() { return m_uiWidth; }
+    virtual unsigned int GetPhysicalScreenHeight() { return m_uiHeight; }
+    virtual void SetCliprect(const CGUIRect& kNewClipRect) { CGfxWrap::SetCliprect(kNewClipRect); }
+    virtual bool ImageExists(ImageResource_t) const { return false; }
+    virtual void Line(const float& fX1, const float& fY1, const float& fX2, const float& fY2);
+    virtual void Rect(const float& fX1, const float& fY1, const float& fX2, const float& fY2);
+    virtual void FilledRect(const float& fX1, const float& fY1, const float& fX2, const float& fY2);
+    virtual void Ellipse(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const bool&);
+    virtual void Arc(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
+                     const float&, const float&, const bool&);
+    virtual void Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
+                      const float&, const float&, const float&, const bool&);
+    virtual bool Refresh(const RefreshCall_t eRefreshCallType);
+    virtual void StartHandleDraw(const CGUIRect& kAbsRect);
+    virtual void LoadImgImpl(const eC_String&, const ImageResource_t&) {}
+    virtual void LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,
+                             const ImageResource_t&)
+    {
+    }
+    virtual unsigned int GetImageSize(const ImageResource_t&) const { return 0; }
+    virtual unsigned int GetImgWidthImpl(const ImageResource_t&) const { return 0; }
+    virtual unsigned int GetImgHeightImpl(const ImageResource_t&) const { return 0; }
+    virtual void BlitImgExtImpl(const ImageResource_t&, const unsigned int&, const unsigned int&,
+                                const unsigned int&, const unsigned int&, const float&, const float&,
+                                const float&, const float&, const unsigned char&, const float&, const float&,
+                                const float&)
+    {
+    }
+    virtual void BlitImgExtImpl(const CGUIImageData&, const float&, const float&) {}
+    virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
+                                        const unsigned char& ubBlue, const unsigned char& ubAlpha);
+    // Planes that record their clearing and drawing here, as "plane N clear
+    // AARRGGBB" and "plane N draw".
+    virtual CGUIBitmapPlane* CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
+                                                      const float& fWidth, const float& fHeight);
+
+private:
+    void Record(const char* pcWhat, float fX1, float fY1, float fX2, float fY2);
+
+    unsigned int m_uiWidth;
+    unsigned int m_uiHeight;
+};
+
+// "x1,y1,x2,y2" of a rectangle, with "invalid" appended when it has no area.
+std::string RectText(const CGUIRect& kRect);
+
+#endif

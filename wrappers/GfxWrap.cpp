@@ -1,0 +1,439 @@
+#include "GfxWrap.h"
+
+#include "GUI.h"
+#include "GUIBitmapPlane.h"
+#include "GUIComponentManager.h"
+#include "GUITrace.h"
+#include "eC_Saturate.h"
+#include "eC_TSafeIterator.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+void CGfxWrap::DeleteInstance()
+{
+    CGUIComponentManager::GetInstance().DeleteGfxWrap();
+}
+
+CGfxWrap::CGfxWrap()
+    : m_uiScreenWidth(0), m_uiScreenHeight(0), m_fLineWidth(1.0f), m_pkGfxEnv(nullptr),
+      m_uiNOFImages(cuiNOFImageResources), m_uiForegroundColor(0), m_ubGlobalAlpha(255),
+      m_fGlobalAlphaFactor(1.0f), m_bDrewLastPass(true), m_fRenderingOffsetX(0.0f),
+      m_fRenderingOffsetY(0.0f), m_kName("UNDEF"), m_bOptimizedBlit(true), m_bFilteredBlit(true),
+      m_uiSurfaceImageType(0), m_pkDummyBitmapPlane(nullptr), m_pkDummyObject(nullptr),
+      m_uiCurrentTargetPlaneID(0), m_bInRedraw(false)
+{
+    m_kSemaphore.Create("GfxWrapSemaphore");
+    CGUIComponentManager::GetInstance().SetGfxWrap(this);
+}
+
+CGfxWrap::~CGfxWrap()
+{
+    // A wrapper deleted directly must not stay registered.
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasGfxWrap() && &kRegistry.GetGfxWrap() == this)
+        kRegistry.SetGfxWrap(nullptr);
+    // Planes still registered would otherwise be lost with the table.
+    DeInit();
+    m_kInvalidatedRectList.RemoveAll();
+}
+
+void CGfxWrap::SetScreenSize(const unsigned int& uiWidth, const unsigned int& uiHeight)
+{
+    // Forwarded to the display environment, which comes with its own class; with
+    // none attached there is nothing to tell.
+    (void)uiWidth;
+    (void)uiHeight;
+}
+
+void CGfxWrap::SetWindowCaption(const eC_String& kCaption)
+{
+    // As SetScreenSize: only an attached display environment shows a caption.
+    (void)kCaption;
+}
+
+float CGfxWrap::SetLineWidth(const float& fWidth)
+{
+    const float fPrevious = m_fLineWidth;
+    m_fLineWidth = fWidth;
+    return fPrevious;
+}
+
+void CGfxWrap::SetCliprect(const CGUIRect& kNewClipRect)
+{
+    m_kClipRect = kNewClipRect;
+    m_kClipRect.InterSect(m_kInvalidatedRect);
+}
+
+void CGfxWrap::ResetCliprect()
+{
+    m_kClipRect = CGUIRect();
+}
+
+void CGfxWrap::GetCliprect(CGUIRect& kClipRect) const
+{
+    kClipRect = m_kClipRect;
+}
+
+void CGfxWrap::BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect,
+                                unsigned int uiTop, unsigned int uiBottom, unsigned int uiLeft,
+                                unsigned int uiRight, const unsigned char& ubAlpha)
+{
+    (void)eImageID;
+    (void)kRect;
+    (void)uiTop;
+    (void)uiBottom;
+    (void)uiLeft;
+    (void)uiRight;
+    (void)ubAlpha;
+}
+
+void CGfxWrap::SetRenderingOffset(const float& fX, const float& fY)
+{
+    m_fRenderingOffsetX = fX;
+    m_fRenderingOffsetY = fY;
+}
+
+void CGfxWrap::LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiWidth,
+                             const unsigned int& uiHeight, unsigned char* pubData)
+{
+    (void)pkImageData;
+    (void)uiWidth;
+    (void)uiHeight;
+    (void)pubData;
+}
+
+unsigned char* CGfxWrap::GetWorkingMemory(const unsigned int& uiSize)
+{
+    return new unsigned char[uiSize];
+}
+
+void CGfxWrap::ReleaseWorkingMemory(unsigned char* pubMemory)
+{
+    delete[] pubMemory;
+}
+
+void CGfxWrap::StartHandleDraw(const CGUIRect& kAbsRect)
+{
+    if (CGUI::ms_pkInstance)
+        CGUI::ms_pkInstance->HandleDraw(kAbsRect);
+}
+
+void CGfxWrap::InvalidateRect(const CGUIRect& kInvalidRect)
+{
+    if (!kInvalidRect.IsValid() || m_bInRedraw)
+        return;
+
+    // Every stored rectangle that the growing union overlaps is swallowed, and the
+    // walk starts over, since the grown union may now reach rectangles it passed.
+    // So the stored rectangles never overlap and no pixel is drawn twice in a pass.
+    CGUIRect kUnion(kInvalidRect);
+    ListNode<CGUIRect>* pkNode = m_kInvalidatedRectList.GetFirstNode();
+    while (pkNode)
+    {
+        if (pkNode->value.Overlaps(kUnion))
+        {
+            kUnion.Union(pkNode->value);
+            m_kInvalidatedRectList.Remove(pkNode);
+            pkNode = m_kInvalidatedRectList.GetFirstNode();
+        }
+        else
+        {
+            pkNode = pkNode->pNext;
+        }
+    }
+    m_kInvalidatedRectList.AddAtEnd(kUnion);
+}
+
+void CGfxWrap::FinishRedraw()
+{
+    EndRedrawGUI();
+    m_kInvalidatedRectList.RemoveAll();
+    m_kInvalidatedRect.Assign(0.0f, 0.0f, 0.0f, 0.0f);
+    m_bInRedraw = false;
+}
+
+void CGfxWrap::RedrawGUI()
+{
+    m_ubGlobalAlpha = 255;
+    m_fGlobalAlphaFactor = 1.0f;
+
+    // Geometry changed since the last pass reaches the list here.
+    if (CGUI::ms_pkInstance)
+        CGUI::ms_pkInstance->UpdateInvalidation();
+
+    StartRedrawGUI();
+
+    if (m_kInvalidatedRectList.IsEmpty())
+    {
+        if (!m_bDrewLastPass)
+        {
+            EndRedrawGUI();
+            return;
+        }
+        m_bDrewLastPass = false;
+        FinishRedraw();
+        return;
+    }
+
+    m_bDrewLastPass = true;
+    m_bInRedraw = true;
+
+    const unsigned int uiCount = m_kInvalidatedRectList.GetQuantity();
+    eC_TSafeIterator<CGUIRect> kIter = m_kInvalidatedRectList.GetBeginSafe();
+    for (; kIter.IsInsideList(); ++kIter)
+    {
+        ListNode<CGUIRect>* pkNode = kIter.GetNode();
+        if (!pkNode)
+            continue;
+        const CGUIRect kRect = pkNode->value;
+        if (!kRect.IsValid())
+            continue;
+
+        m_kInvalidatedRect.Assign(kRect.GetX1(), kRect.GetY1(), kRect.GetX2(), kRect.GetY2());
+        ClearInvalidRect();
+        StartHandleDraw(m_kInvalidatedRect);
+
+        RefreshCall_t eCall = REFRESH_MIDDLE;
+        if (uiCount <= 1)
+            eCall = REFRESH_SINGLE;
+        else if (pkNode == m_kInvalidatedRectList.GetFirstNode())
+            eCall = REFRESH_FIRST;
+        else if (pkNode == m_kInvalidatedRectList.GetLastNode())
+            eCall = REFRESH_LAST;
+        Refresh(eCall);
+    }
+
+    FinishRedraw();
+}
+
+void CGfxWrap::Line(const CGUIRect& kRect)
+{
+    Line(kRect.GetX1() + m_fRenderingOffsetX, kRect.GetY1() + m_fRenderingOffsetY,
+         kRect.GetX2() + m_fRenderingOffsetX, kRect.GetY2() + m_fRenderingOffsetY);
+}
+
+void CGfxWrap::Rect(const CGUIRect& kRect)
+{
+    Rect(kRect.GetX1() + m_fRenderingOffsetX, kRect.GetY1() + m_fRenderingOffsetY,
+         kRect.GetX2() + m_fRenderingOffsetX, kRect.GetY2() + m_fRenderingOffsetY);
+}
+
+void CGfxWrap::FilledRect(const CGUIRect& kRect)
+{
+    FilledRect(kRect.GetX1() + m_fRenderingOffsetX, kRect.GetY1() + m_fRenderingOffsetY,
+               kRect.GetX2() + m_fRenderingOffsetX, kRect.GetY2() + m_fRenderingOffsetY);
+}
+
+void CGfxWrap::Ellipse(const CGUIRect& kRect, const bool& bFilled)
+{
+    Ellipse(kRect.GetX1() + m_fRenderingOffsetX, kRect.GetY1() + m_fRenderingOffsetY,
+            kRect.GetX2() + m_fRenderingOffsetX, kRect.GetY2() + m_fRenderingOffsetY, bFilled);
+}
+
+void CGfxWrap::Arc(const CGUIRect& kRect, const float& fStartAngle, const float& fEndAngle,
+                   const float& fRotation, const bool& bFilled)
+{
+    Arc(kRect.GetX1() + m_fRenderingOffsetX, kRect.GetY1() + m_fRenderingOffsetY,
+        kRect.GetX2() + m_fRenderingOffsetX, kRect.GetY2() + m_fRenderingOffsetY, fStartAngle,
+        fEndAngle, fRotation, bFilled);
+}
+
+void CGfxWrap::Ring(const CGUIRect& kRect, const float& fWidth, const float& fStartAngle,
+                    const float& fEndAngle, const float& fRotation, const bool& bFilled)
+{
+    Ring(kRect.GetX1() + m_fRenderingOffsetX, kRect.GetY1() + m_fRenderingOffsetY,
+         kRect.GetX2() + m_fRenderingOffsetX, kRect.GetY2() + m_fRenderingOffsetY, fWidth,
+         fStartAngle, fEndAngle, fRotation, bFilled);
+}
+
+void CGfxWrap::SetForegroundColor(const unsigned int& uiColor)
+{
+    SetForegroundColor(static_cast<unsigned char>(uiColor >> 16), static_cast<unsigned char>(uiColor >> 8),
+                       static_cast<unsigned char>(uiColor), static_cast<unsigned char>(uiColor >> 24));
+}
+
+void CGfxWrap::SetForegroundColor(const unsigned char& ubRed, const unsigned char& ubGreen,
+                                  const unsigned char& ubBlue, const unsigned char& ubAlpha)
+{
+    const unsigned char ubScaled = static_cast<unsigned char>(
+        eC_SaturateToUInt(static_cast<float>(ubAlpha) * m_fGlobalAlphaFactor));
+    SetForegroundColorImpl(ubRed, ubGreen, ubBlue, ubScaled);
+}
+
+void CGfxWrap::GetRenderingOffset(float& fX, float& fY) const
+{
+    fX = m_fRenderingOffsetX;
+    fY = m_fRenderingOffsetY;
+}
+
+void CGUIComponentManager::SetGfxWrap(CGfxWrap* pkGfxWrap)
+{
+    Store(ENTRY_GFXWRAP, pkGfxWrap, &DeleteAs<CGfxWrap>);
+}
+
+// Bitmap planes
+
+CGUIBitmapPlane* CGfxWrap::CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
+                                                    const float& fWidth, const float& fHeight)
+{
+    return new CGUIBitmapPlane(uiPlaneID, kOwner, fWidth, fHeight);
+}
+
+unsigned int CGfxWrap::GetFreeBitmapID()
+{
+    const unsigned int uiCount = m_kBitmapPlanes.GetQuantity();
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        if (!m_kBitmapPlanes[i])
+            return i + 1;
+    }
+    if (!m_kBitmapPlanes.SetQuantity(uiCount + 1, true))
+        return 0;
+    m_kBitmapPlanes[uiCount] = nullptr;
+    return uiCount + 1;
+}
+
+unsigned int CGfxWrap::CreateBitmapPlane(const CGUIObject& kOwner, const float& fWidth, const float& fHeight)
+{
+    const unsigned int uiPlaneID = GetFreeBitmapID();
+    if (uiPlaneID == 0)
+        return 0;
+    CGUIBitmapPlane* pkPlane = CreateGfxDependentBitmap(uiPlaneID, kOwner, fWidth, fHeight);
+    if (!pkPlane)
+        return 0;
+    m_kBitmapPlanes[uiPlaneID - 1] = pkPlane;
+    pkPlane->SetPos2D(0.0f, 0.0f);
+    return uiPlaneID;
+}
+
+CGUIBitmapPlane& CGfxWrap::GetDummyBitmap()
+{
+    if (!m_pkDummyBitmapPlane)
+    {
+        if (!m_pkDummyObject)
+            m_pkDummyObject = new CGUIObject();
+        if (m_pkDummyObject)
+            m_pkDummyBitmapPlane = CreateGfxDependentBitmap(0, *m_pkDummyObject, 1.0f, 1.0f);
+        // Nothing could go on without a plane to answer with.
+        if (!m_pkDummyBitmapPlane)
+            std::abort();
+    }
+    return *m_pkDummyBitmapPlane;
+}
+
+CGUIBitmapPlane& CGfxWrap::GetBitmapPlane(unsigned int uiPlaneID)
+{
+    if (uiPlaneID == 0)
+        return GetDummyBitmap();
+    if (uiPlaneID > m_kBitmapPlanes.GetQuantity() || !m_kBitmapPlanes[uiPlaneID - 1])
+    {
+        CGUITrace::LogError("CGfxWrap::GetBitmapPlane: You tried to access a bitmap-plane that does not exist\n");
+        return GetDummyBitmap();
+    }
+    return *m_kBitmapPlanes[uiPlaneID - 1];
+}
+
+void CGfxWrap::DeleteBitmapPlane(unsigned int uiPlaneID)
+{
+    if (uiPlaneID == 0 || uiPlaneID > m_kBitmapPlanes.GetQuantity())
+        return;
+    delete m_kBitmapPlanes[uiPlaneID - 1];
+    m_kBitmapPlanes[uiPlaneID - 1] = nullptr;
+}
+
+void CGfxWrap::DeleteBitmapPlanes(const CGUIObject* pkOwner)
+{
+    for (unsigned int i = 0; i < m_kBitmapPlanes.GetQuantity(); ++i)
+    {
+        if (m_kBitmapPlanes[i] && &m_kBitmapPlanes[i]->GetOwner() == pkOwner)
+        {
+            delete m_kBitmapPlanes[i];
+            m_kBitmapPlanes[i] = nullptr;
+        }
+    }
+}
+
+void CGfxWrap::DeInit()
+{
+    for (unsigned int i = 0; i < m_kBitmapPlanes.GetQuantity(); ++i)
+    {
+        delete m_kBitmapPlanes[i];
+        m_kBitmapPlanes[i] = nullptr;
+    }
+    delete m_pkDummyBitmapPlane;
+    m_pkDummyBitmapPlane = nullptr;
+    CGUIObject* pkDummyObject = m_pkDummyObject;
+    m_pkDummyObject = nullptr;
+    delete pkDummyObject;
+}
+
+bool CGfxWrap::DrawToBitmap(unsigned int uiPlaneID)
+{
+    if (uiPlaneID == m_uiCurrentTargetPlaneID)
+        return true;
+    if (uiPlaneID == 0)
+        return DrawToScreen();
+    if (m_uiCurrentTargetPlaneID != 0)
+        FinishDrawToBitmap();
+
+    CGUIBitmapPlane& kPlane = GetBitmapPlane(uiPlaneID);
+    if (kPlane.GetID() == 0)
+        return false;
+
+    // Going from one plane straight to another keeps the screen's state saved
+    // when the first plane was entered, so that DrawToScreen finds the screen's
+    // rectangle and clip again.
+    if (m_uiCurrentTargetPlaneID == 0)
+    {
+        m_kSavedInvalidatedRect = m_kInvalidatedRect;
+        GetCliprect(m_kSavedClipRect);
+    }
+    m_uiCurrentTargetPlaneID = uiPlaneID;
+
+    const bool bResult = kPlane.DrawToBitmap();
+    m_kInvalidatedRect.Assign(0.0f, 0.0f, kPlane.GetWidth(), kPlane.GetHeight());
+    SetCliprect(m_kInvalidatedRect);
+    return bResult;
+}
+
+bool CGfxWrap::DrawToScreen()
+{
+    if (m_uiCurrentTargetPlaneID == 0)
+        return false;
+    FinishDrawToBitmap();
+    CGUIBitmapPlane& kPlane = GetBitmapPlane(m_uiCurrentTargetPlaneID);
+    m_kInvalidatedRect.Assign(m_kSavedInvalidatedRect.GetX1(), m_kSavedInvalidatedRect.GetY1(),
+                              m_kSavedInvalidatedRect.GetX2(), m_kSavedInvalidatedRect.GetY2());
+    SetCliprect(m_kSavedClipRect);
+    m_uiCurrentTargetPlaneID = 0;
+    return kPlane.DrawToScreen();
+}
+
+bool CGfxWrap::FinishDrawToBitmap()
+{
+    if (m_uiCurrentTargetPlaneID == 0)
+        return false;
+    return GetBitmapPlane(m_uiCurrentTargetPlaneID).FinishDrawToBitmap();
+}
+
+eC_TArray<unsigned char>* CGfxWrap::GetBitmapPlaneData(const unsigned int& uiPlaneID)
+{
+    CGUIBitmapPlane& kPlane = GetBitmapPlane(uiPlaneID);
+    const uint64_t ulSize = static_cast<uint64_t>(eC_SaturateToUInt(kPlane.GetWidth())) *
+                            eC_SaturateToUInt(kPlane.GetHeight()) * kPlane.GetBytesPerPixel();
+    // A size beyond 32 bits cannot be allocated on the target anyway.
+    if (ulSize > 0xFFFFFFFFu)
+        return nullptr;
+    eC_TArray<unsigned char>* pkData = new eC_TArray<unsigned char>(static_cast<unsigned int>(ulSize));
+    if (!pkData)
+        return nullptr;
+    for (unsigned int i = 0; i < pkData->GetQuantity(); ++i)
+        (*pkData)[i] = 0;
+
+    const unsigned int uiPreviousTarget = m_uiCurrentTargetPlaneID;
+    DrawToBitmap(uiPlaneID);
+    kPlane.GetData(pkData);
+    DrawToBitmap(uiPreviousTarget);
+    return pkData;
+}

@@ -1,0 +1,256 @@
+#ifndef GFXWRAP_H
+#define GFXWRAP_H
+
+#include "GUIIDTypes.h"
+#include "GUIRect.h"
+#include "eC_Semaphore.h"
+#include "eC_String.h"
+#include "eC_TArray.h"
+#include "eC_TListDoubleLinked.h"
+
+class CGfxEnv;
+class CGUIBitmapPlane;
+class CGUIImageData;
+class CGUIObject;
+
+// The one drawing interface of the system. Every control draws through it, every
+// change of the picture reaches the screen through its list of invalidated
+// rectangles, and once per pass of the main loop RedrawGUI has the object tree
+// redraw exactly those rectangles and tells the implementation to show them.
+//
+// The class is abstract: whatever touches pixels is implemented on the graphics
+// library. The base keeps the drawing state shared by all implementations (clip,
+// line width, global alpha, rendering offset) and the invalidation merge. The
+// front ends (FilledRect of a rectangle, SetForegroundColor, ...) add the rendering
+// offset and multiply alpha before they call the implementation.
+//
+// A singleton of the component registry: the constructor registers it.
+class CGfxWrap
+{
+public:
+    // Where a rectangle stands in its redraw pass, as Refresh is told.
+    enum RefreshCall_t
+    {
+        REFRESH_SINGLE = 0,
+        REFRESH_FIRST = 1,
+        REFRESH_MIDDLE = 2,
+        REFRESH_LAST = 3
+    };
+
+    // Image slots at start: framework images have IDs down to -77, 0 is none.
+    static const unsigned int cuiNOFImageResources = 159;
+
+    // Deletes the registered wrapper through the registry.
+    static void DeleteInstance();
+
+    virtual unsigned int GetVirtualScreenWidth() = 0;
+    virtual unsigned int GetVirtualScreenHeight() = 0;
+    virtual void SetScreenSize(const unsigned int& uiWidth, const unsigned int& uiHeight);
+    virtual unsigned int GetPhysicalScreenWidth() = 0;
+    virtual unsigned int GetPhysicalScreenHeight() = 0;
+    virtual unsigned int GetScreenVerticalPPI() const { return 72; }
+    virtual unsigned int GetScreenHorizontalPPI() const { return 72; }
+    virtual void StoreWrapperState() {}
+    virtual void RestoreWrapperState() {}
+    // Returns the previous width.
+    virtual float SetLineWidth(const float& fWidth);
+    virtual void RedrawGUI();
+    // Implementations call this base first: the clip becomes the rectangle cut to
+    // the rectangle being redrawn, so nothing is ever drawn outside it (and outside a
+    // redraw pass, where there is none, the clip is invalid).
+    virtual void SetCliprect(const CGUIRect& kNewClipRect) = 0;
+    virtual void ResetCliprect();
+    virtual void GetCliprect(CGUIRect& kClipRect) const;
+    // Called before each invalidated rectangle is drawn.
+    virtual void ClearInvalidRect() {}
+    // The nine-patch blit comes with the image front ends; until then nothing is drawn.
+    virtual void BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect,
+                                  unsigned int uiTop, unsigned int uiBottom, unsigned int uiLeft,
+                                  unsigned int uiRight, const unsigned char& ubAlpha);
+    // Makes the plane the drawing target (ID 0: the screen); while a plane is the
+    // target, the whole plane is the area being drawn. False for an ID that names
+    // no plane, which leaves the target as it was.
+    virtual bool DrawToBitmap(unsigned int uiPlaneID);
+    // Makes the screen the target again, with its redraw rectangle and clip; false
+    // when it is the target already.
+    virtual bool DrawToScreen();
+    // A new array (owned by the caller) with the plane's pixels.
+    virtual eC_TArray<unsigned char>* GetBitmapPlaneData(const unsigned int& uiPlaneID);
+    virtual void SetTargetLayer(const unsigned int& uiLayerID) { (void)uiLayerID; }
+    virtual void SetRenderingOffset(const float& fX, const float& fY);
+    // Creates a plane for the object under the next free ID and returns the ID.
+    virtual unsigned int CreateBitmapPlane(const CGUIObject& kOwner, const float& fWidth, const float& fHeight);
+    virtual bool SupportCompressedFonts() const { return false; }
+    // The glyph store comes with the font wrapper; until then glyph data is not taken.
+    virtual void LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiWidth,
+                               const unsigned int& uiHeight, unsigned char* pubData);
+    virtual void UnloadGlyphData(CGUIImageData* pkImageData) { (void)pkImageData; }
+    virtual unsigned int GetNOFImages() { return m_uiNOFImages; }
+    virtual bool ImageExists(ImageResource_t eImageID) const = 0;
+    virtual void SetOptimizedBlit(const bool& bOptimized) { m_bOptimizedBlit = bOptimized; }
+    virtual void SetFilteredBlit(const bool& bFiltered) { m_bFilteredBlit = bFiltered; }
+    virtual void SetWindowCaption(const eC_String& kCaption);
+    // A new byte array of that size (null when memory ran out); the caller releases it.
+    virtual unsigned char* GetWorkingMemory(const unsigned int& uiSize);
+    virtual void ReleaseWorkingMemory(unsigned char* pubMemory);
+    virtual void ResetWorkingMemory() {}
+    virtual void SyncWorkingMemory() {}
+
+    virtual ~CGfxWrap();
+
+    // The coordinate forms of the primitives; they take coordinates as they are.
+    virtual void Line(const float& fX1, const float& fY1, const float& fX2, const float& fY2) = 0;
+    virtual void Rect(const float& fX1, const float& fY1, const float& fX2, const float& fY2) = 0;
+    virtual void FilledRect(const float& fX1, const float& fY1, const float& fX2, const float& fY2) = 0;
+    virtual void Ellipse(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                         const bool& bFilled) = 0;
+    virtual void Arc(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                     const float& fStartAngle, const float& fEndAngle, const float& fRotation,
+                     const bool& bFilled) = 0;
+    virtual void Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                      const float& fWidth, const float& fStartAngle, const float& fEndAngle,
+                      const float& fRotation, const bool& bFilled) = 0;
+    // Shows one redrawn rectangle; the code tells where it stands in its pass.
+    virtual bool Refresh(const RefreshCall_t eRefreshCallType) = 0;
+    // Has the GUI root draw everything that overlaps the rectangle.
+    virtual void StartHandleDraw(const CGUIRect& kAbsRect);
+    virtual void StartRedrawGUI() {}
+    virtual void EndRedrawGUI() {}
+    virtual void DestroyScreen() {}
+    virtual bool SetNOFImagesImpl(unsigned int uiNOFImages)
+    {
+        (void)uiNOFImages;
+        return false;
+    }
+    virtual void LoadImgImpl(const eC_String& kPath, const ImageResource_t& eImageID) = 0;
+    virtual void LoadImgImpl(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
+                             const unsigned int& uiImageType, const ImageResource_t& eImageID) = 0;
+    virtual void RefreshImage(const ImageResource_t& eImageID, void* pData)
+    {
+        (void)eImageID;
+        (void)pData;
+    }
+    virtual void UnloadImg(const ImageResource_t& eImageID) { (void)eImageID; }
+    virtual unsigned int GetImageSize(const ImageResource_t& eImageID) const = 0;
+    virtual unsigned int GetImgWidthImpl(const ImageResource_t& eImageID) const = 0;
+    virtual unsigned int GetImgHeightImpl(const ImageResource_t& eImageID) const = 0;
+    virtual void BlitImgExtImpl(const ImageResource_t& eImageID, const unsigned int& uiSrcX,
+                                const unsigned int& uiSrcY, const unsigned int& uiSrcWidth,
+                                const unsigned int& uiSrcHeight, const float& fX, const float& fY,
+                                const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
+                                const float& fAngle, const float& fRotCenterX,
+                                const float& fRotCenterY) = 0;
+    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& fX, const float& fY) = 0;
+    virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
+                                        const unsigned char& ubBlue, const unsigned char& ubAlpha) = 0;
+    // The plane factory: implementations make planes of their own kind.
+    virtual CGUIBitmapPlane* CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
+                                                      const float& fWidth, const float& fHeight);
+    // Ends drawing into the target plane; false with the screen as target.
+    virtual bool FinishDrawToBitmap();
+
+    // Adds a rectangle in screen pixels to the invalidated list, merged with every
+    // stored rectangle it overlaps. Invalid rectangles, and calls made while a
+    // redraw pass draws, are ignored.
+    void InvalidateRect(const CGUIRect& kInvalidRect);
+
+    // Front ends of the primitives: the rendering offset is added to the corners.
+    // (An implementation that overrides the coordinate forms hides these names in
+    // its own scope; controls draw through a CGfxWrap reference, where both show.)
+    void Line(const CGUIRect& kRect);
+    void Rect(const CGUIRect& kRect);
+    void FilledRect(const CGUIRect& kRect);
+    void Ellipse(const CGUIRect& kRect, const bool& bFilled);
+    void Arc(const CGUIRect& kRect, const float& fStartAngle, const float& fEndAngle,
+             const float& fRotation, const bool& bFilled);
+    void Ring(const CGUIRect& kRect, const float& fWidth, const float& fStartAngle,
+              const float& fEndAngle, const float& fRotation, const bool& bFilled);
+
+    // Colour as 0xAARRGGBB, or as bytes; the alpha is multiplied by the alpha factor.
+    void SetForegroundColor(const unsigned int& uiColor);
+    void SetForegroundColor(const unsigned char& ubRed, const unsigned char& ubGreen,
+                            const unsigned char& ubBlue, const unsigned char& ubAlpha = 255);
+
+    void GetRenderingOffset(float& fX, float& fY) const;
+
+    // The product of the alphas of the objects being drawn; the object tree sets it
+    // while it draws (with the factor = alpha / 255) and restores it afterwards.
+    unsigned char GetGlobalAlpha() const { return m_ubGlobalAlpha; }
+    float GetGlobalAlphaFactor() const { return m_fGlobalAlphaFactor; }
+    void SetGlobalAlpha(const unsigned char& ubAlpha) { m_ubGlobalAlpha = ubAlpha; }
+    void SetGlobalAlphaFactor(const float& fFactor) { m_fGlobalAlphaFactor = fFactor; }
+
+    // The rectangle being redrawn; invalid outside a redraw pass.
+    const CGUIRect& GetCurrentInvalidatedRect() const { return m_kInvalidatedRect; }
+    // The stored rectangles awaiting the next pass, in insertion order.
+    const eC_TListDoubleLinked<CGUIRect>& GetInvalidatedRectList() const { return m_kInvalidatedRectList; }
+    bool IsRedrawing() const { return m_bInRedraw; }
+
+    float GetLineWidth() const { return m_fLineWidth; }
+    unsigned int GetForegroundColor() const { return m_uiForegroundColor; }
+    const eC_String& GetName() const { return m_kName; }
+    bool GetOptimizedBlit() const { return m_bOptimizedBlit; }
+    bool GetFilteredBlit() const { return m_bFilteredBlit; }
+
+    // The plane with the ID; for ID 0, and (logged) for an ID that names no plane,
+    // the dummy plane.
+    CGUIBitmapPlane& GetBitmapPlane(unsigned int uiPlaneID);
+    // A 1 x 1 plane with ID 0, made on first use.
+    CGUIBitmapPlane& GetDummyBitmap();
+    // The first free ID; the table grows by one slot when none is free.
+    unsigned int GetFreeBitmapID();
+    void DeleteBitmapPlane(unsigned int uiPlaneID);
+    // Deletes every plane of the object.
+    void DeleteBitmapPlanes(const CGUIObject* pkOwner);
+    // 0 while drawing goes to the screen.
+    unsigned int GetCurrentTargetPlaneID() const { return m_uiCurrentTargetPlaneID; }
+    // Deletes all planes; the GUI root calls it at shutdown.
+    void DeInit();
+
+    // The wrapper's lock around image loading and the growth of the image store.
+    eC_Semaphore& GetSemaphore() { return m_kSemaphore; }
+
+protected:
+    // Registers the new wrapper with the component registry.
+    CGfxWrap();
+
+    unsigned int m_uiScreenWidth;
+    unsigned int m_uiScreenHeight;
+    eC_TListDoubleLinked<CGUIRect> m_kInvalidatedRectList;
+    CGUIRect m_kInvalidatedRect;
+    CGUIRect m_kClipRect;
+    float m_fLineWidth;
+    // Set by the implementation; the wrapper forwards nothing while there is none.
+    CGfxEnv* m_pkGfxEnv;
+    unsigned int m_uiNOFImages;
+    // 0xAARRGGBB, written by the implementation's SetForegroundColorImpl.
+    unsigned int m_uiForegroundColor;
+    unsigned char m_ubGlobalAlpha;
+    float m_fGlobalAlphaFactor;
+    bool m_bDrewLastPass;
+    eC_Semaphore m_kSemaphore;
+    float m_fRenderingOffsetX;
+    float m_fRenderingOffsetY;
+    eC_String m_kName;
+    bool m_bOptimizedBlit;
+    bool m_bFilteredBlit;
+    unsigned int m_uiSurfaceImageType;
+    CGUIBitmapPlane* m_pkDummyBitmapPlane;
+    CGUIObject* m_pkDummyObject;
+    // The plane with ID n lives in slot n - 1; empty slots hold null.
+    eC_TArray<CGUIBitmapPlane*> m_kBitmapPlanes;
+    // The screen's state while a plane is the target.
+    CGUIRect m_kSavedInvalidatedRect;
+    CGUIRect m_kSavedClipRect;
+    unsigned int m_uiCurrentTargetPlaneID;
+    bool m_bInRedraw;
+
+private:
+    // Ends a pass: empties the list and leaves no current rectangle.
+    void FinishRedraw();
+
+    CGfxWrap(const CGfxWrap&);
+    CGfxWrap& operator=(const CGfxWrap&);
+};
+
+#endif
