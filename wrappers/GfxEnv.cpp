@@ -1,5 +1,8 @@
 #include "GfxEnv.h"
 
+#include "GUIObject.h"
+#include "GfxWrap.h"
+
 #include "GUIComponentManager.h"
 #include "GUIRect.h"
 #include "GUITrace.h"
@@ -392,12 +395,18 @@ unsigned int CGfxEnv::GetBytesPerPixel(const CGUICommonEnums::ImageType_t& eForm
 
 // The graphics wrapper's SetTargetLayer is reached through here, so that the
 // layer bookkeeping above does not depend on the wrapper's class.
-void CGfxEnv::SetTargetLayerOfGfxWrap(const unsigned int&) {}
-
-// The object tree's committed absolute position is reached through here.
-bool CGfxEnv::GetObjectPosition(const CGUIObject&, float&, float&) const
+void CGfxEnv::SetTargetLayerOfGfxWrap(const unsigned int& uiLayerID)
 {
-    return false;
+    if (m_pkGfxWrap)
+        m_pkGfxWrap->SetTargetLayer(uiLayerID);
+}
+
+// A bound layer follows the object as it was last drawn: its committed absolute position.
+bool CGfxEnv::GetObjectPosition(const CGUIObject& kObject, float& fX, float& fY) const
+{
+    fX = kObject.GetAbsXPos();
+    fY = kObject.GetAbsYPos();
+    return true;
 }
 
 unsigned int CGfxEnv::FindLayer(const unsigned int& uiLayerID) const

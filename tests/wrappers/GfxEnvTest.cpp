@@ -2,10 +2,10 @@
 #include "GUIRect.h"
 #include "GfxEnv.h"
 #include "GfxEnvNull.h"
+#include "GUIObject.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -49,29 +49,17 @@ public:
     std::vector<unsigned int> m_kTargets;
     std::vector<std::pair<unsigned int, unsigned int>> m_kUpdates;
     std::vector<float> m_kRefreshed;
-    std::map<const CGUIObject*, std::pair<float, float>> m_kPositions;
 
 protected:
     void SetTargetLayerOfGfxWrap(const unsigned int& uiLayerID) override
     {
         m_kTargets.push_back(uiLayerID);
     }
-    bool GetObjectPosition(const CGUIObject& kObject, float& fX, float& fY) const override
-    {
-        auto kIter = m_kPositions.find(&kObject);
-        if (kIter == m_kPositions.end())
-            return false;
-        fX = kIter->second.first;
-        fY = kIter->second.second;
-        return true;
-    }
 };
 
-// Stand-ins for the wrapper and objects: only their addresses are used.
-char s_acObjects[3];
-CGfxWrap* const s_pkGfxWrap = reinterpret_cast<CGfxWrap*>(&s_acObjects[0]);
-CGUIObject* const s_pkObjectA = reinterpret_cast<CGUIObject*>(&s_acObjects[1]);
-CGUIObject* const s_pkObjectB = reinterpret_cast<CGUIObject*>(&s_acObjects[2]);
+// A stand-in for the wrapper: only its address is used.
+char s_acGfxWrap[1];
+CGfxWrap* const s_pkGfxWrap = reinterpret_cast<CGfxWrap*>(&s_acGfxWrap[0]);
 
 LayerConfiguration_t Layer(const CGfxEnv& kEnv, unsigned int uiID)
 {
@@ -220,17 +208,20 @@ TEST(GfxEnvTest, BoundLayersFollowTheirObjects)
     kEnv.SetMainLayerProperties(3, true);
     kEnv.AddLayer(1, 16, 16);
     kEnv.AddLayer(2, 16, 16);
-    kEnv.m_kPositions[s_pkObjectA] = std::make_pair(12.9f, -3.7f);
-    kEnv.m_kPositions[s_pkObjectB] = std::make_pair(40.0f, 50.0f);
+    // Objects without a parent: their committed absolute position is their own.
+    CGUIObject kObjectA(nullptr, 12.9f, -3.7f, 10.0f, 10.0f);
+    CGUIObject kObjectB(nullptr, 40.0f, 50.0f, 10.0f, 10.0f);
+    CGUIObject* const pkObjectA = &kObjectA;
+    CGUIObject* const pkObjectB = &kObjectB;
 
-    kEnv.SetObjectForLayerID(3, s_pkObjectB);  // the main layer takes no object
-    kEnv.SetObjectForLayerID(1, s_pkObjectA);
+    kEnv.SetObjectForLayerID(3, pkObjectB);  // the main layer takes no object
+    kEnv.SetObjectForLayerID(1, pkObjectA);
 
     testing::internal::CaptureStdout();
-    kEnv.SetObjectForLayerID(1, s_pkObjectB);
+    kEnv.SetObjectForLayerID(1, pkObjectB);
     EXPECT_EQ("ERROR: CGfxEnv::SetObjectForLayerID: already registered object for layer-id: 1\n",
               testing::internal::GetCapturedStdout());
-    EXPECT_EQ(s_pkObjectA, Layer(kEnv, 1).pkObject);
+    EXPECT_EQ(pkObjectA, Layer(kEnv, 1).pkObject);
 
     kEnv.UpdateLayerPositions();
     // The integer part, toward zero; unbound and main layers stay.
@@ -243,7 +234,7 @@ TEST(GfxEnvTest, BoundLayersFollowTheirObjects)
 
     // Null unbinds, after which another object may be bound.
     kEnv.SetObjectForLayerID(1, nullptr);
-    kEnv.SetObjectForLayerID(1, s_pkObjectB);
+    kEnv.SetObjectForLayerID(1, pkObjectB);
     kEnv.UpdateLayerPositions();
     EXPECT_EQ(40, Layer(kEnv, 1).iXPos);
     EXPECT_EQ(50, Layer(kEnv, 1).iYPos);
