@@ -75,22 +75,8 @@ struct BitmapDeleter
 typedef std::unique_ptr<rUDO_Bitmap, BitmapDeleter> BitmapPtr;
 
 // A library object and an A8 screen to own bitmaps.
-class Formats : public ::testing::Test
+class Formats : public ScreenFixture<rUDO_BITMAP_A8, 4, 4>
 {
-protected:
-    void SetUp() override
-    {
-        m_pkScreen = m_kLibrary.Get()->CreateScreen(rUDO_BITMAP_A8, 4, 4, 1, nullptr, 0);
-        ASSERT_NE(nullptr, m_pkScreen);
-    }
-    void TearDown() override
-    {
-        if (m_pkScreen != nullptr)
-            m_pkScreen->Release();
-    }
-
-    RudoLibraryGuard m_kLibrary;
-    rUDO_Screen* m_pkScreen = nullptr;
 };
 
 // Installs a counter as one of the library's global counters for one scope.

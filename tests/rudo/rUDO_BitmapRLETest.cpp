@@ -47,22 +47,8 @@ unsigned char* MakeBlock(size_t uiSize, unsigned char ubCodeBits, unsigned char 
 
 const size_t kBlockBytes = 52;
 
-class RunLengthImages : public ::testing::Test
+class RunLengthImages : public ScreenFixture<rUDO_BITMAP_ARGB32, 8, 8>
 {
-protected:
-    void SetUp() override
-    {
-        m_pkScreen = m_kLibrary.Get()->CreateScreen(rUDO_BITMAP_ARGB32, 8, 8, 1, nullptr, 0);
-        ASSERT_NE(nullptr, m_pkScreen);
-    }
-    void TearDown() override
-    {
-        if (m_pkScreen != nullptr)
-            m_pkScreen->Release();
-    }
-
-    RudoLibraryGuard m_kLibrary;
-    rUDO_Screen* m_pkScreen = nullptr;
 };
 }
 

@@ -96,22 +96,8 @@ TEST(rUDO_RenderState, BoolFormComparesAndWritesTheLowestByteOnly)
 
 namespace
 {
-class TextureFixture : public ::testing::Test
+class TextureFixture : public ScreenFixture<rUDO_BITMAP_A8, 4, 4>
 {
-protected:
-    void SetUp() override
-    {
-        m_pkScreen = m_kLibrary.Get()->CreateScreen(rUDO_BITMAP_A8, 4, 4, 1, nullptr, 0);
-        ASSERT_NE(nullptr, m_pkScreen);
-    }
-    void TearDown() override
-    {
-        if (m_pkScreen != nullptr)
-            m_pkScreen->Release();
-    }
-
-    RudoLibraryGuard m_kLibrary;
-    rUDO_Screen* m_pkScreen = nullptr;
 };
 }
 

@@ -3,6 +3,9 @@
 
 #include "rUDO.h"
 #include "rUDO_Bitmap.h"
+#include "rUDO_Screen.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -19,6 +22,27 @@ public:
 
 private:
     rUDO* m_pkLibrary;
+};
+
+// A fixture with the library started and one screen of the given type and size, to
+// create and own the bitmaps of a test.
+template <unsigned int TYPE, unsigned int WIDTH, unsigned int HEIGHT>
+class ScreenFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pkScreen = m_kLibrary.Get()->CreateScreen(TYPE, WIDTH, HEIGHT, 1, nullptr, 0);
+        ASSERT_NE(nullptr, m_pkScreen);
+    }
+    void TearDown() override
+    {
+        if (m_pkScreen != nullptr)
+            m_pkScreen->Release();
+    }
+
+    RudoLibraryGuard m_kLibrary;
+    rUDO_Screen* m_pkScreen = nullptr;
 };
 
 // A bitmap of any type ID over its own zeroed memory, without a screen, that draws
