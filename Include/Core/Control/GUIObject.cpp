@@ -116,40 +116,35 @@ CGUIObject::~CGUIObject()
         kRegistry.GetGfxWrap().DeleteBitmapPlanes(this);
 }
 
+void CGUIObject::SetGeometryValue(float& fMember, const float& fValue,
+                                  CGUILayouter::eMovedEdges_t eEdge)
+{
+    if (fValue == fMember)
+        return;
+    fMember = fValue;
+    // The layouter keeps the distances of the edge the caller moved.
+    if (m_pkLayouter)
+        m_pkLayouter->InitLayouter(eEdge);
+}
+
 void CGUIObject::SetRelXPos(const float& fX)
 {
-    if (fX == m_fXPos)
-        return;
-    m_fXPos = fX;
-    if (m_pkLayouter)
-        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_LEFT);
+    SetGeometryValue(m_fXPos, fX, CGUILayouter::EDGE_LEFT);
 }
 
 void CGUIObject::SetRelYPos(const float& fY)
 {
-    if (fY == m_fYPos)
-        return;
-    m_fYPos = fY;
-    if (m_pkLayouter)
-        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_TOP);
+    SetGeometryValue(m_fYPos, fY, CGUILayouter::EDGE_TOP);
 }
 
 void CGUIObject::SetWidth(const float& fWidth)
 {
-    if (fWidth == m_fWidth)
-        return;
-    m_fWidth = fWidth;
-    if (m_pkLayouter)
-        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_RIGHT);
+    SetGeometryValue(m_fWidth, fWidth, CGUILayouter::EDGE_RIGHT);
 }
 
 void CGUIObject::SetHeight(const float& fHeight)
 {
-    if (fHeight == m_fHeight)
-        return;
-    m_fHeight = fHeight;
-    if (m_pkLayouter)
-        m_pkLayouter->InitLayouter(CGUILayouter::EDGE_BOTTOM);
+    SetGeometryValue(m_fHeight, fHeight, CGUILayouter::EDGE_BOTTOM);
 }
 
 float CGUIObject::GetCurrentAbsXPos() const

@@ -189,6 +189,8 @@ protected:
     void SetClickThroughFlag(const bool& bClickThrough) { m_bClickThrough = bClickThrough; }
 
 private:
+    // Sets one value of the current geometry and tells the layouter which edge moved.
+    void SetGeometryValue(float& fMember, const float& fValue, CGUILayouter::eMovedEdges_t eEdge);
     friend class CGUICompositeObject;
 
     // Init of the constructors: geometry, ID, data binding, parent, invalidation.
