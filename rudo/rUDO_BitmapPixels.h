@@ -5,6 +5,8 @@
 #include "rUDO_Bitmap.h"
 #include "rUDO_DebugFont.h"
 
+#include "eC_Memory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +45,76 @@ void rUDO_FillPixelRows(void* pFirst, unsigned int uiPitch, unsigned int uiWidth
     size_t uiRowBytes = size_t(uiWidth) * sizeof(Pixel);
     for (unsigned int y = 1; y < uiHeight; ++y)
         std::memmove(pubFirst + size_t(y) * uiPitch, pubFirst, uiRowBytes);
+}
+
+// One plane of a rectangle walk: the current row's first pixel, the pitch and the bytes
+// of a pixel. A plane without memory stays null and is never offset.
+struct rUDO_PixelPlane
+{
+    unsigned char* m_pubRow;
+    unsigned int m_uiPitch;
+    unsigned int m_uiBytes;
+
+    unsigned char* At(unsigned int uiX) const
+    {
+        return m_pubRow != nullptr ? m_pubRow + size_t(uiX) * m_uiBytes : nullptr;
+    }
+    void NextRow()
+    {
+        if (m_pubRow != nullptr)
+            m_pubRow += m_uiPitch;
+    }
+};
+
+// The plane of a bitmap's pixel memory from pixel (x, y) on, with pixels of the given
+// bytes (which may be narrower than the bitmap's own, for masks read byte by byte).
+inline rUDO_PixelPlane rUDO_PlaneAt(const rUDO_Bitmap* pkBitmap, unsigned int uiBytes, unsigned int uiX,
+                                    unsigned int uiY)
+{
+    unsigned char* pubPixels = static_cast<unsigned char*>(pkBitmap->GetPixels());
+    if (pubPixels != nullptr)
+        pubPixels += size_t(uiY) * pkBitmap->GetPitch() + size_t(uiX) * uiBytes;
+    return {pubPixels, pkBitmap->GetPitch(), uiBytes};
+}
+
+inline rUDO_PixelPlane rUDO_NoPlane()
+{
+    return {nullptr, 0, 0};
+}
+
+// The walk of every generic 1:1 drawing loop: rows from the top, pixels from the left,
+// op called with the addresses of the pixel in the destination, source and alpha
+// planes (null for a plane not used).
+template <class Op>
+void rUDO_WalkPixels(unsigned int uiWidth, unsigned int uiHeight, rUDO_PixelPlane kDst, rUDO_PixelPlane kSrc,
+                     rUDO_PixelPlane kAlpha, Op op)
+{
+    for (unsigned int y = 0; y < uiHeight; ++y)
+    {
+        for (unsigned int x = 0; x < uiWidth; ++x)
+            op(kDst.At(x), kSrc.At(x), kAlpha.At(x));
+        kDst.NextRow();
+        kSrc.NextRow();
+        kAlpha.NextRow();
+    }
+}
+
+// Copies height rows of the given bytes. The rows may lie in one bitmap and overlap:
+// each row is moved, and the rows are taken from the bottom when the destination lies
+// after the source, so every source row is read before it is overwritten.
+inline void rUDO_MoveRows(unsigned char* pubDst, unsigned int uiDstPitch, const unsigned char* pubSrc,
+                          unsigned int uiSrcPitch, size_t uiRowBytes, unsigned int uiHeight)
+{
+    if (uiHeight == 0 || uiRowBytes == 0)
+        return;
+    if (reinterpret_cast<uintptr_t>(pubDst) > reinterpret_cast<uintptr_t>(pubSrc))
+    {
+        for (unsigned int y = uiHeight; y-- > 0;)
+            eC_Memmove(pubDst + size_t(y) * uiDstPitch, pubSrc + size_t(y) * uiSrcPitch, uiRowBytes);
+        return;
+    }
+    for (unsigned int y = 0; y < uiHeight; ++y)
+        eC_Memmove(pubDst + size_t(y) * uiDstPitch, pubSrc + size_t(y) * uiSrcPitch, uiRowBytes);
 }
 
 // True at the first pixel that lacks a bit of the mask: with the alpha bits as the mask,

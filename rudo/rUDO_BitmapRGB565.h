@@ -3,6 +3,8 @@
 
 #include "rUDO_Bitmap.h"
 
+#include <cstddef>
+
 // A bitmap of the display's 16-bit pixels: R in bits 15-11, G 10-5, B 4-0, no alpha.
 // The panel's frame buffers are bitmaps of this class.
 class rUDO_BitmapRGB565 : public rUDO_Bitmap
@@ -17,12 +19,35 @@ public:
     void* Lock() override;
     void Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2) override;
 
-    // Lines, polygons and rectangle fills come with their rasterisers and fill loops;
-    // until then they draw nothing here.
+    // The fills and 1:1 blits run either on the class's own per-pixel loops or, when
+    // render state 29 of the screen is 1, on the optimised loops, whose blends differ in
+    // the low bits. Flag 0x1 (the colour key of Blit) keeps a call on the own loops.
+    // rUDO_NOCLIP skips clipping; the rectangle is still kept inside the bitmaps.
+
+    // Any source format, converted; a colour key in the source's format; the global
+    // alpha mixes. Run-length images go to their decoding blit.
+    void Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+              unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
+              unsigned int uiColorKey) override;
+    // Blends by a per-pixel alpha from the alpha bitmap: an A8 bitmap for RGB32, A8 and
+    // RGB565 colour, an ARGB32 or ARGB4444 bitmap (null: the colour bitmap itself) for
+    // those formats. An alpha bitmap of another kind, or one smaller than the source
+    // area, draws nothing.
+    void BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth, unsigned int uiHeight,
+                   unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
+    // Paints a two-colour mask (bytes coded A5_2, whatever the mask's format); only
+    // rUDO_NOCLIP is read.
+    void Blit2Color(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                    unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor1, unsigned int uiColor2,
+                    unsigned int uiFlags, unsigned char ubAlpha) override;
+
+    // Lines and polygons come with their rasterisers; until then they draw nothing here.
     void DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor, unsigned int uiFlags,
                   float fStartWidth, float fEndWidth) override;
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
+    // Colour 0xAARRGGBB, blended with its alpha when below 255.
     void FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
                   unsigned int uiFlags) override;
 
@@ -37,6 +62,17 @@ public:
 
     unsigned int DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
                                unsigned int uiColor) override;
+
+private:
+    unsigned char* PixelAt(unsigned int uiX, unsigned int uiY) const
+    {
+        return static_cast<unsigned char*>(m_pPixels) + size_t(uiY) * m_uiPitch + size_t(uiX) * 2;
+    }
+    // Hands a run-length image to its decoding blit with the mode bits; logs the
+    // message instead when no decoder is installed.
+    void BlitRunLength(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                       unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiMode, unsigned char ubAlpha,
+                       const char* pcMissingMessage);
 };
 
 #endif

@@ -9,6 +9,12 @@
 class rUDO_PixelARGB32_Access
 {
 public:
+    // The colour without its alpha.
+    static uint32_t ToRGB(uint32_t uiPixel) { return uiPixel & 0x00FFFFFFu; }
+    static uint32_t Alpha(uint32_t uiPixel) { return uiPixel >> 24; }
+    // As RGB32's: the alpha takes no part, and a key with a top byte never matches.
+    static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
+
     // Colour mixed toward src with a, src's own alpha ignored; the alpha becomes a laid
     // over dst's alpha.
     static unsigned int MixLinear(unsigned int uiDst, unsigned int uiSrc, unsigned char ubA)

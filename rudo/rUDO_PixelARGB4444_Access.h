@@ -10,6 +10,13 @@
 class rUDO_PixelARGB4444_Access
 {
 public:
+    // The colour nibbles widened to 0x00RRGGBB; the alpha is dropped.
+    static uint32_t ToRGB(uint32_t uiPixel) { return Widen(static_cast<unsigned short>(uiPixel)) & 0x00FFFFFFu; }
+    // The alpha nibble widened to 0..255.
+    static uint32_t Alpha(uint32_t uiPixel) { return rUDO_Widen4((uiPixel >> 12) & 0xFu); }
+    // The whole key against the colour nibbles: a key above 0xFFF never matches.
+    static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x0FFFu) == uiKey; }
+
     // The pixel widened to 0xAARRGGBB.
     static unsigned int Widen(unsigned short usPixel)
     {

@@ -9,6 +9,10 @@
 class rUDO_PixelRGB32_Access
 {
 public:
+    static uint32_t ToRGB(uint32_t uiPixel) { return uiPixel & 0x00FFFFFFu; }
+    // The whole key against the colour bits: a key with a top byte never matches.
+    static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
+
     // As rUDO_PixelARGB32_Access::MixBilinear for R, G and B; the top byte is 0.
     static unsigned int MixBilinear(unsigned int uiP00, unsigned int uiP10, unsigned int uiP01, unsigned int uiP11,
                                     unsigned char ubFX, unsigned char ubFY)

@@ -51,6 +51,11 @@ public:
         return rUDO_PackARGB(0, Red(uiPixel), Green(uiPixel), Blue(uiPixel));
     }
 
+    // As a source of other formats' drawing: the widened colour.
+    static uint32_t ToRGB(uint32_t uiPixel) { return Widen(uiPixel); }
+    // Only the key's low 16 bits are compared.
+    static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == (uiKey & 0xFFFFu); }
+
     // The pixel as 0xFFRRGGBB for a blend that works on 32-bit colours. A grey whose R
     // and B equal the top five bits of its G widens to the finer 6-bit grey level in all
     // three channels, so greys stay grey: 0x8410 reads back as 130, 130, 130 where plain

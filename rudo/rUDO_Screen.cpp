@@ -2,6 +2,7 @@
 
 #include "rUDO.h"
 #include "rUDO_BitmapFactory.h"
+#include "rUDO_Pattern.h"
 #include "rUDO_Texture.h"
 
 #include "eC_Memory.h"
@@ -167,6 +168,11 @@ rUDO_Texture* rUDO_Screen::CreateTexture(unsigned int uiType, unsigned int uiWid
         pkTexture = nullptr;
     }
     return pkTexture;
+}
+
+rUDO_Pattern* rUDO_Screen::CreatePattern(unsigned int* puiColors, unsigned int uiCount, rUDO_Bitmap* pkBitmap)
+{
+    return new rUDO_Pattern(puiColors, uiCount, pkBitmap != nullptr ? pkBitmap : this);
 }
 
 rUDO_Bitmap* rUDO_Screen::GetActiveBitmap()

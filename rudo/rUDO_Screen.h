@@ -7,6 +7,7 @@
 #include <cstddef>
 
 class rUDO;
+class rUDO_Pattern;
 class rUDO_Texture;
 
 // A display surface: one to eight frame-buffer bitmaps of one pixel type, the render
@@ -45,6 +46,9 @@ public:
     // Null when the texture could not be set up.
     virtual rUDO_Texture* CreateTexture(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
                                         int iLevels);
+    // A colour pattern for the given bitmap, or for this screen when it is null; the
+    // caller owns it. Null only when memory ran out.
+    virtual rUDO_Pattern* CreatePattern(unsigned int* puiColors, unsigned int uiCount, rUDO_Bitmap* pkBitmap);
     virtual rUDO_Bitmap* GetActiveBitmap();
     virtual rUDO_Bitmap* GetDisplayBitmap();
     // Null for an index beyond the buffers.

@@ -1,0 +1,77 @@
+#ifndef RUDO_ALPHABLIT_H
+#define RUDO_ALPHABLIT_H
+
+#include "rUDO_Bitmap.h"
+#include "rUDO_BitmapMix.h"
+#include "rUDO_BitmapPixels.h"
+#include "rUDO_PixelRGB565_Access.h"
+
+#include <cstdint>
+#include <type_traits>
+
+// The generic 1:1 loop that blends through a per-pixel alpha: the colour comes from one
+// bitmap, the alpha from a second read at the same source position (a format that
+// carries its own alpha is its own second bitmap). One template over the colour, alpha
+// and destination pixel policies; Color_t is the word the colour is handled in
+// (0x00RRGGBB), the alpha pixel type follows from its pointer type.
+//
+// The alpha policy supplies Alpha (0..255 of its pixel); the colour and destination
+// policies what rUDO_Blit asks of them.
+template <class SrcPixel, class SrcPointer, class SrcAccess, class Color_t, class AlphaPointer, class AlphaAccess,
+          class DstPixel, class DstPointer, class DstAccess>
+class rUDO_AlphaBlit
+{
+    typedef typename std::remove_pointer<AlphaPointer>::type AlphaPixel;
+
+public:
+    // Draws an already clipped rectangle lying inside all three bitmaps; the flags are
+    // not read. With A the pixel's alpha:
+    // - a colour of another format than the destination's: at global alpha 255, A = 0
+    //   leaves the pixel, A = 255 writes the colour narrowed, anything between reads the
+    //   pixel back and moves each 8-bit channel toward the colour by A / 256; below
+    //   255, A' = A × alpha / 256 (0 leaves the pixel) mixes the narrowed colour in by
+    //   the destination's own mix;
+    // - a colour already in the destination's format is mixed in by the destination's
+    //   own mix at A, scaled by the global alpha over 255 with rounding.
+    static void Blit_RGB(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, rUDO_Bitmap* pkDst, unsigned int uiWidth,
+                         unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstX,
+                         unsigned int uiDstY, unsigned int, unsigned char ubAlpha)
+    {
+        rUDO_WalkPixels(
+            uiWidth, uiHeight, rUDO_PlaneAt(pkDst, sizeof(DstPixel), uiDstX, uiDstY),
+            rUDO_PlaneAt(pkSrc, sizeof(SrcPixel), uiSrcX, uiSrcY),
+            rUDO_PlaneAt(pkAlpha, sizeof(AlphaPixel), uiSrcX, uiSrcY),
+            [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char* pubAlpha) {
+                const uint32_t uiA = AlphaAccess::Alpha(rUDO_LoadPixel<AlphaPixel>(pubAlpha));
+                if constexpr (std::is_same<SrcAccess, DstAccess>::value)
+                {
+                    const uint32_t uiWeight = ubAlpha == 255 ? uiA : rUDO_Div255(uiA * ubAlpha);
+                    rUDO_StorePixel<DstPixel>(pubDst, DstAccess::MixLinear(rUDO_LoadPixel<DstPixel>(pubDst),
+                                                                           rUDO_LoadPixel<SrcPixel>(pubSrc),
+                                                                           static_cast<unsigned char>(uiWeight)));
+                }
+                else
+                {
+                    // The alpha decides first: a hidden pixel is not read at all.
+                    const uint32_t uiWeight = ubAlpha == 255 ? uiA : (uiA * ubAlpha) >> 8;
+                    if (uiWeight == 0)
+                        return;
+                    const Color_t kColor = SrcAccess::ToRGB(rUDO_LoadPixel<SrcPixel>(pubSrc));
+                    const DstPixel kNarrow = static_cast<DstPixel>(DstAccess::FromColor(kColor));
+                    DstPixel kResult;
+                    if (ubAlpha != 255)
+                        kResult = DstAccess::MixLinear(rUDO_LoadPixel<DstPixel>(pubDst), kNarrow,
+                                                       static_cast<unsigned char>(uiWeight));
+                    else if (uiWeight == 255)
+                        kResult = kNarrow;
+                    else
+                        kResult = static_cast<DstPixel>(DstAccess::FromColor(
+                            rUDOBlit_MixLinear(DstAccess::ReadBack(rUDO_LoadPixel<DstPixel>(pubDst)), kColor,
+                                               static_cast<unsigned char>(uiWeight))));
+                    rUDO_StorePixel<DstPixel>(pubDst, kResult);
+                }
+            });
+    }
+};
+
+#endif

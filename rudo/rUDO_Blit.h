@@ -1,0 +1,116 @@
+#ifndef RUDO_BLIT_H
+#define RUDO_BLIT_H
+
+#include "rUDO_Bitmap.h"
+#include "rUDO_BitmapPixels.h"
+#include "rUDO_PixelRGB565_Access.h"
+
+#include <cstdint>
+
+// The generic 1:1 loops of the bitmap classes: one template over a source and a
+// destination pixel policy, each given with its pixel and pointer type. Every loop
+// draws a rectangle that is already clipped and lies inside both bitmaps, and reads
+// no flags.
+//
+// The destination policy supplies ReadBack (its pixel as an opaque 0xFFRRGGBB for
+// blends on 8-bit channels), FromColor (a 0x??RRGGBB colour narrowed to a pixel) and
+// MixLinear (its own mix of two pixels). The source policy supplies ToRGB (its pixel as
+// 0x00RRGGBB) and MatchesKey; a two-colour mask policy supplies Tag and Level instead.
+// Blends on 8-bit channels use rUDOBlit_MixLinear and keep only its colour channels.
+template <class SrcPixel, class SrcPointer, class SrcAccess, class DstPixel, class DstPointer, class DstAccess>
+class rUDO_Blit
+{
+public:
+    // A 0xAARRGGBB colour with straight alpha A: at 255 every pixel becomes the colour
+    // narrowed; otherwise each pixel is read back and every channel moves toward the
+    // colour's by A / 256 (A as it is, so 0 leaves the pixel), then narrowed.
+    static void Fill_Color(rUDO_Bitmap* pkBitmap, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiX,
+                           unsigned int uiY, unsigned int uiColor)
+    {
+        const uint32_t uiAlpha = uiColor >> 24;
+        const DstPixel kOpaque = static_cast<DstPixel>(DstAccess::FromColor(uiColor));
+        rUDO_WalkPixels(uiWidth, uiHeight, rUDO_PlaneAt(pkBitmap, sizeof(DstPixel), uiX, uiY), rUDO_NoPlane(),
+                        rUDO_NoPlane(), [&](unsigned char* pubDst, unsigned char*, unsigned char*) {
+                            if (uiAlpha == 255)
+                                rUDO_StorePixel<DstPixel>(pubDst, kOpaque);
+                            else
+                                rUDO_StorePixel<DstPixel>(pubDst, BlendColor(pubDst, uiColor, uiAlpha));
+                        });
+    }
+
+    // Copies the source's pixels converted to the destination's format. A pixel the
+    // colour key matches is left out; below alpha 255 the converted pixel is mixed in
+    // by the destination's own mix.
+    static void Blit_Convert(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiWidth, unsigned int uiHeight,
+                             unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstX, unsigned int uiDstY,
+                             bool bColorKey, unsigned int uiColorKey, unsigned char ubAlpha)
+    {
+        rUDO_WalkPixels(uiWidth, uiHeight, rUDO_PlaneAt(pkDst, sizeof(DstPixel), uiDstX, uiDstY),
+                        rUDO_PlaneAt(pkSrc, sizeof(SrcPixel), uiSrcX, uiSrcY), rUDO_NoPlane(),
+                        [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
+                            const SrcPixel kPixel = rUDO_LoadPixel<SrcPixel>(pubSrc);
+                            if (bColorKey && SrcAccess::MatchesKey(kPixel, uiColorKey))
+                                return;
+                            const DstPixel kColor =
+                                static_cast<DstPixel>(DstAccess::FromColor(SrcAccess::ToRGB(kPixel)));
+                            if (ubAlpha == 255)
+                                rUDO_StorePixel<DstPixel>(pubDst, kColor);
+                            else
+                                rUDO_StorePixel<DstPixel>(
+                                    pubDst, DstAccess::MixLinear(rUDO_LoadPixel<DstPixel>(pubDst), kColor, ubAlpha));
+                        });
+    }
+
+    // Paints a two-colour mask, read byte by byte whatever the mask's own pixel size.
+    // Per tag: 0 leaves the pixel; 4 moves it toward colour 1 by the level; 6 moves it
+    // to colour 2; 2 writes the mix from colour 1 to colour 2 by the level, without the
+    // pixel. A global alpha below 255 scales the weights of tags 4 and 6 only.
+    static void Blit_2ColorInt(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, void* pDstPixels, unsigned int uiWidth,
+                               unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstX,
+                               unsigned int uiDstY, unsigned int uiColor1, unsigned int uiColor2,
+                               unsigned char ubAlpha)
+    {
+        rUDO_PixelPlane kDst = {static_cast<unsigned char*>(pDstPixels), pkDst->GetPitch(), sizeof(DstPixel)};
+        if (kDst.m_pubRow != nullptr)
+            kDst.m_pubRow += size_t(uiDstY) * pkDst->GetPitch() + size_t(uiDstX) * sizeof(DstPixel);
+        rUDO_WalkPixels(
+            uiWidth, uiHeight, kDst, rUDO_PlaneAt(pkSrc, sizeof(SrcPixel), uiSrcX, uiSrcY), rUDO_NoPlane(),
+            [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
+                const uint32_t uiByte = rUDO_LoadPixel<SrcPixel>(pubSrc);
+                const uint32_t uiLevel = SrcAccess::Level(uiByte);
+                switch (SrcAccess::Tag(uiByte))
+                {
+                case 4:
+                    rUDO_StorePixel<DstPixel>(pubDst, BlendColor(pubDst, uiColor1, Scaled(uiLevel, ubAlpha)));
+                    break;
+                case 6:
+                    rUDO_StorePixel<DstPixel>(pubDst, BlendColor(pubDst, uiColor2, Scaled(255, ubAlpha)));
+                    break;
+                case 2:
+                    rUDO_StorePixel<DstPixel>(pubDst, static_cast<DstPixel>(DstAccess::FromColor(rUDOBlit_MixLinear(
+                                                          uiColor1, uiColor2, static_cast<unsigned char>(uiLevel)))));
+                    break;
+                default:
+                    break;
+                }
+            });
+    }
+
+private:
+    // The pixel at p read back and moved toward the colour by weight / 256 on 8-bit
+    // channels (255 gives the colour), narrowed again.
+    static DstPixel BlendColor(const unsigned char* pubDst, uint32_t uiColor, uint32_t uiWeight)
+    {
+        const uint32_t uiBack = DstAccess::ReadBack(rUDO_LoadPixel<DstPixel>(pubDst));
+        return static_cast<DstPixel>(
+            DstAccess::FromColor(rUDOBlit_MixLinear(uiBack, uiColor, static_cast<unsigned char>(uiWeight))));
+    }
+
+    // A weight under a global alpha: the product over 256, the weight itself at 255.
+    static uint32_t Scaled(uint32_t uiWeight, unsigned char ubAlpha)
+    {
+        return ubAlpha == 255 ? uiWeight : (uiWeight * ubAlpha) >> 8;
+    }
+};
+
+#endif
