@@ -132,8 +132,12 @@ void Normalize(CUTF8Text& kText, char cSep)
         }
         else
         {
-            // The first component: everything up to and with the separator behind "..".
-            kText.Remove(uiStart, uiEnd + 1 - uiStart);
+            // The first component: everything up to and with the separators behind
+            // "..", or a relative path would come out rooted ("a/..//b" is "b").
+            size_t uiAfter = uiEnd;
+            while (uiAfter + 1 < kText.GetLength() && pcText[uiAfter + 1] == cSep)
+                ++uiAfter;
+            kText.Remove(uiStart, uiAfter + 1 - uiStart);
             i = uiStart + 1;
         }
     }

@@ -75,6 +75,8 @@ TEST(GUIFileSysWrapTest, NormalisingResolvesDotsAndKeepsLeadingParents)
         {"dir/..", ""},
         {"x/dir/..", "x"},
         {"a//../b", "b"},
+        // A relative path stays relative however many separators follow "..".
+        {"a/..//b", "b"},
         {"a/b/c/../../d/./e", "a/d/e"},
         // Absolute paths keep their root.
         {"/a/../b", "/b"},
