@@ -68,7 +68,12 @@ BaseType_t xQueueSemaphoreTake(QueueHandle_t queue, TickType_t ticksToWait)
         else if (HostClock_IsManual())
         {
             // The test clock does not run by itself: the wait ends at once at its deadline.
-            HostClock_AdvanceTo(xTaskGetTickCount() + ticksToWait);
+            // Moving the clock lets the device threads deliver what fell due, and one of
+            // them may give this semaphore, so the lock is not held meanwhile.
+            TickType_t deadline = xTaskGetTickCount() + ticksToWait;
+            lock.unlock();
+            HostClock_AdvanceTo(deadline);
+            lock.lock();
         }
         else
         {
