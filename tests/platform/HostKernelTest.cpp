@@ -1,4 +1,5 @@
 #include "HostBoard.h"
+#include "HostClockInternal.h"
 #include "HostKernel.h"
 #include "TestClock.h"
 
@@ -120,4 +121,29 @@ TEST(HostBoard, RunReturnsWhenTheSystemsTasksHaveEnded)
     EXPECT_EQ(1, s_iTaskRuns.load());
     // The task saw itself and, possibly, the board's "Main" task.
     EXPECT_GE(s_iTasksSeenByTask.load(), 1);
+}
+
+namespace
+{
+// A device that gives a semaphore when the test clock moves, as a driver's interrupt would.
+std::atomic<QueueHandle_t> s_pGivenOnClockMove{nullptr};
+
+void GiveOnClockMove()
+{
+    QueueHandle_t semaphore = s_pGivenOnClockMove.exchange(nullptr);
+    if (semaphore)
+        xQueueGenericSend(semaphore, nullptr, 0, queueSEND_TO_BACK);
+}
+}
+
+TEST(HostSemaphore, TimedTakeOnTheTestClockSeesAGiveDeliveredWhileTheClockMoves)
+{
+    TestClock clock(100);
+    QueueHandle_t semaphore = xQueueGenericCreate(1, 0, queueQUEUE_TYPE_BINARY_SEMAPHORE);
+    ASSERT_NE(nullptr, semaphore);
+    HostClock_AddSettleHook(GiveOnClockMove);
+    s_pGivenOnClockMove = semaphore;
+    EXPECT_EQ(pdTRUE, xQueueSemaphoreTake(semaphore, 50));
+    EXPECT_EQ(150u, clock.Now());
+    vQueueDelete(semaphore);
 }
