@@ -212,10 +212,11 @@ void rUDO_Screen::Flip(unsigned int)
     // the one just drawn is shown and the other becomes the drawing target.
     if (++m_uiActive >= m_uiBufferCount)
         m_uiActive = 0;
-    unsigned int uiDisplay = m_uiDisplay + 1;
-    if (uiDisplay >= m_uiBufferCount)
-        uiDisplay = 0;
-    ShowBuffer(uiDisplay);
+    if (++m_uiDisplay >= m_uiBufferCount)
+        m_uiDisplay = 0;
+    // The index moves here whatever ShowBuffer does: a subclass's ShowBuffer is the hook
+    // that shows the new buffer, and need not keep the index itself.
+    ShowBuffer(m_uiDisplay);
     CopyBitmapProperties(m_apkBuffers[m_uiActive]);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -171,6 +172,38 @@ TEST(rUDO_Screen, BuffersAndIndicesOfScreensTheLibraryAllocates)
     unsigned char aubFrame[16] = {};
     apBuffers[1] = aubFrame;
     EXPECT_EQ(nullptr, kLibrary.Get()->CreateScreen(rUDO_BITMAP_A8, 4, 4, 2, apBuffers, 2));
+    pkScreen->Release();
+}
+
+namespace
+{
+// A screen whose own ShowBuffer only notes the buffer it is asked to show, as a
+// display back end that switches the shown frame itself would.
+class ShowingScreen : public rUDO_Screen
+{
+public:
+    explicit ShowingScreen(rUDO* pkLibrary) : rUDO_Screen(pkLibrary, 1, rUDO_BITMAP_A8, 4, 4) {}
+    void ShowBuffer(unsigned int uiIndex) override { m_vShown.push_back(uiIndex); }
+
+    std::vector<unsigned int> m_vShown;
+};
+}
+
+TEST(rUDO_Screen, FlipAdvancesTheShownBufferAndTellsAnOverridingShowBuffer)
+{
+    RudoLibraryGuard kLibrary;
+    ShowingScreen* pkScreen = new ShowingScreen(kLibrary.Get());
+    ASSERT_NE(nullptr, pkScreen);
+    pkScreen->Init(3, nullptr, 0);
+    ASSERT_TRUE(pkScreen->IsValid());
+    for (unsigned int uiFlip = 1; uiFlip <= 3; ++uiFlip)
+    {
+        pkScreen->Flip(0);
+        EXPECT_EQ(uiFlip % 3, pkScreen->GetActiveIndex());
+        EXPECT_EQ((uiFlip + 2) % 3, pkScreen->GetDisplayIndex());
+        EXPECT_EQ(pkScreen->GetBuffer((uiFlip + 2) % 3), pkScreen->GetDisplayBitmap());
+    }
+    EXPECT_EQ((std::vector<unsigned int>{0, 1, 2}), pkScreen->m_vShown);
     pkScreen->Release();
 }
 
