@@ -286,13 +286,17 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
         CGUI::ms_pkInstance->FocusAny();
     if (m_bEventHandlingDisabled)
         return;
-    // Null events from timed-out waits come for this.
+    // Any event lets a due long click fire, also the null event of a wait that
+    // GetIdleTime ended just in time for it.
     if (IsLongClickPending())
         HandleLongClick();
     if (!pkEvent)
         return;
 
+    // Pointer events carry a position; an event of a pointer type that is no
+    // pointer event has none.
     const CGUIMouseEvent* pkMouseEvent = dynamic_cast<const CGUIMouseEvent*>(pkEvent);
+    bool bHasPosition = false;
     switch (pkEvent->GetType())
     {
     case EVENT_POINTER_MOVE:
@@ -301,25 +305,20 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
     case EVENT_LEFT_BUTTON_DOWN:
     case EVENT_RIGHT_BUTTON_UP:
     case EVENT_RIGHT_BUTTON_DOWN:
-        if (pkMouseEvent)
-        {
-            m_iEventX = pkMouseEvent->GetX();
-            m_iEventY = pkMouseEvent->GetY();
-            break;
-        }
-        // An event of a pointer type that carries no position has none.
-        // fall through
+        bHasPosition = pkMouseEvent != nullptr;
+        break;
     default:
-        m_iEventX = -1;
-        m_iEventY = -1;
         break;
     }
+    m_iEventX = bHasPosition ? pkMouseEvent->GetX() : -1;
+    m_iEventY = bHasPosition ? pkMouseEvent->GetY() : -1;
     m_fEventX = static_cast<float>(m_iEventX);
     m_fEventY = static_cast<float>(m_iEventY);
 
     CRestore<CGUIEvent*> kCurrent(m_pkCurrentEvent, pkEvent);
-    if (m_pkFocussedObject &&
-        RunChain(m_pkFocussedObject, GATE_NONE, [pkEvent](CGUIBehaviour& kHandler) { return kHandler.DoUserEvent(pkEvent); }))
+    if (m_pkFocussedObject && RunChain(m_pkFocussedObject, GATE_NONE, [pkEvent](CGUIBehaviour& kHandler) {
+            return kHandler.DoUserEvent(pkEvent);
+        }))
         return;
     Dispatch(pkEvent);
 }
@@ -507,7 +506,8 @@ void CGUIEventHandler::ButtonUp()
 
     HitTest(fX, fY);
     if (m_pkHitObject && IsWithinModalDialogIfAny(m_pkHitObject))
-        RunChain(m_pkHitObject, GATE_CLICKABLE, [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoButtonUp(fX, fY); });
+        RunChain(m_pkHitObject, GATE_CLICKABLE,
+                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoButtonUp(fX, fY); });
 
     if (!m_bDragging && m_pkPressedObject && IsWithinModalDialogIfAny(m_pkPressedObject) &&
         m_pkPressedObject->IsClickable() && Contains(m_pkPressedObject, fX, fY))
@@ -527,7 +527,8 @@ void CGUIEventHandler::ButtonUp()
 
     if (m_pkDraggedObject)
     {
-        RunChain(m_pkDraggedObject, GATE_NONE, [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDragEnd(fX, fY); });
+        RunChain(m_pkDraggedObject, GATE_NONE,
+                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDragEnd(fX, fY); });
         Invalidate(m_pkDraggedObject);
         m_pkDraggedObject = nullptr;
     }

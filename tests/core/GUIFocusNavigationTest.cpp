@@ -84,7 +84,8 @@ TEST_F(TabOrderTest, LeavesInLogicalOrderInsideFocusContainersAndAroundTheRoot)
                 pkStart = pkObject;
         }
         ASSERT_TRUE(pkStart && pkStart->RequestFocus());
-        const bool bMoved = kCase.bForward ? pkStart->FocusNext(nullptr, false) : pkStart->FocusPrevious(nullptr, false);
+        const bool bMoved =
+            kCase.bForward ? pkStart->FocusNext(nullptr, false) : pkStart->FocusPrevious(nullptr, false);
         EXPECT_EQ(kCase.bMoved, bMoved);
         EXPECT_EQ(kCase.pcExpected, Focussed());
     }
