@@ -1,18 +1,28 @@
 #ifndef GUIEVENTHANDLER_H
 #define GUIEVENTHANDLER_H
 
+#include "GUIKeyIdentifier.h"
 #include "eC_TListDoubleLinked.h"
 
+class CGUIBehaviour;
 class CGUICompositeObject;
+class CGUIEvent;
 class CGUIObject;
 
-// Turns input into calls on the object tree and keeps the objects that input
-// state refers to: the focused, highlighted and pressed objects, the modal dialog
-// stack that restricts input and focus to one composite, and the objects of a
-// gesture in progress. A service of the component registry, created at first use.
+// Turns input into calls on the object tree. The main loop hands it one event
+// per pass (or null when its wait timed out); the handler hit-tests the tree,
+// keeps the pressed, dragged, highlighted and hovered objects, recognises click,
+// double click, long click and drag, runs the default key actions, and offers
+// each event first to the target object's behaviour, then to the object, and then
+// up through the parents until one handler returns true.
+//
+// It also keeps the keyboard focus and the modal dialog stack that restricts
+// input and focus to one composite. A service of the component registry,
+// created at first use; GUI task only.
 //
 // The handler never owns an object. Every object's destructor calls
-// NotifyOfDestruction, so no pointer kept here outlives its object.
+// NotifyOfDestruction, so no pointer kept here outlives its object, and a chain
+// of handlers stops when the object being called is destroyed.
 class CGUIEventHandler
 {
 public:
@@ -22,19 +32,38 @@ public:
 
     ~CGUIEventHandler();
 
+    // Routes one event; null stands for a timed-out wait, which still lets a
+    // pending long click fire. The caller keeps the event.
+    void HandleEvent(CGUIEvent* pkEvent);
+    // How long the main loop may wait before a pending long click is due: 1000
+    // without one, 0 once it is due.
+    unsigned int GetIdleTime() const;
+    // Clicks the object from code, as a release on its centre would, without
+    // button down, button up or double click. False for null, for an object that
+    // is not clickable, and when no handler took the click.
+    bool ExecuteClickHandler(CGUIObject* pkObject);
+
     CGUIObject* GetFocussedObject() const { return m_pkFocussedObject; }
     CGUIObject* GetHighlightedObject() const { return m_pkHighlightedObject; }
     CGUIObject* GetPressedObject() const { return m_pkPressedObject; }
     CGUIObject* GetDraggedObject() const { return m_pkDraggedObject; }
+    // True after pointer events, false after a key down.
+    bool MouseWasUsed() const { return m_bPointerUsed; }
+    // The position at the end of the previous pointer event.
+    void GetLastMousePos(unsigned int& uiX, unsigned int& uiY) const;
+    // The event being dispatched, or null.
+    CGUIEvent* GetCurrentEvent() const { return m_pkCurrentEvent; }
+    // Pixels the pointer must move from the press before a release is no click.
+    unsigned int GetDragThreshold() const { return m_uiDragThreshold; }
 
     // Clears every pointer to the object, which is being destroyed; a modal
-    // dialog among them is released.
+    // dialog among them is released, and a chain calling it stops.
     void NotifyOfDestruction(CGUIObject* pkObject);
 
     // Invalidates the previous highlighted object; the new one is highlighted (and
     // invalidated) when it can be and lies inside the modal dialog, else none is.
     void SetHighlightedObject(CGUIObject* pkObject);
-    // Re-enabling drops a press made meanwhile.
+    // While disabled, events are dropped. Re-enabling drops a press made meanwhile.
     void SetDisableEventHandling(bool bDisable);
     bool IsEventHandlingDisabled() const { return m_bEventHandlingDisabled; }
 
@@ -57,26 +86,104 @@ public:
     CGUICompositeObject* GetModalDialog() const;
 
 private:
+    // The object a running chain is calling. Chains may nest (a handler that
+    // clicks another object from code), so each has its own frame; the destruction
+    // of an object clears it in every frame that calls it.
+    struct DispatchFrame_t
+    {
+        CGUIObject* pkObject;
+        DispatchFrame_t* pkOuter;
+    };
+
+    enum Gate_t
+    {
+        GATE_NONE,
+        GATE_CLICKABLE,
+        GATE_DRAGABLE,
+        GATE_HIGHLIGHTABLE
+    };
+
+    enum
+    {
+        DRAG_THRESHOLD = 40,
+        DOUBLE_CLICK_TIME = 300,
+        LONG_CLICK_TIME = 1000,
+        MAX_IDLE_TIME = 1000,
+        // The modifier word that turns the wheel sideways.
+        HORIZONTAL_SCROLL_MODIFIER = 1
+    };
+
     CGUIEventHandler();
     CGUIEventHandler(const CGUIEventHandler&);
     CGUIEventHandler& operator=(const CGUIEventHandler&);
 
     // Whether the object is the composite or lies inside it.
     static bool IsInside(const CGUIObject* pkObject, const CGUICompositeObject* pkDialog);
+    static bool PassesGate(const CGUIObject* pkObject, Gate_t eGate);
+
+    // From the object up through its parents: for each one that passes the gate,
+    // the handler on its behaviour, then (unless that took it) on the object.
+    // True as soon as one handler returns true; stops when the object being
+    // called is destroyed, with the result of its handler.
+    template <typename Handler_t>
+    bool RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnHandler);
+
+    void Dispatch(CGUIEvent* pkEvent);
+    void ButtonDown();
+    void PointerMove();
+    void ButtonUp();
+    void Wheel(const CGUIEvent* pkEvent);
+    void KeyDown(const CGUIEvent* pkEvent);
+    void KeyUp(const CGUIEvent* pkEvent);
+    void Character(const CGUIEvent* pkEvent);
+    void HandleLongClick();
+
+    // The object at the point, as the hit object.
+    void HitTest(float fX, float fY);
+    // Invalidates and forgets the pressed object and the press candidate.
+    void ReleasePress();
+    // Makes the object the pressed object and the press candidate.
+    void SetPressed(CGUIObject* pkObject);
+    bool IsLongClickPending() const;
+    bool IsButtonHeld() const { return m_bLeftButtonHeld || m_bRightButtonHeld; }
+    static unsigned int Now();
+    static void Invalidate(CGUIObject* pkObject);
 
     CGUIObject* m_pkObjectUnderPointer;
     CGUIObject* m_pkFocussedObject;
     CGUIObject* m_pkHighlightedObject;
     CGUIObject* m_pkPressedObject;
+    // Pressed at the last button down: shown pressed again when the pointer
+    // returns over it.
     CGUIObject* m_pkPressCandidate;
     CGUIObject* m_pkDraggedObject;
     CGUIObject* m_pkHitObject;
     eC_TListDoubleLinked<CGUICompositeObject*> m_kModalDialogs;
+    bool m_bLeftButtonHeld;
+    bool m_bRightButtonHeld;
+    int m_iLastX;
+    int m_iLastY;
+    bool m_bPointerUsed;
     bool m_bEventHandlingDisabled;
-    // The object whose handler runs now; cleared by its destruction, which stops
-    // a running chain of handlers.
-    CGUIObject* m_pkDispatchObject;
+    DispatchFrame_t* m_pkDispatch;
+    CGUIEvent* m_pkCurrentEvent;
+    unsigned int m_uiHorizontalScrollModifier;
     eC_TListDoubleLinked<CGUIObject*> m_kFocusRequests;
+    int m_iPressX;
+    int m_iPressY;
+    unsigned int m_uiDragThreshold;
+    int m_iEventX;
+    int m_iEventY;
+    float m_fEventX;
+    float m_fEventY;
+    // The pointer moved at least the drag threshold since the press.
+    bool m_bDragging;
+    unsigned int m_uiLastClickTime;
+    unsigned int m_uiDoubleClickTime;
+    unsigned int m_uiPressTime;
+    unsigned int m_uiLongClickTime;
+    // No long click is pending for the current press.
+    bool m_bLongClickDone;
     CGUIObject* m_pkLastClickedObject;
 };
 

@@ -1,6 +1,7 @@
 #include "GUIInputMedia.h"
 
 #include "GUIComponentManager.h"
+#include "GfxWrap.h"
 
 void CGUIInputMedia::DeleteInstance()
 {
@@ -16,13 +17,22 @@ CGUIInputMedia::~CGUIInputMedia() {}
 
 void CGUIInputMedia::StopIdle()
 {
-    m_bStopIdle = true;
+    m_bStopIdle.store(true);
 }
 
 void CGUIInputMedia::SetSize(const int& iWidth, const int& iHeight)
 {
     m_iWidth = iWidth;
     m_iHeight = iHeight;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if ((iWidth == 0 || iHeight == 0) && kRegistry.HasGfxWrap())
+    {
+        CGfxWrap& kGfxWrap = kRegistry.GetGfxWrap();
+        if (iWidth == 0)
+            m_iWidth = static_cast<int>(kGfxWrap.GetPhysicalScreenWidth());
+        if (iHeight == 0)
+            m_iHeight = static_cast<int>(kGfxWrap.GetPhysicalScreenHeight());
+    }
 }
 
 void CGUIInputMedia::GetSize(int& iWidth, int& iHeight) const

@@ -1,6 +1,8 @@
 #ifndef GUIINPUTMEDIA_H
 #define GUIINPUTMEDIA_H
 
+#include <atomic>
+
 class CGUIEvent;
 
 // The one source of input events for the main loop. The loop asks for the next
@@ -23,7 +25,8 @@ public:
     // Sets the stop-idle flag: the wake-up of the main loop. Any task may call it.
     virtual void StopIdle();
 
-    // The input area's size and offset in pixels, 0 at construction.
+    // The input area's size and offset in pixels, 0 at construction. A size of 0
+    // stands for the physical screen's width or height.
     virtual void SetSize(const int& iWidth, const int& iHeight);
     virtual void GetSize(int& iWidth, int& iHeight) const;
     virtual void SetOffset(const int& iX, const int& iY);
@@ -34,9 +37,9 @@ public:
 protected:
     CGUIInputMedia();
 
-    // Written by any task, read and cleared by the GUI task only. A single byte,
-    // as on the board: the waiting task polls it between short sleeps.
-    volatile bool m_bStopIdle;
+    // Written by any task, read and cleared by the GUI task only: the waiting task
+    // polls it between short sleeps.
+    std::atomic<bool> m_bStopIdle;
 
 private:
     CGUIInputMedia(const CGUIInputMedia&);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -145,4 +146,370 @@ TEST_F(GUIEventHandlerTest, ModalDialogsRestrictInputAndFocus)
     Handler().ReleaseModalDialog(pkLower);
     EXPECT_EQ(nullptr, Handler().GetModalDialog());
     EXPECT_TRUE(pkOutside->IsClickable());
+}
+
+// ---- Dispatch and pointer gestures ----
+
+#include "EventRecorder.h"
+#include "GUIKeyboardEvent.h"
+#include "GUIMouseEvent.h"
+#include "TestClock.h"
+
+namespace
+{
+// P, a composite at (100, 100) of 300 x 200, holds B at (110, 110)-(210, 160),
+// which has the behaviour b, and C at (250, 110)-(350, 160).
+class DispatchTest : public TreeTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeTest::SetUp();
+        m_pkP = new RecordingComposite(m_kLog, "P", m_pkRoot, 100, 100, 300, 200);
+        m_pkB = new RecordingObject(m_kLog, "B", m_pkP, 10, 10, 100, 50);
+        m_pkBehaviour = new RecordingBehaviour(m_kLog, "b", m_pkB);
+        m_pkC = new RecordingObject(m_kLog, "C", m_pkP, 150, 10, 100, 50);
+        Redraw();
+        // The first event focuses the first focussable object.
+        Handler().HandleEvent(nullptr);
+        m_kLog.Take();
+    }
+
+    void Pointer(unsigned int uiType, int iX, int iY, unsigned int uiModifiers = 0, float fWheel = 0.0f)
+    {
+        CGUIMouseEvent kEvent(uiType, iX, iY, uiType != EVENT_LEFT_BUTTON_UP, false, uiModifiers, fWheel);
+        Handler().HandleEvent(&kEvent);
+    }
+    void Down(int iX, int iY) { Pointer(EVENT_LEFT_BUTTON_DOWN, iX, iY); }
+    void Move(int iX, int iY) { Pointer(EVENT_POINTER_MOVE, iX, iY); }
+    void Up(int iX, int iY) { Pointer(EVENT_LEFT_BUTTON_UP, iX, iY); }
+    void Key(unsigned int uiType, GUIKeyIdentifier_t eKey, unsigned int uiCharacter = 0)
+    {
+        CGUIKeyboardEvent kEvent(uiType, uiCharacter, eKey, 0);
+        Handler().HandleEvent(&kEvent);
+    }
+    // The handlers called, leaving out those whose names contain a dropped word.
+    // By default hovering, the focused object's look at every event, and the drag
+    // end that every release brings (each clickable object can be dragged).
+    Strings Calls(std::initializer_list<const char*> kDrop = {"Mouse", "UserEvent", "DragEnd"})
+    {
+        Strings kCalls;
+        for (const std::string& kLine : m_kLog.Take())
+        {
+            bool bKeep = true;
+            for (const char* pcWord : kDrop)
+                bKeep = bKeep && kLine.find(pcWord) == std::string::npos;
+            if (bKeep)
+                kCalls.push_back(kLine);
+        }
+        return kCalls;
+    }
+
+    TestClock m_kClock;
+    EventLog m_kLog;
+    RecordingComposite* m_pkP = nullptr;
+    RecordingObject* m_pkB = nullptr;
+    RecordingBehaviour* m_pkBehaviour = nullptr;
+    RecordingObject* m_pkC = nullptr;
+};
+}  // namespace
+
+TEST_F(DispatchTest, EventsGoToTheBehaviourThenTheObjectThenUpTheParents)
+{
+    struct Case
+    {
+        const char* pcName;
+        bool bBehaviourConsumes;
+        bool bObjectConsumes;
+        Strings kExpected;
+    } akCases[] = {
+        {"nobody consumes", false, false,
+         {"b ButtonDown 160,135", "B ButtonDown 160,135", "P ButtonDown 160,135", "b ButtonUp 160,135",
+          "B ButtonUp 160,135", "P ButtonUp 160,135", "b Click 160,135", "B Click 160,135", "P Click 160,135"}},
+        {"the behaviour consumes the click", true, false,
+         {"b ButtonDown 160,135", "B ButtonDown 160,135", "P ButtonDown 160,135", "b ButtonUp 160,135",
+          "B ButtonUp 160,135", "P ButtonUp 160,135", "b Click 160,135"}},
+        {"the object consumes the click", false, true,
+         {"b ButtonDown 160,135", "B ButtonDown 160,135", "P ButtonDown 160,135", "b ButtonUp 160,135",
+          "B ButtonUp 160,135", "P ButtonUp 160,135", "b Click 160,135", "B Click 160,135"}},
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        m_pkBehaviour->m_kConsumes.clear();
+        m_pkB->m_kConsumes.clear();
+        if (kCase.bBehaviourConsumes)
+            m_pkBehaviour->m_kConsumes.insert("Click");
+        if (kCase.bObjectConsumes)
+            m_pkB->m_kConsumes.insert("Click");
+        m_kClock.Advance(1000);
+        Down(160, 135);
+        Up(160, 135);
+        EXPECT_EQ(kCase.kExpected, Calls());
+    }
+
+    // A disabled composite between the pressed object and its clickable parent
+    // passes the click on.
+    RecordingComposite* pkQ = new RecordingComposite(m_kLog, "Q", m_pkP, 0, 100, 200, 100);
+    new RecordingObject(m_kLog, "D", pkQ, 0, 0, 50, 50);
+    pkQ->SetDisabled(true);
+    Redraw();
+    m_kClock.Advance(1000);
+    Down(110, 210);
+    Up(110, 210);
+    EXPECT_EQ((Strings{"D ButtonDown 110,210", "P ButtonDown 110,210", "D ButtonUp 110,210", "P ButtonUp 110,210",
+                       "D Click 110,210", "P Click 110,210"}),
+              Calls());
+}
+
+TEST_F(DispatchTest, AnObjectDeletedByItsOwnHandlerEndsTheChain)
+{
+    m_pkB->m_kActions["Click"] = [this]() { delete m_pkB; };
+    Down(160, 135);
+    Up(160, 135);
+    EXPECT_EQ((Strings{"b ButtonDown 160,135", "B ButtonDown 160,135", "P ButtonDown 160,135", "b ButtonUp 160,135",
+                       "B ButtonUp 160,135", "P ButtonUp 160,135", "b Click 160,135", "B Click 160,135"}),
+              Calls());
+    EXPECT_EQ(nullptr, Handler().GetPressedObject());
+    EXPECT_EQ(nullptr, Handler().GetDraggedObject());
+    EXPECT_EQ(m_pkC, m_pkP->GetChild(0));
+}
+
+TEST_F(DispatchTest, ClickOrDragDependsOnTheDistanceFromThePress)
+{
+    struct Case
+    {
+        int iMoveX;
+        Strings kExpected;
+    } akCases[] = {
+        {39,
+         {"B Drag 39,0 199,135", "P Drag 39,0 199,135", "B Drag -39,0 160,135", "P Drag -39,0 160,135",
+          "B Click 160,135", "P Click 160,135", "B DragEnd 160,135", "P DragEnd 160,135"}},
+        {40,
+         {"B Drag 40,0 200,135", "P Drag 40,0 200,135", "B Drag -40,0 160,135", "P Drag -40,0 160,135",
+          "B DragEnd 160,135", "P DragEnd 160,135"}},
+    };
+    // Only the object itself and its parent speak here.
+    m_pkB->SetBehaviour(nullptr);
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.iMoveX);
+        m_kClock.Advance(1000);
+        Down(160, 135);
+        Move(160 + kCase.iMoveX, 135);
+        EXPECT_EQ(m_pkB, Handler().GetDraggedObject());
+        Move(160, 135);
+        Up(160, 135);
+        EXPECT_EQ(kCase.kExpected, Calls({"Mouse", "UserEvent", "Button"}));
+        EXPECT_EQ(nullptr, Handler().GetDraggedObject());
+    }
+}
+
+TEST_F(DispatchTest, APressFollowsTheFingerOffAndBackOntoTheObject)
+{
+    m_pkB->SetBehaviour(nullptr);
+    for (bool bReleaseInside : {true, false})
+    {
+        SCOPED_TRACE(bReleaseInside);
+        m_kClock.Advance(1000);
+        Down(120, 120);
+        EXPECT_TRUE(m_pkB->IsPressed());
+        Move(105, 120);  // off B, into P
+        EXPECT_EQ(nullptr, Handler().GetPressedObject());
+        Move(125, 120);
+        EXPECT_TRUE(m_pkB->IsPressed());
+        if (bReleaseInside)
+        {
+            Up(125, 120);
+        }
+        else
+        {
+            Move(105, 120);
+            Up(105, 120);
+        }
+        EXPECT_EQ(nullptr, Handler().GetPressedObject());
+        Strings kClicks;
+        for (const std::string& kLine : Calls())
+        {
+            if (kLine.find("Click") != std::string::npos)
+                kClicks.push_back(kLine);
+        }
+        EXPECT_EQ(bReleaseInside ? (Strings{"B Click 125,120", "P Click 125,120"}) : Strings{}, kClicks);
+    }
+}
+
+TEST_F(DispatchTest, DoubleClickWithinTheDoubleClickTimeOnTheSameObject)
+{
+    m_pkB->SetBehaviour(nullptr);
+    m_pkP->m_kConsumes = {"Click", "DoubleClick", "ButtonDown", "ButtonUp"};
+    struct Case
+    {
+        unsigned int uiGap;
+        int iSecondX;
+        Strings kSecond;
+    } akCases[] = {
+        {299, 160, {"B DoubleClick 160,135", "P DoubleClick 160,135", "B Click 160,135", "P Click 160,135"}},
+        {300, 160, {"B Click 160,135", "P Click 160,135"}},
+        {100, 300, {"C Click 300,135", "P Click 300,135"}},
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.uiGap);
+        m_kClock.Advance(1000);
+        Down(160, 135);
+        Up(160, 135);
+        m_kLog.Take();
+        m_kClock.Advance(kCase.uiGap);
+        Down(kCase.iSecondX, 135);
+        Up(kCase.iSecondX, 135);
+        EXPECT_EQ(kCase.kSecond, Calls({"Mouse", "UserEvent", "DragEnd", "Button"}));
+    }
+}
+
+TEST_F(DispatchTest, LongClickAfterHoldingStillAndOnlyOncePerPress)
+{
+    m_pkB->SetBehaviour(nullptr);
+    EXPECT_EQ(1000u, Handler().GetIdleTime());
+    Down(160, 135);
+    m_kClock.Advance(400);
+    EXPECT_EQ(600u, Handler().GetIdleTime());
+    m_kClock.Advance(599);
+    Handler().HandleEvent(nullptr);
+    EXPECT_EQ(1u, Handler().GetIdleTime());
+    m_kClock.Advance(1);
+    EXPECT_EQ(0u, Handler().GetIdleTime());
+    Handler().HandleEvent(nullptr);
+    Handler().HandleEvent(nullptr);
+    EXPECT_EQ(1000u, Handler().GetIdleTime());
+    Up(160, 135);
+    EXPECT_EQ((Strings{"B ButtonDown 160,135", "P ButtonDown 160,135", "B LongClick 160,135", "P LongClick 160,135",
+                       "B ButtonUp 160,135", "P ButtonUp 160,135", "B Click 160,135", "P Click 160,135"}),
+              Calls());
+
+    // After a move of the drag threshold there is no long click.
+    m_kClock.Advance(1000);
+    Down(160, 135);
+    Move(160, 175);
+    m_kClock.Advance(1000);
+    Handler().HandleEvent(nullptr);
+    Up(160, 175);
+    for (const std::string& kLine : Calls())
+        EXPECT_EQ(std::string::npos, kLine.find("LongClick")) << kLine;
+}
+
+TEST_F(DispatchTest, SecondPressDisabledHandlingAndModalDialogsDropInput)
+{
+    Down(160, 135);
+    // A second press without a release is seen by the focused object's
+    // user-event handler only.
+    Down(300, 135);
+    EXPECT_EQ((Strings{"b UserEvent 7", "B UserEvent 7", "P UserEvent 7", "b ButtonDown 160,135",
+                       "B ButtonDown 160,135", "P ButtonDown 160,135", "b UserEvent 7", "B UserEvent 7",
+                       "P UserEvent 7"}),
+              Calls({"Mouse", "DragEnd"}));
+    Up(160, 135);
+    m_kLog.Take();
+
+    // Disabled: events are dropped, but an unfocused GUI still gets the focus.
+    Handler().FocusLost();
+    Handler().SetDisableEventHandling(true);
+    Down(300, 135);
+    Up(300, 135);
+    EXPECT_EQ(Strings{}, Calls());
+    EXPECT_EQ(m_pkB, Handler().GetFocussedObject());
+    Handler().SetDisableEventHandling(false);
+
+    // Outside the active modal dialog nothing reacts.
+    TestComposite* pkDialog = new TestComposite("M", m_pkRoot, 500, 300, 100, 100);
+    RecordingObject* pkInside = new RecordingObject(m_kLog, "I", pkDialog, 0, 0, 50, 50);
+    Redraw();
+    Handler().SetModalDialog(pkDialog);
+    m_kClock.Advance(1000);
+    Down(160, 135);
+    Up(160, 135);
+    Down(510, 310);
+    Up(510, 310);
+    EXPECT_EQ((Strings{"I ButtonDown 510,310", "I ButtonUp 510,310", "I Click 510,310"}), Calls());
+    EXPECT_EQ(pkInside, Handler().GetFocussedObject());
+}
+
+TEST_F(DispatchTest, HoverWheelAndKeys)
+{
+    m_pkB->SetBehaviour(nullptr);
+    // Hovering: leave and enter chains, and moves while no button is held.
+    Move(160, 135);
+    Move(300, 135);
+    EXPECT_EQ((Strings{"B MouseEnter 160,135", "P MouseEnter 160,135", "B MouseMove 160,135", "P MouseMove 160,135",
+                       "B MouseLeave 300,135", "P MouseLeave 300,135", "C MouseEnter 300,135",
+                       "P MouseEnter 300,135", "C MouseMove 300,135", "P MouseMove 300,135"}),
+              Calls({"UserEvent"}));
+    EXPECT_EQ(m_pkC, Handler().GetHighlightedObject());
+
+    struct WheelCase
+    {
+        unsigned int uiModifiers;
+        float fDelta;
+        const char* pcExpected;
+    } akWheel[] = {
+        {1, 1.0f, "C ScrollLeft 300,135"},
+        {3, 1.0f, "C ScrollUp 300,135"},
+        {1, -1.0f, "C ScrollRight 300,135"},
+        {0, 0.0f, "C ScrollDown 300,135"},
+    };
+    m_pkC->m_kConsumes = {"ScrollLeft", "ScrollUp", "ScrollRight", "ScrollDown"};
+    for (const WheelCase& kCase : akWheel)
+    {
+        SCOPED_TRACE(kCase.pcExpected);
+        Pointer(EVENT_WHEEL, 300, 135, kCase.uiModifiers, kCase.fDelta);
+        EXPECT_EQ((Strings{kCase.pcExpected}), Calls());
+    }
+
+    // Enter presses and clicks the focused object at (-1, -1); the key up releases it.
+    ASSERT_TRUE(m_pkC->RequestFocus());
+    Key(EVENT_KEY_DOWN, KEYID_ENTER);
+    EXPECT_TRUE(m_pkC->IsPressed());
+    EXPECT_FALSE(Handler().MouseWasUsed());
+    Key(EVENT_KEY_UP, KEYID_ENTER);
+    EXPECT_EQ(nullptr, Handler().GetPressedObject());
+    Key(EVENT_CHAR, KEYID_FIRST_CHARACTER, 'a');
+    Key(EVENT_KEY_DOWN, KEYID_INCREASE);
+    m_pkC->m_kConsumes.insert("KeyDown");
+    Key(EVENT_KEY_DOWN, KEYID_DECREASE);
+    EXPECT_EQ((Strings{"C KeyDown 1 0", "P KeyDown 1 0", "C Click -1,-1", "P Click -1,-1", "C KeyUp 1 0",
+                       "P KeyUp 1 0", "C Char 97 20 0", "P Char 97 20 0", "C KeyDown 7 0", "P KeyDown 7 0",
+                       "C Increase", "P Increase", "C KeyDown 6 0"}),
+              Calls());
+
+    // Without a focused object keys do nothing.
+    Handler().SetDisableEventHandling(true);
+    Handler().FocusLost();
+    Handler().SetDisableEventHandling(false);
+    m_pkP->SetFocussable(false, false);
+    Key(EVENT_KEY_DOWN, KEYID_ENTER);
+    EXPECT_EQ(nullptr, Handler().GetPressedObject());
+    EXPECT_EQ(Strings{}, Calls());
+}
+
+TEST_F(DispatchTest, ExecuteClickHandlerRestoresThePressOnlyWhileItsObjectLives)
+{
+    m_pkB->SetBehaviour(nullptr);
+    EXPECT_FALSE(Handler().ExecuteClickHandler(nullptr));
+    Down(160, 135);
+    m_kLog.Take();
+
+    m_pkP->m_kConsumes.insert("Click");
+    EXPECT_TRUE(Handler().ExecuteClickHandler(m_pkC));
+    EXPECT_EQ((Strings{"C Click 300,135", "P Click 300,135"}), m_kLog.Take());
+    EXPECT_EQ(m_pkB, Handler().GetPressedObject());
+
+    m_pkC->SetGrayedOut(true);
+    EXPECT_FALSE(Handler().ExecuteClickHandler(m_pkC));
+    EXPECT_EQ(m_pkB, Handler().GetPressedObject());
+    m_pkC->SetGrayedOut(false);
+
+    // The click deletes the object that was pressed before.
+    m_pkC->m_kActions["Click"] = [this]() { delete m_pkB; };
+    EXPECT_TRUE(Handler().ExecuteClickHandler(m_pkC));
+    EXPECT_EQ(nullptr, Handler().GetPressedObject());
+    Up(160, 135);
 }

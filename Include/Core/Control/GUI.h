@@ -3,12 +3,14 @@
 
 #include "GUICompositeObject.h"
 
+#include <cstdint>
+
 // The root of the GUI object tree; there is exactly one, reached through
 // ms_pkInstance. Its children are the loaded dialogs. The root is always on the
 // screen: every other object is drawn and invalidated only while it hangs below it.
 //
-// This class holds the root's place in the tree; the main loop, dialog loading
-// and four-way focus moves come with the main loop.
+// This class holds the root's place in the tree and the four-way focus moves;
+// the main loop and dialog loading come with the main loop.
 class CGUI : public CGUICompositeObject
 {
 public:
@@ -31,8 +33,28 @@ public:
     // Called for every object being destroyed, except the root itself.
     virtual void NotifyOfDestruction(const CGUIObject* pkObject) { (void)pkObject; }
 
+    // Moves the focus from the focused object in the direction: first along the
+    // explicit neighbour IDs (skipping neighbours that refuse the focus by
+    // following theirs), then to the nearest object whose centre lies in the
+    // direction's sector, searched inside the nearest focus container around the
+    // focused object or else the whole tree, and to the next nearest while
+    // candidates refuse the focus. Nothing without a focused object.
+    void FourWayFocusNext(FourWayFocus_t eDirection);
+
 private:
+    friend class CGUIObject;
+
     void Init();
+    // The search keeps the nearest candidate no nearer than the minimum and not
+    // rejected; of equal distances the one offered later wins.
+    void OfferFourWayCandidate(CGUIObject* pkObject, uint32_t uiDistance);
+    void ResetFourWaySearch();
+
+    // The state of the running four-way search.
+    uint32_t m_uiFourWayBest;
+    CGUIObject* m_pkFourWayCandidate;
+    uint32_t m_uiFourWayMinimum;
+    eC_TListDoubleLinked<CGUIObject*> m_kFourWayRejected;
 };
 
 #endif

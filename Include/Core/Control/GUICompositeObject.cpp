@@ -432,3 +432,79 @@ void CGUICompositeObject::WriteToStream(const bool bWriteClassID)
     kWriter.WriteCommentTag("/Children");
     WriteStreamingFooter(bWriteClassID);
 }
+
+// Tab order and four-way navigation
+
+bool CGUICompositeObject::FocusStepComposite(CGUIObject* pkRefObj, bool bSubCall, bool bForward)
+{
+    ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode();
+    while (pkNode && pkNode->value != pkRefObj)
+        pkNode = pkNode->pNext;
+    if (!pkNode)
+        return false;
+    if (!bSubCall)
+        return pkRefObj->FocusDown(bForward);
+
+    ListNode<CGUIObject*>* pkFollowing = bForward ? pkNode->pNext : pkNode->pPrev;
+    if (pkFollowing)
+        return FocusOn(pkFollowing->value, false, bForward);
+
+    // Leaving the composite. The traversal does not wrap around inside a focus
+    // container: the container is offered the focus, and when it does not take
+    // it the focus stays where it was.
+    if (this == ms_pkFocusTerminatingObj)
+        return !IsFocussed() && OfferFocus() == FOCUS_TAKEN;
+    if (!GetParent())
+    {
+        switch (OfferFocus())
+        {
+        case FOCUS_TAKEN:
+            return true;
+        case FOCUS_END:
+            return false;
+        case FOCUS_GO_ON:
+        default:
+            // The root starts again with its first (last) child.
+            return FocusDown(bForward);
+        }
+    }
+    return FocusStepToParent(bForward);
+}
+
+bool CGUICompositeObject::FocusNext(CGUIObject* pkRefObj, const bool& bSubCall)
+{
+    if (!pkRefObj || m_kChildren.IsEmpty())
+        return CGUIObject::FocusNext(pkRefObj, bSubCall);
+    return FocusStepComposite(pkRefObj, bSubCall, true);
+}
+
+bool CGUICompositeObject::FocusPrevious(CGUIObject* pkRefObj, const bool& bSubCall)
+{
+    if (!pkRefObj || m_kChildren.IsEmpty())
+        return CGUIObject::FocusPrevious(pkRefObj, bSubCall);
+    return FocusStepComposite(pkRefObj, bSubCall, false);
+}
+
+bool CGUICompositeObject::FocusNextDown()
+{
+    ListNode<CGUIObject*>* pkFirst = m_kChildren.GetFirstNode();
+    return pkFirst ? pkFirst->value->FocusNextDown() : CGUIObject::FocusNextDown();
+}
+
+bool CGUICompositeObject::FocusPreviousDown()
+{
+    ListNode<CGUIObject*>* pkLast = m_kChildren.GetLastNode();
+    return pkLast ? pkLast->value->FocusPreviousDown() : CGUIObject::FocusPreviousDown();
+}
+
+bool CGUICompositeObject::FourWayNext(FourWayFocus_t eDirection)
+{
+    if (CGUIObject::FourWayNext(eDirection))
+        return true;
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value && pkNode->value->FourWayNext(eDirection))
+            return true;
+    }
+    return false;
+}

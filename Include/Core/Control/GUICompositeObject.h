@@ -36,6 +36,16 @@ public:
     virtual void SetHeight(const float& fHeight);
     virtual CGUIObject* FindObject(const float& fX, const float& fY);
     virtual bool FocusAny();
+    // With a child as reference: a sub-call goes on after (before) that child,
+    // otherwise it enters the child. After the last (before the first) child the
+    // traversal leaves the composite, offering it the focus on the way.
+    virtual bool FocusNext(CGUIObject* pkRefObj, const bool& bSubCall);
+    virtual bool FocusPrevious(CGUIObject* pkRefObj, const bool& bSubCall);
+    virtual bool FocusNextDown();
+    virtual bool FocusPreviousDown();
+    // Offers itself, then its subtree in depth-first logical order; true as soon
+    // as one of them ends the search.
+    virtual bool FourWayNext(FourWayFocus_t eDirection);
     virtual void RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) const;
     virtual bool IsCompositeObject() const { return true; }
     virtual void HandleDraw(const CGUIRect& kAbsRect);
@@ -93,6 +103,7 @@ public:
 
 private:
     void Init();
+    bool FocusStepComposite(CGUIObject* pkRefObj, bool bSubCall, bool bForward);
 
     eC_TListDoubleLinked<CGUIObject*> m_kChildren;
     eC_TListDoubleLinked<CGUIObject*> m_kDrawingOrder;

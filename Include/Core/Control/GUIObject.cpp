@@ -87,6 +87,13 @@ CGUIObject::~CGUIObject()
 
     CSafeGUIObjectPtr::NotifyOfDestruction(this);
 
+    // A later traversal compares with these; a new object at the same address
+    // must not look like the old one.
+    if (ms_pkFirstRequestedObj == this)
+        ms_pkFirstRequestedObj = nullptr;
+    if (ms_pkFocusTerminatingObj == this)
+        ms_pkFocusTerminatingObj = nullptr;
+
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     if (kRegistry.HasTimer())
     {
@@ -759,4 +766,162 @@ void CGUIObject::WriteToStream(const bool bWriteClassID)
     kWriter.WriteLayouterToFile(m_pkLayouter);
     kWriter.WriteCommentTag("/GUIObject");
     WriteStreamingFooter(bWriteClassID);
+}
+
+// Tab order
+
+CGUIObject::FocusStep_t CGUIObject::OfferFocus()
+{
+    if (IsFocussed())
+        return FOCUS_GO_ON;
+    if (!ms_pkFirstRequestedObj)
+        ms_pkFirstRequestedObj = this;
+    else if (ms_pkFirstRequestedObj == this)
+        return FOCUS_END;
+    return RequestFocus() ? FOCUS_TAKEN : FOCUS_GO_ON;
+}
+
+bool CGUIObject::FocusStepToParent(bool bForward)
+{
+    switch (OfferFocus())
+    {
+    case FOCUS_TAKEN:
+        return true;
+    case FOCUS_END:
+        return false;
+    case FOCUS_GO_ON:
+    default:
+        break;
+    }
+    return m_pkParent->FocusOn(this, true, bForward);
+}
+
+bool CGUIObject::StartFocusTraversal(bool bForward)
+{
+    ms_pkFirstRequestedObj = nullptr;
+    const CGUIEventHandler* pkHandler = FindEventHandler();
+    const CGUIObject* pkFocussed = pkHandler ? pkHandler->GetFocussedObject() : nullptr;
+    if (!pkFocussed)
+        return CGUI::ms_pkInstance ? CGUI::ms_pkInstance->FocusAny() : false;
+    if (pkFocussed != this)
+        return false;
+
+    const bool bHasChildren =
+        IsCompositeObject() && static_cast<const CGUICompositeObject*>(this)->GetNumberOfChildren() > 0;
+    if (!m_pkParent && !bHasChildren)
+    {
+        // Nothing else to go to: the object keeps the focus if it still may.
+        if (!IsFocussable())
+            EventHandler().FocusLost();
+        return false;
+    }
+
+    ms_pkFocusTerminatingObj = nullptr;
+    for (CGUIObject* pkObject = this; pkObject && pkObject->m_pkParent; pkObject = pkObject->m_pkParent)
+    {
+        if (pkObject->m_bFocusContainer)
+        {
+            ms_pkFocusTerminatingObj = pkObject;
+            break;
+        }
+    }
+
+    if (bHasChildren)
+        return FocusDown(bForward);
+    if (m_bFocusContainer)
+        return false;
+    return m_pkParent->FocusOn(this, true, bForward);
+}
+
+bool CGUIObject::FocusStepPlain(CGUIObject* pkRefObj, bool bForward)
+{
+    if (!pkRefObj)
+        return StartFocusTraversal(bForward);
+    if (this == ms_pkFocusTerminatingObj && m_bFocusContainer)
+        return !IsFocussed() && OfferFocus() == FOCUS_TAKEN;
+    if (!m_pkParent)
+        return false;
+    return FocusStepToParent(bForward);
+}
+
+bool CGUIObject::FocusNext(CGUIObject* pkRefObj, const bool& bSubCall)
+{
+    (void)bSubCall;
+    return FocusStepPlain(pkRefObj, true);
+}
+
+bool CGUIObject::FocusPrevious(CGUIObject* pkRefObj, const bool& bSubCall)
+{
+    (void)bSubCall;
+    return FocusStepPlain(pkRefObj, false);
+}
+
+bool CGUIObject::FocusNextDown()
+{
+    if (!m_pkParent)
+        return false;
+    return FocusStepToParent(true);
+}
+
+bool CGUIObject::FocusPreviousDown()
+{
+    if (!m_pkParent)
+        return false;
+    return FocusStepToParent(false);
+}
+
+// Four-way navigation
+
+bool CGUIObject::GetOffsetFromFocus(int& iDX, int& iDY) const
+{
+    const CGUIEventHandler* pkHandler = FindEventHandler();
+    const CGUIObject* pkFocussed = pkHandler ? pkHandler->GetFocussedObject() : nullptr;
+    if (!pkFocussed)
+        return false;
+    const float fX = GetAbsXPos() + 0.5f * m_fCommittedWidth;
+    const float fY = GetAbsYPos() + 0.5f * m_fCommittedHeight;
+    const float fFocusX = pkFocussed->GetAbsXPos() + 0.5f * pkFocussed->m_fCommittedWidth;
+    const float fFocusY = pkFocussed->GetAbsYPos() + 0.5f * pkFocussed->m_fCommittedHeight;
+    iDX = eC_SaturateToInt(fX - fFocusX);
+    iDY = eC_SaturateToInt(fFocusY - fY);
+    return true;
+}
+
+bool CGUIObject::IsInSector(FourWayFocus_t eDirection) const
+{
+    int iDX = 0;
+    int iDY = 0;
+    if (!GetOffsetFromFocus(iDX, iDY))
+        return false;
+    // In 64 bits, where negating the smallest offset is defined.
+    const int64_t iX = iDX;
+    const int64_t iY = iDY;
+    switch (eDirection)
+    {
+    case FOURWAY_LEFT:
+        return iX < 0 && (iY > 0 ? -iX >= iY : iX < iY);
+    case FOURWAY_RIGHT:
+        return iX > 0 && (iY < 0 ? iX >= -iY : iX > iY);
+    case FOURWAY_UP:
+        return iY > 0 && (iX > 0 ? iX <= iY : -iX < iY);
+    case FOURWAY_DOWN:
+        return iY < 0 && (iX < 0 ? iX >= iY : iX < -iY);
+    default:
+        return false;
+    }
+}
+
+bool CGUIObject::FourWayNext(FourWayFocus_t eDirection)
+{
+    CGUI* pkRoot = CGUI::ms_pkInstance;
+    if (!pkRoot || IsFocussed() || !IsFocussable() || !IsInSector(eDirection))
+        return false;
+    int iDX = 0;
+    int iDY = 0;
+    if (!GetOffsetFromFocus(iDX, iDY))
+        return false;
+    // Squares of offsets beyond 65535 pixels wrap, as on the target.
+    const uint32_t uiDistance = uint32_t(iDX) * uint32_t(iDX) + uint32_t(iDY) * uint32_t(iDY);
+    pkRoot->OfferFourWayCandidate(this, uiDistance);
+    return false;
 }

@@ -39,6 +39,15 @@ public:
     static CGUIObject* ms_pkFirstRequestedObj;
     static CGUIObject* ms_pkFocusTerminatingObj;
 
+    // The directions of four-way navigation.
+    enum FourWayFocus_t
+    {
+        FOURWAY_LEFT = 0,
+        FOURWAY_RIGHT = 1,
+        FOURWAY_UP = 2,
+        FOURWAY_DOWN = 3
+    };
+
     CGUIObject();
     // With a parent the object is added to it at once and, when visible, invalidated.
     CGUIObject(CGUICompositeObject* pkParent, const float& fX, const float& fY, const float& fWidth,
@@ -62,6 +71,30 @@ public:
     // The topmost object hit at an absolute point, or null.
     virtual CGUIObject* FindObject(const float& fX, const float& fY);
     virtual bool FocusAny();
+
+    // The Tab order. A traversal starts with a null reference on the focused
+    // object and moves the focus to the next (previous) object in depth-first
+    // logical order that takes it; true when the focus moved. Composites are
+    // offered the focus when the traversal leaves them, the root wraps around,
+    // and the nearest focus container around the start bounds the traversal.
+    // With a reference the call continues after (before) that child; the
+    // sub-call flag tells that the reference was entered already.
+    virtual bool FocusNext(CGUIObject* pkRefObj, const bool& bSubCall);
+    virtual bool FocusPrevious(CGUIObject* pkRefObj, const bool& bSubCall);
+    // Entering the object in the traversal: a composite enters its first (last)
+    // child, any other object is offered the focus.
+    virtual bool FocusNextDown();
+    virtual bool FocusPreviousDown();
+    // The geometric step of four-way navigation: offers the object to the root's
+    // search as a candidate when it could take the focus and lies in the
+    // direction's sector seen from the focused object. Returns true only to end
+    // the search, which the framework's objects never do.
+    virtual bool FourWayNext(FourWayFocus_t eDirection);
+    // Whether the object's centre lies in the 90 degree wedge around the direction
+    // seen from the focused object's centre. Each diagonal belongs to one sector;
+    // the focused object's own centre to none.
+    bool IsInSector(FourWayFocus_t eDirection) const;
+
     // The drawing hook of subclasses, called inside the clip; the base draws nothing.
     virtual bool DoDraw() { return false; }
     // Draws the bitmap plane in place of DoDraw while snapshot drawing is on.
@@ -185,6 +218,24 @@ protected:
     // Restores the global alpha.
     void EndHandleDraw(const DrawState_t& kState);
 
+    // One step of the Tab order on an object that is offered the focus.
+    enum FocusStep_t
+    {
+        FOCUS_TAKEN,  // the object took the focus
+        FOCUS_END,    // the traversal came back to where it began offering
+        FOCUS_GO_ON   // the object has or refused the focus
+    };
+    // Offers the object the focus unless it has it, ending the traversal when it
+    // was the first object offered.
+    FocusStep_t OfferFocus();
+    // The step of a traversal that goes past the object towards its parent.
+    bool FocusStepToParent(bool bForward);
+    bool FocusDown(bool bForward) { return bForward ? FocusNextDown() : FocusPreviousDown(); }
+    bool FocusOn(CGUIObject* pkRefObj, bool bSubCall, bool bForward)
+    {
+        return bForward ? FocusNext(pkRefObj, bSubCall) : FocusPrevious(pkRefObj, bSubCall);
+    }
+
     // Set from the stream, or by a composite's SetClickThrough.
     void SetClickThroughFlag(const bool& bClickThrough) { m_bClickThrough = bClickThrough; }
 
@@ -204,6 +255,13 @@ private:
     // Commits a composite's subtree, or this object alone.
     void CommitTree();
     bool HasInvisibleAncestor() const;
+    // The start of a Tab traversal on this object.
+    bool StartFocusTraversal(bool bForward);
+    // The step of a plain object (or a composite without children) with a reference.
+    bool FocusStepPlain(CGUIObject* pkRefObj, bool bForward);
+    // The offset of this object's centre from the focused one's, in whole pixels,
+    // with y growing upwards; false without a focused object.
+    bool GetOffsetFromFocus(int& iDX, int& iDY) const;
 
     CGUIObject(const CGUIObject&);
     CGUIObject& operator=(const CGUIObject&);

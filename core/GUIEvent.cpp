@@ -1,0 +1,3 @@
+#include "GUIEvent.h"
+
+CGUIEvent::~CGUIEvent() {}

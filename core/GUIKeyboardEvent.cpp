@@ -1,0 +1,3 @@
+#include "GUIKeyboardEvent.h"
+
+CGUIKeyboardEvent::~CGUIKeyboardEvent() {}

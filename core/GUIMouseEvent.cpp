@@ -1,0 +1,3 @@
+#include "GUIMouseEvent.h"
+
+CGUIMouseEvent::~CGUIMouseEvent() {}
