@@ -408,33 +408,23 @@ bool eC_String::ToInt(int& iResult) const
     // A value that leaves the 32-bit range ends the reading with false and the
     // wrapped value, as the target's arithmetic gives it.
     int64_t iValue = 0;
+    int iSign = 1;
     if (unitAt(i) == '-')
     {
+        iSign = -1;
         ++i;
-        if (!IsDigit(unitAt(i)))
-            return unitAt(i) == 0;
-        for (; IsDigit(unitAt(i)); ++i)
-        {
-            iValue = iValue * 10 - (unitAt(i) - '0');
-            if (iValue < INT32_MIN)
-            {
-                iResult = static_cast<int32_t>(static_cast<uint32_t>(iValue));
-                return false;
-            }
-        }
     }
-    else
+    else if (unitAt(i) == '+')
     {
-        if (unitAt(i) == '+')
-            ++i;
-        for (; IsDigit(unitAt(i)); ++i)
+        ++i;
+    }
+    for (; IsDigit(unitAt(i)); ++i)
+    {
+        iValue = iValue * 10 + iSign * (unitAt(i) - '0');
+        if (iValue < INT32_MIN || iValue > INT32_MAX)
         {
-            iValue = iValue * 10 + (unitAt(i) - '0');
-            if (iValue > INT32_MAX)
-            {
-                iResult = static_cast<int32_t>(static_cast<uint32_t>(iValue));
-                return false;
-            }
+            iResult = static_cast<int32_t>(static_cast<uint32_t>(iValue));
+            return false;
         }
     }
     iResult = static_cast<int>(iValue);
