@@ -1,5 +1,6 @@
 #include "eC_MemoryFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 eC_MemoryFile::eC_MemoryFile(void* pvData, unsigned int uiSize, unsigned int uiMode)
@@ -72,40 +73,24 @@ unsigned int eC_MemoryFile::Write8(const unsigned char* pubSource, unsigned int 
 
 unsigned int eC_MemoryFile::Write16(const unsigned short* pusSource, unsigned int uiCount)
 {
-    const unsigned int uiStart = m_uiPosition;
-    const unsigned int uiWritten =
-        Write8(reinterpret_cast<const unsigned char*>(pusSource), BytesOfUnits(uiCount, 2));
-    // The block need not be aligned for 16-bit access, so the units are reversed bytewise.
-    if (m_bSwap)
-    {
-        for (unsigned int i = 0; i + 1 < uiWritten; i += 2)
-        {
-            unsigned char* pubUnit = m_pubData + uiStart + i;
-            const unsigned char ubFirst = pubUnit[0];
-            pubUnit[0] = pubUnit[1];
-            pubUnit[1] = ubFirst;
-        }
-    }
-    return uiWritten;
+    return WriteUnits(pusSource, uiCount, 2);
 }
 
 unsigned int eC_MemoryFile::Write32(const unsigned int* puiSource, unsigned int uiCount)
 {
+    return WriteUnits(puiSource, uiCount, 4);
+}
+
+unsigned int eC_MemoryFile::WriteUnits(const void* pvSource, unsigned int uiCount, unsigned int uiUnitSize)
+{
     const unsigned int uiStart = m_uiPosition;
     const unsigned int uiWritten =
-        Write8(reinterpret_cast<const unsigned char*>(puiSource), BytesOfUnits(uiCount, 4));
+        Write8(static_cast<const unsigned char*>(pvSource), BytesOfUnits(uiCount, uiUnitSize));
+    // The block need not be aligned for 16- or 32-bit access, so units are reversed bytewise.
     if (m_bSwap)
     {
-        for (unsigned int i = 0; i + 3 < uiWritten; i += 4)
-        {
-            unsigned char* pubUnit = m_pubData + uiStart + i;
-            unsigned char ubSwap = pubUnit[0];
-            pubUnit[0] = pubUnit[3];
-            pubUnit[3] = ubSwap;
-            ubSwap = pubUnit[1];
-            pubUnit[1] = pubUnit[2];
-            pubUnit[2] = ubSwap;
-        }
+        for (unsigned int i = 0; i + uiUnitSize <= uiWritten; i += uiUnitSize)
+            std::reverse(m_pubData + uiStart + i, m_pubData + uiStart + i + uiUnitSize);
     }
     return uiWritten;
 }

@@ -26,6 +26,11 @@ protected:
     unsigned int m_uiSize;
     unsigned char* m_pubData;
     unsigned int m_uiPosition;
+
+private:
+    // Writes count units of the size through Write8, then byte-reverses them in the
+    // block when the file's order differs.
+    unsigned int WriteUnits(const void* pvSource, unsigned int uiCount, unsigned int uiUnitSize);
 };
 
 #endif
