@@ -13,9 +13,10 @@
 // Argument lists by kind (every word unsigned, pitches in bytes; see loops.h):
 //   fill               pDst, dstPitch, value, width, height [, globalAlpha]
 //   blit               pDst, pSrc, dstPitch, srcPitch, width, height [, globalAlpha]
-//   blit from rgb565a8 pDst, pSrc, pAlpha, dstPitch, srcPitch, alphaPitch, width, height [,
-//   globalAlpha] blitcolor          pDst, pSrc, dstPitch, srcPitch, color, width, height [,
-//   globalAlpha] stretchblit        pDst, pSrc, dstPitch, srcPitch, width, height,
+//   blit from rgb565a8 pDst, pSrc, pAlpha, dstPitch, srcPitch, alphaPitch, width, height
+//                      [, globalAlpha]
+//   blitcolor          pDst, pSrc, dstPitch, srcPitch, color, width, height [, globalAlpha]
+//   stretchblit        pDst, pSrc, dstPitch, srcPitch, width, height,
 //                      fxU0, fxV0, fxStepU, fxStepV, limitU, limitV [, globalAlpha]
 //   stretchblit from rgb565a8
 //                      pDst, pSrc, pAlpha, dstPitch, srcPitch, alphaPitch, width, height,
