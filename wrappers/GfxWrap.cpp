@@ -4,6 +4,7 @@
 #include "GUIBitmapPlane.h"
 #include "GUIComponentManager.h"
 #include "GUITrace.h"
+#include "GfxEnv.h"
 #include "eC_Saturate.h"
 #include "eC_TSafeIterator.h"
 
@@ -40,16 +41,14 @@ CGfxWrap::~CGfxWrap()
 
 void CGfxWrap::SetScreenSize(const unsigned int& uiWidth, const unsigned int& uiHeight)
 {
-    // Forwarded to the display environment, which comes with its own class; with
-    // none attached there is nothing to tell.
-    (void)uiWidth;
-    (void)uiHeight;
+    if (m_pkGfxEnv)
+        m_pkGfxEnv->SetScreenSize(uiWidth, uiHeight);
 }
 
 void CGfxWrap::SetWindowCaption(const eC_String& kCaption)
 {
-    // As SetScreenSize: only an attached display environment shows a caption.
-    (void)kCaption;
+    if (m_pkGfxEnv)
+        m_pkGfxEnv->SetWindowCaption(kCaption);
 }
 
 float CGfxWrap::SetLineWidth(const float& fWidth)
@@ -178,6 +177,9 @@ void CGfxWrap::RedrawGUI()
 
     m_bDrewLastPass = true;
     m_bInRedraw = true;
+    // Layers bound to objects follow the positions just committed.
+    if (m_pkGfxEnv)
+        m_pkGfxEnv->UpdateLayerPositions();
 
     const unsigned int uiCount = m_kInvalidatedRectList.GetQuantity();
     eC_TSafeIterator<CGUIRect> kIter = m_kInvalidatedRectList.GetBeginSafe();

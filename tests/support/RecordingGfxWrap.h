@@ -23,6 +23,10 @@ public:
 
     explicit RecordingGfxWrap(unsigned int uiWidth = 800, unsigned int uiHeight = 480);
 
+    // Attaches a display environment (not owned), as an implementation's
+    // constructor does.
+    void SetGfxEnv(CGfxEnv* pkGfxEnv) { m_pkGfxEnv = pkGfxEnv; }
+
     // Records a named call, as test objects do from DoDraw.
     void Mark(const std::string& kName);
     void ClearRecords();

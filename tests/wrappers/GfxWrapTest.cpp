@@ -1,5 +1,6 @@
 #include "GUIBitmapPlane.h"
 #include "GUIException.h"
+#include "GfxEnv.h"
 #include "RecordingGfxWrap.h"
 #include "TestTree.h"
 
@@ -140,6 +141,68 @@ TEST_F(GfxWrapRedraw, InvalidationWhileDrawingIsLostAndClipStaysInsideTheRedrawn
     m_pkGfx->InvalidateRect(CGUIRect(700, 400, 710, 410));
     Redraw();
     EXPECT_EQ((std::vector<std::string>{"700,400,710,410"}), m_pkGfx->m_kRedrawn);
+}
+
+namespace
+{
+// Records what the wrapper forwards; layer 1 can be bound to an object.
+class ForwardedGfxEnv : public CGfxEnv
+{
+public:
+    ForwardedGfxEnv() : CGfxEnv(1, CGUICommonEnums::IMAGE_TYPE_RGB565, 800, 480, 2, nullptr, false)
+    {
+        const unsigned int uiCount = m_kLayers.GetQuantity();
+        if (m_kLayers.SetQuantity(uiCount + 1, true))
+        {
+            m_kLayers[uiCount] = LayerConfiguration_t();
+            m_kLayers[uiCount].uiLayerID = 1;
+        }
+    }
+    virtual void SetScreenSize(const unsigned int& uiWidth, const unsigned int& uiHeight)
+    {
+        m_kLog.push_back("size " + std::to_string(uiWidth) + "x" + std::to_string(uiHeight));
+    }
+    virtual void SetWindowCaption(const eC_String& kCaption)
+    {
+        m_kLog.push_back("caption " + std::to_string(kCaption.GetLength()));
+    }
+    std::string LayerPosition() const
+    {
+        LayerConfiguration_t kLayer;
+        GetLayerConfigForID(1, kLayer);
+        return std::to_string(kLayer.iXPos) + "," + std::to_string(kLayer.iYPos);
+    }
+    std::vector<std::string> m_kLog;
+};
+}  // namespace
+
+TEST_F(GfxWrapRedraw, ForwardsToTheAttachedDisplayEnvironment)
+{
+    // Without an environment there is nobody to tell.
+    m_pkGfx->SetScreenSize(320, 240);
+    m_pkGfx->SetWindowCaption("Panel");
+
+    ForwardedGfxEnv kEnv;
+    m_pkGfx->SetGfxEnv(&kEnv);
+    m_pkGfx->SetScreenSize(320, 240);
+    m_pkGfx->SetWindowCaption("Panel");
+    EXPECT_EQ((std::vector<std::string>{"size 320x240", "caption 5"}), kEnv.m_kLog);
+
+    // A bound layer follows its object's committed position in each pass that
+    // draws; a pass with nothing to draw leaves it.
+    TestObject* pkObject = new TestObject("O", m_pkRoot, 10, 20, 5, 5);
+    kEnv.SetObjectForLayerID(1, pkObject);
+    Redraw();
+    EXPECT_EQ("10,20", kEnv.LayerPosition());
+    pkObject->SetRelXPos(30);
+    Redraw();
+    EXPECT_EQ("10,20", kEnv.LayerPosition());
+    pkObject->InvalidateArea();
+    Redraw();
+    EXPECT_EQ("30,20", kEnv.LayerPosition());
+
+    kEnv.SetObjectForLayerID(1, nullptr);
+    m_pkGfx->SetGfxEnv(nullptr);
 }
 
 namespace
