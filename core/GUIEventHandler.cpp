@@ -710,23 +710,23 @@ void CGUIEventHandler::SetFocussedObject(CGUIObject* pkObject)
         CGUIObject* pkOld = m_pkFocussedObject;
         m_pkFocussedObject = pkRequest->value;
 
-        for (CGUIObject* pkObj = pkOld; pkObj; pkObj = pkObj->GetParent())
-        {
-            if (CGUIBehaviourDecorator* pkBehaviour = pkObj->GetBehaviour())
-                pkBehaviour->LoseFocus();
-            pkObj->LoseFocus();
-        }
+        // Each object hears it, behaviour first, then its ancestors; like any
+        // chain, the announcement stops at an object destroyed by it, whose
+        // parent can no longer be read.
+        if (pkOld)
+            RunChain(pkOld, GATE_NONE, [](CGUIBehaviour& kHandler) {
+                kHandler.LoseFocus();
+                return false;
+            });
 
         // Read again: a notification may have destroyed the new object.
         if (m_pkFocussedObject)
         {
             m_pkFocussedObject->InvalidateArea();
-            for (CGUIObject* pkObj = m_pkFocussedObject; pkObj; pkObj = pkObj->GetParent())
-            {
-                if (CGUIBehaviourDecorator* pkBehaviour = pkObj->GetBehaviour())
-                    pkBehaviour->GetFocus();
-                pkObj->GetFocus();
-            }
+            RunChain(m_pkFocussedObject, GATE_NONE, [](CGUIBehaviour& kHandler) {
+                kHandler.GetFocus();
+                return false;
+            });
         }
 
         m_kFocusRequests.Remove(m_kFocusRequests.GetFirstNode());

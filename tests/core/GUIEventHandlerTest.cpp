@@ -27,20 +27,31 @@ public:
     {
         SetFocussable(true);
     }
-    virtual void GetFocus() { m_kLog.push_back(m_kName + " get"); }
+    virtual void GetFocus()
+    {
+        m_kLog.push_back(m_kName + " get");
+        Run(m_fnOnGet);
+    }
     virtual void LoseFocus()
     {
         m_kLog.push_back(m_kName + " lose");
-        if (m_fnOnLose)
-        {
-            std::function<void()> fnOnLose = m_fnOnLose;
-            m_fnOnLose = nullptr;
-            fnOnLose();
-        }
+        Run(m_fnOnLose);
     }
 
     Strings& m_kLog;
     std::function<void()> m_fnOnLose;
+    std::function<void()> m_fnOnGet;
+
+private:
+    // The action runs once and may delete this object.
+    static void Run(std::function<void()>& fnAction)
+    {
+        if (!fnAction)
+            return;
+        std::function<void()> fnOnce = fnAction;
+        fnAction = nullptr;
+        fnOnce();
+    }
 };
 
 class BehaviourLog : public CGUIBehaviourDecorator
@@ -108,6 +119,50 @@ TEST_F(GUIEventHandlerTest, ARequestForAnObjectDestroyedMeanwhileIsDropped)
     Handler().FocusLost();
     EXPECT_EQ(nullptr, Handler().GetFocussedObject());
     EXPECT_EQ((Strings{"A lose"}), kLog);
+}
+
+TEST_F(GUIEventHandlerTest, AnObjectDestroyedByAFocusNotificationEndsThatAnnouncement)
+{
+    // root: C (A), D (B); the focus moves from A to B.
+    enum Victim_t
+    {
+        OLD_ITSELF,
+        OLD_PARENT,
+        NEW_ITSELF
+    };
+    struct Case
+    {
+        const char* pcName;
+        Victim_t eVictim;
+        Strings kExpected;
+        bool bNewFocussed;
+    } akCases[] = {
+        {"the old object deletes itself", OLD_ITSELF, {"A lose", "B get", "D get"}, true},
+        {"the old object deletes its parent", OLD_PARENT, {"A lose", "B get", "D get"}, true},
+        {"the new object deletes itself", NEW_ITSELF, {"A lose", "C lose", "B get"}, false},
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        Strings kLog;
+        FocusLog* pkC = new FocusLog(kLog, "C", m_pkRoot);
+        FocusLog* pkA = new FocusLog(kLog, "A", pkC);
+        FocusLog* pkD = new FocusLog(kLog, "D", m_pkRoot);
+        FocusLog* pkB = new FocusLog(kLog, "B", pkD);
+        ASSERT_TRUE(pkA->RequestFocus());
+        kLog.clear();
+        if (kCase.eVictim == OLD_ITSELF)
+            pkA->m_fnOnLose = [pkA]() { delete pkA; };
+        else if (kCase.eVictim == OLD_PARENT)
+            pkA->m_fnOnLose = [pkC]() { delete pkC; };
+        else
+            pkB->m_fnOnGet = [pkB]() { delete pkB; };
+
+        EXPECT_TRUE(pkB->RequestFocus());
+        EXPECT_EQ(kCase.kExpected, kLog);
+        EXPECT_EQ(kCase.bNewFocussed ? pkB : nullptr, Handler().GetFocussedObject());
+        m_pkRoot->RemoveAllChildren();
+    }
 }
 
 TEST_F(GUIEventHandlerTest, ModalDialogsRestrictInputAndFocus)
