@@ -3,6 +3,7 @@
 #include "GUI.h"
 #include "GUIBehaviourDecorator.h"
 #include "GUIBitmapPlane.h"
+#include "GUICompositeBehaviour.h"
 #include "GUICompositeObject.h"
 #include "GUIComponentManager.h"
 #include "GUIEventHandler.h"
@@ -235,9 +236,17 @@ void CGUIObject::SetBehaviour(CGUIBehaviourDecorator* pkBehaviour)
         return;
     CGUIBehaviourDecorator* pkPrevious = m_pkBehaviour;
     m_pkBehaviour = pkBehaviour;
+    // Releasing a composite behaviour deletes the decorators it holds: a new decorator
+    // taken from inside the previous one is attached first, which takes it out.
+    bool bHeldByPrevious = false;
+    for (CGUIBehaviourDecorator* pkHolder = pkBehaviour ? pkBehaviour->GetParentBehaviour() : nullptr;
+         pkHolder && !bHeldByPrevious; pkHolder = pkHolder->GetParentBehaviour())
+        bHeldByPrevious = pkHolder == pkPrevious;
+    if (bHeldByPrevious)
+        pkBehaviour->SetObject(this);
     if (pkPrevious && pkPrevious->GetAssociatedObject() == this)
         pkPrevious->SetObject(nullptr);
-    if (pkBehaviour)
+    if (pkBehaviour && !bHeldByPrevious)
         pkBehaviour->SetObject(this);
 }
 

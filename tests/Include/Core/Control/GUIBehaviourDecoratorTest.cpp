@@ -112,3 +112,33 @@ TEST(GUIBehaviourDecorator, ACompositeBehaviourTakesItsDecoratorsOffTheirObjects
     kObject.SetBehaviour(nullptr);
     EXPECT_EQ((Strings{"kept deleted"}), kLog);
 }
+
+TEST(GUIBehaviourDecorator, ADecoratorOfTheReplacedCompositeBecomesTheObjectsBehaviour)
+{
+    // Releasing the composite deletes the decorators it holds; the one that replaces it
+    // must leave it first, directly held or held by a composite inside it.
+    for (bool bNested : {false, true})
+    {
+        Strings kLog;
+        CGUIObject kObject;
+        CGUICompositeBehaviour* pkComposite = new CGUICompositeBehaviour();
+        kObject.SetBehaviour(pkComposite);
+        CGUICompositeBehaviour* pkInner = pkComposite;
+        if (bNested)
+        {
+            pkInner = new CGUICompositeBehaviour();
+            pkComposite->AddBehaviour(pkInner, false);
+        }
+        LogDecorator* pkChild = new LogDecorator(kLog, "child");
+        pkInner->AddBehaviour(pkChild, false);
+        LogDecorator* pkSibling = new LogDecorator(kLog, "sibling");
+        pkInner->AddBehaviour(pkSibling, false);
+        kLog.clear();
+
+        kObject.SetBehaviour(pkChild);
+        EXPECT_EQ(pkChild, kObject.GetBehaviour());
+        EXPECT_EQ(&kObject, pkChild->GetAssociatedObject());
+        EXPECT_EQ(nullptr, pkChild->GetParentBehaviour());
+        EXPECT_EQ((Strings{"child to object", "sibling deleted"}), kLog) << bNested;
+    }
+}
