@@ -9,4 +9,4 @@ cmake --build build/release
 if [ -x build/release/korvel ]; then
     exec build/release/korvel "$@"
 fi
-echo "The firmware program is not part of the build yet: the foundation library was built."
+echo "The firmware program is not part of the build yet: the libraries and tools were built."
