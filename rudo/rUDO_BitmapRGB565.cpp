@@ -142,15 +142,22 @@ void rUDO_BitmapRGB565::FillRect(unsigned int uiWidth, unsigned int uiHeight, in
     Own565_t::Fill_Color(this, uiWidth, uiHeight, uiX, uiY, uiColor);
 }
 
+bool rUDO_BitmapRGB565::ClipSourceRect(rUDO_Bitmap* pkSource, unsigned int& uiWidth, unsigned int& uiHeight,
+                                       unsigned int& uiSrcX, unsigned int& uiSrcY, int& iDstX, int& iDstY,
+                                       unsigned int uiFlags)
+{
+    if ((uiFlags & rUDO_NOCLIP) == 0 &&
+        !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
+        return false;
+    // The clip may leave an empty rectangle at the clip rectangle's edge.
+    return pkSource != nullptr && m_pPixels != nullptr && uiWidth != 0 && uiHeight != 0;
+}
+
 void rUDO_BitmapRGB565::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight,
                              unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
                              unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    if ((uiFlags & rUDO_NOCLIP) == 0 &&
-        !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    // The clip may leave an empty rectangle at the clip rectangle's edge.
-    if (pkSource == nullptr || m_pPixels == nullptr || uiWidth == 0 || uiHeight == 0)
+    if (!ClipSourceRect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags))
         return;
     const unsigned int uiType = pkSource->GetType();
     if (IsRunLength(uiType))
@@ -219,11 +226,7 @@ void rUDO_BitmapRGB565::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, u
                                   unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
                                   int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
 {
-    if ((uiFlags & rUDO_NOCLIP) == 0 &&
-        !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    // The clip may leave an empty rectangle at the clip rectangle's edge.
-    if (pkSource == nullptr || m_pPixels == nullptr || uiWidth == 0 || uiHeight == 0)
+    if (!ClipSourceRect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags))
         return;
     const unsigned int uiType = pkSource->GetType();
     if (IsRunLength(uiType))

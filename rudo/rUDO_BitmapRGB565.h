@@ -64,6 +64,10 @@ public:
                                unsigned int uiColor) override;
 
 private:
+    // Clips a blit's rectangle unless rUDO_NOCLIP is set; false when nothing is left to
+    // draw (also for a missing source or a bitmap without pixel memory).
+    bool ClipSourceRect(rUDO_Bitmap* pkSource, unsigned int& uiWidth, unsigned int& uiHeight, unsigned int& uiSrcX,
+                        unsigned int& uiSrcY, int& iDstX, int& iDstY, unsigned int uiFlags);
     unsigned char* PixelAt(unsigned int uiX, unsigned int uiY) const
     {
         return static_cast<unsigned char*>(m_pPixels) + size_t(uiY) * m_uiPitch + size_t(uiX) * 2;

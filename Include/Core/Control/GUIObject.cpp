@@ -110,18 +110,23 @@ CGUIObject::~CGUIObject()
     if (!m_bInvisible)
         InvalidateArea();
 
+    ReleaseBehaviourAndLayouter();
+
+    if (kRegistry.HasGfxWrap())
+        kRegistry.GetGfxWrap().DeleteBitmapPlanes(this);
+}
+
+void CGUIObject::ReleaseBehaviourAndLayouter()
+{
+    // The decorator deletes itself unless a composite behaviour still holds it.
     if (m_pkBehaviour)
         m_pkBehaviour->SetObject(nullptr);
-
     if (m_pkLayouter)
     {
         CGUILayouter* pkLayouter = m_pkLayouter;
         m_pkLayouter = nullptr;
         delete pkLayouter;
     }
-
-    if (kRegistry.HasGfxWrap())
-        kRegistry.GetGfxWrap().DeleteBitmapPlanes(this);
 }
 
 void CGUIObject::SetGeometryValue(float& fMember, const float& fValue,
@@ -683,14 +688,7 @@ void CGUIObject::RenderToBitmap(unsigned int uiPlaneID, float fX, float fY)
 
 void CGUIObject::ReadFromStream()
 {
-    if (m_pkBehaviour)
-        m_pkBehaviour->SetObject(nullptr);
-    if (m_pkLayouter)
-    {
-        CGUILayouter* pkLayouter = m_pkLayouter;
-        m_pkLayouter = nullptr;
-        delete pkLayouter;
-    }
+    ReleaseBehaviourAndLayouter();
 
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     const unsigned int uiVersion = ReadStreamingHeader(GUIOBJECT_CLASS_VERSION, GUIOBJECT_OLDEST_CLASS_VERSION);

@@ -240,6 +240,8 @@ protected:
     void SetClickThroughFlag(const bool& bClickThrough) { m_bClickThrough = bClickThrough; }
 
 private:
+    // Lets go of the behaviour decorator and deletes the layouter.
+    void ReleaseBehaviourAndLayouter();
     // Sets one value of the current geometry and tells the layouter which edge moved.
     void SetGeometryValue(float& fMember, const float& fValue, CGUILayouter::eMovedEdges_t eEdge);
     friend class CGUICompositeObject;
