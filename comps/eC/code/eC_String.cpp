@@ -391,36 +391,42 @@ unsigned int eC_String::UTF8ToUTF16(const unsigned char* pubSource, unsigned sho
     return static_cast<unsigned int>(uiCharacters * 2u);
 }
 
+unsigned short eC_String::UnitAt(unsigned int uiIndex) const
+{
+    return uiIndex < GetLength() ? m_pBuffer[uiIndex] : 0;
+}
+
+unsigned int eC_String::SkipBlanks(unsigned int uiIndex) const
+{
+    while (UnitAt(uiIndex) == ' ' || UnitAt(uiIndex) == '\t')
+        ++uiIndex;
+    return uiIndex;
+}
+
 bool eC_String::ToInt(int& iResult) const
 {
     iResult = 0;
     if (m_uiSize == 0)
         return false;
-    const unsigned int uiLength = GetLength();
-    auto unitAt = [this, uiLength](unsigned int i) -> unsigned short {
-        return i < uiLength ? m_pBuffer[i] : 0;
-    };
 
-    unsigned int i = 0;
-    while (unitAt(i) == ' ' || unitAt(i) == '\t')
-        ++i;
+    unsigned int i = SkipBlanks(0);
 
     // A value that leaves the 32-bit range ends the reading with false and the
     // wrapped value, as the target's arithmetic gives it.
     int64_t iValue = 0;
     int iSign = 1;
-    if (unitAt(i) == '-')
+    if (UnitAt(i) == '-')
     {
         iSign = -1;
         ++i;
     }
-    else if (unitAt(i) == '+')
+    else if (UnitAt(i) == '+')
     {
         ++i;
     }
-    for (; IsDigit(unitAt(i)); ++i)
+    for (; IsDigit(UnitAt(i)); ++i)
     {
-        iValue = iValue * 10 + iSign * (unitAt(i) - '0');
+        iValue = iValue * 10 + iSign * (UnitAt(i) - '0');
         if (iValue < INT32_MIN || iValue > INT32_MAX)
         {
             iResult = static_cast<int32_t>(static_cast<uint32_t>(iValue));
@@ -428,7 +434,7 @@ bool eC_String::ToInt(int& iResult) const
         }
     }
     iResult = static_cast<int>(iValue);
-    return unitAt(i) == 0;
+    return UnitAt(i) == 0;
 }
 
 bool eC_String::ToFloat(float& fResult) const
@@ -436,41 +442,35 @@ bool eC_String::ToFloat(float& fResult) const
     fResult = 0.0f;
     if (m_uiSize == 0)
         return false;
-    const unsigned int uiLength = GetLength();
-    auto unitAt = [this, uiLength](unsigned int i) -> unsigned short {
-        return i < uiLength ? m_pBuffer[i] : 0;
-    };
 
-    unsigned int i = 0;
-    while (unitAt(i) == ' ' || unitAt(i) == '\t')
-        ++i;
+    unsigned int i = SkipBlanks(0);
     float fSign = 1.0f;
-    if (unitAt(i) == '-')
+    if (UnitAt(i) == '-')
     {
         fSign = -1.0f;
         ++i;
     }
-    else if (unitAt(i) == '+')
+    else if (UnitAt(i) == '+')
     {
         ++i;
     }
 
     float fValue = 0.0f;
-    for (; IsDigit(unitAt(i)); ++i)
-        fValue = fValue * 10.0f + static_cast<float>(unitAt(i) - '0');
+    for (; IsDigit(UnitAt(i)); ++i)
+        fValue = fValue * 10.0f + static_cast<float>(UnitAt(i) - '0');
     // Both separators, as texts are typed in either convention.
-    if (unitAt(i) == ',' || unitAt(i) == '.')
+    if (UnitAt(i) == ',' || UnitAt(i) == '.')
     {
         ++i;
         float fFactor = 0.1f;
-        for (; IsDigit(unitAt(i)); ++i)
+        for (; IsDigit(UnitAt(i)); ++i)
         {
-            fValue += static_cast<float>(unitAt(i) - '0') * fFactor;
+            fValue += static_cast<float>(UnitAt(i) - '0') * fFactor;
             fFactor *= 0.1f;
         }
     }
 
-    if (unitAt(i) == 0)
+    if (UnitAt(i) == 0)
     {
         fResult = fValue * fSign;
         return true;

@@ -139,6 +139,10 @@ public:
     void AssignBuffer(unsigned short* pusBuffer, unsigned int uiSize, bool bCopy);
 
 private:
+    // The unit at an index; 0 at and beyond the end (and for the null string).
+    unsigned short UnitAt(unsigned int uiIndex) const;
+    // The first index at or after uiIndex that holds neither a blank nor a tab.
+    unsigned int SkipBlanks(unsigned int uiIndex) const;
     // Length in bytes without terminator.
     unsigned int ByteLength() const { return m_uiSize >= 2 ? m_uiSize - 2 : 0; }
     // A buffer for uiSize bytes: the present one when the size is unchanged,
