@@ -4,7 +4,7 @@
 //
 // The A8 alpha planes and masks hold uniformly random values, so no run of fully
 // transparent or fully opaque pixels lets a peer skip work.
-#include "neonloops.h"
+#include "rudo/raster/neonloops.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>

@@ -1,7 +1,7 @@
-#include "GUIAnimatable.h"
+#include "core/GUIAnimatable.h"
 
-#include "GUIComponentManager.h"
-#include "GUITimer.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUITimer.h"
 
 CGUIAnimatable::~CGUIAnimatable()
 {

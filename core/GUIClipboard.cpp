@@ -1,7 +1,7 @@
-#include "GUIClipboard.h"
+#include "core/GUIClipboard.h"
 
-#include "GUIComponentManager.h"
-#include "eC_Time.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/eC_Time.h"
 
 void CGUIClipboard::CreateInstance()
 {

@@ -1,7 +1,7 @@
 #ifndef GUICLIPBOARD_H
 #define GUICLIPBOARD_H
 
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
 // The text that the text-input controls copy and paste, one string for all. A
 // service of the component manager, created at its first use.

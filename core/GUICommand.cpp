@@ -1,12 +1,12 @@
-#include "GUICommand.h"
+#include "core/GUICommand.h"
 
-#include "GUICommandHandler.h"
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUIStreamReader.h"
-#include "GUIStreamWriter.h"
-#include "GUITrace.h"
-#include "eC_File.h"
+#include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_File.h"
 
 const char CGUICommand::XMLTAG_COMMANDCLASSID[] = "CommandClassID";
 const char CGUICommand::XMLTAG_ADDITIONALCMDCOUNT[] = "AdditionalCmdCount";

@@ -1,10 +1,10 @@
 #ifndef GUICOMMAND_H
 #define GUICOMMAND_H
 
-#include "GUIStreamableObject.h"
-#include "RefCounted.h"
-#include "SharedPtr.h"
-#include "eC_TListDoubleLinked.h"
+#include "resources/GUIStreamableObject.h"
+#include "Include/Core/Utils/RefCounted.h"
+#include "Include/Core/Utils/SharedPtr.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // The base of every action the framework runs through its command queue. A
 // command is shared by reference count (passed around only as a SharedPtr), has a

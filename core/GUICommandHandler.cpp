@@ -1,9 +1,9 @@
-#include "GUICommandHandler.h"
+#include "core/GUICommandHandler.h"
 
-#include "GUIComponentManager.h"
-#include "GUIInputMedia.h"
-#include "GUITimer.h"
-#include "GUITrace.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIInputMedia.h"
+#include "core/GUITimer.h"
+#include "comps/eC/code/GUITrace.h"
 
 void CGUICommandHandler::CreateInstance()
 {

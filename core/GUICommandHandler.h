@@ -1,10 +1,10 @@
 #ifndef GUICOMMANDHANDLER_H
 #define GUICOMMANDHANDLER_H
 
-#include "GUICommand.h"
-#include "SharedPtr.h"
-#include "eC_Semaphore.h"
-#include "eC_TListDoubleLinked.h"
+#include "core/GUICommand.h"
+#include "Include/Core/Utils/SharedPtr.h"
+#include "comps/eC/code/eC_Semaphore.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // Runs commands on the GUI task. Any task may hand it a command with Execute; the
 // main loop calls Process once per pass, which runs the due commands in priority

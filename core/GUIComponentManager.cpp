@@ -1,6 +1,6 @@
-#include "GUIComponentManager.h"
+#include "core/GUIComponentManager.h"
 
-#include "GUITrace.h"
+#include "comps/eC/code/GUITrace.h"
 
 #include <cstdlib>
 

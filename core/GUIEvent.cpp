@@ -1,3 +1,3 @@
-#include "GUIEvent.h"
+#include "core/GUIEvent.h"
 
 CGUIEvent::~CGUIEvent() {}

@@ -1,13 +1,13 @@
-#include "GUIEventHandler.h"
+#include "core/GUIEventHandler.h"
 
-#include "GUI.h"
-#include "GUIBehaviourDecorator.h"
-#include "GUICompositeObject.h"
-#include "GUIComponentManager.h"
-#include "GUIKeyboardEvent.h"
-#include "GUIMouseEvent.h"
-#include "GUITimer.h"
-#include "SafeGUIObjectPtr.h"
+#include "Include/Core/Control/GUI.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "Include/Core/Control/GUICompositeObject.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIKeyboardEvent.h"
+#include "core/GUIMouseEvent.h"
+#include "core/GUITimer.h"
+#include "Include/Core/Utils/SafeGUIObjectPtr.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #ifndef GUIEVENTHANDLER_H
 #define GUIEVENTHANDLER_H
 
-#include "GUIKeyIdentifier.h"
-#include "eC_TListDoubleLinked.h"
+#include "core/GUIKeyIdentifier.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIBehaviour;
 class CGUICompositeObject;

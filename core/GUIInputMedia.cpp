@@ -1,7 +1,7 @@
-#include "GUIInputMedia.h"
+#include "core/GUIInputMedia.h"
 
-#include "GUIComponentManager.h"
-#include "GfxWrap.h"
+#include "core/GUIComponentManager.h"
+#include "wrappers/GfxWrap.h"
 
 void CGUIInputMedia::DeleteInstance()
 {

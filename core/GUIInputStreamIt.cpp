@@ -1,9 +1,9 @@
-#include "GUIInputStreamIt.h"
+#include "core/GUIInputStreamIt.h"
 
-#include "GUIComponentManager.h"
-#include "GUIMouseEvent.h"
-#include "GUITrace.h"
-#include "HostBoard.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIMouseEvent.h"
+#include "comps/eC/code/GUITrace.h"
+#include "platform/board/BoardOS.h"
 
 std::atomic<CGUIInputStreamIt*> CGUIInputStreamIt::s_pkInputDevice{nullptr};
 

@@ -1,8 +1,8 @@
 #ifndef GUIINPUTSTREAMIT_H
 #define GUIINPUTSTREAMIT_H
 
-#include "GUIInputMedia.h"
-#include "HostTouch.h"
+#include "core/GUIInputMedia.h"
+#include "platform/board/BoardTouch.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,3 +1,3 @@
-#include "GUIKeyboardEvent.h"
+#include "core/GUIKeyboardEvent.h"
 
 CGUIKeyboardEvent::~CGUIKeyboardEvent() {}

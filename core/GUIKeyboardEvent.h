@@ -1,8 +1,8 @@
 #ifndef GUIKEYBOARDEVENT_H
 #define GUIKEYBOARDEVENT_H
 
-#include "GUIEvent.h"
-#include "GUIKeyIdentifier.h"
+#include "core/GUIEvent.h"
+#include "core/GUIKeyIdentifier.h"
 
 // A key down, key up or character event. The touch panel produces none; other
 // input media and tests do.

@@ -1,3 +1,3 @@
-#include "GUIMouseEvent.h"
+#include "core/GUIMouseEvent.h"
 
 CGUIMouseEvent::~CGUIMouseEvent() {}

@@ -1,7 +1,7 @@
 #ifndef GUIMOUSEEVENT_H
 #define GUIMOUSEEVENT_H
 
-#include "GUIEvent.h"
+#include "core/GUIEvent.h"
 
 // A pointer event: press, release, move or wheel at an absolute screen position.
 class CGUIMouseEvent : public CGUIEvent

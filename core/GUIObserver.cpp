@@ -1,6 +1,6 @@
-#include "GUIObserver.h"
+#include "core/GUIObserver.h"
 
-#include "GUISubject.h"
+#include "core/GUISubject.h"
 
 CGUIObserver::CGUIObserver(bool bAutoDelete) : m_bAutoDelete(bAutoDelete) {}
 

@@ -1,7 +1,7 @@
 #ifndef GUIOBSERVER_H
 #define GUIOBSERVER_H
 
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class eC_String;
 class CGUIObject;

@@ -1,9 +1,9 @@
-#include "GUIRange.h"
+#include "core/GUIRange.h"
 
-#include "GUIStreamReader.h"
-#include "GUIStreamWriter.h"
-#include "GUITrace.h"
-#include "eC_Saturate.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Saturate.h"
 
 const char CGUIRange::XMLTAG_BASE[] = "Base";
 const char CGUIRange::XMLTAG_EXTREMELEVELSAREALWAYSVALID[] = "ExtremeLevelsAreAlwaysValid";

@@ -1,7 +1,7 @@
 #ifndef GUIRANGE_H
 #define GUIRANGE_H
 
-#include "GUIStreamableObject.h"
+#include "resources/GUIStreamableObject.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "GUIRect.h"
+#include "core/GUIRect.h"
 
-#include "GUIException.h"
-#include "GUIStreamReader.h"
-#include "GUIStreamWriter.h"
-#include "GUIStreamableObject.h"
-#include "GUITrace.h"
+#include "comps/eC/code/GUIException.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "resources/GUIStreamableObject.h"
+#include "comps/eC/code/GUITrace.h"
 
 const char CGUIRect::XMLTAG_X[] = "X";
 const char CGUIRect::XMLTAG_Y[] = "Y";

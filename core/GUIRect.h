@@ -1,7 +1,7 @@
 #ifndef GUIRECT_H
 #define GUIRECT_H
 
-#include "GUIPoint.h"
+#include "core/GUIPoint.h"
 
 // A rectangle in float pixels, given by its top-left (x1, y1) and bottom-right
 // (x2, y2) corners. It is valid only when it has an area: x1 < x2 and y1 < y2 when

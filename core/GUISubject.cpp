@@ -1,8 +1,8 @@
-#include "GUISubject.h"
+#include "core/GUISubject.h"
 
-#include "GUIObserver.h"
-#include "GUITrace.h"
-#include "eC_TSafeIterator.h"
+#include "core/GUIObserver.h"
+#include "comps/eC/code/GUITrace.h"
+#include "Include/Core/Utils/eC_TSafeIterator.h"
 
 CGUISubject::CGUISubject() {}
 

@@ -1,8 +1,8 @@
-#include "GUITimer.h"
+#include "core/GUITimer.h"
 
-#include "GUIAnimatable.h"
-#include "GUIComponentManager.h"
-#include "eC_Time.h"
+#include "core/GUIAnimatable.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/eC_Time.h"
 
 void CGUITimer::CreateInstance()
 {

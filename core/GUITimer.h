@@ -1,7 +1,7 @@
 #ifndef GUITIMER_H
 #define GUITIMER_H
 
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIAnimatable;
 

@@ -1,10 +1,10 @@
-#include "GUIValue.h"
+#include "core/GUIValue.h"
 
-#include "GUIStreamReader.h"
-#include "GUIStreamWriter.h"
-#include "eC_Memory.h"
-#include "eC_Printf.h"
-#include "eC_Saturate.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_Printf.h"
+#include "comps/eC/code/eC_Saturate.h"
 
 const char CGUIValue::XMLTAG_PROPERTYTYPE[] = "PropertyType";
 const char CGUIValue::XMLTAG_TYPE[] = "Type";

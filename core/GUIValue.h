@@ -1,8 +1,8 @@
 #ifndef GUIVALUE_H
 #define GUIVALUE_H
 
-#include "GUIStreamableObject.h"
-#include "eC_String.h"
+#include "resources/GUIStreamableObject.h"
+#include "comps/eC/code/eC_String.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "GUICompositeBehaviour.h"
+#include "dynamics/GUICompositeBehaviour.h"
 
 CGUICompositeBehaviour::CGUICompositeBehaviour() {}
 

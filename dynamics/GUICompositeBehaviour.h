@@ -1,8 +1,8 @@
 #ifndef GUICOMPOSITEBEHAVIOUR_H
 #define GUICOMPOSITEBEHAVIOUR_H
 
-#include "GUIBehaviourDecorator.h"
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // A behaviour decorator that holds an ordered list of child decorators, so that
 // one object can carry several behaviours. It owns its children: a child that

@@ -1,6 +1,6 @@
-#include "GUILayouter.h"
+#include "dynamics/GUILayouter.h"
 
-#include "GUIObject.h"
+#include "Include/Core/Control/GUIObject.h"
 
 CGUILayouter::CGUILayouter(CGUIObject* pkObject) : m_pkObject(nullptr)
 {

@@ -1,7 +1,7 @@
 #ifndef GUILAYOUTER_H
 #define GUILAYOUTER_H
 
-#include "GUIStreamableObject.h"
+#include "resources/GUIStreamableObject.h"
 
 class CGUIObject;
 

@@ -1,6 +1,6 @@
 // Kernel time on the host: a 1 ms tick from the monotonic clock, or the test clock.
-#include "HostKernel.h"
-#include "HostClockInternal.h"
+#include "platform/host/HostKernel.h"
+#include "platform/HostClockInternal.h"
 
 #include <atomic>
 #include <chrono>

@@ -2,7 +2,7 @@
 #ifndef HOST_CLOCK_INTERNAL_H
 #define HOST_CLOCK_INTERNAL_H
 
-#include "HostKernel.h"
+#include "platform/host/HostKernel.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The display controller on the host: surfaces and shown buffers under one lock,
 // and a thread that plays the vertical-sync interrupt.
-#include "HostDisplay.h"
-#include "HostClockInternal.h"
+#include "platform/host/HostDisplay.h"
+#include "platform/HostClockInternal.h"
 
 #include <png.h>
 #include <pthread.h>

@@ -1,5 +1,5 @@
 // The kernel heap on the host: C library blocks under a budget.
-#include "HostKernel.h"
+#include "platform/host/HostKernel.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -149,7 +149,11 @@ void vPortFree(void* block)
     {
         std::lock_guard<std::mutex> guard(heap.kLock);
         if (!heap.kBlocks.Remove(reinterpret_cast<uintptr_t>(block)))
-            return;  // not a kernel block: the board's heap would corrupt itself; refuse
+        {
+            // Not a kernel block: one the C library gave, so it goes back there.
+            std::free(block);
+            return;
+        }
         heap.uiUsed -= header->uiSize + HOST_HEAP_BLOCK_OVERHEAD;
     }
     std::free(header);

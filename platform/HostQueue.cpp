@@ -1,6 +1,6 @@
 // Kernel semaphores on the host: a count under a mutex and a condition variable.
-#include "HostKernel.h"
-#include "HostClockInternal.h"
+#include "platform/host/HostKernel.h"
+#include "platform/HostClockInternal.h"
 
 #include <chrono>
 #include <condition_variable>

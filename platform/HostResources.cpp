@@ -1,4 +1,4 @@
-#include "HostResources.h"
+#include "platform/host/HostResources.h"
 
 #include <cstdio>
 #include <string>
@@ -16,6 +16,7 @@ namespace
 {
 // Set by the host program at its start, before any task runs; not locked.
 std::string s_kPath = KORVEL_DEFAULT_RESOURCE_IMAGE;
+HostResourceImage_t s_kBoardImage = {nullptr, 0};
 }  // namespace
 
 HostResourceImage_t HostResources_Load(const char* path)
@@ -52,9 +53,21 @@ void HostResources_Unload(HostResourceImage_t* image)
 {
     if (!image || !image->pubData)
         return;
+    if (s_kBoardImage.pubData == image->pubData)
+        s_kBoardImage = HostResourceImage_t{nullptr, 0};
     munmap(const_cast<unsigned char*>(image->pubData), image->uiSize);
     image->pubData = nullptr;
     image->uiSize = 0;
+}
+
+void HostResources_SetBoardImage(HostResourceImage_t image)
+{
+    s_kBoardImage = image;
+}
+
+BoardResourceImage_t BoardResources_GetImage(void)
+{
+    return s_kBoardImage;
 }
 
 void HostResources_SetPath(const char* path)

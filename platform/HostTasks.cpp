@@ -1,6 +1,6 @@
 // The board's operating-system layer on the host: one thread per task.
-#include "HostBoard.h"
-#include "HostKernel.h"
+#include "platform/host/HostBoard.h"
+#include "platform/host/HostKernel.h"
 
 #include <condition_variable>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The touch-panel driver on the host: a queue of injected reports and a replay
 // schedule, delivered by the driver's own "Touch" thread.
-#include "HostTouch.h"
-#include "HostClockInternal.h"
+#include "platform/host/HostTouch.h"
+#include "platform/HostClockInternal.h"
 
 #include <pthread.h>
 

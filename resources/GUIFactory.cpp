@@ -1,4 +1,4 @@
-#include "GUIFactory.h"
+#include "resources/GUIFactory.h"
 
 CGUIObject* CGUIFactory::CreateControl(const ControlClassID_t&)
 {

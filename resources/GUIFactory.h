@@ -1,7 +1,7 @@
 #ifndef GUIFACTORY_H
 #define GUIFACTORY_H
 
-#include "RefCounted.h"
+#include "Include/Core/Utils/RefCounted.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
-#include "GUIFactoryManager.h"
+#include "resources/GUIFactoryManager.h"
 
-#include "GUIBehaviourDecorator.h"
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUIFactory.h"
-#include "GUILayouter.h"
-#include "GUIObject.h"
-#include "GUITrace.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "resources/GUIFactory.h"
+#include "dynamics/GUILayouter.h"
+#include "Include/Core/Control/GUIObject.h"
+#include "comps/eC/code/GUITrace.h"
 
 void CGUIFactoryManager::CreateInstance()
 {

@@ -1,9 +1,9 @@
 #ifndef GUIFACTORYMANAGER_H
 #define GUIFACTORYMANAGER_H
 
-#include "GUIStreamReader.h"
-#include "eC_String.h"
-#include "eC_TListDoubleLinked.h"
+#include "resources/GUIStreamReader.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIBehaviourDecorator;
 class CGUIFactory;

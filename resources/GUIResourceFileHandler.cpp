@@ -1,13 +1,13 @@
-#include "GUIResourceFileHandler.h"
+#include "resources/GUIResourceFileHandler.h"
 
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUITrace.h"
-#include "StringOperations.h"
-#include "eC_Memory.h"
-#include "eC_MemoryFile.h"
-#include "eC_PlatformFile.h"
-#include "eC_ROMFile.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/StringOperations.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_MemoryFile.h"
+#include "comps/eC/code/eC_PlatformFile.h"
+#include "comps/eC/code/eC_ROMFile.h"
 
 #include <cstdlib>
 

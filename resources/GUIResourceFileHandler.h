@@ -1,9 +1,9 @@
 #ifndef GUIRESOURCEFILEHANDLER_H
 #define GUIRESOURCEFILEHANDLER_H
 
-#include "eC_String.h"
-#include "eC_TArray.h"
-#include "eC_TListDoubleLinked.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class eC_File;
 

@@ -1,10 +1,10 @@
-#include "GUIStreamReader.h"
+#include "resources/GUIStreamReader.h"
 
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUITrace.h"
-#include "eC_File.h"
-#include "eC_Memory.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_File.h"
+#include "comps/eC/code/eC_Memory.h"
 
 namespace
 {

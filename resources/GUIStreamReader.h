@@ -1,11 +1,11 @@
 #ifndef GUISTREAMREADER_H
 #define GUISTREAMREADER_H
 
-#include "GUIColorValue.h"
-#include "GUIIDTypes.h"
-#include "eC_String.h"
-#include "eC_TArray.h"
-#include "eC_TArrayStack.h"
+#include "core/GUIColorValue.h"
+#include "core/GUIIDTypes.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "Include/Core/Utils/eC_TArrayStack.h"
 
 class eC_File;
 

@@ -1,8 +1,8 @@
-#include "GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderBinary.h"
 
-#include "GUIException.h"
-#include "GUITrace.h"
-#include "eC_File.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_File.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef GUISTREAMREADERBINARY_H
 #define GUISTREAMREADERBINARY_H
 
-#include "GUIStreamReader.h"
+#include "resources/GUIStreamReader.h"
 
 // Reads the packed binary form of the streams: the same values in the same order
 // as the XML form, without tags, after a four-byte header.

@@ -1,11 +1,11 @@
-#include "GUIStreamReaderXML.h"
+#include "resources/GUIStreamReaderXML.h"
 
-#include "GUIBase64.h"
-#include "GUIException.h"
-#include "GUITrace.h"
-#include "StringOperations.h"
-#include "eC_File.h"
-#include "eC_Printf.h"
+#include "comps/eC/code/GUIBase64.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/StringOperations.h"
+#include "comps/eC/code/eC_File.h"
+#include "comps/eC/code/eC_Printf.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef GUISTREAMREADERXML_H
 #define GUISTREAMREADERXML_H
 
-#include "GUIStreamReader.h"
+#include "resources/GUIStreamReader.h"
 
 // Reads the tag-per-value XML dialect: a flat sequence of elements (an opening
 // tag, the value text, a closing tag) bracketed by the opening and closing tags of

@@ -1,11 +1,11 @@
-#include "GUIStreamWriter.h"
+#include "resources/GUIStreamWriter.h"
 
-#include "GUIBehaviourDecorator.h"
-#include "GUICommand.h"
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUILayouter.h"
-#include "GUITrace.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "core/GUICommand.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "dynamics/GUILayouter.h"
+#include "comps/eC/code/GUITrace.h"
 
 // The stack is registered with the component manager on first need and lives as
 // long as the process.

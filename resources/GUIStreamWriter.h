@@ -1,12 +1,12 @@
 #ifndef GUISTREAMWRITER_H
 #define GUISTREAMWRITER_H
 
-#include "GUIColorValue.h"
-#include "GUIIDTypes.h"
-#include "SharedPtr.h"
-#include "eC_String.h"
-#include "eC_TArray.h"
-#include "eC_TArrayStack.h"
+#include "core/GUIColorValue.h"
+#include "core/GUIIDTypes.h"
+#include "Include/Core/Utils/SharedPtr.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "Include/Core/Utils/eC_TArrayStack.h"
 
 class CGUIBehaviourDecorator;
 class CGUICommand;

@@ -1,9 +1,9 @@
-#include "GUIStreamableObject.h"
+#include "resources/GUIStreamableObject.h"
 
-#include "GUIException.h"
-#include "GUIStreamReader.h"
-#include "GUIStreamWriter.h"
-#include "GUITrace.h"
+#include "comps/eC/code/GUIException.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/GUITrace.h"
 
 const char CGUIStreamableObject::XMLTAG_CLASSVERSION[] = "ClassVersion";
 

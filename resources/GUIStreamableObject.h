@@ -1,7 +1,7 @@
 #ifndef GUISTREAMABLEOBJECT_H
 #define GUISTREAMABLEOBJECT_H
 
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
 // The base of every class whose instances are described in files.
 //

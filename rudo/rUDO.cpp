@@ -1,15 +1,15 @@
-#include "rUDO.h"
+#include "rudo/rUDO.h"
 
-#include "eDBG_Statistic.h"
-#include "rUDO_Bitmap.h"
-#include "rUDO_DebugFont.h"
-#include "neonloops.h"
-#include "rUDO_PolyDraw.h"
-#include "rUDO_Screen.h"
-#include "rUDO_Tables.h"
+#include "comps/eC/code/eDBG_Statistic.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/raster/neonloops.h"
+#include "rudo/rUDO_PolyDraw.h"
+#include "rudo/rUDO_Screen.h"
+#include "rudo/rUDO_Tables.h"
 
-#include "eC_Memory.h"
-#include "eC_Platform.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_Platform.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #ifndef RUDO_ALPHABLIT_H
 #define RUDO_ALPHABLIT_H
 
-#include "rUDO_Bitmap.h"
-#include "rUDO_BitmapMix.h"
-#include "rUDO_BitmapPixels.h"
-#include "rUDO_PixelRGB565_Access.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
 #include <type_traits>

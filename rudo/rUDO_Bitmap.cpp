@@ -1,12 +1,12 @@
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
-#include "rUDO.h"
-#include "rUDO_BitmapMix.h"
-#include "rUDO_DebugFont.h"
-#include "rUDO_RenderState.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_RenderState.h"
+#include "rudo/rUDO_Screen.h"
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <cmath>
 

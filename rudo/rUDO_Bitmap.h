@@ -1,10 +1,10 @@
 #ifndef RUDO_BITMAP_H
 #define RUDO_BITMAP_H
 
-#include "eC_MixedType.h"
-#include "rUDO_Coord2D.h"
-#include "rUDO_Matrix3.h"
-#include "rUDO_Vector2.h"
+#include "rudo/eC_MixedType.h"
+#include "rudo/rUDO_Coord2D.h"
+#include "rudo/rUDO_Matrix3.h"
+#include "rudo/rUDO_Vector2.h"
 
 #include <cstdint>
 

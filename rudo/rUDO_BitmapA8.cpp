@@ -1,10 +1,10 @@
-#include "rUDO_BitmapA8.h"
+#include "rudo/rUDO_BitmapA8.h"
 
-#include "rUDO_BitmapMix.h"
-#include "neonloops.h"
-#include "rUDO_BitmapPixels.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/raster/neonloops.h"
+#include "rudo/rUDO_BitmapPixels.h"
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPA8_H
 #define RUDO_BITMAPA8_H
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 // A bitmap of one byte a pixel: a coverage or alpha value when it serves as a mask or
 // alpha source, a grey level when it is drawn into. Its colour word is the grey byte.

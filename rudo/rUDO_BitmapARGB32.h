@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPARGB32_H
 #define RUDO_BITMAPARGB32_H
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 // A bitmap of 0xAARRGGBB pixels with straight alpha, 255 opaque. It remembers whether
 // it may hold a pixel that is not opaque, so that blits of it can take the plain copy

@@ -1,8 +1,8 @@
-#include "rUDO_BitmapARGB4444.h"
+#include "rudo/rUDO_BitmapARGB4444.h"
 
-#include "rUDO_BitmapMix.h"
-#include "rUDO_BitmapPixels.h"
-#include "rUDO_PixelARGB4444_Access.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_PixelARGB4444_Access.h"
 
 rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                          unsigned char ubFlags, void* pPixels)

@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPARGB4444_H
 #define RUDO_BITMAPARGB4444_H
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 // A bitmap of 16-bit pixels with A in bits 15-12, R 11-8, G 7-4 and B 3-0, straight
 // alpha, 15 opaque. Like ARGB32 it remembers whether it may hold a pixel that is not

@@ -1,12 +1,12 @@
-#include "rUDO_BitmapFactory.h"
+#include "rudo/rUDO_BitmapFactory.h"
 
-#include "rUDO_BitmapA8.h"
-#include "rUDO_BitmapARGB32.h"
-#include "rUDO_BitmapARGB4444.h"
-#include "rUDO_BitmapRGB32.h"
-#include "rUDO_BitmapRGB32RLE16.h"
-#include "rUDO_BitmapRGB32RLE8.h"
-#include "rUDO_BitmapRGB565.h"
+#include "rudo/rUDO_BitmapA8.h"
+#include "rudo/rUDO_BitmapARGB32.h"
+#include "rudo/rUDO_BitmapARGB4444.h"
+#include "rudo/rUDO_BitmapRGB32.h"
+#include "rudo/rUDO_BitmapRGB32RLE16.h"
+#include "rudo/rUDO_BitmapRGB32RLE8.h"
+#include "rudo/rUDO_BitmapRGB565.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPMIX_H
 #define RUDO_BITMAPMIX_H
 
-#include "rUDO_ArithShift.h"
+#include "rudo/rUDO_ArithShift.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #ifndef RUDO_BITMAPPIXELS_H
 #define RUDO_BITMAPPIXELS_H
 
-#include "eDBG_PerfCounter.h"
-#include "rUDO_Bitmap.h"
-#include "rUDO_DebugFont.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_DebugFont.h"
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "rUDO_BitmapRGB32.h"
+#include "rudo/rUDO_BitmapRGB32.h"
 
-#include "rUDO_BitmapMix.h"
-#include "rUDO_BitmapPixels.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapPixels.h"
 
 rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                    unsigned char ubFlags, void* pPixels)

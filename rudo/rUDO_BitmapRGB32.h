@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPRGB32_H
 #define RUDO_BITMAPRGB32_H
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 // A bitmap of 0x00RRGGBB pixels. The top byte carries no colour; what writes it is
 // stated by each operation, and some blends read it back as a destination alpha.

@@ -1,4 +1,4 @@
-#include "rUDO_BitmapRGB32RLE16.h"
+#include "rudo/rUDO_BitmapRGB32RLE16.h"
 
 rUDO_BitmapRGB32RLE16::rUDO_BitmapRGB32RLE16(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                              unsigned char ubFlags, void* pBlock, size_t uiBlockSize)

@@ -1,4 +1,4 @@
-#include "rUDO_BitmapRGB32RLE8.h"
+#include "rudo/rUDO_BitmapRGB32RLE8.h"
 
 rUDO_BitmapRGB32RLE8::rUDO_BitmapRGB32RLE8(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                            unsigned char ubFlags, void* pBlock, size_t uiBlockSize)

@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPRGB32RLE8_H
 #define RUDO_BITMAPRGB32RLE8_H
 
-#include "rUDO_BitmapRLE.h"
+#include "rudo/rUDO_BitmapRLE.h"
 
 // The read-only bitmap over a run-length palette image of 8-bit code units.
 class rUDO_BitmapRGB32RLE8 : public rUDO_BitmapRLE

@@ -1,19 +1,19 @@
-#include "rUDO_BitmapRGB565.h"
+#include "rudo/rUDO_BitmapRGB565.h"
 
-#include "neonloops.h"
-#include "rUDO_AlphaBlit.h"
-#include "rUDO_Blit.h"
-#include "rUDO_BitmapPixels.h"
-#include "rUDO_BitmapRLE.h"
-#include "rUDO_PixelA5_2_Access.h"
-#include "rUDO_PixelA8_Access.h"
-#include "rUDO_PixelARGB32_Access.h"
-#include "rUDO_PixelARGB4444_Access.h"
-#include "rUDO_PixelRGB32_Access.h"
-#include "rUDO_PixelRGB565_Access.h"
-#include "rUDO_RLEBlit.h"
+#include "rudo/raster/neonloops.h"
+#include "rudo/rUDO_AlphaBlit.h"
+#include "rudo/rUDO_Blit.h"
+#include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_BitmapRLE.h"
+#include "rudo/rUDO_PixelA5_2_Access.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
+#include "rudo/rUDO_PixelARGB4444_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
 
-#include "GUITrace.h"
+#include "comps/eC/code/GUITrace.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPRGB565_H
 #define RUDO_BITMAPRGB565_H
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "rUDO_BitmapRLE.h"
+#include "rudo/rUDO_BitmapRLE.h"
 
-#include "eDBG_PerfCounter.h"
-#include "rUDO_BitmapMix.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "rudo/rUDO_BitmapMix.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #ifndef RUDO_BITMAPRLE_H
 #define RUDO_BITMAPRLE_H
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 #include <cstddef>
 

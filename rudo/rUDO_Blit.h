@@ -1,9 +1,9 @@
 #ifndef RUDO_BLIT_H
 #define RUDO_BLIT_H
 
-#include "rUDO_Bitmap.h"
-#include "rUDO_BitmapPixels.h"
-#include "rUDO_PixelRGB565_Access.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "rUDO_Clipper.h"
+#include "rudo/rUDO_Clipper.h"
 
-#include "rUDO_PolyDraw.h"
+#include "rudo/rUDO_PolyDraw.h"
 
 #include <cstdint>
 #include <cstring>

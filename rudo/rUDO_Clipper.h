@@ -1,9 +1,9 @@
 #ifndef RUDO_CLIPPER_H
 #define RUDO_CLIPPER_H
 
-#include "rUDO_Coord2D.h"
-#include "rUDO_Vector2.h"
-#include "rUDO_Vector3.h"
+#include "rudo/rUDO_Coord2D.h"
+#include "rudo/rUDO_Vector2.h"
+#include "rudo/rUDO_Vector3.h"
 
 // Floating-point clipping of lines and polygons before they are rasterised: 2D lines
 // against a region, 2D polygons against the clip rectangle, and 3D lines and

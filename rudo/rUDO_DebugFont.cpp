@@ -1,6 +1,6 @@
-#include "rUDO_DebugFont.h"
+#include "rudo/rUDO_DebugFont.h"
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 namespace
 {

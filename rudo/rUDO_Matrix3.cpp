@@ -1,4 +1,4 @@
-#include "rUDO_Matrix3.h"
+#include "rudo/rUDO_Matrix3.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "rUDO_Pattern.h"
+#include "rudo/rUDO_Pattern.h"
 
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_Bitmap.h"
 
 #include <cstdint>
 

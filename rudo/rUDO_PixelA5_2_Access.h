@@ -1,8 +1,8 @@
 #ifndef RUDO_PIXELA5_2_ACCESS_H
 #define RUDO_PIXELA5_2_ACCESS_H
 
-#include "rUDO_ArithShift.h"
-#include "rUDO_Bitmap.h"
+#include "rudo/rUDO_ArithShift.h"
+#include "rudo/rUDO_Bitmap.h"
 
 #include <cstdint>
 

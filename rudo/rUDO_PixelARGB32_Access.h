@@ -1,7 +1,7 @@
 #ifndef RUDO_PIXELARGB32_ACCESS_H
 #define RUDO_PIXELARGB32_ACCESS_H
 
-#include "rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapMix.h"
 
 // Pixel policy of 0xAARRGGBB words with straight alpha (255 opaque). Templates take it
 // after the pixel type unsigned int and the pointer type unsigned int*. Its colour

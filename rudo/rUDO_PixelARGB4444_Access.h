@@ -1,7 +1,7 @@
 #ifndef RUDO_PIXELARGB4444_ACCESS_H
 #define RUDO_PIXELARGB4444_ACCESS_H
 
-#include "rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapMix.h"
 
 // Pixel policy of 16-bit pixels with A in bits 15-12, R 11-8, G 7-4 and B 3-0, straight
 // alpha (15 opaque). Templates take it after the pixel type unsigned short and the

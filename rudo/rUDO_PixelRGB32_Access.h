@@ -1,7 +1,7 @@
 #ifndef RUDO_PIXELRGB32_ACCESS_H
 #define RUDO_PIXELRGB32_ACCESS_H
 
-#include "rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapMix.h"
 
 // Pixel policy of 0x00RRGGBB words. Templates take it after the pixel type unsigned int
 // and the pointer type unsigned int*. The top byte carries no colour: what this policy

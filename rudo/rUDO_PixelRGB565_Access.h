@@ -1,8 +1,8 @@
 #ifndef RUDO_PIXELRGB565_ACCESS_H
 #define RUDO_PIXELRGB565_ACCESS_H
 
-#include "rUDO_Bitmap.h"
-#include "rUDO_BitmapMix.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_BitmapMix.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "rUDO_PolyDraw.h"
+#include "rudo/rUDO_PolyDraw.h"
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <cstdint>
 

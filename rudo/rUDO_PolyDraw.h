@@ -1,7 +1,7 @@
 #ifndef RUDO_POLYDRAW_H
 #define RUDO_POLYDRAW_H
 
-#include "rUDO_Coord2D.h"
+#include "rudo/rUDO_Coord2D.h"
 
 // Work buffers of polygon drawing, alive from the first library start to the last stop.
 

@@ -1,4 +1,4 @@
-#include "rUDO_RenderState.h"
+#include "rudo/rUDO_RenderState.h"
 
 rUDO_RenderState::rUDO_RenderState() : m_pkOwner(nullptr)
 {

@@ -1,7 +1,7 @@
 #ifndef RUDO_RENDERSTATE_H
 #define RUDO_RENDERSTATE_H
 
-#include "eC_MixedType.h"
+#include "rudo/eC_MixedType.h"
 
 #include <cstdint>
 

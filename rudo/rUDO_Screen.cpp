@@ -1,12 +1,12 @@
-#include "rUDO_Screen.h"
+#include "rudo/rUDO_Screen.h"
 
-#include "rUDO.h"
-#include "rUDO_BitmapFactory.h"
-#include "rUDO_Pattern.h"
-#include "rUDO_Texture.h"
+#include "rudo/rUDO.h"
+#include "rudo/rUDO_BitmapFactory.h"
+#include "rudo/rUDO_Pattern.h"
+#include "rudo/rUDO_Texture.h"
 
-#include "eC_Memory.h"
-#include "eC_Platform.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_Platform.h"
 
 #include <cstdio>
 #include <cstring>

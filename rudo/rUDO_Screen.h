@@ -1,8 +1,8 @@
 #ifndef RUDO_SCREEN_H
 #define RUDO_SCREEN_H
 
-#include "rUDO_Bitmap.h"
-#include "rUDO_RenderState.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_RenderState.h"
 
 #include <cstddef>
 

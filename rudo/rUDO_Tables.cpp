@@ -1,6 +1,6 @@
-#include "rUDO_Tables.h"
+#include "rudo/rUDO_Tables.h"
 
-#include "eC_Saturate.h"
+#include "comps/eC/code/eC_Saturate.h"
 
 #include <cmath>
 

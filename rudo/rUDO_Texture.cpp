@@ -1,7 +1,7 @@
-#include "rUDO_Texture.h"
+#include "rudo/rUDO_Texture.h"
 
-#include "rUDO_Bitmap.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_Screen.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "rUDO_Vector2.h"
+#include "rudo/rUDO_Vector2.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "rUDO_Vector3.h"
+#include "rudo/rUDO_Vector3.h"
 
 const rUDO_Vector3 rUDO_Vector3::ZERO(0.0f, 0.0f, 0.0f);
 const rUDO_Vector3 rUDO_Vector3::UNIT_X(1.0f, 0.0f, 0.0f);

@@ -1,4 +1,4 @@
-#include "ResourceImageBuilder.h"
+#include "tools/ResourceImageBuilder.h"
 
 #include <algorithm>
 #include <filesystem>

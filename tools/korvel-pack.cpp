@@ -2,7 +2,7 @@
 //   korvel-pack [--version 1|2] [--name-alignment N] [--data-alignment N] <folder> <image>
 // Every regular file below the folder becomes a file of the image, named by its
 // path relative to the folder with "/" between the components.
-#include "ResourceImageBuilder.h"
+#include "tools/ResourceImageBuilder.h"
 
 #include <cstdio>
 #include <cstdlib>

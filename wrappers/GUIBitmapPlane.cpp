@@ -1,9 +1,9 @@
-#include "GUIBitmapPlane.h"
+#include "wrappers/GUIBitmapPlane.h"
 
-#include "GUIComponentManager.h"
-#include "GUIObject.h"
-#include "GUITrace.h"
-#include "GfxWrap.h"
+#include "core/GUIComponentManager.h"
+#include "Include/Core/Control/GUIObject.h"
+#include "comps/eC/code/GUITrace.h"
+#include "wrappers/GfxWrap.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #ifndef GUIBITMAPPLANE_H
 #define GUIBITMAPPLANE_H
 
-#include "eC_TArray.h"
+#include "Include/Core/Utils/eC_TArray.h"
 
 class CGUIObject;
 

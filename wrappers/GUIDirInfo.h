@@ -1,7 +1,7 @@
 #ifndef GUIDIRINFO_H
 #define GUIDIRINFO_H
 
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
 // One entry of a directory listing or of the list of drives: its name and whether
 // it is a directory. A file system without directories never makes one.

@@ -1,9 +1,9 @@
-#include "GUIFileSysWrap.h"
+#include "wrappers/GUIFileSysWrap.h"
 
-#include "GUIDirInfo.h"
-#include "GUIFileSysWrapDummy.h"
-#include "GUITrace.h"
-#include "eC_PlatformFile.h"
+#include "wrappers/GUIDirInfo.h"
+#include "wrappers/GUIFileSysWrapDummy.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_PlatformFile.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #ifndef GUIFILESYSWRAP_H
 #define GUIFILESYSWRAP_H
 
-#include "GUIDirectory.h"
-#include "eC_String.h"
-#include "eC_TListDoubleLinked.h"
+#include "wrappers/GUIDirectory.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 #include <cstdint>
 

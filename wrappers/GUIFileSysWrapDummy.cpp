@@ -1,4 +1,4 @@
-#include "GUIFileSysWrapDummy.h"
+#include "wrappers/GUIFileSysWrapDummy.h"
 
 CGUIFileSysWrapDummy::CGUIFileSysWrapDummy() {}
 

@@ -1,7 +1,7 @@
 #ifndef GUIFILESYSWRAPDUMMY_H
 #define GUIFILESYSWRAPDUMMY_H
 
-#include "GUIFileSysWrap.h"
+#include "wrappers/GUIFileSysWrap.h"
 
 // The file system of a panel that has none: the separator is "/", paths are
 // their own platform form, and every query answers negatively.

@@ -1,14 +1,14 @@
-#include "GfxEnv.h"
+#include "wrappers/GfxEnv.h"
 
-#include "GUIObject.h"
-#include "GfxWrap.h"
+#include "Include/Core/Control/GUIObject.h"
+#include "wrappers/GfxWrap.h"
 
-#include "GUIComponentManager.h"
-#include "GUIRect.h"
-#include "GUITrace.h"
-#include "GfxEnvNull.h"
-#include "eC_Saturate.h"
-#include "eC_String.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIRect.h"
+#include "comps/eC/code/GUITrace.h"
+#include "wrappers/GfxEnvNull.h"
+#include "comps/eC/code/eC_Saturate.h"
+#include "comps/eC/code/eC_String.h"
 
 CGfxEnv::CGfxEnv(const SurfaceMode_t& eSurfaceMode,
                  const CGUICommonEnums::ImageType_t& eColorFormat, const unsigned int& uiWidth,

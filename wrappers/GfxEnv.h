@@ -1,9 +1,9 @@
 #ifndef GFXENV_H
 #define GFXENV_H
 
-#include "GUICommonEnums.h"
-#include "eC_TArray.h"
-#include "eC_TListDoubleLinked.h"
+#include "core/GUICommonEnums.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGfxWrap;
 class CGUIObject;

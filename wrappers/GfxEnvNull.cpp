@@ -1,4 +1,4 @@
-#include "GfxEnvNull.h"
+#include "wrappers/GfxEnvNull.h"
 
 CGfxEnvNull::CGfxEnvNull()
     : CGfxEnv(1, CGUICommonEnums::IMAGE_TYPE_RGB565, 0, 0, 1, nullptr, false)

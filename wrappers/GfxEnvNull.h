@@ -1,7 +1,7 @@
 #ifndef GFXENVNULL_H
 #define GFXENVNULL_H
 
-#include "GfxEnv.h"
+#include "wrappers/GfxEnv.h"
 
 // The environment without a display: RGB565, 0 × 0 pixels, no frame buffers. The
 // registry installs it when the display environment is asked for before one exists.

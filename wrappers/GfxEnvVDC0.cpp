@@ -1,12 +1,12 @@
-#include "GfxEnvVDC0.h"
+#include "wrappers/GfxEnvVDC0.h"
 
-#include "GUIComponentManager.h"
-#include "GUIRect.h"
-#include "GUITrace.h"
-#include "eC_Memory.h"
-#include "eC_Platform.h"
-#include "eC_Saturate.h"
-#include "eC_Time.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIRect.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_Platform.h"
+#include "comps/eC/code/eC_Saturate.h"
+#include "comps/eC/code/eC_Time.h"
 
 #include <atomic>
 #include <cmath>

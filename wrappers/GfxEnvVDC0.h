@@ -1,8 +1,8 @@
 #ifndef GFXENVVDC0_H
 #define GFXENVVDC0_H
 
-#include "GfxEnv.h"
-#include "HostDisplay.h"
+#include "wrappers/GfxEnv.h"
+#include "platform/board/BoardDisplay.h"
 
 // The display environment on channel 0 of the board's display controller. The
 // controller composes the layers itself; a finished frame is shown by switching

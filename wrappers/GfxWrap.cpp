@@ -1,12 +1,12 @@
-#include "GfxWrap.h"
+#include "wrappers/GfxWrap.h"
 
-#include "GUI.h"
-#include "GUIBitmapPlane.h"
-#include "GUIComponentManager.h"
-#include "GUITrace.h"
-#include "GfxEnv.h"
-#include "eC_Saturate.h"
-#include "eC_TSafeIterator.h"
+#include "Include/Core/Control/GUI.h"
+#include "wrappers/GUIBitmapPlane.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUITrace.h"
+#include "wrappers/GfxEnv.h"
+#include "comps/eC/code/eC_Saturate.h"
+#include "Include/Core/Utils/eC_TSafeIterator.h"
 
 #include <cstdint>
 #include <cstdlib>

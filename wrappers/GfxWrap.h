@@ -1,12 +1,12 @@
 #ifndef GFXWRAP_H
 #define GFXWRAP_H
 
-#include "GUIIDTypes.h"
-#include "GUIRect.h"
-#include "eC_Semaphore.h"
-#include "eC_String.h"
-#include "eC_TArray.h"
-#include "eC_TListDoubleLinked.h"
+#include "core/GUIIDTypes.h"
+#include "core/GUIRect.h"
+#include "comps/eC/code/eC_Semaphore.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGfxEnv;
 class CGUIBitmapPlane;

@@ -1,6 +1,6 @@
-#include "SndWrap.h"
+#include "wrappers/SndWrap.h"
 
-#include "GUIComponentManager.h"
+#include "core/GUIComponentManager.h"
 
 CSndWrap::CSndWrap() : m_uiNOFSounds(cuiNOFSoundResources) {}
 

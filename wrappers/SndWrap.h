@@ -1,7 +1,7 @@
 #ifndef SNDWRAP_H
 #define SNDWRAP_H
 
-#include "GUIIDTypes.h"
+#include "core/GUIIDTypes.h"
 
 class eC_String;
 

@@ -1,4 +1,4 @@
-#include "SndWrapNull.h"
+#include "wrappers/SndWrapNull.h"
 
 CSndWrapNull::CSndWrapNull() {}
 

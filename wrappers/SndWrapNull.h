@@ -1,7 +1,7 @@
 #ifndef SNDWRAPNULL_H
 #define SNDWRAPNULL_H
 
-#include "SndWrap.h"
+#include "wrappers/SndWrap.h"
 
 // The sound wrapper of a system without sound output: every call is accepted and
 // does nothing; the operations that would play report false.

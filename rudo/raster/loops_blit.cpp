@@ -1,9 +1,9 @@
 // Unscaled blit loops: copy, convert or blend a rectangle 1:1.
-#include "loops.h"
+#include "rudo/raster/loops.h"
 
-#include "loops_arith.h"
-#include "loops_sse2.h"
-#include "loops_walk.h"
+#include "rudo/raster/loops_arith.h"
+#include "rudo/raster/loops_sse2.h"
+#include "rudo/raster/loops_walk.h"
 
 using namespace NLoops;
 

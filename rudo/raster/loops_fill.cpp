@@ -1,9 +1,9 @@
 // Fill loops and the loops that paint an A8 mask in one colour.
-#include "loops.h"
+#include "rudo/raster/loops.h"
 
-#include "loops_arith.h"
-#include "loops_sse2.h"
-#include "loops_walk.h"
+#include "rudo/raster/loops_arith.h"
+#include "rudo/raster/loops_sse2.h"
+#include "rudo/raster/loops_walk.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The loop table and its filling.
-#include "neonloops.h"
+#include "rudo/raster/neonloops.h"
 
-#include "loops.h"
+#include "rudo/raster/loops.h"
 
 neonloops_fill_t neonloops_fill_a8 = nullptr;
 neonloops_fill_ag_t neonloops_fill_a8_ag = nullptr;

@@ -1,3 +1,3 @@
-#include "rUDO_RLEBlit.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
 
 rUDO_RLEBlit_t rUDO_RLEBlit_RGB565 = nullptr;

@@ -1,4 +1,4 @@
-#include "GUIBase64.h"
+#include "comps/eC/code/GUIBase64.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GUIException.h"
+#include "comps/eC/code/GUIException.h"
 
-#include "StringText.h"
+#include "tests/support/StringText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "GUIComponentManager.h"
-#include "GUIObserver.h"
-#include "GUITrace.h"
-#include "eC_Semaphore.h"
-#include "eC_String.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIObserver.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Semaphore.h"
+#include "comps/eC/code/eC_String.h"
 
 #include <gtest/gtest.h>
 

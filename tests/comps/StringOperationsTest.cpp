@@ -1,6 +1,6 @@
-#include "StringOperations.h"
+#include "comps/eC/code/StringOperations.h"
 
-#include "StringText.h"
+#include "tests/support/StringText.h"
 
 #include <gtest/gtest.h>
 

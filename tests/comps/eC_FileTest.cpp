@@ -1,5 +1,5 @@
-#include "eC_MemoryFile.h"
-#include "eC_PlatformFile.h"
+#include "comps/eC/code/eC_MemoryFile.h"
+#include "comps/eC/code/eC_PlatformFile.h"
 
 #include <gtest/gtest.h>
 

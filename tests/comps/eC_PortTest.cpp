@@ -1,11 +1,11 @@
-#include "TestClock.h"
-#include "TestMain.h"
-#include "eC_Memory.h"
-#include "eC_Saturate.h"
-#include "eC_Semaphore.h"
-#include "eC_Time.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestMain.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_Saturate.h"
+#include "comps/eC/code/eC_Semaphore.h"
+#include "comps/eC/code/eC_Time.h"
 
-#include "HostKernel.h"
+#include "platform/host/HostKernel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "eC_Platform.h"
-#include "eC_Printf.h"
+#include "comps/eC/code/eC_Platform.h"
+#include "comps/eC/code/eC_Printf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
-#include "HostKernel.h"
+#include "platform/host/HostKernel.h"
 
 #include <gtest/gtest.h>
 

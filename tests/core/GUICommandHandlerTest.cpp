@@ -1,10 +1,10 @@
-#include "GUICommand.h"
-#include "GUICommandHandler.h"
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUIInputMedia.h"
-#include "GUITimer.h"
-#include "TestClock.h"
+#include "core/GUICommand.h"
+#include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "core/GUIInputMedia.h"
+#include "core/GUITimer.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "GUICommand.h"
-#include "GUICommandHandler.h"
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUITimer.h"
-#include "MemoryStreamReader.h"
-#include "MemoryStreamWriter.h"
-#include "TestClock.h"
-#include "eC_MemoryFile.h"
+#include "core/GUICommand.h"
+#include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "core/GUITimer.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/MemoryStreamWriter.h"
+#include "tests/support/TestClock.h"
+#include "comps/eC/code/eC_MemoryFile.h"
 
 #include <gtest/gtest.h>
 

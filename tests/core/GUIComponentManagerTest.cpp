@@ -1,7 +1,7 @@
-#include "GUIClipboard.h"
-#include "GUIComponentManager.h"
-#include "GUITrace.h"
-#include "TestClock.h"
+#include "core/GUIClipboard.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUITrace.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GUIBehaviourDecorator.h"
-#include "GUIEventHandler.h"
-#include "TestTree.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "core/GUIEventHandler.h"
+#include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
 
@@ -205,10 +205,10 @@ TEST_F(GUIEventHandlerTest, ModalDialogsRestrictInputAndFocus)
 
 // ---- Dispatch and pointer gestures ----
 
-#include "EventRecorder.h"
-#include "GUIKeyboardEvent.h"
-#include "GUIMouseEvent.h"
-#include "TestClock.h"
+#include "tests/support/EventRecorder.h"
+#include "core/GUIKeyboardEvent.h"
+#include "core/GUIMouseEvent.h"
+#include "tests/support/TestClock.h"
 
 namespace
 {

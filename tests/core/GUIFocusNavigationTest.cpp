@@ -1,6 +1,6 @@
-#include "GUIEventHandler.h"
-#include "GUIKeyboardEvent.h"
-#include "TestTree.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIKeyboardEvent.h"
+#include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
 

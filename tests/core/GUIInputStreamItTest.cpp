@@ -1,9 +1,9 @@
-#include "EventRecorder.h"
-#include "GUIEventHandler.h"
-#include "GUIInputStreamIt.h"
-#include "GUIMouseEvent.h"
-#include "HostTouch.h"
-#include "TestClock.h"
+#include "tests/support/EventRecorder.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIInputStreamIt.h"
+#include "core/GUIMouseEvent.h"
+#include "platform/host/HostTouch.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "GUIRect.h"
+#include "core/GUIRect.h"
 
-#include "GUIException.h"
-#include "MemoryStreamReader.h"
-#include "MemoryStreamWriter.h"
+#include "comps/eC/code/GUIException.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/MemoryStreamWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "GUIComponentManager.h"
-#include "GUIObserver.h"
-#include "GUISubject.h"
-#include "GUITrace.h"
-#include "HeapBudgetGuard.h"
-#include "eC_String.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIObserver.h"
+#include "core/GUISubject.h"
+#include "comps/eC/code/GUITrace.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "comps/eC/code/eC_String.h"
 
 #include <gtest/gtest.h>
 

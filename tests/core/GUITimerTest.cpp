@@ -1,7 +1,7 @@
-#include "GUIAnimatable.h"
-#include "GUIComponentManager.h"
-#include "GUITimer.h"
-#include "TestClock.h"
+#include "core/GUIAnimatable.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUITimer.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 

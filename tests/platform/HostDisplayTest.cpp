@@ -1,7 +1,7 @@
-#include "HostDisplay.h"
-#include "HostKernel.h"
-#include "TestClock.h"
-#include "TestPng.h"
+#include "platform/host/HostDisplay.h"
+#include "platform/host/HostKernel.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
 

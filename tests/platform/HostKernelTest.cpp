@@ -1,9 +1,11 @@
-#include "HostBoard.h"
-#include "HostClockInternal.h"
-#include "HostKernel.h"
-#include "TestClock.h"
+#include "platform/host/HostBoard.h"
+#include "platform/HostClockInternal.h"
+#include "platform/host/HostKernel.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <atomic>
 #include <thread>
@@ -40,6 +42,17 @@ TEST(HostHeap, FreeSizeCountsBlocksWithOverheadAndBudgetRefusesExcess)
     EXPECT_FALSE(HostHeap_Owns(block));
     EXPECT_EQ(100u + HOST_HEAP_BLOCK_OVERHEAD, xPortGetFreeHeapSize());
     EXPECT_EQ(nullptr, pvPortMalloc(101));
+}
+
+TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)
+{
+    // The leak checker proves the block was freed; the heap's count stays put.
+    const size_t free = xPortGetFreeHeapSize();
+    void* block = std::malloc(64);
+    ASSERT_NE(nullptr, block);
+    EXPECT_FALSE(HostHeap_Owns(block));
+    vPortFree(block);
+    EXPECT_EQ(free, xPortGetFreeHeapSize());
 }
 
 TEST(HostSemaphore, BinaryGiveTakeAndTimeOutOnTheTestClock)

@@ -1,4 +1,4 @@
-#include "HostResources.h"
+#include "platform/host/HostResources.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +46,28 @@ TEST(HostResources, ThePathIsASettingWithTheBuiltImageAsDefault)
     HostResources_SetPath("other.img");
     EXPECT_STREQ("other.img", HostResources_GetPath());
     HostResources_SetPath(HostResources_GetDefaultPath());
+}
+
+TEST(HostResources, TheBoardHoldsTheImageSetAsItsOwnUntilItIsUnloaded)
+{
+    const std::string kPath = testing::TempDir() + "HostResourcesBoard.img";
+    {
+        std::ofstream kOut(kPath, std::ios::binary | std::ios::trunc);
+        kOut.write("board", 5);
+    }
+    EXPECT_EQ(nullptr, BoardResources_GetImage().pubData);
+    HostResourceImage_t kImage = HostResources_Load(kPath.c_str());
+    HostResourceImage_t kOther = HostResources_Load(kPath.c_str());
+    ASSERT_NE(nullptr, kImage.pubData);
+    HostResources_SetBoardImage(kImage);
+    EXPECT_EQ(kImage.pubData, BoardResources_GetImage().pubData);
+    EXPECT_EQ(5u, BoardResources_GetImage().uiSize);
+
+    // Unloading another image leaves the board's image alone.
+    HostResources_Unload(&kOther);
+    EXPECT_EQ(kImage.pubData, BoardResources_GetImage().pubData);
+    HostResources_Unload(&kImage);
+    EXPECT_EQ(nullptr, BoardResources_GetImage().pubData);
+    EXPECT_EQ(0u, BoardResources_GetImage().uiSize);
+    std::remove(kPath.c_str());
 }

@@ -1,6 +1,6 @@
-#include "HostTouch.h"
-#include "HostKernel.h"
-#include "TestClock.h"
+#include "platform/host/HostTouch.h"
+#include "platform/host/HostKernel.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

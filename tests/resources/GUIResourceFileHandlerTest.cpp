@@ -1,10 +1,10 @@
-#include "GUIResourceFileHandler.h"
+#include "resources/GUIResourceFileHandler.h"
 
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "HeapBudgetGuard.h"
-#include "ResourceImageBuilder.h"
-#include "eC_File.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tools/ResourceImageBuilder.h"
+#include "comps/eC/code/eC_File.h"
 
 #include <gtest/gtest.h>
 

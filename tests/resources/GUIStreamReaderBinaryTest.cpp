@@ -1,9 +1,9 @@
-#include "GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderBinary.h"
 
-#include "BinaryStreamBuilder.h"
-#include "GUIException.h"
-#include "StringText.h"
-#include "eC_MemoryFile.h"
+#include "tests/support/BinaryStreamBuilder.h"
+#include "comps/eC/code/GUIException.h"
+#include "tests/support/StringText.h"
+#include "comps/eC/code/eC_MemoryFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GUIStreamReader.h"
+#include "resources/GUIStreamReader.h"
 
-#include "GUIException.h"
-#include "MemoryStreamReader.h"
+#include "comps/eC/code/GUIException.h"
+#include "tests/support/MemoryStreamReader.h"
 
 #include <gtest/gtest.h>
 

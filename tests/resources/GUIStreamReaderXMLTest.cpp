@@ -1,8 +1,8 @@
-#include "GUIStreamReaderXML.h"
+#include "resources/GUIStreamReaderXML.h"
 
-#include "GUIException.h"
-#include "StringText.h"
-#include "eC_MemoryFile.h"
+#include "comps/eC/code/GUIException.h"
+#include "tests/support/StringText.h"
+#include "comps/eC/code/eC_MemoryFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Streamed files as the loaders read them: opened by name from a resource image
 // in every buffering mode, attached to the reader of their form, read value by
 // value, detached and closed.
-#include "BinaryStreamBuilder.h"
-#include "GUIComponentManager.h"
-#include "GUIResourceFileHandler.h"
-#include "GUIStreamReaderBinary.h"
-#include "GUIStreamReaderXML.h"
-#include "ResourceImageBuilder.h"
-#include "StringText.h"
-#include "eC_File.h"
+#include "tests/support/BinaryStreamBuilder.h"
+#include "core/GUIComponentManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tools/ResourceImageBuilder.h"
+#include "tests/support/StringText.h"
+#include "comps/eC/code/eC_File.h"
 
 #include <gtest/gtest.h>
 

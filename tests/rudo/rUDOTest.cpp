@@ -1,15 +1,15 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "eDBG_Statistic.h"
-#include "rUDO.h"
-#include "rUDO_Clipper.h"
-#include "rUDO_DebugFont.h"
-#include "rUDO_PolyDraw.h"
-#include "rUDO_Screen.h"
-#include "rUDO_Tables.h"
+#include "comps/eC/code/eDBG_Statistic.h"
+#include "rudo/rUDO.h"
+#include "rudo/rUDO_Clipper.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_PolyDraw.h"
+#include "rudo/rUDO_Screen.h"
+#include "rudo/rUDO_Tables.h"
 
-#include "HostKernel.h"
-#include "eC_Memory.h"
+#include "platform/host/HostKernel.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <gtest/gtest.h>
 

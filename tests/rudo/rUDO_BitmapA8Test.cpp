@@ -1,9 +1,9 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "rUDO_BitmapA8.h"
-#include "rUDO_DebugFont.h"
-#include "rUDO_RenderState.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO_BitmapA8.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_RenderState.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "PixelReference.h"
-#include "TestBitmap.h"
+#include "tests/support/PixelReference.h"
+#include "tests/support/TestBitmap.h"
 
-#include "HostKernel.h"
-#include "eC_Memory.h"
-#include "eDBG_PerfCounter.h"
-#include "rUDO_BitmapA8.h"
-#include "rUDO_BitmapARGB32.h"
-#include "rUDO_BitmapARGB4444.h"
-#include "rUDO_BitmapRGB32.h"
-#include "rUDO_BitmapRGB565.h"
-#include "rUDO_DebugFont.h"
-#include "rUDO_Screen.h"
+#include "platform/host/HostKernel.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "rudo/rUDO_BitmapA8.h"
+#include "rudo/rUDO_BitmapARGB32.h"
+#include "rudo/rUDO_BitmapARGB4444.h"
+#include "rudo/rUDO_BitmapRGB32.h"
+#include "rudo/rUDO_BitmapRGB565.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // FillRect, Blit, BlitAlpha and Blit2Color of the RGB565 bitmap, on the class's own
 // per-pixel loops and on the optimised loops, each against a plain reference of its own
 // rules: every destination pixel decided on its own, channel by channel.
-#include "PixelReference.h"
-#include "TestBitmap.h"
+#include "tests/support/PixelReference.h"
+#include "tests/support/TestBitmap.h"
 
-#include "GUIComponentManager.h"
-#include "GUIObserver.h"
-#include "GUITrace.h"
-#include "eC_String.h"
-#include "rUDO_BitmapRGB565.h"
-#include "rUDO_RLEBlit.h"
-#include "rUDO_RenderState.h"
-#include "rUDO_Screen.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIObserver.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_String.h"
+#include "rudo/rUDO_BitmapRGB565.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
+#include "rudo/rUDO_RenderState.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

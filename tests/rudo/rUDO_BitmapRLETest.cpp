@@ -1,12 +1,12 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "HostKernel.h"
-#include "eC_Memory.h"
-#include "eDBG_PerfCounter.h"
-#include "rUDO_BitmapRGB32RLE16.h"
-#include "rUDO_BitmapRGB32RLE8.h"
-#include "rUDO_DebugFont.h"
-#include "rUDO_Screen.h"
+#include "platform/host/HostKernel.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "rudo/rUDO_BitmapRGB32RLE16.h"
+#include "rudo/rUDO_BitmapRGB32RLE8.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "rUDO_BitmapA8.h"
-#include "rUDO_RenderState.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO_BitmapA8.h"
+#include "rudo/rUDO_RenderState.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

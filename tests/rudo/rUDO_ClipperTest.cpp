@@ -1,6 +1,6 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "rUDO_Clipper.h"
+#include "rudo/rUDO_Clipper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "rUDO_Pattern.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO_Pattern.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "PixelReference.h"
+#include "tests/support/PixelReference.h"
 
-#include "rUDO_BitmapA8.h"
-#include "rUDO_BitmapMix.h"
-#include "rUDO_BitmapRGB565.h"
-#include "rUDO_PixelA5_2_Access.h"
-#include "rUDO_PixelARGB32_Access.h"
-#include "rUDO_PixelARGB4444_Access.h"
-#include "rUDO_PixelRGB32_Access.h"
-#include "rUDO_PixelRGB565_Access.h"
+#include "rudo/rUDO_BitmapA8.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_BitmapRGB565.h"
+#include "rudo/rUDO_PixelA5_2_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
+#include "rudo/rUDO_PixelARGB4444_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "TestBitmap.h"
+#include "tests/support/TestBitmap.h"
 
-#include "rUDO.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO.h"
+#include "rudo/rUDO_Screen.h"
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "rUDO_DebugFont.h"
-#include "rUDO_Matrix3.h"
-#include "rUDO_Tables.h"
-#include "rUDO_Vector2.h"
+#include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_Matrix3.h"
+#include "rudo/rUDO_Tables.h"
+#include "rudo/rUDO_Vector2.h"
 
 #include <gtest/gtest.h>
 

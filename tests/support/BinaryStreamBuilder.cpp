@@ -1,4 +1,4 @@
-#include "BinaryStreamBuilder.h"
+#include "tests/support/BinaryStreamBuilder.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #ifndef BINARY_STREAM_BUILDER_H
 #define BINARY_STREAM_BUILDER_H
 
-#include "GUIStreamReader.h"
+#include "resources/GUIStreamReader.h"
 
 #include <cstdint>
 #include <string>

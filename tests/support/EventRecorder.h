@@ -1,9 +1,9 @@
 #ifndef EVENT_RECORDER_H
 #define EVENT_RECORDER_H
 
-#include "GUIBehaviourDecorator.h"
-#include "GUIEvent.h"
-#include "TestTree.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "core/GUIEvent.h"
+#include "tests/support/TestTree.h"
 
 #include <cstdio>
 #include <functional>

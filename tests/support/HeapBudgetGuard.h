@@ -1,7 +1,7 @@
 #ifndef HEAP_BUDGET_GUARD_H
 #define HEAP_BUDGET_GUARD_H
 
-#include "HostKernel.h"
+#include "platform/host/HostKernel.h"
 
 // Restores the kernel heap's budget at the end of a scope. Exhaust leaves one
 // byte free: every allocation then fails (each block needs bookkeeping), while a

@@ -1,8 +1,8 @@
-#include "MemoryStreamReader.h"
+#include "tests/support/MemoryStreamReader.h"
 
-#include "GUIBase64.h"
-#include "GUIException.h"
-#include "eC_Printf.h"
+#include "comps/eC/code/GUIBase64.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_Printf.h"
 
 #include <cstdio>
 

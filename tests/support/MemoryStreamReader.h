@@ -1,7 +1,7 @@
 #ifndef MEMORY_STREAM_READER_H
 #define MEMORY_STREAM_READER_H
 
-#include "GUIStreamReader.h"
+#include "resources/GUIStreamReader.h"
 
 #include <string>
 #include <vector>

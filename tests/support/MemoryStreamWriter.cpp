@@ -1,6 +1,6 @@
-#include "MemoryStreamWriter.h"
+#include "tests/support/MemoryStreamWriter.h"
 
-#include "eC_Printf.h"
+#include "comps/eC/code/eC_Printf.h"
 
 #include <cstdio>
 

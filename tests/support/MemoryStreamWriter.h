@@ -1,8 +1,8 @@
 #ifndef MEMORY_STREAM_WRITER_H
 #define MEMORY_STREAM_WRITER_H
 
-#include "GUIStreamWriter.h"
-#include "MemoryStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "tests/support/MemoryStreamReader.h"
 
 #include <string>
 #include <vector>

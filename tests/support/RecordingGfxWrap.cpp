@@ -1,6 +1,6 @@
-#include "RecordingGfxWrap.h"
+#include "tests/support/RecordingGfxWrap.h"
 
-#include "GUIBitmapPlane.h"
+#include "wrappers/GUIBitmapPlane.h"
 
 #include <cstdio>
 

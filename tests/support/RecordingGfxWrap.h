@@ -1,7 +1,7 @@
 #ifndef RECORDING_GFX_WRAP_H
 #define RECORDING_GFX_WRAP_H
 
-#include "GfxWrap.h"
+#include "wrappers/GfxWrap.h"
 
 #include <string>
 #include <vector>

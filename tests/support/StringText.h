@@ -1,7 +1,7 @@
 #ifndef STRING_TEXT_H
 #define STRING_TEXT_H
 
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
 #include <string>
 

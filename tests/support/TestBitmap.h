@@ -1,9 +1,9 @@
 #ifndef TEST_BITMAP_H
 #define TEST_BITMAP_H
 
-#include "rUDO.h"
-#include "rUDO_Bitmap.h"
-#include "rUDO_Screen.h"
+#include "rudo/rUDO.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
 

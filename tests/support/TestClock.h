@@ -1,7 +1,7 @@
 #ifndef TEST_CLOCK_H
 #define TEST_CLOCK_H
 
-#include "HostKernel.h"
+#include "platform/host/HostKernel.h"
 
 // Switches the kernel to the manual test clock for one scope, starting at a given tick.
 class TestClock

@@ -1,12 +1,12 @@
 // The test programs start like the board: a block is taken from the C library's
 // heap before the kernel heap has its regions, then the kernel heap is started.
 // As at the system's start, log lines go to the standard output from then on.
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
-#include "GUIComponentManager.h"
-#include "GUITrace.h"
-#include "HostKernel.h"
-#include "eC_Memory.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUITrace.h"
+#include "platform/host/HostKernel.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TestPng.h"
+#include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

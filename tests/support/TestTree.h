@@ -1,9 +1,9 @@
 #ifndef TEST_TREE_H
 #define TEST_TREE_H
 
-#include "GUI.h"
-#include "GUIComponentManager.h"
-#include "RecordingGfxWrap.h"
+#include "Include/Core/Control/GUI.h"
+#include "core/GUIComponentManager.h"
+#include "tests/support/RecordingGfxWrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ResourceImageBuilder.h"
+#include "tools/ResourceImageBuilder.h"
 
-#include "GUIComponentManager.h"
-#include "GUIResourceFileHandler.h"
-#include "HostResources.h"
-#include "eC_File.h"
+#include "core/GUIComponentManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "platform/host/HostResources.h"
+#include "comps/eC/code/eC_File.h"
 
 #include <gtest/gtest.h>
 

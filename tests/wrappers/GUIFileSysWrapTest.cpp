@@ -1,7 +1,7 @@
-#include "GUIDirInfo.h"
-#include "GUIFileSysWrapDummy.h"
-#include "StringText.h"
-#include "eC_File.h"
+#include "wrappers/GUIDirInfo.h"
+#include "wrappers/GUIFileSysWrapDummy.h"
+#include "tests/support/StringText.h"
+#include "comps/eC/code/eC_File.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "GUIComponentManager.h"
-#include "GUIRect.h"
-#include "GfxEnv.h"
-#include "GfxEnvNull.h"
-#include "GUIObject.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIRect.h"
+#include "wrappers/GfxEnv.h"
+#include "wrappers/GfxEnvNull.h"
+#include "Include/Core/Control/GUIObject.h"
 
 #include <gtest/gtest.h>
 

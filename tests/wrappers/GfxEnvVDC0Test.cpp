@@ -1,9 +1,9 @@
-#include "GUIComponentManager.h"
-#include "GUIRect.h"
-#include "GfxEnvVDC0.h"
-#include "HostDisplay.h"
-#include "TestClock.h"
-#include "TestPng.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIRect.h"
+#include "wrappers/GfxEnvVDC0.h"
+#include "platform/host/HostDisplay.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "GUIBitmapPlane.h"
-#include "GUIException.h"
-#include "GfxEnv.h"
-#include "RecordingGfxWrap.h"
-#include "TestTree.h"
+#include "wrappers/GUIBitmapPlane.h"
+#include "comps/eC/code/GUIException.h"
+#include "wrappers/GfxEnv.h"
+#include "tests/support/RecordingGfxWrap.h"
+#include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GUIComponentManager.h"
-#include "SndWrapNull.h"
-#include "eC_String.h"
+#include "core/GUIComponentManager.h"
+#include "wrappers/SndWrapNull.h"
+#include "comps/eC/code/eC_String.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #ifndef GUI_H
 #define GUI_H
 
-#include "GUICompositeObject.h"
+#include "Include/Core/Control/GUICompositeObject.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #ifndef GUIBEHAVIOUR_H
 #define GUIBEHAVIOUR_H
 
-#include "GUIKeyIdentifier.h"
-#include "GUIStreamableObject.h"
+#include "core/GUIKeyIdentifier.h"
+#include "resources/GUIStreamableObject.h"
 
 class CGUIEvent;
 class CGUIObject;

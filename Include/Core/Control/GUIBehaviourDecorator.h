@@ -1,7 +1,7 @@
 #ifndef GUIBEHAVIOURDECORATOR_H
 #define GUIBEHAVIOURDECORATOR_H
 
-#include "GUIBehaviour.h"
+#include "Include/Core/Control/GUIBehaviour.h"
 
 class CGUICompositeBehaviour;
 

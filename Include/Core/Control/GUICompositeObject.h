@@ -1,8 +1,8 @@
 #ifndef GUICOMPOSITEOBJECT_H
 #define GUICOMPOSITEOBJECT_H
 
-#include "GUIObject.h"
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Control/GUIObject.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // An object with children, which it owns and deletes.
 //

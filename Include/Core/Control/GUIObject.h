@@ -1,11 +1,11 @@
 #ifndef GUIOBJECT_H
 #define GUIOBJECT_H
 
-#include "GUIAnimatable.h"
-#include "GUIBehaviour.h"
-#include "GUIIDTypes.h"
-#include "GUILayouter.h"
-#include "GUIRect.h"
+#include "core/GUIAnimatable.h"
+#include "Include/Core/Control/GUIBehaviour.h"
+#include "core/GUIIDTypes.h"
+#include "dynamics/GUILayouter.h"
+#include "core/GUIRect.h"
 
 class CGUIBehaviourDecorator;
 class CGUIBitmapPlane;

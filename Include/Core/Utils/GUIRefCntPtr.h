@@ -1,7 +1,7 @@
 #ifndef GUIREFCNTPTR_H
 #define GUIREFCNTPTR_H
 
-#include "RefCounted.h"
+#include "Include/Core/Utils/RefCounted.h"
 
 namespace NSmartPtr
 {

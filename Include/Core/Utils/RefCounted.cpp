@@ -1,6 +1,6 @@
-#include "RefCounted.h"
+#include "Include/Core/Utils/RefCounted.h"
 
-#include "eC_Atomic_sem.h"
+#include "Include/Core/Utils/eC_Atomic_sem.h"
 
 namespace NSmartPtr
 {

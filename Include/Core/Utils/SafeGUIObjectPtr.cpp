@@ -1,4 +1,4 @@
-#include "SafeGUIObjectPtr.h"
+#include "Include/Core/Utils/SafeGUIObjectPtr.h"
 
 // Constant-initialised (the list's constructor is constexpr), so safe pointers in
 // other static objects find it ready, and it outlives all of them.

@@ -1,7 +1,7 @@
 #ifndef SAFEGUIOBJECTPTR_H
 #define SAFEGUIOBJECTPTR_H
 
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIObject;
 

@@ -1,7 +1,7 @@
 #ifndef SHAREDPTR_H
 #define SHAREDPTR_H
 
-#include "RefCounted.h"
+#include "Include/Core/Utils/RefCounted.h"
 
 namespace NSmartPtr
 {

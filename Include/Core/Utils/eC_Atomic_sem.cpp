@@ -1,4 +1,4 @@
-#include "eC_Atomic_sem.h"
+#include "Include/Core/Utils/eC_Atomic_sem.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #ifndef EC_ATOMIC_SEM_H
 #define EC_ATOMIC_SEM_H
 
-#include "eC_Semaphore.h"
+#include "comps/eC/code/eC_Semaphore.h"
 
 // Read-modify-write of reference counts from any task. All counts of the system
 // share one binary semaphore, held only for the change of one count; it is created

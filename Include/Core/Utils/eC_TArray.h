@@ -1,7 +1,7 @@
 #ifndef EC_TARRAY_H
 #define EC_TARRAY_H
 
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
 #include <cstddef>
 #include <type_traits>

@@ -1,8 +1,8 @@
 #ifndef EC_TARRAYSTACK_H
 #define EC_TARRAYSTACK_H
 
-#include "GUIStackUnderflowException.h"
-#include "eC_TArray.h"
+#include "Include/Core/Utils/GUIStackUnderflowException.h"
+#include "Include/Core/Utils/eC_TArray.h"
 
 // A stack on an exactly sized array: the array grows by a fixed step whenever a
 // push finds it full, keeping its entries, and never shrinks.

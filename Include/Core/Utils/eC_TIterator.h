@@ -1,7 +1,7 @@
 #ifndef EC_TITERATOR_H
 #define EC_TITERATOR_H
 
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // A plain position in an eC_TListDoubleLinked: only a node, unknown to the list.
 // It is cheap, but it dangles when its node is removed; code that changes the list

@@ -499,7 +499,7 @@ private:
     unsigned int m_uiIterCapacity;
 };
 
-#include "eC_TIterator.h"
-#include "eC_TSafeIterator.h"
+#include "Include/Core/Utils/eC_TIterator.h"
+#include "Include/Core/Utils/eC_TSafeIterator.h"
 
 #endif

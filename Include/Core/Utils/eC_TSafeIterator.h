@@ -1,8 +1,8 @@
 #ifndef EC_TSAFEITERATOR_H
 #define EC_TSAFEITERATOR_H
 
-#include "eC_TIterator.h"
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/eC_TIterator.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // A position in an eC_TListDoubleLinked that survives changes of the list. The
 // iterator registers with its list, which reports every insertion, removal, sort

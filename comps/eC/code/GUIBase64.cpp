@@ -1,4 +1,4 @@
-#include "GUIBase64.h"
+#include "comps/eC/code/GUIBase64.h"
 
 // Indexed by character - '+', covering '+' to 'z'; 255 marks characters outside the alphabet.
 const unsigned char CGUIBase64::sc_map[80] = {

@@ -1,4 +1,4 @@
-#include "GUIException.h"
+#include "comps/eC/code/GUIException.h"
 
 eC_String CGUIException::Report() const
 {

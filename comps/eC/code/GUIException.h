@@ -1,7 +1,7 @@
 #ifndef GUIEXCEPTION_H
 #define GUIEXCEPTION_H
 
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
 class CGUIObject;
 

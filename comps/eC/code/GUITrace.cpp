@@ -1,8 +1,8 @@
-#include "GUITrace.h"
+#include "comps/eC/code/GUITrace.h"
 
-#include "GUIComponentManager.h"
-#include "eC_PlatformFile.h"
-#include "eC_Platform.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/eC_PlatformFile.h"
+#include "comps/eC/code/eC_Platform.h"
 
 CGUITrace* CGUITrace::ms_pkInstance = nullptr;
 

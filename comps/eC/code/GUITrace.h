@@ -1,10 +1,10 @@
 #ifndef GUITRACE_H
 #define GUITRACE_H
 
-#include "GUIObserver.h"
-#include "GUISubject.h"
-#include "eC_Semaphore.h"
-#include "eC_String.h"
+#include "core/GUIObserver.h"
+#include "core/GUISubject.h"
+#include "comps/eC/code/eC_Semaphore.h"
+#include "comps/eC/code/eC_String.h"
 
 class eC_PlatformFile;
 

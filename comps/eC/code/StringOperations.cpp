@@ -1,4 +1,4 @@
-#include "StringOperations.h"
+#include "comps/eC/code/StringOperations.h"
 
 void StringOperations::ReplaceCharacters(eC_String& kText, unsigned int uiStart,
                                          unsigned int uiCount, const eC_String& kReplacement)

@@ -1,8 +1,8 @@
 #ifndef STRINGOPERATIONS_H
 #define STRINGOPERATIONS_H
 
-#include "eC_String.h"
-#include "eC_TListDoubleLinked.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 // Helpers on eC_String used by the text and resource code.
 class StringOperations

@@ -1,4 +1,4 @@
-#include "eC_File.h"
+#include "comps/eC/code/eC_File.h"
 
 eC_File::eC_File() : m_uiMode(0), m_bSwap(false), m_ubLastError(FS_NO_ERROR) {}
 

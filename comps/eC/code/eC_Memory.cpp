@@ -1,6 +1,6 @@
-#include "eC_Memory.h"
+#include "comps/eC/code/eC_Memory.h"
 
-#include "HostKernel.h"
+#include "platform/board/BoardKernel.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -56,19 +56,18 @@ void* eC_Malloc(size_t size)
 void eC_Free(void* block)
 {
     --tNumAllocs;
-    if (HostHeap_Owns(block))
-    {
-        size_t freeBefore = xPortGetFreeHeapSize();
-        vPortFree(block);
-        size_t freeAfter = xPortGetFreeHeapSize();
-        size_t rise = freeAfter > freeBefore ? freeAfter - freeBefore : 0;
-        size_t used = tUsedMemory.load();
-        while (!tUsedMemory.compare_exchange_weak(used, used > rise ? used - rise : 0))
-        {
-        }
+    if (!block)
         return;
+    // The kernel's free knows which allocator a block came from; a block of the C
+    // library frees no kernel memory, so the rise below is then 0.
+    size_t freeBefore = xPortGetFreeHeapSize();
+    vPortFree(block);
+    size_t freeAfter = xPortGetFreeHeapSize();
+    size_t rise = freeAfter > freeBefore ? freeAfter - freeBefore : 0;
+    size_t used = tUsedMemory.load();
+    while (rise > 0 && !tUsedMemory.compare_exchange_weak(used, used > rise ? used - rise : 0))
+    {
     }
-    std::free(block);
 }
 
 void* eC_Memcpy(void* destination, const void* source, size_t size)

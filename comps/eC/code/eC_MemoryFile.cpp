@@ -1,4 +1,4 @@
-#include "eC_MemoryFile.h"
+#include "comps/eC/code/eC_MemoryFile.h"
 
 #include <algorithm>
 #include <cstring>

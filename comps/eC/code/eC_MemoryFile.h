@@ -1,7 +1,7 @@
 #ifndef EC_MEMORYFILE_H
 #define EC_MEMORYFILE_H
 
-#include "eC_File.h"
+#include "comps/eC/code/eC_File.h"
 
 // A file over a memory block that stays the caller's: the block must outlive the
 // file. The resource image is read through memory files.

@@ -1,7 +1,7 @@
-#include "eC_Platform.h"
+#include "comps/eC/code/eC_Platform.h"
 
-#include "HostBoard.h"
-#include "eC_Printf.h"
+#include "platform/board/BoardOS.h"
+#include "comps/eC/code/eC_Printf.h"
 
 #include <cstdio>
 

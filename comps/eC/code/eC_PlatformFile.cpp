@@ -1,6 +1,6 @@
-#include "eC_PlatformFile.h"
+#include "comps/eC/code/eC_PlatformFile.h"
 
-#include "eC_PlatformFileIO.h"
+#include "comps/eC/code/eC_PlatformFileIO.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #ifndef EC_PLATFORMFILE_H
 #define EC_PLATFORMFILE_H
 
-#include "eC_File.h"
+#include "comps/eC/code/eC_File.h"
 
 // A file of the platform's file system, through the platform file functions. The
 // panel has no file system of its own, so on the panel such a file never opens.

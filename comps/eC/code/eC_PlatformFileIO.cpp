@@ -1,4 +1,4 @@
-#include "eC_PlatformFileIO.h"
+#include "comps/eC/code/eC_PlatformFileIO.h"
 
 void* eC_PlatformFOpen(const char*, const char*)
 {

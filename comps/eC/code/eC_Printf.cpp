@@ -1,6 +1,6 @@
-#include "eC_Printf.h"
+#include "comps/eC/code/eC_Printf.h"
 
-#include "eC_Platform.h"
+#include "comps/eC/code/eC_Platform.h"
 
 #include <cfloat>
 

@@ -1,4 +1,4 @@
-#include "eC_ROMFile.h"
+#include "comps/eC/code/eC_ROMFile.h"
 
 // The memory file is opened without write access, so the constant bytes are never written.
 eC_ROMFile::eC_ROMFile(const void* pvData, unsigned int uiSize)

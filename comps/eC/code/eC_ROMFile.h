@@ -1,7 +1,7 @@
 #ifndef EC_ROMFILE_H
 #define EC_ROMFILE_H
 
-#include "eC_MemoryFile.h"
+#include "comps/eC/code/eC_MemoryFile.h"
 
 // A read-only file over bytes that stay where they are for the whole run, such as
 // a file inside the resource image. Readers may use those bytes in place through

@@ -1,6 +1,6 @@
-#include "eC_Semaphore.h"
+#include "comps/eC/code/eC_Semaphore.h"
 
-#include "HostKernel.h"
+#include "platform/board/BoardKernel.h"
 
 eC_Semaphore::eC_Semaphore() : m_pHandle(nullptr) {}
 

@@ -1,7 +1,7 @@
-#include "eC_String.h"
+#include "comps/eC/code/eC_String.h"
 
-#include "eC_Platform.h"
-#include "eC_Printf.h"
+#include "comps/eC/code/eC_Platform.h"
+#include "comps/eC/code/eC_Printf.h"
 
 #include <cstdint>
 #include <cstdlib>

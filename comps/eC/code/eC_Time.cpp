@@ -1,6 +1,6 @@
-#include "eC_Time.h"
+#include "comps/eC/code/eC_Time.h"
 
-#include "HostKernel.h"
+#include "platform/board/BoardKernel.h"
 
 #include <cstdint>
 

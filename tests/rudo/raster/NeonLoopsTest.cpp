@@ -1,6 +1,6 @@
 // The optimised loops against a plain reference written from the pixel formulas, channel
 // by channel with true floor divisions, walked in the strict row and pixel order.
-#include "neonloops.h"
+#include "rudo/raster/neonloops.h"
 
 #include <gtest/gtest.h>
 

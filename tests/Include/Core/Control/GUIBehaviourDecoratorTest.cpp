@@ -1,6 +1,6 @@
-#include "GUIBehaviourDecorator.h"
-#include "GUICompositeBehaviour.h"
-#include "GUIObject.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "dynamics/GUICompositeBehaviour.h"
+#include "Include/Core/Control/GUIObject.h"
 
 #include <gtest/gtest.h>
 

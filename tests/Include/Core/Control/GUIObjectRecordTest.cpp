@@ -1,13 +1,13 @@
-#include "GUIBehaviourDecorator.h"
-#include "GUICompositeObject.h"
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUIFactory.h"
-#include "GUIFactoryManager.h"
-#include "MemoryStreamReader.h"
-#include "MemoryStreamWriter.h"
-#include "RecordingGfxWrap.h"
-#include "SafeGUIObjectPtr.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "Include/Core/Control/GUICompositeObject.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "resources/GUIFactory.h"
+#include "resources/GUIFactoryManager.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/MemoryStreamWriter.h"
+#include "tests/support/RecordingGfxWrap.h"
+#include "Include/Core/Utils/SafeGUIObjectPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "GUIBehaviourDecorator.h"
-#include "GUIEventHandler.h"
-#include "GUIException.h"
-#include "GUITimer.h"
-#include "SafeGUIObjectPtr.h"
-#include "TestTree.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "core/GUIEventHandler.h"
+#include "comps/eC/code/GUIException.h"
+#include "core/GUITimer.h"
+#include "Include/Core/Utils/SafeGUIObjectPtr.h"
+#include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GUIAutoPtr.h"
+#include "Include/Core/Utils/GUIAutoPtr.h"
 
 #include <gtest/gtest.h>
 

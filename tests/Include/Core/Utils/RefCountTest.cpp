@@ -1,7 +1,7 @@
-#include "GUIRefCntPtr.h"
-#include "SharedPtr.h"
-#include "eC_Atomic_sem.h"
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/GUIRefCntPtr.h"
+#include "Include/Core/Utils/SharedPtr.h"
+#include "Include/Core/Utils/eC_Atomic_sem.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SafeGUIObjectPtr.h"
+#include "Include/Core/Utils/SafeGUIObjectPtr.h"
 
 #include <gtest/gtest.h>
 

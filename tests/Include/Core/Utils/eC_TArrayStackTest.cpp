@@ -1,4 +1,4 @@
-#include "eC_TArrayStack.h"
+#include "Include/Core/Utils/eC_TArrayStack.h"
 
 #include <gtest/gtest.h>
 

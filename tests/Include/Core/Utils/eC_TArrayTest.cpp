@@ -1,6 +1,6 @@
-#include "eC_TArray.h"
+#include "Include/Core/Utils/eC_TArray.h"
 
-#include "HeapBudgetGuard.h"
+#include "tests/support/HeapBudgetGuard.h"
 
 #include <gtest/gtest.h>
 

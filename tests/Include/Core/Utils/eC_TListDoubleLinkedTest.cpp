@@ -1,6 +1,6 @@
-#include "eC_TListDoubleLinked.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
-#include "HeapBudgetGuard.h"
+#include "tests/support/HeapBudgetGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GUIBehaviour.h"
+#include "Include/Core/Control/GUIBehaviour.h"
 
 const char CGUIBehaviour::XMLTAG_BEHAVIOURCLASSID[] = "BehaviourClassID";
 

@@ -1,4 +1,4 @@
-#include "eDBG_PerfCounterH.h"
+#include "comps/eC/code/eDBG_PerfCounterH.h"
 
 eDBG_PerfCounterH::eDBG_PerfCounterH(const char* pcName, unsigned int uiCategory)
     : eDBG_PerfCounter(pcName, uiCategory), m_auiHistory{}, m_uiHistorySum(0), m_uiTotal(0), m_uiRingIndex(0),

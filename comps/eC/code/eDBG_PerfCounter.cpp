@@ -1,6 +1,6 @@
-#include "eDBG_PerfCounter.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
 
-#include "eC_Time.h"
+#include "comps/eC/code/eC_Time.h"
 
 #include <cstdio>
 

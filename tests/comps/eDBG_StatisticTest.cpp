@@ -1,8 +1,8 @@
-#include "TestClock.h"
+#include "tests/support/TestClock.h"
 
-#include "eDBG_PerfCounter.h"
-#include "eDBG_PerfCounterH.h"
-#include "eDBG_Statistic.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "comps/eC/code/eDBG_PerfCounterH.h"
+#include "comps/eC/code/eDBG_Statistic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "eDBG_Statistic.h"
+#include "comps/eC/code/eDBG_Statistic.h"
 
-#include "eDBG_PerfCounterH.h"
+#include "comps/eC/code/eDBG_PerfCounterH.h"
 
 eDBG_Statistic* g_pkStatistic = nullptr;
 

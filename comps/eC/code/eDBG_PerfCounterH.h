@@ -1,7 +1,7 @@
 #ifndef EDBG_PERFCOUNTERH_H
 #define EDBG_PERFCOUNTERH_H
 
-#include "eDBG_PerfCounter.h"
+#include "comps/eC/code/eDBG_PerfCounter.h"
 
 // A stopwatch that keeps the time of each of the last ten frames.
 class eDBG_PerfCounterH : public eDBG_PerfCounter

@@ -1,12 +1,12 @@
-#include "GUICompositeObject.h"
+#include "Include/Core/Control/GUICompositeObject.h"
 
-#include "GUIComponentManager.h"
-#include "GUIException.h"
-#include "GUIFactoryManager.h"
-#include "GUIStreamReader.h"
-#include "GUIStreamWriter.h"
-#include "GfxWrap.h"
-#include "eC_TSafeIterator.h"
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "wrappers/GfxWrap.h"
+#include "Include/Core/Utils/eC_TSafeIterator.h"
 
 CGUICompositeObject::CGUICompositeObject() : CGUIObject()
 {

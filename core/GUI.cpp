@@ -1,10 +1,10 @@
-#include "GUI.h"
+#include "Include/Core/Control/GUI.h"
 
-#include "GUIComponentManager.h"
-#include "GUIEventHandler.h"
-#include "GUIException.h"
-#include "GUITrace.h"
-#include "GfxWrap.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIEventHandler.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "wrappers/GfxWrap.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
-#include "GUIBehaviourDecorator.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
 
-#include "GUICompositeBehaviour.h"
-#include "GUIObject.h"
+#include "dynamics/GUICompositeBehaviour.h"
+#include "Include/Core/Control/GUIObject.h"
 
 CGUIBehaviourDecorator::CGUIBehaviourDecorator(CGUIObject* pkObject)
     : m_pkAssociatedObject(nullptr), m_pkParentBehaviour(nullptr)

@@ -1,4 +1,4 @@
-#include "eDBG_StatCounter.h"
+#include "comps/eC/code/eDBG_StatCounter.h"
 
 eDBG_StatCounter::eDBG_StatCounter(const char* pcName, unsigned int uiCategory) : m_acName{}, m_uiCategory(uiCategory)
 {

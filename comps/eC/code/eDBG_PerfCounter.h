@@ -1,7 +1,7 @@
 #ifndef EDBG_PERFCOUNTER_H
 #define EDBG_PERFCOUNTER_H
 
-#include "eDBG_StatCounter.h"
+#include "comps/eC/code/eDBG_StatCounter.h"
 
 #include <cstdint>
 

@@ -1,0 +1,33 @@
+// Host controls of the kernel stand-in: the heap's budget and the test clock. Only
+// the host layer, tests, tools, benchmarks and the host program include this.
+#ifndef HOST_KERNEL_H
+#define HOST_KERNEL_H
+
+#include "platform/board/BoardKernel.h"
+
+// Every block of the host's kernel heap is a block of the C library's allocator,
+// so sanitizers and valgrind see it; the heap is a budget on top: an allocation
+// that would take the used size past the budget fails with null.
+// Gives the kernel heap its regions, as the board support does at start-up. Until
+// then the heap reports no free byte, so the port layer uses the C library's heap.
+void HostHeap_Start(size_t budgetBytes);
+// The default budget: the board's first heap region and the ones added after it.
+enum { HOST_HEAP_DEFAULT_BUDGET = 32u * 1024u * 1024u };
+// Changes the budget of a started heap (tests use small budgets to run out of memory).
+void HostHeap_SetBudget(size_t budgetBytes);
+size_t HostHeap_GetBudget(void);
+// True when the block came from pvPortMalloc and has not been freed.
+bool HostHeap_Owns(const void* block);
+// Bytes the heap adds to every block (bookkeeping), counted in the used size.
+enum { HOST_HEAP_BLOCK_OVERHEAD = 16 };
+
+// The test clock. In manual mode the tick count stands still until a delay, a
+// sleep, a semaphore time-out or HostClock_Advance moves it: a delay of n ticks
+// returns at once with the clock n ticks later, and a take that cannot succeed
+// at once with a finite time-out moves the clock to its deadline and fails.
+void HostClock_SetManual(bool manual);
+bool HostClock_IsManual(void);
+void HostClock_Advance(TickType_t ticks);
+void HostClock_Set(TickType_t tick);
+
+#endif

@@ -1,0 +1,2 @@
+// Must not compile: framework code never reaches a host control.
+#include "platform/host/HostKernel.h"

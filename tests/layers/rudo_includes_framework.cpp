@@ -1,0 +1,2 @@
+// Must not compile: the graphics library knows nothing of the framework.
+#include "core/GUIRect.h"
