@@ -258,3 +258,27 @@ CGUIEasing::EasingType_t CGUIAnimation::ReadEasing(const char* pcTag)
     return static_cast<CGUIEasing::EasingType_t>(
         static_cast<unsigned char>(CGUIStreamReader::GetInstance().ReadInt(pcTag)));
 }
+
+CGUIAnimatedAttribute CGUIAnimation::ReadAttributeGroup(const char* pcGroup,
+                                                        CGUIAnimatedAttribute::AnimatedAttribute_t eAttribute,
+                                                        const char* pcStartTag, const char* pcTargetTag)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    kReader.DeleteCommentTag(pcGroup);
+    const CGUIEasing::EasingType_t eEasing = ReadEasing("EasingType");
+    const float fStart = kReader.ReadFloat(pcStartTag);
+    const float fTarget = kReader.ReadFloat(pcTargetTag);
+    kReader.DeleteCommentTag("/" + eC_String(pcGroup));
+    return CGUIAnimatedAttribute(eAttribute, eEasing, fStart, fTarget);
+}
+
+void CGUIAnimation::WriteAttributeGroup(const char* pcGroup, const CGUIAnimatedAttribute& kAttribute,
+                                        const char* pcStartTag, const char* pcTargetTag)
+{
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteCommentTag(pcGroup);
+    kWriter.WriteInt(kAttribute.GetEasingType(), "EasingType");
+    kWriter.WriteFloat(kAttribute.GetStartValue(), pcStartTag);
+    kWriter.WriteFloat(kAttribute.GetTargetValue(), pcTargetTag);
+    kWriter.WriteCommentTag("/" + eC_String(pcGroup));
+}

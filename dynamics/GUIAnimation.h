@@ -115,6 +115,13 @@ protected:
                                    float fValue);
     // The eased value of attribute entry n at the elapsed time.
     float GetAttributeValue(unsigned int uiIndex, unsigned int uiElapsed) const;
+    // A group of an attribute record: "<group>", "EasingType", the start and the
+    // target under their tags, "/<group>".
+    static CGUIAnimatedAttribute ReadAttributeGroup(const char* pcGroup,
+                                                    CGUIAnimatedAttribute::AnimatedAttribute_t eAttribute,
+                                                    const char* pcStartTag, const char* pcTargetTag);
+    static void WriteAttributeGroup(const char* pcGroup, const CGUIAnimatedAttribute& kAttribute,
+                                    const char* pcStartTag, const char* pcTargetTag);
     // An easing type as the files hold it: an int of which the low byte counts.
     static CGUIEasing::EasingType_t ReadEasing(const char* pcTag);
 

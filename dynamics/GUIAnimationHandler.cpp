@@ -29,6 +29,16 @@ AnimationHandle_t IDOf(const CGUIAnimationChain* pkChain)
     return pkChain->GetAnimationChainID();
 }
 
+void SetIDOf(CGUIAnimation* pkAnimation, AnimationHandle_t uiID)
+{
+    pkAnimation->SetAnimationID(uiID);
+}
+
+void SetIDOf(CGUIAnimationChain* pkChain, AnimationHandle_t uiID)
+{
+    pkChain->SetAnimationChainID(uiID);
+}
+
 template <typename T>
 typename eC_TListDoubleLinked<T*>::Node* FindByID(const eC_TListDoubleLinked<T*>& kList, AnimationHandle_t uiID)
 {
@@ -63,6 +73,18 @@ AnimationHandle_t FreeID(const eC_TListDoubleLinked<T*>& kList)
     while (uiCandidate == 0 || FindByID(kList, uiCandidate))
         ++uiCandidate;
     return uiCandidate;
+}
+
+// Gives the entry a free ID and appends it; null is ignored.
+template <typename T>
+AnimationHandle_t Register(eC_TListDoubleLinked<T*>& kList, T* pkEntry)
+{
+    if (!pkEntry)
+        return 0;
+    const AnimationHandle_t uiID = FreeID(kList);
+    SetIDOf(pkEntry, uiID);
+    kList.AddAtEnd(pkEntry);
+    return uiID;
 }
 
 // Reads a record count and refuses one that is negative or that the bytes left
@@ -112,22 +134,12 @@ CGUIAnimationHandler::~CGUIAnimationHandler()
 
 AnimationHandle_t CGUIAnimationHandler::AddAnimation(CGUIAnimation* pkAnimation)
 {
-    if (!pkAnimation)
-        return 0;
-    const AnimationHandle_t uiID = FreeID(m_kAnimations);
-    pkAnimation->SetAnimationID(uiID);
-    m_kAnimations.AddAtEnd(pkAnimation);
-    return uiID;
+    return Register(m_kAnimations, pkAnimation);
 }
 
 AnimationHandle_t CGUIAnimationHandler::AddAnimationChain(CGUIAnimationChain* pkChain)
 {
-    if (!pkChain)
-        return 0;
-    const AnimationHandle_t uiID = FreeID(m_kChains);
-    pkChain->SetAnimationChainID(uiID);
-    m_kChains.AddAtEnd(pkChain);
-    return uiID;
+    return Register(m_kChains, pkChain);
 }
 
 bool CGUIAnimationHandler::RemoveAnimation(CGUIAnimation* pkAnimation)

@@ -68,35 +68,28 @@ void CGUIAnimationMove::ReadFromStream()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     kReader.DeleteCommentTag("GUIAnimationMove");
 
-    CGUIEasing::EasingType_t eEasingX, eEasingY;
-    float fStartX, fStartY, fTargetX, fTargetY;
+    CGUIAnimatedAttribute kX, kY;
     if (uiVersion >= 3)
     {
-        kReader.DeleteCommentTag("XPosition");
-        eEasingX = ReadEasing("EasingType");
-        fStartX = kReader.ReadFloat("StartPos");
-        fTargetX = kReader.ReadFloat("TargetPos");
-        kReader.DeleteCommentTag("/XPosition");
-        kReader.DeleteCommentTag("YPosition");
-        eEasingY = ReadEasing("EasingType");
-        fStartY = kReader.ReadFloat("StartPos");
-        fTargetY = kReader.ReadFloat("TargetPos");
-        kReader.DeleteCommentTag("/YPosition");
+        kX = ReadAttributeGroup("XPosition", CGUIAnimatedAttribute::ATTR_XPOS, "StartPos", "TargetPos");
+        kY = ReadAttributeGroup("YPosition", CGUIAnimatedAttribute::ATTR_YPOS, "StartPos", "TargetPos");
     }
     else
     {
-        eEasingX = ReadEasing("EasingTypeX");
-        eEasingY = ReadEasing("EasingTypeY");
-        fStartX = kReader.ReadFloat("StartXPos");
-        fStartY = kReader.ReadFloat("StartYPos");
-        fTargetX = kReader.ReadFloat("TargetXPos");
-        fTargetY = kReader.ReadFloat("TargetYPos");
+        const CGUIEasing::EasingType_t eEasingX = ReadEasing("EasingTypeX");
+        const CGUIEasing::EasingType_t eEasingY = ReadEasing("EasingTypeY");
+        const float fStartX = kReader.ReadFloat("StartXPos");
+        const float fStartY = kReader.ReadFloat("StartYPos");
+        const float fTargetX = kReader.ReadFloat("TargetXPos");
+        const float fTargetY = kReader.ReadFloat("TargetYPos");
+        kX = CGUIAnimatedAttribute(CGUIAnimatedAttribute::ATTR_XPOS, eEasingX, fStartX, fTargetX);
+        kY = CGUIAnimatedAttribute(CGUIAnimatedAttribute::ATTR_YPOS, eEasingY, fStartY, fTargetY);
     }
     kReader.DeleteCommentTag("/GUIAnimationMove");
 
     RemoveAnimatedAttributes();
-    AddAnimatedAttribute(CGUIAnimatedAttribute(CGUIAnimatedAttribute::ATTR_XPOS, eEasingX, fStartX, fTargetX));
-    AddAnimatedAttribute(CGUIAnimatedAttribute(CGUIAnimatedAttribute::ATTR_YPOS, eEasingY, fStartY, fTargetY));
+    AddAnimatedAttribute(kX);
+    AddAnimatedAttribute(kY);
 }
 
 void CGUIAnimationMove::WriteToStream(const bool bWriteClassID)
@@ -105,16 +98,8 @@ void CGUIAnimationMove::WriteToStream(const bool bWriteClassID)
     CGUIAnimation::WriteToStream(false);
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
     kWriter.WriteCommentTag("GUIAnimationMove");
-    const char* apcGroups[] = {"XPosition", "YPosition"};
-    for (unsigned int uiEntry = cuiEntryX; uiEntry <= cuiEntryY; ++uiEntry)
-    {
-        const CGUIAnimatedAttribute& kAttribute = GetAnimatedAttribute(uiEntry);
-        kWriter.WriteCommentTag(apcGroups[uiEntry]);
-        kWriter.WriteInt(kAttribute.GetEasingType(), "EasingType");
-        kWriter.WriteFloat(kAttribute.GetStartValue(), "StartPos");
-        kWriter.WriteFloat(kAttribute.GetTargetValue(), "TargetPos");
-        kWriter.WriteCommentTag("/" + eC_String(apcGroups[uiEntry]));
-    }
+    WriteAttributeGroup("XPosition", GetAnimatedAttribute(cuiEntryX), "StartPos", "TargetPos");
+    WriteAttributeGroup("YPosition", GetAnimatedAttribute(cuiEntryY), "StartPos", "TargetPos");
     kWriter.WriteCommentTag("/GUIAnimationMove");
     WriteStreamingFooter(bWriteClassID);
 }

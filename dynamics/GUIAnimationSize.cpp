@@ -69,16 +69,16 @@ void CGUIAnimationSize::ReadFromStream()
     float fStartWidth, fStartHeight, fTargetWidth, fTargetHeight;
     if (uiVersion >= 4)
     {
-        kReader.DeleteCommentTag("Width");
-        eEasingWidth = ReadEasing("EasingType");
-        fStartWidth = kReader.ReadFloat("StartValue");
-        fTargetWidth = kReader.ReadFloat("TargetValue");
-        kReader.DeleteCommentTag("/Width");
-        kReader.DeleteCommentTag("Height");
-        eEasingHeight = ReadEasing("EasingType");
-        fStartHeight = kReader.ReadFloat("StartValue");
-        fTargetHeight = kReader.ReadFloat("TargetValue");
-        kReader.DeleteCommentTag("/Height");
+        const CGUIAnimatedAttribute kWidth =
+            ReadAttributeGroup("Width", CGUIAnimatedAttribute::ATTR_WIDTH, "StartValue", "TargetValue");
+        const CGUIAnimatedAttribute kHeight =
+            ReadAttributeGroup("Height", CGUIAnimatedAttribute::ATTR_HEIGHT, "StartValue", "TargetValue");
+        eEasingWidth = kWidth.GetEasingType();
+        fStartWidth = kWidth.GetStartValue();
+        fTargetWidth = kWidth.GetTargetValue();
+        eEasingHeight = kHeight.GetEasingType();
+        fStartHeight = kHeight.GetStartValue();
+        fTargetHeight = kHeight.GetTargetValue();
     }
     else if (uiVersion == 3)
     {
@@ -110,16 +110,8 @@ void CGUIAnimationSize::WriteToStream(const bool bWriteClassID)
     CGUIAnimation::WriteToStream(false);
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
     kWriter.WriteCommentTag("GUIAnimationSize");
-    const char* apcGroups[] = {"Width", "Height"};
-    for (unsigned int uiEntry = cuiEntryWidth; uiEntry <= cuiEntryHeight; ++uiEntry)
-    {
-        const CGUIAnimatedAttribute& kAttribute = GetAnimatedAttribute(uiEntry);
-        kWriter.WriteCommentTag(apcGroups[uiEntry]);
-        kWriter.WriteInt(kAttribute.GetEasingType(), "EasingType");
-        kWriter.WriteFloat(kAttribute.GetStartValue(), "StartValue");
-        kWriter.WriteFloat(kAttribute.GetTargetValue(), "TargetValue");
-        kWriter.WriteCommentTag("/" + eC_String(apcGroups[uiEntry]));
-    }
+    WriteAttributeGroup("Width", GetAnimatedAttribute(cuiEntryWidth), "StartValue", "TargetValue");
+    WriteAttributeGroup("Height", GetAnimatedAttribute(cuiEntryHeight), "StartValue", "TargetValue");
     kWriter.WriteBool(m_bKeepCenter, "KeepCenterPosition");
     kWriter.WriteCommentTag("/GUIAnimationSize");
     WriteStreamingFooter(bWriteClassID);

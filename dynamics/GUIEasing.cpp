@@ -55,8 +55,8 @@ float CGUIEasing::EaseOutInElastic(float fT, float fB, float fC, float fD)
 {
     // Both halves keep the period of the whole duration.
     if (fT < fD / 2.0f)
-        return OutElastic(fT * 2.0f, fB, fC / 2.0f, fD);
-    return InElastic(fT * 2.0f - fD, fB + fC / 2.0f, fC / 2.0f, fD);
+        return Elastic(false, fT * 2.0f, fB, fC / 2.0f, fD);
+    return Elastic(true, fT * 2.0f - fD, fB + fC / 2.0f, fC / 2.0f, fD);
 }
 
 float CGUIEasing::EaseInOutBounce(float fT, float fB, float fC, float fD)
@@ -84,7 +84,7 @@ float CGUIEasing::Bounce(float fU)
     return cfBounce * fU * fU + 0.984375f;
 }
 
-float CGUIEasing::InElastic(float fT, float fB, float fC, float fD)
+float CGUIEasing::Elastic(bool bIn, float fT, float fB, float fC, float fD)
 {
     if (fT <= 0.0f)
         return fB;
@@ -92,18 +92,11 @@ float CGUIEasing::InElastic(float fT, float fB, float fC, float fD)
     if (fX >= 1.0f)
         return fB + fC;
     const float fP = 0.3f * fD;
-    const float fY = fX - 1.0f;
-    return fB - fC * powf(2.0f, 10.0f * fY) * sinf((fD * fY - fP / 4.0f) * cfTwoPi / fP);
-}
-
-float CGUIEasing::OutElastic(float fT, float fB, float fC, float fD)
-{
-    if (fT <= 0.0f)
-        return fB;
-    const float fX = fT / fD;
-    if (fX >= 1.0f)
-        return fB + fC;
-    const float fP = 0.3f * fD;
+    if (bIn)
+    {
+        const float fY = fX - 1.0f;
+        return fB - fC * powf(2.0f, 10.0f * fY) * sinf((fD * fY - fP / 4.0f) * cfTwoPi / fP);
+    }
     return fB + fC + fC * powf(2.0f, -10.0f * fX) * sinf((fD * fX - fP / 4.0f) * cfTwoPi / fP);
 }
 
@@ -224,9 +217,9 @@ float CGUIEasing::Curve(EasingType_t eType, float fT, float fB, float fC, float 
     }
 
     case EASE_IN_ELASTIC:
-        return InElastic(fT, fB, fC, fD);
+        return Elastic(true, fT, fB, fC, fD);
     case EASE_OUT_ELASTIC:
-        return OutElastic(fT, fB, fC, fD);
+        return Elastic(false, fT, fB, fC, fD);
     case EASE_IN_OUT_ELASTIC:
     {
         if (fT <= 0.0f)

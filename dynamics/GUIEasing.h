@@ -81,8 +81,8 @@ private:
     // The curve at a time already clamped, with d > 0 (OutIn halves call it again
     // with their own arguments).
     float Curve(EasingType_t eType, float fT, float fB, float fC, float fD);
-    static float InElastic(float fT, float fB, float fC, float fD);
-    static float OutElastic(float fT, float fB, float fC, float fD);
+    // The In (bIn) or Out elastic curve; its amplitude is the change itself.
+    static float Elastic(bool bIn, float fT, float fB, float fC, float fD);
     // The bounce shape for u from 0 to 1.
     static float Bounce(float fU);
 };
