@@ -7,6 +7,7 @@
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
+#include "dynamics/GUIAnimationHandler.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -83,6 +84,12 @@ CGUIObject::~CGUIObject()
     if (CGUIEventHandler* pkHandler = FindEventHandler())
         pkHandler->NotifyOfDestruction(this);
 
+    // No animation can refer to the object without a handler, and creating one
+    // here would bring the service back while the system shuts down.
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasAnimationHandler())
+        kRegistry.GetAnimationHandler().NotifyOfDestruction(this);
+
     if (CGUI::ms_pkInstance && CGUI::ms_pkInstance != this)
         CGUI::ms_pkInstance->NotifyOfDestruction(this);
 
@@ -95,7 +102,6 @@ CGUIObject::~CGUIObject()
     if (ms_pkFocusTerminatingObj == this)
         ms_pkFocusTerminatingObj = nullptr;
 
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     if (kRegistry.HasTimer())
     {
         CGUITimer& kTimer = kRegistry.GetTimer();

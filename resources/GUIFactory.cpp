@@ -14,3 +14,13 @@ CGUIBehaviourDecorator* CGUIFactory::CreateBehaviour(const BehaviourClassID_t&)
 {
     return nullptr;
 }
+
+CGUICommand* CGUIFactory::CreateCommand(const CommandClassID_t&)
+{
+    return nullptr;
+}
+
+CGUIAnimation* CGUIFactory::CreateAnimation(const AnimationType_t&)
+{
+    return nullptr;
+}

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+class CGUIAnimation;
 class CGUIBehaviourDecorator;
+class CGUICommand;
 class CGUILayouter;
 class CGUIObject;
 
@@ -18,6 +20,13 @@ enum LayouterClassID_t : int32_t
 {
 };
 enum BehaviourClassID_t : int32_t
+{
+};
+enum CommandClassID_t : int32_t
+{
+};
+// Streamed as "AnimationClassID".
+enum AnimationType_t : int32_t
 {
 };
 
@@ -34,6 +43,8 @@ public:
     virtual CGUIObject* CreateControl(const ControlClassID_t& eClassID);
     virtual CGUILayouter* CreateLayouter(const LayouterClassID_t& eClassID);
     virtual CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eClassID);
+    virtual CGUICommand* CreateCommand(const CommandClassID_t& eClassID);
+    virtual CGUIAnimation* CreateAnimation(const AnimationType_t& eClassID);
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "resources/GUIFactoryManager.h"
 
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "core/GUICommand.h"
+#include "dynamics/GUIAnimation.h"
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
 #include "resources/GUIFactory.h"
@@ -213,6 +215,28 @@ CGUIBehaviourDecorator* CGUIFactoryManager::LoadBehaviourFromStream()
         },
         "CGUIFactoryManager::LoadBehaviourFromStream: Invalid behaviour ID ",
         "CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n");
+}
+
+CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
+{
+    return LoadRecord<CGUIAnimation>(
+        "AnimationClassID",
+        [](CGUIFactory& kFactory, int iClassID) {
+            return kFactory.CreateAnimation(static_cast<AnimationType_t>(iClassID));
+        },
+        "CGUIFactoryManager::LoadAnimationFromStream: Invalid animation ID ",
+        "CGUIFactoryManager::LoadAnimationFromStream: Could not load animation from streaming file.\n");
+}
+
+NSmartPtr::SharedPtr<CGUICommand> CGUIFactoryManager::LoadCommandFromStream()
+{
+    return NSmartPtr::SharedPtr<CGUICommand>(LoadRecord<CGUICommand>(
+        "CommandClassID",
+        [](CGUIFactory& kFactory, int iClassID) {
+            return kFactory.CreateCommand(static_cast<CommandClassID_t>(iClassID));
+        },
+        "CGUIFactoryManager::LoadCommandFromStream: Invalid command ID ",
+        "CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n"));
 }
 
 bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String& kID)

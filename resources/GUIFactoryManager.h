@@ -2,10 +2,13 @@
 #define GUIFACTORYMANAGER_H
 
 #include "resources/GUIStreamReader.h"
+#include "Include/Core/Utils/SharedPtr.h"
 #include "comps/eC/code/eC_String.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
+class CGUIAnimation;
 class CGUIBehaviourDecorator;
+class CGUICommand;
 class CGUIFactory;
 class CGUILayouter;
 class CGUIObject;
@@ -38,6 +41,10 @@ public:
     // record is logged, and the exception reaches the owner of the record.
     CGUILayouter* LoadLayouterFromStream();
     CGUIBehaviourDecorator* LoadBehaviourFromStream();
+    // A new animation registers itself with the animation handler, which owns it.
+    CGUIAnimation* LoadAnimationFromStream();
+    // An empty pointer for class ID 0.
+    NSmartPtr::SharedPtr<CGUICommand> LoadCommandFromStream();
 
     // Skips the rest of a record of the XML form up to its closing tag; nested
     // records of the same tag are skipped whole.
