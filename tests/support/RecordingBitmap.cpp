@@ -102,7 +102,7 @@ void RecordingBitmap::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, un
                               unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                               unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    Record("RotBlit %s %ux%u from %u,%u about %g,%g angle %.7f flags %X scale %g,%g pivot %g,%g alpha %u key %X",
+    Record("RotBlit %s %ux%u from %u,%u about %g,%g angle %.6f flags %X scale %g,%g pivot %g,%g alpha %u key %X",
            Source("src", pkSource).c_str(), uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY, fAngle,
            uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey);
 }
@@ -112,7 +112,7 @@ void RecordingBitmap::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, 
                                    float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                                    float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    Record("RotBlitAlpha %s %s %ux%u from %u,%u about %g,%g angle %.7f flags %X scale %g,%g pivot %g,%g alpha %u",
+    Record("RotBlitAlpha %s %s %ux%u from %u,%u about %g,%g angle %.6f flags %X scale %g,%g pivot %g,%g alpha %u",
            Source("src", pkSource).c_str(), Source("alpha", pkAlpha).c_str(), uiSrcWidth, uiSrcHeight, uiSrcX,
            uiSrcY, fCenterX, fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
 }
