@@ -8,8 +8,16 @@
 #include "tests/support/RecordingBitmap.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/RecordingGfxWrap.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestPng.h"
+#include "core/GUIComponentManager.h"
+#include "platform/host/HostDisplay.h"
+#include "wrappers/GfxEnvVDC0.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <functional>
 #include <memory>
@@ -562,4 +570,133 @@ TEST(REdeDivovUVECreation, RefusedWithoutEnvironmentOrWhenAWrapperExists)
     EXPECT_EQ("ERROR: REdeDivovUVE::InitMainLayer: the main layer has no screen.\n",
               testing::internal::GetCapturedStdout());
     CGfxWrap::DeleteInstance();
+}
+
+namespace
+{
+// The RGB565 rules written out: an opaque fill packs the top bits of each channel; a
+// blit by the source's alpha a moves each channel, widened by a shift, toward the
+// source by the even weight (a + 1) & ~1 over 256, rounding down.
+uint16_t Pack565(uint32_t uiColor)
+{
+    return static_cast<uint16_t>(((uiColor >> 19) & 0x1F) << 11 | ((uiColor >> 10) & 0x3F) << 5 |
+                                 ((uiColor >> 3) & 0x1F));
+}
+
+int MixDown(int iDestination, int iSource, int iWeight)
+{
+    const int iProduct = iWeight * (iSource - iDestination);
+    return iDestination + (iProduct >= 0 ? iProduct / 256 : -((-iProduct + 255) / 256));
+}
+
+uint16_t BlendOnto565(uint16_t usDestination, uint32_t uiSource)
+{
+    const int iWeight = (int(uiSource >> 24) + 1) & ~1;
+    const int r = MixDown((usDestination >> 11) * 8, (uiSource >> 16) & 0xFF, iWeight) >> 3;
+    const int g = MixDown(((usDestination >> 5) & 0x3F) * 4, (uiSource >> 8) & 0xFF, iWeight) >> 2;
+    const int b = MixDown((usDestination & 0x1F) * 8, uiSource & 0xFF, iWeight) >> 3;
+    return static_cast<uint16_t>(r << 11 | g << 5 | b);
+}
+
+struct BoardGuard
+{
+    ~BoardGuard()
+    {
+        CGfxWrap::DeleteInstance();
+        CGfxEnv::DeleteInstance();
+        HostDisplay_Stop();
+    }
+};
+}  // namespace
+
+TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
+{
+    TestClock kClock;
+    BoardGuard kGuard;
+    const unsigned int W = HOST_LCD_WIDTH, H = HOST_LCD_HEIGHT;
+    CGUIComponentManager::GetInstance().DeleteGfxEnv();
+    ASSERT_TRUE(CGfxEnvVDC0::CreateInstance(1, CGUICommonEnums::IMAGE_TYPE_RGB565, W, H, 2, RZAFrameBuffers, false));
+    CGfxEnv& kEnv = CGUIComponentManager::GetInstance().GetGfxEnv();
+    kEnv.InitLayers();
+    TestWrap* pkGfx = new TestWrap(&kEnv, nullptr);
+    pkGfx->CreateScreen();
+
+    // An RGB565 image of 8 x 6 in the test's memory and a translucent ARGB32 buffer.
+    std::vector<uint16_t> kImage(8 * 6);
+    for (size_t i = 0; i < kImage.size(); ++i)
+        kImage[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
+    pkGfx->LoadImg(kImage.data(), 8, 6, CGUICommonEnums::IMAGE_TYPE_RGB565, 5);
+    std::vector<uint32_t> kOverlay(4 * 4);
+    for (size_t i = 0; i < kOverlay.size(); ++i)
+        kOverlay[i] = static_cast<uint32_t>(i * 16) << 24 | 0x00F04010u | static_cast<uint32_t>(i);
+
+    const CGUIRect kScreen(0, 0, float(W), float(H));
+    pkGfx->m_fnScene = [&](TestWrap& g) {
+        g.SetCliprect(kScreen);
+        g.SetForegroundColor(0xFF204080u);
+        g.FilledRect(kScreen);
+        g.SetForegroundColor(0xFFE0C010u);
+        g.FilledRect(CGUIRect(100, 50, 300, 200));
+        g.SetCliprect(CGUIRect(400, 100, 450, 150));
+        g.SetForegroundColor(0xFF00FF00u);
+        g.FilledRect(CGUIRect(380, 80, 500, 200));
+        g.SetCliprect(kScreen);
+        g.BlitImg(5, 600, 300);
+        g.BlitMemoryImpl(kOverlay.data(), 0, 0, 4, 4, 120, 60, 4, 4, 255, 0, 0.5f, 0.5f);
+    };
+    pkGfx->InvalidateRect(kScreen);
+    pkGfx->RedrawGUI();
+
+    std::vector<uint16_t> kExpected(size_t(W) * H, Pack565(0xFF204080u));
+    const auto kFill = [&](unsigned x1, unsigned y1, unsigned x2, unsigned y2, uint32_t uiColor) {
+        for (unsigned y = y1; y < y2; ++y)
+            for (unsigned x = x1; x < x2; ++x)
+                kExpected[size_t(y) * W + x] = Pack565(uiColor);
+    };
+    kFill(100, 50, 300, 200, 0xFFE0C010u);
+    kFill(400, 100, 450, 150, 0xFF00FF00u);
+    for (unsigned y = 0; y < 6; ++y)
+        for (unsigned x = 0; x < 8; ++x)
+            kExpected[size_t(300 + y) * W + 600 + x] = kImage[y * 8 + x];
+    for (unsigned y = 0; y < 4; ++y)
+        for (unsigned x = 0; x < 4; ++x)
+        {
+            uint16_t& usPixel = kExpected[size_t(60 + y) * W + 120 + x];
+            usPixel = BlendOnto565(usPixel, kOverlay[y * 4 + x]);
+        }
+
+    const std::string kPath = TempPath("rudo_wrapper_frame.png");
+    ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
+    unsigned uiWidth = 0, uiHeight = 0;
+    const std::vector<uint8_t> kShown = ReadPngRGB(kPath, uiWidth, uiHeight);
+    std::remove(kPath.c_str());
+    ASSERT_EQ(W, uiWidth);
+    ASSERT_EQ(H, uiHeight);
+    size_t uiWrong = 0;
+    for (size_t i = 0; i < kExpected.size(); ++i)
+    {
+        uint8_t aubRGB[3];
+        WidenRGB565(kExpected[i], aubRGB);
+        if (kShown[3 * i] != aubRGB[0] || kShown[3 * i + 1] != aubRGB[1] || kShown[3 * i + 2] != aubRGB[2])
+        {
+            if (uiWrong++ < 5)
+                ADD_FAILURE() << "pixel " << i % W << "," << i / W;
+        }
+    }
+    EXPECT_EQ(0u, uiWrong);
+
+    // A second pass redraws only a small area; the copy-back brings the shown frame
+    // into the buffer drawn next, so both agree.
+    pkGfx->m_fnScene = [](TestWrap& g) {
+        g.SetCliprect(CGUIRect(10, 10, 30, 30));
+        g.SetForegroundColor(0xFFFF0000u);
+        g.FilledRect(CGUIRect(0, 0, 100, 100));
+    };
+    pkGfx->InvalidateRect(CGUIRect(10, 10, 30, 30));
+    pkGfx->RedrawGUI();
+    const size_t uiBytes = size_t(W) * H * 2;
+    EXPECT_EQ(0, std::memcmp(RZAFrameBuffers[0], RZAFrameBuffers[1], uiBytes));
+    EXPECT_EQ(HostDisplay_GetShownBuffer(VDC_LAYER_ID_3), pkGfx->GetScreen()->GetDisplayBitmap()->GetPixels());
+    EXPECT_EQ(Pack565(0xFFFF0000u), static_cast<uint16_t*>(RZAFrameBuffers[0])[20 * W + 20]);
+    EXPECT_EQ(Pack565(0xFF204080u), static_cast<uint16_t*>(RZAFrameBuffers[0])[30 * W + 30]);
 }
