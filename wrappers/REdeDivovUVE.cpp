@@ -270,26 +270,25 @@ void REdeDivovUVE::SetTargetLayer(const unsigned int& uiLayerID)
     }
 }
 
+const CGUIBitmapPlane* REdeDivovUVE::TargetPlane()
+{
+    if (m_uiCurrentTargetPlaneID == 0)
+        return nullptr;
+    const CGUIBitmapPlane& kPlane = GetBitmapPlane(m_uiCurrentTargetPlaneID);
+    // The dummy plane (ID 0) stands for a plane that is gone.
+    return kPlane.GetID() != 0 ? &kPlane : nullptr;
+}
+
 unsigned int REdeDivovUVE::GetVirtualScreenWidth()
 {
-    if (m_uiCurrentTargetPlaneID != 0)
-    {
-        CGUIBitmapPlane& kPlane = GetBitmapPlane(m_uiCurrentTargetPlaneID);
-        if (kPlane.GetID() != 0)
-            return eC_SaturateToUInt(kPlane.GetWidth());
-    }
-    return m_uiScreenWidth;
+    const CGUIBitmapPlane* pkPlane = TargetPlane();
+    return pkPlane ? eC_SaturateToUInt(pkPlane->GetWidth()) : m_uiScreenWidth;
 }
 
 unsigned int REdeDivovUVE::GetVirtualScreenHeight()
 {
-    if (m_uiCurrentTargetPlaneID != 0)
-    {
-        CGUIBitmapPlane& kPlane = GetBitmapPlane(m_uiCurrentTargetPlaneID);
-        if (kPlane.GetID() != 0)
-            return eC_SaturateToUInt(kPlane.GetHeight());
-    }
-    return m_uiScreenHeight;
+    const CGUIBitmapPlane* pkPlane = TargetPlane();
+    return pkPlane ? eC_SaturateToUInt(pkPlane->GetHeight()) : m_uiScreenHeight;
 }
 
 bool REdeDivovUVE::DrawToScreen()

@@ -169,6 +169,8 @@ private:
     // The image slot of an ID, or null when the ID lies outside the table.
     eImg_Bitmap** Slot(const ImageResource_t& eImageID);
     void FreeImage(const ImageResource_t& eImageID);
+    // The bitmap plane drawn into, or null while drawing goes to the screen.
+    const CGUIBitmapPlane* TargetPlane();
 
     // The corners of a translucent filled rectangle, shared by all calls.
     static rUDO_Coord2D ms_akCorners[4];
