@@ -5,6 +5,9 @@
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUITrace.h"
 #include "wrappers/GfxEnv.h"
+#include "wrappers/GUIImageData.h"
+#include "wrappers/GUINinePatch.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "Include/Core/Utils/eC_TSafeIterator.h"
 
@@ -74,19 +77,6 @@ void CGfxWrap::GetCliprect(CGUIRect& kClipRect) const
     kClipRect = m_kClipRect;
 }
 
-void CGfxWrap::BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect,
-                                unsigned int uiTop, unsigned int uiBottom, unsigned int uiLeft,
-                                unsigned int uiRight, const unsigned char& ubAlpha)
-{
-    (void)eImageID;
-    (void)kRect;
-    (void)uiTop;
-    (void)uiBottom;
-    (void)uiLeft;
-    (void)uiRight;
-    (void)ubAlpha;
-}
-
 void CGfxWrap::SetRenderingOffset(const float& fX, const float& fY)
 {
     m_fRenderingOffsetX = fX;
@@ -96,10 +86,21 @@ void CGfxWrap::SetRenderingOffset(const float& fX, const float& fY)
 void CGfxWrap::LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiWidth,
                              const unsigned int& uiHeight, unsigned char* pubData)
 {
-    (void)pkImageData;
-    (void)uiWidth;
-    (void)uiHeight;
-    (void)pubData;
+    if (!pkImageData)
+        return;
+    const uint64_t ulSize = uint64_t(uiWidth) * uiHeight;
+    if (ulSize > 0xFFFFFFFFu || (ulSize != 0 && !pubData))
+    {
+        CGUITrace::LogError("CGfxWrap::LoadGlyphData: no glyph data of " + eC_String(uiWidth) + " x " +
+                            eC_String(uiHeight) + " bytes.\n");
+        return;
+    }
+    unsigned char* pubCopy = new unsigned char[static_cast<unsigned int>(ulSize)];
+    if (!pubCopy)
+        return;
+    if (ulSize != 0)
+        eC_Memcpy(pubCopy, pubData, static_cast<size_t>(ulSize));
+    pkImageData->SetData(pubCopy);
 }
 
 unsigned char* CGfxWrap::GetWorkingMemory(const unsigned int& uiSize)
@@ -258,9 +259,192 @@ void CGfxWrap::SetForegroundColor(const unsigned int& uiColor)
 void CGfxWrap::SetForegroundColor(const unsigned char& ubRed, const unsigned char& ubGreen,
                                   const unsigned char& ubBlue, const unsigned char& ubAlpha)
 {
-    const unsigned char ubScaled = static_cast<unsigned char>(
-        eC_SaturateToUInt(static_cast<float>(ubAlpha) * m_fGlobalAlphaFactor));
-    SetForegroundColorImpl(ubRed, ubGreen, ubBlue, ubScaled);
+    SetForegroundColorImpl(ubRed, ubGreen, ubBlue, ScaledAlpha(ubAlpha));
+}
+
+unsigned char CGfxWrap::ScaledAlpha(const unsigned char& ubAlpha) const
+{
+    return static_cast<unsigned char>(eC_SaturateToUInt(static_cast<float>(ubAlpha) * m_fGlobalAlphaFactor));
+}
+
+// Images
+
+bool CGfxWrap::IsImageIDLegal(const ImageResource_t& eImageID) const
+{
+    return static_cast<uint32_t>(eImageID) + static_cast<uint32_t>(ciImageIDOffset) < m_uiNOFImages;
+}
+
+bool CGfxWrap::CheckImageID(const ImageResource_t& eImageID, const char* pcMethod) const
+{
+    if (IsImageIDLegal(eImageID))
+        return true;
+    CGUITrace::LogError(eC_String("CGfxWrap::") + pcMethod + ": Illegal image ID (" + eC_String(int(eImageID)) +
+                        ") supplied.\n");
+    return false;
+}
+
+void CGfxWrap::LoadImg(const eC_String& kPath, const ImageResource_t& eImageID)
+{
+    m_kSemaphore.Enter();
+    if (!ImageExists(eImageID))
+        LoadImgImpl(kPath, eImageID);
+    m_kSemaphore.Leave();
+}
+
+void CGfxWrap::LoadImg(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
+                       const unsigned int& uiImageType, const ImageResource_t& eImageID)
+{
+    m_kSemaphore.Enter();
+    if (!ImageExists(eImageID))
+        LoadImgImpl(pData, uiWidth, uiHeight, uiImageType, eImageID);
+    m_kSemaphore.Leave();
+}
+
+unsigned int CGfxWrap::GetImgWidth(const ImageResource_t& eImageID) const
+{
+    if (!CheckImageID(eImageID, "GetImgWidth") || eImageID == 0 || !ImageExists(eImageID))
+        return 0;
+    return GetImgWidthImpl(eImageID);
+}
+
+unsigned int CGfxWrap::GetImgHeight(const ImageResource_t& eImageID) const
+{
+    if (!CheckImageID(eImageID, "GetImgHeight") || eImageID == 0 || !ImageExists(eImageID))
+        return 0;
+    return GetImgHeightImpl(eImageID);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& eImageID, const unsigned int& uiSrcX, const unsigned int& uiSrcY,
+                          const unsigned int& uiSrcWidth, const unsigned int& uiSrcHeight, const float& fX,
+                          const float& fY, const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
+                          const float& fAngle, const float& fRotCenterX, const float& fRotCenterY)
+{
+    if (!CheckImageID(eImageID, "BlitImgExt") || eImageID == 0 || !ImageExists(eImageID))
+        return;
+    BlitImgExtImpl(eImageID, uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight, fX + m_fRenderingOffsetX,
+                   fY + m_fRenderingOffsetY, fWidth, fHeight, ScaledAlpha(ubAlpha), fAngle, fRotCenterX,
+                   fRotCenterY);
+}
+
+void CGfxWrap::BlitImg(const ImageResource_t& eImageID, const float& fX, const float& fY)
+{
+    const unsigned int uiWidth = GetImgWidth(eImageID);
+    const unsigned int uiHeight = GetImgHeight(eImageID);
+    BlitImgExt(eImageID, 0, 0, uiWidth, uiHeight, fX, fY, static_cast<float>(uiWidth),
+               static_cast<float>(uiHeight), 255, 0.0f, 0.5f, 0.5f);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& eImageID, const float& fX, const float& fY, const float& fWidth,
+                          const float& fHeight, const bool& bStretch, const unsigned char& ubAlpha)
+{
+    if (eImageID == 0)
+        return;
+    const unsigned int uiImageWidth = GetImgWidth(eImageID);
+    const unsigned int uiImageHeight = GetImgHeight(eImageID);
+    if (bStretch)
+    {
+        BlitImgExt(eImageID, 0, 0, uiImageWidth, uiImageHeight, fX, fY, fWidth, fHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+        return;
+    }
+    // Cropped, not scaled: only what fits into the rectangle.
+    const float fCropWidth = static_cast<float>(uiImageWidth) < fWidth ? static_cast<float>(uiImageWidth) : fWidth;
+    const float fCropHeight =
+        static_cast<float>(uiImageHeight) < fHeight ? static_cast<float>(uiImageHeight) : fHeight;
+    BlitImgExt(eImageID, 0, 0, eC_SaturateToUInt(fCropWidth), eC_SaturateToUInt(fCropHeight), fX, fY, fCropWidth,
+               fCropHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+}
+
+void CGfxWrap::BlitImgExt(const ImageResource_t& eImageID, const CGUIRect& kRect, const bool& bStretch,
+                          const unsigned char& ubAlpha)
+{
+    BlitImgExt(eImageID, kRect.GetX1(), kRect.GetY1(), kRect.GetX2() - kRect.GetX1(), kRect.GetY2() - kRect.GetY1(),
+               bStretch, ubAlpha);
+}
+
+void CGfxWrap::BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect,
+                                const CGUINinePatch& kNinePatch, const unsigned char& ubAlpha)
+{
+    BlitImgNinePatch(eImageID, kRect, kNinePatch.GetTop(), kNinePatch.GetBottom(), kNinePatch.GetLeft(),
+                     kNinePatch.GetRight(), ubAlpha);
+}
+
+void CGfxWrap::BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect, unsigned int uiTop,
+                                unsigned int uiBottom, unsigned int uiLeft, unsigned int uiRight,
+                                const unsigned char& ubAlpha)
+{
+    if (eImageID == 0)
+        return;
+    const unsigned int uiWidth = GetImgWidth(eImageID);
+    const unsigned int uiHeight = GetImgHeight(eImageID);
+    const float fX1 = kRect.GetX1();
+    const float fY1 = kRect.GetY1();
+    const float fRectWidth = kRect.GetX2() - fX1;
+    const float fRectHeight = kRect.GetY2() - fY1;
+    const float fWidth = static_cast<float>(uiWidth);
+    const float fHeight = static_cast<float>(uiHeight);
+
+    if (fWidth >= fRectWidth && fHeight >= fRectHeight)
+    {
+        BlitImgExt(eImageID, 0, 0, uiWidth, uiHeight, fX1, fY1, fRectWidth, fRectHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+        return;
+    }
+
+    // One axis of the patch: the borders kept unscaled and the centre between them.
+    struct Axis
+    {
+        unsigned int uiStart;      // border at the start (left or top)
+        unsigned int uiEnd;        // border at the end (right or bottom)
+        unsigned int uiSrcCentre;
+        float fDstCentre;
+    };
+    const auto kMakeAxis = [](unsigned int uiSize, float fRectSize, unsigned int uiStartBorder,
+                              unsigned int uiEndBorder) {
+        Axis kAxis = {0, 0, uiSize, fRectSize};
+        if (static_cast<float>(uiSize) < fRectSize)
+        {
+            kAxis.uiStart = uiStartBorder < uiSize ? uiStartBorder : uiSize;
+            const unsigned int uiRest = uiSize - kAxis.uiStart;
+            kAxis.uiEnd = uiEndBorder < uiRest ? uiEndBorder : uiRest;
+            kAxis.uiSrcCentre = uiSize - kAxis.uiStart - kAxis.uiEnd;
+            kAxis.fDstCentre = fRectSize - static_cast<float>(kAxis.uiStart) - static_cast<float>(kAxis.uiEnd);
+        }
+        return kAxis;
+    };
+    const Axis kColumns = kMakeAxis(uiWidth, fRectWidth, uiLeft, uiRight);
+    const Axis kRows = kMakeAxis(uiHeight, fRectHeight, uiTop, uiBottom);
+
+    // A row of the patch: its source rows and where it lands.
+    struct Row
+    {
+        bool bDrawn;
+        unsigned int uiSrcY;
+        unsigned int uiSrcHeight;
+        float fY;
+        float fHeight;
+    };
+    const Row akRows[3] = {
+        {kRows.uiStart > 0, 0, kRows.uiStart, fY1, static_cast<float>(kRows.uiStart)},
+        {kRows.fDstCentre > 0.0f && kRows.uiSrcCentre != 0, kRows.uiStart, kRows.uiSrcCentre,
+         fY1 + static_cast<float>(kRows.uiStart), kRows.fDstCentre},
+        {kRows.uiEnd > 0, uiHeight - kRows.uiEnd, kRows.uiEnd, kRect.GetY2() - static_cast<float>(kRows.uiEnd),
+         static_cast<float>(kRows.uiEnd)},
+    };
+    for (const Row& kRow : akRows)
+    {
+        if (!kRow.bDrawn)
+            continue;
+        if (kColumns.uiStart > 0)
+            BlitImgExt(eImageID, 0, kRow.uiSrcY, kColumns.uiStart, kRow.uiSrcHeight, fX1, kRow.fY,
+                       static_cast<float>(kColumns.uiStart), kRow.fHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+        if (kColumns.uiEnd > 0)
+            BlitImgExt(eImageID, uiWidth - kColumns.uiEnd, kRow.uiSrcY, kColumns.uiEnd, kRow.uiSrcHeight,
+                       kRect.GetX2() - static_cast<float>(kColumns.uiEnd), kRow.fY,
+                       static_cast<float>(kColumns.uiEnd), kRow.fHeight, ubAlpha, 0.0f, 0.5f, 0.5f);
+        if (kColumns.uiSrcCentre != 0)
+            BlitImgExt(eImageID, kColumns.uiStart, kRow.uiSrcY, kColumns.uiSrcCentre, kRow.uiSrcHeight,
+                       fX1 + static_cast<float>(kColumns.uiStart), kRow.fY, kColumns.fDstCentre, kRow.fHeight,
+                       ubAlpha, 0.0f, 0.5f, 0.5f);
+    }
 }
 
 void CGfxWrap::GetRenderingOffset(float& fX, float& fY) const

@@ -11,6 +11,7 @@
 class CGfxEnv;
 class CGUIBitmapPlane;
 class CGUIImageData;
+class CGUINinePatch;
 class CGUIObject;
 
 // The one drawing interface of the system. Every control draws through it, every
@@ -39,6 +40,8 @@ public:
 
     // Image slots at start: framework images have IDs down to -77, 0 is none.
     static const unsigned int cuiNOFImageResources = 159;
+    // The slot of an image is its ID plus this.
+    static const int ciImageIDOffset = 77;
 
     // Deletes the registered wrapper through the registry.
     static void DeleteInstance();
@@ -63,7 +66,9 @@ public:
     virtual void GetCliprect(CGUIRect& kClipRect) const;
     // Called before each invalidated rectangle is drawn.
     virtual void ClearInvalidRect() {}
-    // The nine-patch blit comes with the image front ends; until then nothing is drawn.
+    // Draws the image into the rectangle with its corners (the borders' size)
+    // unscaled, its edges stretched along one axis and its centre along both. An
+    // image at least as large as the rectangle is shrunk into it whole.
     virtual void BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect,
                                   unsigned int uiTop, unsigned int uiBottom, unsigned int uiLeft,
                                   unsigned int uiRight, const unsigned char& ubAlpha);
@@ -81,7 +86,7 @@ public:
     // Creates a plane for the object under the next free ID and returns the ID.
     virtual unsigned int CreateBitmapPlane(const CGUIObject& kOwner, const float& fWidth, const float& fHeight);
     virtual bool SupportCompressedFonts() const { return false; }
-    // The glyph store comes with the font wrapper; until then glyph data is not taken.
+    // Gives the image data its own copy of width x height bytes of glyph coverage.
     virtual void LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiWidth,
                                const unsigned int& uiHeight, unsigned char* pubData);
     virtual void UnloadGlyphData(CGUIImageData* pkImageData) { (void)pkImageData; }
@@ -173,6 +178,34 @@ public:
 
     void GetRenderingOffset(float& fX, float& fY) const;
 
+    // Images by ID. An ID is legal when ID + 77, taken unsigned, is below the number
+    // of image slots; 0 is no image.
+    bool IsImageIDLegal(const ImageResource_t& eImageID) const;
+    // Both loads run under the wrapper's semaphore and do nothing for an image that
+    // is loaded already.
+    void LoadImg(const eC_String& kPath, const ImageResource_t& eImageID);
+    void LoadImg(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
+                 const unsigned int& uiImageType, const ImageResource_t& eImageID);
+    // 0 for no image, an image not loaded and (logged) an illegal ID.
+    unsigned int GetImgWidth(const ImageResource_t& eImageID) const;
+    unsigned int GetImgHeight(const ImageResource_t& eImageID) const;
+    // The source rectangle into the destination rectangle, turned by the angle
+    // (degrees) about the point at the fractions rotCenter of the destination. The
+    // rendering offset is added and the alpha multiplied by the alpha factor.
+    void BlitImgExt(const ImageResource_t& eImageID, const unsigned int& uiSrcX, const unsigned int& uiSrcY,
+                    const unsigned int& uiSrcWidth, const unsigned int& uiSrcHeight, const float& fX,
+                    const float& fY, const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
+                    const float& fAngle, const float& fRotCenterX, const float& fRotCenterY);
+    // The whole image, unscaled.
+    void BlitImg(const ImageResource_t& eImageID, const float& fX, const float& fY);
+    // Stretched into the rectangle, or cropped to it without stretching.
+    void BlitImgExt(const ImageResource_t& eImageID, const float& fX, const float& fY, const float& fWidth,
+                    const float& fHeight, const bool& bStretch, const unsigned char& ubAlpha = 255);
+    void BlitImgExt(const ImageResource_t& eImageID, const CGUIRect& kRect, const bool& bStretch,
+                    const unsigned char& ubAlpha = 255);
+    void BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect, const CGUINinePatch& kNinePatch,
+                          const unsigned char& ubAlpha);
+
     // The product of the alphas of the objects being drawn; the object tree sets it
     // while it draws (with the factor = alpha / 255) and restores it afterwards.
     unsigned char GetGlobalAlpha() const { return m_ubGlobalAlpha; }
@@ -248,6 +281,10 @@ protected:
 private:
     // Ends a pass: empties the list and leaves no current rectangle.
     void FinishRedraw();
+    // The alpha multiplied by the alpha factor, truncated.
+    unsigned char ScaledAlpha(const unsigned char& ubAlpha) const;
+    // Logs an illegal ID for the method; true when the ID is legal.
+    bool CheckImageID(const ImageResource_t& eImageID, const char* pcMethod) const;
 
     CGfxWrap(const CGfxWrap&);
     CGfxWrap& operator=(const CGfxWrap&);

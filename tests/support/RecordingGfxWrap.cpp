@@ -32,6 +32,8 @@ void RecordingGfxWrap::ClearRecords()
     m_kRedrawn.clear();
     m_kRefreshes.clear();
     m_kColors.clear();
+    m_kBlits.clear();
+    m_kLoads.clear();
 }
 
 std::vector<std::string> RecordingGfxWrap::Pending() const
@@ -90,6 +92,61 @@ void RecordingGfxWrap::Ring(const float& fX1, const float& fY1, const float& fX2
                             const float&, const float&, const float&, const bool&)
 {
     Record("Ring", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::SetImageSize(ImageResource_t eImageID, unsigned int uiWidth, unsigned int uiHeight)
+{
+    if (uiWidth == 0 && uiHeight == 0)
+        m_kImageSizes.erase(eImageID);
+    else
+        m_kImageSizes[eImageID] = std::make_pair(uiWidth, uiHeight);
+}
+
+void RecordingGfxWrap::RecordLoad(const std::string& kWhat)
+{
+    // A semaphore that cannot be taken at once is held by the caller.
+    const bool bLocked = !GetSemaphore().Enter(0);
+    if (!bLocked)
+        GetSemaphore().Leave();
+    m_kLoads.push_back(kWhat + (bLocked ? " locked" : ""));
+}
+
+void RecordingGfxWrap::LoadImgImpl(const eC_String& kPath, const ImageResource_t& eImageID)
+{
+    char* pcPath = kPath.ToASCII_Alloc();
+    RecordLoad(std::string(pcPath ? pcPath : "") + " " + std::to_string(eImageID));
+    delete[] pcPath;
+}
+
+void RecordingGfxWrap::LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,
+                                   const ImageResource_t& eImageID)
+{
+    RecordLoad("memory " + std::to_string(eImageID));
+}
+
+unsigned int RecordingGfxWrap::GetImgWidthImpl(const ImageResource_t& eImageID) const
+{
+    const auto kFound = m_kImageSizes.find(eImageID);
+    return kFound != m_kImageSizes.end() ? kFound->second.first : 0;
+}
+
+unsigned int RecordingGfxWrap::GetImgHeightImpl(const ImageResource_t& eImageID) const
+{
+    const auto kFound = m_kImageSizes.find(eImageID);
+    return kFound != m_kImageSizes.end() ? kFound->second.second : 0;
+}
+
+void RecordingGfxWrap::BlitImgExtImpl(const ImageResource_t& eImageID, const unsigned int& uiSrcX,
+                                      const unsigned int& uiSrcY, const unsigned int& uiSrcWidth,
+                                      const unsigned int& uiSrcHeight, const float& fX, const float& fY,
+                                      const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
+                                      const float& fAngle, const float& fRotCenterX, const float& fRotCenterY)
+{
+    char acText[200];
+    std::snprintf(acText, sizeof(acText), "%d src %u,%u %ux%u dst %g,%g %gx%g alpha %u angle %g centre %g,%g",
+                  int(eImageID), uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight, fX, fY, fWidth, fHeight, ubAlpha, fAngle,
+                  fRotCenterX, fRotCenterY);
+    m_kBlits.push_back(acText);
 }
 
 bool RecordingGfxWrap::Refresh(const RefreshCall_t eRefreshCallType)

@@ -3,7 +3,9 @@
 
 #include "wrappers/GfxWrap.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A graphics wrapper without pixels for tests: it records every drawing call with
@@ -48,13 +50,22 @@ public:
     std::vector<std::string> m_kRedrawn;
     std::vector<RefreshCall_t> m_kRefreshes;
     std::vector<unsigned int> m_kColors;
+    // Blits that reached the implementation, as "ID src x,y wxh dst x,y wxh alpha A
+    // angle D centre u,v".
+    std::vector<std::string> m_kBlits;
+    // Loads that reached the implementation, as "path ID" or "memory ID", with
+    // " locked" when the wrapper's semaphore was held.
+    std::vector<std::string> m_kLoads;
+
+    // Makes the image exist with the size; a size of 0 x 0 unloads it.
+    void SetImageSize(ImageResource_t eImageID, unsigned int uiWidth, unsigned int uiHeight);
 
     virtual unsigned int GetVirtualScreenWidth() { return m_uiWidth; }
     virtual unsigned int GetVirtualScreenHeight() { return m_uiHeight; }
     virtual unsigned int GetPhysicalScreenWidth() { return m_uiWidth; }
     virtual unsigned int GetPhysicalScreenHeight() { return m_uiHeight; }
     virtual void SetCliprect(const CGUIRect& kNewClipRect) { CGfxWrap::SetCliprect(kNewClipRect); }
-    virtual bool ImageExists(ImageResource_t) const { return false; }
+    virtual bool ImageExists(ImageResource_t eImageID) const { return m_kImageSizes.count(eImageID) != 0; }
     virtual void Line(const float& fX1, const float& fY1, const float& fX2, const float& fY2);
     virtual void Rect(const float& fX1, const float& fY1, const float& fX2, const float& fY2);
     virtual void FilledRect(const float& fX1, const float& fY1, const float& fX2, const float& fY2);
@@ -65,20 +76,17 @@ public:
                       const float&, const float&, const float&, const bool&);
     virtual bool Refresh(const RefreshCall_t eRefreshCallType);
     virtual void StartHandleDraw(const CGUIRect& kAbsRect);
-    virtual void LoadImgImpl(const eC_String&, const ImageResource_t&) {}
+    virtual void LoadImgImpl(const eC_String& kPath, const ImageResource_t& eImageID);
     virtual void LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,
-                             const ImageResource_t&)
-    {
-    }
+                             const ImageResource_t& eImageID);
     virtual unsigned int GetImageSize(const ImageResource_t&) const { return 0; }
-    virtual unsigned int GetImgWidthImpl(const ImageResource_t&) const { return 0; }
-    virtual unsigned int GetImgHeightImpl(const ImageResource_t&) const { return 0; }
-    virtual void BlitImgExtImpl(const ImageResource_t&, const unsigned int&, const unsigned int&,
-                                const unsigned int&, const unsigned int&, const float&, const float&,
-                                const float&, const float&, const unsigned char&, const float&, const float&,
-                                const float&)
-    {
-    }
+    virtual unsigned int GetImgWidthImpl(const ImageResource_t& eImageID) const;
+    virtual unsigned int GetImgHeightImpl(const ImageResource_t& eImageID) const;
+    virtual void BlitImgExtImpl(const ImageResource_t& eImageID, const unsigned int& uiSrcX,
+                                const unsigned int& uiSrcY, const unsigned int& uiSrcWidth,
+                                const unsigned int& uiSrcHeight, const float& fX, const float& fY,
+                                const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
+                                const float& fAngle, const float& fRotCenterX, const float& fRotCenterY);
     virtual void BlitImgExtImpl(const CGUIImageData&, const float&, const float&) {}
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha);
@@ -89,6 +97,9 @@ public:
 
 private:
     void Record(const char* pcWhat, float fX1, float fY1, float fX2, float fY2);
+    void RecordLoad(const std::string& kWhat);
+
+    std::map<ImageResource_t, std::pair<unsigned int, unsigned int>> m_kImageSizes;
 
     unsigned int m_uiWidth;
     unsigned int m_uiHeight;

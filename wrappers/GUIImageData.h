@@ -1,0 +1,44 @@
+#ifndef GUIIMAGEDATA_H
+#define GUIIMAGEDATA_H
+
+#include "core/GUICommonEnums.h"
+
+// Raw pixels handed to the graphics wrapper, such as a glyph's coverage bytes. With
+// memory type 0 the object owns its pixels (allocated with new[]) and frees them when
+// destroyed; with any other memory type they belong to someone else.
+class CGUIImageData
+{
+public:
+    typedef unsigned char MemoryType_t;
+
+    CGUIImageData();
+    ~CGUIImageData();
+
+    void SetWidth(unsigned int uiWidth) { m_uiWidth = uiWidth; }
+    void SetHeight(unsigned int uiHeight) { m_uiHeight = uiHeight; }
+    // Stores the pointer; data held before is not freed.
+    void SetData(unsigned char* pubData) { m_pubData = pubData; }
+    void SetMemoryType(MemoryType_t eMemoryType) { m_eMemoryType = eMemoryType; }
+    void SetImageType(CGUICommonEnums::ImageType_t eImageType) { m_eImageType = eImageType; }
+
+    unsigned int GetWidth() const { return m_uiWidth; }
+    unsigned int GetHeight() const { return m_uiHeight; }
+    unsigned char* GetData() const { return m_pubData; }
+    MemoryType_t GetMemoryType() const { return m_eMemoryType; }
+    CGUICommonEnums::ImageType_t GetImageType() const { return m_eImageType; }
+
+    // Frees the pixels with delete[] and forgets them.
+    void DeleteData();
+
+private:
+    unsigned int m_uiWidth;
+    unsigned int m_uiHeight;
+    CGUICommonEnums::ImageType_t m_eImageType;
+    unsigned char* m_pubData;
+    MemoryType_t m_eMemoryType;
+
+    CGUIImageData(const CGUIImageData&);
+    CGUIImageData& operator=(const CGUIImageData&);
+};
+
+#endif
