@@ -89,7 +89,7 @@ FT_Error CFreeTypeEnv::LoadRequestedFont(FontResource_t eFontID, FT_Face* ppkFac
     }
     std::memset(pkStream, 0, sizeof(*pkStream));
     pkStream->size = pkFile->GetFilesize();
-    pkStream->pos = 0;
+    pkStream->pos = 1;
     pkStream->descriptor.pointer = pkFile;
     pkStream->pathname.pointer = pkPathCopy;
     pkStream->read = &FreeType_Stream_IoFunc;

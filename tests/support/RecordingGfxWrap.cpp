@@ -1,6 +1,7 @@
 #include "tests/support/RecordingGfxWrap.h"
 
 #include "wrappers/GUIBitmapPlane.h"
+#include "wrappers/GUIImageData.h"
 
 #include <cstdio>
 
@@ -90,6 +91,24 @@ void RecordingGfxWrap::Ring(const float& fX1, const float& fY1, const float& fX2
                             const float&, const float&, const float&, const bool&)
 {
     Record("Ring", fX1, fY1, fX2, fY2);
+}
+
+void RecordingGfxWrap::BlitImgExtImpl(const CGUIImageData& kImageData, const float& fX, const float& fY)
+{
+    Record("BlitImgExt", fX, fY, fX + static_cast<float>(kImageData.GetWidth()),
+           fY + static_cast<float>(kImageData.GetHeight()));
+}
+
+unsigned char* RecordingGfxWrap::GetWorkingMemory(const unsigned int& uiSize)
+{
+    Mark("GetWorkingMemory");
+    return CGfxWrap::GetWorkingMemory(uiSize);
+}
+
+void RecordingGfxWrap::ReleaseWorkingMemory(unsigned char* pubMemory)
+{
+    Mark("ReleaseWorkingMemory");
+    CGfxWrap::ReleaseWorkingMemory(pubMemory);
 }
 
 bool RecordingGfxWrap::Refresh(const RefreshCall_t eRefreshCallType)
