@@ -68,12 +68,7 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheBytes, const unsig
 {
     // Nothing of an earlier wrapper's current font survives it.
     ms_kFTGlyphBitmapCache = nullptr;
-    ms_kCurFTFont = nullptr;
-    ms_bCurFontLoaded = false;
-    ms_iAscender = 0;
-    ms_iDescender = 0;
-    ms_iInternalLeading = 0;
-    ms_uiIndexOfUnicodeCharmap = 0;
+    ForgetCurrentFace();
 
     m_pkMemory = new FT_MemoryRec_;
     if (m_pkMemory)
@@ -137,13 +132,18 @@ CFntWrapFreeType::CFntWrapFreeType(const unsigned int& uiCacheBytes, const unsig
 CFntWrapFreeType::~CFntWrapFreeType()
 {
     ReleaseFreeType();
+    ForgetCurrentFace();
+}
+
+void CFntWrapFreeType::ForgetCurrentFace()
+{
     ms_kCurFTFontAttributes.face_id = FaceIDOf(0);
     ms_kCurFTFont = nullptr;
     ms_bCurFontLoaded = false;
+    ms_uiIndexOfUnicodeCharmap = 0;
     ms_iAscender = 0;
     ms_iDescender = 0;
     ms_iInternalLeading = 0;
-    ms_uiIndexOfUnicodeCharmap = 0;
 }
 
 void CFntWrapFreeType::ReleaseFreeType()
@@ -364,14 +364,8 @@ void CFntWrapFreeType::UnloadFont(const FontResource_t& eFontID)
 
     if (FontIDOf(ms_kCurFTFontAttributes.face_id) == eFontID || m_eCurrentFont == eFontID)
     {
-        ms_kCurFTFontAttributes.face_id = FaceIDOf(0);
-        ms_kCurFTFont = nullptr;
+        ForgetCurrentFace();
         m_eCurrentFont = 0;
-        ms_bCurFontLoaded = false;
-        ms_uiIndexOfUnicodeCharmap = 0;
-        ms_iAscender = 0;
-        ms_iDescender = 0;
-        ms_iInternalLeading = 0;
     }
 }
 

@@ -91,6 +91,8 @@ protected:
     const FreeTypeFontEntry_t* FindEntry(const FontResource_t& eFontID) const;
 
 private:
+    // No face, size, charmap or metrics are current.
+    static void ForgetCurrentFace();
     // Rounds a 26.6 value up to whole pixels.
     static int CeilPixels(FT_Pos lValue);
     // Releases what the constructor made so far, in reverse order.
