@@ -2,13 +2,13 @@
 
 CGUIImageData::CGUIImageData()
     : m_uiWidth(0), m_uiHeight(0), m_eImageType(CGUICommonEnums::IMAGE_TYPE_RGBA8888), m_pubData(nullptr),
-      m_eMemoryType(0)
+      m_eMemoryType(MEMORY_OWNED)
 {
 }
 
 CGUIImageData::~CGUIImageData()
 {
-    if (m_eMemoryType == 0)
+    if (m_eMemoryType == MEMORY_OWNED)
         DeleteData();
 }
 

@@ -1,6 +1,7 @@
 #ifndef GFXWRAP_H
 #define GFXWRAP_H
 
+#include "Include/Core/Control/GUIText.h"
 #include "core/GUIIDTypes.h"
 #include "core/GUIRect.h"
 #include "comps/eC/code/eC_Semaphore.h"
@@ -205,6 +206,23 @@ public:
                     const unsigned char& ubAlpha = 255);
     void BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect, const CGUINinePatch& kNinePatch,
                           const unsigned char& ubAlpha);
+
+    // Texts and fonts go to the installed font wrapper (defined beside it); Text
+    // adds the rendering offset, the others pass their arguments as they are.
+    void Text(const float& fX, const float& fY, const eC_String* pkText);
+    void SetFont(const FontResource_t& eFontID);
+    void SetFontSpacing(const float& fSpacing);
+    void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight);
+    void FittingNumChars(const eC_String* pkText, float fMaxWidth, unsigned int& uiNumChars, const bool& bFromEnd);
+    int GetAscender();
+    int GetDescender();
+    int GetInternalLeading();
+    float GetTextXPosAdjustment(CGUIText::HorAligned_t eAlignment);
+    float GetTextYPosAdjustment(CGUIText::VerAligned_t eAlignment);
+    bool SetNOFFonts(unsigned int uiNOFFonts);
+    unsigned int GetNOFFonts();
+    void LoadFont(const FontResource_t& eFontID);
+    void UnloadFont(const FontResource_t& eFontID);
 
     // The product of the alphas of the objects being drawn; the object tree sets it
     // while it draws (with the factor = alpha / 255) and restores it afterwards.

@@ -1,6 +1,7 @@
 #include "tests/support/RecordingGfxWrap.h"
 
 #include "wrappers/GUIBitmapPlane.h"
+#include "wrappers/GUIImageData.h"
 
 #include <cstdio>
 
@@ -147,6 +148,24 @@ void RecordingGfxWrap::BlitImgExtImpl(const ImageResource_t& eImageID, const uns
                   int(eImageID), uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight, fX, fY, fWidth, fHeight, ubAlpha, fAngle,
                   fRotCenterX, fRotCenterY);
     m_kBlits.push_back(acText);
+}
+
+void RecordingGfxWrap::BlitImgExtImpl(const CGUIImageData& kImageData, const float& fX, const float& fY)
+{
+    Record("BlitImgExt", fX, fY, fX + static_cast<float>(kImageData.GetWidth()),
+           fY + static_cast<float>(kImageData.GetHeight()));
+}
+
+unsigned char* RecordingGfxWrap::GetWorkingMemory(const unsigned int& uiSize)
+{
+    Mark("GetWorkingMemory");
+    return CGfxWrap::GetWorkingMemory(uiSize);
+}
+
+void RecordingGfxWrap::ReleaseWorkingMemory(unsigned char* pubMemory)
+{
+    Mark("ReleaseWorkingMemory");
+    CGfxWrap::ReleaseWorkingMemory(pubMemory);
 }
 
 bool RecordingGfxWrap::Refresh(const RefreshCall_t eRefreshCallType)

@@ -9,9 +9,10 @@
 #include <vector>
 
 // A graphics wrapper without pixels for tests: it records every drawing call with
-// the clip and global alpha in force, every rectangle a redraw pass draws, and the
-// refresh codes. Being a wrapper, it registers itself when constructed; delete it
-// (or CGfxWrap::DeleteInstance) at the end of the test.
+// the clip and global alpha in force (glyph blits and working memory included),
+// every rectangle a redraw pass draws, and the refresh codes. Being a wrapper, it
+// registers itself when constructed; delete it (or CGfxWrap::DeleteInstance) at
+// the end of the test.
 class RecordingGfxWrap : public CGfxWrap
 {
 public:
@@ -87,7 +88,11 @@ public:
                                 const unsigned int& uiSrcHeight, const float& fX, const float& fY,
                                 const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
                                 const float& fAngle, const float& fRotCenterX, const float& fRotCenterY);
-    virtual void BlitImgExtImpl(const CGUIImageData&, const float&, const float&) {}
+    // Recorded as "BlitImgExt" with the image's rectangle.
+    virtual void BlitImgExtImpl(const CGUIImageData& kImageData, const float& fX, const float& fY);
+    // Recorded as "GetWorkingMemory" and "ReleaseWorkingMemory"; the memory is the base's.
+    virtual unsigned char* GetWorkingMemory(const unsigned int& uiSize);
+    virtual void ReleaseWorkingMemory(unsigned char* pubMemory);
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha);
     // Planes that record their clearing and drawing here, as "plane N clear

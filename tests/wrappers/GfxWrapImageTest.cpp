@@ -190,7 +190,7 @@ TEST(GfxWrapImages, GlyphDataIsCopiedAndOwnedByMemoryType)
     unsigned char* pubShared = new unsigned char[4]{7, 7, 7, 7};
     {
         CGUIImageData kBorrowed;
-        kBorrowed.SetMemoryType(1);
+        kBorrowed.SetMemoryType(CGUIImageData::MEMORY_BORROWED);
         kBorrowed.SetData(pubShared);
     }
     EXPECT_EQ(7, pubShared[3]);

@@ -505,7 +505,7 @@ TEST_F(REdeDivovUVETest, GlyphIsPaintedInTheForegroundColourThroughItsCoverage)
     RecordingBitmap& kBitmap = RecordOnMainScreen();
     unsigned char aubCoverage[6] = {0, 64, 128, 192, 255, 0};
     CGUIImageData kGlyph;
-    kGlyph.SetMemoryType(1);
+    kGlyph.SetMemoryType(CGUIImageData::MEMORY_BORROWED);
     kGlyph.SetWidth(3);
     kGlyph.SetHeight(2);
     kGlyph.SetData(aubCoverage);

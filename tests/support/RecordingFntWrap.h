@@ -1,0 +1,55 @@
+#ifndef RECORDING_FNT_WRAP_H
+#define RECORDING_FNT_WRAP_H
+
+#include "wrappers/FntWrap.h"
+#include "wrappers/FntWrapFreeType.h"
+
+#include <string>
+#include <vector>
+
+// A font wrapper without fonts for tests: every character is m_fCharWidth pixels
+// wide and every text m_fHeight high. It records its calls as text ("Measure
+// abc", "Text 1,2 abc", "LoadFont 3", "UnloadFont 3"). Unlike the FreeType
+// wrapper it installs itself with the registry; delete it at the end of the test.
+class RecordingFntWrap : public CFntWrap
+{
+public:
+    RecordingFntWrap();
+
+    virtual void Text(const float& fX, const float& fY, const eC_String* pkText);
+    virtual void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight);
+    virtual void LoadFont(const FontResource_t& eFontID);
+    virtual void UnloadFont(const FontResource_t& eFontID);
+    virtual bool SetNOFFonts(unsigned int uiNOFFonts);
+
+    float m_fCharWidth;
+    float m_fHeight;
+    std::vector<std::string> m_kCalls;
+};
+
+// The FreeType wrapper with its glyph output recorded instead of drawn.
+class RecordingGlyphFntWrap : public CFntWrapFreeType
+{
+public:
+    struct Glyph
+    {
+        float fX;
+        float fY;
+        unsigned int uiWidth;
+        unsigned int uiHeight;
+        std::vector<unsigned char> kCoverage;  // rows of uiWidth bytes
+    };
+
+    RecordingGlyphFntWrap();
+
+    virtual void RenderGlyphToScreen(const float& fX, const float& fY, CGUIImageData& kImageData);
+    // The font's slot, null beyond the table.
+    FreeTypeFontEntry_t* Entry(FontResource_t eFontID) { return FindEntry(eFontID); }
+
+    std::vector<Glyph> m_kGlyphs;
+};
+
+// The UTF-8 text of a string.
+std::string Utf8Of(const eC_String* pkText);
+
+#endif

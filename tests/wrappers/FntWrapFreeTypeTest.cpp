@@ -1,0 +1,610 @@
+#include "wrappers/FntWrapFreeType.h"
+
+#include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_String.h"
+#include "platform/host/HostKernel.h"
+#include "platform/host/HostResources.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/RecordingFntWrap.h"
+#include "tests/support/RecordingGfxWrap.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const pcFont = "DejaVuSans.ttf";
+
+// FreeType on its own, with the system's allocator and the font file from disk:
+// what the wrapper's caches must reproduce.
+class ReferenceFont
+{
+public:
+    struct Glyph
+    {
+        unsigned int uiIndex;
+        int iAdvance;
+        int iLeft;
+        int iTop;
+        unsigned int uiWidth;
+        unsigned int uiHeight;
+        std::vector<unsigned char> kCoverage;  // rows of uiWidth bytes
+    };
+
+    explicit ReferenceFont(unsigned int uiSize) : m_pkLibrary(nullptr), m_pkFace(nullptr)
+    {
+        EXPECT_EQ(0, FT_Init_FreeType(&m_pkLibrary));
+        EXPECT_EQ(0, FT_New_Face(m_pkLibrary, KORVEL_TEST_FONT, 0, &m_pkFace));
+        EXPECT_EQ(0, FT_Set_Pixel_Sizes(m_pkFace, uiSize, uiSize));
+    }
+    ~ReferenceFont()
+    {
+        FT_Done_Face(m_pkFace);
+        FT_Done_FreeType(m_pkLibrary);
+    }
+
+    Glyph Render(unsigned short usCode) const
+    {
+        Glyph kGlyph;
+        kGlyph.uiIndex = FT_Get_Char_Index(m_pkFace, usCode);
+        EXPECT_EQ(0, FT_Load_Glyph(m_pkFace, kGlyph.uiIndex, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP));
+        const FT_GlyphSlot pkSlot = m_pkFace->glyph;
+        kGlyph.iAdvance = static_cast<int>((pkSlot->advance.x + 32) >> 6);
+        kGlyph.iLeft = pkSlot->bitmap_left;
+        kGlyph.iTop = pkSlot->bitmap_top;
+        kGlyph.uiWidth = pkSlot->bitmap.width;
+        kGlyph.uiHeight = pkSlot->bitmap.rows;
+        for (unsigned int j = 0; j < kGlyph.uiHeight; ++j)
+            for (unsigned int i = 0; i < kGlyph.uiWidth; ++i)
+                kGlyph.kCoverage.push_back(pkSlot->bitmap.buffer[j * pkSlot->bitmap.pitch + i]);
+        return kGlyph;
+    }
+
+    // The pair's kerning in whole pixels, rounded up as the wrapper does.
+    int Kerning(unsigned int uiLeft, unsigned int uiRight) const
+    {
+        FT_Vector kDelta = {0, 0};
+        EXPECT_EQ(0, FT_Get_Kerning(m_pkFace, uiLeft, uiRight, FT_KERNING_DEFAULT, &kDelta));
+        return static_cast<int>((kDelta.x + 63) >> 6);
+    }
+
+private:
+    FT_Library m_pkLibrary;
+    FT_Face m_pkFace;
+};
+
+// The glyph turned by quarter turns clockwise, pixel by pixel.
+ReferenceFont::Glyph Turned(const ReferenceFont::Glyph& kGlyph, unsigned int uiQuarterTurns)
+{
+    ReferenceFont::Glyph kResult = kGlyph;
+    for (unsigned int n = 0; n < uiQuarterTurns; ++n)
+    {
+        const ReferenceFont::Glyph kSource = kResult;
+        kResult.uiWidth = kSource.uiHeight;
+        kResult.uiHeight = kSource.uiWidth;
+        // Turning clockwise: the source's bottom row becomes the left column.
+        for (unsigned int y = 0; y < kResult.uiHeight; ++y)
+            for (unsigned int x = 0; x < kResult.uiWidth; ++x)
+                kResult.kCoverage[y * kResult.uiWidth + x] =
+                    kSource.kCoverage[(kSource.uiHeight - 1 - x) * kSource.uiWidth + y];
+    }
+    return kResult;
+}
+
+class FntWrapFreeTypeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_kImage = HostResources_Load(KORVEL_FONT_IMAGE);
+        ASSERT_NE(nullptr, m_kImage.pubData);
+        ASSERT_TRUE(Files().SetResourceData(m_kImage.pubData, m_kImage.uiSize));
+        m_pkGfx = new RecordingGfxWrap();
+        m_pkFnt = new RecordingGlyphFntWrap();
+        CGUIComponentManager::GetInstance().SetFntWrap(m_pkFnt);
+    }
+
+    void TearDown() override
+    {
+        CGUIResourceManager::DeleteInstance();
+        CFntWrap::DeleteInstance();
+        CGfxWrap::DeleteInstance();
+        EXPECT_EQ(0u, Files().GetNumberOfOpenFiles());
+        Files().DeInit();
+        HostResources_Unload(&m_kImage);
+    }
+
+    static CGUIResourceFileHandler& Files() { return CGUIComponentManager::GetInstance().GetResourceFileHandler(); }
+    static CGUIResourceManager& Resources() { return CGUIComponentManager::GetInstance().GetResourceManager(); }
+
+    static void Register(FontResource_t eID, const char* pcPath, unsigned int uiSize, unsigned char ubStyle = 0)
+    {
+        Resources().RegisterFontResource(pcPath, eID, uiSize, static_cast<CFntWrap::GUIFont_t>(ubStyle), false);
+    }
+
+    // Width, height and number of characters of a text measured in the current font.
+    struct Measure_t
+    {
+        float fWidth;
+        float fHeight;
+        unsigned int uiNumChars;
+    };
+    Measure_t Measure(const char* pcText, float fMaxWidth = FLT_MAX)
+    {
+        const eC_String kText(pcText);
+        Measure_t kResult = {-1, -1, 99};
+        m_pkFnt->RenderTextInternal(&kText, CFntWrap::TEXT_OPERATION_MEASURE, 0, 0, kResult.fWidth, kResult.fHeight,
+                                    fMaxWidth, kResult.uiNumChars);
+        return kResult;
+    }
+
+    HostResourceImage_t m_kImage;
+    RecordingGfxWrap* m_pkGfx;
+    RecordingGlyphFntWrap* m_pkFnt;
+};
+}  // namespace
+
+TEST_F(FntWrapFreeTypeTest, FontsWithTheSameFileAndStyleShareOneFace)
+{
+    const struct
+    {
+        const char* pcName;
+        const char* pcSecondPath;
+        unsigned char ubSecondStyle;
+        FontResource_t eSecondReferences;
+        unsigned int uiOpenFaces;
+    } akCases[] = {
+        {"same file and style", pcFont, 0, 1, 1},
+        {"another style", pcFont, 1, 2, 2},
+        // The bold face has the same vertical metrics.
+        {"another file", "DejaVuSans-Bold.ttf", 0, 2, 2},
+    };
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        Register(1, pcFont, 16);
+        Register(2, c.pcSecondPath, 24, c.ubSecondStyle);
+        m_pkFnt->SetFont(1);
+        m_pkFnt->SetFont(2);
+        EXPECT_EQ(1, m_pkFnt->GetReferencedFontID(1));
+        EXPECT_EQ(c.eSecondReferences, m_pkFnt->GetReferencedFontID(2));
+        // The font stays the one asked for, with its own size.
+        EXPECT_EQ(2, m_pkFnt->GetCurrentFont());
+        EXPECT_EQ(23, m_pkFnt->GetAscender());
+        EXPECT_EQ(c.uiOpenFaces, Files().GetNumberOfOpenFiles());
+        m_pkFnt->UnloadFont(1);
+        m_pkFnt->UnloadFont(2);
+        EXPECT_EQ(0u, Files().GetNumberOfOpenFiles());
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, LoadFontResolvesTheFaceWithoutOpeningIt)
+{
+    Register(1, pcFont, 16);
+    Register(2, pcFont, 24);
+    m_pkFnt->LoadFont(1);
+    m_pkFnt->LoadFont(2);
+    EXPECT_EQ(1, m_pkFnt->GetReferencedFontID(2));
+    EXPECT_EQ(0u, Files().GetNumberOfOpenFiles());
+
+    // A font that shared an unloaded face resolves to a face of its own next time.
+    m_pkFnt->UnloadFont(1);
+    EXPECT_EQ(0, m_pkFnt->GetReferencedFontID(2));
+    m_pkFnt->SetFont(2);
+    EXPECT_EQ(2, m_pkFnt->GetReferencedFontID(2));
+    EXPECT_EQ(23, m_pkFnt->GetAscender());
+}
+
+TEST_F(FntWrapFreeTypeTest, SetNOFFontsGrowsTheTableKeepingItsEntries)
+{
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    EXPECT_FALSE(m_pkFnt->SetNOFFonts(13));
+    EXPECT_TRUE(m_pkFnt->SetNOFFonts(20));
+    EXPECT_EQ(20u, m_pkFnt->GetNOFFonts());
+    EXPECT_EQ(1, m_pkFnt->GetReferencedFontID(1));
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, m_pkFnt->GetReferencedFontID(17));
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    const struct
+    {
+        FontResource_t eID;
+    } akOutside[] = {{18}, {-3}, {INT32_MIN}};
+    for (const auto& c : akOutside)
+    {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(0, m_pkFnt->GetReferencedFontID(c.eID));
+        EXPECT_EQ("ERROR: CFntWrapFreeType::GetReferencedFontID: The font id " + std::to_string(c.eID) +
+                      " is invalid. Returning DUMMY_FONT. \n",
+                  testing::internal::GetCapturedStdout());
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, IllegalFontIDsAreLoggedAndThrownLeavingTheFont)
+{
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    for (FontResource_t eID : {11, -3, INT32_MIN})
+    {
+        SCOPED_TRACE(eID);
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(m_pkFnt->SetFont(eID), CGUIException);
+        EXPECT_EQ("ERROR: CFntWrap::SetFont: Invalid font ID " + std::to_string(eID) + ".\n",
+                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ(1, m_pkFnt->GetCurrentFont());
+        EXPECT_EQ(15, m_pkFnt->GetAscender());
+        EXPECT_GT(Measure("A").fWidth, 0.0f);
+    }
+
+    // No font: nothing is measured or drawn.
+    m_pkFnt->SetFont(0);
+    EXPECT_EQ(0, m_pkFnt->GetCurrentFont());
+    const Measure_t kNone = Measure("A");
+    EXPECT_EQ(0.0f, kNone.fWidth);
+    EXPECT_EQ(0.0f, kNone.fHeight);
+    const eC_String kText("A");
+    m_pkFnt->Text(0, 0, &kText);
+    EXPECT_TRUE(m_pkFnt->m_kGlyphs.empty());
+}
+
+TEST_F(FntWrapFreeTypeTest, MetricsRoundTheScaledDesignValuesUp)
+{
+    // DejaVu Sans: 2048 units per EM, ascender 1901, descender -483. A pixel size
+    // N scales by N * 2048 (16.16), so a design value v becomes v * N / 32 in 26.6,
+    // rounded half away from zero, and then rounded up to whole pixels.
+    const struct
+    {
+        unsigned int uiSize;
+        int iAscender;
+        int iDescender;
+        int iInternalLeading;
+    } akCases[] = {
+        // 594.06 -> 594 -> 10;  -150.94 -> -151 -> -2;  10 + 2 - 10
+        {10, 10, -2, 2},
+        // 950.5 -> 951 -> 15;  -241.5 -> -242 -> -3 (FreeType's own size says -4)
+        {16, 15, -3, 2},
+        // 1425.75 -> 1426 -> 23;  -362.25 -> -362 -> -5;  23 + 5 - 24
+        {24, 23, -5, 4},
+        // 1960.41 -> 1960 -> 31;  -498.09 -> -498 -> -7;  31 + 7 - 33
+        {33, 31, -7, 5},
+    };
+    FontResource_t eID = 1;
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.uiSize);
+        Register(eID, pcFont, c.uiSize);
+        m_pkFnt->SetFont(eID);
+        EXPECT_EQ(c.iAscender, m_pkFnt->GetAscender());
+        EXPECT_EQ(c.iDescender, m_pkFnt->GetDescender());
+        EXPECT_EQ(c.iInternalLeading, m_pkFnt->GetInternalLeading());
+        EXPECT_EQ(static_cast<float>(c.iAscender - c.iDescender), Measure("x").fHeight);
+        ++eID;
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, UnloadingTheCurrentFontLeavesNoFont)
+{
+    Register(1, pcFont, 16);
+    Register(2, pcFont, 24);
+    const struct
+    {
+        const char* pcName;
+        FontResource_t eUnloaded;
+    } akCases[] = {{"the font", 2}, {"the face it shares", 1}};
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        m_pkFnt->SetFont(1);
+        m_pkFnt->SetFont(2);
+        ASSERT_EQ(1, m_pkFnt->GetReferencedFontID(2));
+        m_pkFnt->UnloadFont(c.eUnloaded);
+        EXPECT_EQ(0, m_pkFnt->GetCurrentFont());
+        EXPECT_EQ(0, m_pkFnt->GetAscender());
+        EXPECT_EQ(0, m_pkFnt->GetDescender());
+        EXPECT_EQ(0, m_pkFnt->GetInternalLeading());
+        EXPECT_EQ(0, m_pkFnt->GetReferencedFontID(c.eUnloaded));
+        EXPECT_EQ(0.0f, Measure("A").fWidth);
+        m_pkFnt->UnloadFont(1);
+    }
+    EXPECT_EQ(0u, Files().GetNumberOfOpenFiles());
+}
+
+TEST_F(FntWrapFreeTypeTest, FontsThatCannotBeHadAreLogged)
+{
+    const struct
+    {
+        const char* pcName;
+        const char* pcPath;
+        std::string kLoadLog;
+        std::string kSetLog;
+    } akCases[] = {
+        {"missing file", "Missing.ttf", "ERROR: CGUIResourceFileHandler::Open: Could not find file 'Missing.ttf'.\n",
+         "ERROR: CGUIResourceFileHandler::Open: Could not find file 'Missing.ttf'.\n"
+         "ERROR: CFntWrapFreeType::LookupFont: Could not look up font with ID 1 in freetype cache. Freetype error "
+         "81.\n"},
+        {"no font", "NotAFont.ttf", "",
+         "ERROR: CFreeTypeEnv::LoadRequestedFont: FreeType returned error code 2. Could not load font with id 1\n"
+         "ERROR: CFntWrapFreeType::LookupFont: Unknown format for font-file. Maybe bitmap-font?\n"},
+        {"not registered", nullptr, "ERROR: CFntWrapFreeType::LoadFont: Could not load font. No font registered for ID 1\n",
+         "ERROR: CFntWrapFreeType::FindFontIDWithSameFont: The font for ID 1 was not registered. \n"},
+    };
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        // A fresh font table for each case.
+        CGUIResourceManager::DeleteInstance();
+        if (c.pcPath)
+            Register(1, c.pcPath, 16);
+        testing::internal::CaptureStdout();
+        m_pkFnt->LoadFont(1);
+        EXPECT_EQ(c.kLoadLog, testing::internal::GetCapturedStdout());
+        testing::internal::CaptureStdout();
+        m_pkFnt->SetFont(1);
+        EXPECT_EQ(c.kSetLog, testing::internal::GetCapturedStdout());
+        // The font is current, but nothing is measured or drawn in it.
+        EXPECT_EQ(1, m_pkFnt->GetCurrentFont());
+        EXPECT_EQ(0.0f, Measure("A").fWidth);
+        EXPECT_EQ(0u, Files().GetNumberOfOpenFiles());
+        m_pkFnt->UnloadFont(1);
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, WidthIsAdvancesKerningAndOneSpacingPerCharacter)
+{
+    const struct
+    {
+        const char* pcText;
+        unsigned int uiSize;
+        float fSpacing;
+    } akCases[] = {
+        {"AV", 16, 0.0f}, {"To be, or not", 16, 0.0f}, {"WAVE Ty.", 24, 2.0f}, {"x", 33, 1.5f}, {"  a  ", 10, 3.0f},
+    };
+    FontResource_t eID = 1;
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.pcText);
+        const ReferenceFont kReference(c.uiSize);
+        float fExpected = 0.0f;
+        bool bKerned = false;
+        unsigned int uiPrevious = 0;
+        const std::string kText(c.pcText);
+        for (char cCode : kText)
+        {
+            const ReferenceFont::Glyph kGlyph = kReference.Render(static_cast<unsigned char>(cCode));
+            if (uiPrevious != 0)
+            {
+                const int iKerning = kReference.Kerning(uiPrevious, kGlyph.uiIndex);
+                bKerned = bKerned || iKerning != 0;
+                fExpected += static_cast<float>(iKerning);
+            }
+            fExpected += static_cast<float>(kGlyph.iAdvance) + c.fSpacing;
+            uiPrevious = kGlyph.uiIndex;
+        }
+        if (kText == "AV")
+        {
+            EXPECT_TRUE(bKerned);
+        }
+
+        Register(eID, pcFont, c.uiSize);
+        m_pkFnt->SetFont(eID);
+        m_pkFnt->SetFontSpacing(c.fSpacing);
+        const Measure_t kMeasured = Measure(c.pcText);
+        EXPECT_EQ(fExpected, kMeasured.fWidth);
+        EXPECT_EQ(kText.size(), kMeasured.uiNumChars);
+        float fWidth = 0;
+        float fHeight = 0;
+        const eC_String kString(c.pcText);
+        m_pkFnt->RequiredSpace(&kString, fWidth, fHeight);
+        EXPECT_EQ(fExpected, fWidth);
+        EXPECT_EQ(kMeasured.fHeight, fHeight);
+        ++eID;
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, MeasuringStopsAtTheFirstCharacterBeyondTheWidth)
+{
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    m_pkFnt->SetFontSpacing(1.0f);
+    const ReferenceFont kReference(16);
+    const int iAdvance = kReference.Render('o').iAdvance;
+    const float fStep = static_cast<float>(iAdvance) + 1.0f;
+    // The width includes the advance of the character that passed the limit.
+    const struct
+    {
+        float fMaxWidth;
+        unsigned int uiNumChars;
+        float fWidth;
+    } akCases[] = {
+        {2 * fStep + static_cast<float>(iAdvance), 3, 3 * fStep + static_cast<float>(iAdvance)},
+        {2 * fStep + static_cast<float>(iAdvance) - 0.5f, 2, 2 * fStep + static_cast<float>(iAdvance)},
+        {0, 0, static_cast<float>(iAdvance)},
+    };
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.fMaxWidth);
+        const Measure_t kMeasured = Measure("oooo", c.fMaxWidth);
+        EXPECT_EQ(c.uiNumChars, kMeasured.uiNumChars);
+        EXPECT_EQ(c.fWidth, kMeasured.fWidth);
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, TheSpaceAdvanceIsCachedPerFont)
+{
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    const CFntWrapFreeType::FreeTypeFontEntry_t* pkEntry = m_pkFnt->Entry(1);
+    ASSERT_NE(nullptr, pkEntry);
+    EXPECT_EQ(-1, pkEntry->iSpaceAdvance);
+    Measure("a b");
+    EXPECT_EQ(ReferenceFont(16).Render(' ').iAdvance, pkEntry->iSpaceAdvance);
+
+    // From now on spaces take the cached advance without a glyph lookup.
+    m_pkFnt->Entry(1)->iSpaceAdvance = 100;
+    EXPECT_EQ(200.0f, Measure("  ").fWidth);
+    // It belongs to the font, not to the face it shares.
+    Register(2, pcFont, 24);
+    m_pkFnt->SetFont(2);
+    EXPECT_EQ(ReferenceFont(24).Render(' ').iAdvance, Measure(" ").fWidth);
+}
+
+TEST_F(FntWrapFreeTypeTest, MeasuringNeverCallsTheGraphicsWrapper)
+{
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    const eC_String kText("Quarter turns");
+    for (unsigned char ubRotation = 0; ubRotation < 4; ++ubRotation)
+    {
+        m_pkFnt->SetTextRotation(static_cast<CFntWrap::TextRotation_t>(ubRotation));
+        float fWidth = 0;
+        float fHeight = 0;
+        m_pkFnt->RequiredSpace(&kText, fWidth, fHeight);
+        unsigned int uiNumChars = 0;
+        m_pkFnt->FittingNumChars(&kText, 40, uiNumChars, false);
+        m_pkFnt->FittingNumChars(&kText, 40, uiNumChars, true);
+    }
+    EXPECT_TRUE(m_pkGfx->m_kCalls.empty());
+    EXPECT_TRUE(m_pkFnt->m_kGlyphs.empty());
+
+    // Drawing turned text borrows working memory for each visible glyph only.
+    m_pkFnt->SetTextRotation(CFntWrap::TEXT_ROTATION_90);
+    const eC_String kTwo("a b");
+    m_pkFnt->Text(0, 0, &kTwo);
+    EXPECT_EQ((std::vector<std::string>{"GetWorkingMemory", "ReleaseWorkingMemory", "GetWorkingMemory",
+                                        "ReleaseWorkingMemory"}),
+              m_pkGfx->Names());
+    EXPECT_EQ(2u, m_pkFnt->m_kGlyphs.size());
+}
+
+TEST_F(FntWrapFreeTypeTest, GlyphsReachTheGraphicsWrappersGlyphBlit)
+{
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    {
+        const ReferenceFont::Glyph kA = ReferenceFont(16).Render('A');
+        CFntWrap::GlyphMetrics_t kMetrics = {-1, -1};
+        m_pkFnt->GetGlyphMetrics('A', kMetrics);
+        EXPECT_EQ(static_cast<float>(kA.uiWidth), kMetrics.fWidth);
+        EXPECT_EQ(static_cast<float>(kA.uiHeight), kMetrics.fHeight);
+    }
+    CGUIImageData kData;
+    kData.SetMemoryType(CGUIImageData::MEMORY_BORROWED);
+    kData.SetWidth(3);
+    kData.SetHeight(4);
+    m_pkFnt->CFntWrapFreeType::RenderGlyphToScreen(5, 6, kData);
+    ASSERT_EQ(1u, m_pkGfx->m_kCalls.size());
+    EXPECT_EQ("BlitImgExt", m_pkGfx->m_kCalls[0].kWhat);
+    EXPECT_EQ("5,6,8,10", RectText(m_pkGfx->m_kCalls[0].kRect));
+}
+
+TEST_F(FntWrapFreeTypeTest, RotationsPlaceAndTurnEveryGlyph)
+{
+    const unsigned int uiSize = 24;
+    Register(1, pcFont, uiSize);
+    m_pkFnt->SetFont(1);
+    m_pkFnt->SetFontSpacing(1.0f);
+    const float fAscender = static_cast<float>(m_pkFnt->GetAscender());
+    const ReferenceFont kReference(uiSize);
+    const std::string kText = "AVg, j";
+    const float fX = 300;
+    const float fY = 200;
+
+    // The reference glyphs with their pen positions; spaces draw nothing.
+    std::vector<ReferenceFont::Glyph> kGlyphs;
+    std::vector<float> kPens;
+    float fPen = 0;
+    unsigned int uiPrevious = 0;
+    for (char cCode : kText)
+    {
+        const ReferenceFont::Glyph kGlyph = kReference.Render(static_cast<unsigned char>(cCode));
+        if (uiPrevious != 0)
+            fPen += static_cast<float>(kReference.Kerning(uiPrevious, kGlyph.uiIndex));
+        if (!kGlyph.kCoverage.empty())
+        {
+            kGlyphs.push_back(kGlyph);
+            kPens.push_back(fPen);
+        }
+        fPen += static_cast<float>(kGlyph.iAdvance) + 1.0f;
+        uiPrevious = kGlyph.uiIndex;
+    }
+
+    for (unsigned int uiRotation = 0; uiRotation < 4; ++uiRotation)
+    {
+        SCOPED_TRACE(uiRotation);
+        m_pkFnt->m_kGlyphs.clear();
+        m_pkFnt->SetTextRotation(static_cast<CFntWrap::TextRotation_t>(uiRotation));
+        const eC_String kString(kText.c_str());
+        m_pkFnt->Text(fX, fY, &kString);
+        ASSERT_EQ(kGlyphs.size(), m_pkFnt->m_kGlyphs.size());
+        for (size_t n = 0; n < kGlyphs.size(); ++n)
+        {
+            SCOPED_TRACE(n);
+            const ReferenceFont::Glyph& kGlyph = kGlyphs[n];
+            const float fP = kPens[n];
+            const float fL = static_cast<float>(kGlyph.iLeft);
+            const float fDrop = fAscender - static_cast<float>(kGlyph.iTop);
+            const float fW = static_cast<float>(kGlyph.uiWidth);
+            const float fH = static_cast<float>(kGlyph.uiHeight);
+            // Rotation 1 runs downwards, 3 upwards, 2 leftwards upside down.
+            const float afExpectedX[] = {fX + fP + fL, fX - fDrop - fH, fX - fP - (fW + fL), fX + fDrop};
+            const float afExpectedY[] = {fY + fDrop, fY + fP, fY - fH - fDrop, fY - fP - fW};
+            const RecordingGlyphFntWrap::Glyph& kDrawn = m_pkFnt->m_kGlyphs[n];
+            EXPECT_EQ(afExpectedX[uiRotation], kDrawn.fX);
+            EXPECT_EQ(afExpectedY[uiRotation], kDrawn.fY);
+            const ReferenceFont::Glyph kTurned = Turned(kGlyph, uiRotation);
+            EXPECT_EQ(kTurned.uiWidth, kDrawn.uiWidth);
+            EXPECT_EQ(kTurned.uiHeight, kDrawn.uiHeight);
+            EXPECT_TRUE(kTurned.kCoverage == kDrawn.kCoverage);
+        }
+    }
+}
+
+TEST_F(FntWrapFreeTypeTest, FreeTypeLivesInTheKernelHeapAndLeavesWithTheWrapper)
+{
+    // The fixture's wrapper goes first.
+    CFntWrap::DeleteInstance();
+    const eC_String kText("The quick brown fox");
+    const size_t uiFree = xPortGetFreeHeapSize();
+
+    CFntWrapFreeType* pkWrap = new CFntWrapFreeType(16384, 10, 10);
+    CGUIComponentManager::GetInstance().SetFntWrap(pkWrap);
+    EXPECT_LT(xPortGetFreeHeapSize(), uiFree);
+    Register(1, pcFont, 16);
+    pkWrap->SetFont(1);
+    float fWidth = 0;
+    float fHeight = 0;
+    pkWrap->RequiredSpace(&kText, fWidth, fHeight);
+    EXPECT_GT(fWidth, 0.0f);
+    CGUIResourceManager::DeleteInstance();
+    CFntWrap::DeleteInstance();
+    EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
+
+    // Without memory the wrapper cannot be made, and leaves nothing behind.
+    {
+        testing::internal::CaptureStdout();
+        HeapBudgetGuard kGuard;
+        kGuard.Exhaust();
+        bool bThrown = false;
+        try
+        {
+            CFntWrapFreeType kWrap(16384, 10, 10);
+        }
+        catch (const CGUIException&)
+        {
+            bThrown = true;
+        }
+        kGuard.Restore();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(bThrown);
+    }
+    EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
+    m_pkFnt = new RecordingGlyphFntWrap();
+    CGUIComponentManager::GetInstance().SetFntWrap(m_pkFnt);
+}
