@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace TestImages;
@@ -271,45 +272,47 @@ TEST_F(ImageLoader, OwnFormatsOfAPackedImageAreUsedInPlace)
     CGUIResourceFileHandler& kHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     ASSERT_TRUE(kHandler.SetResourceData(kPacked.data(), static_cast<unsigned int>(kPacked.size())));
 
-    auto Open = [&](const char* pcName) {
-        return kHandler.Open(eC_String(pcName), CGUIResourceFileHandler::BUFFERING_IN_PLACE);
-    };
-    {
-        eC_File* pkFile = Open("a.raw");
-        ASSERT_NE(nullptr, pkFile);
-        const unsigned char* pubFile = static_cast<const unsigned char*>(pkFile->GetConstantData());
-        eImg_Bitmap kImage;
-        ASSERT_TRUE(eImg::Load_Img(pkFile, m_pkScreen, &kImage, rUDO_BITMAP_RGB565, 5, 0, 0, 0));
-        EXPECT_EQ(pubFile + 20, kImage.m_pkColor->GetPixels());
-        EXPECT_EQ(rUDO_BITMAP_RGB565, kImage.m_pkColor->GetType());
-        ASSERT_NE(nullptr, kImage.m_pkAlpha);
-        EXPECT_EQ(pubFile + 44, kImage.m_pkAlpha->GetPixels());
-        EXPECT_EQ(rUDO_BITMAP_A8, kImage.m_pkAlpha->GetType());
-        EXPECT_EQ(0xF801, Colors(kImage.m_pkColor)[0]);
-        kHandler.Close(pkFile);
-    }
-    {
-        eC_File* pkFile = Open("b.rle");
-        ASSERT_NE(nullptr, pkFile);
-        eImg_Bitmap kImage;
-        ASSERT_TRUE(eImg::Load_Img(pkFile, m_pkScreen, &kImage, rUDO_BITMAP_RGB565, 5, 0, 0, 0));
-        EXPECT_EQ(pkFile->GetConstantData(), kImage.m_pkColor->GetPixels());
-        EXPECT_EQ(rUDO_BITMAP_RGB32RLE16, kImage.m_pkColor->GetType());
-        EXPECT_EQ(3u, kImage.m_pkColor->GetWidth());
-        EXPECT_TRUE(kImage.m_pkColor->HasAlpha());
-        EXPECT_EQ(nullptr, kImage.m_pkAlpha);
-        kHandler.Close(pkFile);
-    }
-    {
+    // Each file of the image is loaded as the graphics wrapper loads it, then checked
+    // against the address of its bytes in the image.
+    typedef void (*Check_t)(const unsigned char* pubFile, const eImg_Bitmap& kImage);
+    const std::pair<const char*, Check_t> akFiles[] = {
+        {"a.raw",
+         [](const unsigned char* pubFile, const eImg_Bitmap& kImage) {
+             EXPECT_EQ(pubFile + 20, kImage.m_pkColor->GetPixels());
+             EXPECT_EQ(rUDO_BITMAP_RGB565, kImage.m_pkColor->GetType());
+             ASSERT_NE(nullptr, kImage.m_pkAlpha);
+             EXPECT_EQ(pubFile + 44, kImage.m_pkAlpha->GetPixels());
+             EXPECT_EQ(rUDO_BITMAP_A8, kImage.m_pkAlpha->GetType());
+             EXPECT_EQ(0xF801, Colors(kImage.m_pkColor)[0]);
+         }},
+        {"b.rle",
+         [](const unsigned char* pubFile, const eImg_Bitmap& kImage) {
+             EXPECT_EQ(pubFile, kImage.m_pkColor->GetPixels());
+             EXPECT_EQ(rUDO_BITMAP_RGB32RLE16, kImage.m_pkColor->GetType());
+             EXPECT_EQ(3u, kImage.m_pkColor->GetWidth());
+             EXPECT_TRUE(kImage.m_pkColor->HasAlpha());
+             EXPECT_EQ(nullptr, kImage.m_pkAlpha);
+         }},
         // BLU is read into one allocation that both planes share.
-        eC_File* pkFile = Open("c.blu");
-        ASSERT_NE(nullptr, pkFile);
+        {"c.blu",
+         [](const unsigned char* pubFile, const eImg_Bitmap& kImage) {
+             EXPECT_NE(pubFile + 20, kImage.m_pkColor->GetPixels());
+             ASSERT_NE(nullptr, kImage.m_pkAlpha);
+             EXPECT_EQ(static_cast<unsigned char*>(kImage.m_pkColor->GetPixels()) + 8, kImage.m_pkAlpha->GetPixels());
+             EXPECT_EQ((std::vector<uint16_t>{0xF800, 0x07E0, 0x001F, 0xFFFF}), Colors(kImage.m_pkColor));
+             EXPECT_EQ((std::vector<uint8_t>{0x00, 0x40, 0x80, 0xFF}), Alphas(kImage.m_pkAlpha));
+         }},
+    };
+    for (const auto& rkFile : akFiles)
+    {
+        eC_File* pkFile = kHandler.Open(eC_String(rkFile.first), CGUIResourceFileHandler::BUFFERING_IN_PLACE);
+        ASSERT_NE(nullptr, pkFile) << rkFile.first;
         eImg_Bitmap kImage;
-        ASSERT_TRUE(eImg::Load_Img(pkFile, m_pkScreen, &kImage, rUDO_BITMAP_RGB565, 5, 0, 0, 0));
-        EXPECT_NE(pkFile->GetConstantData(), kImage.m_pkColor->GetPixels());
-        EXPECT_EQ(static_cast<unsigned char*>(kImage.m_pkColor->GetPixels()) + 8, kImage.m_pkAlpha->GetPixels());
-        EXPECT_EQ((std::vector<uint16_t>{0xF800, 0x07E0, 0x001F, 0xFFFF}), Colors(kImage.m_pkColor));
-        EXPECT_EQ((std::vector<uint8_t>{0x00, 0x40, 0x80, 0xFF}), Alphas(kImage.m_pkAlpha));
+        EXPECT_TRUE(eImg::Load_Img(pkFile, m_pkScreen, &kImage, rUDO_BITMAP_RGB565, 5, 0, 0, 0)) << rkFile.first;
+        if (kImage.m_pkColor != nullptr)
+            rkFile.second(static_cast<const unsigned char*>(pkFile->GetConstantData()), kImage);
+        else
+            ADD_FAILURE() << rkFile.first << ": no colour bitmap";
         kHandler.Close(pkFile);
     }
     kHandler.DeInit();
