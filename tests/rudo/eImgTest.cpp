@@ -251,7 +251,7 @@ TEST_F(ImageLoader, TheDitherFlagDithersBeforeTheConversion)
     eImg_Bitmap kImage;
     ASSERT_TRUE(eImg::Load_Img(File(GreyBmp(2, 0x80)), m_pkScreen, &kImage, rUDO_BITMAP_RGB565, 5, 0, 0,
                                eImg::LOAD_DITHER));
-    // Bottom-up rows: offsets {4, -1} on the top row, {-4, 1} below.
+    // Offsets {4, -1} on the top row, {-4, 1} below; the grey level is 0x80.
     EXPECT_EQ((std::vector<uint16_t>{ToRGB565(0x808080), ToRGB565(0x787878), ToRGB565(0x787878), ToRGB565(0x808080)}),
               Colors(kImage.m_pkColor));
 }
