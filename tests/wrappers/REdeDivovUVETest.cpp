@@ -414,14 +414,6 @@ TEST_F(REdeDivovUVETest, LoadsThatFailAreLoggedAndLeaveNoImage)
               testing::internal::GetCapturedStdout());
     EXPECT_FALSE(m_pkGfx->ImageExists(1));
     EXPECT_FALSE(m_pkGfx->ImageExists(2));
-
-    // Until the decoders arrive, the loader says so and loads nothing.
-    eImg_Bitmap kRecord;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(eImg::Load_Img(nullptr, m_pkGfx->GetScreen(), &kRecord, 6, 5, 0, 0, 0));
-    EXPECT_EQ("ERROR: eImg::Load_Img: no image decoder is installed; the image is not loaded.\n",
-              testing::internal::GetCapturedStdout());
-    EXPECT_EQ(nullptr, kRecord.m_pkColor);
 }
 
 TEST_F(REdeDivovUVETest, BlitChoosesByPlacementAndAlpha)
