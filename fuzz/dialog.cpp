@@ -5,13 +5,12 @@
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 #include "fuzz/FuzzSupport.h"
 
-#include "Include/Core/Control/GUICompositeObject.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
-#include "resources/GUIFactory.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "tests/support/DialogFiles.h"
 
 #include <pthread.h>
 
@@ -19,19 +18,6 @@
 
 namespace
 {
-class TreeFactory : public CGUIFactory
-{
-public:
-    virtual CGUIObject* CreateControl(const ControlClassID_t& eID)
-    {
-        if (eID == CGUIObject::CONTROL_CLASS_ID)
-            return new CGUIObject();
-        if (eID == CGUICompositeObject::CONTROL_CLASS_ID)
-            return new CGUICompositeObject();
-        return nullptr;
-    }
-};
-
 // The GUI task's stack.
 const size_t cuiGUITaskStack = 32 * 1024;
 
@@ -82,18 +68,64 @@ void* LoadDialog(void* pvLoad)
     CGUIComponentManager::GetInstance().DeleteFactoryManager();
     return nullptr;
 }
+
+// One thread with the GUI task's stack loads every input in turn: a new thread
+// per input would cost more than the load.
+class GUITaskThread
+{
+public:
+    GUITaskThread()
+    {
+        pthread_attr_t kAttributes;
+        pthread_attr_init(&kAttributes);
+        pthread_attr_setstacksize(&kAttributes, cuiGUITaskStack);
+        m_bRunning = pthread_create(&m_kThread, &kAttributes, Main, this) == 0;
+        pthread_attr_destroy(&kAttributes);
+    }
+
+    // Loads on the thread and waits for the end of the load.
+    void Run(const Load_t& kLoad)
+    {
+        if (!m_bRunning)
+            return;
+        pthread_mutex_lock(&m_kLock);
+        m_pkLoad = &kLoad;
+        pthread_cond_broadcast(&m_kChanged);
+        while (m_pkLoad)
+            pthread_cond_wait(&m_kChanged, &m_kLock);
+        pthread_mutex_unlock(&m_kLock);
+    }
+
+private:
+    static void* Main(void* pvThis)
+    {
+        GUITaskThread& kThis = *static_cast<GUITaskThread*>(pvThis);
+        pthread_mutex_lock(&kThis.m_kLock);
+        for (;;)
+        {
+            while (!kThis.m_pkLoad)
+                pthread_cond_wait(&kThis.m_kChanged, &kThis.m_kLock);
+            LoadDialog(const_cast<Load_t*>(kThis.m_pkLoad));
+            kThis.m_pkLoad = nullptr;
+            pthread_cond_broadcast(&kThis.m_kChanged);
+        }
+        return nullptr;
+    }
+
+    pthread_t m_kThread;
+    bool m_bRunning;
+    pthread_mutex_t m_kLock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t m_kChanged = PTHREAD_COND_INITIALIZER;
+    const Load_t* m_pkLoad = nullptr;
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
     FuzzStart();
-    Load_t kLoad = {pubData, uiSize};
-    pthread_attr_t kAttributes;
-    pthread_attr_init(&kAttributes);
-    pthread_attr_setstacksize(&kAttributes, cuiGUITaskStack);
-    pthread_t kThread;
-    if (pthread_create(&kThread, &kAttributes, LoadDialog, &kLoad) == 0)
-        pthread_join(kThread, nullptr);
-    pthread_attr_destroy(&kAttributes);
+    // Never destroyed: the thread waits for inputs until the process ends.
+    static GUITaskThread* s_pkThread = new GUITaskThread;
+    const Load_t kLoad = {pubData, uiSize};
+    s_pkThread->Run(kLoad);
     return 0;
 }
