@@ -100,6 +100,7 @@ struct Heap
     bool bStarted = false;
     size_t uiBudget = 0;
     size_t uiUsed = 0;
+    size_t uiAllocations = 0;
 };
 
 // Never destroyed: blocks may be freed by static destructors after main returns.
@@ -137,6 +138,7 @@ void* pvPortMalloc(size_t size)
     }
     header->uiSize = size;
     heap.uiUsed += size + HOST_HEAP_BLOCK_OVERHEAD;
+    ++heap.uiAllocations;
     return block;
 }
 
@@ -197,4 +199,11 @@ bool HostHeap_Owns(const void* block)
     Heap& heap = TheHeap();
     std::lock_guard<std::mutex> guard(heap.kLock);
     return heap.kBlocks.Contains(reinterpret_cast<uintptr_t>(block));
+}
+
+size_t HostHeap_GetAllocationCount(void)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    return heap.uiAllocations;
 }

@@ -25,7 +25,10 @@ void CGUIFactoryManager::DeleteInstance()
     CGUIComponentManager::GetInstance().DeleteFactoryManager();
 }
 
-CGUIFactoryManager::CGUIFactoryManager() : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML) {}
+CGUIFactoryManager::CGUIFactoryManager()
+    : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML), m_uiNestingDepth(0), m_bNestingExceeded(false)
+{
+}
 
 CGUIFactoryManager::~CGUIFactoryManager()
 {
@@ -55,7 +58,108 @@ void CGUIFactoryManager::CheckNofFactoryEntries()
     }
 }
 
+// Every nesting level of a dialog is a level of recursion through the record
+// loader and the composite's reader, so the work that is not needed on the way
+// down (messages, exceptions, the search of the factories) is kept out of their
+// stack frames: the limit on nesting then buys the most levels for the stack.
+namespace
+{
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNestedTooDeep()
+{
+    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Control records nested deeper than " +
+                        eC_String(CGUIFactoryManager::MAX_NESTING_DEPTH) + " levels.\n");
+    throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowAsControlException(const CGUIStreamingException& e, CGUIObject* pkObject)
+{
+    throw CGUIStreamingControlException(e.GetFileName(), e.GetLine(), e.GetExpectedTag(), e.GetReadTag(), pkObject);
+}
+
+[[gnu::noinline, gnu::cold]] void LogLoadFailed()
+{
+    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n");
+}
+}  // namespace
+
 CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
+{
+    // A composite's reader calls this for each child: a hostile file must not
+    // decide how deep the recursion goes.
+    if (m_uiNestingDepth >= MAX_NESTING_DEPTH)
+    {
+        m_bNestingExceeded = true;
+        ThrowNestedTooDeep();
+    }
+
+    ++m_uiNestingDepth;
+    try
+    {
+        CGUIObject* pkObject = LoadControlRecord();
+        if (--m_uiNestingDepth == 0)
+            m_bNestingExceeded = false;
+        return pkObject;
+    }
+    catch (CGUIStreamingControlException& e)
+    {
+        if (--m_uiNestingDepth == 0 && m_bNestingExceeded)
+        {
+            // A tree cut off at the limit is no dialog: it goes, not to the caller.
+            m_bNestingExceeded = false;
+            delete e.GetObject();
+            e.SetObject(nullptr);
+        }
+        throw;
+    }
+    catch (...)
+    {
+        if (--m_uiNestingDepth == 0)
+            m_bNestingExceeded = false;
+        throw;
+    }
+}
+
+[[gnu::noinline]] CGUIObject* CGUIFactoryManager::CreateControl(int iClassID)
+{
+    try
+    {
+        for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            CGUIObject* pkObject = pkNode->value.pkFactory
+                                       ? pkNode->value.pkFactory->CreateControl(static_cast<ControlClassID_t>(iClassID))
+                                       : nullptr;
+            if (pkObject)
+                return pkObject;
+        }
+        return nullptr;
+    }
+    catch (...)
+    {
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Can not construct control. ControlID " +
+                            eC_String(iClassID) + ". ID is valid, but call to CreateControl failed.\n");
+        throw CGUIException();
+    }
+}
+
+[[gnu::noinline]] CGUIObject* CGUIFactoryManager::RefuseControlRecord(const eC_String& kTag, int iClassID, CGUIObject* pkObject)
+{
+    if (m_bSkipUnknown && !kTag.IsEmpty())
+    {
+        SkipWholeObject(kTag, eC_String(iClassID));
+        return pkObject;
+    }
+    CheckNofFactoryEntries();
+    // Past the nesting limit, which said so once, every enclosing record fails:
+    // one line for each would say nothing more.
+    if (!m_bNestingExceeded)
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
+                            ".\n");
+    // The partly read control goes with the exception, so that whoever catches it
+    // can delete it, and with it every child read so far.
+    throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", pkObject);
+}
+
+CGUIObject* CGUIFactoryManager::LoadControlRecord()
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     CGUIObject* pkObject = nullptr;
@@ -64,25 +168,8 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
         kReader.DeleteCommentTag("");
         const eC_String kTag = kReader.GetCurrentTag();
         const int iClassID = kReader.ReadInt("ControlClassID");
-
         if (iClassID != 0)
-        {
-            try
-            {
-                for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode && !pkObject;
-                     pkNode = pkNode->pNext)
-                {
-                    if (pkNode->value.pkFactory)
-                        pkObject = pkNode->value.pkFactory->CreateControl(static_cast<ControlClassID_t>(iClassID));
-                }
-            }
-            catch (...)
-            {
-                CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Can not construct control. ControlID " +
-                                    eC_String(iClassID) + ". ID is valid, but call to CreateControl failed.\n");
-                throw CGUIException();
-            }
-        }
+            pkObject = CreateControl(iClassID);
 
         bool bCorrupt = !pkObject;
         if (pkObject)
@@ -100,21 +187,8 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
                 // Not a fault of the record: the fields count as read.
             }
         }
-
         if (bCorrupt)
-        {
-            if (m_bSkipUnknown && !kTag.IsEmpty())
-            {
-                SkipWholeObject(kTag, eC_String(iClassID));
-                return pkObject;
-            }
-            CheckNofFactoryEntries();
-            CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
-                                ".\n");
-            // The partly read control goes with the exception, so that whoever
-            // catches it can delete it, and with it every child read so far.
-            throw CGUIStreamingControlException("", kReader.GetCurrentLine(), "", "", pkObject);
-        }
+            return RefuseControlRecord(kTag, iClassID, pkObject);
 
         kReader.DeleteCommentTag("");
         return pkObject;
@@ -125,13 +199,12 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     }
     catch (CGUIStreamingException& e)
     {
-        throw CGUIStreamingControlException(e.GetFileName(), e.GetLine(), e.GetExpectedTag(), e.GetReadTag(),
-                                            pkObject);
+        ThrowAsControlException(e, pkObject);
     }
     catch (...)
     {
         delete pkObject;
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n");
+        LogLoadFailed();
         throw;
     }
 }
@@ -243,6 +316,13 @@ bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String&
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     const unsigned int uiLine = kReader.GetCurrentLine();
+    if (!kReader.HasTags())
+    {
+        // Without tags no closing tag would ever come: the record is refused.
+        CGUITrace::LogError("CGUIFactoryManager::SkipWholeObject: Cannot skip a record without tags. ID: " + kID +
+                            "\n");
+        throw CGUIStreamingException("", uiLine, "", "");
+    }
     const eC_String kClosing = "/" + kTag;
     unsigned int uiDepth = 1;
     while (uiDepth > 0)

@@ -32,10 +32,17 @@ public:
     // Logs and throws CGUIException when the chain is empty.
     void CheckNofFactoryEntries();
 
+    // Control records nest at most this deep, the dialog's root being the first
+    // level: each level costs the GUI task's stack a record loader and a composite's
+    // reader, and the task has 32 KB.
+    static constexpr unsigned int MAX_NESTING_DEPTH = 24;
+
     // Reads one control record (opening tag, "ControlClassID", the control's own
     // record, closing tag) and returns the new control. A record that cannot be
     // read throws CGUIStreamingControlException, which carries the control as far
-    // as it was read (or none).
+    // as it was read (or none). Records nested deeper than MAX_NESTING_DEPTH are
+    // refused; the exception then carries nothing, and the tree read so far is
+    // deleted.
     CGUIObject* LoadDialogFromStream();
     // Read one record of the family; class ID 0 gives null. An unknown or broken
     // record is logged, and the exception reaches the owner of the record.
@@ -47,7 +54,8 @@ public:
     NSmartPtr::SharedPtr<CGUICommand> LoadCommandFromStream();
 
     // Skips the rest of a record of the XML form up to its closing tag; nested
-    // records of the same tag are skipped whole.
+    // records of the same tag are skipped whole. A reader without tags cannot skip:
+    // the record is refused with CGUIStreamingException.
     bool SkipWholeObject(const eC_String& kTag, const eC_String& kID);
     // When set, unknown or broken records are skipped (XML only) instead of
     // failing the load. Off by default.
@@ -67,6 +75,13 @@ private:
     CGUIFactoryManager(const CGUIFactoryManager&);
     CGUIFactoryManager& operator=(const CGUIFactoryManager&);
 
+    CGUIObject* LoadControlRecord();
+    // The first factory's control for the class ID, or null.
+    CGUIObject* CreateControl(int iClassID);
+    // A record no factory knew, or whose object failed to read: skipped where the
+    // skip option allows (returns the object), otherwise logged and thrown.
+    CGUIObject* RefuseControlRecord(const eC_String& kTag, int iClassID, CGUIObject* pkObject);
+
     template <typename Object_t, typename Create_t>
     Object_t* LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
                          const char* pcFailedMessage);
@@ -75,6 +90,10 @@ private:
     eC_TListDoubleLinked<FactoryEntry> m_kFactories;
     bool m_bSkipUnknown;
     FileType_t m_eFileType;
+    // Levels of control records open at present, and whether the load that is
+    // running went past the deepest allowed level.
+    unsigned int m_uiNestingDepth;
+    bool m_bNestingExceeded;
 };
 
 #endif

@@ -150,6 +150,11 @@ public:
     SearchResult_t SearchForFile(const eC_String& kName) const;
 
     unsigned int GetNumberOfFiles() const { return m_uiSearchTableSize; }
+    // The name at a position of the search table (in name order), or the empty text.
+    const eC_String& GetFileName(unsigned int uiPosition) const
+    {
+        return uiPosition < m_uiSearchTableSize ? m_ppkSearchTable[uiPosition]->kName : eC_String::ms_ckEmptyString;
+    }
     unsigned int GetNumberOfImages() const { return m_kResourceFiles.GetQuantity(); }
     unsigned int GetNumberOfOpenFiles() const { return m_kOpenHandles.GetQuantity(); }
 

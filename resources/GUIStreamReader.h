@@ -85,6 +85,10 @@ public:
     // Reads the file header; returns the file version.
     virtual unsigned int ReadStreamingFileHeader() = 0;
 
+    // False for a form without tags: there the end of a record that no one can
+    // read is nowhere to be found, so such a record cannot be skipped.
+    virtual bool HasTags() const { return true; }
+
     // The bytes of the attached file not read yet; 0 without a file.
     virtual unsigned int GetRemainingBytes() const;
     // The fewest bytes one value can occupy in the form being read, so that a count

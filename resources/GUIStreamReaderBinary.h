@@ -48,6 +48,7 @@ public:
     // The binary form has no tags.
     virtual void DeleteCommentTag(const char* pcExpected);
     virtual void DeleteCommentTag(const eC_String& kExpected);
+    virtual bool HasTags() const { return false; }
 
     // Reads the header and takes over its byte order and alignment mode. Returns
     // the file version, or 0xFFFFFFFF when the header is refused (logged); the

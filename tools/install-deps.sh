@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-          libfreetype-dev fonts-dejavu-core libjpeg-dev libpng-dev zlib1g-dev libpixman-1-dev)
+          libfreetype-dev fonts-dejavu-core libjpeg-dev libpng-dev zlib1g-dev libpixman-1-dev
+          clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,6 +18,9 @@ void HostHeap_SetBudget(size_t budgetBytes);
 size_t HostHeap_GetBudget(void);
 // True when the block came from pvPortMalloc and has not been freed.
 bool HostHeap_Owns(const void* block);
+// Blocks the heap has handed out since the start, freed ones included: tests count
+// the allocations an operation makes.
+size_t HostHeap_GetAllocationCount(void);
 // Bytes the heap adds to every block (bookkeeping), counted in the used size.
 enum { HOST_HEAP_BLOCK_OVERHEAD = 16 };
 

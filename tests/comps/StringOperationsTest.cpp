@@ -2,6 +2,8 @@
 
 #include "tests/support/StringText.h"
 
+#include "platform/host/HostKernel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +55,14 @@ TEST(StringOperations, ReplaceAllAndUnescapeXML)
         {"1&#10;2", "1\\n2"},
         {"&amp;#10;", "\\n"},
         {"&#65;", "&#65;"},
+        {"&amp;amp;#10;", "&amp;#10;"},
+        {"&&lt;", "&<"},
+        {"&amp;&#10;", "&\\n"},
+        {"&&amp;#10;", "&\\n"},
+        {"&amp;quot;", "&quot;"},
+        {"x&am", "x&am"},
+        {"&#10", "&#10"},
+        {"", ""},
     };
     for (const Case& c : cases)
     {
@@ -60,6 +70,23 @@ TEST(StringOperations, ReplaceAllAndUnescapeXML)
         StringOperations::UnescapeXML(kEscaped);
         EXPECT_EQ(c.pcResult, ToStd(kEscaped)) << c.pcEscaped;
     }
+}
+
+// Each entity replaced must not rebuild the whole text: a long escaped text is
+// unescaped with a fixed number of allocations, not one per entity.
+TEST(StringOperations, UnescapeXMLAllocatesOnceForAnyNumberOfEntities)
+{
+    std::string kEscaped;
+    for (int i = 0; i < 1000; ++i)
+        kEscaped += "&lt;&amp;#10;";
+    eC_String kText(kEscaped.c_str());
+    const size_t uiBefore = HostHeap_GetAllocationCount();
+    StringOperations::UnescapeXML(kText);
+    EXPECT_LE(HostHeap_GetAllocationCount() - uiBefore, 4u);
+    std::string kExpected;
+    for (int i = 0; i < 1000; ++i)
+        kExpected += "<\\n";
+    EXPECT_EQ(kExpected, ToStd(kText));
 }
 
 TEST(StringOperations, TokenizeString)

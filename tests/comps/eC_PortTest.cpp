@@ -55,6 +55,23 @@ TEST(eC_Memory, ExhaustedKernelHeapGivesNullAndNewDoesNotThrow)
     EXPECT_EQ(nullptr, array);
 }
 
+TEST(eC_Memory, NewOfZeroBytesGivesUniqueBlocks)
+{
+    // volatile: the compiler must not fold the size into the new-expression.
+    volatile size_t zero = 0;
+    char* first = new char[zero];
+    char* second = new char[zero];
+    void* single = ::operator new(zero);
+    EXPECT_NE(nullptr, first);
+    EXPECT_NE(nullptr, second);
+    EXPECT_NE(nullptr, single);
+    EXPECT_NE(first, second);
+    EXPECT_NE(static_cast<void*>(first), single);
+    ::operator delete(single);
+    delete[] second;
+    delete[] first;
+}
+
 TEST(eC_Time, MillisecondsOfMicrosecondTimes)
 {
     struct Case

@@ -228,12 +228,13 @@ TEST(rUDO_Screen, CreateBitmapMakesEveryFormatAndRefusesTheRest)
     EXPECT_EQ(nullptr, pkScreen->CreateBitmap(rUDO_BITMAP_A8, 2, 16385, 0, nullptr));
     // No memory given and none of the library's allowed: no bitmap without pixels.
     EXPECT_EQ(nullptr, pkScreen->CreateBitmap(rUDO_BITMAP_A8, 3, 2, 1, nullptr));
-    // Memory of a known size must hold the pixels.
+    // Memory of a known size must hold the pixels; a size of 0 is a size too.
     unsigned char aubMemory[3 * 2 * 4];
     for (unsigned int uiBytes : {4u, 2u, 1u})
     {
         unsigned int uiType = uiBytes == 4 ? rUDO_BITMAP_ARGB32 : uiBytes == 2 ? rUDO_BITMAP_RGB565 : rUDO_BITMAP_A8;
         EXPECT_EQ(nullptr, pkScreen->CreateBoundedBitmap(uiType, 3, 2, 2, aubMemory, 6 * uiBytes - 1)) << uiType;
+        EXPECT_EQ(nullptr, pkScreen->CreateBoundedBitmap(uiType, 3, 2, 2, aubMemory, 0)) << uiType;
         rUDO_Bitmap* pkBitmap = pkScreen->CreateBoundedBitmap(uiType, 3, 2, 2, aubMemory, 6 * uiBytes);
         ASSERT_NE(nullptr, pkBitmap) << uiType;
         EXPECT_EQ(aubMemory, pkBitmap->GetPixels());

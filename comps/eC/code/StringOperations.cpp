@@ -1,5 +1,7 @@
 #include "comps/eC/code/StringOperations.h"
 
+#include <cstring>
+
 void StringOperations::ReplaceCharacters(eC_String& kText, unsigned int uiStart,
                                          unsigned int uiCount, const eC_String& kReplacement)
 {
@@ -31,14 +33,80 @@ void StringOperations::ReplaceAll(eC_String& kText, const eC_String& kSearch,
     }
 }
 
+namespace
+{
+// True when the ASCII text pcEntity stands at uiPosition of the units.
+bool EntityAt(const unsigned short* pusUnits, unsigned int uiLength, unsigned int uiPosition, const char* pcEntity)
+{
+    for (; *pcEntity; ++pcEntity, ++uiPosition)
+    {
+        if (uiPosition >= uiLength || pusUnits[uiPosition] != static_cast<unsigned char>(*pcEntity))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+// One pass from left to right, with the results of replacing the entities one
+// after the other, each everywhere, in the order quot, apos, gt, lt, amp, #10:
+// an entity's own result is never read again, except that the ampersand of
+// "&amp;" followed by "#10;" makes a line-feed entity, as the later pass for
+// "&#10;" would find it. Text is never longer after unescaping.
 void StringOperations::UnescapeXML(eC_String& kText)
 {
-    static const char* const kEntities[][2] = {
-        {"&quot;", "\""}, {"&apos;", "'"}, {"&gt;", ">"},
-        {"&lt;", "<"},    {"&amp;", "&"},  {"&#10;", "\\n"},
+    static const struct
+    {
+        const char* pcEntity;
+        const char* pcResult;
+    } ckEntities[] = {
+        {"&quot;", "\""}, {"&apos;", "'"}, {"&gt;", ">"}, {"&lt;", "<"}, {"&#10;", "\\n"},
     };
-    for (const auto& kEntity : kEntities)
-        ReplaceAll(kText, eC_String(kEntity[0]), eC_String(kEntity[1]));
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    const unsigned int uiLength = kText.GetLength();
+    if (kText.Find("&") == 0xFFFFFFFFu)
+        return;
+
+    unsigned short* pusResult = new unsigned short[uiLength + 1];
+    if (!pusResult)
+        return;
+    unsigned int uiOut = 0;
+    unsigned int uiIn = 0;
+    while (uiIn < uiLength)
+    {
+        const unsigned short usUnit = pusUnits[uiIn];
+        const char* pcResult = nullptr;
+        unsigned int uiSkip = 1;
+        if (usUnit == '&')
+        {
+            for (const auto& kEntity : ckEntities)
+            {
+                if (EntityAt(pusUnits, uiLength, uiIn, kEntity.pcEntity))
+                {
+                    pcResult = kEntity.pcResult;
+                    uiSkip = static_cast<unsigned int>(std::strlen(kEntity.pcEntity));
+                    break;
+                }
+            }
+            if (!pcResult && EntityAt(pusUnits, uiLength, uiIn, "&amp;"))
+            {
+                const bool bLineFeed = EntityAt(pusUnits, uiLength, uiIn + 5, "#10;");
+                pcResult = bLineFeed ? "\\n" : "&";
+                uiSkip = bLineFeed ? 9 : 5;
+            }
+        }
+        if (pcResult)
+        {
+            for (; *pcResult; ++pcResult)
+                pusResult[uiOut++] = static_cast<unsigned char>(*pcResult);
+        }
+        else
+        {
+            pusResult[uiOut++] = usUnit;
+        }
+        uiIn += uiSkip;
+    }
+    pusResult[uiOut] = 0;
+    kText.AssignBuffer(pusResult, (uiOut + 1) * 2, false);
 }
 
 eC_TListDoubleLinked<eC_String> StringOperations::TokenizeString(const eC_String& kText,

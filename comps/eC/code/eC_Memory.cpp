@@ -117,24 +117,34 @@ void eC_SetAvailableMemory(size_t bytes)
 
 // Global allocation goes through the port. An exhausted heap yields null rather
 // than an exception; the code is compiled to check the result of new.
+namespace
+{
+// C++ wants a unique, non-null block also for 0 bytes (new T[0]), and the port's
+// heap has none of 0 bytes, so new asks for one; null stays "out of memory".
+void* AllocateObject(size_t size)
+{
+    return eC_Malloc(size != 0 ? size : 1);
+}
+}  // namespace
+
 void* operator new(size_t size)
 {
-    return eC_Malloc(size);
+    return AllocateObject(size);
 }
 
 void* operator new[](size_t size)
 {
-    return eC_Malloc(size);
+    return AllocateObject(size);
 }
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    return eC_Malloc(size);
+    return AllocateObject(size);
 }
 
 void* operator new[](size_t size, const std::nothrow_t&) noexcept
 {
-    return eC_Malloc(size);
+    return AllocateObject(size);
 }
 
 void operator delete(void* block) noexcept

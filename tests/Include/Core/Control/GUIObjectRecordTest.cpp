@@ -4,6 +4,7 @@
 #include "comps/eC/code/GUIException.h"
 #include "resources/GUIFactory.h"
 #include "resources/GUIFactoryManager.h"
+#include "tests/support/DialogFiles.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/RecordingGfxWrap.h"
@@ -34,17 +35,9 @@ public:
 };
 
 // Knows the object (-22), the composite (-21), behaviour 7 and layouter 3.
-class RecordFactory : public CGUIFactory
+class RecordFactory : public TreeFactory
 {
 public:
-    virtual CGUIObject* CreateControl(const ControlClassID_t& eID)
-    {
-        if (eID == CGUIObject::CONTROL_CLASS_ID)
-            return new CGUIObject();
-        if (eID == CGUICompositeObject::CONTROL_CLASS_ID)
-            return new CGUICompositeObject();
-        return nullptr;
-    }
     virtual CGUIBehaviourDecorator* CreateBehaviour(const BehaviourClassID_t& eID)
     {
         return eID == 7 ? new RecordBehaviour() : nullptr;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs a campaign: ./fuzz.sh [TARGET] [SECONDS]. Without a target every harness
+# runs in turn. The working corpus grows under build/fuzz/corpus/<target>, started
+# from the checked-in seeds; inputs that crash are saved under fuzz/regressions/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")"
+target=${1:-all}
+seconds=${2:-600}
+tools/install-deps.sh
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DCMAKE_C_FLAGS_RELEASE="-O1 -g" \
+      -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF >/dev/null
+cmake --build build/fuzz --target fuzz_all
+if [ "$target" = all ]; then
+    targets=$(ls fuzz/seeds)
+else
+    targets=$target
+fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+for t in $targets; do
+    corpus=build/fuzz/corpus/$t
+    mkdir -p "$corpus" "fuzz/regressions/$t"
+    dict=()
+    case $t in xml_reader|dialog) dict=(-dict=fuzz/xml.dict) ;; esac
+    echo "== $t for ${seconds} s"
+    build/fuzz/fuzz/fuzz_"$t" "$corpus" "fuzz/seeds/$t" "${dict[@]}" \
+        -max_total_time="$seconds" -close_fd_mask=1 -print_final_stats=1 \
+        -artifact_prefix="fuzz/regressions/$t/"
+done

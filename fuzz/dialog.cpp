@@ -1,0 +1,131 @@
+// Dialog files in both forms, loaded as the dialog loader does: the tag "Dialog",
+// the header, then the root control record with its children, through a factory
+// that knows the plain and the composite object. The first byte chooses the form;
+// the skip option is on for half of the XML inputs. Each load runs on a thread
+// with the GUI task's stack, so that nesting the stack cannot hold is a finding.
+#include "fuzz/FuzzSupport.h"
+
+#include "comps/eC/code/eC_MemoryFile.h"
+#include "core/GUIComponentManager.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/DialogFiles.h"
+
+#include <pthread.h>
+
+#include <memory>
+
+namespace
+{
+// The GUI task's stack.
+const size_t cuiGUITaskStack = 32 * 1024;
+
+struct Load_t
+{
+    const uint8_t* pubData;
+    size_t uiSize;
+};
+
+void* LoadDialog(void* pvLoad)
+{
+    const Load_t& kLoad = *static_cast<const Load_t*>(pvLoad);
+    const uint8_t* pubData = kLoad.pubData;
+    const size_t uiSize = kLoad.uiSize;
+
+    FuzzInput kInput(pubData, uiSize);
+    const uint8_t ubMode = kInput.Byte();
+    std::string kFile = kInput.Rest();
+
+    static TreeFactory s_kFactory;
+    CGUIFactoryManager& kManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    kManager.AddUserFactory(&s_kFactory, false);
+    kManager.SetSkipUnknownRecords((ubMode & 2) != 0);
+
+    eC_MemoryFile kMemoryFile(kFile.empty() ? nullptr : &kFile[0], static_cast<unsigned int>(kFile.size()),
+                              eC_File::FS_READACCESS);
+    std::unique_ptr<CGUIStreamReader> pkReader;
+    if (ubMode & 1)
+        pkReader.reset(new CGUIStreamReaderBinary);
+    else
+        pkReader.reset(new CGUIStreamReaderXML);
+    pkReader->SetStreamingFile(&kMemoryFile);
+    Refusable([&]() {
+        pkReader->DeleteCommentTag("Dialog");
+        if (pkReader->ReadStreamingFileHeader() != 1)
+            return;
+        try
+        {
+            delete kManager.LoadDialogFromStream();
+        }
+        catch (CGUIStreamingControlException& e)
+        {
+            // The control as far as it was read belongs to whoever catches this.
+            delete e.GetObject();
+        }
+    });
+    pkReader->ResetStreamingFile();
+    CGUIComponentManager::GetInstance().DeleteFactoryManager();
+    return nullptr;
+}
+
+// One thread with the GUI task's stack loads every input in turn: a new thread
+// per input would cost more than the load.
+class GUITaskThread
+{
+public:
+    GUITaskThread()
+    {
+        pthread_attr_t kAttributes;
+        pthread_attr_init(&kAttributes);
+        pthread_attr_setstacksize(&kAttributes, cuiGUITaskStack);
+        m_bRunning = pthread_create(&m_kThread, &kAttributes, Main, this) == 0;
+        pthread_attr_destroy(&kAttributes);
+    }
+
+    // Loads on the thread and waits for the end of the load.
+    void Run(const Load_t& kLoad)
+    {
+        if (!m_bRunning)
+            return;
+        pthread_mutex_lock(&m_kLock);
+        m_pkLoad = &kLoad;
+        pthread_cond_broadcast(&m_kChanged);
+        while (m_pkLoad)
+            pthread_cond_wait(&m_kChanged, &m_kLock);
+        pthread_mutex_unlock(&m_kLock);
+    }
+
+private:
+    static void* Main(void* pvThis)
+    {
+        GUITaskThread& kThis = *static_cast<GUITaskThread*>(pvThis);
+        pthread_mutex_lock(&kThis.m_kLock);
+        for (;;)
+        {
+            while (!kThis.m_pkLoad)
+                pthread_cond_wait(&kThis.m_kChanged, &kThis.m_kLock);
+            LoadDialog(const_cast<Load_t*>(kThis.m_pkLoad));
+            kThis.m_pkLoad = nullptr;
+            pthread_cond_broadcast(&kThis.m_kChanged);
+        }
+        return nullptr;
+    }
+
+    pthread_t m_kThread;
+    bool m_bRunning;
+    pthread_mutex_t m_kLock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t m_kChanged = PTHREAD_COND_INITIALIZER;
+    const Load_t* m_pkLoad = nullptr;
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
+{
+    FuzzStart();
+    // Never destroyed: the thread waits for inputs until the process ends.
+    static GUITaskThread* s_pkThread = new GUITaskThread;
+    const Load_t kLoad = {pubData, uiSize};
+    s_pkThread->Run(kLoad);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Replays every fuzz harness over its checked-in seeds and the inputs that once
+# crashed it (fuzz/regressions/<target>/): a fixed input that crashes again fails
+# the run. Builds only the harnesses and the libraries they need, with clang.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DCMAKE_C_FLAGS_RELEASE="-O1 -g" \
+      -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF >/dev/null
+cmake --build build/fuzz --target fuzz_all
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+for seeds in fuzz/seeds/*/; do
+    t=$(basename "$seeds")
+    inputs=("$seeds")
+    [ -d "fuzz/regressions/$t" ] && inputs+=("fuzz/regressions/$t")
+    # -runs=0: each input once, no mutation; the log lines go nowhere.
+    if ! build/fuzz/fuzz/fuzz_"$t" -runs=0 -close_fd_mask=1 "${inputs[@]}" >"build/fuzz/replay-$t.log" 2>&1; then
+        cat "build/fuzz/replay-$t.log"
+        echo "FAILED: fuzz replay of $t" >&2
+        exit 1
+    fi
+    echo "fuzz replay of $t: $(grep -c . <(find "${inputs[@]}" -type f)) inputs, no finding"
+done
