@@ -36,8 +36,10 @@ declare -A pids
 failed=0
 for program in $programs; do
     while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+    # Death tests fork a threaded program, which the sanitizer cannot follow; the
+    # address-sanitizer run covers them.
     build/tsan/tests/"$program" --gtest_repeat="$repeat" --gtest_brief=1 \
-        >"$logs/$program.log" 2>&1 &
+        --gtest_filter='-*DeathTest*' >"$logs/$program.log" 2>&1 &
     pids[$program]=$!
 done
 for program in $programs; do
