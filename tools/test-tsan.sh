@@ -19,6 +19,10 @@ thread_tests=(
     Include/Core/Utils/RefCountTest.cpp  # reference counts from several tasks
     wrappers/GfxEnvVDC0Test.cpp          # display back end and vertical-sync swap
 )
+# The start-up runs the system on its own task: all of its tests share state.
+for t in tests/runtime/*Test.cpp; do
+    [ -e "$t" ] && thread_tests+=("${t#tests/}")
+done
 only=$(IFS=';'; echo "${thread_tests[*]}")
 
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
