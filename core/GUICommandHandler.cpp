@@ -55,10 +55,11 @@ bool CGUICommandHandler::Execute(const NSmartPtr::SharedPtr<CGUICommand>& pkComm
 
     // Ends the main loop's wait for input, so that the command runs in the next
     // pass. Before the start-up has installed the input media nothing waits yet:
-    // the first pass takes whatever was queued before it.
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (kRegistry.HasInputMedia())
-        kRegistry.GetInputMedia().StopIdle();
+    // the first pass takes whatever was queued before it. The caller may be another
+    // task while the GUI task installs or deletes the input media, hence the hold.
+    CGUIComponentManager::InputMediaHold kInputMedia;
+    if (kInputMedia.Get())
+        kInputMedia.Get()->StopIdle();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/GUIComponentManager.h"
 
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Time.h"
 
 #include <cstdlib>
 
@@ -14,17 +15,34 @@ CGUIComponentManager& CGUIComponentManager::GetInstance()
 
 void CGUIComponentManager::Store(Entry_t eEntry, void* pvService, Deleter_t pfnDelete)
 {
-    m_akSlots[eEntry].pvService = pvService;
-    m_akSlots[eEntry].pfnDelete = pfnDelete;
+    // The deleter first: whoever finds the service finds its deleter with it.
+    m_akSlots[eEntry].pfnDelete.store(pfnDelete);
+    m_akSlots[eEntry].pvService.store(pvService);
 }
 
 void CGUIComponentManager::Delete(Entry_t eEntry)
 {
     Slot_t& kSlot = m_akSlots[eEntry];
-    if (kSlot.pvService && kSlot.pfnDelete)
-        kSlot.pfnDelete(kSlot.pvService);
-    kSlot.pvService = nullptr;
-    kSlot.pfnDelete = nullptr;
+    // Cleared before the wait: a hold taken from now on finds the entry empty, and
+    // one taken before has counted itself before it read the entry.
+    void* pvService = kSlot.pvService.exchange(nullptr);
+    Deleter_t pfnDelete = kSlot.pfnDelete.exchange(nullptr);
+    while (kSlot.iHolds.load() != 0)
+        eC_Wait(1);
+    if (pvService && pfnDelete)
+        pfnDelete(pvService);
+}
+
+CGUIComponentManager::Hold_t::Hold_t(Entry_t eEntry)
+    : m_pvService(nullptr), m_kSlot(GetInstance().m_akSlots[eEntry])
+{
+    m_kSlot.iHolds.fetch_add(1);
+    m_pvService = m_kSlot.pvService.load();
+}
+
+CGUIComponentManager::Hold_t::~Hold_t()
+{
+    m_kSlot.iHolds.fetch_sub(1);
 }
 
 void* CGUIComponentManager::Require(Entry_t eEntry, const char* pcMessage) const

@@ -1,6 +1,8 @@
 #ifndef GUICOMPONENTMANAGER_H
 #define GUICOMPONENTMANAGER_H
 
+#include <atomic>
+
 class CFntWrap;
 class CGfxEnv;
 class CGfxWrap;
@@ -41,13 +43,24 @@ class eC_TArrayStack;
 // service's deleter, and the getters that create the service) are defined beside
 // that service; the registry itself needs to know no service class.
 //
-// The registry has no lock and belongs to the GUI task. Other tasks only read the
-// command handler and the input media, which the start-up has installed by then.
+// The registry has no lock and belongs to the GUI task. Other tasks only reach
+// the command handler and the input media, through the holds below; a task that
+// queues a command may come before the start-up has installed the input media, so
+// every entry is published and read atomically.
 class CGUIComponentManager
 {
+    class Hold_t;
+
 public:
     // The registry exists for the whole run and is never deleted.
     static CGUIComponentManager& GetInstance();
+
+    // How a task other than the GUI task reaches the command handler or the input
+    // media: the service found (null when none is installed) is not deleted while
+    // the hold lives, as the entry's deleter waits for the holds on it. A hold is
+    // for the length of one call, and a task never deletes what it holds.
+    class CommandHandlerHold;
+    class InputMediaHold;
 
     // Without an installed environment, installs a null display environment of
     // size 0x0.
@@ -197,15 +210,20 @@ protected:
     constexpr CGUIComponentManager() : m_akSlots() {}
 
     void Store(Entry_t eEntry, void* pvService, Deleter_t pfnDelete);
-    void* Find(Entry_t eEntry) const { return m_akSlots[eEntry].pvService; }
-    // Runs the stored deleter on the stored service, then clears the entry.
+    void* Find(Entry_t eEntry) const { return m_akSlots[eEntry].pvService.load(); }
+    // Clears the entry, waits until no other task holds it, then runs the stored
+    // deleter on the service that was stored.
     void Delete(Entry_t eEntry);
 
 private:
     struct Slot_t
     {
-        void* pvService;
-        Deleter_t pfnDelete;
+        constexpr Slot_t() : pvService(nullptr), pfnDelete(nullptr), iHolds(0) {}
+
+        std::atomic<void*> pvService;
+        std::atomic<Deleter_t> pfnDelete;
+        // Holds of other tasks that are inside the entry's service now.
+        std::atomic<int> iHolds;
     };
 
     template <typename T>
@@ -234,6 +252,35 @@ private:
 
     friend class CGUITrace;
     friend class CGUIImageLoader;
+};
+
+class CGUIComponentManager::Hold_t
+{
+protected:
+    explicit Hold_t(Entry_t eEntry);
+    ~Hold_t();
+
+    void* m_pvService;
+
+private:
+    Hold_t(const Hold_t&);
+    Hold_t& operator=(const Hold_t&);
+
+    Slot_t& m_kSlot;
+};
+
+class CGUIComponentManager::CommandHandlerHold : private Hold_t
+{
+public:
+    CommandHandlerHold() : Hold_t(ENTRY_COMMANDHANDLER) {}
+    CGUICommandHandler* Get() const { return static_cast<CGUICommandHandler*>(m_pvService); }
+};
+
+class CGUIComponentManager::InputMediaHold : private Hold_t
+{
+public:
+    InputMediaHold() : Hold_t(ENTRY_INPUTMEDIA) {}
+    CGUIInputMedia* Get() const { return static_cast<CGUIInputMedia*>(m_pvService); }
 };
 
 #endif

@@ -1,6 +1,7 @@
 // Kernel time on the host: a 1 ms tick from the monotonic clock, or the test clock.
 #include "platform/host/HostKernel.h"
 #include "platform/HostClockInternal.h"
+#include "platform/HostNeverDestroyed.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,9 +15,14 @@ std::atomic<bool> s_bManual{false};
 std::atomic<TickType_t> s_uiManualTick{0};
 std::atomic<uint32_t> s_uiTimeline{0};
 
-std::mutex s_kChangeLock;
-std::condition_variable s_kChanged;
-uint32_t s_uiChangeSequence = 0;  // guarded by s_kChangeLock
+// Never destroyed (HostNeverDestroyed): a task that sleeps on the test clock while
+// the process exits still reports the move of the clock through it.
+struct Changes
+{
+    std::mutex kLock;
+    std::condition_variable kChanged;
+    uint32_t uiSequence = 0;  // guarded by kLock
+};
 
 // Few devices exist, so a fixed table read without a lock suffices.
 enum { MAX_SETTLE_HOOKS = 8 };
@@ -34,11 +40,12 @@ TickType_t RealTick()
 
 void NotifyChange()
 {
+    Changes& changes = HostNeverDestroyed<Changes>();
     {
-        std::lock_guard<std::mutex> guard(s_kChangeLock);
-        ++s_uiChangeSequence;
+        std::lock_guard<std::mutex> guard(changes.kLock);
+        ++changes.uiSequence;
     }
-    s_kChanged.notify_all();
+    changes.kChanged.notify_all();
 }
 
 // After a forward move of the test clock: wake the device threads, then let each
@@ -134,15 +141,17 @@ HostClockReading_t HostClock_Read(void)
 
 uint32_t HostClock_GetChangeSequence(void)
 {
-    std::lock_guard<std::mutex> guard(s_kChangeLock);
-    return s_uiChangeSequence;
+    Changes& changes = HostNeverDestroyed<Changes>();
+    std::lock_guard<std::mutex> guard(changes.kLock);
+    return changes.uiSequence;
 }
 
 void HostClock_WaitForChange(uint32_t seen, uint32_t realTimeoutMs)
 {
-    std::unique_lock<std::mutex> lock(s_kChangeLock);
-    s_kChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                        [seen] { return s_uiChangeSequence != seen; });
+    Changes& changes = HostNeverDestroyed<Changes>();
+    std::unique_lock<std::mutex> lock(changes.kLock);
+    changes.kChanged.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
+                              [&changes, seen] { return changes.uiSequence != seen; });
 }
 
 void HostClock_WakeWaiters(void)

@@ -1,5 +1,6 @@
 // The kernel heap on the host: C library blocks under a budget.
 #include "platform/host/HostKernel.h"
+#include "platform/HostNeverDestroyed.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -106,8 +107,7 @@ struct Heap
 // Never destroyed: blocks may be freed by static destructors after main returns.
 Heap& TheHeap()
 {
-    static Heap* pkHeap = new (std::malloc(sizeof(Heap))) Heap();
-    return *pkHeap;
+    return HostNeverDestroyed<Heap>();
 }
 
 struct BlockHeader

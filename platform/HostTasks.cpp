@@ -1,6 +1,7 @@
 // The board's operating-system layer on the host: one thread per task.
 #include "platform/host/HostBoard.h"
 #include "platform/host/HostKernel.h"
+#include "platform/HostNeverDestroyed.h"
 
 #include <condition_variable>
 #include <cstdlib>
@@ -17,11 +18,17 @@ struct TaskRecord
     bool bSystemTask;  // created by the system, not the board's own "Main" task
 };
 
-std::mutex s_kLock;
-std::condition_variable s_kTaskEnded;
-int32_t s_iLiveTasks = 0;
-int32_t s_iLiveSystemTasks = 0;
-int32_t s_iSystemTasksCreated = 0;
+// The tasks' bookkeeping, never destroyed (HostNeverDestroyed): the board's "Main"
+// task may still be reporting its end while the process exits after HostBoard_Run
+// returned.
+struct Tasks
+{
+    std::mutex kLock;
+    std::condition_variable kTaskEnded;
+    int32_t iLive = 0;
+    int32_t iLiveSystem = 0;
+    int32_t iSystemCreated = 0;
+};
 
 void RunTask(TaskRecord* record)
 {
@@ -29,11 +36,12 @@ void RunTask(TaskRecord* record)
     bool systemTask = record->bSystemTask;
     record->~TaskRecord();
     std::free(record);
-    std::lock_guard<std::mutex> guard(s_kLock);
-    --s_iLiveTasks;
+    Tasks& tasks = HostNeverDestroyed<Tasks>();
+    std::lock_guard<std::mutex> guard(tasks.kLock);
+    --tasks.iLive;
     if (systemTask)
-        --s_iLiveSystemTasks;
-    s_kTaskEnded.notify_all();
+        --tasks.iLiveSystem;
+    tasks.kTaskEnded.notify_all();
 }
 
 os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
@@ -44,13 +52,14 @@ os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
     if (!memory)
         return nullptr;
     TaskRecord* record = new (memory) TaskRecord{code, parameters, systemTask};
+    Tasks& tasks = HostNeverDestroyed<Tasks>();
     {
-        std::lock_guard<std::mutex> guard(s_kLock);
-        ++s_iLiveTasks;
+        std::lock_guard<std::mutex> guard(tasks.kLock);
+        ++tasks.iLive;
         if (systemTask)
         {
-            ++s_iLiveSystemTasks;
-            ++s_iSystemTasksCreated;
+            ++tasks.iLiveSystem;
+            ++tasks.iSystemCreated;
         }
     }
     try
@@ -59,12 +68,12 @@ os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
     }
     catch (...)
     {
-        std::lock_guard<std::mutex> guard(s_kLock);
-        --s_iLiveTasks;
+        std::lock_guard<std::mutex> guard(tasks.kLock);
+        --tasks.iLive;
         if (systemTask)
         {
-            --s_iLiveSystemTasks;
-            --s_iSystemTasksCreated;
+            --tasks.iLiveSystem;
+            --tasks.iSystemCreated;
         }
         record->~TaskRecord();
         std::free(record);
@@ -102,8 +111,9 @@ void R_OS_TaskSleep(uint32_t milliseconds)
 
 int32_t R_OS_GetNumberOfTasks(void)
 {
-    std::lock_guard<std::mutex> guard(s_kLock);
-    return s_iLiveTasks;
+    Tasks& tasks = HostNeverDestroyed<Tasks>();
+    std::lock_guard<std::mutex> guard(tasks.kLock);
+    return tasks.iLive;
 }
 
 void v7_flush_kern_dcache_area(void* address, size_t size)
@@ -117,20 +127,21 @@ int HostBoard_Run(int (*systemMain)(void), size_t heapBudgetBytes)
     HostHeap_Start(heapBudgetBytes);
     static BoardMain s_kMain;
     s_kMain.pSystemMain = systemMain;
+    Tasks& tasks = HostNeverDestroyed<Tasks>();
     int32_t createdBefore;
     {
-        std::lock_guard<std::mutex> guard(s_kLock);
-        createdBefore = s_iSystemTasksCreated;
+        std::lock_guard<std::mutex> guard(tasks.kLock);
+        createdBefore = tasks.iSystemCreated;
     }
     if (!CreateTask(BoardMainTask, &s_kMain, false))
         return 1;
     // The system's main never returns; the run is over when the tasks it started
     // (the GUI task) have ended, or when its main returned without starting any.
-    std::unique_lock<std::mutex> lock(s_kLock);
-    s_kTaskEnded.wait(lock, [createdBefore] {
-        bool started = s_iSystemTasksCreated > createdBefore;
-        bool mainEnded = s_iLiveTasks == s_iLiveSystemTasks;
-        return (started && s_iLiveSystemTasks == 0) || (!started && mainEnded);
+    std::unique_lock<std::mutex> lock(tasks.kLock);
+    tasks.kTaskEnded.wait(lock, [&tasks, createdBefore] {
+        bool started = tasks.iSystemCreated > createdBefore;
+        bool mainEnded = tasks.iLive == tasks.iLiveSystem;
+        return (started && tasks.iLiveSystem == 0) || (!started && mainEnded);
     });
     return 0;
 }

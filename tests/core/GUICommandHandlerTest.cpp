@@ -59,6 +59,30 @@ public:
     std::atomic<int> m_iStopIdleCalls;
 };
 
+// Keeps the task that wakes it inside StopIdle until the gate opens.
+class GatedInputMedia : public RecordingInputMedia
+{
+public:
+    explicit GatedInputMedia(std::atomic<bool>& bDestroyed)
+        : m_bInside(false), m_bOpen(false), m_rbDestroyed(bDestroyed)
+    {
+    }
+    ~GatedInputMedia() { m_rbDestroyed = true; }
+    virtual void StopIdle()
+    {
+        m_bInside = true;
+        while (!m_bOpen)
+            std::this_thread::yield();
+        RecordingInputMedia::StopIdle();
+    }
+
+    std::atomic<bool> m_bInside;
+    std::atomic<bool> m_bOpen;
+
+private:
+    std::atomic<bool>& m_rbDestroyed;
+};
+
 class GUICommandHandlerTest : public ::testing::Test
 {
 protected:
@@ -303,4 +327,67 @@ TEST_F(GUICommandHandlerTest, ExecuteFromAnotherTask)
     for (int i = 0; i < iCount; ++i)
         EXPECT_EQ(static_cast<unsigned int>(i), vRunOrder[i]);
     EXPECT_EQ(iCount, pkInput->m_iStopIdleCalls);
+}
+
+// A task may queue before the start-up has installed the input media: nothing is
+// lost, and once the input media is there every command wakes the main loop.
+TEST_F(GUICommandHandlerTest, ExecuteFromAnotherTaskWhileTheStartUpInstallsTheInputMedia)
+{
+    const int iBeforeInstallation = 100;
+    const int iAfterInstallation = 100;
+    std::atomic<bool> bInstalled(false);
+    std::atomic<int> iQueued(0);
+    std::thread kProducer(
+        [&]
+        {
+            CGUIComponentManager::CommandHandlerHold kHandler;
+            ASSERT_NE(nullptr, kHandler.Get());
+            for (int iAfter = 0; iAfter < iAfterInstallation;)
+            {
+                const bool bSeenInstalled = bInstalled;
+                EXPECT_TRUE(kHandler.Get()->Execute(CommandPtr(new Step("", &m_vLog))));
+                ++iQueued;
+                if (bSeenInstalled)
+                    ++iAfter;
+            }
+        });
+    while (iQueued < iBeforeInstallation)
+        std::this_thread::yield();
+    RecordingInputMedia* pkInput = new RecordingInputMedia;
+    CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
+    bInstalled = true;
+    kProducer.join();
+
+    // At least a hundred came before the installation and woke nothing.
+    EXPECT_GE(pkInput->m_iStopIdleCalls, iAfterInstallation);
+    EXPECT_LE(pkInput->m_iStopIdleCalls, iQueued - iBeforeInstallation);
+    do
+        m_kHandler.Process();
+    while (m_kHandler.GetIdleTime() == 0);
+    EXPECT_EQ(static_cast<size_t>(iQueued), m_vLog.size());
+}
+
+// The GUI task deletes the input media while another task is inside it, waking the
+// main loop: the entry is cleared at once, the object goes once the task has left.
+TEST_F(GUICommandHandlerTest, TheInputMediaOutlivesAWakeUpFromAnotherTask)
+{
+    std::atomic<bool> bDestroyed(false);
+    GatedInputMedia* pkInput = new GatedInputMedia(bDestroyed);
+    CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
+    std::thread kProducer(
+        []
+        {
+            CGUIComponentManager::CommandHandlerHold kHandler;
+            EXPECT_TRUE(kHandler.Get()->Execute(CommandPtr(new Step("", nullptr))));
+        });
+    while (!pkInput->m_bInside)
+        std::this_thread::yield();
+    std::thread kDeleter(CGUIInputMedia::DeleteInstance);
+    while (CGUIComponentManager::GetInstance().HasInputMedia())
+        std::this_thread::yield();
+    EXPECT_FALSE(bDestroyed);
+    pkInput->m_bOpen = true;
+    kProducer.join();
+    kDeleter.join();
+    EXPECT_TRUE(bDestroyed);
 }
