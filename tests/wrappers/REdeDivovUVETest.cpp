@@ -9,12 +9,16 @@
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/TestClock.h"
+#include "tests/support/TestImages.h"
+#include "tools/ResourceImageBuilder.h"
+#include "resources/GUIResourceFileHandler.h"
 #include "tests/support/TestPng.h"
 #include "core/GUIComponentManager.h"
 #include "platform/host/HostDisplay.h"
 #include "wrappers/GfxEnvVDC0.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -691,4 +695,84 @@ TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
     EXPECT_EQ(HostDisplay_GetShownBuffer(VDC_LAYER_ID_3), pkGfx->GetScreen()->GetDisplayBitmap()->GetPixels());
     EXPECT_EQ(Pack565(0xFFFF0000u), static_cast<uint16_t*>(RZAFrameBuffers[0])[20 * W + 20]);
     EXPECT_EQ(Pack565(0xFF204080u), static_cast<uint16_t*>(RZAFrameBuffers[0])[30 * W + 30]);
+}
+
+// A PNG packed into the resource image is decoded by the wrapper's image load, split
+// into RGB565 colours and an A8 alpha plane, and blitted onto the shown frame: opaque
+// pixels as the display's conversion of their colour, transparent ones not at all.
+TEST(REdeDivovUVEOnTheBoard, APackedPngIsShown)
+{
+    TestClock kClock;
+    BoardGuard kGuard;
+    const unsigned int W = HOST_LCD_WIDTH, H = HOST_LCD_HEIGHT;
+    const unsigned int uiPngWidth = 7, uiPngHeight = 5;
+    TestImages::PngSpec kSpec;
+    kSpec.uiWidth = uiPngWidth;
+    kSpec.uiHeight = uiPngHeight;
+    kSpec.iColorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    TestImages::FillSamples(kSpec, 4, 7);
+    // Alpha only fully on or off, in a pattern, so no blend rule enters the result.
+    for (unsigned int i = 0; i < uiPngWidth * uiPngHeight; ++i)
+        kSpec.vSamples[4 * i + 3] = (i % 3 == 1) ? 0u : 255u;
+    const TestImages::Bytes_t kPng = TestImages::EncodePng(kSpec);
+    ASSERT_FALSE(kPng.empty());
+    CResourceImageBuilder kBuilder;
+    ASSERT_TRUE(kBuilder.AddFile("logo.png", kPng));
+    TestImages::Bytes_t kPacked;
+    ASSERT_TRUE(kBuilder.Build(kPacked));
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(kFiles.SetResourceData(kPacked.data(), static_cast<unsigned int>(kPacked.size())));
+
+    CGUIComponentManager::GetInstance().DeleteGfxEnv();
+    ASSERT_TRUE(CGfxEnvVDC0::CreateInstance(1, CGUICommonEnums::IMAGE_TYPE_RGB565, W, H, 2, RZAFrameBuffers, false));
+    CGfxEnv& kEnv = CGUIComponentManager::GetInstance().GetGfxEnv();
+    kEnv.InitLayers();
+    TestWrap* pkGfx = new TestWrap(&kEnv, nullptr);
+    pkGfx->CreateScreen();
+    pkGfx->LoadImg(eC_String("logo.png"), 9);
+    ASSERT_EQ(uiPngWidth, pkGfx->GetImgWidth(9));
+    ASSERT_EQ(uiPngHeight, pkGfx->GetImgHeight(9));
+
+    const CGUIRect kScreen(0, 0, float(W), float(H));
+    const uint32_t uiBackground = 0xFF204080u;
+    pkGfx->m_fnScene = [&](TestWrap& g) {
+        g.SetCliprect(kScreen);
+        g.SetForegroundColor(uiBackground);
+        g.FilledRect(kScreen);
+        g.BlitImg(9, 200, 100);
+    };
+    pkGfx->InvalidateRect(kScreen);
+    pkGfx->RedrawGUI();
+
+    const std::string kPath = TempPath("rudo_wrapper_png.png");
+    ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
+    unsigned uiWidth = 0, uiHeight = 0;
+    const std::vector<uint8_t> kShown = ReadPngRGB(kPath, uiWidth, uiHeight);
+    std::remove(kPath.c_str());
+    ASSERT_EQ(W, uiWidth);
+    ASSERT_EQ(H, uiHeight);
+    size_t uiWrong = 0;
+    for (unsigned int y = 95; y < 110; ++y)
+        for (unsigned int x = 195; x < 212; ++x)
+        {
+            uint16_t usExpected = Pack565(uiBackground);
+            if (x >= 200 && x < 200 + uiPngWidth && y >= 100 && y < 100 + uiPngHeight)
+            {
+                const unsigned int i = (y - 100) * uiPngWidth + (x - 200);
+                if (kSpec.vSamples[4 * i + 3] == 255u)
+                    usExpected = TestImages::ToRGB565(kSpec.vSamples[4 * i] << 16 | kSpec.vSamples[4 * i + 1] << 8 |
+                                                      kSpec.vSamples[4 * i + 2]);
+            }
+            uint8_t aubRGB[3];
+            WidenRGB565(usExpected, aubRGB);
+            const size_t uiAt = 3 * (size_t(y) * W + x);
+            if (kShown[uiAt] != aubRGB[0] || kShown[uiAt + 1] != aubRGB[1] || kShown[uiAt + 2] != aubRGB[2])
+            {
+                if (uiWrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+            }
+        }
+    EXPECT_EQ(0u, uiWrong);
+    pkGfx->UnloadImg(9);
+    kFiles.DeInit();
 }
