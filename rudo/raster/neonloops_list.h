@@ -17,6 +17,19 @@
 // src    the source format: a8, rgb565, argb32, rgb32, rgb565a8 (an RGB565 plane and an
 //        A8 plane), or none for a fill; a blitcolor's a8 source is its mask
 
+// Bytes a pixel of each format of the list, in its colour plane and in its A8 plane.
+struct neonloops_format_t
+{
+    unsigned int pixelBytes;
+    unsigned int alphaBytes;
+};
+constexpr neonloops_format_t neonloops_format_none = {0, 0};
+constexpr neonloops_format_t neonloops_format_a8 = {1, 0};
+constexpr neonloops_format_t neonloops_format_rgb565 = {2, 0};
+constexpr neonloops_format_t neonloops_format_argb32 = {4, 0};
+constexpr neonloops_format_t neonloops_format_rgb32 = {4, 0};
+constexpr neonloops_format_t neonloops_format_rgb565a8 = {2, 1};
+
 #define NEONLOOPS_LIST(LOOP, SLOT)                                                                         \
     LOOP(fill_a8, fill, a8, none, Fill<A8, false>)                                                         \
     LOOP(fill_a8_ag, fill_ag, a8, none, Fill<A8, true>)                                                    \
