@@ -203,6 +203,14 @@ inline uint32_t ReadBack565(uint32_t p)
     return Pack(k);
 }
 
+// The pixel read back and moved toward a 0x??RRGGBB colour by a / 256 on 8-bit
+// channels, narrowed: the RGB565 class's fill blend.
+inline uint32_t RGB565BlendColor(uint32_t d, uint32_t c, int a)
+{
+    ARGB k1 = Split(ReadBack565(d)), k2 = Split(c);
+    return Pack565(Mix8(k1.r, k2.r, a), Mix8(k1.g, k2.g, a), Mix8(k1.b, k2.b, a));
+}
+
 inline uint32_t RGB565MixLinear(uint32_t c1, uint32_t c2, int a)
 {
     ARGB d = Split565(c1), s = Split565(c2);
