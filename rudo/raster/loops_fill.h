@@ -9,6 +9,7 @@
 #include "rudo/raster/loops_walk.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace NLoops
 {
@@ -66,12 +67,14 @@ struct Argb32
 };
 
 // A fill of the value, or with kGlobal its blend at the weight of the global alpha,
-// worked out once per call.
+// worked out once per call. A fill of bytes is a memset of each row, the library's
+// fastest store.
 template <class Format, bool kGlobal>
 struct Fill
 {
     static constexpr unsigned kDstBytes = Format::kBytes, kSrcBytes = 0, kAlphaBytes = 0,
                               kBlock = 16 / Format::kBytes;
+    static constexpr bool kRowStep = !kGlobal && Format::kBytes == 1;
     uint32_t m_uiValue, m_uiWeight;
     NVec::Vec128 m_kValue, m_kWeight;
     Fill(uint32_t value, uint32_t globalAlpha)
@@ -93,6 +96,10 @@ struct Fill
             NVec::Store(d, Format::Mix(NVec::Load(d), m_kValue, m_kWeight));
         else
             NVec::Store(d, m_kValue);
+    }
+    void Row(unsigned char* d, uint32_t width) const
+    {
+        std::memset(d, static_cast<int>(m_uiValue), width);
     }
 };
 

@@ -13,6 +13,8 @@
 //   kBlock                             pixels of one vector step
 //   Pixel(d, s, a)                     computes and writes one pixel at these addresses
 //   Block(d, s, a)                     the same for kBlock pixels at once
+//   kRowStep, Row(d, width)            optional: when kRowStep is true, Row writes a whole
+//                                      row of pixels and takes the place of the steps
 // A vector step reads all its sources before it writes, which differs from the strict
 // pixel order only when a destination row overlaps a source row; such rows are walked
 // pixel by pixel, so the result is always that of the plain order.
@@ -20,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace NLoops
 {
@@ -98,6 +101,16 @@ inline void NextRow(Byte_t*& p, uint32_t pitch)
         (void)pitch;
 }
 
+template <class Op, class = void>
+struct RowStep : std::false_type
+{
+};
+
+template <class Op>
+struct RowStep<Op, std::void_t<decltype(Op::kRowStep)>> : std::bool_constant<Op::kRowStep>
+{
+};
+
 template <class Op>
 inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsigned char* pAlpha,
                      uint32_t dstPitch, uint32_t srcPitch, uint32_t alphaPitch, uint32_t width,
@@ -105,6 +118,16 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
 {
     if (width == 0 || height == 0)
         return;
+    if constexpr (RowStep<Op>::value)
+    {
+        for (;;)
+        {
+            op.Row(pDst, width);
+            if (--height == 0)
+                return;
+            pDst += dstPitch;
+        }
+    }
     const size_t dstRow = size_t(width) * Op::kDstBytes;
     const size_t srcRow = size_t(width) * Op::kSrcBytes;
     const size_t alphaRow = size_t(width) * Op::kAlphaBytes;
