@@ -84,8 +84,11 @@ bool HasLoop(const rUDO_CaseAction& rkAction)
         return EntryOf<neonloops_blitcolor_t>(rkAction) != nullptr;
     case rUDO_CaseAction::LOOP_blitcolor_ag:
         return EntryOf<neonloops_blitcolor_ag_t>(rkAction) != nullptr;
-    default:
+    case rUDO_CaseAction::PIXELS:
+    case rUDO_CaseAction::STREAM:
         return rkAction.m_pfnOperation != nullptr;
+    default:
+        return false;
     }
 }
 

@@ -91,6 +91,14 @@ struct rUDO_CaseAction
         LOOP_blitplane_ag,
         LOOP_blitcolor,
         LOOP_blitcolor_ag,
+        // the scaled kinds are reached through their clipping front ends, never through a
+        // row: a row of one never applies
+        LOOP_stretchblit,
+        LOOP_stretchblit_ag,
+        LOOP_stretchblitplane,
+        LOOP_stretchblitplane_ag,
+        LOOP_stretchblitcolor,
+        LOOP_stretchblitcolor_ag,
         // a generic operation on the rectangle bounded to both bitmaps
         PIXELS,
         // a generic operation on the rectangle as clipped, the source being a code stream

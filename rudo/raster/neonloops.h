@@ -8,9 +8,12 @@
 // neonloops_init fills it, once, when the graphics library object is created; nothing
 // changes an entry afterwards, so drawing reads the entries without a lock.
 //
-// Fills, unscaled blits and mask blits call their entries without testing them. The
+// The bitmap classes reach the fill, unscaled blit and mask entries through their case
+// tables (rudo/rUDO_Cases.h), which pass over a null entry to the class's own loop. The
 // stretch entries are reached through clipping front ends, which draw nothing while an
-// entry is null; their loops are not installed yet, so they stay null.
+// entry is null; their loops are not written yet, so they stay null.
+//
+// The entries, their kinds and formats are the list of neonloops_list.h.
 //
 // Argument lists by kind (every word unsigned, pitches in bytes; see loops.h):
 //   fill               pDst, dstPitch, value, width, height [, globalAlpha]

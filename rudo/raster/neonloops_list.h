@@ -4,7 +4,9 @@
 // The one list of the loop table's entries. Everything that names the entries one by one
 // is made from it: the table's slots and their declarations (neonloops.h, neonloops.cpp),
 // the loops (loops.h, loops.cpp), the benchmark and the tests' parameters. Adding a loop
-// is one row here plus its operation type in loops_fill.h or loops_blit.h.
+// is one row here plus its operation type in loops_fill.h or loops_blit.h; the first loop
+// of a kind also brings the kind's walk (loops_walk.h, loops.cpp) and its call in the
+// tests and the benchmark.
 //
 // NEONLOOPS_LIST(LOOP, SLOT) calls, per entry, in table order:
 //   LOOP(name, kind, dst, src, Op)  an entry with its loop: Op is the operation type the
