@@ -24,16 +24,24 @@ namespace
 const unsigned kWidth = 800, kHeight = 480;
 const unsigned kPixels = kWidth * kHeight;
 
-// Pixel memory, 64-byte aligned like a frame buffer.
-unsigned char* g_pDstA8;
-unsigned char* g_pDst565;
-unsigned char* g_pDst8888;
-unsigned char* g_pSrcA8;
-unsigned char* g_pSrc565;
-unsigned char* g_pSrc8888;
+// Pixel memory, 64-byte aligned like a frame buffer, named after the formats of the
+// loop list: the destinations, the sources (an rgb565a8 source is the RGB565 source with
+// the A8 alpha plane, an rgb32 source the ARGB32 one) and the masks of the blitcolor loops.
+unsigned char* g_pDst_a8;
+unsigned char* g_pDst_rgb565;
+unsigned char* g_pDst_argb32;
+unsigned char* g_pSrc_a8;
+unsigned char* g_pSrc_rgb565;
+unsigned char* g_pSrc_argb32;
+unsigned char*& g_pSrc_rgb565a8 = g_pSrc_rgb565;
+unsigned char*& g_pSrc_rgb32 = g_pSrc_argb32;
 unsigned char* g_pAlpha;
 unsigned char* g_pMask;
 unsigned char* g_pCopy; // source of the memcpy baseline
+
+// Fill values and mask colours in each destination format.
+const unsigned kValue_a8 = 0x80, kValue_rgb565 = 0x1234, kValue_argb32 = 0xFFC08040u;
+const unsigned kColor_rgb565 = 0xFC08, kColor_argb32 = 0xFFC08040u;
 
 pixman_image_t* g_pkDstA8;
 pixman_image_t* g_pkDst565;
@@ -72,23 +80,23 @@ pixman_image_t* Image(pixman_format_code_t format, unsigned char* bits, unsigned
 void SetUp()
 {
     std::mt19937 rng(1);
-    g_pDstA8 = Allocate(kPixels, rng);
-    g_pDst565 = Allocate(kPixels * 2, rng);
-    g_pDst8888 = Allocate(kPixels * 4, rng);
-    g_pSrcA8 = Allocate(kPixels, rng);
-    g_pSrc565 = Allocate(kPixels * 2, rng);
-    g_pSrc8888 = Allocate(kPixels * 4, rng);
+    g_pDst_a8 = Allocate(kPixels, rng);
+    g_pDst_rgb565 = Allocate(kPixels * 2, rng);
+    g_pDst_argb32 = Allocate(kPixels * 4, rng);
+    g_pSrc_a8 = Allocate(kPixels, rng);
+    g_pSrc_rgb565 = Allocate(kPixels * 2, rng);
+    g_pSrc_argb32 = Allocate(kPixels * 4, rng);
     g_pAlpha = Allocate(kPixels, rng);
     g_pMask = Allocate(kPixels, rng);
     g_pCopy = Allocate(kPixels * 4, rng);
 
-    g_pkDstA8 = Image(PIXMAN_a8, g_pDstA8, 1);
-    g_pkDst565 = Image(PIXMAN_r5g6b5, g_pDst565, 2);
-    g_pkDst8888 = Image(PIXMAN_a8r8g8b8, g_pDst8888, 4);
-    g_pkSrcA8 = Image(PIXMAN_a8, g_pSrcA8, 1);
-    g_pkSrc565 = Image(PIXMAN_r5g6b5, g_pSrc565, 2);
-    g_pkSrc8888 = Image(PIXMAN_a8r8g8b8, g_pSrc8888, 4);
-    g_pkSrcX888 = Image(PIXMAN_x8r8g8b8, g_pSrc8888, 4);
+    g_pkDstA8 = Image(PIXMAN_a8, g_pDst_a8, 1);
+    g_pkDst565 = Image(PIXMAN_r5g6b5, g_pDst_rgb565, 2);
+    g_pkDst8888 = Image(PIXMAN_a8r8g8b8, g_pDst_argb32, 4);
+    g_pkSrcA8 = Image(PIXMAN_a8, g_pSrc_a8, 1);
+    g_pkSrc565 = Image(PIXMAN_r5g6b5, g_pSrc_rgb565, 2);
+    g_pkSrc8888 = Image(PIXMAN_a8r8g8b8, g_pSrc_argb32, 4);
+    g_pkSrcX888 = Image(PIXMAN_x8r8g8b8, g_pSrc_argb32, 4);
     g_pkAlpha = Image(PIXMAN_a8, g_pAlpha, 1);
     g_pkMask = Image(PIXMAN_a8, g_pMask, 1);
     const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
@@ -111,6 +119,58 @@ uint32_t* Words(unsigned char* p)
     return reinterpret_cast<uint32_t*>(p);
 }
 
+// pixman's nearest operation to each loop, by the loop's name; a loop without one is
+// timed beside its baseline alone.
+struct Peer
+{
+    const char* name;
+    void (*peer)();
+};
+
+const Peer kPeers[] = {
+    {"fill_rgb565",
+     [] { pixman_fill(Words(g_pDst_rgb565), kWidth * 2 / 4, 16, 0, 0, kWidth, kHeight, kValue_rgb565); }},
+    {"fill_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst565); }},
+    {"blit_rgb565_rgb565", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst565); }},
+    {"blit_rgb565_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst565); }},
+    {"blit_rgb565_rgb565a8_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
+    {"blit_rgb565_rgb565a8_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
+    {"blit_rgb565_argb32", [] { Composite(PIXMAN_OP_SRC, g_pkSrcX888, nullptr, g_pkDst565); }},
+    {"blit_rgb565_argb32_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst565); }},
+    {"blit_rgb565_argb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst565); }},
+    {"blit_rgb565_argb32_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst565); }},
+    {"blitcolor_rgb565_a8", [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst565); }},
+    {"blitcolor_rgb565_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst565); }},
+    {"fill_argb32",
+     [] { pixman_fill(Words(g_pDst_argb32), kWidth, 32, 0, 0, kWidth, kHeight, kValue_argb32); }},
+    {"fill_argb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst8888); }},
+    {"blit_argb32_argb32", [] { Composite(PIXMAN_OP_SRC, g_pkSrc8888, nullptr, g_pkDst8888); }},
+    {"blit_argb32_argb32_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst8888); }},
+    {"blit_argb32_argb32_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst8888); }},
+    {"blit_argb32_rgb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst8888); }},
+    {"blit_argb32_rgb565", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst8888); }},
+    {"blit_argb32_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst8888); }},
+    {"blit_argb32_rgb565a8", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
+    {"blit_argb32_rgb565a8_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
+    {"blit_argb32_rgb565a8_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
+    {"blitcolor_argb32_a8", [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst8888); }},
+    {"blitcolor_argb32_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst8888); }},
+    {"fill_a8", [] { pixman_fill(Words(g_pDst_a8), kWidth / 4, 8, 0, 0, kWidth, kHeight, kValue_a8); }},
+    {"fill_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDstA8); }},
+    {"blit_a8_a8", [] { Composite(PIXMAN_OP_SRC, g_pkSrcA8, nullptr, g_pkDstA8); }},
+};
+
+void (*PeerOf(const char* name))()
+{
+    for (const Peer& p : kPeers)
+    {
+        if (std::strcmp(p.name, name) == 0)
+            return p.peer;
+    }
+    return nullptr;
+}
+
+// One group per loop of the list: the loop on the whole screen, its baseline and its peer.
 struct Group
 {
     const char* name;
@@ -121,180 +181,56 @@ struct Group
     void (*peer)(); // null: pixman has no counterpart
 };
 
-const Group kGroups[] = {
-    // RGB565
-    {"fill_rgb565", 2, true, &g_pDst565,
-     [] { neonloops_fill_rgb565(g_pDst565, kWidth * 2, 0x1234, kWidth, kHeight); },
-     [] { pixman_fill(Words(g_pDst565), kWidth * 2 / 4, 16, 0, 0, kWidth, kHeight, 0x1234); }},
-    {"fill_rgb565_ag", 2, true, &g_pDst565,
-     [] { neonloops_fill_rgb565_ag(g_pDst565, kWidth * 2, 0x1234, kWidth, kHeight, kHalf); },
-     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst565); }},
-    {"blit_rgb565_rgb565", 2, false, &g_pDst565,
-     [] {
-         neonloops_blit_rgb565_rgb565(g_pDst565, g_pSrc565, kWidth * 2, kWidth * 2, kWidth,
-                                      kHeight);
-     },
-     [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst565); }},
-    {"blit_rgb565_rgb565_ag", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blit_rgb565_rgb565_ag(g_pDst565, g_pSrc565, kWidth * 2, kWidth * 2, kWidth,
-                                         kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst565); }},
-    {"blit_rgb565_rgb565a8_as", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blit_rgb565_rgb565a8_as(g_pDst565, g_pSrc565, g_pAlpha, kWidth * 2, kWidth * 2,
-                                           kWidth, kWidth, kHeight);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
-    {"blit_rgb565_rgb565a8_as_ag", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blit_rgb565_rgb565a8_as_ag(g_pDst565, g_pSrc565, g_pAlpha, kWidth * 2,
-                                              kWidth * 2, kWidth, kWidth, kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
-    {"blit_rgb565_argb32", 2, false, &g_pDst565,
-     [] {
-         neonloops_blit_rgb565_argb32(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
-                                      kHeight);
-     },
-     [] { Composite(PIXMAN_OP_SRC, g_pkSrcX888, nullptr, g_pkDst565); }},
-    {"blit_rgb565_argb32_as", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blit_rgb565_argb32_as(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
-                                         kHeight);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst565); }},
-    {"blit_rgb565_argb32_ag", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blit_rgb565_argb32_ag(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
-                                         kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst565); }},
-    {"blit_rgb565_argb32_as_ag", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blit_rgb565_argb32_as_ag(g_pDst565, g_pSrc8888, kWidth * 2, kWidth * 4, kWidth,
-                                            kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst565); }},
-    {"blitcolor_rgb565_a8", 2, false, &g_pDst565,
-     [] {
-         neonloops_blitcolor_rgb565_a8(g_pDst565, g_pMask, kWidth * 2, kWidth, 0xFC08, kWidth,
-                                       kHeight);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst565); }},
-    {"blitcolor_rgb565_a8_ag", 2, false, &g_pDst565,
-     []
-     {
-         neonloops_blitcolor_rgb565_a8_ag(g_pDst565, g_pMask, kWidth * 2, kWidth, 0xFC08, kWidth,
-                                          kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst565); }},
-    // ARGB32
-    {"fill_argb32", 4, true, &g_pDst8888,
-     [] { neonloops_fill_argb32(g_pDst8888, kWidth * 4, 0xFFC08040u, kWidth, kHeight); },
-     [] { pixman_fill(Words(g_pDst8888), kWidth, 32, 0, 0, kWidth, kHeight, 0xFFC08040u); }},
-    {"fill_argb32_ag", 4, true, &g_pDst8888,
-     [] { neonloops_fill_argb32_ag(g_pDst8888, kWidth * 4, 0xFFC08040u, kWidth, kHeight, kHalf); },
-     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst8888); }},
-    {"blit_argb32_argb32", 4, false, &g_pDst8888,
-     [] {
-         neonloops_blit_argb32_argb32(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
-                                      kHeight);
-     },
-     [] { Composite(PIXMAN_OP_SRC, g_pkSrc8888, nullptr, g_pkDst8888); }},
-    {"blit_argb32_argb32_as", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_argb32_as(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
-                                         kHeight);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst8888); }},
-    {"blit_argb32_argb32_as_ag", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_argb32_as_ag(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
-                                            kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst8888); }},
-    {"blit_argb32_rgb32_ag", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_rgb32_ag(g_pDst8888, g_pSrc8888, kWidth * 4, kWidth * 4, kWidth,
-                                        kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst8888); }},
-    {"blit_argb32_rgb565", 4, false, &g_pDst8888,
-     [] {
-         neonloops_blit_argb32_rgb565(g_pDst8888, g_pSrc565, kWidth * 4, kWidth * 2, kWidth,
-                                      kHeight);
-     },
-     [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst8888); }},
-    {"blit_argb32_rgb565_ag", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_rgb565_ag(g_pDst8888, g_pSrc565, kWidth * 4, kWidth * 2, kWidth,
-                                         kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst8888); }},
-    {"blit_argb32_rgb565a8", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_rgb565a8(g_pDst8888, g_pSrc565, g_pAlpha, kWidth * 4, kWidth * 2,
-                                        kWidth, kWidth, kHeight);
-     },
-     [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
-    {"blit_argb32_rgb565a8_as", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_rgb565a8_as(g_pDst8888, g_pSrc565, g_pAlpha, kWidth * 4, kWidth * 2,
-                                           kWidth, kWidth, kHeight);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
-    {"blit_argb32_rgb565a8_as_ag", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blit_argb32_rgb565a8_as_ag(g_pDst8888, g_pSrc565, g_pAlpha, kWidth * 4,
-                                              kWidth * 2, kWidth, kWidth, kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
-    {"blitcolor_argb32_a8", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blitcolor_argb32_a8(g_pDst8888, g_pMask, kWidth * 4, kWidth, 0xFFC08040u, kWidth,
-                                       kHeight);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst8888); }},
-    {"blitcolor_argb32_a8_ag", 4, false, &g_pDst8888,
-     []
-     {
-         neonloops_blitcolor_argb32_a8_ag(g_pDst8888, g_pMask, kWidth * 4, kWidth, 0xFFC08040u,
-                                          kWidth, kHeight, kHalf);
-     },
-     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst8888); }},
-    // A8
-    {"fill_a8", 1, true, &g_pDstA8,
-     [] { neonloops_fill_a8(g_pDstA8, kWidth, 0x80, kWidth, kHeight); },
-     [] { pixman_fill(Words(g_pDstA8), kWidth / 4, 8, 0, 0, kWidth, kHeight, 0x80); }},
-    {"fill_a8_ag", 1, true, &g_pDstA8,
-     [] { neonloops_fill_a8_ag(g_pDstA8, kWidth, 0x80, kWidth, kHeight, kHalf); },
-     [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDstA8); }},
-    {"blit_a8_a8", 1, false, &g_pDstA8,
-     [] { neonloops_blit_a8_a8(g_pDstA8, g_pSrcA8, kWidth, kWidth, kWidth, kHeight); },
-     [] { Composite(PIXMAN_OP_SRC, g_pkSrcA8, nullptr, g_pkDstA8); }},
-    {"blit_a8_rgb565", 1, false, &g_pDstA8,
-     [] { neonloops_blit_a8_rgb565(g_pDstA8, g_pSrc565, kWidth, kWidth * 2, kWidth, kHeight); },
-     nullptr},
-    {"blit_a8_argb32", 1, false, &g_pDstA8,
-     [] { neonloops_blit_a8_argb32(g_pDstA8, g_pSrc8888, kWidth, kWidth * 4, kWidth, kHeight); },
-     nullptr},
-};
+// The call of a loop on the whole screen, by its kind.
+#define BENCH_fill(e, dst, src) [] { e(g_pDst_##dst, kWidth * neonloops_format_##dst.pixelBytes, kValue_##dst, kWidth, kHeight); }
+#define BENCH_fill_ag(e, dst, src)                                                                                     \
+    [] { e(g_pDst_##dst, kWidth * neonloops_format_##dst.pixelBytes, kValue_##dst, kWidth, kHeight, kHalf); }
+#define BENCH_blit(e, dst, src)                                                                                        \
+    []                                                                                                                 \
+    {                                                                                                                  \
+        e(g_pDst_##dst, g_pSrc_##src, kWidth * neonloops_format_##dst.pixelBytes,                                      \
+          kWidth * neonloops_format_##src.pixelBytes, kWidth, kHeight);                                                \
+    }
+#define BENCH_blit_ag(e, dst, src)                                                                                     \
+    []                                                                                                                 \
+    {                                                                                                                  \
+        e(g_pDst_##dst, g_pSrc_##src, kWidth * neonloops_format_##dst.pixelBytes,                                      \
+          kWidth * neonloops_format_##src.pixelBytes, kWidth, kHeight, kHalf);                                         \
+    }
+#define BENCH_blitplane(e, dst, src)                                                                                   \
+    []                                                                                                                 \
+    {                                                                                                                  \
+        e(g_pDst_##dst, g_pSrc_##src, g_pAlpha, kWidth * neonloops_format_##dst.pixelBytes,                            \
+          kWidth * neonloops_format_##src.pixelBytes, kWidth, kWidth, kHeight);                                        \
+    }
+#define BENCH_blitplane_ag(e, dst, src)                                                                                \
+    []                                                                                                                 \
+    {                                                                                                                  \
+        e(g_pDst_##dst, g_pSrc_##src, g_pAlpha, kWidth * neonloops_format_##dst.pixelBytes,                            \
+          kWidth * neonloops_format_##src.pixelBytes, kWidth, kWidth, kHeight, kHalf);                                 \
+    }
+#define BENCH_blitcolor(e, dst, src)                                                                                   \
+    [] { e(g_pDst_##dst, g_pMask, kWidth * neonloops_format_##dst.pixelBytes, kWidth, kColor_##dst, kWidth, kHeight); }
+#define BENCH_blitcolor_ag(e, dst, src)                                                                                \
+    []                                                                                                                 \
+    {                                                                                                                  \
+        e(g_pDst_##dst, g_pMask, kWidth * neonloops_format_##dst.pixelBytes, kWidth, kColor_##dst, kWidth, kHeight,    \
+          kHalf);                                                                                                      \
+    }
+#define BENCH_IS_FILL_fill true
+#define BENCH_IS_FILL_fill_ag true
+#define BENCH_IS_FILL_blit false
+#define BENCH_IS_FILL_blit_ag false
+#define BENCH_IS_FILL_blitplane false
+#define BENCH_IS_FILL_blitplane_ag false
+#define BENCH_IS_FILL_blitcolor false
+#define BENCH_IS_FILL_blitcolor_ag false
+
+#define BENCH_GROUP(name, kind, dst, src, ...)                                                                         \
+    {#name,          neonloops_format_##dst.pixelBytes, BENCH_IS_FILL_##kind, &g_pDst_##dst,                           \
+     BENCH_##kind(neonloops_##name, dst, src), PeerOf(#name)},
+#define BENCH_NO_GROUP(name, kind, dst, src)
+const Group kGroups[] = {NEONLOOPS_LIST(BENCH_GROUP, BENCH_NO_GROUP)};
 
 void Run(benchmark::State& state, void (*work)())
 {

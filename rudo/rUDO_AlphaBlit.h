@@ -4,6 +4,7 @@
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Cases.h"
 #include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
@@ -71,6 +72,13 @@ public:
                     rUDO_StorePixel<DstPixel>(pubDst, kResult);
                 }
             });
+    }
+
+    // The same on the rectangle of a call, as the rows of a case table run it.
+    static void Blend(const rUDO_Draw& rkDraw)
+    {
+        Blit_RGB(rkDraw.m_pkSrc, rkDraw.m_pkAlpha, rkDraw.m_pkDst, rkDraw.m_uiWidth, rkDraw.m_uiHeight,
+                 rkDraw.m_uiSrcX, rkDraw.m_uiSrcY, rkDraw.DstX(), rkDraw.DstY(), rkDraw.m_uiFlags, rkDraw.m_ubAlpha);
     }
 };
 

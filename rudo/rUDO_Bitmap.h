@@ -6,6 +6,7 @@
 #include "rudo/rUDO_Matrix3.h"
 #include "rudo/rUDO_Vector2.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class rUDO_Screen;
@@ -22,8 +23,30 @@ enum rUDO_BitmapType : unsigned int
     rUDO_BITMAP_ARGB4444 = 10
 };
 
+// Bytes a pixel of the format; 0 for the run-length formats, whose memory holds no rows
+// of pixels, and for an unknown type ID.
+inline unsigned int rUDO_BytesPerPixel(unsigned int uiType)
+{
+    switch (uiType)
+    {
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_ARGB32:
+        return 4;
+    case rUDO_BITMAP_RGB565:
+    case rUDO_BITMAP_ARGB4444:
+        return 2;
+    case rUDO_BITMAP_A8:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // Flags of the drawing operations. Values are shared where the operations differ.
 const unsigned int rUDO_BLIT_COLORKEY = 0x1;
+// A fill (and an alpha blit) has no colour key: in its flags the key's bit keeps the
+// drawing on the class's own loops, away from the optimised ones.
+const unsigned int rUDO_FILL_COLORKEY = rUDO_BLIT_COLORKEY;
 const unsigned int rUDO_LINE_STARTCAP = 0x1;
 const unsigned int rUDO_LINE_ENDCAP = 0x2;
 const unsigned int rUDO_POLY_RENDERSTATE = 0x1;
@@ -163,6 +186,27 @@ public:
     bool ClipBlitrect(const rUDO_Bitmap* pkSource, unsigned int& ruiWidth, unsigned int& ruiHeight,
                       unsigned int& ruiSrcX, unsigned int& ruiSrcY, int& riDstX, int& riDstY) const;
 
+    // The address of pixel (x, y): y rows of the pitch and x pixels of uiBytes bytes past
+    // the first pixel; uiBytes 0 takes the format's own size (a mask read byte by byte
+    // passes 1). Null without pixel memory.
+    unsigned char* PixelAt(unsigned int uiX, unsigned int uiY, unsigned int uiBytes = 0) const
+    {
+        if (m_pPixels == nullptr)
+            return nullptr;
+        return static_cast<unsigned char*>(m_pPixels) + size_t(uiY) * m_uiPitch +
+               size_t(uiX) * (uiBytes != 0 ? uiBytes : rUDO_BytesPerPixel(m_uiType));
+    }
+
+    // True when render state 29 of the owning screen is exactly 1.
+    bool UseOptimizedLoops() const;
+
+    // Where an unclipped drawing starts and how much of it fits: a negative position
+    // starts at the first pixel, and the rectangle is cut to the bitmap (and to the
+    // source) so that no byte outside is touched. False when nothing remains.
+    bool BoundFillrect(unsigned int& ruiWidth, unsigned int& ruiHeight, int& riX, int& riY) const;
+    bool BoundBlitrect(const rUDO_Bitmap* pkSource, unsigned int& ruiWidth, unsigned int& ruiHeight,
+                       unsigned int& ruiSrcX, unsigned int& ruiSrcY, int& riDstX, int& riDstY) const;
+
     unsigned int GetType() const { return m_uiType; }
     unsigned int GetWidth() const { return m_uiWidth; }
     unsigned int GetHeight() const { return m_uiHeight; }
@@ -193,15 +237,6 @@ protected:
     void* AcquirePixelMemory(unsigned int uiType, void* pPixels) const;
     // For the format destructors: frees the pixel memory when the bitmap owns it.
     void ReleasePixelMemory();
-    // True when render state 29 of the owning screen is exactly 1.
-    bool UseOptimizedLoops() const;
-
-    // Where an unclipped drawing starts and how much of it fits: a negative position
-    // starts at the first pixel, and the rectangle is cut to the bitmap (and to the
-    // source) so that no byte outside is touched. False when nothing remains.
-    bool BoundFillrect(unsigned int& ruiWidth, unsigned int& ruiHeight, int& riX, int& riY) const;
-    bool BoundBlitrect(const rUDO_Bitmap* pkSource, unsigned int& ruiWidth, unsigned int& ruiHeight,
-                       unsigned int& ruiSrcX, unsigned int& ruiSrcY, int& riDstX, int& riDstY) const;
 
     void UpdateViewStates(float fViewScale);
     // The view centre and projection for a size, from the near distance and the

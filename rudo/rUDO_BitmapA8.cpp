@@ -1,12 +1,45 @@
 #include "rudo/rUDO_BitmapA8.h"
 
 #include "rudo/rUDO_BitmapMix.h"
-#include "rudo/raster/neonloops.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Blit.h"
+#include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
 
-#include "comps/eC/code/eC_Memory.h"
+namespace
+{
+// The class's own loops, per source format.
+template <class Pixel, class Access>
+using BlitToA8 = rUDO_Blit<Pixel, Pixel*, Access, unsigned char, unsigned char*, rUDO_PixelA8_Access>;
 
-#include <cstring>
+typedef BlitToA8<unsigned char, rUDO_PixelA8_Access> OwnA8_t;
+
+// An A8 destination compares only the key's low byte with an A8 source pixel.
+void BlitA8KeyedByByte(const rUDO_Draw& rkDraw)
+{
+    rUDO_Draw kDraw = rkDraw;
+    kDraw.m_uiColorKey &= 0xFFu;
+    OwnA8_t::Convert(kDraw);
+}
+}
+
+// Where render state 29 allows them, the optimised loops; the class's own loop otherwise.
+const rUDO_Case rUDO_BitmapA8::ms_akFillCases[] = {
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_a8},
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_a8_ag},
+    {rUDO_SRC_NONE, 0, nullptr, rUDO_Pixels(&OwnA8_t::Fill)},
+};
+
+// Any flag, even rUDO_NOCLIP alone, leaves the plain copy of an A8 source; the result is
+// the same. Rows are moved: a blit within this bitmap may overlap itself.
+const rUDO_Case rUDO_BitmapA8::ms_akBlitCases[] = {
+    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS | rUDO_IF_NOSRCALPHA, nullptr,
+     rUDO_LOOP_blit_a8_a8},
+    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, nullptr, rUDO_Pixels(&rUDO_MoveRect)},
+    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&BlitA8KeyedByByte)},
+    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&BlitToA8<unsigned int, rUDO_PixelRGB32_Access>::Convert)},
+};
 
 rUDO_BitmapA8::rUDO_BitmapA8(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                              unsigned char ubFlags, void* pPixels)
@@ -55,126 +88,25 @@ void rUDO_BitmapA8::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int,
 
 void rUDO_BitmapA8::Clear(unsigned int uiColor)
 {
-    if (m_pPixels == nullptr)
-        return;
-    for (unsigned int y = 0; y < m_uiHeight; ++y)
-        eC_Memset(PixelAt(0, y), static_cast<int>(uiColor & 0xFF), m_uiWidth);
+    rUDO_FillPixelRows<unsigned char>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight,
+                                      static_cast<unsigned char>(uiColor & 0xFF));
 }
 
 void rUDO_BitmapA8::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
                              unsigned int uiFlags)
 {
-    if ((uiFlags & rUDO_NOCLIP) == 0 && !ClipFillrect(uiWidth, uiHeight, iX, iY))
-        return;
-    if (m_pPixels == nullptr || !BoundFillrect(uiWidth, uiHeight, iX, iY))
-        return;
-
-    unsigned char* pubRow = PixelAt(static_cast<unsigned int>(iX), static_cast<unsigned int>(iY));
-    uint32_t uiR = (uiColor >> 16) & 0xFF;
-    uint32_t uiG = (uiColor >> 8) & 0xFF;
-    uint32_t uiB = uiColor & 0xFF;
-    uint32_t uiAlpha = uiColor >> 24;
-    unsigned char ubGrey = rUDO_Grey(uiR, uiG, uiB);
-
-    // Flag 0x1 keeps the fill on the class's own loops.
-    if ((uiFlags & 0x1) == 0 && UseOptimizedLoops())
-    {
-        if (uiAlpha == 255 && neonloops_fill_a8 != nullptr)
-        {
-            neonloops_fill_a8(pubRow, m_uiPitch, ubGrey, uiWidth, uiHeight);
-            return;
-        }
-        if (uiAlpha != 255 && neonloops_fill_a8_ag != nullptr)
-        {
-            neonloops_fill_a8_ag(pubRow, m_uiPitch, ubGrey, uiWidth, uiHeight, uiAlpha);
-            return;
-        }
-    }
-
-    for (unsigned int y = 0; y < uiHeight; ++y, pubRow += m_uiPitch)
-    {
-        if (uiAlpha == 255)
-        {
-            eC_Memset(pubRow, ubGrey, uiWidth);
-            continue;
-        }
-        // Each channel of the grey pixel moves toward the colour's, then the grey of
-        // the result is taken: not the same as mixing the two greys.
-        for (unsigned int x = 0; x < uiWidth; ++x)
-        {
-            uint32_t uiD = pubRow[x];
-            pubRow[x] = rUDO_Grey(rUDO_Mix(uiD, uiR, uiAlpha), rUDO_Mix(uiD, uiG, uiAlpha),
-                                  rUDO_Mix(uiD, uiB, uiAlpha));
-        }
-    }
+    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor,
+                                    rUDO_PixelA8_Access::FromColor(uiColor), uiFlags);
+    rUDO_RunFill(ms_akFillCases, kDraw);
 }
 
 void rUDO_BitmapA8::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
                          unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
                          unsigned int uiColorKey)
 {
-    if ((uiFlags & rUDO_NOCLIP) == 0 &&
-        !ClipBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-    if (pkSource == nullptr)
-        return;
-    unsigned int uiSourceType = pkSource->GetType();
-    if (uiSourceType != rUDO_BITMAP_A8 && uiSourceType != rUDO_BITMAP_RGB32)
-        return;
-    if (m_pPixels == nullptr || pkSource->GetPixels() == nullptr ||
-        !BoundBlitrect(pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY))
-        return;
-
-    unsigned int uiSrcBytes = uiSourceType == rUDO_BITMAP_A8 ? 1 : 4;
-    unsigned int uiSrcPitch = pkSource->GetPitch();
-    const unsigned char* pubSrc = static_cast<const unsigned char*>(pkSource->GetPixels()) +
-                                  size_t(uiSrcY) * uiSrcPitch + size_t(uiSrcX) * uiSrcBytes;
-    unsigned char* pubDst = PixelAt(static_cast<unsigned int>(iDstX), static_cast<unsigned int>(iDstY));
-    bool bColorKey = (uiFlags & rUDO_BLIT_COLORKEY) != 0;
-
-    if (uiSourceType == rUDO_BITMAP_A8)
-    {
-        // Any flag, even rUDO_NOCLIP alone, leaves the plain copy; the result is the same.
-        if (uiFlags == 0 && ubAlpha == 255)
-        {
-            if (UseOptimizedLoops() && !pkSource->HasAlpha() && neonloops_blit_a8_a8 != nullptr)
-            {
-                neonloops_blit_a8_a8(pubDst, pubSrc, m_uiPitch, uiSrcPitch, uiWidth, uiHeight);
-                return;
-            }
-            // Moved rather than copied: a blit within one bitmap may overlap itself in a row.
-            for (unsigned int y = 0; y < uiHeight; ++y, pubSrc += uiSrcPitch, pubDst += m_uiPitch)
-                eC_Memmove(pubDst, pubSrc, uiWidth);
-            return;
-        }
-        unsigned char ubKey = static_cast<unsigned char>(uiColorKey & 0xFF);
-        for (unsigned int y = 0; y < uiHeight; ++y, pubSrc += uiSrcPitch, pubDst += m_uiPitch)
-        {
-            for (unsigned int x = 0; x < uiWidth; ++x)
-            {
-                unsigned char ubS = pubSrc[x];
-                if (bColorKey && ubS == ubKey)
-                    continue;
-                pubDst[x] = ubAlpha == 255 ? ubS : rUDO_Mix(pubDst[x], ubS, ubAlpha);
-            }
-        }
-        return;
-    }
-
-    for (unsigned int y = 0; y < uiHeight; ++y, pubSrc += uiSrcPitch, pubDst += m_uiPitch)
-    {
-        for (unsigned int x = 0; x < uiWidth; ++x)
-        {
-            uint32_t uiPixel;
-            std::memcpy(&uiPixel, pubSrc + 4 * x, sizeof uiPixel);
-            uiPixel &= 0x00FFFFFFu;
-            // The whole key is compared: a key with a top byte never matches.
-            if (bColorKey && uiPixel == uiColorKey)
-                continue;
-            unsigned char ubGrey = rUDO_GreyOfRGB(uiPixel);
-            pubDst[x] = ubAlpha == 255 ? ubGrey : rUDO_Mix(pubDst[x], ubGrey, ubAlpha);
-        }
-    }
+    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_uiColorKey = uiColorKey;
+    rUDO_RunBlit(ms_akBlitCases, kDraw);
 }
 
 unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,

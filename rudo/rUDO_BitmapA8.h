@@ -3,6 +3,8 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+struct rUDO_Case;
+
 // A bitmap of one byte a pixel: a coverage or alpha value when it serves as a mask or
 // alpha source, a grey level when it is drawn into. Its colour word is the grey byte.
 class rUDO_BitmapA8 : public rUDO_Bitmap
@@ -40,10 +42,9 @@ public:
                                unsigned int uiColor) override;
 
 private:
-    unsigned char* PixelAt(unsigned int uiX, unsigned int uiY) const
-    {
-        return static_cast<unsigned char*>(m_pPixels) + size_t(uiY) * m_uiPitch + uiX;
-    }
+    // The operations as case tables (rUDO_Cases.h), rows in order.
+    static const rUDO_Case ms_akFillCases[];
+    static const rUDO_Case ms_akBlitCases[];
 };
 
 #endif

@@ -41,11 +41,8 @@ void rUDO_BitmapARGB32::FillRect(unsigned int, unsigned int, int, int, unsigned 
 
 void rUDO_BitmapARGB32::Clear(unsigned int uiColor)
 {
-    if (g_kPerf_BitmapClear != nullptr)
-        g_kPerf_BitmapClear->Set(0.0f);
+    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
     rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
-    if (g_kPerf_BitmapClear != nullptr)
-        g_kPerf_BitmapClear->Add(1.0f);
 }
 
 unsigned int rUDO_BitmapARGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const

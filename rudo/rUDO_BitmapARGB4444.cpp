@@ -42,11 +42,8 @@ void rUDO_BitmapARGB4444::FillRect(unsigned int, unsigned int, int, int, unsigne
 
 void rUDO_BitmapARGB4444::Clear(unsigned int uiColor)
 {
-    if (g_kPerf_BitmapClear != nullptr)
-        g_kPerf_BitmapClear->Set(0.0f);
+    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
     rUDO_FillPixelRows<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, static_cast<uint16_t>(uiColor));
-    if (g_kPerf_BitmapClear != nullptr)
-        g_kPerf_BitmapClear->Add(1.0f);
 }
 
 unsigned int rUDO_BitmapARGB4444::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const

@@ -71,10 +71,7 @@ struct rUDO_PixelPlane
 inline rUDO_PixelPlane rUDO_PlaneAt(const rUDO_Bitmap* pkBitmap, unsigned int uiBytes, unsigned int uiX,
                                     unsigned int uiY)
 {
-    unsigned char* pubPixels = static_cast<unsigned char*>(pkBitmap->GetPixels());
-    if (pubPixels != nullptr)
-        pubPixels += size_t(uiY) * pkBitmap->GetPitch() + size_t(uiX) * uiBytes;
-    return {pubPixels, pkBitmap->GetPitch(), uiBytes};
+    return {pkBitmap->PixelAt(uiX, uiY, uiBytes), pkBitmap->GetPitch(), uiBytes};
 }
 
 inline rUDO_PixelPlane rUDO_NoPlane()
@@ -156,27 +153,22 @@ unsigned int rUDO_DrawDebugGlyph(const rUDO_Bitmap& rkBitmap, unsigned char ubCh
     int iY1 = rkBitmap.GetClipY1();
     int iX2 = rkBitmap.GetClipX2();
     int iY2 = rkBitmap.GetClipY2();
-    unsigned char* pubPixels = static_cast<unsigned char*>(rkBitmap.GetPixels());
-    bool bInside = !rkBitmap.IsClipEmpty() && pubPixels != nullptr && iX1 >= 0 && iY1 >= 0 && iX1 <= iX2 &&
+    bool bInside = !rkBitmap.IsClipEmpty() && rkBitmap.GetPixels() != nullptr && iX1 >= 0 && iY1 >= 0 && iX1 <= iX2 &&
                    iY1 <= iY2 && uiX >= unsigned(iX1) && uiY >= unsigned(iY1) &&
                    uint64_t(uiX) + uiGlyphWidth <= uint64_t(iX2) && uint64_t(uiY) + uiGlyphHeight <= uint64_t(iY2);
     if (!bInside)
         return uiGlyphWidth;
 
-    if (pkCounter != nullptr)
-        pkCounter->Set(0.0f);
-    unsigned int uiPitch = rkBitmap.GetPitch();
+    eDBG_PerfScope kTime(pkCounter);
     for (unsigned int y = 0; y < uiGlyphHeight; ++y)
     {
-        unsigned char* pubRow = pubPixels + size_t(uiY + y) * uiPitch + size_t(uiX) * sizeof(Pixel);
+        unsigned char* pubRow = rkBitmap.PixelAt(uiX, uiY + y, sizeof(Pixel));
         for (unsigned int x = 0; x < uiGlyphWidth; ++x)
         {
             if (pubGlyph[size_t(y) * uiGlyphWidth + x] != 0)
                 rUDO_StorePixel<Pixel>(pubRow + size_t(x) * sizeof(Pixel), value);
         }
     }
-    if (pkCounter != nullptr)
-        pkCounter->Add(1.0f);
     return uiGlyphWidth;
 }
 

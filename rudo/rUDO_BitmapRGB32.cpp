@@ -39,11 +39,8 @@ void rUDO_BitmapRGB32::FillRect(unsigned int, unsigned int, int, int, unsigned i
 
 void rUDO_BitmapRGB32::Clear(unsigned int uiColor)
 {
-    if (g_kPerf_BitmapClear != nullptr)
-        g_kPerf_BitmapClear->Set(0.0f);
+    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
     rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
-    if (g_kPerf_BitmapClear != nullptr)
-        g_kPerf_BitmapClear->Add(1.0f);
 }
 
 unsigned int rUDO_BitmapRGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const

@@ -3,7 +3,8 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
-#include <cstddef>
+struct rUDO_Case;
+struct rUDO_Draw;
 
 // A bitmap of the display's 16-bit pixels: R in bits 15-11, G 10-5, B 4-0, no alpha.
 // The panel's frame buffers are bitmaps of this class.
@@ -21,7 +22,8 @@ public:
 
     // The fills and 1:1 blits run either on the class's own per-pixel loops or, when
     // render state 29 of the screen is 1, on the optimised loops, whose blends differ in
-    // the low bits. Flag 0x1 (the colour key of Blit) keeps a call on the own loops.
+    // the low bits. Flag 0x1 (the colour key of Blit, rUDO_FILL_COLORKEY of the others)
+    // keeps a call on the own loops.
     // rUDO_NOCLIP skips clipping; the rectangle is still kept inside the bitmaps.
 
     // Any source format, converted; a colour key in the source's format; the global
@@ -64,19 +66,16 @@ public:
                                unsigned int uiColor) override;
 
 private:
-    // Clips a blit's rectangle unless rUDO_NOCLIP is set; false when nothing is left to
-    // draw (also for a missing source or a bitmap without pixel memory).
-    bool ClipSourceRect(rUDO_Bitmap* pkSource, unsigned int& uiWidth, unsigned int& uiHeight, unsigned int& uiSrcX,
-                        unsigned int& uiSrcY, int& iDstX, int& iDstY, unsigned int uiFlags);
-    unsigned char* PixelAt(unsigned int uiX, unsigned int uiY) const
-    {
-        return static_cast<unsigned char*>(m_pPixels) + size_t(uiY) * m_uiPitch + size_t(uiX) * 2;
-    }
-    // Hands a run-length image to its decoding blit with the mode bits; logs the
-    // message instead when no decoder is installed.
-    void BlitRunLength(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                       unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiMode, unsigned char ubAlpha,
-                       const char* pcMissingMessage);
+    // The operations as case tables (rUDO_Cases.h), rows in order.
+    static const rUDO_Case ms_akFillCases[];
+    static const rUDO_Case ms_akBlitCases[];
+    static const rUDO_Case ms_akBlitAlphaCases[];
+    static const rUDO_Case ms_akBlit2ColorCases[];
+
+    // Hands a run-length image to its decoding blit with the mode bits; logs instead
+    // when no decoder is installed.
+    template <unsigned int uiMode>
+    static void BlitRunLength(const rUDO_Draw& rkDraw);
 };
 
 #endif

@@ -67,11 +67,8 @@ void rUDO_BitmapRLE::FillRect(unsigned int, unsigned int, int, int, unsigned int
 
 void rUDO_BitmapRLE::Clear(unsigned int)
 {
-    if (g_kPerf_BitmapClear != nullptr)
-    {
-        g_kPerf_BitmapClear->Set(0.0f);
-        g_kPerf_BitmapClear->Add(1.0f);
-    }
+    // Nothing to clear, but the clear is still counted.
+    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
 }
 
 unsigned int rUDO_BitmapRLE::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const

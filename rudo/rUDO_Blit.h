@@ -3,6 +3,7 @@
 
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Cases.h"
 #include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
@@ -65,16 +66,13 @@ public:
     // Per tag: 0 leaves the pixel; 4 moves it toward colour 1 by the level; 6 moves it
     // to colour 2; 2 writes the mix from colour 1 to colour 2 by the level, without the
     // pixel. A global alpha below 255 scales the weights of tags 4 and 6 only.
-    static void Blit_2ColorInt(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, void* pDstPixels, unsigned int uiWidth,
-                               unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstX,
-                               unsigned int uiDstY, unsigned int uiColor1, unsigned int uiColor2,
-                               unsigned char ubAlpha)
+    static void Blit_2ColorInt(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiWidth, unsigned int uiHeight,
+                               unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstX, unsigned int uiDstY,
+                               unsigned int uiColor1, unsigned int uiColor2, unsigned char ubAlpha)
     {
-        rUDO_PixelPlane kDst = {static_cast<unsigned char*>(pDstPixels), pkDst->GetPitch(), sizeof(DstPixel)};
-        if (kDst.m_pubRow != nullptr)
-            kDst.m_pubRow += size_t(uiDstY) * pkDst->GetPitch() + size_t(uiDstX) * sizeof(DstPixel);
         rUDO_WalkPixels(
-            uiWidth, uiHeight, kDst, rUDO_PlaneAt(pkSrc, sizeof(SrcPixel), uiSrcX, uiSrcY), rUDO_NoPlane(),
+            uiWidth, uiHeight, rUDO_PlaneAt(pkDst, sizeof(DstPixel), uiDstX, uiDstY),
+            rUDO_PlaneAt(pkSrc, sizeof(SrcPixel), uiSrcX, uiSrcY), rUDO_NoPlane(),
             [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
                 const uint32_t uiByte = rUDO_LoadPixel<SrcPixel>(pubSrc);
                 const uint32_t uiLevel = SrcAccess::Level(uiByte);
@@ -94,6 +92,24 @@ public:
                     break;
                 }
             });
+    }
+
+    // The three on the rectangle of a call, as the rows of a case table run them.
+    static void Fill(const rUDO_Draw& rkDraw)
+    {
+        Fill_Color(rkDraw.m_pkDst, rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.DstX(), rkDraw.DstY(), rkDraw.m_uiColor);
+    }
+    static void Convert(const rUDO_Draw& rkDraw)
+    {
+        Blit_Convert(rkDraw.m_pkSrc, rkDraw.m_pkDst, rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_uiSrcX,
+                     rkDraw.m_uiSrcY, rkDraw.DstX(), rkDraw.DstY(), rkDraw.HasColorKey(), rkDraw.m_uiColorKey,
+                     rkDraw.m_ubAlpha);
+    }
+    static void TwoColor(const rUDO_Draw& rkDraw)
+    {
+        Blit_2ColorInt(rkDraw.m_pkSrc, rkDraw.m_pkDst, rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_uiSrcX,
+                       rkDraw.m_uiSrcY, rkDraw.DstX(), rkDraw.DstY(), rkDraw.m_uiColor, rkDraw.m_uiColor2,
+                       rkDraw.m_ubAlpha);
     }
 
 private:

@@ -266,10 +266,8 @@ void rUDO_Screen::PostDivideARGB32(rUDO_Bitmap* pkPremultiplied, unsigned int ui
     if (!pkTarget->ClipBlitrect(pkPremultiplied, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY) || uiHeight == 0)
         return;
 
-    const unsigned char* pubSrcRow = static_cast<const unsigned char*>(pkPremultiplied->GetPixels()) +
-                                     size_t(uiSrcY) * pkPremultiplied->GetPitch() + size_t(uiSrcX) * 4;
-    unsigned char* pubDstRow = static_cast<unsigned char*>(pkTarget->GetPixels()) +
-                               size_t(iDstY) * pkTarget->GetPitch() + size_t(iDstX) * 4;
+    const unsigned char* pubSrcRow = pkPremultiplied->PixelAt(uiSrcX, uiSrcY);
+    unsigned char* pubDstRow = pkTarget->PixelAt(static_cast<unsigned int>(iDstX), static_cast<unsigned int>(iDstY));
     for (unsigned int y = 0; y < uiHeight; ++y)
     {
         for (unsigned int x = 0; x < uiWidth; ++x)

@@ -11,88 +11,16 @@
 // in their word; globalAlpha is 0 to 255. The first format of a name is the destination,
 // the second the source; "_as" blends by the source's own alpha (the ARGB32 alpha byte or
 // the A8 plane of an rgb565a8 source), "_ag" by one global alpha.
+//
+// One loop per LOOP row of the list (neonloops_list.h), named after its entry with the
+// suffix _loop, of the entry's kind.
 
-// Fills: value already in the destination's format.
-void fill_a8_loop(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
-                  unsigned int height);
-void fill_a8_ag_loop(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
-                     unsigned int height, unsigned int globalAlpha);
-void fill_rgb565_loop(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
-                      unsigned int height);
-void fill_rgb565_ag_loop(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
-                         unsigned int height, unsigned int globalAlpha);
-void fill_argb32_loop(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
-                      unsigned int height);
-void fill_argb32_ag_loop(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
-                         unsigned int height, unsigned int globalAlpha);
+#include "rudo/raster/neonloops.h"
 
-// An A8 mask painted 1:1 in one colour (in the destination's format).
-void blitcolor_rgb565_a8_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                              unsigned int srcPitch, unsigned int color, unsigned int width,
-                              unsigned int height);
-void blitcolor_rgb565_a8_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                 unsigned int srcPitch, unsigned int color, unsigned int width,
-                                 unsigned int height, unsigned int globalAlpha);
-void blitcolor_argb32_a8_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                              unsigned int srcPitch, unsigned int color, unsigned int width,
-                              unsigned int height);
-void blitcolor_argb32_a8_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                 unsigned int srcPitch, unsigned int color, unsigned int width,
-                                 unsigned int height, unsigned int globalAlpha);
-
-// Unscaled blits.
-void blit_a8_a8_loop(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
-                     unsigned int width, unsigned int height);
-void blit_a8_rgb565_loop(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
-                         unsigned int width, unsigned int height);
-void blit_a8_argb32_loop(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
-                         unsigned int width, unsigned int height);
-void blit_rgb565_rgb565_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                             unsigned int srcPitch, unsigned int width, unsigned int height);
-void blit_rgb565_rgb565_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                unsigned int srcPitch, unsigned int width, unsigned int height,
-                                unsigned int globalAlpha);
-void blit_rgb565_rgb565a8_as_loop(void* pDst, const void* pSrc, const void* pAlpha,
-                                  unsigned int dstPitch, unsigned int srcPitch,
-                                  unsigned int alphaPitch, unsigned int width, unsigned int height);
-void blit_rgb565_rgb565a8_as_ag_loop(void* pDst, const void* pSrc, const void* pAlpha,
-                                     unsigned int dstPitch, unsigned int srcPitch,
-                                     unsigned int alphaPitch, unsigned int width,
-                                     unsigned int height, unsigned int globalAlpha);
-void blit_rgb565_argb32_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                             unsigned int srcPitch, unsigned int width, unsigned int height);
-void blit_rgb565_argb32_as_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                unsigned int srcPitch, unsigned int width, unsigned int height);
-void blit_rgb565_argb32_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                unsigned int srcPitch, unsigned int width, unsigned int height,
-                                unsigned int globalAlpha);
-void blit_rgb565_argb32_as_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                   unsigned int srcPitch, unsigned int width, unsigned int height,
-                                   unsigned int globalAlpha);
-void blit_argb32_argb32_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                             unsigned int srcPitch, unsigned int width, unsigned int height);
-void blit_argb32_argb32_as_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                unsigned int srcPitch, unsigned int width, unsigned int height);
-void blit_argb32_argb32_as_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                   unsigned int srcPitch, unsigned int width, unsigned int height,
-                                   unsigned int globalAlpha);
-void blit_argb32_rgb32_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                               unsigned int srcPitch, unsigned int width, unsigned int height,
-                               unsigned int globalAlpha);
-void blit_argb32_rgb565_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                             unsigned int srcPitch, unsigned int width, unsigned int height);
-void blit_argb32_rgb565_ag_loop(void* pDst, const void* pSrc, unsigned int dstPitch,
-                                unsigned int srcPitch, unsigned int width, unsigned int height,
-                                unsigned int globalAlpha);
-void blit_argb32_rgb565a8_loop(void* pDst, const void* pSrc, const void* pAlpha,
-                               unsigned int dstPitch, unsigned int srcPitch,
-                               unsigned int alphaPitch, unsigned int width, unsigned int height);
-void blit_argb32_rgb565a8_as_loop(void* pDst, const void* pSrc, const void* pAlpha,
-                                  unsigned int dstPitch, unsigned int srcPitch,
-                                  unsigned int alphaPitch, unsigned int width, unsigned int height);
-void blit_argb32_rgb565a8_as_ag_loop(void* pDst, const void* pSrc, const void* pAlpha,
-                                     unsigned int dstPitch, unsigned int srcPitch,
-                                     unsigned int alphaPitch, unsigned int width,
-                                     unsigned int height, unsigned int globalAlpha);
+#define LOOPS_DECLARE(name, kind, dst, src, ...) extern const neonloops_##kind##_t name##_loop;
+#define LOOPS_DECLARE_NONE(name, kind, dst, src)
+NEONLOOPS_LIST(LOOPS_DECLARE, LOOPS_DECLARE_NONE)
+#undef LOOPS_DECLARE
+#undef LOOPS_DECLARE_NONE
 
 #endif

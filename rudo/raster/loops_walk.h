@@ -6,10 +6,15 @@
 // loop blends, from the destination pixel itself.
 //
 // A loop is a small operation type:
+//   Op(k, globalAlpha)                 made once per call from the fill value or mask
+//                                      colour (0 for a blit) and the global alpha (255
+//                                      for a loop without _ag)
 //   kDstBytes, kSrcBytes, kAlphaBytes  bytes a pixel in each plane (0: plane not used)
-//   kBlock                             pixels of one vector step (0: none on this host)
+//   kBlock                             pixels of one vector step
 //   Pixel(d, s, a)                     computes and writes one pixel at these addresses
 //   Block(d, s, a)                     the same for kBlock pixels at once
+//   kRowStep, Row(d, width)            optional: when kRowStep is true, Row writes a whole
+//                                      row of pixels and takes the place of the steps
 // A vector step reads all its sources before it writes, which differs from the strict
 // pixel order only when a destination row overlaps a source row; such rows are walked
 // pixel by pixel, so the result is always that of the plain order.
@@ -17,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace NLoops
 {
@@ -95,6 +101,16 @@ inline void NextRow(Byte_t*& p, uint32_t pitch)
         (void)pitch;
 }
 
+template <class Op, class = void>
+struct RowStep : std::false_type
+{
+};
+
+template <class Op>
+struct RowStep<Op, std::void_t<decltype(Op::kRowStep)>> : std::bool_constant<Op::kRowStep>
+{
+};
+
 template <class Op>
 inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsigned char* pAlpha,
                      uint32_t dstPitch, uint32_t srcPitch, uint32_t alphaPitch, uint32_t width,
@@ -102,31 +118,38 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
 {
     if (width == 0 || height == 0)
         return;
+    if constexpr (RowStep<Op>::value)
+    {
+        for (;;)
+        {
+            op.Row(pDst, width);
+            if (--height == 0)
+                return;
+            pDst += dstPitch;
+        }
+    }
     const size_t dstRow = size_t(width) * Op::kDstBytes;
     const size_t srcRow = size_t(width) * Op::kSrcBytes;
     const size_t alphaRow = size_t(width) * Op::kAlphaBytes;
     for (;;)
     {
         uint32_t x = 0;
-        if constexpr (Op::kBlock != 0)
+        if (width >= Op::kBlock && !RowsOverlap(pDst, dstRow, pSrc, srcRow) &&
+            !RowsOverlap(pDst, dstRow, pAlpha, alphaRow))
         {
-            if (width >= Op::kBlock && !RowsOverlap(pDst, dstRow, pSrc, srcRow) &&
-                !RowsOverlap(pDst, dstRow, pAlpha, alphaRow))
+            // four vector steps a round: fewer loop branches, and the steps overlap
+            for (; width - x >= 4 * Op::kBlock; x += 4 * Op::kBlock)
             {
-                // four vector steps a round: fewer loop branches, and the steps overlap
-                for (; width - x >= 4 * Op::kBlock; x += 4 * Op::kBlock)
+                for (uint32_t k = x; k < x + 4 * Op::kBlock; k += Op::kBlock)
                 {
-                    for (uint32_t k = x; k < x + 4 * Op::kBlock; k += Op::kBlock)
-                    {
-                        op.Block(PixelAt<Op::kDstBytes>(pDst, k), PixelAt<Op::kSrcBytes>(pSrc, k),
-                                 PixelAt<Op::kAlphaBytes>(pAlpha, k));
-                    }
+                    op.Block(PixelAt<Op::kDstBytes>(pDst, k), PixelAt<Op::kSrcBytes>(pSrc, k),
+                             PixelAt<Op::kAlphaBytes>(pAlpha, k));
                 }
-                for (; width - x >= Op::kBlock; x += Op::kBlock)
-                {
-                    op.Block(PixelAt<Op::kDstBytes>(pDst, x), PixelAt<Op::kSrcBytes>(pSrc, x),
-                             PixelAt<Op::kAlphaBytes>(pAlpha, x));
-                }
+            }
+            for (; width - x >= Op::kBlock; x += Op::kBlock)
+            {
+                op.Block(PixelAt<Op::kDstBytes>(pDst, x), PixelAt<Op::kSrcBytes>(pSrc, x),
+                         PixelAt<Op::kAlphaBytes>(pAlpha, x));
             }
         }
         for (; x < width; ++x)
@@ -140,6 +163,74 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
         NextRow<Op::kSrcBytes>(pSrc, srcPitch);
         NextRow<Op::kAlphaBytes>(pAlpha, alphaPitch);
     }
+}
+
+// The loops of each kind of the loop table (neonloops.h): the same walk, with the planes
+// and the operation's arguments the kind has.
+template <class Op>
+void RunFill(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
+             unsigned int height)
+{
+    WalkRows(AsBytes(pDst), nullptr, nullptr, dstPitch, 0, 0, width, height, Op(value, 255));
+}
+
+template <class Op>
+void RunFillAg(void* pDst, unsigned int dstPitch, unsigned int value, unsigned int width,
+               unsigned int height, unsigned int globalAlpha)
+{
+    WalkRows(AsBytes(pDst), nullptr, nullptr, dstPitch, 0, 0, width, height,
+             Op(value, globalAlpha));
+}
+
+template <class Op>
+void RunBlit(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
+             unsigned int width, unsigned int height)
+{
+    WalkRows(AsBytes(pDst), AsBytes(pSrc), nullptr, dstPitch, srcPitch, 0, width, height,
+             Op(0, 255));
+}
+
+template <class Op>
+void RunBlitAg(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
+               unsigned int width, unsigned int height, unsigned int globalAlpha)
+{
+    WalkRows(AsBytes(pDst), AsBytes(pSrc), nullptr, dstPitch, srcPitch, 0, width, height,
+             Op(0, globalAlpha));
+}
+
+template <class Op>
+void RunBlitPlane(void* pDst, const void* pSrc, const void* pAlpha, unsigned int dstPitch,
+                  unsigned int srcPitch, unsigned int alphaPitch, unsigned int width,
+                  unsigned int height)
+{
+    WalkRows(AsBytes(pDst), AsBytes(pSrc), AsBytes(pAlpha), dstPitch, srcPitch, alphaPitch,
+             width, height, Op(0, 255));
+}
+
+template <class Op>
+void RunBlitPlaneAg(void* pDst, const void* pSrc, const void* pAlpha, unsigned int dstPitch,
+                    unsigned int srcPitch, unsigned int alphaPitch, unsigned int width,
+                    unsigned int height, unsigned int globalAlpha)
+{
+    WalkRows(AsBytes(pDst), AsBytes(pSrc), AsBytes(pAlpha), dstPitch, srcPitch, alphaPitch,
+             width, height, Op(0, globalAlpha));
+}
+
+template <class Op>
+void RunBlitColor(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
+                  unsigned int color, unsigned int width, unsigned int height)
+{
+    WalkRows(AsBytes(pDst), AsBytes(pSrc), nullptr, dstPitch, srcPitch, 0, width, height,
+             Op(color, 255));
+}
+
+template <class Op>
+void RunBlitColorAg(void* pDst, const void* pSrc, unsigned int dstPitch, unsigned int srcPitch,
+                    unsigned int color, unsigned int width, unsigned int height,
+                    unsigned int globalAlpha)
+{
+    WalkRows(AsBytes(pDst), AsBytes(pSrc), nullptr, dstPitch, srcPitch, 0, width, height,
+             Op(color, globalAlpha));
 }
 
 } // namespace NLoops

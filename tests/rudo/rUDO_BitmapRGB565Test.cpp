@@ -23,7 +23,6 @@
 
 namespace
 {
-using PixelRef::FloorDiv;
 
 // ---- RGB565 words and levels ----
 
@@ -60,35 +59,13 @@ uint32_t OwnBlend(uint32_t d, uint32_t c, int iWeight)
 
 // ---- The optimised loops' rules ----
 
-int Weight9(int x)
-{
-    return (x + 1) & ~1;
-}
-
-int Weight6(int x)
-{
-    return (x + 1) >> 2;
-}
-
+using PixelRef::Loops::Weight6;
+using PixelRef::Loops::Weight9;
 // Field by field in the RGB565 word, weight over 64.
-uint32_t LoopMix565(uint32_t d, uint32_t s, int w)
-{
-    int aiD[3] = {int(d >> 11) & 31, int(d >> 5) & 63, int(d) & 31};
-    int aiS[3] = {int(s >> 11) & 31, int(s >> 5) & 63, int(s) & 31};
-    for (int i = 0; i < 3; ++i)
-        aiD[i] += FloorDiv(w * (aiS[i] - aiD[i]), 64);
-    return Word(aiD[0], aiD[1], aiD[2]);
-}
-
+const auto LoopMix565 = PixelRef::Loops::Mix565;
 // The pixel widened by shifting alone, each 8-bit channel moved toward the colour's by
 // weight / 256, truncated.
-uint32_t LoopMixColor(uint32_t d, uint32_t c, int w)
-{
-    PixelRef::ARGB s = PixelRef::Split(c);
-    int r = int(d >> 11 & 31) << 3, g = int(d >> 5 & 63) << 2, b = int(d & 31) << 3;
-    return PixelRef::Pack565(r + FloorDiv(w * (s.r - r), 256), g + FloorDiv(w * (s.g - g), 256),
-                             b + FloorDiv(w * (s.b - b), 256));
-}
+const auto LoopMixColor = PixelRef::Loops::Mix565Argb32;
 
 // ---- Source images, read plainly ----
 

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-// The bitmap classes' pixel arithmetic written out plainly, one channel at a time, with
-// true floor division: the reference the library's pixel code is held to, bit for bit.
-// Slow on purpose; nothing here is paired, shifted or shared with the library.
+// The library's pixel arithmetic written out plainly, one channel at a time, with true
+// floor division: the reference the library's pixel code is held to, bit for bit. Slow
+// on purpose; nothing here is paired, shifted or shared with the library. One section per
+// arithmetic family: the bitmap classes' (PixelRef) and the optimised loops'
+// (PixelRef::Loops); their low bits differ on purpose.
 namespace PixelRef
 {
 // Division rounded toward minus infinity, for a positive divisor.
@@ -201,6 +203,14 @@ inline uint32_t ReadBack565(uint32_t p)
     return Pack(k);
 }
 
+// The pixel read back and moved toward a 0x??RRGGBB colour by a / 256 on 8-bit
+// channels, narrowed: the RGB565 class's fill blend.
+inline uint32_t RGB565BlendColor(uint32_t d, uint32_t c, int a)
+{
+    ARGB k1 = Split(ReadBack565(d)), k2 = Split(c);
+    return Pack565(Mix8(k1.r, k2.r, a), Mix8(k1.g, k2.g, a), Mix8(k1.b, k2.b, a));
+}
+
 inline uint32_t RGB565MixLinear(uint32_t c1, uint32_t c2, int a)
 {
     ARGB d = Split565(c1), s = Split565(c2);
@@ -245,6 +255,128 @@ inline int A5_2Blend4(int v00, int v10, int v01, int v11, int fx, int fy)
     int iTop = MixBy(A5_2MixValue(v00), A5_2MixValue(v10), fx, 8);
     int iBottom = MixBy(A5_2MixValue(v01), A5_2MixValue(v11), fx, 8);
     return MixBy(iTop, iBottom, fy, 8) & 0xFF;
+}
+
+// ---- A8: grey levels ----
+
+// Green counts twice.
+inline int Grey(int r, int g, int b)
+{
+    return (r + 2 * g + b) / 4;
+}
+
+inline int GreyOf(uint32_t c)
+{
+    ARGB k = Split(c);
+    return Grey(k.r, k.g, k.b);
+}
+
+// A grey pixel blended toward a colour: each channel of the grey moves by a / 256, then
+// the grey of the result is taken.
+inline int A8Blend(int d, uint32_t uiColor, int a)
+{
+    ARGB k = Split(uiColor);
+    return Grey(Mix8(d, k.r, a), Mix8(d, k.g, a), Mix8(d, k.b, a));
+}
+
+// ---- The optimised loops ----
+namespace Loops
+{
+// d + floor(w * (s - d) / n)
+inline int Mix(int d, int s, int w, int n)
+{
+    return d + FloorDiv(w * (s - d), n);
+}
+
+inline int Weight9(int x)
+{
+    return (x + 1) & ~1;
+}
+
+inline int Weight6(int x)
+{
+    return (x + 1) >> 2;
+}
+
+inline int Weight6Even(int x)
+{
+    return ((x >> 2) + 1) & ~1;
+}
+
+inline int Combined(int g, int x)
+{
+    return (Weight9(g) * x) >> 8;
+}
+
+inline int Min255(int v)
+{
+    return v < 255 ? v : 255;
+}
+
+// RGB565 fields (a = 255) or ARGB32 channels, unwidened.
+inline ARGB Fields565(uint32_t p)
+{
+    return {255, int(p >> 11) & 31, int(p >> 5) & 63, int(p) & 31};
+}
+
+inline uint32_t Word565(int r5, int g6, int b5)
+{
+    return uint32_t(r5 << 11 | g6 << 5 | b5);
+}
+
+// The low bits of a channel repeat its own low bits: 0x8410 becomes 0xFF808080.
+inline uint32_t Expand(uint32_t p)
+{
+    const ARGB f = Fields565(p);
+    return Pack({255, f.r * 8 + (f.r & 7), f.g * 4 + (f.g & 3), f.b * 8 + (f.b & 7)});
+}
+
+inline uint32_t Pack565(uint32_t p)
+{
+    const ARGB f = Split(p);
+    return Word565(f.r >> 3, f.g >> 2, f.b >> 3);
+}
+
+inline uint32_t Grey565(uint32_t p)
+{
+    const ARGB f = Fields565(p);
+    return uint32_t(Min255(2 * f.r + 3 * f.g + (f.b >> 1)));
+}
+
+inline uint32_t GreyArgb32(uint32_t p)
+{
+    const ARGB f = Split(p);
+    return uint32_t(Min255((f.b >> 4) + (f.r >> 2) + ((3 * f.g) >> 2)));
+}
+
+// Field by field in the RGB565 word, weight over 64.
+inline uint32_t Mix565(uint32_t d, uint32_t s, int w)
+{
+    const ARGB x = Fields565(d), y = Fields565(s);
+    return Word565(Mix(x.r, y.r, w, 64), Mix(x.g, y.g, w, 64), Mix(x.b, y.b, w, 64));
+}
+
+// The destination widened with zero low bits, each 8-bit channel moved toward the
+// colour's by w / 256, the result truncated; the colour's top byte takes no part.
+inline uint32_t Mix565Argb32(uint32_t d, uint32_t s, int w)
+{
+    const ARGB x = Fields565(d), y = Split(s);
+    return Word565(Mix(x.r * 8, y.r, w, 256) >> 3, Mix(x.g * 4, y.g, w, 256) >> 2, Mix(x.b * 8, y.b, w, 256) >> 3);
+}
+
+// Colour toward the source, alpha toward 255.
+inline uint32_t MixArgb32(uint32_t d, uint32_t s, int w)
+{
+    const ARGB x = Split(d), y = Split(s);
+    return Pack({Mix(x.a, 255, w, 256), Mix(x.r, y.r, w, 256), Mix(x.g, y.g, w, 256), Mix(x.b, y.b, w, 256)});
+}
+
+// All four channels toward the colour.
+inline uint32_t MixArgb32All(uint32_t d, uint32_t c, int w)
+{
+    const ARGB x = Split(d), y = Split(c);
+    return Pack({Mix(x.a, y.a, w, 256), Mix(x.r, y.r, w, 256), Mix(x.g, y.g, w, 256), Mix(x.b, y.b, w, 256)});
+}
 }
 }
 

@@ -35,6 +35,29 @@ protected:
     virtual bool HasFigure() const;
 };
 
+// Times its scope on a counter: Set when it starts, Add when it ends. A null counter
+// times nothing.
+class eDBG_PerfScope
+{
+public:
+    explicit eDBG_PerfScope(eDBG_PerfCounter* pkCounter) : m_pkCounter(pkCounter)
+    {
+        if (m_pkCounter != nullptr)
+            m_pkCounter->Set(0.0f);
+    }
+    ~eDBG_PerfScope()
+    {
+        if (m_pkCounter != nullptr)
+            m_pkCounter->Add(1.0f);
+    }
+
+    eDBG_PerfScope(const eDBG_PerfScope&) = delete;
+    eDBG_PerfScope& operator=(const eDBG_PerfScope&) = delete;
+
+private:
+    eDBG_PerfCounter* m_pkCounter;
+};
+
 // The graphics library's measured operations, one counter each. Null (the default)
 // means the counter is not in use: the operation then times nothing.
 extern eDBG_PerfCounter* g_kPerf_BitmapClear;

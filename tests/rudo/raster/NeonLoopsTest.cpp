@@ -1,5 +1,7 @@
 // The optimised loops against a plain reference written from the pixel formulas, channel
 // by channel with true floor divisions, walked in the strict row and pixel order.
+#include "tests/support/PixelReference.h"
+
 #include "rudo/raster/neonloops.h"
 
 #include <gtest/gtest.h>
@@ -13,129 +15,11 @@
 namespace
 {
 
-// ---------------------------------------------------------------------------------------
-// Reference arithmetic
-
-int FloorDiv(int a, int b)
-{
-    int q = a / b;
-    if (a % b != 0 && a < 0)
-        --q;
-    return q;
-}
-
-// d + floor(w * (s - d) / n)
-int Mix(int d, int s, int w, int n)
-{
-    return d + FloorDiv(w * (s - d), n);
-}
-
-int Weight9(int x)
-{
-    return (x + 1) & ~1;
-}
-
-int Weight6(int x)
-{
-    return (x + 1) >> 2;
-}
-
-int Weight6Even(int x)
-{
-    return ((x >> 2) + 1) & ~1;
-}
-
-int Combined(int g, int x)
-{
-    return (Weight9(g) * x) >> 8;
-}
-
-int Min255(int v)
-{
-    return v < 255 ? v : 255;
-}
-
-struct Fields
-{
-    int a, r, g, b;
-};
-
-Fields Of565(uint32_t p)
-{
-    return {255, int(p >> 11) & 31, int(p >> 5) & 63, int(p) & 31};
-}
-
-Fields OfArgb(uint32_t p)
-{
-    return {int(p >> 24), int(p >> 16) & 255, int(p >> 8) & 255, int(p) & 255};
-}
-
-uint32_t To565(int r5, int g6, int b5)
-{
-    return uint32_t(r5 << 11 | g6 << 5 | b5);
-}
-
-uint32_t ToArgb(int a, int r, int g, int b)
-{
-    return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
-}
-
-uint32_t RefExpand(uint32_t p)
-{
-    const Fields f = Of565(p);
-    return ToArgb(255, f.r * 8 + (f.r & 7), f.g * 4 + (f.g & 3), f.b * 8 + (f.b & 7));
-}
-
-uint32_t RefPack(uint32_t p)
-{
-    const Fields f = OfArgb(p);
-    return To565(f.r >> 3, f.g >> 2, f.b >> 3);
-}
-
-uint32_t RefGrey565(uint32_t p)
-{
-    const Fields f = Of565(p);
-    return uint32_t(Min255(2 * f.r + 3 * f.g + (f.b >> 1)));
-}
-
-uint32_t RefGreyArgb(uint32_t p)
-{
-    const Fields f = OfArgb(p);
-    return uint32_t(Min255((f.b >> 4) + (f.r >> 2) + ((3 * f.g) >> 2)));
-}
-
-uint32_t RefMix565(uint32_t d, uint32_t s, int w)
-{
-    const Fields x = Of565(d), y = Of565(s);
-    return To565(Mix(x.r, y.r, w, 64), Mix(x.g, y.g, w, 64), Mix(x.b, y.b, w, 64));
-}
-
-// the destination is widened with zero low bits, the result keeps the top bits
-uint32_t RefMix565Argb32(uint32_t d, uint32_t s, int w)
-{
-    const Fields x = Of565(d), y = OfArgb(s);
-    return To565(Mix(x.r * 8, y.r, w, 256) >> 3, Mix(x.g * 4, y.g, w, 256) >> 2,
-                 Mix(x.b * 8, y.b, w, 256) >> 3);
-}
-
-// colour toward the source, alpha toward 255
-uint32_t RefMixArgb32(uint32_t d, uint32_t s, int w)
-{
-    const Fields x = OfArgb(d), y = OfArgb(s);
-    return ToArgb(Mix(x.a, 255, w, 256), Mix(x.r, y.r, w, 256), Mix(x.g, y.g, w, 256),
-                  Mix(x.b, y.b, w, 256));
-}
-
-// all four channels toward the colour
-uint32_t RefMixArgb32All(uint32_t d, uint32_t c, int w)
-{
-    const Fields x = OfArgb(d), y = OfArgb(c);
-    return ToArgb(Mix(x.a, y.a, w, 256), Mix(x.r, y.r, w, 256), Mix(x.g, y.g, w, 256),
-                  Mix(x.b, y.b, w, 256));
-}
+using namespace PixelRef::Loops;
 
 // ---------------------------------------------------------------------------------------
-// The loops as cases: planes, the reference pixel and the call through the table
+// The loops as cases, one per loop of the list: planes, the reference pixel and the call
+// through the table
 
 struct Args
 {
@@ -154,141 +38,122 @@ typedef void (*Call_t)(const Args& x);
 
 struct LoopCase
 {
-    const char* name;
+    std::string name;
     unsigned dstBytes, srcBytes, alphaBytes; // 0: no such plane
     RefPixel_t ref;
     Call_t call;
 };
 
-#define CALL_FILL(e) [](const Args& x) { e(x.dst, x.dstPitch, x.k, x.width, x.height); }
-#define CALL_FILL_AG(e) [](const Args& x) { e(x.dst, x.dstPitch, x.k, x.width, x.height, x.g); }
-#define CALL_COLOR(e)                                                                              \
+#define CALL_fill(e) [](const Args& x) { e(x.dst, x.dstPitch, x.k, x.width, x.height); }
+#define CALL_fill_ag(e) [](const Args& x) { e(x.dst, x.dstPitch, x.k, x.width, x.height, x.g); }
+#define CALL_blitcolor(e)                                                                          \
     [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.k, x.width, x.height); }
-#define CALL_COLOR_AG(e)                                                                           \
+#define CALL_blitcolor_ag(e)                                                                       \
     [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.k, x.width, x.height, x.g); }
-#define CALL_BLIT(e)                                                                               \
+#define CALL_blit(e)                                                                               \
     [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.width, x.height); }
-#define CALL_BLIT_AG(e)                                                                            \
+#define CALL_blit_ag(e)                                                                            \
     [](const Args& x) { e(x.dst, x.src, x.dstPitch, x.srcPitch, x.width, x.height, x.g); }
-#define CALL_PLANE(e)                                                                              \
+#define CALL_blitplane(e)                                                                          \
     [](const Args& x)                                                                              \
     { e(x.dst, x.src, x.alpha, x.dstPitch, x.srcPitch, x.alphaPitch, x.width, x.height); }
-#define CALL_PLANE_AG(e)                                                                           \
+#define CALL_blitplane_ag(e)                                                                       \
     [](const Args& x)                                                                              \
     { e(x.dst, x.src, x.alpha, x.dstPitch, x.srcPitch, x.alphaPitch, x.width, x.height, x.g); }
 
-const LoopCase kLoops[] = {
-    {"fill_a8", 1, 0, 0, [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k & 255; },
-     CALL_FILL(neonloops_fill_a8)},
-    {"fill_a8_ag", 1, 0, 0,
-     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
-     { return uint32_t(Mix(int(d), int(k & 255), Weight9(g), 256)); },
-     CALL_FILL_AG(neonloops_fill_a8_ag)},
-    {"fill_rgb565", 2, 0, 0,
-     [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k & 0xFFFF; },
-     CALL_FILL(neonloops_fill_rgb565)},
-    {"fill_rgb565_ag", 2, 0, 0,
-     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
-     { return RefMix565(d, k, Weight6Even(g)); },
-     CALL_FILL_AG(neonloops_fill_rgb565_ag)},
-    {"fill_argb32", 4, 0, 0, [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k; },
-     CALL_FILL(neonloops_fill_argb32)},
-    {"fill_argb32_ag", 4, 0, 0,
-     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
-     { return RefMixArgb32(d, k, Weight9(g)); },
-     CALL_FILL_AG(neonloops_fill_argb32_ag)},
-    {"blitcolor_rgb565_a8", 2, 1, 0,
-     [](uint32_t d, uint32_t m, uint32_t, int, uint32_t k)
-     { return RefMix565(d, k, Weight6Even(int(m))); },
-     CALL_COLOR(neonloops_blitcolor_rgb565_a8)},
-    {"blitcolor_rgb565_a8_ag", 2, 1, 0,
-     [](uint32_t d, uint32_t m, uint32_t, int g, uint32_t k)
-     { return RefMix565(d, k, (Weight6Even(int(m)) * Weight9(g)) >> 8); },
-     CALL_COLOR_AG(neonloops_blitcolor_rgb565_a8_ag)},
-    {"blitcolor_argb32_a8", 4, 1, 0,
-     [](uint32_t d, uint32_t m, uint32_t, int, uint32_t k)
-     { return RefMixArgb32All(d, k, Weight9(int(m))); },
-     CALL_COLOR(neonloops_blitcolor_argb32_a8)},
-    {"blitcolor_argb32_a8_ag", 4, 1, 0,
-     [](uint32_t d, uint32_t m, uint32_t, int g, uint32_t k)
-     { return RefMixArgb32All(d, k, Weight9((Weight9(g) * int(m)) >> 8)); },
-     CALL_COLOR_AG(neonloops_blitcolor_argb32_a8_ag)},
-    {"blit_a8_a8", 1, 1, 0, [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; },
-     CALL_BLIT(neonloops_blit_a8_a8)},
-    {"blit_a8_rgb565", 1, 2, 0,
-     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefGrey565(s); },
-     CALL_BLIT(neonloops_blit_a8_rgb565)},
-    {"blit_a8_argb32", 1, 4, 0,
-     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefGreyArgb(s); },
-     CALL_BLIT(neonloops_blit_a8_argb32)},
-    {"blit_rgb565_rgb565", 2, 2, 0, [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; },
-     CALL_BLIT(neonloops_blit_rgb565_rgb565)},
-    {"blit_rgb565_rgb565_ag", 2, 2, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t) { return RefMix565(d, s, Weight6(g)); },
-     CALL_BLIT_AG(neonloops_blit_rgb565_rgb565_ag)},
-    {"blit_rgb565_rgb565a8_as", 2, 2, 1,
-     [](uint32_t d, uint32_t s, uint32_t a, int, uint32_t)
-     { return RefMix565(d, s, Weight6(int(a))); },
-     CALL_PLANE(neonloops_blit_rgb565_rgb565a8_as)},
-    {"blit_rgb565_rgb565a8_as_ag", 2, 2, 1,
-     [](uint32_t d, uint32_t s, uint32_t a, int g, uint32_t)
-     { return RefMix565(d, s, Weight6(Combined(g, int(a)))); },
-     CALL_PLANE_AG(neonloops_blit_rgb565_rgb565a8_as_ag)},
-    {"blit_rgb565_argb32", 2, 4, 0,
-     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefPack(s); },
-     CALL_BLIT(neonloops_blit_rgb565_argb32)},
-    {"blit_rgb565_argb32_as", 2, 4, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int, uint32_t)
-     { return RefMix565Argb32(d, s, Weight9(int(s >> 24))); },
-     CALL_BLIT(neonloops_blit_rgb565_argb32_as)},
-    {"blit_rgb565_argb32_ag", 2, 4, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
-     { return RefMix565Argb32(d, s, Weight9(g)); },
-     CALL_BLIT_AG(neonloops_blit_rgb565_argb32_ag)},
-    {"blit_rgb565_argb32_as_ag", 2, 4, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
-     { return RefMix565Argb32(d, s, Weight9(Combined(g, int(s >> 24)))); },
-     CALL_BLIT_AG(neonloops_blit_rgb565_argb32_as_ag)},
-    {"blit_argb32_argb32", 4, 4, 0, [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; },
-     CALL_BLIT(neonloops_blit_argb32_argb32)},
-    {"blit_argb32_argb32_as", 4, 4, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int, uint32_t)
-     { return RefMixArgb32(d, s, Weight9(int(s >> 24))); },
-     CALL_BLIT(neonloops_blit_argb32_argb32_as)},
-    {"blit_argb32_argb32_as_ag", 4, 4, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
-     { return RefMixArgb32(d, s, Weight9(Combined(g, int(s >> 24)))); },
-     CALL_BLIT_AG(neonloops_blit_argb32_argb32_as_ag)},
-    {"blit_argb32_rgb32_ag", 4, 4, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
-     { return RefMixArgb32(d, s, Weight9(g)); },
-     CALL_BLIT_AG(neonloops_blit_argb32_rgb32_ag)},
-    {"blit_argb32_rgb565", 4, 2, 0,
-     [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return RefExpand(s); },
-     CALL_BLIT(neonloops_blit_argb32_rgb565)},
-    {"blit_argb32_rgb565_ag", 4, 2, 0,
-     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
-     { return RefMixArgb32(d, RefExpand(s), Weight9(g)); },
-     CALL_BLIT_AG(neonloops_blit_argb32_rgb565_ag)},
-    {"blit_argb32_rgb565a8", 4, 2, 1,
-     [](uint32_t, uint32_t s, uint32_t a, int, uint32_t)
-     { return (RefExpand(s) & 0x00FFFFFFu) | a << 24; },
-     CALL_PLANE(neonloops_blit_argb32_rgb565a8)},
-    {"blit_argb32_rgb565a8_as", 4, 2, 1,
-     [](uint32_t d, uint32_t s, uint32_t a, int, uint32_t)
-     { return RefMixArgb32(d, RefExpand(s), Weight9(int(a))); },
-     CALL_PLANE(neonloops_blit_argb32_rgb565a8_as)},
-    {"blit_argb32_rgb565a8_as_ag", 4, 2, 1,
-     [](uint32_t d, uint32_t s, uint32_t a, int g, uint32_t)
-     { return RefMixArgb32(d, RefExpand(s), Weight9(Combined(g, int(a)))); },
-     CALL_PLANE_AG(neonloops_blit_argb32_rgb565a8_as_ag)},
+// The reference pixel of every loop, by name.
+struct Reference_t
+{
+    const char* name;
+    RefPixel_t ref;
 };
+
+const Reference_t kReferences[] = {
+    {"fill_a8", [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k & 255; }},
+    {"fill_a8_ag",
+     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k)
+     { return uint32_t(Mix(int(d), int(k & 255), Weight9(g), 256)); }},
+    {"fill_rgb565", [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k & 0xFFFF; }},
+    {"fill_rgb565_ag",
+     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k) { return Mix565(d, k, Weight6Even(g)); }},
+    {"fill_argb32", [](uint32_t, uint32_t, uint32_t, int, uint32_t k) { return k; }},
+    {"fill_argb32_ag",
+     [](uint32_t d, uint32_t, uint32_t, int g, uint32_t k) { return MixArgb32(d, k, Weight9(g)); }},
+    {"blitcolor_rgb565_a8",
+     [](uint32_t d, uint32_t m, uint32_t, int, uint32_t k) { return Mix565(d, k, Weight6Even(int(m))); }},
+    {"blitcolor_rgb565_a8_ag",
+     [](uint32_t d, uint32_t m, uint32_t, int g, uint32_t k)
+     { return Mix565(d, k, (Weight6Even(int(m)) * Weight9(g)) >> 8); }},
+    {"blitcolor_argb32_a8",
+     [](uint32_t d, uint32_t m, uint32_t, int, uint32_t k) { return MixArgb32All(d, k, Weight9(int(m))); }},
+    {"blitcolor_argb32_a8_ag",
+     [](uint32_t d, uint32_t m, uint32_t, int g, uint32_t k)
+     { return MixArgb32All(d, k, Weight9((Weight9(g) * int(m)) >> 8)); }},
+    {"blit_a8_a8", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; }},
+    {"blit_a8_rgb565", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return Grey565(s); }},
+    {"blit_a8_argb32", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return GreyArgb32(s); }},
+    {"blit_rgb565_rgb565", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; }},
+    {"blit_rgb565_rgb565_ag",
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t) { return Mix565(d, s, Weight6(g)); }},
+    {"blit_rgb565_rgb565a8_as",
+     [](uint32_t d, uint32_t s, uint32_t a, int, uint32_t) { return Mix565(d, s, Weight6(int(a))); }},
+    {"blit_rgb565_rgb565a8_as_ag",
+     [](uint32_t d, uint32_t s, uint32_t a, int g, uint32_t)
+     { return Mix565(d, s, Weight6(Combined(g, int(a)))); }},
+    {"blit_rgb565_argb32", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return Pack565(s); }},
+    {"blit_rgb565_argb32_as",
+     [](uint32_t d, uint32_t s, uint32_t, int, uint32_t)
+     { return Mix565Argb32(d, s, Weight9(int(s >> 24))); }},
+    {"blit_rgb565_argb32_ag",
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t) { return Mix565Argb32(d, s, Weight9(g)); }},
+    {"blit_rgb565_argb32_as_ag",
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return Mix565Argb32(d, s, Weight9(Combined(g, int(s >> 24)))); }},
+    {"blit_argb32_argb32", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return s; }},
+    {"blit_argb32_argb32_as",
+     [](uint32_t d, uint32_t s, uint32_t, int, uint32_t) { return MixArgb32(d, s, Weight9(int(s >> 24))); }},
+    {"blit_argb32_argb32_as_ag",
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t)
+     { return MixArgb32(d, s, Weight9(Combined(g, int(s >> 24)))); }},
+    {"blit_argb32_rgb32_ag",
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t) { return MixArgb32(d, s, Weight9(g)); }},
+    {"blit_argb32_rgb565", [](uint32_t, uint32_t s, uint32_t, int, uint32_t) { return Expand(s); }},
+    {"blit_argb32_rgb565_ag",
+     [](uint32_t d, uint32_t s, uint32_t, int g, uint32_t) { return MixArgb32(d, Expand(s), Weight9(g)); }},
+    {"blit_argb32_rgb565a8",
+     [](uint32_t, uint32_t s, uint32_t a, int, uint32_t) { return (Expand(s) & 0x00FFFFFFu) | a << 24; }},
+    {"blit_argb32_rgb565a8_as",
+     [](uint32_t d, uint32_t s, uint32_t a, int, uint32_t) { return MixArgb32(d, Expand(s), Weight9(int(a))); }},
+    {"blit_argb32_rgb565a8_as_ag",
+     [](uint32_t d, uint32_t s, uint32_t a, int g, uint32_t)
+     { return MixArgb32(d, Expand(s), Weight9(Combined(g, int(a)))); }},
+};
+
+RefPixel_t ReferenceOf(const char* name)
+{
+    for (const Reference_t& r : kReferences)
+    {
+        if (std::strcmp(r.name, name) == 0)
+            return r.ref;
+    }
+    return nullptr;
+}
+
+#define LOOP_CASE(name, kind, dst, src, ...)                                                        \
+    {#name,                                                                                        \
+     neonloops_format_##dst.pixelBytes,                                                            \
+     neonloops_format_##src.pixelBytes,                                                            \
+     neonloops_format_##src.alphaBytes,                                                            \
+     ReferenceOf(#name),                                                                           \
+     CALL_##kind(neonloops_##name)},
+#define NO_LOOP_CASE(name, kind, dst, src)
+const std::vector<LoopCase> kLoops = {NEONLOOPS_LIST(LOOP_CASE, NO_LOOP_CASE)};
 
 const LoopCase& Loop(const std::string& name)
 {
     for (const LoopCase& c : kLoops)
     {
-        if (name == c.name)
+        if (c.name == name)
             return c;
     }
     ADD_FAILURE() << "no loop " << name;
@@ -310,6 +175,11 @@ void StorePixel(unsigned char* p, unsigned bytes, uint32_t v)
 // The strict order: rows from the top, pixels from the left, each read then written.
 void Reference(const LoopCase& c, const Args& x)
 {
+    if (c.ref == nullptr)
+    {
+        ADD_FAILURE() << "no reference for " << c.name;
+        return;
+    }
     for (unsigned y = 0; y < x.height; ++y)
     {
         for (unsigned i = 0; i < x.width; ++i)
@@ -378,6 +248,20 @@ protected:
         }
     }
 };
+
+// Each loop of the list comes with its reference, and each reference with its loop.
+TEST_F(NeonLoops, EveryLoopOfTheListHasItsReference)
+{
+    for (const LoopCase& c : kLoops)
+        EXPECT_NE(nullptr, c.ref) << "no reference for " << c.name;
+    for (const Reference_t& r : kReferences)
+    {
+        bool bListed = false;
+        for (const LoopCase& c : kLoops)
+            bListed = bListed || c.name == r.name;
+        EXPECT_TRUE(bListed) << r.name << " is not a loop of the list";
+    }
+}
 
 TEST_F(NeonLoops, EmptyRectanglesTouchNoMemory)
 {

@@ -1,0 +1,21 @@
+// The loops of the list, each its kind's walk over its operation type.
+#include "rudo/raster/loops.h"
+
+#include "rudo/raster/loops_blit.h"
+#include "rudo/raster/loops_fill.h"
+#include "rudo/raster/loops_walk.h"
+
+using namespace NLoops;
+
+#define LOOPS_RUN_fill RunFill
+#define LOOPS_RUN_fill_ag RunFillAg
+#define LOOPS_RUN_blit RunBlit
+#define LOOPS_RUN_blit_ag RunBlitAg
+#define LOOPS_RUN_blitplane RunBlitPlane
+#define LOOPS_RUN_blitplane_ag RunBlitPlaneAg
+#define LOOPS_RUN_blitcolor RunBlitColor
+#define LOOPS_RUN_blitcolor_ag RunBlitColorAg
+
+#define LOOPS_DEFINE(name, kind, dst, src, ...) const neonloops_##kind##_t name##_loop = &LOOPS_RUN_##kind<__VA_ARGS__>;
+#define LOOPS_DEFINE_NONE(name, kind, dst, src)
+NEONLOOPS_LIST(LOOPS_DEFINE, LOOPS_DEFINE_NONE)
