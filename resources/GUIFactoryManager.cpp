@@ -396,8 +396,10 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    m_kCurrentFileName = kName + kReader.GetFileSuffix();
-    eC_File* pkFile = kFiles.Open(m_kCurrentFileName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
+    // Kept apart: the file overload empties the current name on its way out.
+    const eC_String kSuffixed = kName + kReader.GetFileSuffix();
+    m_kCurrentFileName = kSuffixed;
+    eC_File* pkFile = kFiles.Open(kSuffixed, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     if (!pkFile)
         pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     if (!pkFile)
@@ -416,7 +418,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
     {
         kFiles.Close(pkFile);
         kReader.ResetStreamingFile();
-        e.SetFileName(m_kCurrentFileName);
+        e.SetFileName(kSuffixed);
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception. " +
                             e.Report());
         m_kCurrentFileName.Empty();
@@ -426,7 +428,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
     {
         kFiles.Close(pkFile);
         kReader.ResetStreamingFile();
-        e.SetFileName(m_kCurrentFileName);
+        e.SetFileName(kSuffixed);
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception. " + e.Report());
         m_kCurrentFileName.Empty();
         return nullptr;
@@ -437,7 +439,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         kReader.ResetStreamingFile();
         CGUITrace::LogError(
             "CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" +
-            m_kCurrentFileName + "'.\n");
+            kSuffixed + "'.\n");
         m_kCurrentFileName.Empty();
         return nullptr;
     }
