@@ -119,26 +119,12 @@ const ControlRow_t cakControls[] = {
     {"CGUIRadialProgressBar", nullptr},
     {"CGUIRadialSlider", nullptr},
     {"CGUIOnscreenKeyboard", nullptr},  // -70
-    // -71 to -86: IDs of retired classes, read as plain objects.
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
 };
 
-static_assert(sizeof(cakControls) / sizeof(cakControls[0]) == 86, "control IDs run from -1 to -86");
+static_assert(sizeof(cakControls) / sizeof(cakControls[0]) == 70, "tabled control IDs run from -1 to -70");
+// IDs of retired classes, read as plain objects.
+const int ciFirstRetiredControl = -71;
+const int ciLastRetiredControl = -86;
 
 const Row_t<CGUILayouter> cakLayouters[] = {
     {"CGUILayouterAnchor", nullptr},        {"CGUILayouterReposition", nullptr},
@@ -195,6 +181,8 @@ const Row_t<CGUIAnimation> cakAnimations[] = {
 
 CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eClassID)
 {
+    if (eClassID <= ciFirstRetiredControl && eClassID >= ciLastRetiredControl)
+        return new CGUIObject;
     return CreateFromTable(cakControls, eClassID, "CreateControl");
 }
 

@@ -316,6 +316,17 @@ void Command(StreamFileWriter& kWriter, int iClassID, int iValue, int iAdditiona
     kWriter.Tag("/TestCommand");
 }
 
+// A composite record up to its first child.
+void OpenComposite(StreamFileWriter& kWriter, const char* pcTag, int iClassID, unsigned int uiObjectID, int iChildCount)
+{
+    kWriter.Tag(pcTag);
+    kWriter.Int("ControlClassID", iClassID);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, uiObjectID);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", iChildCount);
+}
+
 // The dialog: a composite root holding a plain object and a nested composite,
 // which holds the application's control with a behaviour, whose command has an
 // additional command.
@@ -332,22 +343,12 @@ std::string Dialog(bool bBinary, const DialogShape_t& kShape = DialogShape_t())
         bBinary ? new StreamFileWriter("Dialog", kShape.uiVersion, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_2BYTE)
                 : new StreamFileWriter("Dialog", kShape.uiVersion));
     StreamFileWriter& kWriter = *pkWriter;
-    kWriter.Tag("Root");
-    kWriter.Int("ControlClassID", kShape.iRootClassID);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, 1);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 2);
+    OpenComposite(kWriter, "Root", kShape.iRootClassID, 1, 2);
     kWriter.Tag("Plain");
     kWriter.Int("ControlClassID", -22);
     ObjectFields(kWriter, 2);
     kWriter.Tag("/Plain");
-    kWriter.Tag("Nested");
-    kWriter.Int("ControlClassID", -21);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, 3);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 1);
+    OpenComposite(kWriter, "Nested", -21, 3, 1);
     kWriter.Tag("Application");
     kWriter.Int("ControlClassID", 1);
     ObjectFields(kWriter, 4, [&](StreamFileWriter& kBehaviour) {
@@ -586,12 +587,7 @@ TEST_F(DialogLoadingTest, TheSkipOptionPassesOverAnUnknownRecordAndGoesOn)
 {
     Manager().SetSkipUnknownRecords(true);
     StreamFileWriter kWriter("Dialog", 1);
-    kWriter.Tag("Root");
-    kWriter.Int("ControlClassID", -21);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, 1);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 2);
+    OpenComposite(kWriter, "Root", -21, 1, 2);
     kWriter.Tag("Thing");
     kWriter.Int("ControlClassID", -100);
     kWriter.Tag("Thing");
