@@ -23,7 +23,7 @@ for t in $targets; do
     corpus=build/fuzz/corpus/$t
     mkdir -p "$corpus" "fuzz/regressions/$t"
     dict=()
-    case $t in xml_reader|dialog) dict=(-dict=fuzz/xml.dict) ;; esac
+    case $t in xml_reader|dialog|properties) dict=(-dict=fuzz/xml.dict) ;; esac
     echo "== $t for ${seconds} s"
     build/fuzz/fuzz/fuzz_"$t" "$corpus" "fuzz/seeds/$t" "${dict[@]}" \
         -max_total_time="$seconds" -close_fd_mask=1 -print_final_stats=1 \

@@ -5,8 +5,10 @@
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/DialogFiles.h"
 #include "tools/ResourceImageBuilder.h"
+#include "core/GUIValue.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -114,6 +116,35 @@ int main(int argc, char** argv)
               ckNumbers + ValuesBinary(FILE_ENDIANESS_LITTLE, eAlignment));
         Write("dialog", "nested_binary_" + std::to_string(uiAlignment),
               std::string(1, '\x01') + NestedDialogBinary(3, FILE_ENDIANESS_LITTLE, eAlignment));
+    }
+    for (bool bBinary : {false, true})
+    {
+        // Framework records, slots 0 and 1, and two dynamic properties.
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Properties", 2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                    : new StreamFileWriter("Properties", 2));
+        pkWriter->Int("IDofFirstProp", -3);
+        pkWriter->Int("PropertyCount", 6);
+        const int aiKinds[] = {CGUIValue::VALUE_HEX, CGUIValue::VALUE_INT, CGUIValue::VALUE_FLOAT,
+                               CGUIValue::VALUE_STRING, CGUIValue::VALUE_FIXED, 9};
+        for (int iKind : aiKinds)
+        {
+            pkWriter->Tag("GlobalProp");
+            pkWriter->Int("ClassVersion", 2);
+            pkWriter->Int("PropertyType", iKind);
+            if (iKind == CGUIValue::VALUE_HEX)
+                pkWriter->Hex("PropertyValue", 0xFF00FF00u);
+            else if (iKind == CGUIValue::VALUE_FLOAT || iKind == CGUIValue::VALUE_FIXED)
+                pkWriter->Float("PropertyValue", 2.5f);
+            else if (iKind == CGUIValue::VALUE_STRING)
+                pkWriter->String("PropertyValue", "text");
+            else
+                pkWriter->Int("PropertyValue", -7);
+            pkWriter->String("Comment", "kind " + std::to_string(iKind));
+            pkWriter->Tag("/GlobalProp");
+        }
+        Write("properties", bBinary ? "properties_binary" : "properties_xml",
+              std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
     }
     Write("dialog", "nested_xml", std::string(1, '\0') + NestedDialogXML(3));
     Write("dialog", "nested_xml_skip", std::string(1, '\x02') + NestedDialogXML(2));

@@ -1,6 +1,6 @@
-// Dialog files in both forms, loaded as the dialog loader does: the tag "Dialog",
-// the header, then the root control record with its children, through a factory
-// that knows the plain and the composite object. The first byte chooses the form;
+// Dialog files in both forms, loaded as the dialog loader loads an open file: the
+// tag "Dialog", the header, then the root control record with its children,
+// through the standard factory. The first byte chooses the form;
 // the skip option is on for half of the XML inputs. Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 #include "fuzz/FuzzSupport.h"
@@ -10,7 +10,8 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
-#include "tests/support/DialogFiles.h"
+#include "resources/GUIStandardFactory.h"
+#include "Include/Core/Control/GUIObject.h"
 
 #include <pthread.h>
 
@@ -37,9 +38,8 @@ void* LoadDialog(void* pvLoad)
     const uint8_t ubMode = kInput.Byte();
     std::string kFile = kInput.Rest();
 
-    static TreeFactory s_kFactory;
     CGUIFactoryManager& kManager = CGUIComponentManager::GetInstance().GetFactoryManager();
-    kManager.AddUserFactory(&s_kFactory, false);
+    kManager.AddUserFactory(new CGUIStandardFactory, true);
     kManager.SetSkipUnknownRecords((ubMode & 2) != 0);
 
     eC_MemoryFile kMemoryFile(kFile.empty() ? nullptr : &kFile[0], static_cast<unsigned int>(kFile.size()),
@@ -49,22 +49,9 @@ void* LoadDialog(void* pvLoad)
         pkReader.reset(new CGUIStreamReaderBinary);
     else
         pkReader.reset(new CGUIStreamReaderXML);
-    pkReader->SetStreamingFile(&kMemoryFile);
-    Refusable([&]() {
-        pkReader->DeleteCommentTag("Dialog");
-        if (pkReader->ReadStreamingFileHeader() != 1)
-            return;
-        try
-        {
-            delete kManager.LoadDialogFromStream();
-        }
-        catch (CGUIStreamingControlException& e)
-        {
-            // The control as far as it was read belongs to whoever catches this.
-            delete e.GetObject();
-        }
-    });
-    pkReader->ResetStreamingFile();
+    Refusable([&]() { delete kManager.LoadDialogFromFile(&kMemoryFile); });
+    if (pkReader->GetStreamingFile())
+        __builtin_trap();  // the reader must not keep a file its caller closes
     CGUIComponentManager::GetInstance().DeleteFactoryManager();
     return nullptr;
 }

@@ -9,6 +9,23 @@
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUIObject.h"
 #include "comps/eC/code/GUITrace.h"
+#include "Include/Core/Control/GUIText.h"
+#include "comps/eC/code/eC_File.h"
+#include "resources/GUIProperties.h"
+#include "resources/GUIResourceFileHandler.h"
+
+namespace
+{
+// Additional commands inside command records are read through the manager.
+NSmartPtr::SharedPtr<CGUICommand> LoadAdditionalCommand()
+{
+    return CGUIComponentManager::GetInstance().GetFactoryManager().LoadCommandFromStream();
+}
+
+// While a factory constructs a control, the control's constructor must leave the
+// standard images to the record, which sets its own.
+const GlobalProperty_t ciStandardImagesProperty = -1;
+}  // namespace
 
 void CGUIFactoryManager::CreateInstance()
 {
@@ -28,6 +45,7 @@ void CGUIFactoryManager::DeleteInstance()
 CGUIFactoryManager::CGUIFactoryManager()
     : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML), m_uiNestingDepth(0), m_bNestingExceeded(false)
 {
+    CGUICommand::SetCommandLoader(&LoadAdditionalCommand);
 }
 
 CGUIFactoryManager::~CGUIFactoryManager()
@@ -38,6 +56,7 @@ CGUIFactoryManager::~CGUIFactoryManager()
             delete pkNode->value.pkFactory;
     }
     m_kFactories.RemoveAll();
+    CGUICommand::SetCommandLoader(nullptr);
 }
 
 void CGUIFactoryManager::AddUserFactory(CGUIFactory* pkFactory, const bool& bDeleteAtDestruction)
@@ -121,6 +140,15 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
 
 [[gnu::noinline]] CGUIObject* CGUIFactoryManager::CreateControl(int iClassID)
 {
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    // Restored on every way out, before anything else can read it.
+    struct PropertyGuard_t
+    {
+        CGUIProperties& kProperties;
+        const bool bSaved;
+        ~PropertyGuard_t() { kProperties.SetGlobalBoolProperty(ciStandardImagesProperty, bSaved); }
+    } kGuard = {kProperties, kProperties.GetGlobalBoolProperty(ciStandardImagesProperty)};
+    kProperties.SetGlobalBoolProperty(ciStandardImagesProperty, false);
     try
     {
         for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
@@ -154,9 +182,11 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     if (!m_bNestingExceeded)
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
                             ".\n");
-    // The partly read control goes with the exception, so that whoever catches it
-    // can delete it, and with it every child read so far.
-    throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", pkObject);
+    // The partly read control goes with the exception, marked as refused, so that
+    // whoever catches it last deletes it, and with it every child read so far.
+    CGUIStreamingControlException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", pkObject);
+    kRefused.SetRecordRefused(true);
+    throw kRefused;
 }
 
 CGUIObject* CGUIFactoryManager::LoadControlRecord()
@@ -290,6 +320,17 @@ CGUIBehaviourDecorator* CGUIFactoryManager::LoadBehaviourFromStream()
         "CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n");
 }
 
+CGUIText* CGUIFactoryManager::LoadTextFromStream()
+{
+    return LoadRecord<CGUIText>(
+        "TextTypeID",
+        [](CGUIFactory& kFactory, int iClassID) {
+            return kFactory.CreateText(static_cast<TextTypeID_t>(iClassID));
+        },
+        "CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ",
+        "CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n");
+}
+
 CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
 {
     return LoadRecord<CGUIAnimation>(
@@ -337,6 +378,142 @@ bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String&
     CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: skipped corrupted data beginning at line " +
                         eC_String(uiLine) + " ID: " + kID + " Tag: " + kTag + "\n");
     return true;
+}
+
+CGUIObject* CGUIFactoryManager::TakeObject(CGUIStreamingControlException& e)
+{
+    CGUIObject* pkObject = e.GetObject();
+    e.SetObject(nullptr);
+    if (e.IsRecordRefused())
+    {
+        delete pkObject;
+        return nullptr;
+    }
+    return pkObject;
+}
+
+CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    // Kept apart: the file overload empties the current name on its way out.
+    const eC_String kSuffixed = kName + kReader.GetFileSuffix();
+    m_kCurrentFileName = kSuffixed;
+    eC_File* pkFile = kFiles.Open(kSuffixed, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
+    if (!pkFile)
+        pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
+    if (!pkFile)
+    {
+        m_kCurrentFileName.Empty();
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Could not open file '" + kName + "'.\n");
+        throw CGUIException();
+    }
+
+    CGUIObject* pkRoot = nullptr;
+    try
+    {
+        pkRoot = LoadDialogFromFile(pkFile);
+    }
+    catch (CGUIStreamingControlException& e)
+    {
+        kFiles.Close(pkFile);
+        kReader.ResetStreamingFile();
+        e.SetFileName(kSuffixed);
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception. " +
+                            e.Report());
+        m_kCurrentFileName.Empty();
+        return TakeObject(e);
+    }
+    catch (CGUIStreamingException& e)
+    {
+        kFiles.Close(pkFile);
+        kReader.ResetStreamingFile();
+        e.SetFileName(kSuffixed);
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception. " + e.Report());
+        m_kCurrentFileName.Empty();
+        return nullptr;
+    }
+    catch (...)
+    {
+        kFiles.Close(pkFile);
+        kReader.ResetStreamingFile();
+        CGUITrace::LogError(
+            "CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" +
+            kSuffixed + "'.\n");
+        m_kCurrentFileName.Empty();
+        return nullptr;
+    }
+    pkFile->Reset();
+    kFiles.Close(pkFile);
+    m_kCurrentFileName.Empty();
+    return pkRoot;
+}
+
+CGUIObject* CGUIFactoryManager::LoadDialogFromFile(eC_File* pkFile)
+{
+    if (!pkFile)
+    {
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: File pointer is NULL.\n");
+        return nullptr;
+    }
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    pkFile->Reset();
+    kReader.SetStreamingFile(pkFile);
+    unsigned int uiVersion = 0;
+    try
+    {
+        kReader.DeleteCommentTag("Dialog");
+        uiVersion = kReader.ReadStreamingFileHeader();
+    }
+    catch (...)
+    {
+        // The reader must not keep a file its caller may close.
+        kReader.ResetStreamingFile();
+        throw;
+    }
+    if (uiVersion != DIALOG_FILE_VERSION)
+    {
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Invalid file version " + eC_String(uiVersion) +
+                            ".\n");
+        kReader.ResetStreamingFile();
+        return nullptr;
+    }
+    if (m_kCurrentFileName.IsEmpty())
+        m_kCurrentFileName = "Unknown, user file";
+
+    CGUIObject* pkRoot = nullptr;
+    try
+    {
+        pkRoot = LoadDialogFromStream();
+    }
+    catch (CGUIStreamingControlException& e)
+    {
+        kReader.ResetStreamingFile();
+        e.SetFileName(m_kCurrentFileName);
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\n" +
+                            e.Report());
+        m_kCurrentFileName.Empty();
+        return TakeObject(e);
+    }
+    catch (CGUIStreamingException& e)
+    {
+        kReader.ResetStreamingFile();
+        e.SetFileName(m_kCurrentFileName);
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception.\n" + e.Report());
+        m_kCurrentFileName.Empty();
+        return nullptr;
+    }
+    catch (...)
+    {
+        kReader.ResetStreamingFile();
+        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing "
+                            "file.\n");
+        m_kCurrentFileName.Empty();
+        throw;
+    }
+    kReader.ResetStreamingFile();
+    m_kCurrentFileName.Empty();
+    return pkRoot;
 }
 
 void CGUIComponentManager::SetFactoryManager(CGUIFactoryManager* pkFactoryManager)

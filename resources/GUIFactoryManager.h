@@ -2,6 +2,7 @@
 #define GUIFACTORYMANAGER_H
 
 #include "resources/GUIStreamReader.h"
+#include "comps/eC/code/GUIException.h"
 #include "Include/Core/Utils/SharedPtr.h"
 #include "comps/eC/code/eC_String.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
@@ -12,6 +13,8 @@ class CGUICommand;
 class CGUIFactory;
 class CGUILayouter;
 class CGUIObject;
+class CGUIText;
+class eC_File;
 
 // Turns streamed records into live objects through an ordered chain of class
 // factories: the first factory that knows a record's class ID creates the
@@ -24,7 +27,8 @@ public:
     static void CreateInstance();
     static void DeleteInstance();
 
-    // Deletes the factories it was given to delete.
+    // Deletes the factories it was given to delete, and takes its command loader
+    // away from the commands.
     ~CGUIFactoryManager();
 
     // Appends a factory to the chain; with bDeleteAtDestruction the manager owns it.
@@ -37,10 +41,23 @@ public:
     // reader, and the task has 32 KB.
     static constexpr unsigned int MAX_NESTING_DEPTH = 24;
 
+    // Loads the dialog file name + the current reader's suffix (".xml", ".bin"),
+    // or the plain name when that does not exist, and returns its root control.
+    // A file that no source has is logged and thrown as CGUIException; a broken
+    // file is logged and gives null, or the root as far as it was read when only
+    // its final closing tag is missing.
+    CGUIObject* LoadDialogFromFile(const eC_String& kName);
+    // The same for a file opened by the caller, which keeps it. A file of another
+    // version gives null; a failure that is not the file's is rethrown.
+    CGUIObject* LoadDialogFromFile(eC_File* pkFile);
+
     // Reads one control record (opening tag, "ControlClassID", the control's own
     // record, closing tag) and returns the new control. A record that cannot be
     // read throws CGUIStreamingControlException, which carries the control as far
-    // as it was read (or none). Records nested deeper than MAX_NESTING_DEPTH are
+    // as it was read (or none); when the record itself was refused as corrupt, the
+    // exception says so and the object is the catcher's to delete. While a
+    // factory constructs the control, global property -1 is false, so that
+    // constructors leave the standard images to the record. Records nested deeper than MAX_NESTING_DEPTH are
     // refused; the exception then carries nothing, and the tree read so far is
     // deleted.
     CGUIObject* LoadDialogFromStream();
@@ -50,6 +67,7 @@ public:
     CGUIBehaviourDecorator* LoadBehaviourFromStream();
     // A new animation registers itself with the animation handler, which owns it.
     CGUIAnimation* LoadAnimationFromStream();
+    CGUIText* LoadTextFromStream();
     // An empty pointer for class ID 0.
     NSmartPtr::SharedPtr<CGUICommand> LoadCommandFromStream();
 
@@ -57,7 +75,7 @@ public:
     // records of the same tag are skipped whole. A reader without tags cannot skip:
     // the record is refused with CGUIStreamingException.
     bool SkipWholeObject(const eC_String& kTag, const eC_String& kID);
-    // When set, unknown or broken records are skipped (XML only) instead of
+    // The skip option: when set, unknown or broken records are skipped (XML only) instead of
     // failing the load. Off by default.
     void SetSkipUnknownRecords(bool bSkip) { m_bSkipUnknown = bSkip; }
 
@@ -71,11 +89,19 @@ private:
         CGUIFactory* pkFactory;
     };
 
+    enum
+    {
+        DIALOG_FILE_VERSION = 1
+    };
+
     CGUIFactoryManager();
     CGUIFactoryManager(const CGUIFactoryManager&);
     CGUIFactoryManager& operator=(const CGUIFactoryManager&);
 
     CGUIObject* LoadControlRecord();
+    // The result of a load that ended in a control exception: the object it
+    // carries, or null when its record was refused (the object is then deleted).
+    static CGUIObject* TakeObject(CGUIStreamingControlException& e);
     // The first factory's control for the class ID, or null.
     CGUIObject* CreateControl(int iClassID);
     // A record no factory knew, or whose object failed to read: skipped where the

@@ -1,5 +1,6 @@
 #include "resources/GUIStandardFactory.h"
 
+#include "comps/eC/code/GUITrace.h"
 #include "dynamics/GUIAnimationAttribute.h"
 #include "dynamics/GUIAnimationBlinking.h"
 #include "dynamics/GUIAnimationMove.h"
@@ -7,6 +8,11 @@
 #include "dynamics/GUIAnimationSize.h"
 #include "dynamics/GUIAnimationStdGUIObject.h"
 #include "dynamics/GUIAnimationTrigger.h"
+#include "dynamics/GUICompositeBehaviour.h"
+#include "dynamics/GUILayouter.h"
+#include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUIText.h"
+#include "core/GUICommand.h"
 
 namespace
 {
@@ -16,24 +22,191 @@ Base_t* Create()
     return new Class_t;
 }
 
+// One row of a family's table: the class and how to construct it; no creator
+// while the system does not have the class.
+template <typename Base_t>
+struct Row_t
+{
+    const char* pcClassName;
+    Base_t* (*pfnCreate)();
+};
+
 // A family's table, indexed by -(class ID) - 1.
 template <typename Base_t, unsigned int uiCount>
-Base_t* CreateFromTable(Base_t* (*const (&apfnTable)[uiCount])(), int iClassID)
+Base_t* CreateFromTable(const Row_t<Base_t> (&akTable)[uiCount], int iClassID, const char* pcMethod)
 {
     if (iClassID >= 0 || iClassID < -static_cast<int>(uiCount))
         return nullptr;
-    return apfnTable[-iClassID - 1]();
+    const Row_t<Base_t>& kRow = akTable[-iClassID - 1];
+    if (!kRow.pfnCreate)
+    {
+        CGUITrace::LogError(eC_String("CGUIStandardFactory::") + pcMethod + ": Class " + kRow.pcClassName +
+                            " (ID " + eC_String(iClassID) + ") is not available.\n");
+        return nullptr;
+    }
+    return kRow.pfnCreate();
 }
 
-CGUIAnimation* (*const capfnAnimations[])() = {
-    &Create<CGUIAnimation, CGUIAnimationMove>,         &Create<CGUIAnimation, CGUIAnimationSize>,
-    &Create<CGUIAnimation, CGUIAnimationMoveInOut>,    &Create<CGUIAnimation, CGUIAnimationBlinking>,
-    &Create<CGUIAnimation, CGUIAnimationStdGUIObject>, &Create<CGUIAnimation, CGUIAnimationAttribute>,
-    &Create<CGUIAnimation, CGUIAnimationTrigger>,
+typedef Row_t<CGUIObject> ControlRow_t;
+const ControlRow_t cakControls[] = {
+    {"CGUIProgressBar", nullptr},
+    {"CGUIIconButton", nullptr},
+    {"CGUIRepositionCompositeObject", nullptr},
+    {"CGUIScrollBar", nullptr},
+    {"CGUIKeyboard", nullptr},
+    {"CGUICircularSlider", nullptr},
+    {"CGUIBaseMessageBox", nullptr},
+    {"CGUIBaseInputField", nullptr},
+    {"CGUIPlot", nullptr},
+    {"CGUIBaseCheckBox", nullptr},
+    {"CGUIGeometryObject", nullptr},
+    {"CGUIGauge", nullptr},
+    {"CGUIBaseTextField", nullptr},
+    {"CGUIRadioButton", nullptr},
+    {"CGUIBaseRadioButton", nullptr},
+    {"CGUISlider", nullptr},
+    {"CGUIBaseSlider", nullptr},
+    {"CGUIImage", nullptr},
+    {"CGUIBaseButton", nullptr},
+    {"CGUIButton", nullptr},
+    {"CGUICompositeObject", &Create<CGUIObject, CGUICompositeObject>},  // -21
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
+    {"CGUIRadioButtonGroup", nullptr},
+    {"CGUICheckBox", nullptr},
+    {"CGUIExpandingComposite", nullptr},
+    {"CGUIBlendButton", nullptr},
+    {"CGUIEdit", nullptr},
+    {"CGUIScrollView", nullptr},
+    {"CGUICenterFocusContainer", nullptr},
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
+    {"CGUIComboBox", nullptr},
+    {"CGUIComboBoxHeader", nullptr},
+    {"CGUIListItem", nullptr},
+    {"CGUIListBox", nullptr},
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -36
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
+    {"CGUIInputField", nullptr},  // -40
+    {"CGUIAnimatedImage", nullptr},
+    {"CGUICarousel", nullptr},
+    {"CGUITextField", nullptr},
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
+    {"CGUIObject", &Create<CGUIObject, CGUIObject>},
+    {"CGUIImageStack", nullptr},  // -46
+    {"CGUIScrollingTextField", nullptr},
+    {"CGUITouchScrollView", nullptr},
+    {"CGUIWheel", nullptr},
+    {"CGUIPrimitiveButton", nullptr},  // -50
+    {"CGUITabContainer", nullptr},
+    {"CGUISplitContainer", nullptr},
+    {"CGUITabItem", nullptr},
+    {"CGUIChart", nullptr},
+    {"CGUIFragmentContainer", nullptr},
+    {"CGUIKnob", nullptr},
+    {"CGUISegmentBar", nullptr},
+    {"CGUICalendar", nullptr},
+    {"CGUIClock", nullptr},
+    {"CGUIRangeSlider", nullptr},  // -60
+    {"CGUIGroupContainer", nullptr},
+    {"CGUIWheelContainer", nullptr},
+    {"CGUIPageContainer", nullptr},
+    {"CGUIVideo", nullptr},
+    {"CGUILayerContainer", nullptr},
+    {"CGUIGraph", nullptr},
+    {"CGUITabClientArea", nullptr},
+    {"CGUIRadialProgressBar", nullptr},
+    {"CGUIRadialSlider", nullptr},
+    {"CGUIOnscreenKeyboard", nullptr},  // -70
+};
+
+static_assert(sizeof(cakControls) / sizeof(cakControls[0]) == 70, "tabled control IDs run from -1 to -70");
+// IDs of retired classes, read as plain objects.
+const int ciFirstRetiredControl = -71;
+const int ciLastRetiredControl = -86;
+
+const Row_t<CGUILayouter> cakLayouters[] = {
+    {"CGUILayouterAnchor", nullptr},        {"CGUILayouterReposition", nullptr},
+    {"CGUILayouterGrid", nullptr},          {"CGUILayouterList", nullptr},
+    {"CGUILayouterAlignToParent", nullptr}, {"CGUILayouterPercentage", nullptr},
+};
+
+const Row_t<CGUIBehaviourDecorator> cakBehaviours[] = {
+    {"CGUIMultiCmdBehaviour", nullptr},
+    {"CGUISingleCmdBehaviour", nullptr},
+    {"CGUIHotkeysBehaviour", nullptr},
+    {"CGUICompositeBehaviour", &Create<CGUIBehaviourDecorator, CGUICompositeBehaviour>},
+    {"CGUIObjectStateBehaviour", nullptr},
+    {"CGUIKeyboardBehaviour", nullptr},
+    {"CGUIAutoRepeatBehaviour", nullptr},
+    {"CGUITabSwitchBehaviour", nullptr},
+    {"CGUIObjectVisualsBehaviour", nullptr},
+    {"CGUIConditionalBehaviour", nullptr},
+};
+
+const Row_t<CGUICommand> cakCommands[] = {
+    {"CGUIQuitCmd", nullptr},
+    {"CGUILoadDialogCmd", nullptr},
+    {"CGUIPlaybackSoundCmd", nullptr},
+    {"CGUITransitionCmd", nullptr},
+    {"CGUISetObjectStateCmd", nullptr},
+    {"CGUILoadAnimationsCmd", nullptr},
+    {"CGUIStartAnimationChainCmd", nullptr},
+    {"CGUISwitchResourceSetsCmd", nullptr},
+    {"CGUISetObjectVisualsCmd", nullptr},
+    {"CGUIDelayCmd", nullptr},
+    {"CGUICallAPICmd", nullptr},
+    {"CGUIStopAnimationChainCmd", nullptr},
+    {"CGUISetDataPoolCmd", nullptr},
+};
+
+const Row_t<CGUIText> cakTexts[] = {
+    {"CGUIEditableText", nullptr},
+    {"CGUIText", nullptr},
+    {"CGUIScrollingText", nullptr},
+    {"CGUIRichText", nullptr},
+};
+
+const Row_t<CGUIAnimation> cakAnimations[] = {
+    {"CGUIAnimationMove", &Create<CGUIAnimation, CGUIAnimationMove>},
+    {"CGUIAnimationSize", &Create<CGUIAnimation, CGUIAnimationSize>},
+    {"CGUIAnimationMoveInOut", &Create<CGUIAnimation, CGUIAnimationMoveInOut>},
+    {"CGUIAnimationBlinking", &Create<CGUIAnimation, CGUIAnimationBlinking>},
+    {"CGUIAnimationStdGUIObject", &Create<CGUIAnimation, CGUIAnimationStdGUIObject>},
+    {"CGUIAnimationAttribute", &Create<CGUIAnimation, CGUIAnimationAttribute>},
+    {"CGUIAnimationTrigger", &Create<CGUIAnimation, CGUIAnimationTrigger>},
 };
 }  // namespace
 
+CGUIObject* CGUIStandardFactory::CreateControl(const ControlClassID_t& eClassID)
+{
+    if (eClassID <= ciFirstRetiredControl && eClassID >= ciLastRetiredControl)
+        return new CGUIObject;
+    return CreateFromTable(cakControls, eClassID, "CreateControl");
+}
+
+CGUILayouter* CGUIStandardFactory::CreateLayouter(const LayouterClassID_t& eClassID)
+{
+    return CreateFromTable(cakLayouters, eClassID, "CreateLayouter");
+}
+
+CGUIBehaviourDecorator* CGUIStandardFactory::CreateBehaviour(const BehaviourClassID_t& eClassID)
+{
+    return CreateFromTable(cakBehaviours, eClassID, "CreateBehaviour");
+}
+
+CGUICommand* CGUIStandardFactory::CreateCommand(const CommandClassID_t& eClassID)
+{
+    return CreateFromTable(cakCommands, eClassID, "CreateCommand");
+}
+
+CGUIText* CGUIStandardFactory::CreateText(const TextTypeID_t& eClassID)
+{
+    return CreateFromTable(cakTexts, eClassID, "CreateText");
+}
+
 CGUIAnimation* CGUIStandardFactory::CreateAnimation(const AnimationType_t& eClassID)
 {
-    return CreateFromTable(capfnAnimations, eClassID);
+    return CreateFromTable(cakAnimations, eClassID, "CreateAnimation");
 }

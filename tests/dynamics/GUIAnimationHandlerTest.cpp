@@ -6,7 +6,7 @@
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReaderXML.h"
-#include "tools/ResourceImageBuilder.h"
+#include "tests/support/ResourceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +59,7 @@ protected:
 
     void Install(const std::vector<std::pair<std::string, std::string>>& kFiles)
     {
-        CResourceImageBuilder kBuilder;
-        for (const auto& kFile : kFiles)
-            kBuilder.AddFile(kFile.first, kFile.second);
-        ASSERT_TRUE(kBuilder.Build(m_kImage)) << kBuilder.GetError();
-        ASSERT_TRUE(CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
-            m_kImage.data(), static_cast<unsigned int>(m_kImage.size())));
+        m_kImage.Install(kFiles);
     }
 
     // Reads the file and returns what was logged; bThrew tells whether it threw.
@@ -84,7 +79,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 
-    std::vector<unsigned char> m_kImage;
+    InstalledResourceImage m_kImage;
 };
 }  // namespace
 

@@ -4,6 +4,10 @@
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "resources/GUIFactory.h"
 #include "resources/GUIStreamReader.h"
+#include "tests/support/BinaryStreamBuilder.h"
+
+#include <cstdint>
+#include <functional>
 
 #include <string>
 
@@ -21,6 +25,103 @@ public:
         return nullptr;
     }
 };
+
+// The values of a streamed file, written in one of the two forms: the XML form
+// names each value, the binary form packs it after the four-byte header. The file
+// begins with the root tag and the header of the given version.
+class StreamFileWriter
+{
+public:
+    // XML.
+    StreamFileWriter(const std::string& kRootTag, unsigned int uiVersion)
+        : m_bBinary(false), m_kBinary(FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED, 1)
+    {
+        m_kXML = "<" + kRootTag + ">\n<FileVersion>" + std::to_string(uiVersion) + "</FileVersion>\n";
+    }
+    StreamFileWriter(const std::string&, unsigned int uiVersion, FileEndianess_t eEndianess,
+                     FileAlignment_t eAlignment)
+        : m_bBinary(true), m_kBinary(eEndianess, eAlignment, static_cast<uint16_t>(uiVersion))
+    {
+    }
+
+    // Structure tags exist in XML only.
+    void Tag(const std::string& kTag)
+    {
+        if (!m_bBinary)
+            m_kXML += "<" + kTag + ">\n";
+    }
+    void Int(const char* pcTag, int iValue)
+    {
+        if (m_bBinary)
+            m_kBinary.Word(static_cast<uint32_t>(iValue));
+        else
+            Element(pcTag, std::to_string(iValue));
+    }
+    void Hex(const char* pcTag, uint32_t uiValue)
+    {
+        if (m_bBinary)
+            m_kBinary.Word(uiValue);
+        else
+            Element(pcTag, "0x" + ToHex(uiValue));
+    }
+    void Float(const char* pcTag, float fValue)
+    {
+        if (m_bBinary)
+            m_kBinary.Float(fValue);
+        else
+            Element(pcTag, std::to_string(fValue));
+    }
+    void Bool(const char* pcTag, bool bValue)
+    {
+        if (m_bBinary)
+            m_kBinary.Word(bValue ? 1 : 0);
+        else
+            Element(pcTag, bValue ? "true" : "false");
+    }
+    void UByte(const char* pcTag, unsigned char ubValue)
+    {
+        if (m_bBinary)
+            m_kBinary.UByte(ubValue);
+        else
+            Element(pcTag, std::to_string(ubValue));
+    }
+    // Plain ASCII: the XML form is written without escapes.
+    void String(const char* pcTag, const std::string& kText)
+    {
+        if (m_bBinary)
+            m_kBinary.String(kText);
+        else
+            Element(pcTag, kText);
+    }
+
+    bool IsBinary() const { return m_bBinary; }
+    std::string Text() const { return m_bBinary ? m_kBinary.Text() : m_kXML; }
+
+private:
+    static std::string ToHex(uint32_t uiValue)
+    {
+        static const char cacDigits[] = "0123456789ABCDEF";
+        std::string kText(8, '0');
+        for (int i = 7; i >= 0; --i, uiValue >>= 4)
+            kText[static_cast<size_t>(i)] = cacDigits[uiValue & 0xFu];
+        return kText;
+    }
+    void Element(const char* pcTag, const std::string& kText)
+    {
+        m_kXML += std::string("<") + pcTag + ">" + kText + "</" + pcTag + ">\n";
+    }
+
+    bool m_bBinary;
+    BinaryStreamBuilder m_kBinary;
+    std::string m_kXML;
+};
+
+// A record of one of the five families with class ID 0: no object.
+void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDTag);
+// The fields of CGUIObject, version 6, from its class version on, with the object
+// ID given, no layouter and the behaviour record kBehaviour writes (none without).
+void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID,
+                  const std::function<void(StreamFileWriter&)>& kBehaviour = nullptr);
 
 // Dialog files of nested composite objects (class ID -21) in the XML form or the
 // binary form: the root holds one composite, which holds the next, down to the

@@ -1,9 +1,13 @@
 #ifndef GUITEXT_H
 #define GUITEXT_H
 
-// The text object every control draws its texts with. So far only the alignments,
-// which the font wrapper's position adjustments take.
-class CGUIText
+#include "resources/GUIStreamableObject.h"
+
+// The text object every control draws its texts with. So far the alignments, which
+// the font wrapper's position adjustments take, and the streamed base that text
+// records are read into; layout, drawing and the text's own fields come with the
+// text classes.
+class CGUIText : public CGUIStreamableObject
 {
 public:
     enum HorAligned_t : unsigned char

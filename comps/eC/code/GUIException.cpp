@@ -35,11 +35,11 @@ eC_String CGUIStreamingException::ReportCommonMessage() const
 CGUIStreamingControlException::CGUIStreamingControlException(
     const eC_String& kFileName, unsigned int uiLine, const eC_String& kExpectedTag,
     const eC_String& kReadTag, CGUIObject* pkObject)
-    : CGUIStreamingException(kFileName, uiLine, kExpectedTag, kReadTag), m_pkObject(pkObject)
+    : CGUIStreamingException(kFileName, uiLine, kExpectedTag, kReadTag), m_pkObject(pkObject), m_bRecordRefused(false)
 {
 }
 
 CGUIStreamingControlException::CGUIStreamingControlException(const CGUIStreamingException& kOther)
-    : CGUIStreamingException(kOther), m_pkObject(nullptr)
+    : CGUIStreamingException(kOther), m_pkObject(nullptr), m_bRecordRefused(false)
 {
 }

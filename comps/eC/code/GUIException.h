@@ -28,6 +28,8 @@ public:
     eC_String ReportCommonMessage() const;
 
     const eC_String& GetFileName() const { return m_kFileName; }
+    // Catching loaders put in the name of the file they were reading.
+    void SetFileName(const eC_String& kFileName) { m_kFileName = kFileName; }
     unsigned int GetLine() const { return m_uiLine; }
     const eC_String& GetExpectedTag() const { return m_kExpectedTag; }
     const eC_String& GetReadTag() const { return m_kReadTag; }
@@ -54,8 +56,15 @@ public:
     // An enclosing composite puts itself here before it passes the exception on.
     void SetObject(CGUIObject* pkObject) { m_pkObject = pkObject; }
 
+    // Set when the record of the object was refused as corrupt: the object is then
+    // no result, and the final catcher deletes it with its subtree. Otherwise the
+    // object is the control as far as it was read.
+    bool IsRecordRefused() const { return m_bRecordRefused; }
+    void SetRecordRefused(bool bRefused) { m_bRecordRefused = bRefused; }
+
 private:
     CGUIObject* m_pkObject;
+    bool m_bRecordRefused;
 };
 
 // A container refused a child of the wrong class.

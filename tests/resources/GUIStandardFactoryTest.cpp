@@ -1,0 +1,142 @@
+#include "resources/GUIStandardFactory.h"
+
+#include "dynamics/GUIAnimationTrigger.h"
+#include "dynamics/GUICompositeBehaviour.h"
+#include "dynamics/GUILayouter.h"
+#include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUIText.h"
+#include "core/GUICommand.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+enum Family_t
+{
+    CONTROL,
+    LAYOUTER,
+    BEHAVIOUR,
+    COMMAND,
+    TEXT,
+    ANIMATION
+};
+
+// Creates through the family's operation; returns whether an object came back
+// and, in kKind, what it is.
+bool Create(CGUIFactory& kFactory, Family_t eFamily, int iID, std::string& kKind)
+{
+    kKind.clear();
+    switch (eFamily)
+    {
+    case CONTROL:
+    {
+        std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(iID)));
+        if (pkObject)
+            kKind = pkObject->IsCompositeObject() ? "composite" : "object";
+        return pkObject != nullptr;
+    }
+    case LAYOUTER:
+        return std::unique_ptr<CGUILayouter>(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID))) != nullptr;
+    case BEHAVIOUR:
+    {
+        std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour(
+            kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iID)));
+        if (pkBehaviour && pkBehaviour->IsCompositeBehaviour())
+            kKind = "composite";
+        return pkBehaviour != nullptr;
+    }
+    case COMMAND:
+        return NSmartPtr::SharedPtr<CGUICommand>(kFactory.CreateCommand(static_cast<CommandClassID_t>(iID))) !=
+               nullptr;
+    case TEXT:
+        return std::unique_ptr<CGUIText>(kFactory.CreateText(static_cast<TextTypeID_t>(iID))) != nullptr;
+    case ANIMATION:
+    {
+        std::unique_ptr<CGUIAnimation> pkAnimation(kFactory.CreateAnimation(static_cast<AnimationType_t>(iID)));
+        if (dynamic_cast<CGUIAnimationTrigger*>(pkAnimation.get()))
+            kKind = "trigger";
+        return pkAnimation != nullptr;
+    }
+    }
+    return false;
+}
+}  // namespace
+
+// Each table at its ends and just beyond them; rows of classes the system does not
+// have yet name the class in the log and give null.
+TEST(StandardFactoryTest, TablesAtTheirEnds)
+{
+    const std::string kMissing = "ERROR: CGUIStandardFactory::";
+    const struct
+    {
+        Family_t eFamily;
+        int iID;
+        const char* pcKind;
+        std::string kLog;
+    } ckCases[] = {
+        {CONTROL, -21, "composite", ""},
+        {CONTROL, -22, "object", ""},
+        {CONTROL, -86, "object", ""},
+        {CONTROL, -1, nullptr, kMissing + "CreateControl: Class CGUIProgressBar (ID -1) is not available.\n"},
+        {CONTROL, -70, nullptr, kMissing + "CreateControl: Class CGUIOnscreenKeyboard (ID -70) is not available.\n"},
+        {CONTROL, -87, nullptr, ""},
+        {CONTROL, 0, nullptr, ""},
+        {CONTROL, 5, nullptr, ""},
+        {LAYOUTER, -6, nullptr, kMissing + "CreateLayouter: Class CGUILayouterPercentage (ID -6) is not available.\n"},
+        {LAYOUTER, -7, nullptr, ""},
+        {BEHAVIOUR, -4, "composite", ""},
+        {BEHAVIOUR, -10, nullptr,
+         kMissing + "CreateBehaviour: Class CGUIConditionalBehaviour (ID -10) is not available.\n"},
+        {BEHAVIOUR, -11, nullptr, ""},
+        {COMMAND, -1, nullptr, kMissing + "CreateCommand: Class CGUIQuitCmd (ID -1) is not available.\n"},
+        {COMMAND, -13, nullptr, kMissing + "CreateCommand: Class CGUISetDataPoolCmd (ID -13) is not available.\n"},
+        {COMMAND, -14, nullptr, ""},
+        {TEXT, -4, nullptr, kMissing + "CreateText: Class CGUIRichText (ID -4) is not available.\n"},
+        {TEXT, -5, nullptr, ""},
+        {ANIMATION, -7, "trigger", ""},
+        {ANIMATION, -8, nullptr, ""},
+    };
+    CGUIStandardFactory kStandard;
+    CGUIFactory kBase;
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.eFamily) + " " + std::to_string(kCase.iID));
+        std::string kKind;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(kCase.pcKind != nullptr, Create(kStandard, kCase.eFamily, kCase.iID, kKind));
+        EXPECT_EQ(kCase.kLog, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(kCase.pcKind ? kCase.pcKind : "", kKind);
+        EXPECT_FALSE(Create(kBase, kCase.eFamily, kCase.iID, kKind));
+    }
+}
+
+// Registration keeps the order; a lookup finds the first descriptor of an ID.
+TEST(FactoryTest, DescriptorsKeepRegistrationOrderAndTheFirstOfAnIDWins)
+{
+    class RegisteringFactory : public CGUIFactory
+    {
+    public:
+        virtual CGUIObject* CreateControl(const ControlClassID_t& eID)
+        {
+            return CreateRegistered(m_kControlDescriptors, eID);
+        }
+    } kFactory;
+    CGUIObject* (*const pfnObject)() = []() -> CGUIObject* { return new CGUIObject; };
+    CGUIObject* (*const pfnComposite)() = []() -> CGUIObject* { return new CGUICompositeObject; };
+    EXPECT_TRUE(kFactory.RegisterControl(
+        CGUIFactory::ControlDescriptor(static_cast<ControlClassID_t>(3), "Composite", pfnComposite)));
+    EXPECT_TRUE(
+        kFactory.RegisterControl(CGUIFactory::ControlDescriptor(static_cast<ControlClassID_t>(3), "Object", pfnObject)));
+    ASSERT_EQ(2u, kFactory.GetControlDescriptors().GetQuantity());
+    EXPECT_STREQ("Composite", kFactory.GetControlDescriptors()[0].pcClassName);
+    EXPECT_STREQ("Object", kFactory.GetControlDescriptors()[1].pcClassName);
+
+    std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(3)));
+    ASSERT_TRUE(pkObject);
+    EXPECT_TRUE(pkObject->IsCompositeObject());
+    EXPECT_EQ(nullptr, kFactory.CreateControl(static_cast<ControlClassID_t>(4)));
+    EXPECT_EQ(0u, kFactory.GetBehaviourDescriptors().GetQuantity());
+}
