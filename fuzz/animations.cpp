@@ -20,9 +20,7 @@
 #include "resources/GUIStandardFactory.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
-#include "tools/ResourceImageBuilder.h"
-#include "wrappers/GfxEnv.h"
-#include "wrappers/REdeDivovUVE.h"
+#include "wrappers/GfxWrap.h"
 
 #include "platform/host/HostKernel.h"
 
@@ -78,38 +76,26 @@ public:
 // the other services, which each input makes again as the application starts them.
 bool Start()
 {
-    static bool s_bStarted = false;
-    if (s_bStarted)
-        return CGUIComponentManager::GetInstance().HasGfxWrap();
-    s_bStarted = true;
-    HostClock_SetManual(true);
-    HostClock_Set(1000);
-    static std::vector<uint16_t> s_kBuffer0(64 * 48), s_kBuffer1(64 * 48);
-    static void* s_apBuffers[2] = {s_kBuffer0.data(), s_kBuffer1.data()};
-    static CGfxEnv s_kEnv(1, CGUICommonEnums::IMAGE_TYPE_RGB565, 64, 48, 2, s_apBuffers, false);
-    bool bMade = false;
-    Refusable([&]() { bMade = REdeDivovUVE::CreateInstance(&s_kEnv); });
-    return bMade;
+    FuzzStart();
+    static bool s_bClock = false;
+    if (!s_bClock)
+    {
+        s_bClock = true;
+        HostClock_SetManual(true);
+        HostClock_Set(1000);
+    }
+    return FuzzStartDisplay(CGUICommonEnums::IMAGE_TYPE_RGB565);
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
-    FuzzStart();
-    if (!Start())
-        return 0;
-    FuzzInput kInput(pubData, uiSize);
-    const uint8_t ubMode = kInput.Byte();
-    const std::string kFile = kInput.Rest();
-
-    CResourceImageBuilder kBuilder;
+    uint8_t ubMode = 0;
     std::vector<unsigned char> kImage;
-    if (!kBuilder.AddFile("Anim", kFile) || !kBuilder.Build(kImage))
+    if (!Start() || !FuzzModeAndFile(pubData, uiSize, "Anim", ubMode, kImage))
         return 0;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     CGUIResourceFileHandler& kFiles = kRegistry.GetResourceFileHandler();
-    if (!kFiles.SetResourceData(kImage.data(), static_cast<unsigned int>(kImage.size())))
-        return 0;
 
     CGUI* pkRoot = new CGUI(0, 0, 64, 48);
     CGUICompositeObject* pkPanel = new CGUICompositeObject(pkRoot, 4, 4, 40, 30, 1);

@@ -10,54 +10,34 @@
 #include "core/GUIComponentManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
-#include "tools/ResourceImageBuilder.h"
 #include "wrappers/FntWrapFreeType.h"
-#include "wrappers/GfxEnv.h"
-#include "wrappers/REdeDivovUVE.h"
+#include "wrappers/GfxWrap.h"
 
 #include <vector>
 
 namespace
 {
-const unsigned int cuiWidth = 48;
-const unsigned int cuiHeight = 32;
-
 // The display and both wrappers, made once.
 bool Start()
 {
+    FuzzStart();
     static bool s_bStarted = false;
-    if (s_bStarted)
-        return CGUIComponentManager::GetInstance().HasFntWrap();
-    s_bStarted = true;
-    static std::vector<uint32_t> s_kBuffer0(cuiWidth * cuiHeight), s_kBuffer1(cuiWidth * cuiHeight);
-    static void* s_apBuffers[2] = {s_kBuffer0.data(), s_kBuffer1.data()};
-    static CGfxEnv s_kEnv(1, CGUICommonEnums::IMAGE_TYPE_ARGB8888, cuiWidth, cuiHeight, 2, s_apBuffers, false);
-    bool bMade = false;
-    Refusable([&]() {
-        bMade = REdeDivovUVE::CreateInstance(&s_kEnv) && CFntWrapFreeType::CreateInstance(64 * 1024, 2, 4);
-    });
-    return bMade;
+    if (!s_bStarted && FuzzStartDisplay(CGUICommonEnums::IMAGE_TYPE_ARGB8888))
+    {
+        s_bStarted = true;
+        Refusable([]() { CFntWrapFreeType::CreateInstance(64 * 1024, 2, 4); });
+    }
+    return CGUIComponentManager::GetInstance().HasFntWrap();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
-    FuzzStart();
-    if (!Start())
-        return 0;
-    FuzzInput kInput(pubData, uiSize);
-    const uint8_t ubMode = kInput.Byte();
-    const std::string kFont = kInput.Rest();
-
-    CResourceImageBuilder kBuilder;
+    uint8_t ubMode = 0;
     std::vector<unsigned char> kImage;
-    if (!kBuilder.AddFile("font.ttf", kFont) || !kBuilder.Build(kImage))
+    if (!Start() || !FuzzModeAndFile(pubData, uiSize, "font.ttf", ubMode, kImage))
         return 0;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    CGUIResourceFileHandler& kFiles = kRegistry.GetResourceFileHandler();
-    if (!kFiles.SetResourceData(kImage.data(), static_cast<unsigned int>(kImage.size())))
-        return 0;
-
     CFntWrap& kFnt = kRegistry.GetFntWrap();
     CGfxWrap& kGfx = kRegistry.GetGfxWrap();
     Refusable([&]() {
@@ -87,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         kFnt.UnloadFont(1);
     });
     CGUIResourceManager::DeleteInstance();
-    kFiles.DeInit();
+    kRegistry.GetResourceFileHandler().DeInit();
     return 0;
 }

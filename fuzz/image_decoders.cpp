@@ -13,7 +13,6 @@
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Screen.h"
-#include "tools/ResourceImageBuilder.h"
 
 #include <vector>
 
@@ -55,14 +54,11 @@ void LoadCopied(rUDO_Screen* pkScreen, const std::vector<unsigned char>& kBytes,
 
 // The file as the only file of a resource image, opened in place as the flashed
 // image is read.
-void LoadInPlace(rUDO_Screen* pkScreen, const std::vector<unsigned char>& kBytes)
+void LoadInPlace(rUDO_Screen* pkScreen, const std::string& kBytes)
 {
-    CResourceImageBuilder kBuilder;
-    std::vector<unsigned char> kPacked;
-    if (!kBuilder.AddFile("image", kBytes) || !kBuilder.Build(kPacked))
-        return;
     CGUIResourceFileHandler& kHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    if (kHandler.SetResourceData(kPacked.data(), static_cast<unsigned int>(kPacked.size())))
+    std::vector<unsigned char> kPacked;
+    if (FuzzInstallFile("image", kBytes, kPacked))
     {
         eC_File* pkFile = kHandler.Open("image", CGUIResourceFileHandler::BUFFERING_IN_PLACE);
         if (pkFile)
@@ -113,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     // Exactly the file's size, so that a read past its end is caught.
     const std::vector<unsigned char> kBytes(kRest.begin(), kRest.end());
     Refusable([&]() { LoadCopied(pkScreen, kBytes, ubMode & eImg::LOAD_DITHER); });
-    Refusable([&]() { LoadInPlace(pkScreen, kBytes); });
+    Refusable([&]() { LoadInPlace(pkScreen, kRest); });
     Refusable([&]() { LoadIntoBitmaps(pkScreen, kBytes, ubMode); });
     return 0;
 }
