@@ -2,7 +2,8 @@
 # Builds the fuzz harnesses with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs a campaign: ./fuzz.sh [TARGET] [SECONDS]. Without a target every harness
 # runs in turn. The working corpus grows under build/fuzz/corpus/<target>, started
-# from the checked-in seeds; inputs that crash are saved under fuzz/regressions/<target>/.
+# from the seeds (checked in, and a font written into build/fuzz); inputs that
+# crash are saved under fuzz/regressions/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")"
 target=${1:-all}
@@ -22,10 +23,14 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for t in $targets; do
     corpus=build/fuzz/corpus/$t
     mkdir -p "$corpus" "fuzz/regressions/$t"
-    dict=()
-    case $t in xml_reader|dialog|properties) dict=(-dict=fuzz/xml.dict) ;; esac
+    options=()
+    case $t in xml_reader|dialog|properties|animations) options=(-dict=fuzz/xml.dict) ;; esac
+    # The font seed is a whole font of 740 KB; larger inputs are no better fonts.
+    case $t in fonts) options=(-max_len=1048576) ;; esac
+    seeds=("fuzz/seeds/$t")
+    [ -d "build/fuzz/fuzz/seeds/$t" ] && seeds+=("build/fuzz/fuzz/seeds/$t")
     echo "== $t for ${seconds} s"
-    build/fuzz/fuzz/fuzz_"$t" "$corpus" "fuzz/seeds/$t" "${dict[@]}" \
+    build/fuzz/fuzz/fuzz_"$t" "$corpus" "${seeds[@]}" "${options[@]}" \
         -max_total_time="$seconds" -close_fd_mask=1 -print_final_stats=1 \
         -artifact_prefix="fuzz/regressions/$t/"
 done

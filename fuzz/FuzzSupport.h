@@ -4,13 +4,29 @@
 #define FUZZ_SUPPORT_H
 
 #include "comps/eC/code/GUIException.h"
+#include "core/GUICommonEnums.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// Starts the kernel heap and the log on the standard output, once.
+// Starts the kernel heap and the log on the standard output, once; at every later
+// call gives the kernel heap the board's budget beyond what is in use.
 void FuzzStart();
+
+// Makes once a 64 x 48 display of the format in memory and the graphics wrapper
+// on the graphics library over it; true while the wrapper is installed.
+bool FuzzStartDisplay(CGUICommonEnums::ImageType_t eFormat);
+
+// Packs the bytes as the only file of a resource image into rkImage and registers
+// the image in place, as start-up registers the flashed one; false when either
+// fails. rkImage must outlive the registration (until the file handler's DeInit).
+bool FuzzInstallFile(const std::string& kName, const std::string& kBytes, std::vector<unsigned char>& rkImage);
+
+// The first byte of the input in rubMode, and the rest installed by FuzzInstallFile.
+bool FuzzModeAndFile(const uint8_t* pubData, size_t uiSize, const std::string& kName, uint8_t& rubMode,
+                     std::vector<unsigned char>& rkImage);
 
 // Runs kAction; a CGUIException (streaming exceptions included) ends it as the
 // loaders end a broken file. Anything else escapes and is a finding.

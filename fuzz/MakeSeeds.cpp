@@ -1,13 +1,26 @@
 // Writes the seed corpora of the harnesses into <seeds>/<harness>/: small valid
 // files of every form each reader takes; and into <regressions>/<harness>/ the
 // hand-made inputs of faults found once, which the replay keeps running. Run once
-// when a form changes; both are checked in.
+// when a form changes; both are checked in. Seeds too large to check in (a real
+// font) go into a third folder, written at every build of the harnesses.
+#include "fuzz/FuzzSupport.h"
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/TestImages.h"
 #include "tools/ResourceImageBuilder.h"
 #include "core/GUIValue.h"
 
+#include "comps/eC/code/eC_String.h"
+#include "dynamics/GUIAnimation.h"
+#include "resources/GUIStandardFactory.h"
+#include "resources/GUIStreamWriter.h"
+
+#include <png.h>
+
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -45,6 +58,178 @@ void Write(const std::string& kHarness, const std::string& kName, const std::str
 std::string Text(const std::vector<unsigned char>& kBytes)
 {
     return std::string(kBytes.begin(), kBytes.end());
+}
+
+// Writes a record in both stream forms at once: the XML text and the binary form
+// of the byte order and alignment given. Values whose tags are in the table of
+// replacements are written with the replacement, so that records of objects made
+// with default values animate something in the harness's tree.
+class TwoFormWriter : public CGUIStreamWriter
+{
+public:
+    TwoFormWriter(FileEndianess_t eEndianess, FileAlignment_t eAlignment) : m_kBinary(eEndianess, eAlignment, 1) {}
+
+    std::map<std::string, std::string> m_kReplacements;
+    std::string m_kXML;
+    BinaryStreamBuilder m_kBinary;
+
+    virtual CGUIStreamWriter* Clone() const { return nullptr; }
+    virtual void WriteUByte(unsigned char ubValue, const char* pcTag) { m_kBinary.UByte(Number(pcTag, ubValue)); }
+    virtual void WriteByte(signed char bValue, const char* pcTag) { m_kBinary.Byte(Number(pcTag, bValue)); }
+    virtual void WriteUInt(unsigned int uiValue, const char* pcTag) { m_kBinary.Word(Number(pcTag, uiValue)); }
+    virtual void WriteInt(int iValue, const char* pcTag) { m_kBinary.Word(Number(pcTag, iValue)); }
+    virtual void WriteHex(unsigned int uiValue, const char* pcTag) { m_kBinary.Word(Number(pcTag, uiValue)); }
+    virtual void WriteColor(const ColorValue_t& kValue, const char* pcTag)
+    {
+        m_kBinary.Color(kValue.ubKind, Number(pcTag, kValue.uiValue));
+    }
+    virtual void WriteFloat(float fValue, const char* pcTag)
+    {
+        const auto kFound = m_kReplacements.find(pcTag);
+        if (kFound != m_kReplacements.end())
+            fValue = std::stof(kFound->second);
+        char acText[32];
+        std::snprintf(acText, sizeof(acText), "%g", fValue);
+        Element(pcTag, acText);
+        m_kBinary.Float(fValue);
+    }
+    virtual void WriteString(const eC_String& kValue, const char* pcTag)
+    {
+        const std::string kText = Utf8(kValue);
+        Element(pcTag, kText);
+        m_kBinary.String(kText);
+    }
+    virtual void WriteUShort(unsigned short usValue, const char* pcTag) { m_kBinary.UShort(Number(pcTag, usValue)); }
+    virtual void WriteShort(short sValue, const char* pcTag) { m_kBinary.Short(Number(pcTag, sValue)); }
+    virtual void WriteBool(bool bValue, const char* pcTag)
+    {
+        const auto kFound = m_kReplacements.find(pcTag);
+        if (kFound != m_kReplacements.end())
+            bValue = kFound->second == "true";
+        Element(pcTag, bValue ? "true" : "false");
+        m_kBinary.Word(bValue ? 1 : 0);
+    }
+    virtual void WriteBinary(const eC_TArray<unsigned char>&, const char*) {}
+    virtual void WriteCommentTag(const char* pcTag) { m_kXML += std::string("<") + pcTag + ">"; }
+    virtual void WriteCommentTag(const eC_String& kTag) { WriteCommentTag(Utf8(kTag).c_str()); }
+    virtual void WriteStreamingFileHeader(unsigned int uiFileVersion)
+    {
+        Element("FileVersion", std::to_string(uiFileVersion));
+    }
+
+private:
+    static std::string Utf8(const eC_String& kText)
+    {
+        unsigned char* pubText = kText.ToUTF8_Alloc();
+        const std::string kResult = pubText ? reinterpret_cast<const char*>(pubText) : "";
+        delete[] pubText;
+        return kResult;
+    }
+    void Element(const char* pcTag, const std::string& kText)
+    {
+        m_kXML += std::string("<") + pcTag + ">" + kText + "</" + pcTag + ">\n";
+    }
+    template <typename Value_t>
+    Value_t Number(const char* pcTag, Value_t tValue)
+    {
+        const auto kFound = m_kReplacements.find(pcTag);
+        if (kFound != m_kReplacements.end())
+            tValue = static_cast<Value_t>(std::stol(kFound->second));
+        Element(pcTag, std::to_string(tValue));
+        return tValue;
+    }
+};
+
+// One animation file of each type of the standard factory, in both forms: the
+// header, the count, the record, no chains. The first byte of each seed chooses
+// the reader.
+void WriteAnimationSeeds()
+{
+    CGUIStandardFactory kFactory;
+    for (int iType = -1; iType >= -7; --iType)
+    {
+        std::unique_ptr<CGUIAnimation> pkAnimation(kFactory.CreateAnimation(static_cast<AnimationType_t>(iType)));
+        if (!pkAnimation)
+            continue;
+        const FileAlignment_t eAlignment = static_cast<FileAlignment_t>(-iType % 4);
+        TwoFormWriter kWriter(-iType % 2 ? FILE_ENDIANESS_LITTLE : FILE_ENDIANESS_BIG, eAlignment);
+        kWriter.m_kReplacements = {{"AnimatedObject", std::to_string(2 + -iType % 3)},
+                                   {"StepTime", "20"},
+                                   {"Duration", "200"},
+                                   {"EasingType", "1"},
+                                   {"EasingTypeX", "1"},
+                                   {"EasingTypeY", "2"},
+                                   {"TargetPos", "30"},
+                                   {"TargetValue", "20"},
+                                   {"TargetAttribute", "2"},
+                                   {"Enabled", "true"},
+                                   {"OnTime", "30"},
+                                   {"OffTime", "20"},
+                                   {"Direction", "1"}};
+        kWriter.WriteCommentTag("Animations");
+        kWriter.WriteStreamingFileHeader(1);
+        kWriter.WriteInt(1, "AnimationCount");
+        pkAnimation->WriteToStream(true);
+        kWriter.WriteInt(0, "AnimationChainCount");
+        kWriter.WriteCommentTag("/Animations");
+        const std::string kName = "type" + std::to_string(-iType);
+        Write("animations", kName + "_xml", std::string(1, '\x00') + kWriter.m_kXML);
+        Write("animations", kName + "_binary", std::string(1, '\x31') + kWriter.m_kBinary.Text());
+    }
+}
+
+// A small file of each of the seven image formats, the first byte choosing how
+// the harness loads it.
+void WriteImageSeeds()
+{
+    using namespace TestImages;
+    PngSpec kPng;
+    kPng.uiWidth = 2;
+    kPng.uiHeight = 2;
+    kPng.iColorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    kPng.vSamples = {0x10, 0x20, 0x30, 0, 0xFF, 0x80, 0x00, 0x80, 0x08, 0x04, 0xFC, 0xFF, 0, 0, 0, 0xFF};
+    PngSpec kPalette;
+    kPalette.uiWidth = 3;
+    kPalette.uiHeight = 2;
+    kPalette.iColorType = PNG_COLOR_TYPE_PALETTE;
+    kPalette.iDepth = 2;
+    kPalette.bInterlaced = true;
+    kPalette.vPalette = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+    kPalette.vPaletteAlpha = {128};
+    kPalette.vSamples = {0, 1, 2, 2, 1, 0};
+    const Bytes_t kRaw = {0x01, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF, 0x00, 0x40, 0x80, 0xFF};
+    const std::pair<const char*, Bytes_t> akImages[] = {
+        {"png_rgba", EncodePng(kPng)},
+        {"png_palette", EncodePng(kPalette)},
+        {"jpeg_rgb", EncodeJpeg(5, 3, 3, 1)},
+        {"jpeg_grey", EncodeJpeg(3, 2, 1, 2)},
+        {"bmp24", MakeBmp(2, 2, 24, Bytes_t(), Bytes_t(16, 0x40))},
+        {"bmp8", MakeBmp(3, -2, 8, {0, 0, 255, 0, 255, 0, 0, 0}, {0, 1, 0, 0, 1, 1, 0, 0})},
+        {"tga", MakeTga(2, 2, 1, 32, Bytes_t(8, 0x80))},
+        {"tga_rle", MakeTga(10, 3, 1, 24, {0x82, 1, 2, 3})},
+        {"blu", MakeBlu(2, 2, 1, kRaw)},
+        {"raw", MakeRaw(2, 2, 0x2000000, 0x1000000, kRaw)},
+        {"rle8", MakeRle(8, 1, 2, 2, {0xFF102030}, {4, 0, 0, 0})},
+        {"rle16", MakeRle(16, 0, 3, 1, {0xFF0000FF, 0x00FFFFFF}, {3, 0, 0, 0, 0, 0})},
+    };
+    for (const auto& rkImage : akImages)
+        Write("image_decoders", rkImage.first, std::string(1, '\x2E') + Text(rkImage.second));
+}
+
+// The font harness's seeds: the system's DejaVu Sans whole, too large to check in.
+void WriteFontSeeds(const std::string& kFolder)
+{
+    const std::string kSeeds = g_kFolder;
+    g_kFolder = kFolder;
+    mkdir(g_kFolder.c_str(), 0755);
+    std::ifstream kFont(KORVEL_SEED_FONT, std::ios::binary);
+    const std::string kBytes((std::istreambuf_iterator<char>(kFont)), std::istreambuf_iterator<char>());
+    if (!kBytes.empty())
+    {
+        Write("fonts", "dejavu_sans_12", std::string(1, '\x08') + kBytes);
+        Write("fonts", "dejavu_sans_turned", std::string(1, '\x6C') + kBytes);
+    }
+    g_kFolder = kSeeds;
 }
 
 // The cycle of reads the reader harnesses take from their first eight bytes.
@@ -96,13 +281,20 @@ std::string RunLengthImage(unsigned char ubCodeBits, unsigned char ubOpaque, uin
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
     {
-        std::fprintf(stderr, "usage: %s <seed folder> <regression folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <seed folder> <regression folder> [<folder of large seeds>]\n", argv[0]);
         return 2;
     }
+    FuzzStart();
     g_kFolder = argv[1];
     mkdir(g_kFolder.c_str(), 0755);
+    if (argc == 4)
+    {
+        // Only the seeds that are not checked in.
+        WriteFontSeeds(argv[3]);
+        return 0;
+    }
     WriteRegressions(argv[2]);
 
     Write("xml_reader", "values", ckEveryRead + cpcValuesXML);
@@ -174,6 +366,13 @@ int main(int argc, char** argv)
     Write("rle_bitmap", "rle16", std::string("\x01\xFF\x00", 3) + RunLengthImage(16, 1, 4, 4));
 
     Write("touch_replay", "tap", "# ms type x y\n0 2 100 200\n40\t4 104 201\n120 1 104 201\n\n");
+    WriteImageSeeds();
+    WriteAnimationSeeds();
+    // Files that are no font, or only begin like one; the real font is a large seed.
+    Write("fonts", "not_a_font", std::string(1, '\x08') + "These bytes are text, not a font.\n");
+    Write("fonts", "truetype_header", std::string(1, '\x08') + std::string("\x00\x01\x00\x00\x00\x01\x00\x10", 8) +
+                                          std::string("head", 4) + std::string(12, '\0'));
+
     Write("touch_replay", "broken", "5 3 1 1\n10 2 70000 1\n-1 2 3 4\n20 2 1\n30 1 0 0");
     return 0;
 }

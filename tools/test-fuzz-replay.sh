@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Replays every fuzz harness over its checked-in seeds and the inputs that once
 # crashed it (fuzz/regressions/<target>/): a fixed input that crashes again fails
-# the run. Builds only the harnesses and the libraries they need, with clang.
+# the run. Builds only the harnesses, the libraries they need and the seeds that
+# are not checked in, with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -13,6 +14,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for seeds in fuzz/seeds/*/; do
     t=$(basename "$seeds")
     inputs=("$seeds")
+    # Seeds too large to check in (a real font) are written into the build folder.
+    [ -d "build/fuzz/fuzz/seeds/$t" ] && inputs+=("build/fuzz/fuzz/seeds/$t")
     [ -d "fuzz/regressions/$t" ] && inputs+=("fuzz/regressions/$t")
     # -runs=0: each input once, no mutation; the log lines go nowhere.
     if ! build/fuzz/fuzz/fuzz_"$t" -runs=0 -close_fd_mask=1 "${inputs[@]}" >"build/fuzz/replay-$t.log" 2>&1; then
