@@ -242,3 +242,121 @@ TEST_F(ResourceListTest, ListsOfEveryKindAndFormRegisterTheirEntriesAndGrowTheTa
         }
     }
 }
+
+TEST_F(ResourceListTest, BrokenAndHostileListsAreLoggedAndKeepWhatWasRead)
+{
+    const std::vector<Entry_t> kThree = {{"a", false}, {"b", false}, {"c", false}};
+    const std::string kCaughtImages = "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a streaming exception.";
+    const struct
+    {
+        const char* pcName;
+        Kind_t eKind;
+        std::string kFile;  // empty: the list is missing
+        bool bThrows;
+        std::string kLogStart;
+        unsigned int uiRegistered;  // of IDs 1 to 3
+    } akCases[] = {
+        {"image version 2", IMAGES, ListXML(IMAGES, 2, 1, 3, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Invalid file version 2.\n" + kCaughtImages, 0},
+        {"font version 2", FONTS, ListXML(FONTS, 2, 1, 3, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Invalid file version 2.\n"
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Caught a streaming exception.",
+         0},
+        {"sound version 2", SOUNDS, ListXML(SOUNDS, 2, 1, 3, kThree), true,
+         "ERROR: CGUIResourceManager::RegisterSoundResourcesFromFile: Invalid file version 2.\n"
+         "ERROR: CGUIResourceManager::RegisterSoundResourcesFromFile: Could not read sound resources.\n",
+         0},
+        {"general version 2", GENERAL, ListXML(GENERAL, 2, 1, 3, kThree), true,
+         "ERROR: CGUIResourceManager::RegisterGeneralResourcesFromFile: Invalid file version 2.\n"
+         "ERROR: CGUIResourceManager::RegisterGeneralResourcesFromFile: Could not read general resources.\n",
+         0},
+        {"missing font list", FONTS, "", true,
+         "ERROR: CGUIResourceFileHandler::Open: Could not find file 'List.xml'.\n"
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Could not load file 'List.xml'\n"
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Could not read font resources.\n",
+         0},
+        {"third entry without Permanent", IMAGES, ListXML(IMAGES, 1, 1, 3, kThree, 2), false, kCaughtImages, 2},
+        {"general list, caught with a blank", GENERAL, ListXML(GENERAL, 1, 1, 3, kThree, 0), false,
+         "ERROR: CGUIResourceManager::RegisterGeneralResourcesFromFile: Caught a streaming exception. ", 0},
+        {"negative count", IMAGES, ListXML(IMAGES, 1, 1, -1, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Negative count -1.\n" + kCaughtImages, 0},
+        {"first ID below the framework's", IMAGES, ListXML(IMAGES, 1, -78, 3, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: First ID -78 is out of range.\n" + kCaughtImages,
+         0},
+        {"end beyond 32 bits", IMAGES, ListXML(IMAGES, 1, 2147483647, 2147483647, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: The list ends beyond the last ID.\n" +
+             kCaughtImages,
+         0},
+        {"count beyond the bytes", FONTS, ListXML(FONTS, 1, 1, 1000000, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Count 1000000 does not fit into the", 0},
+    };
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CResourceImageBuilder kBuilder;
+        kBuilder.AddFile(c.kFile.empty() ? "Other.xml" : "List.xml", c.kFile.empty() ? "x" : c.kFile);
+        Install(kBuilder);
+        CGUIStreamReaderXML kReader;
+        const unsigned int uiFonts = m_pkGfx->GetNOFFonts();
+        const unsigned int uiSounds = m_pkSnd->GetNOFSounds();
+        bool bThrown = false;
+        std::string kLog;
+        {
+            // Nothing large is allocated on the way.
+            HeapBudgetGuard kBudget;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 256 * 1024);
+            kLog = LogOf([&] {
+                try
+                {
+                    Read(c.eKind, "List.xml");
+                }
+                catch (const CGUIException&)
+                {
+                    bThrown = true;
+                }
+            });
+        }
+        EXPECT_EQ(c.bThrows, bThrown);
+        EXPECT_EQ(c.kLogStart, kLog.substr(0, c.kLogStart.size()));
+        EXPECT_EQ(nullptr, kReader.GetStreamingFile());
+        EXPECT_EQ(0u, CGUIComponentManager::GetInstance().GetResourceFileHandler().GetNumberOfOpenFiles());
+        EXPECT_EQ(uiFonts, m_pkGfx->GetNOFFonts());
+        EXPECT_EQ(uiSounds, m_pkSnd->GetNOFSounds());
+        unsigned int uiRegistered = 0;
+        for (int iID = 1; iID <= 3; ++iID)
+            uiRegistered += Registered(c.eKind, iID).empty() ? 0 : 1;
+        EXPECT_EQ(c.uiRegistered, c.eKind == FONTS ? 0 : uiRegistered);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ResourceListTest, ReadingAListAgainSwitchesResourcesInUse)
+{
+    CGUIStreamReaderXML kReader;
+    CResourceImageBuilder kBuilder;
+    kBuilder.AddFile("Day.xml", ListXML(IMAGES, 1, 1, 2, {{"day1", false}, {"day2", false}}));
+    kBuilder.AddFile("Night.xml", ListXML(IMAGES, 1, 1, 1, {{"night1", false}}));
+    kBuilder.AddFile("Fonts.xml", ListXML(FONTS, 1, 0, 3, {{"", false}, {"", false}, {"f.ttf", false}}));
+    Install(kBuilder);
+    CGUIResourceManager& kManager = Manager();
+    kManager.RegisterImageResourcesFromFile("Day.xml");
+    kManager.RequestImageResource(1);
+    kManager.RequestImageResource(1);
+    m_pkGfx->m_kLoads.clear();
+    kManager.RegisterImageResourcesFromFile("Night.xml");
+    // In use: reloaded at once; the count stays 2.
+    EXPECT_EQ((Calls_t{"unload 1", "night1 1 locked"}), m_pkGfx->m_kLoads);
+    kManager.FreeImageResource(1);
+    EXPECT_EQ(2u, m_pkGfx->m_kLoads.size());
+    // Not named again: keeps its old path.
+    EXPECT_EQ("day2 2 locked", Registered(IMAGES, 2));
+
+    // An empty font path at ID 0 is no registration, at ID 1 it is one (and unloads).
+    kManager.RegisterFontResource("old.ttf", 1, 8, CFntWrap::FNT_NORMAL, false);
+    m_pkFnt->m_kCalls.clear();
+    kManager.RegisterFontResourcesFromFile("Fonts.xml");
+    EXPECT_EQ((Calls_t{"UnloadFont 1"}), m_pkFnt->m_kCalls);
+    EXPECT_EQ(" 11 1", Registered(FONTS, 1));
+    EXPECT_EQ("f.ttf 12 2", Registered(FONTS, 2));
+}
