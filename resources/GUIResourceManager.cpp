@@ -22,6 +22,9 @@ const unsigned int cuiNOFImageResources = CGfxWrap::cuiNOFImageResources;
 const unsigned int cuiDynamicImageGrowth = 10;
 
 const char cpcMemoryPath[] = "MEMORY";
+// The furthest a list may grow a table. A first ID far beyond the table would
+// otherwise ask for a table larger than any panel's memory, to fill one entry.
+const long long cllMaxListEnd = 0x10000;
 
 const CGUIResourceManager::ResourceEntry_t ckEmptyEntry = {nullptr, 0, false};
 const CGUIResourceManager::FontEntry_t ckEmptyFontEntry = {nullptr, 0, CFntWrap::FNT_NORMAL, 0, true};
@@ -57,6 +60,22 @@ CSndWrap& SndWrap()
 CGUIGeneralResourceManager& GeneralResources()
 {
     return CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+}
+
+// The counting half of a release: the entry when it is to be unloaded, null while
+// requests remain. A release at count 0 goes on as if it had brought the count
+// there. An entry that was not found is logged as "text ID.".
+template <typename Entry_t>
+Entry_t* ReleasedEntry(int iID, Entry_t* pkEntry, const char* pcInvalidText)
+{
+    if (!pkEntry)
+    {
+        CGUITrace::LogError("CGUIResourceManager::" + eC_String(pcInvalidText) + eC_String(iID) + ".\n");
+        return nullptr;
+    }
+    if (pkEntry->iRequestCount > 0)
+        --pkEntry->iRequestCount;
+    return pkEntry->iRequestCount == 0 ? pkEntry : nullptr;
 }
 }  // namespace
 
@@ -354,15 +373,9 @@ void CGUIResourceManager::FreeImageResource(ImageResource_t eImageID)
 {
     if (eImageID == 0)
         return;
-    ImageEntry_t* pkEntry = FindImageEntry(eImageID);
+    ImageEntry_t* pkEntry =
+        ReleasedEntry(eImageID, FindImageEntry(eImageID), "FreeImageResource: Invalid image ID ");
     if (!pkEntry)
-    {
-        CGUITrace::LogError("CGUIResourceManager::FreeImageResource: Invalid image ID " + eC_String(eImageID) + ".\n");
-        return;
-    }
-    if (pkEntry->iRequestCount > 0)
-        --pkEntry->iRequestCount;
-    if (pkEntry->iRequestCount != 0)
         return;
     UnloadImage(eImageID);
     if (!m_bKeepDynamicImages && IndexOf(eImageID, cuiImageIndexOffset) >= cuiNOFImageResources)
@@ -373,15 +386,8 @@ void CGUIResourceManager::FreeFontResource(FontResource_t eFontID)
 {
     if (eFontID == 0)
         return;
-    FontEntry_t* pkEntry = FindFontEntry(eFontID);
-    if (!pkEntry)
-    {
-        CGUITrace::LogError("CGUIResourceManager::FreeFontResource: Invalid font ID " + eC_String(eFontID) + ".\n");
-        return;
-    }
-    if (pkEntry->iRequestCount > 0)
-        --pkEntry->iRequestCount;
-    if (pkEntry->iRequestCount != 0 || pkEntry->bPermanent)
+    FontEntry_t* pkEntry = ReleasedEntry(eFontID, FindFontEntry(eFontID), "FreeFontResource: Invalid font ID ");
+    if (!pkEntry || pkEntry->bPermanent)
         return;
     GfxWrap().UnloadFont(eFontID);
     if (!m_bKeepDynamicFonts && IndexOf(eFontID, cuiFontIndexOffset) >= cuiNOFFontResources)
@@ -396,15 +402,9 @@ void CGUIResourceManager::FreeSoundResource(SoundResource_t eSoundID)
 {
     if (eSoundID == 0)
         return;
-    SoundEntry_t* pkEntry = FindSoundEntry(eSoundID);
-    if (!pkEntry)
-    {
-        CGUITrace::LogError("CGUIResourceManager::FreeSoundResource: Invalid sound ID " + eC_String(eSoundID) + ".\n");
-        return;
-    }
-    if (pkEntry->iRequestCount > 0)
-        --pkEntry->iRequestCount;
-    if (pkEntry->iRequestCount != 0 || pkEntry->bPermanent)
+    SoundEntry_t* pkEntry =
+        ReleasedEntry(eSoundID, FindSoundEntry(eSoundID), "FreeSoundResource: Invalid sound ID ");
+    if (!pkEntry || pkEntry->bPermanent)
         return;
     SndWrap().UnloadSnd(eSoundID);
     if (!m_bKeepDynamicSounds && IndexOf(eSoundID, cuiSoundIndexOffset) >= cuiNOFSoundResources)
@@ -415,16 +415,9 @@ void CGUIResourceManager::FreeGeneralResource(GeneralResource_t eResourceID)
 {
     if (eResourceID == 0)
         return;
-    GeneralResourceEntry_t* pkEntry = FindGeneralEntry(eResourceID);
-    if (!pkEntry)
-    {
-        CGUITrace::LogError("CGUIResourceManager::FreeGeneralResource: Invalid general resource ID " +
-                            eC_String(eResourceID) + ".\n");
-        return;
-    }
-    if (pkEntry->iRequestCount > 0)
-        --pkEntry->iRequestCount;
-    if (pkEntry->iRequestCount != 0 || pkEntry->bPermanent)
+    GeneralResourceEntry_t* pkEntry = ReleasedEntry(eResourceID, FindGeneralEntry(eResourceID),
+                                                    "FreeGeneralResource: Invalid general resource ID ");
+    if (!pkEntry || pkEntry->bPermanent)
         return;
     GeneralResources().UnloadResource(eResourceID);
     if (!m_bKeepDynamicGeneralResources && IndexOf(eResourceID, cuiGeneralIndexOffset) >= cuiNOFGeneralResources)
@@ -879,7 +872,7 @@ bool CGUIResourceManager::RegisterResourcesFromFile(ListKind_t eKind, const eC_S
             RefuseList(kList.pcMethod, "Negative count " + eC_String(iCount) + ".\n", kReader);
         if (llFirstIndex < 0)
             RefuseList(kList.pcMethod, "First ID " + eC_String(iFirstID) + " is out of range.\n", kReader);
-        if (llEnd > 0xFFFFFFFFll)
+        if (llEnd > cllMaxListEnd)
             RefuseList(kList.pcMethod, "The list ends beyond the last ID.\n", kReader);
         if (!kReader.CheckCount(static_cast<unsigned int>(iCount), kList.uiValuesPerEntry, kList.pcMethod))
             throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");

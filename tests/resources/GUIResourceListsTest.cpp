@@ -14,6 +14,7 @@
 #include "tests/support/RecordingFntWrap.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/RecordingSndWrap.h"
+#include "tests/support/ResourceManagerFixture.h"
 #include "tools/ResourceImageBuilder.h"
 
 #include <gtest/gtest.h>
@@ -94,23 +95,13 @@ std::vector<unsigned char> ListBinary(Kind_t eKind, int iVersion, int iFirst, in
     return kBuilder.Bytes();
 }
 
-class ResourceListTest : public testing::Test
+class ResourceListTest : public ResourceManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_pkGfx = new RecordingGfxWrap();
-        m_pkFnt = new RecordingFntWrap();
-        m_pkSnd = new RecordingSndWrap();
-    }
     void TearDown() override
     {
         CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
-        CGUIResourceManager::DeleteInstance();
-        CGUIGeneralResourceManager::DeleteInstance();
-        CSndWrap::DeleteInstance();
-        CFntWrap::DeleteInstance();
-        CGfxWrap::DeleteInstance();
+        ResourceManagerFixture::TearDown();
     }
 
     // Registers an image of the files; the image lives as long as the test.
@@ -123,8 +114,6 @@ protected:
         ASSERT_TRUE(kHandler.SetResourceData(m_kImages.back().data(),
                                              static_cast<unsigned int>(m_kImages.back().size())));
     }
-
-    static CGUIResourceManager& Manager() { return CGUIComponentManager::GetInstance().GetResourceManager(); }
 
     static bool Read(Kind_t eKind, const eC_String& kName)
     {
@@ -170,17 +159,6 @@ protected:
         return kResult;
     }
 
-    template <typename Call_t>
-    static std::string LogOf(Call_t fnCall)
-    {
-        testing::internal::CaptureStdout();
-        fnCall();
-        return testing::internal::GetCapturedStdout();
-    }
-
-    RecordingGfxWrap* m_pkGfx;
-    RecordingFntWrap* m_pkFnt;
-    RecordingSndWrap* m_pkSnd;
     std::vector<std::vector<unsigned char>> m_kImages;
 };
 }  // namespace
@@ -287,8 +265,11 @@ TEST_F(ResourceListTest, BrokenAndHostileListsAreLoggedAndKeepWhatWasRead)
          "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: The list ends beyond the last ID.\n" +
              kCaughtImages,
          0},
-        {"count beyond the bytes", FONTS, ListXML(FONTS, 1, 1, 1000000, kThree), false,
-         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Count 1000000 does not fit into the", 0},
+        // One entry far beyond the table would ask for a table beyond memory.
+        {"first ID far beyond the table", FONTS, ListXML(FONTS, 1, 20000000, 1, {{"a", false}}), false,
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: The list ends beyond the last ID.\n", 0},
+        {"count beyond the bytes", FONTS, ListXML(FONTS, 1, 1, 60000, kThree), false,
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Count 60000 does not fit into the", 0},
     };
     for (const auto& c : akCases)
     {

@@ -5,8 +5,8 @@
 #include "tests/support/RecordingFntWrap.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/RecordingSndWrap.h"
+#include "tests/support/ResourceManagerFixture.h"
 #include "resources/GUIGeneralResourceManager.h"
-#include "resources/GUIGeneralResourceObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -17,50 +17,10 @@
 namespace
 {
 // The manager reaches the font wrapper through the graphics wrapper.
-class ResourceManagerTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_pkGfx = new RecordingGfxWrap();
-        m_pkFnt = new RecordingFntWrap();
-        m_pkSnd = new RecordingSndWrap();
-    }
-    void TearDown() override
-    {
-        CGUIResourceManager::DeleteInstance();
-        CGUIGeneralResourceManager::DeleteInstance();
-        CSndWrap::DeleteInstance();
-        CFntWrap::DeleteInstance();
-        CGfxWrap::DeleteInstance();
-    }
-
-    // The log lines the call writes.
-    template <typename Call_t>
-    static std::string LogOf(Call_t fnCall)
-    {
-        testing::internal::CaptureStdout();
-        fnCall();
-        return testing::internal::GetCapturedStdout();
-    }
-
-    static CGUIResourceManager& Manager() { return CGUIComponentManager::GetInstance().GetResourceManager(); }
-
-    RecordingGfxWrap* m_pkGfx;
-    RecordingFntWrap* m_pkFnt;
-    RecordingSndWrap* m_pkSnd;
-};
+typedef ResourceManagerFixture ResourceManagerTest;
 
 typedef std::vector<std::string> Calls_t;
 
-// Counts the loads the general resource manager reports.
-class CountingObserver : public CGUIGeneralResourceObserver
-{
-public:
-    CountingObserver() : m_uiChanges(0) {}
-    virtual void OnResourceChange() { ++m_uiChanges; }
-    unsigned int m_uiChanges;
-};
 
 std::string Utf8(const eC_String& kText)
 {
