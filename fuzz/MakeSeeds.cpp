@@ -279,6 +279,42 @@ std::string RunLengthImage(unsigned char ubCodeBits, unsigned char ubOpaque, uin
 }
 }  // namespace
 
+// One list of each kind, in both forms, and two language files.
+void WriteResourceLists()
+{
+    const char* const apcNames[4][6] = {
+        {"Images", "IDofFirstImage", "ImageCount", "Image", "ImagePath", "images"},
+        {"Fonts", "IDofFirstFont", "FontCount", "Font", "FontPath", "fonts"},
+        {"Sounds", "IDofFirstSound", "SoundCount", "Sound", "SoundPath", "sounds"},
+        {"GeneralResources", "IDofFirstResource", "ResourceCount", "Resource", "ResourcePath", "general"}};
+    for (unsigned int uiKind = 0; uiKind < 4; ++uiKind)
+    {
+        const char* const* n = apcNames[uiKind];
+        std::string kXML = std::string("<") + n[0] + ">\n<FileVersion>1</FileVersion>\n<" + n[1] + ">1</" + n[1] +
+                           ">\n<" + n[2] + ">2</" + n[2] + ">\n";
+        BinaryStreamBuilder kBinary(FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED, 1);
+        kBinary.Word(1).Word(2);
+        for (unsigned int i = 0; i < 2; ++i)
+        {
+            kXML += std::string("<") + n[3] + "><" + n[4] + ">f" + std::to_string(i) + "</" + n[4] + ">";
+            kBinary.String("f" + std::to_string(i));
+            if (uiKind == 1)
+            {
+                kXML += "<FontSize>12</FontSize><FontStyle>1</FontStyle>";
+                kBinary.Word(12).Word(1);
+            }
+            kXML += std::string("<Permanent>false</Permanent><Comment>c</Comment></") + n[3] + ">\n";
+            kBinary.Word(0).String("c");
+        }
+        kXML += std::string("</") + n[0] + ">\n";
+        Write("resource_lists", std::string(n[5]) + "_xml", std::string(1, static_cast<char>(uiKind)) + kXML);
+        Write("resource_lists", std::string(n[5]) + "_binary",
+              std::string(1, static_cast<char>(uiKind | 4)) + Text(kBinary.Bytes()));
+    }
+    Write("resource_lists", "language", std::string("\x08\xEF\xBB\xBF") + "Kaffee\r\nTee\\nmit Milch\n\nCaf\xC3\xA9");
+    Write("resource_lists", "language_empty_lines", std::string(1, '\x08') + std::string(50, '\n'));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4)
@@ -374,5 +410,7 @@ int main(int argc, char** argv)
                                           std::string("head", 4) + std::string(12, '\0'));
 
     Write("touch_replay", "broken", "5 3 1 1\n10 2 70000 1\n-1 2 3 4\n20 2 1\n30 1 0 0");
+
+    WriteResourceLists();
     return 0;
 }

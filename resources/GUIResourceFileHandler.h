@@ -132,6 +132,9 @@ public:
     void SetResourcePathPrefix(const eC_String& kPrefix);
     const eC_String& GetResourcePathPrefix() const { return m_kPathPrefix; }
 
+    // Whether strategy 2 copies files of the images (off at creation: they open in place).
+    void SetCopyImageFiles(bool bCopy) { m_bCopyImageFiles = bCopy; }
+
     // Opens the file from the sources in the search order; null when none has it.
     // The file is read-only and little-endian until a reader sets its byte order.
     eC_File* Open(const eC_String& kName, BufferingStrategy_t eStrategy);

@@ -14,7 +14,7 @@ std::string RectText(const CGUIRect& kRect)
 }
 
 RecordingGfxWrap::RecordingGfxWrap(unsigned int uiWidth, unsigned int uiHeight)
-    : m_uiWidth(uiWidth), m_uiHeight(uiHeight)
+    : m_bRefuseSlots(false), m_uiWidth(uiWidth), m_uiHeight(uiHeight)
 {
 }
 
@@ -117,12 +117,29 @@ void RecordingGfxWrap::LoadImgImpl(const eC_String& kPath, const ImageResource_t
     char* pcPath = kPath.ToASCII_Alloc();
     RecordLoad(std::string(pcPath ? pcPath : "") + " " + std::to_string(eImageID));
     delete[] pcPath;
+    SetImageSize(eImageID, 1, 1);
 }
 
 void RecordingGfxWrap::LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,
                                    const ImageResource_t& eImageID)
 {
     RecordLoad("memory " + std::to_string(eImageID));
+    SetImageSize(eImageID, 1, 1);
+}
+
+void RecordingGfxWrap::UnloadImg(const ImageResource_t& eImageID)
+{
+    RecordLoad("unload " + std::to_string(eImageID));
+    SetImageSize(eImageID, 0, 0);
+}
+
+bool RecordingGfxWrap::SetNOFImagesImpl(unsigned int uiNOFImages)
+{
+    if (m_bRefuseSlots || uiNOFImages <= m_uiNOFImages)
+        return false;
+    RecordLoad("slots " + std::to_string(uiNOFImages));
+    m_uiNOFImages = uiNOFImages;
+    return true;
 }
 
 unsigned int RecordingGfxWrap::GetImgWidthImpl(const ImageResource_t& eImageID) const

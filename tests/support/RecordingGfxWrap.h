@@ -54,9 +54,13 @@ public:
     // Blits that reached the implementation, as "ID src x,y wxh dst x,y wxh alpha A
     // angle D centre u,v".
     std::vector<std::string> m_kBlits;
-    // Loads that reached the implementation, as "path ID" or "memory ID", with
-    // " locked" when the wrapper's semaphore was held.
+    // Loads that reached the implementation, as "path ID" or "memory ID", unloads
+    // as "unload ID", and growth of the image slots as "slots N", each with
+    // " locked" when the wrapper's semaphore was held. A loaded image exists (1 x 1)
+    // until it is unloaded.
     std::vector<std::string> m_kLoads;
+    // SetNOFImagesImpl refuses while this is set.
+    bool m_bRefuseSlots;
 
     // Makes the image exist with the size; a size of 0 x 0 unloads it.
     void SetImageSize(ImageResource_t eImageID, unsigned int uiWidth, unsigned int uiHeight);
@@ -80,6 +84,8 @@ public:
     virtual void LoadImgImpl(const eC_String& kPath, const ImageResource_t& eImageID);
     virtual void LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,
                              const ImageResource_t& eImageID);
+    virtual void UnloadImg(const ImageResource_t& eImageID);
+    virtual bool SetNOFImagesImpl(unsigned int uiNOFImages);
     virtual unsigned int GetImageSize(const ImageResource_t&) const { return 0; }
     virtual unsigned int GetImgWidthImpl(const ImageResource_t& eImageID) const;
     virtual unsigned int GetImgHeightImpl(const ImageResource_t& eImageID) const;
