@@ -279,6 +279,30 @@ inline int A8Blend(int d, uint32_t uiColor, int a)
     return Grey(Mix8(d, k.r, a), Mix8(d, k.g, a), Mix8(d, k.b, a));
 }
 
+// ---- Colour masks ----
+
+// The weight of a coverage under a global alpha: the coverage itself at 255, else their
+// product over 255 rounded down.
+inline int MaskWeight(int m, int iAlpha)
+{
+    return iAlpha == 255 ? m : m * iAlpha / 255;
+}
+
+// The coverage of a mask pixel: an A8 byte, the alpha byte of ARGB32, the alpha nibble of
+// ARGB4444 widened.
+inline int MaskCoverage(uint32_t p, unsigned int uiBytes)
+{
+    switch (uiBytes)
+    {
+    case 1:
+        return int(p & 0xFF);
+    case 2:
+        return Widen(int(p >> 12) & 0xF, 4);
+    default:
+        return int(p >> 24);
+    }
+}
+
 // ---- The optimised loops ----
 namespace Loops
 {
