@@ -144,8 +144,11 @@ const Format_t kFormats[] = {
          // an A8 target compares only the key's low byte with an A8 source
          return uiType == rUDO_BITMAP_A8 ? s == (uiKey & 0xFFu) : (s & 0xFFFFFFu) == uiKey;
      },
-     {},
-     nullptr,
+     {rUDO_BITMAP_A8, rUDO_BITMAP_RGB32, rUDO_BITMAP_ARGB32, rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB4444},
+     [](uint32_t d, int m, uint32_t uiColor, int A, unsigned int, Route_t) {
+         return OwnColorMask(d, m, A, uint32_t(GreyOf(uiColor)),
+                             [&](uint32_t p, int k) { return uint32_t(A8Blend(int(p), uiColor, k)); });
+     },
      true},
 };
 
