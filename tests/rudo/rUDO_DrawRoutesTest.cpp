@@ -150,6 +150,33 @@ const Format_t kFormats[] = {
                              [&](uint32_t p, int k) { return uint32_t(A8Blend(int(p), uiColor, k)); });
      },
      true},
+    // The formats below have no fill or blit yet.
+    {"ARGB32", rUDO_BITMAP_ARGB32, {}, nullptr, nullptr, nullptr, {rUDO_BITMAP_ARGB32, rUDO_BITMAP_A8},
+     [](uint32_t d, int m, uint32_t uiColor, int A, unsigned int uiMaskBytes, Route_t eRoute) {
+         if (eRoute == ROUTE_LOOPS && uiMaskBytes == 1)
+             return Loops::MixArgb32All(d, uiColor, Loops::Weight9(A == 255 ? m : Loops::Combined(A, m)));
+         return OwnColorMask(d, m, A, uiColor, [&](uint32_t p, int k) { return BlitMixLinear(p, uiColor, k); });
+     },
+     false},
+    {"ARGB4444", rUDO_BITMAP_ARGB4444, {}, nullptr, nullptr, nullptr, {rUDO_BITMAP_ARGB32, rUDO_BITMAP_A8},
+     [](uint32_t d, int m, uint32_t uiColor, int A, unsigned int, Route_t) {
+         // the pixel counts as opaque: its alpha nibble is not read, and 15 is written
+         const ARGB c = Split(uiColor);
+         return OwnColorMask(d, m, A, Pack4444(c), [&](uint32_t p, int k) {
+             const ARGB x = Split4444(p);
+             return Pack4444({255, Mix8(x.r, c.r, k), Mix8(x.g, c.g, k), Mix8(x.b, c.b, k)});
+         });
+     },
+     false},
+    {"RGB32", rUDO_BITMAP_RGB32, {}, nullptr, nullptr, nullptr,
+     {rUDO_BITMAP_A8, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_ARGB32},
+     [](uint32_t d, int m, uint32_t uiColor, int A, unsigned int uiMaskBytes, Route_t) {
+         // the top byte is the pixel's alpha under an ARGB4444 mask, 255 under the others
+         const uint32_t uiTop = uiMaskBytes == 2 ? 0u : 0xFF000000u;
+         return OwnColorMask(d, m, A, uiColor,
+                             [&](uint32_t p, int k) { return BlitMixLinear(p | uiTop, uiColor, k); });
+     },
+     false},
 };
 
 void PrintTo(const Format_t& kFormat, std::ostream* pkOut)
@@ -304,6 +331,8 @@ std::string Describe(unsigned int w, const Clip_t& kClip, const Rect_t& kRect, i
 TEST_P(DrawRoutes, FillRectMatchesEachRouteAtEveryEdgeAndWidth)
 {
     const Format_t& kFormat = GetParam();
+    if (kFormat.Fill == nullptr)
+        GTEST_SKIP() << "no fill";
     const uint32_t auiColors[] = {0xFF3C78B4, 0x80FFFFFF, 0x00FFFFFF, 0x40123456, 0x81000000, 0x03F0A050};
     for (unsigned int w = 1; w <= kMaxWidth; ++w)
     {
@@ -335,6 +364,8 @@ TEST_P(DrawRoutes, FillRectMatchesEachRouteAtEveryEdgeAndWidth)
 TEST_P(DrawRoutes, BlitMatchesEachRouteAtEveryEdgeAndWidth)
 {
     const Format_t& kFormat = GetParam();
+    if (kFormat.Blit == nullptr)
+        GTEST_SKIP() << "no blit";
     const int aiAlphas[] = {255, 128, 0, 77};
     for (unsigned int w = 1; w <= kMaxWidth; ++w)
     {
