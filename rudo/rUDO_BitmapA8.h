@@ -24,6 +24,25 @@ public:
               unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
               unsigned int uiColorKey) override;
 
+    // The blits below draw grey levels: a pixel counts as the grey colour (d, d, d),
+    // colours move it channel by channel and the grey of the result is stored. They read
+    // masks and alpha bitmaps byte by byte whatever their type (a run-length image, a
+    // code stream, draws nothing), and of the flags only rUDO_NOCLIP.
+
+    // An A8 source mixed in by the alpha byte, or an RGB32 source laid over by it; every
+    // other source draws nothing, as does an alpha bitmap smaller than the source area.
+    void BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth, unsigned int uiHeight,
+                   unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
+    // A coverage mask painted in a 0xAARRGGBB colour whose alpha is ignored.
+    void BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                   unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
+    // A two-colour mask, bytes coded A5_2.
+    void Blit2Color(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                    unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor1, unsigned int uiColor2,
+                    unsigned int uiFlags, unsigned char ubAlpha) override;
+
     // Lines and polygons come with the rasterisers; until then an A8 bitmap draws none.
     void DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor, unsigned int uiFlags,
                   float fStartWidth, float fEndWidth) override;
@@ -45,6 +64,9 @@ private:
     // The operations as case tables (rUDO_Cases.h), rows in order.
     static const rUDO_Case ms_akFillCases[];
     static const rUDO_Case ms_akBlitCases[];
+    static const rUDO_Case ms_akBlitAlphaCases[];
+    static const rUDO_Case ms_akBlitColorCases[];
+    static const rUDO_Case ms_akBlit2ColorCases[];
 };
 
 #endif

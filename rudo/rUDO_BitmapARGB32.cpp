@@ -2,6 +2,28 @@
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_ColorBlit.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
+
+namespace
+{
+template <class MaskPixel, class MaskAccess>
+using MaskToARGB32 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned int, rUDO_PixelARGB32_Access>;
+}
+
+// ARGB32 masks always take the own loops; A8 masks take the optimised loops as the
+// other blits do unless flag 0x1 is set. Only the own loops are timed.
+const rUDO_Case rUDO_BitmapARGB32::ms_akBlitColorCases[] = {
+    {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
+    {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
+     rUDO_LOOP_blitcolor_argb32_a8},
+    {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
+    {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_SRCALPHA, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
+    {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT, rUDO_Pixels(&MaskToARGB32<unsigned char, rUDO_PixelA8_Access>::Paint)},
+};
 
 rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                      unsigned char ubFlags, void* pPixels)
@@ -74,4 +96,13 @@ unsigned int rUDO_BitmapARGB32::DebugFontChar(unsigned char ubCharacter, unsigne
                                               unsigned int uiColor)
 {
     return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
+}
+
+void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                                  unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                                  unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw =
+        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
+    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
 }

@@ -3,6 +3,8 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+struct rUDO_Case;
+
 // A bitmap of 0xAARRGGBB pixels with straight alpha, 255 opaque. It remembers whether
 // it may hold a pixel that is not opaque, so that blits of it can take the plain copy
 // when it holds none.
@@ -19,6 +21,16 @@ public:
     // Looks again over the whole bitmap (the rectangle is not used) whether some pixel
     // is not opaque; HasAlpha answers that until the next Unlock.
     void Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2) override;
+
+    // Paints a coverage mask in a 0xAARRGGBB colour: an ARGB32 mask (its alpha bytes) or an A8 mask; any other draws
+    // nothing. alpha is the global alpha; the own loops store the colour word whole only
+    // where the coverage is 255 at global alpha 255.
+    // A8 masks take the optimised loops where render state 29 of the screen is 1 and
+    // flag 0x1 is clear; those move the pixel's alpha toward the colour's, the own loops
+    // lay the coverage over it.
+    void BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                   unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
 
     // Lines, polygons and rectangle fills come with their rasterisers and fill loops;
     // until then they draw nothing here.
@@ -45,6 +57,9 @@ public:
                                unsigned int uiColor) override;
 
 private:
+    // The colour-mask blit as a case table (rUDO_Cases.h), rows in order.
+    static const rUDO_Case ms_akBlitColorCases[];
+
     bool m_bHasAlpha;
 };
 

@@ -2,7 +2,25 @@
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_ColorBlit.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
 #include "rudo/rUDO_PixelARGB4444_Access.h"
+
+namespace
+{
+template <class MaskPixel, class MaskAccess>
+using MaskToARGB4444 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned short, rUDO_PixelARGB4444_Access>;
+}
+#include "rudo/rUDO_PixelARGB4444_Access.h"
+
+const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitColorCases[] = {
+    {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
+    {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskToARGB4444<unsigned char, rUDO_PixelA8_Access>::Paint)},
+};
 
 rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                          unsigned char ubFlags, void* pPixels)
@@ -77,4 +95,13 @@ unsigned int rUDO_BitmapARGB4444::DebugFontChar(unsigned char ubCharacter, unsig
 {
     return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
                                          g_kPerf_DebugText);
+}
+
+void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                                    unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                                    unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw =
+        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
+    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
 }

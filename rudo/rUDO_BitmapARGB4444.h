@@ -3,6 +3,8 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+struct rUDO_Case;
+
 // A bitmap of 16-bit pixels with A in bits 15-12, R 11-8, G 7-4 and B 3-0, straight
 // alpha, 15 opaque. Like ARGB32 it remembers whether it may hold a pixel that is not
 // opaque.
@@ -19,6 +21,15 @@ public:
     // Looks again over the whole bitmap (the rectangle is not used) whether some pixel
     // is not opaque; HasAlpha answers that until the next Unlock.
     void Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2) override;
+
+    // Paints a coverage mask in a 0xAARRGGBB colour: an ARGB32 mask (its alpha bytes) or an A8 mask; any other draws
+    // nothing. alpha is the global alpha; the own loops store the colour word whole only
+    // where the coverage is 255 at global alpha 255.
+    // The destination counts as opaque: every pixel painted leaves with alpha 15 but
+    // those where the colour is stored whole. Flags other than rUDO_NOCLIP change nothing.
+    void BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                   unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
 
     // Lines, polygons and rectangle fills come with their rasterisers and fill loops;
     // until then they draw nothing here.
@@ -48,6 +59,9 @@ public:
                                unsigned int uiColor) override;
 
 private:
+    // The colour-mask blit as a case table (rUDO_Cases.h), rows in order.
+    static const rUDO_Case ms_akBlitColorCases[];
+
     bool m_bHasAlpha;
 };
 

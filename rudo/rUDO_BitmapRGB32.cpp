@@ -2,6 +2,36 @@
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_ColorBlit.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
+#include "rudo/rUDO_PixelARGB4444_Access.h"
+
+namespace
+{
+// The pixel as a destination that counts as opaque: read back with top byte 0xFF, so
+// that a blend leaves 0xFF there; the colour word is stored whole.
+class OpaqueRGB32_t
+{
+public:
+    static uint32_t ReadBack(uint32_t uiPixel) { return uiPixel | 0xFF000000u; }
+    static uint32_t FromColor(uint32_t uiColor) { return uiColor; }
+};
+
+// Under an ARGB4444 mask the top byte is the pixel's alpha: the ARGB32 blend.
+template <class MaskPixel, class MaskAccess, class DstAccess>
+using MaskToRGB32 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned int, DstAccess>;
+}
+
+const rUDO_Case rUDO_BitmapRGB32::ms_akBlitColorCases[] = {
+    {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskToRGB32<unsigned char, rUDO_PixelA8_Access, OpaqueRGB32_t>::Paint)},
+    {rUDO_SRC_ARGB4444, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskToRGB32<unsigned short, rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>::Paint)},
+    {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskToRGB32<unsigned int, rUDO_PixelARGB32_Access, OpaqueRGB32_t>::Paint)},
+};
 
 rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                                    unsigned char ubFlags, void* pPixels)
@@ -61,4 +91,13 @@ unsigned int rUDO_BitmapRGB32::DebugFontChar(unsigned char ubCharacter, unsigned
                                              unsigned int uiColor)
 {
     return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
+}
+
+void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                                 unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                                 unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw =
+        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
+    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
 }

@@ -3,6 +3,8 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+struct rUDO_Case;
+
 // A bitmap of 0x00RRGGBB pixels. The top byte carries no colour; what writes it is
 // stated by each operation, and some blends read it back as a destination alpha.
 class rUDO_BitmapRGB32 : public rUDO_Bitmap
@@ -16,6 +18,17 @@ public:
 
     void* Lock() override;
     void Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2) override;
+
+    // Paints a coverage mask in a 0xAARRGGBB colour: an A8, ARGB4444 (its alpha nibbles)
+    // or ARGB32 (its alpha bytes) mask; any other draws
+    // nothing. alpha is the global alpha; the own loops store the colour word whole only
+    // where the coverage is 255 at global alpha 255.
+    // Under A8 and ARGB32 masks the pixel counts as opaque (top byte 0xFF after the
+    // blend, also at coverage 0); under an ARGB4444 mask the top byte is its alpha, and
+    // the coverage is laid over it. Flags other than rUDO_NOCLIP change nothing.
+    void BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                   unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
 
     // Lines, polygons and rectangle fills come with their rasterisers and fill loops;
     // until then they draw nothing here.
@@ -36,6 +49,10 @@ public:
 
     unsigned int DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
                                unsigned int uiColor) override;
+
+private:
+    // The colour-mask blit as a case table (rUDO_Cases.h), rows in order.
+    static const rUDO_Case ms_akBlitColorCases[];
 };
 
 #endif

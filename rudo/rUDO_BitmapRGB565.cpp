@@ -5,6 +5,7 @@
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_BitmapRLE.h"
 #include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_ColorBlit.h"
 #include "rudo/rUDO_PixelA5_2_Access.h"
 #include "rudo/rUDO_PixelA8_Access.h"
 #include "rudo/rUDO_PixelARGB32_Access.h"
@@ -29,6 +30,9 @@ using AlphaBlitTo565 = rUDO_AlphaBlit<Pixel, Pixel*, Access, unsigned int, Alpha
 
 typedef BlitTo565<unsigned short, rUDO_PixelRGB565_Access> Own565_t;
 typedef BlitTo565<unsigned char, rUDO_PixelA5_2_Access> TwoColorMask_t;
+
+template <class MaskPixel, class MaskAccess>
+using MaskTo565 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned short, rUDO_PixelRGB565_Access>;
 
 // The bitmap an alpha blit takes its per-pixel alpha from: an A8 bitmap for RGB32, A8
 // and RGB565 colour, an ARGB32 or ARGB4444 bitmap (null: the colour bitmap itself) for
@@ -146,6 +150,21 @@ const rUDO_Case rUDO_BitmapRGB565::ms_akBlitAlphaCases[] = {
      rUDO_Stream(&BlitRunLength<rUDO_RLEBLIT_ALPHABLIT | rUDO_RLEBLIT_GLOBALALPHA>)},
 };
 
+// A8 masks take the optimised loops as Blit does unless flag 0x1 is set; the loops
+// blend the packed fields by 6-bit weights, the own loops the read-back channels by
+// 8-bit ones. Only the own loops are timed.
+const rUDO_Case rUDO_BitmapRGB565::ms_akBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
+     rUDO_LOOP_blitcolor_rgb565_a8},
+    {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blitcolor_rgb565_a8_ag},
+    {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_SRCALPHA, nullptr, rUDO_LOOP_blitcolor_rgb565_a8_ag},
+    {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT, rUDO_Pixels(&MaskTo565<unsigned char, rUDO_PixelA8_Access>::Paint)},
+    {rUDO_SRC_ARGB4444, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskTo565<unsigned short, rUDO_PixelARGB4444_Access>::Paint)},
+    {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
+     rUDO_Pixels(&MaskTo565<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
+};
+
 // A run-length image's memory is a code stream, not rows of bytes: it is no mask.
 const rUDO_Case rUDO_BitmapRGB565::ms_akBlit2ColorCases[] = {
     {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr, rUDO_Pixels(&TwoColorMask_t::TwoColor)},
@@ -209,6 +228,15 @@ void rUDO_BitmapRGB565::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, u
     kDraw.m_bAlphaPlane = true;
     kDraw.m_pkAlpha = AlphaPlaneFor(pkSource, pkAlpha);
     rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
+}
+
+void rUDO_BitmapRGB565::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
+                                  unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor,
+                                  unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw =
+        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
+    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
 }
 
 void rUDO_BitmapRGB565::Blit2Color(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,

@@ -38,6 +38,13 @@ public:
     void BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth, unsigned int uiHeight,
                    unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
                    unsigned char ubAlpha) override;
+    // Paints a coverage mask in a 0xAARRGGBB colour: an A8, ARGB4444 (alpha nibble) or
+    // ARGB32 (alpha byte) mask; any other draws nothing. The colour's alpha reaches no
+    // pixel; alpha is the global alpha. A8 masks take the optimised loops as the others
+    // do; the own loops' full-coverage store happens only at global alpha 255.
+    void BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                   unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
     // Paints a two-colour mask (bytes coded A5_2, whatever the mask's format); only
     // rUDO_NOCLIP is read.
     void Blit2Color(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
@@ -70,6 +77,7 @@ private:
     static const rUDO_Case ms_akFillCases[];
     static const rUDO_Case ms_akBlitCases[];
     static const rUDO_Case ms_akBlitAlphaCases[];
+    static const rUDO_Case ms_akBlitColorCases[];
     static const rUDO_Case ms_akBlit2ColorCases[];
 
     // Hands a run-length image to its decoding blit with the mode bits; logs instead

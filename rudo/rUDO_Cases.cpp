@@ -183,6 +183,18 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
     return kDraw;
 }
 
+rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
+                         unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor,
+                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(pkDst, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_uiColor = uiColor;
+    kDraw.m_uiValue = pkDst->ColorFromARGB(static_cast<unsigned char>(uiColor >> 24),
+                                           static_cast<unsigned char>(uiColor >> 16),
+                                           static_cast<unsigned char>(uiColor >> 8), static_cast<unsigned char>(uiColor));
+    return kDraw;
+}
+
 void rUDO_RunFill(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw)
 {
     rUDO_Bitmap* pkDst = rkDraw.m_pkDst;
@@ -204,27 +216,31 @@ void rUDO_RunBlit(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw)
         !pkDst->ClipBlitrect(pkSrc, rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY,
                              rkDraw.m_iDstX, rkDraw.m_iDstY))
         return;
-    // The clip may leave an empty rectangle at the clip rectangle's edge.
-    if (pkSrc == nullptr || pkDst->GetPixels() == nullptr || rkDraw.m_uiWidth == 0 || rkDraw.m_uiHeight == 0)
+    if (pkSrc == nullptr || pkDst->GetPixels() == nullptr)
         return;
     const rUDO_Case* pkRow = FirstCase(pkRows, uiRows, rkDraw);
     if (pkRow == nullptr)
         return;
-    if (pkRow->m_kAction.m_eKind != rUDO_CaseAction::STREAM)
+    const bool bStream = pkRow->m_kAction.m_eKind == rUDO_CaseAction::STREAM;
+    if (!bStream && pkSrc->GetPixels() == nullptr)
+        return;
+    // The clip may leave an empty rectangle at the clip rectangle's edge, and an
+    // unclipped one may lie beside a bitmap: the row's counter still times the empty call.
+    if (rkDraw.m_uiWidth == 0 || rkDraw.m_uiHeight == 0 ||
+        (!bStream && !pkDst->BoundBlitrect(pkSrc, rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_uiSrcX,
+                                           rkDraw.m_uiSrcY, rkDraw.m_iDstX, rkDraw.m_iDstY)))
     {
-        if (pkSrc->GetPixels() == nullptr || !pkDst->BoundBlitrect(pkSrc, rkDraw.m_uiWidth, rkDraw.m_uiHeight,
-                                                                   rkDraw.m_uiSrcX, rkDraw.m_uiSrcY,
-                                                                   rkDraw.m_iDstX, rkDraw.m_iDstY))
-            return;
-        // The alpha bitmap is read at the source's positions: it must cover the whole
-        // source area.
-        const rUDO_Bitmap* pkAlpha = rkDraw.m_pkAlpha;
-        if (rkDraw.m_bAlphaPlane &&
-            (pkAlpha == nullptr || pkAlpha->GetPixels() == nullptr ||
-             uint64_t(rkDraw.m_uiSrcX) + rkDraw.m_uiWidth > pkAlpha->GetWidth() ||
-             uint64_t(rkDraw.m_uiSrcY) + rkDraw.m_uiHeight > pkAlpha->GetHeight()))
-            return;
+        eDBG_PerfScope kTime(pkRow->m_ppkCounter != nullptr ? *pkRow->m_ppkCounter : nullptr);
+        return;
     }
+    // The alpha bitmap is read at the source's positions: it must cover the whole
+    // source area.
+    const rUDO_Bitmap* pkAlpha = rkDraw.m_pkAlpha;
+    if (!bStream && rkDraw.m_bAlphaPlane &&
+        (pkAlpha == nullptr || pkAlpha->GetPixels() == nullptr ||
+         uint64_t(rkDraw.m_uiSrcX) + rkDraw.m_uiWidth > pkAlpha->GetWidth() ||
+         uint64_t(rkDraw.m_uiSrcY) + rkDraw.m_uiHeight > pkAlpha->GetHeight()))
+        return;
     Run(*pkRow, rkDraw);
 }
 

@@ -48,6 +48,12 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
                         unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
                         unsigned char ubAlpha);
 
+// A colour-mask blit: the colour 0xAARRGGBB for the own loops and, as the optimised
+// loops take it, converted by the destination's ColorFromARGB.
+rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
+                         unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor,
+                         unsigned int uiFlags, unsigned char ubAlpha);
+
 // Source types a row takes, one bit per type ID (IDs from 31 on share the top bit).
 inline constexpr unsigned int rUDO_SourceBit(unsigned int uiType)
 {
@@ -142,7 +148,8 @@ struct rUDO_Case
 void rUDO_RunFill(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw);
 // The frame of a blit: clipping unless rUDO_NOCLIP, the first row that applies, and for
 // a row on pixels the rectangle kept inside both bitmaps (and inside the alpha bitmap,
-// which must be there).
+// which must be there). A rectangle that ends empty draws nothing but still runs the
+// row's counter once; a call no row takes runs none.
 void rUDO_RunBlit(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw);
 
 template <size_t N>

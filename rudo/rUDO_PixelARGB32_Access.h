@@ -15,6 +15,10 @@ public:
     // As RGB32's: the alpha takes no part, and a key with a top byte never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
 
+    // As a destination of 0xAARRGGBB blends: the word itself both ways, alpha included.
+    static uint32_t ReadBack(uint32_t uiPixel) { return uiPixel; }
+    static uint32_t FromColor(uint32_t uiColor) { return uiColor; }
+
     // Colour mixed toward src with a, src's own alpha ignored; the alpha becomes a laid
     // over dst's alpha.
     static unsigned int MixLinear(unsigned int uiDst, unsigned int uiSrc, unsigned char ubA)

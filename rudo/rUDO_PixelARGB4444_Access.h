@@ -31,6 +31,18 @@ public:
                                            rUDO_Narrow4(b));
     }
 
+    // As a destination of 0xAARRGGBB blends that treat it as opaque: the colour nibbles
+    // widened under alpha 255 (the alpha nibble is not read), and a word narrowed with its
+    // alpha.
+    static uint32_t ReadBack(uint32_t uiPixel)
+    {
+        return 0xFF000000u | (Widen(static_cast<unsigned short>(uiPixel)) & 0x00FFFFFFu);
+    }
+    static unsigned short FromColor(uint32_t uiColor)
+    {
+        return Narrow(rUDO_Alpha(uiColor), rUDO_Red(uiColor), rUDO_Green(uiColor), rUDO_Blue(uiColor));
+    }
+
     // As rUDO_PixelARGB32_Access::MixLinear on the widened pixels.
     static unsigned short MixLinear(unsigned short usDst, unsigned short usSrc, unsigned char ubA)
     {

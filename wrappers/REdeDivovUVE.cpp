@@ -34,7 +34,6 @@ const char kNoPolygon[] = "no polygon rasteriser is installed; the rectangle is 
 const char kNoPrimitive[] = "no primitive builder is installed; the shape is not drawn.";
 const char kNoStretch[] = "no stretch blit is installed; the image is not drawn.";
 const char kNoRotation[] = "no rotation blit is installed; the image is not drawn.";
-const char kNoColorMask[] = "no colour-mask blit onto RGB565 is installed; the glyph is not drawn.";
 }
 
 void REdeDivovUVE::CModifyableBitmap::Point(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
@@ -791,8 +790,6 @@ void REdeDivovUVE::BlitImgExtImpl(const CGUIImageData& kImageData, const float& 
     m_pkRenderBitmap->BlitColor(m_pkModifyableBitmap, kImageData.GetWidth(), kImageData.GetHeight(), 0, 0,
                                 eC_SaturateToInt(fX), eC_SaturateToInt(fY), m_uiForegroundColor, m_uiBlitFlags,
                                 static_cast<unsigned char>(m_uiForegroundColor >> 24));
-    if (m_pkRenderBitmap->GetType() == rUDO_BITMAP_RGB565)
-        ReportNotDrawn("BlitImgExtImpl", kNoColorMask);
 }
 
 void REdeDivovUVE::BlitMemoryImpl(void* pData, const unsigned int& uiSrcX, const unsigned int& uiSrcY,

@@ -1,3 +1,4 @@
+#include "tests/support/PixelReference.h"
 #include "tests/support/TestBitmap.h"
 
 #include "rudo/rUDO_BitmapA8.h"
@@ -398,6 +399,164 @@ TEST_F(A8Target, BlitSingleValuesAndRefusedSources)
     m_pkTarget->Blit(nullptr, 4, 4, 0, 0, 0, 0, rUDO_NOCLIP, 255, 0);
     pkRGB32->Release();
     pkA8->Release();
+}
+
+// ---------------------------------------------------------------------------------------
+// BlitAlpha, BlitColor and Blit2Color (BlitColor at every edge: rUDO_DrawRoutesTest.cpp)
+
+TEST_F(A8Target, GreyBlitsWorkedExamples)
+{
+    enum Op_t
+    {
+        ALPHA,
+        COLOR,
+        TWOCOLOR
+    };
+    struct Case
+    {
+        Op_t eOp;
+        unsigned int uiSourceType; // BlitAlpha's source
+        uint32_t uiSource;         // its pixel, or the mask byte
+        unsigned char ubAlphaByte; // BlitAlpha's alpha byte
+        uint32_t uiColor;
+        unsigned char ubGlobal, ubBefore, ubAfter;
+    };
+    const Case akCases[] = {
+        {ALPHA, rUDO_BITMAP_A8, 255, 255, 0, 255, 0, 254},
+        {ALPHA, rUDO_BITMAP_A8, 255, 255, 0, 128, 0, 127},
+        {ALPHA, rUDO_BITMAP_A8, 255, 0, 0, 255, 0, 0},
+        {ALPHA, rUDO_BITMAP_RGB32, 0x00FFFFFF, 255, 0, 255, 0, 255},
+        {ALPHA, rUDO_BITMAP_RGB32, 0x00FFFFFF, 128, 0, 255, 0, 127},
+        {ALPHA, rUDO_BITMAP_RGB32, 0x00FFFFFF, 1, 0, 254, 0, 0},
+        {COLOR, 0, 255, 0, 0xFFFFFFFF, 255, 9, 255},
+        {COLOR, 0, 128, 0, 0xFFFFFFFF, 255, 0, 127},
+        {COLOR, 0, 0, 0, 0xFFFFFFFF, 255, 9, 9},
+        {COLOR, 0, 255, 0, 0xFFFFFFFF, 254, 0, 253},
+        {COLOR, 0, 128, 0, 0x00FFFFFF, 255, 0, 127}, // the colour's alpha is ignored
+        // colour 1 black, colour 2 white
+        {TWOCOLOR, 0, 0x00, 0, 0, 255, 9, 9},
+        {TWOCOLOR, 0, 0x06, 0, 0, 255, 9, 255},
+        {TWOCOLOR, 0, 0xFE, 0, 0, 255, 9, 255},
+        {TWOCOLOR, 0, 0xFC, 0, 0, 255, 9, 0},
+        {TWOCOLOR, 0, 0x02, 0, 0, 255, 9, 1},
+        {TWOCOLOR, 0, 0x06, 0, 0, 128, 0, 126},
+        {TWOCOLOR, 0, 0x06, 0, 0, 0, 9, 9},
+        {TWOCOLOR, 0, 0x84, 0, 0, 0, 9, 9},
+        {TWOCOLOR, 0, 0x82, 0, 0, 0, 9, 133}, // tag 2 (weight 0x86) is written whatever the alpha
+    };
+    rUDO_Bitmap* pkA8 = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 1, 1, 0, nullptr);
+    rUDO_Bitmap* pkRGB32 = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB32, 1, 1, 0, nullptr);
+    // An alpha bitmap of any type is read byte by byte: the ARGB32 pixel's first byte.
+    rUDO_Bitmap* pkAlpha = m_pkScreen->CreateBitmap(rUDO_BITMAP_ARGB32, 1, 1, 0, nullptr);
+    ASSERT_TRUE(pkA8 != nullptr && pkRGB32 != nullptr && pkAlpha != nullptr);
+    for (const Case& c : akCases)
+    {
+        *static_cast<unsigned char*>(pkA8->GetPixels()) = static_cast<unsigned char>(c.uiSource);
+        *static_cast<uint32_t*>(pkRGB32->GetPixels()) = c.uiSource;
+        *static_cast<uint32_t*>(pkAlpha->GetPixels()) = 0x5A5A5A00u | c.ubAlphaByte;
+        Pixels()[0] = c.ubBefore;
+        switch (c.eOp)
+        {
+        case ALPHA:
+            m_pkTarget->BlitAlpha(c.uiSourceType == rUDO_BITMAP_A8 ? pkA8 : pkRGB32, pkAlpha, 1, 1, 0, 0, 0, 0, 0,
+                                  c.ubGlobal);
+            break;
+        case COLOR:
+            m_pkTarget->BlitColor(pkA8, 1, 1, 0, 0, 0, 0, c.uiColor, 0, c.ubGlobal);
+            break;
+        case TWOCOLOR:
+            m_pkTarget->Blit2Color(pkA8, 1, 1, 0, 0, 0, 0, 0xFF000000, 0xFFFFFFFF, 0, c.ubGlobal);
+            break;
+        }
+        EXPECT_EQ(int(c.ubAfter), int(Pixels()[0]))
+            << "op " << c.eOp << std::hex << " source " << c.uiSource << std::dec << " alpha byte "
+            << int(c.ubAlphaByte) << " global " << int(c.ubGlobal);
+    }
+    pkAlpha->Release();
+    pkRGB32->Release();
+    pkA8->Release();
+}
+
+// Every alpha byte and every two-colour byte (so every tag) under a set of global alphas,
+// over several greys, against the plain rules; flags other than rUDO_NOCLIP and the
+// optimised loops change nothing.
+TEST_F(A8Target, AlphaAndTwoColourBlitsFollowTheGreyRules)
+{
+    rUDO_Bitmap* pkBytes = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 256, 1, 0, nullptr);
+    rUDO_Bitmap* pkA8 = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 256, 1, 0, nullptr);
+    rUDO_Bitmap* pkRGB32 = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB32, 256, 1, 0, nullptr);
+    rUDO_Bitmap* pkDst = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 256, 1, 0, nullptr);
+    ASSERT_TRUE(pkBytes != nullptr && pkA8 != nullptr && pkRGB32 != nullptr && pkDst != nullptr);
+    unsigned char* pubBytes = static_cast<unsigned char*>(pkBytes->GetPixels());
+    unsigned char* pubDst = static_cast<unsigned char*>(pkDst->GetPixels());
+    for (unsigned int x = 0; x < 256; ++x)
+    {
+        pubBytes[x] = static_cast<unsigned char>(x);
+        static_cast<unsigned char*>(pkA8->GetPixels())[x] = static_cast<unsigned char>(x * 97 + 5);
+        static_cast<uint32_t*>(pkRGB32->GetPixels())[x] = (x * 0x9E3779B9u) ^ 0xA5000000u;
+    }
+    const uint32_t c1 = 0xFF3080F0, c2 = 0x00E02010;
+    for (bool bLoops : {false, true})
+        for (int G : {255, 254, 128, 77, 1, 0})
+            for (int d : {0, 130, 255})
+            {
+                SetLoops(bLoops);
+                const unsigned int uiFlags = bLoops ? rUDO_BLIT_COLORKEY | rUDO_BLIT_BILINEAR : 0;
+                const unsigned char ubG = static_cast<unsigned char>(G);
+                std::fill(pubDst, pubDst + 256, static_cast<unsigned char>(d));
+                pkDst->BlitAlpha(pkA8, pkBytes, 256, 1, 0, 0, 0, 0, uiFlags, ubG);
+                for (int x = 0; x < 256; ++x)
+                    ASSERT_EQ(PixelRef::A8AlphaFromA8(d, static_cast<unsigned char*>(pkA8->GetPixels())[x], x, G),
+                              pubDst[x])
+                        << "A8 source, alpha " << x << " global " << G << " over " << d;
+                std::fill(pubDst, pubDst + 256, static_cast<unsigned char>(d));
+                pkDst->BlitAlpha(pkRGB32, pkBytes, 256, 1, 0, 0, 0, 0, uiFlags, ubG);
+                for (int x = 0; x < 256; ++x)
+                    ASSERT_EQ(PixelRef::A8AlphaFromRGB32(d, static_cast<uint32_t*>(pkRGB32->GetPixels())[x], x, G),
+                              pubDst[x])
+                        << "RGB32 source, alpha " << x << " global " << G << " over " << d;
+                std::fill(pubDst, pubDst + 256, static_cast<unsigned char>(d));
+                pkDst->Blit2Color(pkBytes, 256, 1, 0, 0, 0, 0, c1, c2, uiFlags, ubG);
+                for (int x = 0; x < 256; ++x)
+                    ASSERT_EQ(PixelRef::A8TwoColor(d, x, c1, c2, G), pubDst[x])
+                        << "byte " << x << " global " << G << " over " << d;
+            }
+    pkDst->Release();
+    pkRGB32->Release();
+    pkA8->Release();
+    pkBytes->Release();
+}
+
+// The alpha blit reads its alpha bitmap at the source's positions: without one, without
+// its pixels or smaller than the clipped source area it draws nothing, as for a source
+// of another format.
+TEST_F(A8Target, AlphaBlitRefusesWhatItCannotRead)
+{
+    rUDO_Bitmap* pkSource = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 4, 4, 0, nullptr);
+    rUDO_Bitmap* pkAlpha = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 4, 4, 0, nullptr);
+    rUDO_Bitmap* pkSmall = m_pkScreen->CreateBitmap(rUDO_BITMAP_A8, 4, 3, 0, nullptr);
+    rUDO_Bitmap* pkARGB32 = m_pkScreen->CreateBitmap(rUDO_BITMAP_ARGB32, 4, 4, 0, nullptr);
+    rUDO_BitmapA8 kNoPixels(nullptr, 4, 4, 0, nullptr);
+    ASSERT_TRUE(pkSource != nullptr && pkAlpha != nullptr && pkSmall != nullptr && pkARGB32 != nullptr);
+    for (rUDO_Bitmap* pk : {pkSource, pkAlpha, pkSmall, pkARGB32})
+        pk->Clear(0xFFFFFFFF);
+    Paint();
+    const std::vector<unsigned char> vBefore = Snapshot();
+    for (unsigned int uiFlags : {0u, rUDO_NOCLIP})
+    {
+        m_pkTarget->BlitAlpha(pkSource, nullptr, 4, 4, 0, 0, 1, 1, uiFlags, 255);
+        m_pkTarget->BlitAlpha(pkSource, &kNoPixels, 4, 4, 0, 0, 1, 1, uiFlags, 255);
+        m_pkTarget->BlitAlpha(pkSource, pkSmall, 4, 4, 0, 0, 1, 1, uiFlags, 255);
+        m_pkTarget->BlitAlpha(pkARGB32, pkAlpha, 4, 4, 0, 0, 1, 1, uiFlags, 255);
+        m_pkTarget->BlitAlpha(nullptr, pkAlpha, 4, 4, 0, 0, 1, 1, uiFlags, 255);
+    }
+    EXPECT_EQ(vBefore, Snapshot());
+    // The small alpha bitmap serves a source area it covers.
+    m_pkTarget->BlitAlpha(pkSource, pkSmall, 4, 3, 0, 0, 1, 1, 0, 255);
+    EXPECT_EQ(254, Pixels()[1 * W + 1]);
+    EXPECT_EQ(vBefore[4 * W + 1], Pixels()[4 * W + 1]);
+    for (rUDO_Bitmap* pk : {pkSource, pkAlpha, pkSmall, pkARGB32})
+        pk->Release();
 }
 
 TEST_F(A8Target, BlitWithoutClippingStartsInsideAndStaysInside)

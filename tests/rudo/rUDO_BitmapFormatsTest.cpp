@@ -10,6 +10,7 @@
 #include "rudo/rUDO_BitmapRGB32.h"
 #include "rudo/rUDO_BitmapRGB565.h"
 #include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_RenderState.h"
 #include "rudo/rUDO_Screen.h"
 
 #include <gtest/gtest.h>
@@ -441,5 +442,80 @@ TEST_F(Formats, TwoColourBlitsDrawNothingOntoTheThirtyTwoBitAndARGB4444Formats)
         for (unsigned int uiFlags : {0u, rUDO_NOCLIP})
             pkBitmap->Blit2Color(pkMask.get(), 4, 4, 0, 0, 0, 0, 0xFFFFFFFF, 0xFF000000, uiFlags, 255);
         EXPECT_EQ(vBefore, std::vector<unsigned char>(pubPixels, pubPixels + 16 * f.uiBytes)) << f.pcName;
+    }
+}
+
+// The colour-mask blits' worked examples (every pixel against the reference:
+// rUDO_DrawRoutesTest.cpp); pixels are words of the destination's format.
+TEST_F(Formats, ColourMaskWorkedExamples)
+{
+    struct Case
+    {
+        unsigned int uiDst, uiMask;
+        uint32_t uiMaskPixel, uiColor;
+        unsigned char ubAlpha;
+        uint32_t uiBefore;
+        bool bLoops;
+        unsigned int uiFlags;
+        uint32_t uiAfter;
+    };
+    const unsigned int A32 = rUDO_BITMAP_ARGB32, A4 = rUDO_BITMAP_ARGB4444, R32 = rUDO_BITMAP_RGB32,
+                       M8 = rUDO_BITMAP_A8;
+    const Case akCases[] = {
+        // ARGB32: the colour word whole at full coverage, else the colour's alpha takes no part
+        {A32, M8, 255, 0x80FF0000, 255, 0x12345678, false, 0, 0x80FF0000},
+        {A32, M8, 128, 0x00FF0000, 255, 0xFF000000, false, 0, 0xFF7F0000},
+        {A32, M8, 128, 0xFF0000FF, 255, 0x00000000, false, 0, 0x8000007F},
+        {A32, M8, 255, 0xFFFFFFFF, 128, 0x80102030, false, 0, 0xBF878F97},
+        {A32, M8, 255, 0xFFFFFFFF, 254, 0x00000000, false, 0, 0xFEFDFDFD},
+        {A32, M8, 255, 0xFF000000, 128, 0x00FFFFFF, false, 0, 0x807F7F7F},
+        {A32, M8, 0, 0xFFFFFFFF, 77, 0x12345678, false, 0, 0x12345678},
+        {A32, M8, 200, 0xFFFFFFFF, 0, 0x12345678, false, 0, 0x12345678},
+        {A32, A32, 0x80E0C0A0, 0x00FF0000, 255, 0xFF000000, false, 0, 0xFF7F0000},
+        // the loops move all four channels toward the colour
+        {A32, M8, 255, 0x80FF0000, 255, 0x12345678, true, 0, 0x80FF0000},
+        {A32, M8, 128, 0xFFFFFFFF, 255, 0xFF000000, true, 0, 0xFF7F7F7F},
+        {A32, M8, 1, 0xFFFFFFFF, 255, 0x00000000, true, 0, 0x01010101},
+        {A32, M8, 1, 0xFFFFFFFF, 255, 0x00000000, true, rUDO_BLIT_COLORKEY, 0x01000000},
+        {A32, A32, 0x01000000, 0xFFFFFFFF, 255, 0x00000000, true, 0, 0x01000000},
+        // ARGB4444: opaque after every blend, the colour's own alpha only where stored whole
+        {A4, M8, 0, 0xFFFFFFFF, 255, 0x0000, false, 0, 0xF000},
+        {A4, M8, 0, 0xFFFFFFFF, 128, 0x5ABC, false, 0, 0xFABC},
+        {A4, M8, 255, 0x80FF8040, 255, 0x1234, false, 0, 0x8F84},
+        {A4, M8, 255, 0x00FFFFFF, 255, 0x1234, false, 0, 0x0FFF},
+        {A4, M8, 128, 0xFFFFFFFF, 255, 0x0000, false, 0, 0xF777},
+        {A4, M8, 255, 0xFF000000, 128, 0xFFFF, false, 0, 0xF777},
+        {A4, M8, 255, 0xFFFFFFFF, 254, 0x0000, false, 0, 0xFFFF},
+        {A4, M8, 16, 0xFFFFFFFF, 255, 0x8888, false, 0, 0xF888},
+        {A4, A32, 0xFF000000, 0x80FF8040, 255, 0x1234, false, 0, 0x8F84},
+        {A4, M8, 128, 0xFFFFFFFF, 255, 0x0000, true, 0, 0xF777},
+        // RGB32: the top byte 0xFF under A8 and ARGB32 masks, the over-alpha under ARGB4444
+        {R32, M8, 128, 0x00FF0000, 255, 0x00000000, false, 0, 0xFF7F0000},
+        {R32, A4, 0x8000, 0x000000FF, 255, 0x00000000, false, 0, 0x88000087},
+        {R32, M8, 0, 0xFFFFFFFF, 255, 0x00123456, false, 0, 0xFF123456},
+        {R32, A32, 0x00FFFFFF, 0xFFFFFFFF, 255, 0x00123456, false, 0, 0xFF123456},
+        {R32, A4, 0x0FFF, 0xFFFFFFFF, 255, 0x00123456, false, 0, 0x00123456},
+        {R32, M8, 255, 0xFF000000, 128, 0x00FFFFFF, false, 0, 0xFF7F7F7F},
+        {R32, A4, 0xF000, 0xFF000000, 128, 0x40FFFFFF, false, 0, 0x9F7F7F7F},
+        {R32, M8, 255, 0x80112233, 255, 0x00FFFFFF, false, 0, 0x80112233},
+        {R32, M8, 254, 0x80FFFFFF, 255, 0x00000000, false, 0, 0xFFFDFDFD},
+        {R32, M8, 255, 0x80FFFFFF, 254, 0x00000000, false, 0, 0xFFFDFDFD},
+        {R32, A32, 0x80FF00FF, 0x00FF0000, 255, 0x00000000, true, 0, 0xFF7F0000},
+    };
+    for (const Case& c : akCases)
+    {
+        m_pkScreen->GetRenderState().Set(rUDO_RenderState::rUDO_RS_OPTIMIZEDBLIT, c.bLoops ? 1 : 0);
+        BitmapPtr pkDst(m_pkScreen->CreateBitmap(c.uiDst, 3, 2, 0, nullptr));
+        BitmapPtr pkMask(m_pkScreen->CreateBitmap(c.uiMask, 1, 1, 0, nullptr));
+        ASSERT_TRUE(pkDst && pkMask);
+        const unsigned int uiBytes = rUDO_BytesPerPixel(c.uiDst);
+        std::memcpy(pkMask->GetPixels(), &c.uiMaskPixel, rUDO_BytesPerPixel(c.uiMask));
+        std::memcpy(pkDst->PixelAt(2, 1), &c.uiBefore, uiBytes);
+        pkDst->BlitColor(pkMask.get(), 1, 1, 0, 0, 2, 1, c.uiColor, c.uiFlags, c.ubAlpha);
+        uint32_t uiAfter = 0;
+        std::memcpy(&uiAfter, pkDst->PixelAt(2, 1), uiBytes);
+        EXPECT_EQ(c.uiAfter, uiAfter) << "destination " << c.uiDst << " mask " << c.uiMask << std::hex << " pixel "
+                                      << c.uiMaskPixel << " colour " << c.uiColor << " over " << c.uiBefore
+                                      << std::dec << " alpha " << int(c.ubAlpha) << " loops " << c.bLoops;
     }
 }

@@ -754,6 +754,60 @@ TEST_F(RGB565Target, Blit2ColorMatchesTheReferenceAtEveryEdge)
 }
 
 // ---------------------------------------------------------------------------------------
+// BlitColor (every pixel against the reference: rUDO_DrawRoutesTest.cpp)
+
+TEST_F(RGB565Target, BlitColorWorkedExamples)
+{
+    struct Case
+    {
+        unsigned int uiMaskType;
+        uint32_t uiMask;
+        uint32_t uiColor;
+        unsigned char ubAlpha;
+        uint16_t usBefore;
+        bool bLoops;
+        unsigned int uiFlags;
+        uint16_t usAfter;
+    };
+    const Case akCases[] = {
+        // the colour's alpha byte plays no part in the full-coverage store
+        {rUDO_BITMAP_A8, 255, 0xFF3366CC, 255, 0x1234, false, 0, 0x3339},
+        {rUDO_BITMAP_A8, 255, 0x003366CC, 255, 0xFFFF, false, 0, 0x3339},
+        {rUDO_BITMAP_A8, 128, 0xFFFFFFFF, 255, 0x0000, false, 0, 0x7BEF},
+        // a grey reads back finer, so every channel drops; a colour drops only in green
+        {rUDO_BITMAP_A8, 1, 0xFF000000, 255, 0x2104, false, 0, 0x18E3},
+        {rUDO_BITMAP_A8, 1, 0xFF000000, 255, 0x2105, false, 0, 0x20E5},
+        // no full-coverage store below alpha 255
+        {rUDO_BITMAP_A8, 255, 0xFF808080, 254, 0x0000, false, 0, 0x7BEF},
+        {rUDO_BITMAP_A8, 255, 0xFF808080, 255, 0x0000, false, 0, 0x8410},
+        {rUDO_BITMAP_A8, 0, 0xFFFFFFFF, 255, 0x4567, false, 0, 0x4567},
+        {rUDO_BITMAP_A8, 0, 0xFFFFFFFF, 77, 0x4567, false, 0, 0x4567},
+        {rUDO_BITMAP_A8, 200, 0xFFFFFFFF, 0, 0x4567, false, 0, 0x4567},
+        {rUDO_BITMAP_ARGB4444, 0x8ABC, 0xFFFFFFFF, 255, 0x0000, false, 0, 0x8430},
+        {rUDO_BITMAP_ARGB4444, 0xF000, 0xFF3366CC, 255, 0x0000, false, 0, 0x3339},
+        {rUDO_BITMAP_ARGB32, 0x80FF0000, 0xFFFFFFFF, 255, 0x0000, false, 0, 0x7BEF},
+        {rUDO_BITMAP_ARGB32, 0x80000000, 0xFFFFFFFF, 255, 0x0000, false, 0, 0x7BEF},
+        // the loops: below coverage 4 nothing moves, from 252 on the colour is stored
+        {rUDO_BITMAP_A8, 3, 0xFF000000, 255, 0x2104, true, 0, 0x2104},
+        {rUDO_BITMAP_A8, 252, 0xFF3366CC, 255, 0x0000, true, 0, 0x3339},
+        {rUDO_BITMAP_A8, 128, 0xFFFFFFFF, 255, 0x0000, true, 0, 0x7BEF},
+        {rUDO_BITMAP_A8, 3, 0xFF000000, 255, 0x2104, true, rUDO_BLIT_COLORKEY, 0x18E3},
+        {rUDO_BITMAP_ARGB32, 0x01000000, 0xFF000000, 255, 0x2104, true, 0, 0x18E3},
+    };
+    for (const Case& c : akCases)
+    {
+        rUDO_Bitmap* pkMask = Make(c.uiMaskType, 1, 1, {c.uiMask});
+        ASSERT_NE(nullptr, pkMask);
+        SetLoops(c.bLoops);
+        Fill(c.usBefore);
+        m_pkTarget->BlitColor(pkMask, 1, 1, 0, 0, 4, 3, c.uiColor, c.uiFlags, c.ubAlpha);
+        EXPECT_EQ(c.usAfter, Pixels()[3 * W + 4]) << "mask type " << c.uiMaskType << std::hex << " mask " << c.uiMask
+                                                   << " colour " << c.uiColor << std::dec << " alpha "
+                                                   << int(c.ubAlpha) << " loops " << c.bLoops;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Sources drawn nothing of, run-length images
 
 TEST_F(RGB565Target, UnsupportedSourcesAndMissingPixelsDrawNothing)

@@ -279,6 +279,69 @@ inline int A8Blend(int d, uint32_t uiColor, int a)
     return Grey(Mix8(d, k.r, a), Mix8(d, k.g, a), Mix8(d, k.b, a));
 }
 
+// ---- Colour masks ----
+
+// The weight of a coverage under a global alpha: the coverage itself at 255, else their
+// product over 255 rounded down.
+inline int MaskWeight(int m, int iAlpha)
+{
+    return iAlpha == 255 ? m : m * iAlpha / 255;
+}
+
+// The coverage of a mask pixel: an A8 byte, the alpha byte of ARGB32, the alpha nibble of
+// ARGB4444 widened.
+inline int MaskCoverage(uint32_t p, unsigned int uiBytes)
+{
+    switch (uiBytes)
+    {
+    case 1:
+        return int(p & 0xFF);
+    case 2:
+        return Widen(int(p >> 12) & 0xF, 4);
+    default:
+        return int(p >> 24);
+    }
+}
+
+// The A8 bitmap's alpha blit of an A8 source s by the alpha byte a under global alpha G.
+inline int A8AlphaFromA8(int d, int s, int a, int G)
+{
+    return Mix8(d, s, G == 255 ? a : a * G / 255);
+}
+
+// The same of an RGB32 source pixel p: laid over at G = 255, its grey mixed in below.
+inline int A8AlphaFromRGB32(int d, uint32_t p, int a, int G)
+{
+    if (G == 255)
+        return a == 0 ? d : a == 255 ? GreyOf(p) : A8Blend(d, p, a);
+    const int e = a * G / 256;
+    return e == 0 ? d : Mix8(d, GreyOf(p), e);
+}
+
+// The A8 bitmap's two-colour mask byte over d.
+inline int A8TwoColor(int d, int iByte, uint32_t c1, uint32_t c2, int G)
+{
+    const int v = A5_2Level(iByte);
+    switch (iByte & 6)
+    {
+    case 6:
+        return G == 255 ? GreyOf(c2) : A8Blend(d, c2, G * 255 / 256);
+    case 4:
+        if (G == 255)
+            return v == 255 ? GreyOf(c1) : A8Blend(d, c1, v);
+        return A8Blend(d, c1, v * G / 256);
+    case 2:
+    {
+        if (v == 255)
+            return GreyOf(c2);
+        const ARGB k1 = Split(c1), k2 = Split(c2);
+        return Grey(Mix8(k1.r, k2.r, v), Mix8(k1.g, k2.g, v), Mix8(k1.b, k2.b, v));
+    }
+    default:
+        return d;
+    }
+}
+
 // ---- The optimised loops ----
 namespace Loops
 {

@@ -5,6 +5,7 @@
 #include "rudo/eImg.h"
 #include "rudo/rUDO.h"
 #include "comps/eC/code/GUIException.h"
+#include "tests/support/PixelReference.h"
 #include "tests/support/RecordingBitmap.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/RecordingGfxWrap.h"
@@ -508,9 +509,7 @@ TEST_F(REdeDivovUVETest, GlyphIsPaintedInTheForegroundColourThroughItsCoverage)
     m_pkGfx->SetForegroundColor(0x80FF0000u);
     testing::internal::CaptureStdout();
     m_pkGfx->BlitImgExtImpl(kGlyph, 4.7f, 5.2f);
-    EXPECT_EQ("ERROR: REdeDivovUVE::BlitImgExtImpl: no colour-mask blit onto RGB565 is installed; the glyph is not "
-              "drawn.\n",
-              testing::internal::GetCapturedStdout());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
     EXPECT_EQ(std::vector<std::string>{"BlitColor mask 5 3x2 pitch 3 3x2 from 0,0 at 4,5 colour 80FF0000 flags "
                                        "40000 alpha 128"},
               kBitmap.m_kCalls);
@@ -625,6 +624,15 @@ TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
     std::vector<uint32_t> kOverlay(4 * 4);
     for (size_t i = 0; i < kOverlay.size(); ++i)
         kOverlay[i] = static_cast<uint32_t>(i * 16) << 24 | 0x00F04010u | static_cast<uint32_t>(i);
+    // A glyph's coverage, drawn opaque and half transparent: the screens' optimised
+    // loops paint it.
+    unsigned char aubGlyph[5 * 3] = {0, 3, 4, 64, 128, 200, 251, 252, 255, 17, 90, 0, 255, 1, 33};
+    CGUIImageData kGlyph;
+    kGlyph.SetMemoryType(CGUIImageData::MEMORY_BORROWED);
+    kGlyph.SetWidth(5);
+    kGlyph.SetHeight(3);
+    kGlyph.SetData(aubGlyph);
+    const uint32_t auiGlyphColors[2] = {0xFFE03010u, 0x80F0F0F0u};
 
     const CGUIRect kScreen(0, 0, float(W), float(H));
     pkGfx->m_fnScene = [&](TestWrap& g) {
@@ -639,6 +647,10 @@ TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
         g.SetCliprect(kScreen);
         g.BlitImg(5, 600, 300);
         g.BlitMemoryImpl(kOverlay.data(), 0, 0, 4, 4, 120, 60, 4, 4, 255, 0, 0.5f, 0.5f);
+        g.SetForegroundColor(auiGlyphColors[0]);
+        g.BlitImgExtImpl(kGlyph, 700.7f, 400.2f);
+        g.SetForegroundColor(auiGlyphColors[1]);
+        g.BlitImgExtImpl(kGlyph, 710.0f, 400.9f);
     };
     pkGfx->InvalidateRect(kScreen);
     pkGfx->RedrawGUI();
@@ -660,6 +672,16 @@ TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
             uint16_t& usPixel = kExpected[size_t(60 + y) * W + 120 + x];
             usPixel = BlendOnto565(usPixel, kOverlay[y * 4 + x]);
         }
+    for (unsigned int i = 0; i < 2; ++i)
+        for (unsigned y = 0; y < 3; ++y)
+            for (unsigned x = 0; x < 5; ++x)
+            {
+                uint16_t& usPixel = kExpected[size_t(400 + y) * W + 700 + 10 * i + x];
+                const int iAlpha = int(auiGlyphColors[i] >> 24);
+                const int w6 = PixelRef::Loops::Weight6Even(aubGlyph[y * 5 + x]);
+                usPixel = static_cast<uint16_t>(PixelRef::Loops::Mix565(
+                    usPixel, Pack565(auiGlyphColors[i]), iAlpha == 255 ? w6 : PixelRef::Loops::Combined(iAlpha, w6)));
+            }
 
     const std::string kPath = TempPath("rudo_wrapper_frame.png");
     ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
