@@ -20,7 +20,7 @@ for sanitize in "" address; do
     dir=build/arm
     [ -n "$sanitize" ] && dir=build/arm-sanitize
     # Cheap flags: the step checks the 32-bit build, not its speed.
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf.cmake \
+    cmake -S . -B "$dir" -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf.cmake \
           -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g0" \
           -DKORVEL_SANITIZE="$sanitize" -DKORVEL_TESTS=ON -DKORVEL_BENCH=OFF
     cmake --build "$dir"
