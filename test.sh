@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test; then the thread-sanitizer step and the replay of the fuzz
-# harnesses' inputs. --tsan or --fuzz runs only that step.
+# and runs every test; then the thread-sanitizer step, the replay of the fuzz
+# harnesses' inputs and the 32-bit ARM builds under qemu. --tsan, --fuzz or --arm runs
+# only that step.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 if [ "${1:-}" = --fuzz ]; then exec tools/test-fuzz-replay.sh; fi
 if [ "${1:-}" = --tsan ]; then exec tools/test-tsan.sh; fi
+if [ "${1:-}" = --arm ]; then exec tools/test-arm.sh; fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
       -DKORVEL_SANITIZE=address -DKORVEL_TESTS=ON
 cmake --build build/test
@@ -15,3 +17,4 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 tools/test-tsan.sh
 tools/test-fuzz-replay.sh
+tools/test-arm.sh

@@ -110,10 +110,12 @@ Heap& TheHeap()
     return HostNeverDestroyed<Heap>();
 }
 
+// Padded to the declared overhead on every machine, so that the used size of the heap
+// is the same for 4- and 8-byte size_t and the block keeps the C library's alignment.
 struct BlockHeader
 {
     size_t uiSize;
-    size_t uiPad;
+    unsigned char aucPad[HOST_HEAP_BLOCK_OVERHEAD - sizeof(size_t)];
 };
 static_assert(sizeof(BlockHeader) == HOST_HEAP_BLOCK_OVERHEAD, "header is the overhead");
 }

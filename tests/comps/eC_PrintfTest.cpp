@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -50,7 +51,12 @@ const FormatCase FORMAT_CASES[] = {
     FORMAT_CASE("cafe CAFE 17 1010", "%x %X %o %b", 0xCAFE, 0xCAFE, 15, 10),
     // Length letters cut an int to its width; 'l' takes a 32-bit long.
     FORMAT_CASE("-1 1 -1 2345", "%hhd %hhu %hd %hx", 255, 257, 65535, 0x12345),
+    FORMAT_CASE("-2147483648 4294967295 ffffffff", "%ld %lu %lx", -2147483647L - 1L, 4294967295UL,
+                -1L),
+#if LONG_MAX > 0x7FFFFFFFL
+    // A machine with an 8-byte long prints its low 32 bits, as the target would.
     FORMAT_CASE("-1 5 ffffffff", "%ld %lu %lx", 0x1FFFFFFFFL, 0x100000005L, -1L),
+#endif
     FORMAT_CASE("|2", "%lld|%d", 1LL, 2),
     // Alternate forms.
     FORMAT_CASE("0xff", "%#x", 255),
@@ -72,7 +78,11 @@ const FormatCase FORMAT_CASES[] = {
     FORMAT_CASE("00001234", "%p", reinterpret_cast<void*>(0x1234)),
     FORMAT_CASE("00001234", "%20p", reinterpret_cast<void*>(0x1234)),
     FORMAT_CASE("00000000", "%p", static_cast<void*>(nullptr)),
+    FORMAT_CASE("FFFFFFFF", "%p", reinterpret_cast<void*>(uintptr_t{0xFFFFFFFFu})),
+#if UINTPTR_MAX > 0xFFFFFFFFu
+    // Only a machine with 8-byte pointers has wider addresses; they print all their digits.
     FORMAT_CASE("123456789ABC", "%p", reinterpret_cast<void*>(0x123456789ABCull)),
+#endif
     // Floating point.
     FORMAT_CASE("-1.500", "%.3f", -1.5),
     FORMAT_CASE("    3.14", "%8.2f", 3.14159),

@@ -169,7 +169,7 @@ TEST(CGUIComponentManager, TraceIsCreatedOnceAndRegistered)
 
 TEST(CGUIComponentManagerDeathTest, MissingRequiredComponentStopsTheProgramWithALogLine)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, KORVEL_DEATH_TEST_STYLE);
     struct Case
     {
         void (*pfnGet)();

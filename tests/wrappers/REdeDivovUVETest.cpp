@@ -410,11 +410,14 @@ TEST_F(REdeDivovUVETest, ImageStoreGrowsAndSizesItsImages)
 TEST_F(REdeDivovUVETest, LoadsThatFailAreLoggedAndLeaveNoImage)
 {
     Make(false);
+    // The file handler exists as on the board, whichever test of the program ran first.
+    CGUIComponentManager::GetInstance().GetResourceFileHandler();
     std::vector<uint16_t> kPixels(16, 0);
     testing::internal::CaptureStdout();
     m_pkGfx->LoadImg(kPixels.data(), 4, 4, CGUICommonEnums::IMAGE_TYPE_ARGB4444, 1);
     m_pkGfx->LoadImg(eC_String("missing.png"), 2);
     EXPECT_EQ("ERROR: REdeDivovUVE::LoadImg: rUDO could not load memory.\n"
+              "ERROR: CGUIResourceFileHandler::Open: Could not find file 'missing.png'.\n"
               "ERROR: REdeDivovUVE::LoadImg: rUDO could not load image 'missing.png'.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_FALSE(m_pkGfx->ImageExists(1));

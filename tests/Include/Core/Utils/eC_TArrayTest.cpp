@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 // Owns a heap block, so that a byte copy followed by the old array's delete[]
@@ -147,10 +149,11 @@ TEST(eC_TArray, RefusedAllocationLeavesTheArrayAsItWas)
     eC_TArray<int> none(100);
     budget.Restore();
     // A byte size beyond the address range is refused like an exhausted heap
-    // (new[] itself would throw).
+    // (new[] itself would throw). A quarter of the address range per element, so
+    // that the product wraps for 4- and 8-byte size_t alike.
     struct Huge
     {
-        char bytes[1ull << 32];
+        char bytes[SIZE_MAX / 4 + 1];
     };
     eC_TArray<Huge> huge;
     bool hugeGrown = huge.SetQuantity(0xFFFFFFFFu, false);
