@@ -10,10 +10,18 @@
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/RecordingFntWrap.h"
 #include "tests/support/RecordingGfxWrap.h"
+#include "tests/support/PixelReference.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestPng.h"
+#include "platform/host/HostDisplay.h"
+#include "wrappers/GfxEnvVDC0.h"
+#include "wrappers/REdeDivovUVE.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -607,4 +615,122 @@ TEST_F(FntWrapFreeTypeTest, FreeTypeLivesInTheKernelHeapAndLeavesWithTheWrapper)
     EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
     m_pkFnt = new RecordingGlyphFntWrap();
     CGUIComponentManager::GetInstance().SetFntWrap(m_pkFnt);
+}
+
+namespace
+{
+// The wrapper on the board's display, drawing a scene in each redrawn rectangle.
+class SceneWrap : public REdeDivovUVE
+{
+public:
+    explicit SceneWrap(CGfxEnv* pkGfxEnv) : REdeDivovUVE(pkGfxEnv) {}
+    std::function<void(SceneWrap&)> m_fnScene;
+    using CGfxWrap::FilledRect;
+
+protected:
+    void StartHandleDraw(const CGUIRect&) override
+    {
+        if (m_fnScene)
+            m_fnScene(*this);
+    }
+};
+
+uint16_t Opaque565(uint32_t uiColor)
+{
+    return static_cast<uint16_t>(((uiColor >> 19) & 0x1F) << 11 | ((uiColor >> 10) & 0x3F) << 5 |
+                                 ((uiColor >> 3) & 0x1F));
+}
+}  // namespace
+
+// A string drawn through the graphics wrapper reaches the shown frame as FreeType's
+// own glyphs, placed by their bearings, advances and kerning on the font's ascender
+// and painted in the foreground colour by the display's colour-mask rule.
+TEST(FntWrapFreeTypeOnTheBoard, TextOnTheDisplayIsFreeTypesGlyphsPaintedByTheColourMaskRule)
+{
+    TestClock kClock;
+    const unsigned int W = HOST_LCD_WIDTH, H = HOST_LCD_HEIGHT;
+    HostResourceImage_t kImage = HostResources_Load(KORVEL_FONT_IMAGE);
+    ASSERT_NE(nullptr, kImage.pubData);
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(kFiles.SetResourceData(kImage.pubData, kImage.uiSize));
+    CGUIComponentManager::GetInstance().DeleteGfxEnv();
+    ASSERT_TRUE(CGfxEnvVDC0::CreateInstance(1, CGUICommonEnums::IMAGE_TYPE_RGB565, W, H, 2, RZAFrameBuffers, false));
+    CGfxEnv& kEnv = CGUIComponentManager::GetInstance().GetGfxEnv();
+    kEnv.InitLayers();
+    SceneWrap* pkGfx = new SceneWrap(&kEnv);
+    pkGfx->CreateScreen();
+    ASSERT_TRUE(CFntWrapFreeType::CreateInstance(16384, 10, 10));
+    const unsigned int uiSize = 23;
+    CGUIComponentManager::GetInstance().GetResourceManager().RegisterFontResource(pcFont, 1, uiSize,
+                                                                                 CFntWrap::FNT_NORMAL, false);
+    pkGfx->SetFont(1);
+    const int iAscender = pkGfx->GetAscender();
+    ASSERT_GT(iAscender, 0);
+
+    const char* const pcText = "AVoWa, Tj!";
+    const eC_String kText(pcText);
+    const uint32_t uiBackground = 0xFF203040u, uiInk = 0xFFF0E0A0u;
+    const float fX = 100.6f, fY = 200.3f;
+    const CGUIRect kScreen(0, 0, float(W), float(H));
+    pkGfx->m_fnScene = [&](SceneWrap& g) {
+        g.SetCliprect(kScreen);
+        g.SetForegroundColor(uiBackground);
+        g.FilledRect(kScreen);
+        g.SetForegroundColor(uiInk);
+        g.Text(fX, fY, &kText);
+    };
+    pkGfx->InvalidateRect(kScreen);
+    pkGfx->RedrawGUI();
+
+    std::vector<uint16_t> kExpected(size_t(W) * H, Opaque565(uiBackground));
+    const ReferenceFont kFont(uiSize);
+    int iPen = 0;
+    unsigned int uiPrevious = 0;
+    for (const char* pc = pcText; *pc; ++pc)
+    {
+        const ReferenceFont::Glyph kGlyph = kFont.Render(static_cast<unsigned char>(*pc));
+        if (uiPrevious != 0 && kGlyph.uiIndex != 0)
+            iPen += kFont.Kerning(uiPrevious, kGlyph.uiIndex);
+        uiPrevious = kGlyph.uiIndex;
+        const int iLeft = static_cast<int>(fX + float(iPen) + float(kGlyph.iLeft));
+        const int iTop = static_cast<int>(fY + float(iAscender - kGlyph.iTop));
+        for (unsigned int j = 0; j < kGlyph.uiHeight; ++j)
+            for (unsigned int i = 0; i < kGlyph.uiWidth; ++i)
+            {
+                uint16_t& usPixel = kExpected[size_t(iTop + int(j)) * W + size_t(iLeft + int(i))];
+                usPixel = static_cast<uint16_t>(PixelRef::Loops::Mix565(
+                    usPixel, Opaque565(uiInk), PixelRef::Loops::Weight6Even(kGlyph.kCoverage[j * kGlyph.uiWidth + i])));
+            }
+        iPen += kGlyph.iAdvance;
+    }
+
+    const std::string kPath = TempPath("font_wrapper_text.png");
+    ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
+    unsigned uiWidth = 0, uiHeight = 0;
+    const std::vector<uint8_t> kShown = ReadPngRGB(kPath, uiWidth, uiHeight);
+    std::remove(kPath.c_str());
+    ASSERT_EQ(W, uiWidth);
+    ASSERT_EQ(H, uiHeight);
+    size_t uiWrong = 0, uiInked = 0;
+    for (size_t n = 0; n < kExpected.size(); ++n)
+    {
+        uiInked += kExpected[n] != Opaque565(uiBackground);
+        uint8_t aubRGB[3];
+        WidenRGB565(kExpected[n], aubRGB);
+        if (kShown[3 * n] != aubRGB[0] || kShown[3 * n + 1] != aubRGB[1] || kShown[3 * n + 2] != aubRGB[2])
+        {
+            if (uiWrong++ < 5)
+                ADD_FAILURE() << "pixel " << n % W << "," << n / W;
+        }
+    }
+    EXPECT_GT(uiInked, 500u);
+    EXPECT_EQ(0u, uiWrong);
+
+    CGUIResourceManager::DeleteInstance();
+    CFntWrap::DeleteInstance();
+    CGfxWrap::DeleteInstance();
+    CGfxEnv::DeleteInstance();
+    HostDisplay_Stop();
+    kFiles.DeInit();
+    HostResources_Unload(&kImage);
 }
