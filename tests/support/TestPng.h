@@ -12,6 +12,12 @@ std::vector<uint8_t> ReadPngRGB(const std::string& path, unsigned& width, unsign
 // do not share a file.
 std::string TempPath(const char* name);
 
+// Saves the picture the host display shows and counts its pixels that differ from
+// the expected RGB565 frame of width x height, row by row; the first few are
+// reported as test failures with their positions. -1 (also reported) when the
+// picture cannot be saved or read at that size.
+long CountShownFrameDifferences(const std::vector<uint16_t>& expected, unsigned width, unsigned height);
+
 // An RGB565 pixel as the host display shows it: each channel's top bits repeated
 // below, so that full intensity stays full.
 inline void WidenRGB565(uint16_t pixel, uint8_t* rgb)

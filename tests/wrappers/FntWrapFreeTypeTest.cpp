@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -704,27 +703,11 @@ TEST(FntWrapFreeTypeOnTheBoard, TextOnTheDisplayIsFreeTypesGlyphsPaintedByTheCol
         iPen += kGlyph.iAdvance;
     }
 
-    const std::string kPath = TempPath("font_wrapper_text.png");
-    ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
-    unsigned uiWidth = 0, uiHeight = 0;
-    const std::vector<uint8_t> kShown = ReadPngRGB(kPath, uiWidth, uiHeight);
-    std::remove(kPath.c_str());
-    ASSERT_EQ(W, uiWidth);
-    ASSERT_EQ(H, uiHeight);
-    size_t uiWrong = 0, uiInked = 0;
-    for (size_t n = 0; n < kExpected.size(); ++n)
-    {
-        uiInked += kExpected[n] != Opaque565(uiBackground);
-        uint8_t aubRGB[3];
-        WidenRGB565(kExpected[n], aubRGB);
-        if (kShown[3 * n] != aubRGB[0] || kShown[3 * n + 1] != aubRGB[1] || kShown[3 * n + 2] != aubRGB[2])
-        {
-            if (uiWrong++ < 5)
-                ADD_FAILURE() << "pixel " << n % W << "," << n / W;
-        }
-    }
+    size_t uiInked = 0;
+    for (uint16_t usPixel : kExpected)
+        uiInked += usPixel != Opaque565(uiBackground);
     EXPECT_GT(uiInked, 500u);
-    EXPECT_EQ(0u, uiWrong);
+    EXPECT_EQ(0, CountShownFrameDifferences(kExpected, W, H));
 
     CGUIResourceManager::DeleteInstance();
     CFntWrap::DeleteInstance();

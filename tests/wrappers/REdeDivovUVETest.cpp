@@ -686,25 +686,7 @@ TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
                     usPixel, Pack565(auiGlyphColors[i]), iAlpha == 255 ? w6 : PixelRef::Loops::Combined(iAlpha, w6)));
             }
 
-    const std::string kPath = TempPath("rudo_wrapper_frame.png");
-    ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
-    unsigned uiWidth = 0, uiHeight = 0;
-    const std::vector<uint8_t> kShown = ReadPngRGB(kPath, uiWidth, uiHeight);
-    std::remove(kPath.c_str());
-    ASSERT_EQ(W, uiWidth);
-    ASSERT_EQ(H, uiHeight);
-    size_t uiWrong = 0;
-    for (size_t i = 0; i < kExpected.size(); ++i)
-    {
-        uint8_t aubRGB[3];
-        WidenRGB565(kExpected[i], aubRGB);
-        if (kShown[3 * i] != aubRGB[0] || kShown[3 * i + 1] != aubRGB[1] || kShown[3 * i + 2] != aubRGB[2])
-        {
-            if (uiWrong++ < 5)
-                ADD_FAILURE() << "pixel " << i % W << "," << i / W;
-        }
-    }
-    EXPECT_EQ(0u, uiWrong);
+    EXPECT_EQ(0, CountShownFrameDifferences(kExpected, W, H));
 
     // A second pass redraws only a small area; the copy-back brings the shown frame
     // into the buffer drawn next, so both agree.
@@ -769,35 +751,12 @@ TEST(REdeDivovUVEOnTheBoard, APackedPngIsShown)
     pkGfx->InvalidateRect(kScreen);
     pkGfx->RedrawGUI();
 
-    const std::string kPath = TempPath("rudo_wrapper_png.png");
-    ASSERT_TRUE(HostDisplay_SaveShownFrame(kPath.c_str()));
-    unsigned uiWidth = 0, uiHeight = 0;
-    const std::vector<uint8_t> kShown = ReadPngRGB(kPath, uiWidth, uiHeight);
-    std::remove(kPath.c_str());
-    ASSERT_EQ(W, uiWidth);
-    ASSERT_EQ(H, uiHeight);
-    size_t uiWrong = 0;
-    for (unsigned int y = 95; y < 110; ++y)
-        for (unsigned int x = 195; x < 212; ++x)
-        {
-            uint16_t usExpected = Pack565(uiBackground);
-            if (x >= 200 && x < 200 + uiPngWidth && y >= 100 && y < 100 + uiPngHeight)
-            {
-                const unsigned int i = (y - 100) * uiPngWidth + (x - 200);
-                if (kSpec.vSamples[4 * i + 3] == 255u)
-                    usExpected = TestImages::ToRGB565(kSpec.vSamples[4 * i] << 16 | kSpec.vSamples[4 * i + 1] << 8 |
-                                                      kSpec.vSamples[4 * i + 2]);
-            }
-            uint8_t aubRGB[3];
-            WidenRGB565(usExpected, aubRGB);
-            const size_t uiAt = 3 * (size_t(y) * W + x);
-            if (kShown[uiAt] != aubRGB[0] || kShown[uiAt + 1] != aubRGB[1] || kShown[uiAt + 2] != aubRGB[2])
-            {
-                if (uiWrong++ < 5)
-                    ADD_FAILURE() << "pixel " << x << "," << y;
-            }
-        }
-    EXPECT_EQ(0u, uiWrong);
+    std::vector<uint16_t> kExpected(size_t(W) * H, Pack565(uiBackground));
+    for (unsigned int i = 0; i < uiPngWidth * uiPngHeight; ++i)
+        if (kSpec.vSamples[4 * i + 3] == 255u)
+            kExpected[size_t(100 + i / uiPngWidth) * W + 200 + i % uiPngWidth] = TestImages::ToRGB565(
+                kSpec.vSamples[4 * i] << 16 | kSpec.vSamples[4 * i + 1] << 8 | kSpec.vSamples[4 * i + 2]);
+    EXPECT_EQ(0, CountShownFrameDifferences(kExpected, W, H));
     pkGfx->UnloadImg(9);
     kFiles.DeInit();
 }
