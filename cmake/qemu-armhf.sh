@@ -10,5 +10,11 @@
 # not offer, so sanitized programs run without it. The sanitizers read their options
 # from the process's own environment, which is the emulator's: it is set here, after
 # the options given, so that it wins.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+#
+# A 32-bit process has 4 GB of addresses for the program, the sanitizer's shadow and
+# its quarantine of freed blocks; a long test program that allocates many bitmaps
+# ran the emulator's mappings past the top of what the sanitizer accepts as program
+# memory, where it reports a bogus error and hangs. A small quarantine keeps the
+# address space in bounds; use-after-free is still found for recently freed blocks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:quarantine_size_mb=16" \
     exec qemu-arm -L /usr/arm-linux-gnueabihf -E LD_LIBRARY_PATH=/lib "$@"

@@ -24,5 +24,7 @@ for sanitize in "" address; do
           -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g0" \
           -DKORVEL_SANITIZE="$sanitize" -DKORVEL_TESTS=ON -DKORVEL_BENCH=OFF
     cmake --build "$dir"
-    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+    # A program that hangs under the emulator fails after a bound instead of holding
+    # the run until CI's own limit.
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 900
 done
