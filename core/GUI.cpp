@@ -5,6 +5,7 @@
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIInputMedia.h"
+#include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
@@ -104,12 +105,18 @@ bool CGUI::RunOnce()
 {
     ms_bRunning = true;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    // Only a configured or requested profiler measures; none is created here.
+    CGUIProfiler* pkProfiler = kRegistry.HasProfiler() ? &kRegistry.GetProfiler() : nullptr;
+    if (pkProfiler)
+        pkProfiler->BeginLoop();
 
     CGUIEvent* pkEvent = nullptr;
     try
     {
         if (kRegistry.HasInputMedia())
             pkEvent = kRegistry.GetInputMedia().GetEvent(ms_uiIdleTime);
+        if (pkProfiler)
+            pkProfiler->BeginProcess();
         ms_uiIdleTime = 0;
         CGUITimer& kTimer = kRegistry.GetTimer();
         const uint32_t uiStart = kTimer.GetTime();
@@ -161,6 +168,8 @@ bool CGUI::RunOnce()
         // The pass's own duration comes off the wait, so deadlines do not drift.
         const uint32_t uiPass = kTimer.GetTime() - uiStart;
         ms_uiIdleTime = uiIdle >= uiPass ? uiIdle - uiPass : 0;
+        if (pkProfiler)
+            pkProfiler->EndLoop();
     }
     catch (...)
     {

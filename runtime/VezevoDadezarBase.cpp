@@ -4,6 +4,7 @@
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIInputMedia.h"
+#include "core/GUIProfiler.h"
 #include "runtime/Configurator.h"
 #include "runtime/VezevoDadezarGUI.h"
 #include "wrappers/FntWrap.h"
@@ -73,6 +74,14 @@ void CVezevoDadezarBase::UpdateWindowTitle()
 void CVezevoDadezarBase::CreateGUI()
 {
     Configurator& kConfig = GetRuntimeConfig();
+    if (kConfig.IsProfilingActive())
+    {
+        CGUIProfiler& kProfiler = CGUIComponentManager::GetInstance().GetProfiler();
+        kProfiler.SetActive(true);
+        kProfiler.SetDisplayActive(true);
+        kProfiler.SetMemoryAvailable(kConfig.GetMemoryAvailable());
+        kProfiler.SetMemoryThresholds(kConfig.GetMemoryUsageWarning(), kConfig.GetMemoryUsageAlert());
+    }
     CVezevoDadezarGUI::SetConfigurator(&kConfig);
 
     // The application's root derives from the stream-runtime root and comes with

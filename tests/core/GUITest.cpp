@@ -6,6 +6,7 @@
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIInputMedia.h"
+#include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStandardFactory.h"
@@ -212,4 +213,19 @@ TEST_F(GUITest, LoadDialogReadsByStreamingMode)
     EXPECT_EQ(nullptr, m_pkRoot->LoadDialog("none", bFlag, uiValue));
     const std::string kLog = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, kLog.find("ERROR: could not load dialog 'none'.\n")) << kLog;
+}
+
+// The pass tells a profiler when it begins, when its work begins and when it ends.
+TEST_F(GUITest, APassDrivesTheProfiler)
+{
+    CGUIProfiler::CreateInstance();
+    CGUIProfiler& kProfiler = CGUIComponentManager::GetInstance().GetProfiler();
+    kProfiler.SetActive(true);
+    kProfiler.SetCPUProfilingActive(true);
+    Ticker kWork([this] { m_kClock.Advance(10); });
+    CGUIComponentManager::GetInstance().GetTimer().AddAnimationCallback(0, &kWork);
+    m_pkRoot->RunOnce();
+    EXPECT_EQ("CPU: 100%", ToStd(kProfiler.GetCPUText()));
+    CGUIComponentManager::GetInstance().GetTimer().RemoveAnimationCallback(&kWork);
+    delete &kProfiler;
 }

@@ -4,6 +4,7 @@
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
+#include "core/GUIProfiler.h"
 #include "platform/board/BoardOS.h"
 #include "platform/host/HostResources.h"
 #include "tests/support/ConfigFile.h"
@@ -71,7 +72,13 @@ void StartTask(void* pvParameters)
 class KorvelStartTest : public testing::Test
 {
 protected:
-    void TearDown() override { HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0}); }
+    void TearDown() override
+    {
+        HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0});
+        // A configured profiler stays registered after the run, as on the board.
+        if (CGUIComponentManager::GetInstance().HasProfiler())
+            delete &CGUIComponentManager::GetInstance().GetProfiler();
+    }
 
     // Packs the files into the board's image, runs KorvelStart on a task of its
     // own on the test clock and queues a quit once the main loop runs. Returns
@@ -157,6 +164,13 @@ TEST_F(KorvelStartTest, EachConfigurationRunsAndEndsCleanly)
         EXPECT_FALSE(AnyWrapper());
         EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
         EXPECT_FALSE(CGUI::ms_bRunning);
+        EXPECT_EQ(kCase.bProfiling, CGUIComponentManager::GetInstance().HasProfiler());
+        if (kCase.bProfiling)
+        {
+            CGUIProfiler& kProfiler = CGUIComponentManager::GetInstance().GetProfiler();
+            EXPECT_TRUE(kProfiler.IsActive());
+            delete &kProfiler;
+        }
     }
 }
 
