@@ -274,14 +274,8 @@ void CGUIProfiler::StartRedraw()
 
 void CGUIProfiler::EndRedraw()
 {
-    if (!m_bActive || !m_bRedrawTimes)
-        return;
-    const uint32_t uiTime = CGUIComponentManager::GetInstance().GetTimer().GetTime() - m_uiRedrawStart;
-    if (uiTime != m_uiRedrawTime || m_kRedrawText.IsEmpty())
-    {
-        m_uiRedrawTime = uiTime;
-        m_kRedrawText = "DRW: " + Number(uiTime) + "ms";
-    }
+    if (m_bActive && m_bRedrawTimes)
+        EndTime(m_uiRedrawStart, m_uiRedrawTime, m_kRedrawText, "DRW: ");
 }
 
 void CGUIProfiler::StartRefresh()
@@ -292,13 +286,17 @@ void CGUIProfiler::StartRefresh()
 
 void CGUIProfiler::EndRefresh()
 {
-    if (!m_bActive || !m_bRedrawTimes)
-        return;
-    const uint32_t uiTime = CGUIComponentManager::GetInstance().GetTimer().GetTime() - m_uiRefreshStart;
-    if (uiTime != m_uiRefreshTime || m_kRefreshText.IsEmpty())
+    if (m_bActive && m_bRedrawTimes)
+        EndTime(m_uiRefreshStart, m_uiRefreshTime, m_kRefreshText, "RFR: ");
+}
+
+void CGUIProfiler::EndTime(uint32_t uiStart, uint32_t& uiTime, eC_String& kText, const char* pcLabel)
+{
+    const uint32_t uiNow = CGUIComponentManager::GetInstance().GetTimer().GetTime() - uiStart;
+    if (uiNow != uiTime || kText.IsEmpty())
     {
-        m_uiRefreshTime = uiTime;
-        m_kRefreshText = "RFR: " + Number(uiTime) + "ms";
+        uiTime = uiNow;
+        kText = pcLabel + Number(uiNow) + "ms";
     }
 }
 

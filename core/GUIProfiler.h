@@ -91,6 +91,8 @@ private:
     void Update();
     void UpdateMemoryValues();
     void DrawMemoryBar() const;
+    // Sets the time since uiStart and its text, rebuilt only when it changed.
+    static void EndTime(uint32_t uiStart, uint32_t& uiTime, eC_String& kText, const char* pcLabel);
 
     bool m_bActive;
     bool m_bDisplay;

@@ -171,3 +171,17 @@ TEST_F(GUIProfilerTest, TimerRegistration)
     EXPECT_FALSE(CGUIComponentManager::GetInstance().HasProfiler());
     EXPECT_EQ(1000u, CGUIComponentManager::GetInstance().GetTimer().GetIdleTime());
 }
+
+TEST_F(GUIProfilerTest, RedrawAndRefreshTimesInTheConsoleLine)
+{
+    m_pkProfiler->SetActive(true);
+    m_pkProfiler->SetRedrawTimesActive(true);
+    m_pkProfiler->SetConsoleOutputActive(true);
+    m_pkProfiler->StartRedraw();
+    m_kClock.Advance(7);
+    m_pkProfiler->EndRedraw();
+    m_pkProfiler->StartRefresh();
+    m_kClock.Advance(3);
+    m_pkProfiler->EndRefresh();
+    EXPECT_EQ("DRW: 7ms RFR: 3ms | ", ToStd(m_pkProfiler->ConsoleLine()));
+}
