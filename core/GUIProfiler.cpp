@@ -292,11 +292,16 @@ void CGUIProfiler::EndRefresh()
 
 void CGUIProfiler::EndTime(uint32_t uiStart, uint32_t& uiTime, eC_String& kText, const char* pcLabel)
 {
-    const uint32_t uiNow = CGUIComponentManager::GetInstance().GetTimer().GetTime() - uiStart;
-    if (uiNow != uiTime || kText.IsEmpty())
+    SetFigure(CGUIComponentManager::GetInstance().GetTimer().GetTime() - uiStart, uiTime, kText, pcLabel, "ms");
+}
+
+void CGUIProfiler::SetFigure(uint32_t uiValue, uint32_t& uiStored, eC_String& kText, const char* pcLabel,
+                             const char* pcUnit)
+{
+    if (uiValue != uiStored || kText.IsEmpty())
     {
-        uiTime = uiNow;
-        kText = pcLabel + Number(uiNow) + "ms";
+        uiStored = uiValue;
+        kText = pcLabel + Number(uiValue) + pcUnit;
     }
 }
 
@@ -332,30 +337,11 @@ void CGUIProfiler::EndMeasurementFPS()
 
 void CGUIProfiler::UpdateMemoryValues()
 {
-    const uint32_t uiUsed = static_cast<uint32_t>(eC_GetUsedMemory());
-    if (uiUsed != m_uiUsed || m_kUsedText.IsEmpty())
-    {
-        m_uiUsed = uiUsed;
-        m_kUsedText = "Used: " + Number(uiUsed);
-    }
-    const uint32_t uiMax = static_cast<uint32_t>(eC_GetUsedMemoryMax());
-    if (uiMax != m_uiMaxUsed || m_kMaxText.IsEmpty())
-    {
-        m_uiMaxUsed = uiMax;
-        m_kMaxText = "Max: " + Number(uiMax);
-    }
-    const uint32_t uiBlock = static_cast<uint32_t>(eC_GetUsedMemoryLargestBlock());
-    if (uiBlock != m_uiLargestBlock || m_kLargestBlockText.IsEmpty())
-    {
-        m_uiLargestBlock = uiBlock;
-        m_kLargestBlockText = "LBlk: " + Number(uiBlock);
-    }
-    const uint32_t uiAllocs = static_cast<uint32_t>(eC_GetNumAllocs());
-    if (uiAllocs != m_uiAllocations || m_kAllocationsText.IsEmpty())
-    {
-        m_uiAllocations = uiAllocs;
-        m_kAllocationsText = "Num: " + Number(uiAllocs);
-    }
+    SetFigure(static_cast<uint32_t>(eC_GetUsedMemory()), m_uiUsed, m_kUsedText, "Used: ");
+    SetFigure(static_cast<uint32_t>(eC_GetUsedMemoryMax()), m_uiMaxUsed, m_kMaxText, "Max: ");
+    SetFigure(static_cast<uint32_t>(eC_GetUsedMemoryLargestBlock()), m_uiLargestBlock, m_kLargestBlockText,
+              "LBlk: ");
+    SetFigure(static_cast<uint32_t>(eC_GetNumAllocs()), m_uiAllocations, m_kAllocationsText, "Num: ");
     const size_t uiAvailable = eC_GetAvailableMemory();
     if (uiAvailable != 0)
     {

@@ -93,6 +93,9 @@ private:
     void DrawMemoryBar() const;
     // Sets the time since uiStart and its text, rebuilt only when it changed.
     static void EndTime(uint32_t uiStart, uint32_t& uiTime, eC_String& kText, const char* pcLabel);
+    // Stores a figure and rebuilds its text (label, number, unit) when it changed.
+    static void SetFigure(uint32_t uiValue, uint32_t& uiStored, eC_String& kText, const char* pcLabel,
+                          const char* pcUnit = "");
 
     bool m_bActive;
     bool m_bDisplay;

@@ -185,3 +185,26 @@ TEST_F(GUIProfilerTest, RedrawAndRefreshTimesInTheConsoleLine)
     m_pkProfiler->EndRefresh();
     EXPECT_EQ("DRW: 7ms RFR: 3ms | ", ToStd(m_pkProfiler->ConsoleLine()));
 }
+
+// The memory group of the console line warns by the thresholds.
+TEST_F(GUIProfilerTest, MemoryTextsAndTheirWarnings)
+{
+    m_pkProfiler->SetActive(true);
+    m_pkProfiler->SetMemoryProfilingActive(true);
+    struct Case_t
+    {
+        unsigned int uiWarning;
+        unsigned int uiAlert;
+        const char* pcPrefix;
+    };
+    const Case_t kCases[] = {{0xFFFFFFF0u, 0xFFFFFFFFu, "Used: "}, {0, 0xFFFFFFFFu, "WARNING Used: "}, {0, 0, "ALERT Used: "}};
+    for (const Case_t& kCase : kCases)
+    {
+        m_pkProfiler->SetMemoryThresholds(kCase.uiWarning, kCase.uiAlert);
+        const std::string kLine = ToStd(m_pkProfiler->ConsoleLine());
+        EXPECT_EQ(0u, kLine.find(kCase.pcPrefix)) << kLine;
+        EXPECT_NE(std::string::npos, kLine.find(" Max: ")) << kLine;
+        EXPECT_NE(std::string::npos, kLine.find(" LBlk: ")) << kLine;
+        EXPECT_NE(std::string::npos, kLine.find(" Num: ")) << kLine;
+    }
+}
