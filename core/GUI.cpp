@@ -1,7 +1,18 @@
 #include "Include/Core/Control/GUI.h"
 
+#include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
+#include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
+#include "core/GUIInputMedia.h"
+#include "core/GUIProfiler.h"
+#include "core/GUITimer.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "wrappers/GUIFileSysWrap.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "wrappers/GfxWrap.h"
@@ -9,6 +20,8 @@
 #include <cassert>
 
 CGUI* CGUI::ms_pkInstance = nullptr;
+std::atomic<bool> CGUI::ms_bRunning(false);
+uint32_t CGUI::ms_uiIdleTime = 0;
 
 namespace
 {
@@ -55,6 +68,8 @@ void CGUI::Init()
     }
     ms_pkFocusTerminatingObj = nullptr;
     ms_pkFirstRequestedObj = nullptr;
+    ms_bRunning = false;
+    ms_uiIdleTime = 0;
     ms_pkInstance = this;
 }
 
@@ -63,9 +78,160 @@ CGUI::~CGUI()
     RemoveAllChildren();
     ms_pkInstance = nullptr;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    kRegistry.GetCommandHandler().DeInit();
     if (kRegistry.HasGfxWrap())
         kRegistry.GetGfxWrap().DeInit();
+    kRegistry.GetResourceManager().DeInit();
+    kRegistry.GetResourceFileHandler().DeInit();
+    CGUIFileSysWrap::GetInstance().DeInit();
     kRegistry.DeleteInstances();
+}
+
+bool CGUI::Run()
+{
+    ms_bRunning = true;
+    while (RunOnce())
+    {
+    }
+    return ms_bRunning;
+}
+
+void CGUI::Quit()
+{
+    ms_bRunning = false;
+}
+
+bool CGUI::RunOnce()
+{
+    ms_bRunning = true;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    // Only a configured or requested profiler measures; none is created here.
+    CGUIProfiler* pkProfiler = kRegistry.HasProfiler() ? &kRegistry.GetProfiler() : nullptr;
+    if (pkProfiler)
+        pkProfiler->BeginLoop();
+
+    CGUIEvent* pkEvent = nullptr;
+    try
+    {
+        if (kRegistry.HasInputMedia())
+            pkEvent = kRegistry.GetInputMedia().GetEvent(ms_uiIdleTime);
+        if (pkProfiler)
+            pkProfiler->BeginProcess();
+        ms_uiIdleTime = 0;
+        CGUITimer& kTimer = kRegistry.GetTimer();
+        const uint32_t uiStart = kTimer.GetTime();
+
+        // Event handling, timers and the redraw are isolated from each other: a
+        // failure in one is logged and the pass goes on, so that one broken
+        // control cannot stop the screen. Commands catch their own exceptions.
+        try
+        {
+            kRegistry.GetEventHandler().HandleEvent(pkEvent);
+        }
+        catch (...)
+        {
+            CGUITrace::LogError("CGUI::RunOnce: Caught an exception during event handling.\n");
+        }
+
+        kRegistry.GetCommandHandler().Process();
+
+        try
+        {
+            kTimer.Process();
+        }
+        catch (...)
+        {
+            CGUITrace::LogError("CGUI::RunOnce: Caught an exception during timer processing.\n");
+        }
+
+        // No data pool exists yet, so no notifications are ever pending here.
+
+        try
+        {
+            if (kRegistry.HasGfxWrap())
+                kRegistry.GetGfxWrap().RedrawGUI();
+        }
+        catch (...)
+        {
+            CGUITrace::LogError("CGUI::RunOnce: An error occurred while redrawing the GUI.\n");
+        }
+
+        kRegistry.GetResourceManager().PrefetchNow();
+
+        uint32_t uiIdle = kTimer.GetIdleTime();
+        const uint32_t uiCommandIdle = kRegistry.GetCommandHandler().GetIdleTime();
+        if (uiCommandIdle < uiIdle)
+            uiIdle = uiCommandIdle;
+        const uint32_t uiEventIdle = kRegistry.GetEventHandler().GetIdleTime();
+        if (uiEventIdle < uiIdle)
+            uiIdle = uiEventIdle;
+        // The pass's own duration comes off the wait, so deadlines do not drift.
+        const uint32_t uiPass = kTimer.GetTime() - uiStart;
+        ms_uiIdleTime = uiIdle >= uiPass ? uiIdle - uiPass : 0;
+        if (pkProfiler)
+            pkProfiler->EndLoop();
+    }
+    catch (...)
+    {
+        delete pkEvent;
+        throw;
+    }
+    delete pkEvent;
+    return ms_bRunning;
+}
+
+CGUICompositeObject* CGUI::LoadDialog(const eC_String& kFileName, bool& bFlag, uint32_t& uiValue)
+{
+    (void)uiValue;
+    bFlag = false;
+    CGUIStreamReader* pkReader = nullptr;
+    CGUIObject* pkDialog = nullptr;
+    try
+    {
+        CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+        if (kFactories.GetFileType() == FILE_TYPE_XML)
+            pkReader = new CGUIStreamReaderXML;
+        else
+            pkReader = new CGUIStreamReaderBinary;
+        if (!pkReader)
+            throw CGUIException();
+        pkDialog = kFactories.LoadDialogFromFile(kFileName);
+    }
+    catch (...)
+    {
+        delete pkReader;
+        CGUITrace::LogError("could not load dialog '" + kFileName + "'.\n");
+        return nullptr;
+    }
+    delete pkReader;
+    CGUICompositeObject* pkComposite = dynamic_cast<CGUICompositeObject*>(pkDialog);
+    if (pkDialog && !pkComposite)
+    {
+        // A dialog is a composite; anything else is no dialog.
+        delete pkDialog;
+        CGUITrace::LogError("could not load dialog '" + kFileName + "'.\n");
+    }
+    return pkComposite;
+}
+
+const eC_String& CGUI::GetVersionString()
+{
+    static const eC_String kVersion =
+        eC_String(KORVEL_VERSION_MAJOR) + "." + eC_String(KORVEL_VERSION_MINOR) + "." + "XXXX";
+    return kVersion;
+}
+
+eC_String CGUI::GetPlatformString()
+{
+    // The host build stands in for the board: it names the board it replaces.
+    eC_String kBoard = "RZ/A1H";
+    eC_String kOS = "FreeRTOS";
+#if defined(__GNUC__)
+    eC_String kCompiler = "GCC";
+#else
+    eC_String kCompiler = "unknown";
+#endif
+    return kBoard + ", " + kOS + ", " + kCompiler;
 }
 
 bool CGUI::FocusAny()

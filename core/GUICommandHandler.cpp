@@ -1,5 +1,7 @@
 #include "core/GUICommandHandler.h"
 
+#include "Include/Core/Control/GUI.h"
+
 #include "core/GUIComponentManager.h"
 #include "core/GUIInputMedia.h"
 #include "core/GUITimer.h"
@@ -54,9 +56,12 @@ bool CGUICommandHandler::Execute(const NSmartPtr::SharedPtr<CGUICommand>& pkComm
     }
 
     // Ends the main loop's wait for input, so that the command runs in the next
-    // pass. Before the start-up has installed the input media nothing waits yet:
-    // the first pass takes whatever was queued before it. The caller may be another
-    // task while the GUI task installs or deletes the input media, hence the hold.
+    // pass. Outside the loop nothing waits: the first pass takes whatever was
+    // queued before it, and a stop flag left standing would cut its first wait
+    // short. The caller may be another task while the GUI task installs or deletes
+    // the input media, hence the hold.
+    if (!CGUI::ms_bRunning)
+        return true;
     CGUIComponentManager::InputMediaHold kInputMedia;
     if (kInputMedia.Get())
         kInputMedia.Get()->StopIdle();

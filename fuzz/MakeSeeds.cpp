@@ -5,6 +5,7 @@
 // font) go into a third folder, written at every build of the harnesses.
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/BinaryStreamBuilder.h"
+#include "tests/support/ConfigFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/TestImages.h"
 #include "tools/ResourceImageBuilder.h"
@@ -31,6 +32,23 @@ namespace
 std::string g_kFolder;
 
 void Write(const std::string& kHarness, const std::string& kName, const std::string& kBytes);
+
+// Configuration files of every version, with layers and the profiler block.
+void WriteConfigurationSeeds()
+{
+    for (int iVersion = 1; iVersion <= 5; ++iVersion)
+    {
+        ConfigFile kConfig;
+        kConfig.iVersion = iVersion;
+        kConfig.kImages = "img";
+        if (iVersion == 5)
+        {
+            kConfig.uiLayers = 2;
+            kConfig.bProfiling = true;
+        }
+        Write("configuration", "version_" + std::to_string(iVersion), kConfig.Text());
+    }
+}
 
 // Dialogs nested far deeper than the GUI task's stack holds.
 void WriteRegressions(const std::string& kFolder)
@@ -412,5 +430,6 @@ int main(int argc, char** argv)
     Write("touch_replay", "broken", "5 3 1 1\n10 2 70000 1\n-1 2 3 4\n20 2 1\n30 1 0 0");
 
     WriteResourceLists();
+    WriteConfigurationSeeds();
     return 0;
 }

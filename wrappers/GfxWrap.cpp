@@ -3,6 +3,7 @@
 #include "Include/Core/Control/GUI.h"
 #include "wrappers/GUIBitmapPlane.h"
 #include "core/GUIComponentManager.h"
+#include "core/GUIProfiler.h"
 #include "comps/eC/code/GUITrace.h"
 #include "wrappers/GfxEnv.h"
 #include "wrappers/GUIImageData.h"
@@ -153,6 +154,17 @@ void CGfxWrap::FinishRedraw()
     m_bInRedraw = false;
 }
 
+namespace
+{
+// The profiler is only there when the configuration or the application asked
+// for it; an inactive one would do nothing anyway.
+CGUIProfiler* Profiler()
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    return kRegistry.HasProfiler() ? &kRegistry.GetProfiler() : nullptr;
+}
+}  // namespace
+
 void CGfxWrap::RedrawGUI()
 {
     m_ubGlobalAlpha = 255;
@@ -171,13 +183,20 @@ void CGfxWrap::RedrawGUI()
             EndRedrawGUI();
             return;
         }
+        if (CGUIProfiler* pkProfiler = Profiler())
+            pkProfiler->StartRedraw();
         m_bDrewLastPass = false;
         FinishRedraw();
         return;
     }
 
+    CGUIProfiler* pkProfiler = Profiler();
+    if (pkProfiler)
+        pkProfiler->StartRedraw();
     m_bDrewLastPass = true;
     m_bInRedraw = true;
+    if (pkProfiler)
+        pkProfiler->StartMeasurementFPS();
     // Layers bound to objects follow the positions just committed.
     if (m_pkGfxEnv)
         m_pkGfxEnv->UpdateLayerPositions();
@@ -196,6 +215,19 @@ void CGfxWrap::RedrawGUI()
         m_kInvalidatedRect.Assign(kRect.GetX1(), kRect.GetY1(), kRect.GetX2(), kRect.GetY2());
         ClearInvalidRect();
         StartHandleDraw(m_kInvalidatedRect);
+        if (pkProfiler)
+        {
+            pkProfiler->DisplayInvalidation(m_kInvalidatedRect);
+            // The overlay lies on top of the last area's drawing, on the whole screen.
+            if (pkNode == m_kInvalidatedRectList.GetLastNode())
+            {
+                m_kInvalidatedRect.Assign(0.0f, 0.0f, static_cast<float>(GetPhysicalScreenWidth()),
+                                          static_cast<float>(GetPhysicalScreenHeight()));
+                pkProfiler->Draw();
+                m_kInvalidatedRect.Assign(kRect.GetX1(), kRect.GetY1(), kRect.GetX2(), kRect.GetY2());
+                pkProfiler->EndMeasurementFPS();
+            }
+        }
 
         RefreshCall_t eCall = REFRESH_MIDDLE;
         if (uiCount <= 1)
@@ -204,7 +236,14 @@ void CGfxWrap::RedrawGUI()
             eCall = REFRESH_FIRST;
         else if (pkNode == m_kInvalidatedRectList.GetLastNode())
             eCall = REFRESH_LAST;
+        if (pkProfiler && (eCall == REFRESH_SINGLE || eCall == REFRESH_FIRST))
+        {
+            pkProfiler->EndRedraw();
+            pkProfiler->StartRefresh();
+        }
         Refresh(eCall);
+        if (pkProfiler && (eCall == REFRESH_SINGLE || eCall == REFRESH_LAST))
+            pkProfiler->EndRefresh();
     }
 
     FinishRedraw();

@@ -1,3 +1,4 @@
+#include "Include/Core/Control/GUI.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
@@ -86,9 +87,14 @@ private:
 class GUICommandHandlerTest : public ::testing::Test
 {
 protected:
-    GUICommandHandlerTest() : m_kHandler(CGUIComponentManager::GetInstance().GetCommandHandler()) {}
+    // The tests stand in for a running main loop, which a queued command wakes.
+    GUICommandHandlerTest() : m_kHandler(CGUIComponentManager::GetInstance().GetCommandHandler())
+    {
+        CGUI::ms_bRunning = true;
+    }
     ~GUICommandHandlerTest()
     {
+        CGUI::ms_bRunning = false;
         CGUICommandHandler::DeleteInstance();
         CGUITimer::DeleteInstance();
         CGUIInputMedia::DeleteInstance();
@@ -292,6 +298,11 @@ TEST_F(GUICommandHandlerTest, ExecuteWakesTheMainLoop)
     EXPECT_EQ(1, pkInput->m_iStopIdleCalls);
     EXPECT_TRUE(pkInput->IsIdleStopped());
     EXPECT_FALSE(m_kHandler.Execute(CommandPtr()));
+    EXPECT_EQ(1, pkInput->m_iStopIdleCalls);
+
+    // Outside the main loop nothing waits: the first pass takes the command.
+    CGUI::ms_bRunning = false;
+    Queue("stopped");
     EXPECT_EQ(1, pkInput->m_iStopIdleCalls);
 }
 

@@ -1,0 +1,172 @@
+// The host program: the panel's firmware on a desktop. It maps a resource image,
+// optionally replays touches and saves every frame the display shows, runs the
+// system as the board would, and ends it after a time limit or after the touch
+// replay by queuing a quit into the GUI task, so that the normal teardown runs.
+#include "Include/Core/Control/GUI.h"
+#include "core/GUICommand.h"
+#include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "platform/host/HostBoard.h"
+#include "platform/host/HostDisplay.h"
+#include "platform/host/HostResources.h"
+#include "platform/host/HostTouch.h"
+#include "runtime/VezevoDadezarBase.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// The board's kernel heap.
+const size_t HEAP_BYTES = 6144000;
+// How long the run goes on after the last replayed report, so that its effect is
+// drawn and shown.
+const int REPLAY_PAUSE_MS = 500;
+const int POLL_MS = 2;
+// The start-up shows 800 x 480 RGB565 on the main layer.
+const size_t FRAME_BYTES = 800 * 480 * 2;
+
+class HostQuitCommand : public CGUICommand
+{
+public:
+    HostQuitCommand() : CGUICommand(0, 0, true) {}
+    virtual void Do() { CGUI::Quit(); }
+};
+
+struct Options_t
+{
+    std::string kImage;
+    std::string kTouch;
+    std::string kFrames;
+    double dSeconds = 0.0;
+};
+
+void Usage()
+{
+    std::fprintf(stderr,
+                 "usage: korvel [--image FILE] [--touch REPLAY] [--frames FOLDER] [--time SECONDS]\n"
+                 "  --image   resource image to map (default: the one the build packs)\n"
+                 "  --touch   touch replay file; the run ends shortly after its last report\n"
+                 "  --frames  folder in which every shown frame is saved as a numbered PNG\n"
+                 "  --time    time limit in seconds; the run then quits\n");
+}
+
+bool Parse(int argc, char** argv, Options_t& kOptions)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string kArg = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const char* pcValue = argv[++i];
+        if (kArg == "--image")
+            kOptions.kImage = pcValue;
+        else if (kArg == "--touch")
+            kOptions.kTouch = pcValue;
+        else if (kArg == "--frames")
+            kOptions.kFrames = pcValue;
+        else if (kArg == "--time")
+        {
+            char* pcEnd = nullptr;
+            kOptions.dSeconds = std::strtod(pcValue, &pcEnd);
+            if (!pcEnd || *pcEnd != '\0' || kOptions.dSeconds < 0.0)
+                return false;
+        }
+        else
+            return false;
+    }
+    return true;
+}
+
+// Queues the quit through the command handler, the one entry into the GUI task
+// from outside; only once the main loop runs, since a quit before it would be
+// overwritten when the loop starts.
+bool QueueQuit()
+{
+    if (!CGUI::ms_bRunning)
+        return false;
+    CGUIComponentManager::CommandHandlerHold kHandler;
+    return kHandler.Get() && kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new HostQuitCommand));
+}
+
+// Runs beside the system until it ends: saves new frames and decides when to quit.
+void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames)
+{
+    typedef std::chrono::steady_clock Clock_t;
+    const Clock_t::time_point kStart = Clock_t::now();
+    Clock_t::time_point kReplayEnd;
+    bool bReplayEnded = false;
+    bool bQuitQueued = false;
+    const unsigned char* pubLast = nullptr;
+    std::vector<unsigned char> kLast(FRAME_BYTES);
+    while (!bEnded)
+    {
+        if (!kOptions.kFrames.empty())
+        {
+            // A frame is new when the display shows another buffer or the shown
+            // buffer's pixels changed.
+            const unsigned char* pubShown =
+                static_cast<const unsigned char*>(HostDisplay_GetShownBuffer(VDC_LAYER_ID_3));
+            if (pubShown && (pubShown != pubLast || std::memcmp(pubShown, kLast.data(), kLast.size()) != 0))
+            {
+                pubLast = pubShown;
+                std::memcpy(kLast.data(), pubShown, kLast.size());
+                char acName[32];
+                std::snprintf(acName, sizeof(acName), "/frame_%05u.png", uiFrames + 1);
+                if (HostDisplay_SaveShownFrame((kOptions.kFrames + acName).c_str()))
+                    ++uiFrames;
+            }
+        }
+        const Clock_t::time_point kNow = Clock_t::now();
+        bool bQuit = kOptions.dSeconds > 0.0 &&
+                     std::chrono::duration<double>(kNow - kStart).count() >= kOptions.dSeconds;
+        if (!kOptions.kTouch.empty())
+        {
+            if (!bReplayEnded && HostTouch_GetReplayRemaining() == 0)
+            {
+                bReplayEnded = true;
+                kReplayEnd = kNow;
+            }
+            if (bReplayEnded && kNow - kReplayEnd >= std::chrono::milliseconds(REPLAY_PAUSE_MS))
+                bQuit = true;
+        }
+        if (bQuit && !bQuitQueued)
+            bQuitQueued = QueueQuit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+    }
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options_t kOptions;
+    if (!Parse(argc, argv, kOptions))
+    {
+        Usage();
+        return 2;
+    }
+    if (!kOptions.kImage.empty())
+        HostResources_SetPath(kOptions.kImage.c_str());
+    HostResourceImage_t kImage = HostResources_Load(HostResources_GetPath());
+    if (!kImage.pubData)
+        return 1;
+    HostResources_SetBoardImage(kImage);
+    if (!kOptions.kTouch.empty() && HostTouch_LoadReplay(kOptions.kTouch.c_str()) < 0)
+        return 1;
+
+    std::atomic<bool> bEnded(false);
+    unsigned int uiFrames = 0;
+    std::thread kControl(Control, std::cref(kOptions), std::cref(bEnded), std::ref(uiFrames));
+    const int iResult = HostBoard_Run(KorvelMain, HEAP_BYTES);
+    bEnded = true;
+    kControl.join();
+    if (!kOptions.kFrames.empty())
+        std::printf("%u frames saved in %s\n", uiFrames, kOptions.kFrames.c_str());
+    return iResult;
+}

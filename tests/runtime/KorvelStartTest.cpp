@@ -1,0 +1,268 @@
+#include "runtime/VezevoDadezarBase.h"
+
+#include "Include/Core/Control/GUI.h"
+#include "core/GUICommand.h"
+#include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIProfiler.h"
+#include "platform/board/BoardOS.h"
+#include "platform/host/HostResources.h"
+#include "tests/support/ConfigFile.h"
+#include "tests/support/DialogFiles.h"
+#include "tests/support/RecordingSndWrap.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestPng.h"
+#include "tools/ResourceImageBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <utility>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+typedef std::vector<std::pair<std::string, std::string>> Files_t;
+
+class QuitCommand : public CGUICommand
+{
+public:
+    QuitCommand() : CGUICommand(0, 0, true) {}
+    virtual void Do() { CGUI::Quit(); }
+};
+
+// A sound wrapper installed before the start-up, which keeps it; at its deletion
+// it notes which parts of the system were still there.
+class WitnessSndWrap : public RecordingSndWrap
+{
+public:
+    explicit WitnessSndWrap(std::string* pkSeen) : m_pkSeen(pkSeen) {}
+    ~WitnessSndWrap()
+    {
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        *m_pkSeen = std::string(CGUI::ms_pkInstance ? "root " : "") + (kRegistry.HasInputMedia() ? "input " : "") +
+                    (kRegistry.HasFntWrap() ? "fonts " : "") + (kRegistry.HasGfxWrap() ? "graphics " : "") +
+                    (kRegistry.HasGfxEnv() ? "display" : "");
+    }
+    std::string* m_pkSeen;
+};
+
+struct StartTask_t
+{
+    std::atomic<bool> bDone{false};
+    std::atomic<bool> bThrew{false};
+};
+
+void StartTask(void* pvParameters)
+{
+    StartTask_t* pkTask = static_cast<StartTask_t*>(pvParameters);
+    try
+    {
+        KorvelStart();
+    }
+    catch (...)
+    {
+        pkTask->bThrew = true;
+    }
+    pkTask->bDone = true;
+}
+
+class KorvelStartTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0});
+        // A configured profiler stays registered after the run, as on the board.
+        if (CGUIComponentManager::GetInstance().HasProfiler())
+            delete &CGUIComponentManager::GetInstance().GetProfiler();
+    }
+
+    // Packs the files into the board's image, runs KorvelStart on a task of its
+    // own on the test clock and queues a quit once the main loop runs. Returns
+    // the log.
+    std::string Run(const Files_t& kFiles, bool& bThrew)
+    {
+        CResourceImageBuilder kBuilder;
+        for (const auto& kFile : kFiles)
+            EXPECT_TRUE(kBuilder.AddFile(kFile.first, kFile.second)) << kBuilder.GetError();
+        EXPECT_TRUE(kBuilder.Build(m_kImage)) << kBuilder.GetError();
+        HostResources_SetBoardImage(
+            HostResourceImage_t{m_kImage.data(), static_cast<uint32_t>(m_kImage.size())});
+
+        TestClock kClock;
+        StartTask_t kTask;
+        testing::internal::CaptureStdout();
+        EXPECT_NE(nullptr, R_OS_CreateTask("Korvel", StartTask, &kTask, 0x8000, 1));
+        // The GUI task's waits move the test clock themselves; this task only
+        // queues the quit once the loop runs and waits for the end.
+        bool bQuitQueued = false;
+        while (!kTask.bDone)
+        {
+            if (!bQuitQueued && CGUI::ms_bRunning)
+            {
+                CGUIComponentManager::CommandHandlerHold kHandler;
+                if (kHandler.Get())
+                    bQuitQueued = kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new QuitCommand));
+            }
+            std::this_thread::yield();
+        }
+        // The task's own end may still be under way.
+        while (R_OS_GetNumberOfTasks() > m_iTasksBefore)
+            std::this_thread::yield();
+        bThrew = kTask.bThrew;
+        return testing::internal::GetCapturedStdout();
+    }
+
+    static bool AnyWrapper()
+    {
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        return kRegistry.HasInputMedia() || kRegistry.HasSndWrap() || kRegistry.HasFntWrap() ||
+               kRegistry.HasGfxWrap() || kRegistry.HasGfxEnv();
+    }
+
+    std::vector<unsigned char> m_kImage;
+    int32_t m_iTasksBefore = R_OS_GetNumberOfTasks();
+};
+
+const char* const NO_APPLICATION =
+    "ERROR: CVezevoDadezarBase::CreateGUI: No application GUI; the stream-runtime GUI runs alone.\n";
+const char* const UNRECOVERABLE = "ERROR: An unrecoverable error occurred. Executing clean shutdown. \n";
+}  // namespace
+
+// Every version starts, runs until the queued quit and tears everything down.
+TEST_F(KorvelStartTest, EachConfigurationRunsAndEndsCleanly)
+{
+    struct Case_t
+    {
+        int iVersion;
+        unsigned int uiLayers;
+        bool bProfiling;
+        int iMode;
+    };
+    const Case_t kCases[] = {{1, 0, false, 0}, {2, 0, false, 1}, {3, 0, false, 0},
+                             {4, 0, false, 1}, {5, 2, false, 0}, {5, 0, true, 0}};
+    for (const Case_t& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.iVersion);
+        SCOPED_TRACE(kCase.bProfiling);
+        ConfigFile kConfig;
+        kConfig.iVersion = kCase.iVersion;
+        kConfig.uiLayers = kCase.uiLayers;
+        kConfig.bProfiling = kCase.bProfiling;
+        kConfig.iMode = kCase.iMode;
+        bool bThrew;
+        const std::string kLog =
+            Run({{"VezevoDadezarConfig.xml", kConfig.Text()},
+                 {"dlg.xml", NestedDialogXML(2)},
+                 {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)}},
+                bThrew);
+        EXPECT_FALSE(bThrew);
+        EXPECT_EQ(NO_APPLICATION, kLog);
+        EXPECT_FALSE(AnyWrapper());
+        EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
+        EXPECT_FALSE(CGUI::ms_bRunning);
+        EXPECT_EQ(kCase.bProfiling, CGUIComponentManager::GetInstance().HasProfiler());
+        if (kCase.bProfiling)
+        {
+            CGUIProfiler& kProfiler = CGUIComponentManager::GetInstance().GetProfiler();
+            EXPECT_TRUE(kProfiler.IsActive());
+            delete &kProfiler;
+        }
+    }
+}
+
+TEST_F(KorvelStartTest, FailuresEndWithTheirLinesAndTheTeardown)
+{
+    ConfigFile kV6;
+    std::string kV6Text = kV6.Text();
+    kV6Text.replace(kV6Text.find("<FileVersion>5"), 14, "<FileVersion>6");
+    std::string kMisplaced = ConfigFile().Text();
+    kMisplaced.replace(kMisplaced.find("<Display>\n"), 10, "");
+    ConfigFile kMissingDialog;
+    kMissingDialog.kDialog = "none";
+    struct Case_t
+    {
+        const char* pcName;
+        Files_t kFiles;
+        std::string kLog;
+    };
+    const Case_t kCases[] = {
+        // Without a configuration the start ends quietly after the reader's line.
+        {"missing", {{"other.xml", "x"}},
+         "ERROR: CGUIResourceFileHandler::Open: Could not find file 'VezevoDadezarConfig.xml'.\n"
+         "ERROR: Configurator::LoadConfiguration: Could not open file \"VezevoDadezarConfig.xml\".\n"},
+        {"version 6", {{"VezevoDadezarConfig.xml", kV6Text}},
+         "ERROR: Configurator::LoadConfiguration: Invalid file version 6.\n"
+         "ERROR: Problem encountered while streaming file VezevoDadezarConfig.xml (Line 1) \n"
+         "ERROR: Configurator::LoadConfiguration: Caught an exception while reading the configuration file.\n" +
+             std::string(UNRECOVERABLE)},
+        {"misplaced", {{"VezevoDadezarConfig.xml", kMisplaced}}, UNRECOVERABLE},
+        {"missing dialog", {{"VezevoDadezarConfig.xml", kMissingDialog.Text()}}, UNRECOVERABLE},
+    };
+    for (const Case_t& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        bool bThrew;
+        const std::string kLog = Run(kCase.kFiles, bThrew);
+        EXPECT_FALSE(bThrew);
+        ASSERT_GE(kLog.size(), kCase.kLog.size());
+        // Only the end is fixed: a misplaced key also has the reader's own lines.
+        EXPECT_EQ(kCase.kLog, kLog.substr(kLog.size() - kCase.kLog.size())) << kLog;
+        EXPECT_FALSE(AnyWrapper());
+        EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
+    }
+}
+
+// A board without an image, or with a broken one, is refused: the start-up
+// throws before anything else exists.
+TEST_F(KorvelStartTest, ARefusedImageThrowsOutOfTheStart)
+{
+    std::vector<unsigned char> kBroken(16, 0);
+    const struct
+    {
+        HostResourceImage_t kImage;
+        const char* pcLog;
+    } kCases[] = {
+        {{nullptr, 0}, "ERROR: KorvelStart: The board's resource image was refused.\n"},
+        {{kBroken.data(), 16}, "ERROR: CGUIResourceFileHandler::ReadResourceHeader: Resource file size 0 does not fit "
+                               "the 16 bytes of resource data.\n"},
+    };
+    for (const auto& kCase : kCases)
+    {
+        HostResources_SetBoardImage(kCase.kImage);
+        testing::internal::CaptureStdout();
+        EXPECT_ANY_THROW(KorvelStart());
+        EXPECT_EQ(kCase.pcLog, testing::internal::GetCapturedStdout());
+        EXPECT_FALSE(AnyWrapper());
+    }
+}
+
+// The teardown runs the root's end before the wrappers', input first; a sound
+// wrapper installed before the start is kept and deleted in its place.
+TEST_F(KorvelStartTest, StartAndTeardownOrder)
+{
+    std::string kSeen;
+    WitnessSndWrap* pkSound = new WitnessSndWrap(&kSeen);
+    ConfigFile kConfig;
+    bool bThrew;
+    Run({{"VezevoDadezarConfig.xml", kConfig.Text()}, {"dlg.xml", NestedDialogXML(2)}}, bThrew);
+    EXPECT_EQ("fonts graphics display", kSeen);
+    EXPECT_FALSE(AnyWrapper());
+    (void)pkSound;
+}
+
+// The first frame is the background alone: an opaque colour over the whole panel.
+TEST_F(KorvelStartTest, TheFirstFrameIsTheBackground)
+{
+    ConfigFile kConfig;
+    kConfig.kDialog = "";
+    kConfig.uiBackground = 0xFF336699u;
+    bool bThrew;
+    const std::string kLog = Run({{"VezevoDadezarConfig.xml", kConfig.Text()}}, bThrew);
+    EXPECT_NE(std::string::npos, kLog.find("ERROR: StreamGUI: No dialog name configured.\n"));
+    const uint16_t usPixel = static_cast<uint16_t>((0x33 >> 3) << 11 | (0x66 >> 2) << 5 | 0x99 >> 3);
+    EXPECT_EQ(0, CountShownFrameDifferences(std::vector<uint16_t>(800 * 480, usPixel), 800, 480));
+}

@@ -1,0 +1,171 @@
+#include "runtime/VezevoDadezarGUI.h"
+
+#include "core/GUIComponentManager.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIStreamReader.h"
+#include "runtime/Configurator.h"
+#include "tests/support/ConfigFile.h"
+#include "tests/support/DialogFiles.h"
+#include "tests/support/RecordingGfxWrap.h"
+#include "tests/support/ResourceImage.h"
+#include "tests/support/StringText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using NVezevoDadezar::CVezevoDadezarGUI;
+using NVezevoDadezar::Configurator;
+
+namespace
+{
+class VezevoDadezarGUITest : public testing::Test
+{
+protected:
+    void SetUp() override { m_pkGfx = new RecordingGfxWrap(); }
+    void TearDown() override
+    {
+        m_pkRoot.reset();
+        CVezevoDadezarGUI::SetConfigurator(nullptr);
+        CGfxWrap::DeleteInstance();
+    }
+
+    // Builds the root from the configuration and the dialog files "dlg.xml" and
+    // "dlg.bin"; returns the log, and in bThrew whether the construction threw.
+    std::string Build(const ConfigFile& kConfig, bool& bThrew)
+    {
+        m_kImage.Install({{"VezevoDadezarConfig.xml", kConfig.Text()},
+                          {"dlg.xml", NestedDialogXML(2)},
+                          {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)}});
+        EXPECT_TRUE(m_kConfig.LoadConfiguration("VezevoDadezarConfig.xml"));
+        CVezevoDadezarGUI::SetConfigurator(&m_kConfig);
+        bThrew = false;
+        testing::internal::CaptureStdout();
+        try
+        {
+            m_pkRoot.reset(new CVezevoDadezarGUI(0, 0, 800, 480));
+        }
+        catch (int i)
+        {
+            EXPECT_EQ(0, i);
+            bThrew = true;
+        }
+        return testing::internal::GetCapturedStdout();
+    }
+
+    RecordingGfxWrap* m_pkGfx = nullptr;
+    InstalledResourceImage m_kImage;
+    Configurator m_kConfig;
+    std::unique_ptr<CVezevoDadezarGUI> m_pkRoot;
+};
+}  // namespace
+
+// The reader follows the streaming mode, the dialog becomes the root's child and
+// the whole screen waits for the first redraw.
+TEST_F(VezevoDadezarGUITest, TheStartDialogIsReadByStreamingMode)
+{
+    for (int iMode : {0, 1})
+    {
+        SCOPED_TRACE(iMode);
+        ConfigFile kConfig;
+        kConfig.iMode = iMode;
+        bool bThrew;
+        EXPECT_EQ("", Build(kConfig, bThrew));
+        ASSERT_FALSE(bThrew);
+        EXPECT_EQ(m_pkRoot.get(), CGUI::ms_pkInstance);
+        EXPECT_EQ(1u, m_pkRoot->GetNumberOfChildren());
+        ASSERT_NE(nullptr, m_pkRoot->GetObjectByID(2, false));
+        EXPECT_EQ(iMode == 0 ? ".xml" : ".bin", ToStd(CGUIStreamReader::GetInstance().GetFileSuffix()));
+        EXPECT_EQ(static_cast<FileType_t>(iMode), CGUIComponentManager::GetInstance().GetFactoryManager().GetFileType());
+        ASSERT_EQ(1u, m_pkGfx->Pending().size());
+        EXPECT_EQ("0,0,800,480", m_pkGfx->Pending()[0]);
+        m_pkRoot.reset();
+        EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
+    }
+}
+
+// Failures: each ends the construction with the tree removed and the integer 0,
+// after the lines that name the cause.
+TEST_F(VezevoDadezarGUITest, FailuresAndTheirLines)
+{
+    struct Case_t
+    {
+        const char* pcName;
+        ConfigFile kConfig;
+        bool bThrows;
+        const char* pcLog;
+    };
+    ConfigFile kV3;
+    kV3.iVersion = 3;
+    kV3.kImages = "img";
+    kV3.kDialog = "dlg.xml";
+    ConfigFile kV4 = kV3;
+    kV4.iVersion = 4;
+    kV4.kDialog = "dlg";
+    ConfigFile kNegative = kV4;
+    kNegative.iVersion = -1;
+    kNegative.kDialog = "dlg.xml";
+    ConfigFile kNoImages = kV4;
+    kNoImages.kImages = "";
+    kNoImages.kFonts = "fnt";
+    ConfigFile kMode2;
+    kMode2.iMode = 2;
+    ConfigFile kNoDialog;
+    kNoDialog.kDialog = "";
+    const Case_t kCases[] = {
+        // Up to version 3 list names are taken as they stand.
+        {"v3", kV3, true, "Could not load file 'img'"},
+        // From version 4 on they get the reader's suffix and their kind prefix.
+        {"v4", kV4, true, "Could not load file 'images_img.xml'"},
+        // The version is compared unsigned: a negative one predicts as well.
+        {"negative", kNegative, true, "Could not load file 'images_img.xml'"},
+        // An empty image list is passed over; the font list still loads.
+        {"no images", kNoImages, true, "Could not load file 'fonts_fnt.xml'"},
+        // No reader of its own and none on the stack: the dialog cannot load.
+        {"mode 2", kMode2, true, "ERROR: unknown file-type.\n"},
+        {"no dialog", kNoDialog, false, "ERROR: StreamGUI: No dialog name configured.\n"},
+    };
+    for (const Case_t& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        bool bThrew;
+        const std::string kLog = Build(kCase.kConfig, bThrew);
+        EXPECT_EQ(kCase.bThrows, bThrew);
+        EXPECT_NE(std::string::npos, kLog.find(kCase.pcLog)) << kLog;
+        if (bThrew)
+            EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
+        else
+            EXPECT_EQ(0u, m_pkRoot->GetNumberOfChildren());
+        m_pkRoot.reset();
+    }
+}
+
+// The background takes the root's rectangle, its alpha scaled by the wrapper's
+// factor; disabled, the root draws nothing itself.
+TEST_F(VezevoDadezarGUITest, TheBackground)
+{
+    ConfigFile kConfig;
+    kConfig.kDialog = "";
+    kConfig.uiBackground = 0x80123456u;
+    bool bThrew;
+    Build(kConfig, bThrew);
+    ASSERT_FALSE(bThrew);
+    m_pkGfx->SetGlobalAlphaFactor(0.5f);
+    EXPECT_TRUE(m_pkRoot->DoDraw());
+    EXPECT_EQ(0x40123456u, m_pkGfx->GetForegroundColor());
+    ASSERT_EQ(1u, m_pkGfx->m_kCalls.size());
+    EXPECT_EQ("FilledRect", m_pkGfx->m_kCalls[0].kWhat);
+    const CGUIRect& kRect = m_pkGfx->m_kCalls[0].kRect;
+    EXPECT_EQ(0.0f, kRect.GetX1());
+    EXPECT_EQ(0.0f, kRect.GetY1());
+    EXPECT_EQ(800.0f, kRect.GetX2());
+    EXPECT_EQ(480.0f, kRect.GetY2());
+
+    m_pkRoot.reset();
+    kConfig.bBackground = false;
+    Build(kConfig, bThrew);
+    m_pkGfx->ClearRecords();
+    EXPECT_FALSE(m_pkRoot->DoDraw());
+    EXPECT_TRUE(m_pkGfx->m_kCalls.empty());
+}
