@@ -3,6 +3,7 @@
 
 #include "rudo/raster/loops_blit.h"
 #include "rudo/raster/loops_fill.h"
+#include "rudo/raster/loops_vec.h"
 #include "rudo/raster/loops_walk.h"
 
 using namespace NLoops;
@@ -19,3 +20,5 @@ using namespace NLoops;
 #define LOOPS_DEFINE(name, kind, dst, src, ...) const neonloops_##kind##_t name##_loop = &LOOPS_RUN_##kind<__VA_ARGS__>;
 #define LOOPS_DEFINE_NONE(name, kind, dst, src)
 NEONLOOPS_LIST(LOOPS_DEFINE, LOOPS_DEFINE_NONE)
+
+const char* const loops_vector_kind = NVec::kKind;

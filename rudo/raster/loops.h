@@ -23,4 +23,8 @@ NEONLOOPS_LIST(LOOPS_DECLARE, LOOPS_DECLARE_NONE)
 #undef LOOPS_DECLARE
 #undef LOOPS_DECLARE_NONE
 
+// The name of the vector vocabulary the loops were built on (loops_vec.h): "sse2", "neon"
+// or "scalar".
+extern const char* const loops_vector_kind;
+
 #endif

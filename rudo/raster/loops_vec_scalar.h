@@ -14,6 +14,9 @@ namespace NLoops
 namespace NVec
 {
 
+// The vocabulary's name, for the tests to see which one the loops were built on.
+inline constexpr char kKind[] = "scalar";
+
 struct Vec128
 {
     unsigned char b[16];

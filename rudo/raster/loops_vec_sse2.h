@@ -13,6 +13,9 @@ namespace NLoops
 namespace NVec
 {
 
+// The vocabulary's name, for the tests to see which one the loops were built on.
+inline constexpr char kKind[] = "sse2";
+
 struct Vec128
 {
     __m128i v;

@@ -2,6 +2,7 @@
 // by channel with true floor divisions, walked in the strict row and pixel order.
 #include "tests/support/PixelReference.h"
 
+#include "rudo/raster/loops.h"
 #include "rudo/raster/neonloops.h"
 
 #include <gtest/gtest.h>
@@ -475,6 +476,23 @@ TEST_F(NeonLoops, CopyOntoItselfOneRowDownRepeatsTheFirstRow)
         for (unsigned x = 0; x < kWidth; ++x)
             ASSERT_EQ(before[(y + 1) * kWidth + x], pixels[y * kWidth + x])
                 << "row " << y << " column " << x;
+}
+
+// The loops are built on the vector instructions of the machine they run on, and the
+// scalar program's on the plain lane-by-lane vocabulary; a vector header that is missing
+// or not picked up would leave the loops correct but slow, which no pixel test sees.
+TEST(LoopsVocabulary, IsTheOneOfTheMachine)
+{
+#if defined(KORVEL_LOOPS_SCALAR)
+    const std::string expected = "scalar";
+#elif defined(__SSE2__)
+    const std::string expected = "sse2";
+#elif defined(__ARM_NEON)
+    const std::string expected = "neon";
+#else
+    const std::string expected = "scalar";
+#endif
+    EXPECT_EQ(expected, loops_vector_kind);
 }
 
 } // namespace
