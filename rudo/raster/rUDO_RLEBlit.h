@@ -21,8 +21,11 @@ typedef void (*rUDO_RLEBlit_t)(const void* pBlock, size_t uiBlockSize, unsigned 
                                unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
                                unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY);
 
-// The blit onto RGB565 bitmaps. Null while no decoder is installed: the callers then log
-// an error and draw nothing.
+// The blits onto each destination format. Null while no decoder is installed: the
+// callers then log an error and draw nothing.
 extern rUDO_RLEBlit_t rUDO_RLEBlit_RGB565;
+extern rUDO_RLEBlit_t rUDO_RLEBlit_ARGB32;
+extern rUDO_RLEBlit_t rUDO_RLEBlit_ARGB4444;
+extern rUDO_RLEBlit_t rUDO_RLEBlit_RGB32;
 
 #endif
