@@ -1,6 +1,8 @@
 #include "rudo/rUDO_PolyDraw.h"
 
 #include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_Saturate.h"
+#include "rudo/rUDO_Vector3.h"
 
 #include <cstdint>
 
@@ -58,4 +60,22 @@ rUDO_Coord2D* rUDO_PolyGetClippedBuffer1(unsigned int uiCount)
 rUDO_Coord2D* rUDO_PolyGetClippedBuffer2(unsigned int uiCount)
 {
     return Grow(gs_kClipBuffer2, uiCount);
+}
+
+unsigned int rUDO_Orientation2D_Polygon(unsigned int uiCount, rUDO_Vector3 const* pkVertices)
+{
+    if (uiCount < 3 || pkVertices == nullptr)
+        return 0;
+    // Unsigned arithmetic wraps where the signed sum of the target would overflow.
+    uint32_t uiSum = 0;
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        const rUDO_Vector3& kNext = pkVertices[(i + 1) % uiCount];
+        const rUDO_Vector3& kPrev = pkVertices[(i + uiCount - 1) % uiCount];
+        const uint32_t uiX = static_cast<uint32_t>(eC_SaturateToInt(pkVertices[i].x));
+        const uint32_t uiDy = static_cast<uint32_t>(eC_SaturateToInt(kNext.y)) -
+                              static_cast<uint32_t>(eC_SaturateToInt(kPrev.y));
+        uiSum += uiX * uiDy;
+    }
+    return (uiSum & 0x80000000u) != 0 ? 1 : 0;
 }
