@@ -16,51 +16,6 @@ namespace
 {
 typedef std::vector<std::string> Lines_t;
 
-// A version-7 text record, stopped before the tag kStopBefore when one is given.
-void AddTextRecord(MemoryStreamReader& kReader, FontResource_t eFont, int iRotation, const char* pcText,
-                   const std::string& kStopBefore = "")
-{
-    struct Entry_t
-    {
-        const char* pcTag;
-        std::string kValue;
-    };
-    const std::vector<Entry_t> ckEntries = {
-        {"ClassVersion", "7"},
-        {"TextColorStandard", "0xFF000001"},
-        {"TextColorHighlighted", "0xFF000002"},
-        {"TextColorGrayedOut", "0xFF000003"},
-        {"TextColorPressed", "0xFF000004"},
-        {"TextFontID", std::to_string(eFont)},
-        {"TextFontSpacing", "0"},
-        {"LineSpacing", "1"},
-        {"SingleLine", "1"},
-        {"VerticalAlignment", "0"},
-        {"HorizontalAlignment", "0"},
-        {"TextXPos", "0"},
-        {"TextYPos", "0"},
-        {"TextWidth", "100"},
-        {"TextHeight", "20"},
-        {"AutoSize", "0"},
-        {"Rotation", std::to_string(iRotation)},
-        {"TextID", "-1"},
-        {"Text", pcText},
-    };
-    for (const Entry_t& kEntry : ckEntries)
-    {
-        if (kStopBefore == kEntry.pcTag)
-            return;
-        kReader.Add(kEntry.pcTag, kEntry.kValue);
-    }
-}
-
-unsigned int Count(const std::vector<std::string>& kCalls, const std::string& kCall)
-{
-    unsigned int uiCount = 0;
-    for (const std::string& kEntry : kCalls)
-        uiCount += kEntry == kCall ? 1 : 0;
-    return uiCount;
-}
 }  // namespace
 
 typedef TextFixture GUIText;
@@ -174,10 +129,10 @@ TEST_F(GUIText, RecordRequestsItsFontOnlyAfterTheGeometry)
                 bThrown = true;
             }
             EXPECT_EQ(*kCase.pcStopBefore != '\0', bThrown);
-            EXPECT_EQ(kCase.bRequested ? 1u : 0u, Count(m_pkFnt->m_kCalls, "LoadFont 4"));
+            EXPECT_EQ(kCase.bRequested ? 1u : 0u, CountOf("LoadFont 4"));
         }
         // Each text gives back exactly what it took.
-        EXPECT_EQ(Count(m_pkFnt->m_kCalls, "LoadFont 4"), Count(m_pkFnt->m_kCalls, "UnloadFont 4"));
+        EXPECT_EQ(CountOf("LoadFont 4"), CountOf("UnloadFont 4"));
     }
 }
 
@@ -191,9 +146,9 @@ TEST_F(GUIText, TextsReleaseOnlyTheFontRequestsTheyHold)
         EXPECT_EQ(nullptr, kCopy.GetParent());
         Hold(nullptr);
     }
-    EXPECT_EQ(0u, Count(m_pkFnt->m_kCalls, "UnloadFont 3"));
+    EXPECT_EQ(0u, CountOf("UnloadFont 3"));
     kResources.FreeFontResource(3);
-    EXPECT_EQ(1u, Count(m_pkFnt->m_kCalls, "UnloadFont 3"));
+    EXPECT_EQ(1u, CountOf("UnloadFont 3"));
 }
 
 TEST_F(GUIText, SingleLineTextWiderThanItsBoxEndsInTheEllipsis)

@@ -9,6 +9,7 @@
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIResourceManager.h"
+#include "tests/support/MemoryStreamReader.h"
 #include "tests/support/RecordingFntWrap.h"
 #include "tests/support/RecordingGfxWrap.h"
 
@@ -105,6 +106,15 @@ protected:
         return kResult;
     }
 
+    // How often the font wrapper was called so ("LoadFont 4").
+    unsigned int CountOf(const std::string& kCall) const
+    {
+        unsigned int uiCount = 0;
+        for (const std::string& kEntry : m_pkFnt->m_kCalls)
+            uiCount += kEntry == kCall ? 1 : 0;
+        return uiCount;
+    }
+
     template <typename Call_t>
     static std::string LogOf(Call_t fnCall)
     {
@@ -118,6 +128,11 @@ protected:
     CGUI* m_pkRoot = nullptr;
     TextHolder* m_pkHolder = nullptr;
 };
+
+// A version-7 record of a literal text (after its text type ID), stopped before
+// the tag kStopBefore when one is given.
+void AddTextRecord(MemoryStreamReader& kReader, FontResource_t eFont, int iRotation, const char* pcText,
+                   const std::string& kStopBefore = "");
 
 // The texts of a laid-out text's lines.
 std::vector<std::string> LinesOf(const CGUIText& kText);
