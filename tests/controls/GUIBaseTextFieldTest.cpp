@@ -241,3 +241,29 @@ TEST_F(GUITextFields, FailingRecordsLeaveTheFontRequestsBalanced)
     kResources.FreeFontResource(4);
     EXPECT_EQ(1u, CountOf("UnloadFont 4"));
 }
+
+TEST_F(GUITextFields, StandardFactoryMakesTheTextAndTheFields)
+{
+    CGUIStandardFactory kFactory;
+    std::unique_ptr<CGUIText> pkText(kFactory.CreateText(static_cast<TextTypeID_t>(-2)));
+    ASSERT_NE(nullptr, pkText);
+    EXPECT_EQ(nullptr, pkText->GetParent());
+    EXPECT_EQ(0, pkText->GetTextID());
+    EXPECT_TRUE(pkText->IsSingleLine());
+    EXPECT_EQ(0.0f, pkText->GetTextWidth());
+
+    const struct
+    {
+        int iID;
+        const char* pcTag;
+    } ckControls[] = {{-13, "GUIBaseTextField"}, {-43, "GUITextField"}, {-47, "GUIScrollingTextField"}};
+    for (const auto& kCase : ckControls)
+    {
+        SCOPED_TRACE(kCase.iID);
+        std::unique_ptr<CGUIObject> pkObject(kFactory.CreateControl(static_cast<ControlClassID_t>(kCase.iID)));
+        const CGUIBaseTextField* pkField = dynamic_cast<const CGUIBaseTextField*>(pkObject.get());
+        ASSERT_NE(nullptr, pkField);
+        EXPECT_EQ(eC_String(kCase.pcTag), pkField->GetXMLTag());
+        EXPECT_EQ(nullptr, pkField->GetLabel());
+    }
+}
