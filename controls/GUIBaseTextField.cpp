@@ -6,7 +6,6 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
-#include "comps/eC/code/eC_Saturate.h"
 #include "wrappers/GfxWrap.h"
 
 CGUIBaseTextField::CGUIBaseTextField() : m_pkText(nullptr)
@@ -115,11 +114,8 @@ bool CGUIBaseTextField::SetValue(const CGUIValue& kValue)
 bool CGUIBaseTextField::DrawBackgroundAndText()
 {
     CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
-    const unsigned int uiColor = GetBackgroundColor();
-    const unsigned char ubAlpha = static_cast<unsigned char>(
-        eC_SaturateToUInt(static_cast<float>(uiColor >> 24) * kGfx.GetGlobalAlphaFactor()));
-    kGfx.SetForegroundColorImpl(static_cast<unsigned char>(uiColor >> 16), static_cast<unsigned char>(uiColor >> 8),
-                                static_cast<unsigned char>(uiColor), ubAlpha);
+    // The wrapper multiplies the colour's alpha by the object's alpha factor.
+    kGfx.SetForegroundColor(GetBackgroundColor());
     kGfx.FilledRect(GetAbsRect());
     if (m_pkText)
         m_pkText->PrintText();

@@ -11,7 +11,6 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/StringOperations.h"
-#include "comps/eC/code/eC_Saturate.h"
 #include "wrappers/FntWrap.h"
 #include "wrappers/GfxWrap.h"
 
@@ -971,17 +970,11 @@ float CGUIText::GetHorStartAbsXPos()
     return HorPosition(fWidth, fHeight);
 }
 
-float CGUIText::GetVerStartAbsYPos()
+float CGUIText::VerPosition(float fWidth, float fHeight, float fLeading)
 {
-    float fWidth = 0.0f;
-    float fHeight = 0.0f;
-    GetRequiredTextSpace(fWidth, fHeight);
-    if (fHeight == 0.0f)
-        fHeight = m_fLineHeight;
     const float fB = m_pkParent ? m_pkParent->GetAbsYPos() : 0.0f;
     const float fY = fB + m_fYPos;
     const float fH = m_fTextHeight;
-    const float fIL = static_cast<float>(Gfx().GetInternalLeading());
     float fPos = 0.0f;
     if (m_eVerAligned <= VER_ALIGN_BOTTOM && m_eRotation <= CGUICommonEnums::ROTATION_270)
     {
@@ -990,13 +983,13 @@ float CGUIText::GetVerStartAbsYPos()
         switch (m_eRotation)
         {
         case CGUICommonEnums::ROTATION_0:
-            fPos = bCenter ? fY + (fH - (fHeight - fIL)) / 2 - fIL : bBottom ? fY + fH - fHeight : fY;
+            fPos = bCenter ? fY + (fH - (fHeight - fLeading)) / 2 - fLeading : bBottom ? fY + fH - fHeight : fY;
             break;
         case CGUICommonEnums::ROTATION_90:
             fPos = bCenter ? fY + (fH - fWidth) / 2 : bBottom ? fY + fH - fWidth : fY;
             break;
         case CGUICommonEnums::ROTATION_180:
-            fPos = bCenter ? fY + fH - ((fH - (fHeight - fIL)) / 2 - fIL) : bBottom ? fY + fH : fY + fHeight;
+            fPos = bCenter ? fY + fH - ((fH - (fHeight - fLeading)) / 2 - fLeading) : bBottom ? fY + fH : fY + fHeight;
             break;
         default:
             fPos = bCenter ? fY + (fH - fWidth) / 2 + fWidth : bBottom ? fY + fH : fY + fWidth;
@@ -1006,6 +999,17 @@ float CGUIText::GetVerStartAbsYPos()
     return std::ceil(fPos + Gfx().GetTextYPosAdjustment(m_eVerAligned)) + m_fYOffset;
 }
 
+float CGUIText::GetVerStartAbsYPos()
+{
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    GetRequiredTextSpace(fWidth, fHeight);
+    if (fHeight == 0.0f)
+        fHeight = m_fLineHeight;
+    // The block is centred on the glyphs' height, without the font's internal leading.
+    return VerPosition(fWidth, fHeight, static_cast<float>(Gfx().GetInternalLeading()));
+}
+
 float CGUIText::GetPrintLineAbsXPos(const float& fLineWidth, const float& fLineHeight)
 {
     return HorPosition(fLineWidth, fLineHeight);
@@ -1013,51 +1017,28 @@ float CGUIText::GetPrintLineAbsXPos(const float& fLineWidth, const float& fLineH
 
 float CGUIText::GetPrintLineAbsYPos(const float& fLineWidth, const float& fLineHeight)
 {
-    const float fB = m_pkParent ? m_pkParent->GetAbsYPos() : 0.0f;
-    const float fY = fB + m_fYPos;
-    const float fH = m_fTextHeight;
-    float fPos = 0.0f;
-    if (m_eVerAligned <= VER_ALIGN_BOTTOM && m_eRotation <= CGUICommonEnums::ROTATION_270)
-    {
-        const bool bCenter = m_eVerAligned == VER_ALIGN_CENTER;
-        const bool bBottom = m_eVerAligned == VER_ALIGN_BOTTOM;
-        switch (m_eRotation)
-        {
-        case CGUICommonEnums::ROTATION_0:
-            fPos = bCenter ? fY + (fH - fLineHeight) / 2 : bBottom ? fY + fH - fLineHeight : fY;
-            break;
-        case CGUICommonEnums::ROTATION_90:
-            fPos = bCenter ? fY + (fH - fLineWidth) / 2 : bBottom ? fY + fH - fLineWidth : fY;
-            break;
-        case CGUICommonEnums::ROTATION_180:
-            fPos = bCenter ? fY + fH - (fH - fLineHeight) / 2 : bBottom ? fY + fH : fY + fLineHeight;
-            break;
-        default:
-            fPos = bCenter ? fY + (fH - fLineWidth) / 2 + fLineWidth : bBottom ? fY + fH : fY + fLineWidth;
-            break;
-        }
-    }
-    return std::ceil(fPos + Gfx().GetTextYPosAdjustment(m_eVerAligned)) + m_fYOffset;
+    return VerPosition(fLineWidth, fLineHeight, 0.0f);
+}
+
+const CGUIText::ExtendedString_t* CGUIText::LineAt(unsigned int uiLine)
+{
+    AdaptText();
+    ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode();
+    for (unsigned int i = 0; pkNode && i < uiLine; ++i)
+        pkNode = pkNode->pNext;
+    return pkNode ? &pkNode->value : nullptr;
 }
 
 float CGUIText::GetPrintLineAbsXPos(unsigned int uiLine)
 {
-    AdaptText();
-    unsigned int i = 0;
-    for (ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++i)
-        if (i == uiLine)
-            return GetPrintLineAbsXPos(pkNode->value.fWidth, pkNode->value.fHeight);
-    return GetPrintLineAbsXPos();
+    const ExtendedString_t* pkLine = LineAt(uiLine);
+    return pkLine ? GetPrintLineAbsXPos(pkLine->fWidth, pkLine->fHeight) : GetPrintLineAbsXPos();
 }
 
 float CGUIText::GetPrintLineAbsYPos(unsigned int uiLine)
 {
-    AdaptText();
-    unsigned int i = 0;
-    for (ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++i)
-        if (i == uiLine)
-            return GetPrintLineAbsYPos(pkNode->value.fWidth, pkNode->value.fHeight);
-    return GetPrintLineAbsYPos();
+    const ExtendedString_t* pkLine = LineAt(uiLine);
+    return pkLine ? GetPrintLineAbsYPos(pkLine->fWidth, pkLine->fHeight) : GetPrintLineAbsYPos();
 }
 
 float CGUIText::GetPrintLineAbsXPos()
@@ -1086,12 +1067,8 @@ void CGUIText::PreparePrint()
         uiIndex = INDEX_COLOR_HIGHLIGHTED;
     else if (m_pkParent->IsGrayedOut())
         uiIndex = INDEX_COLOR_GRAYEDOUT;
-    const unsigned int uiColor = GetColorValue(uiIndex);
-    CGfxWrap& kGfx = Gfx();
-    const unsigned char ubAlpha = static_cast<unsigned char>(
-        eC_SaturateToUInt(static_cast<float>(uiColor >> 24) * kGfx.GetGlobalAlphaFactor()));
-    kGfx.SetForegroundColorImpl(static_cast<unsigned char>(uiColor >> 16), static_cast<unsigned char>(uiColor >> 8),
-                                static_cast<unsigned char>(uiColor), ubAlpha);
+    // The wrapper multiplies the colour's alpha by the object's alpha factor.
+    Gfx().SetForegroundColor(GetColorValue(uiIndex));
 }
 
 bool CGUIText::PrepareClipRect()

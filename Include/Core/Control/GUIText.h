@@ -241,6 +241,9 @@ private:
     // wrapper's adjustment.
     unsigned char EffectiveHorAlignment() const;
     float HorPosition(float fWidth, float fHeight);
+    float VerPosition(float fWidth, float fHeight, float fLeading);
+    // The laid-out line, or null beyond the last.
+    const ExtendedString_t* LineAt(unsigned int uiLine);
     void ReadColors(unsigned int uiVersion);
 
     // Whether this text holds a request on m_eFont: only requests it made are
