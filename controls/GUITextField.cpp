@@ -64,19 +64,23 @@ void CGUITextField::ReadFromStream()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     Resources().FreeImageResource(m_eBackgroundImage);
     m_eBackgroundImage = 0;
+    // The image is kept only once it is requested, so that a record that fails
+    // halfway releases no request it never made.
+    ImageResource_t eImage = 0;
     if (uiVersion < 2)
     {
-        m_eBackgroundImage = kReader.ReadImageID("BackgroundImage");
+        eImage = kReader.ReadImageID("BackgroundImage");
         CGUIBaseTextField::ReadFromStream();
     }
     else
     {
         CGUIBaseTextField::ReadFromStream();
         kReader.DeleteCommentTag("GUITextField");
-        m_eBackgroundImage = kReader.ReadImageID("BackgroundImage");
+        eImage = kReader.ReadImageID("BackgroundImage");
         m_kNinePatch.ReadFromStream();
         kReader.DeleteCommentTag("/GUITextField");
     }
+    m_eBackgroundImage = eImage;
     Resources().RequestImageResource(m_eBackgroundImage);
 }
 

@@ -220,10 +220,13 @@ TEST_F(GUITextFields, ScrollingTextFieldShowsItsTextUnrotated)
     EXPECT_EQ(4u, pkField->GetNinePatch().GetRight());
 }
 
-TEST_F(GUITextFields, FailingRecordsLeaveTheFontRequestsBalanced)
+TEST_F(GUITextFields, FailingRecordsLeaveTheRequestsBalanced)
 {
     CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    kResources.RegisterImageResource("five.png", 5, false);
     kResources.RequestFontResource(4);
+    kResources.RequestImageResource(5);
+    m_pkGfx->m_kLoads.clear();
     for (const char* pcStopBefore : {"ClassVersion", "TextFontID", "TextWidth", "Rotation", "TextID", "Text"})
     {
         SCOPED_TRACE(pcStopBefore);
@@ -237,9 +240,25 @@ TEST_F(GUITextFields, FailingRecordsLeaveTheFontRequestsBalanced)
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(nullptr, kField.GetLabel());
     }
+    {
+        // The image field's record fails in its nine-patch, after the image.
+        MemoryStreamReader kReader;
+        kReader.Add("ClassVersion", 2);
+        AddBaseRecord(kReader, 5);
+        kReader.AddTag("GUITextField").Add("BackgroundImage", 5);
+        CGUITextField kField;
+        EXPECT_ANY_THROW(kField.ReadFromStream());
+    }
+    const auto Unloads = [this]() {
+        return std::count_if(m_pkGfx->m_kLoads.begin(), m_pkGfx->m_kLoads.end(),
+                             [](const std::string& kLoad) { return kLoad.compare(0, 8, "unload 5") == 0; });
+    };
     EXPECT_EQ(0u, CountOf("UnloadFont 4"));
+    EXPECT_EQ(0, Unloads());
     kResources.FreeFontResource(4);
+    kResources.FreeImageResource(5);
     EXPECT_EQ(1u, CountOf("UnloadFont 4"));
+    EXPECT_EQ(1, Unloads());
 }
 
 TEST_F(GUITextFields, StandardFactoryMakesTheTextAndTheFields)
