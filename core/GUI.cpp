@@ -1,4 +1,5 @@
 #include "Include/Core/Control/GUI.h"
+#include "Include/Core/Control/GUIText.h"
 
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
@@ -71,6 +72,8 @@ void CGUI::Init()
     ms_bRunning = false;
     ms_uiIdleTime = 0;
     ms_pkInstance = this;
+    CGUIText::ms_kHyphen = "-";
+    CGUIText::ms_kEllipsis = "...";
 }
 
 CGUI::~CGUI()

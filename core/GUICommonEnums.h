@@ -5,6 +5,15 @@
 class CGUICommonEnums
 {
 public:
+    // Text rotation in quarter turns.
+    enum Rotation_t : unsigned char
+    {
+        ROTATION_0 = 0,
+        ROTATION_90 = 1,
+        ROTATION_180 = 2,
+        ROTATION_270 = 3
+    };
+
     // Pixel format of images, frame buffers and video frames. The top byte is the
     // number of bytes per pixel; files and configurations may carry any value, so
     // the type holds every 32-bit code, named or not.

@@ -333,6 +333,86 @@ void WriteResourceLists()
     Write("resource_lists", "language_empty_lines", std::string(1, '\x08') + std::string(50, '\n'));
 }
 
+// A dialog of the three text fields, each with a literal text that holds a
+// hyphenation mark and a line break; the scrolling field's text is rotated.
+std::string TextFieldsDialog(bool bBinary)
+{
+    std::unique_ptr<StreamFileWriter> pkWriter(
+        bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                : new StreamFileWriter("Dialog", 1));
+    StreamFileWriter& kWriter = *pkWriter;
+    // The binary form writes a colour's kind before its value.
+    const auto Color = [&](const char* pcTag, uint32_t uiColor) {
+        if (bBinary)
+            kWriter.Int(pcTag, 0);
+        kWriter.Hex(pcTag, uiColor);
+    };
+    const auto Text = [&](int iRotation) {
+        kWriter.Tag("StandardText");
+        kWriter.Int("TextTypeID", -2);
+        kWriter.Int("ClassVersion", 7);
+        for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
+            Color(pcTag, 0xFF102030u);
+        kWriter.Int("TextFontID", 1);
+        kWriter.Float("TextFontSpacing", 0.0f);
+        kWriter.Float("LineSpacing", 1.0f);
+        kWriter.Bool("SingleLine", false);
+        kWriter.Int("VerticalAlignment", 1);
+        kWriter.Int("HorizontalAlignment", 3);
+        kWriter.Float("TextXPos", 2.0f);
+        kWriter.Float("TextYPos", 2.0f);
+        kWriter.Float("TextWidth", 60.0f);
+        kWriter.Float("TextHeight", 30.0f);
+        kWriter.Bool("AutoSize", false);
+        kWriter.Int("Rotation", iRotation);
+        kWriter.Int("TextID", -1);
+        kWriter.String("Text", "Kaf\\-fee\\nmit Milch");
+        kWriter.Tag("/StandardText");
+    };
+    const auto BaseRecord = [&](unsigned int uiObjectID, int iRotation) {
+        kWriter.Int("ClassVersion", 5);
+        ObjectFields(kWriter, uiObjectID);
+        Text(iRotation);
+        kWriter.Tag("GUIBaseTextField");
+        Color("BackgroundColor", 0x80FF0000u);
+        kWriter.Tag("/GUIBaseTextField");
+    };
+    const auto FieldRecord = [&](unsigned int uiObjectID, int iRotation) {
+        kWriter.Int("ClassVersion", 2);
+        BaseRecord(uiObjectID, iRotation);
+        kWriter.Tag("GUITextField");
+        kWriter.Int("BackgroundImage", 0);
+        kWriter.Tag("NinePatchBorders");
+        for (const char* pcTag : {"Top", "Bottom", "Left", "Right"})
+            kWriter.Int(pcTag, 2);
+        kWriter.Tag("/NinePatchBorders");
+        kWriter.Tag("/GUITextField");
+    };
+
+    kWriter.Tag("GUICompositeObject");
+    kWriter.Int("ControlClassID", -21);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 1);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", 3);
+    kWriter.Tag("GUIBaseTextField");
+    kWriter.Int("ControlClassID", -13);
+    BaseRecord(2, 0);
+    kWriter.Tag("/GUIBaseTextField");
+    kWriter.Tag("GUITextField");
+    kWriter.Int("ControlClassID", -43);
+    FieldRecord(3, 1);
+    kWriter.Tag("/GUITextField");
+    kWriter.Tag("GUIScrollingTextField");
+    kWriter.Int("ControlClassID", -47);
+    kWriter.Int("ClassVersion", 4);
+    FieldRecord(4, 2);
+    kWriter.Tag("/GUIScrollingTextField");
+    kWriter.Tag("/Children");
+    kWriter.Tag("/GUICompositeObject");
+    return kWriter.Text();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4)
@@ -395,6 +475,8 @@ int main(int argc, char** argv)
     Write("dialog", "nested_xml", std::string(1, '\0') + NestedDialogXML(3));
     Write("dialog", "nested_xml_skip", std::string(1, '\x02') + NestedDialogXML(2));
     Write("dialog", "object_xml", std::string(1, '\0') + NestedDialogXML(1));
+    Write("dialog", "text_fields_xml", std::string(1, '\0') + TextFieldsDialog(false));
+    Write("dialog", "text_fields_binary", std::string(1, '\x01') + TextFieldsDialog(true));
 
     for (uint32_t uiVersion : {1u, 2u})
     {

@@ -12,6 +12,7 @@
 #include "resources/GUIStreamReaderXML.h"
 #include "resources/GUIStandardFactory.h"
 #include "Include/Core/Control/GUIObject.h"
+#include "wrappers/FntWrapFreeType.h"
 
 #include <pthread.h>
 
@@ -110,6 +111,14 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
     FuzzStart();
+    // Controls request their fonts and images through the wrappers, which the
+    // system always has.
+    static bool s_bWrappers = false;
+    if (!s_bWrappers && FuzzStartDisplay(CGUICommonEnums::IMAGE_TYPE_RGB565))
+    {
+        s_bWrappers = true;
+        Refusable([]() { CFntWrapFreeType::CreateInstance(64 * 1024, 2, 4); });
+    }
     // Never destroyed: the thread waits for inputs until the process ends.
     static GUITaskThread* s_pkThread = new GUITaskThread;
     const Load_t kLoad = {pubData, uiSize};

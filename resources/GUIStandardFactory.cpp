@@ -11,7 +11,10 @@
 #include "dynamics/GUICompositeBehaviour.h"
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUIText.h"
+#include "Include/Core/Control/GUITextField.h"
 #include "core/GUICommand.h"
 
 namespace
@@ -20,6 +23,12 @@ template <typename Base_t, typename Class_t>
 Base_t* Create()
 {
     return new Class_t;
+}
+
+// A streamed text starts without parent, showing nothing, until its record is read.
+CGUIText* CreateStandardText()
+{
+    return new CGUIText(nullptr, static_cast<TextResource_t>(CGUIText::DUMMY_TEXT), 0.0f, 0.0f, true);
 }
 
 // One row of a family's table: the class and how to construct it; no creator
@@ -61,7 +70,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseCheckBox", nullptr},
     {"CGUIGeometryObject", nullptr},
     {"CGUIGauge", nullptr},
-    {"CGUIBaseTextField", nullptr},
+    {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
     {"CGUIRadioButton", nullptr},
     {"CGUIBaseRadioButton", nullptr},
     {"CGUISlider", nullptr},
@@ -91,11 +100,11 @@ const ControlRow_t cakControls[] = {
     {"CGUIInputField", nullptr},  // -40
     {"CGUIAnimatedImage", nullptr},
     {"CGUICarousel", nullptr},
-    {"CGUITextField", nullptr},
+    {"CGUITextField", &Create<CGUIObject, CGUITextField>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIImageStack", nullptr},  // -46
-    {"CGUIScrollingTextField", nullptr},
+    {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", nullptr},
     {"CGUIWheel", nullptr},
     {"CGUIPrimitiveButton", nullptr},  // -50
@@ -163,7 +172,7 @@ const Row_t<CGUICommand> cakCommands[] = {
 
 const Row_t<CGUIText> cakTexts[] = {
     {"CGUIEditableText", nullptr},
-    {"CGUIText", nullptr},
+    {"CGUIText", &CreateStandardText},
     {"CGUIScrollingText", nullptr},
     {"CGUIRichText", nullptr},
 };

@@ -1,6 +1,7 @@
 #include "resources/GUIStreamWriter.h"
 
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "Include/Core/Control/GUIText.h"
 #include "core/GUICommand.h"
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
@@ -113,6 +114,14 @@ void CGUIStreamWriter::WriteCommandToFile(const NSmartPtr::SharedPtr<CGUICommand
         pkCommand->WriteToStream(true);
     else
         WriteEmptyRecord("GUICommand", CGUICommand::XMLTAG_COMMANDCLASSID);
+}
+
+void CGUIStreamWriter::WriteTextToFile(CGUIText* pkText)
+{
+    if (pkText)
+        pkText->WriteToStream(true);
+    else
+        WriteEmptyRecord("StandardText", CGUIText::XMLTAG_TEXTTYPEID);
 }
 
 void CGUIStreamWriter::WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour)

@@ -11,6 +11,7 @@
 class CGUIBehaviourDecorator;
 class CGUICommand;
 class CGUILayouter;
+class CGUIText;
 
 // The writing side of the streamed files, the mirror of CGUIStreamReader: each
 // write takes the value first and the tag name second, and every streamed class
@@ -63,6 +64,8 @@ public:
     void WriteCommandToFile(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand);
     // The record of an object's behaviour or layouter; for none, the empty record
     // ("GUIBehaviour" or "GUILayouter" with class ID 0), which reads back as none.
+    // Writes the text's whole record, or for none the empty text record.
+    void WriteTextToFile(CGUIText* pkText);
     void WriteBehaviourToFile(CGUIBehaviourDecorator* pkBehaviour);
     void WriteLayouterToFile(CGUILayouter* pkLayouter);
 

@@ -16,7 +16,7 @@ std::string Utf8Of(const eC_String* pkText)
     return kResult;
 }
 
-RecordingFntWrap::RecordingFntWrap() : m_fCharWidth(10.0f), m_fHeight(12.0f)
+RecordingFntWrap::RecordingFntWrap() : m_fCharWidth(10.0f), m_fHeight(12.0f), m_iInternalLeading(0)
 {
     CGUIComponentManager::GetInstance().SetFntWrap(this);
 }

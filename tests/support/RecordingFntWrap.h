@@ -21,9 +21,11 @@ public:
     virtual void LoadFont(const FontResource_t& eFontID);
     virtual void UnloadFont(const FontResource_t& eFontID);
     virtual bool SetNOFFonts(unsigned int uiNOFFonts);
+    virtual int GetInternalLeading() const { return m_iInternalLeading; }
 
     float m_fCharWidth;
     float m_fHeight;
+    int m_iInternalLeading;
     std::vector<std::string> m_kCalls;
 };
 

@@ -1,13 +1,22 @@
 #ifndef GUITEXT_H
 #define GUITEXT_H
 
+#include "core/GUIColorPropertyObserver.h"
+#include "core/GUICommonEnums.h"
+#include "core/GUIIDTypes.h"
+#include "core/GUIRect.h"
 #include "resources/GUIStreamableObject.h"
+#include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
-// The text object every control draws its texts with. So far the alignments, which
-// the font wrapper's position adjustments take, and the streamed base that text
-// records are read into; layout, drawing and the text's own fields come with the
-// text classes.
-class CGUIText : public CGUIStreamableObject
+class CGUIObject;
+
+// The text every control shows. It is no node of the object tree: it belongs to
+// one control (its parent), keeps its box relative to that parent and is drawn by
+// the parent's DoDraw through PrintText. It shows a literal string or a text ID
+// of the language table, lays itself out lazily (setters only mark the layout
+// dirty) and prints in the colour of the parent's state.
+class CGUIText : public CGUIColorPropertyObserver, public CGUIStreamableObject
 {
 public:
     enum HorAligned_t : unsigned char
@@ -25,6 +34,221 @@ public:
         VER_ALIGN_CENTER = 1,
         VER_ALIGN_BOTTOM = 2
     };
+
+    // One laid-out line with its measured size.
+    struct ExtendedString_t
+    {
+        ExtendedString_t() : fWidth(0.0f), fHeight(0.0f) {}
+        ExtendedString_t(const eC_String& kText, float fW, float fH) : kString(kText), fWidth(fW), fHeight(fH) {}
+
+        eC_String kString;
+        float fWidth;
+        float fHeight;
+    };
+
+    static constexpr int STANDARD_TEXT = -2;
+    static constexpr TextResource_t DUMMY_TEXT = 0;
+    static constexpr unsigned int TEXT_CLASS_VERSION = 7;
+    static constexpr unsigned int TEXT_OLDEST_CLASS_VERSION = 2;
+
+    static constexpr unsigned int INDEX_COLOR_STANDARD = 0;
+    static constexpr unsigned int INDEX_COLOR_HIGHLIGHTED = 1;
+    static constexpr unsigned int INDEX_COLOR_GRAYEDOUT = 2;
+    static constexpr unsigned int INDEX_COLOR_PRESSED = 3;
+
+    static const char XMLTAG_TEXTID[];
+    static const char XMLTAG_TEXTTYPEID[];
+    static const char XMLTAG_TEXT_COLOR_STANDARD[];
+    static const char XMLTAG_TEXT_COLOR_HIGHLIGHTED[];
+    static const char XMLTAG_TEXT_COLOR_GRAYEDOUT[];
+    static const char XMLTAG_TEXT_COLOR_PRESSED[];
+    static const char XMLTAG_TEXT_COLOR_PROPERTY_FLAGS[];
+
+    // Put at the end of a line broken at a hyphenation mark and of a cut text; the
+    // GUI root sets them to "-" and "...".
+    static eC_String ms_kHyphen;
+    static eC_String ms_kEllipsis;
+    static const eC_String ms_ckHyphenationMark;
+    static const unsigned int ms_cuiHyphMarkLength;
+    static const eC_String ms_ckSingleSpace;
+    static const eC_String ms_ckEmptyString;
+    static const ExtendedString_t ms_ckEmptyExtendedString;
+
+    CGUIText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
+             const bool& bSingleLine);
+    CGUIText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX, const float& fY,
+             const bool& bSingleLine);
+    CGUIText(const CGUIText& kOther);
+    CGUIText& operator=(const CGUIText& kOther);
+    virtual ~CGUIText();
+
+    virtual void OnNotification();
+    using CGUIColorPropertyObserver::OnNotification;
+
+    virtual float GetTextHeight() const { return m_fTextHeight; }
+    virtual float GetTextWidth() const { return m_fTextWidth; }
+    virtual void GetRequiredTextSpace(float& fWidth, float& fHeight);
+    virtual void GetRequiredOrgTextSpace(float& fWidth, float& fHeight);
+    virtual float GetRequiredTextHeightForWidth(float fWidth);
+    virtual void PrintText();
+    virtual void SetFont(const FontResource_t& eFontID);
+    virtual void SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
+                              const unsigned int& uiGrayedOut, const unsigned int& uiPressed);
+    virtual void SetTextColor(const GlobalProperty_t& eStandard, const GlobalProperty_t& eHighlighted,
+                              const GlobalProperty_t& eGrayedOut, const GlobalProperty_t& ePressed);
+    virtual void SetTextID(const TextResource_t& eTextID);
+    virtual void SetTextString(const eC_String& kText);
+    virtual void SetTextWidth(const float& fWidth);
+    virtual void SetTextHeight(const float& fHeight);
+    virtual void SetTextSingleLine(const bool& bSingleLine);
+    virtual void SetRelXPos(const float& fX) { m_fXPos = fX; }
+    virtual float GetRelXPos() const { return m_fXPos; }
+    virtual void SetRelYPos(const float& fY) { m_fYPos = fY; }
+    virtual float GetRelYPos() const { return m_fYPos; }
+    virtual CGUIText* Clone() const { return new CGUIText(*this); }
+    virtual void SetLineSpacing(float fLineSpacing);
+    virtual float GetLineSpacing() const { return m_fLineSpacing; }
+    virtual void ReadFromStream();
+    virtual void WriteToStream(const bool bWriteClassID);
+    virtual void AdaptText();
+    virtual float GetHorStartAbsXPos();
+    virtual float GetVerStartAbsYPos();
+    virtual float GetPrintLineAbsXPos(const float& fLineWidth, const float& fLineHeight);
+    virtual float GetPrintLineAbsYPos(const float& fLineWidth, const float& fLineHeight);
+    virtual float GetPrintLineAbsXPos(unsigned int uiLine);
+    virtual float GetPrintLineAbsYPos(unsigned int uiLine);
+    virtual float GetPrintLineAbsXPos();
+    virtual float GetPrintLineAbsYPos();
+    virtual void FitString(ExtendedString_t& kLine, const eC_String& kText, eC_String& kRest, unsigned int& uiIndex);
+    virtual void PreparePrint();
+    virtual void CollectHyphenationMarks(eC_String& kText, unsigned int uiOffset);
+    virtual void CreateStringList();
+    virtual ExtendedString_t FitStringWithEllipsis(const eC_String& kText, bool bForce);
+
+    // The owner stores itself as parent; nothing is laid out or notified.
+    void SetParent(const CGUIObject* pkParent) { m_pkParent = const_cast<CGUIObject*>(pkParent); }
+    CGUIObject* GetParent() const { return m_pkParent; }
+
+    const eC_String& GetText() const;
+    bool IsTextID() const { return m_eTextID != -1; }
+    TextResource_t GetTextID() const { return m_eTextID; }
+    bool IsBidi() const { return m_bBidi; }
+    void CreateLocalTextCopy();
+
+    FontResource_t GetFont() const { return m_eFont; }
+    void SetFontSpacing(const float& fSpacing) { m_fFontSpacing = fSpacing; }
+    float GetFontSpacing() const { return m_fFontSpacing; }
+
+    void SetTextColorStandard(const unsigned int& uiColor);
+    void SetTextColorStandard(const GlobalProperty_t& eProperty);
+    void SetTextColorHighlighted(const unsigned int& uiColor);
+    void SetTextColorHighlighted(const GlobalProperty_t& eProperty);
+    void SetTextColorGrayedOut(const unsigned int& uiColor);
+    void SetTextColorGrayedOut(const GlobalProperty_t& eProperty);
+    void SetTextColorPressed(const unsigned int& uiColor);
+    void SetTextColorPressed(const GlobalProperty_t& eProperty);
+    void GetTextColor(unsigned int& uiStandard, unsigned int& uiHighlighted, unsigned int& uiGrayedOut,
+                      unsigned int& uiPressed) const;
+
+    void SetAligned(const VerAligned_t& eVertical, const HorAligned_t& eHorizontal);
+    void SetAlignedHorizontal(const HorAligned_t& eHorizontal);
+    void SetAlignedVertical(const VerAligned_t& eVertical);
+    HorAligned_t GetAlignedHorizontal() const { return m_eHorAligned; }
+    VerAligned_t GetAlignedVertical() const { return m_eVerAligned; }
+    void SetAlignmentProperty(const GlobalProperty_t& eProperty) { m_eAlignmentProperty = eProperty; }
+    GlobalProperty_t GetAlignmentProperty() const { return m_eAlignmentProperty; }
+
+    void SetRotation(CGUICommonEnums::Rotation_t eRotation);
+    CGUICommonEnums::Rotation_t GetRotation() const { return m_eRotation; }
+
+    void SetXOffset(const float& fOffset) { m_fXOffset = fOffset; }
+    void SetYOffset(const float& fOffset) { m_fYOffset = fOffset; }
+    float GetXOffset() const { return m_fXOffset; }
+    float GetYOffset() const { return m_fYOffset; }
+
+    void SetEllipsis(const bool& bEnabled) { m_bEllipsis = bEnabled; }
+    bool IsEllipsisEnabled() const { return m_bEllipsis; }
+    bool IsTextCut() const { return m_bTextCut; }
+    bool IsSingleLine() const { return m_bSingleLine; }
+    bool IsLayoutDirty() const { return m_bLayoutDirty; }
+
+    void SetAutoSize(const bool& bAutoSize) { m_bAutoSize = bAutoSize; }
+    bool IsAutoSize() const { return m_bAutoSize; }
+
+    // Printing is clipped to this rectangle (relative to the parent) instead of the
+    // text box while it has a positive width and height.
+    void SetOwnClipRect(const CGUIRect& kRect) { m_kOwnClipRect = kRect; }
+    const CGUIRect& GetOwnClipRect() const { return m_kOwnClipRect; }
+
+    // The laid-out lines and the hyphenation marks of the last layout.
+    const eC_TListDoubleLinked<ExtendedString_t>& GetLines() const { return m_kLines; }
+    const eC_TListDoubleLinked<unsigned int>& GetHyphenationMarks() const { return m_kHyphenationMarks; }
+    float GetLineHeight() const { return m_fLineHeight; }
+
+    unsigned int FitStringWithHyphen(const eC_String& kPrefix, eC_String& kWord, unsigned int uiIndex,
+                                     eC_String& kHyphenated) const;
+    bool ContainsHyphenationMarks(const eC_String& kText) const;
+    void RestoreHyphenationMarks(eC_String& kText) const;
+
+    bool PrepareClipRect();
+    void InvalidateArea();
+
+protected:
+    // Font, spacing and the text's rotation in the wrappers, before measuring.
+    void SelectFont() const;
+    float LineBudget() const;
+    float StackBudget() const;
+    void Measure(const eC_String& kText, float& fWidth, float& fHeight) const;
+
+    float m_fLineHeight;
+    eC_TListDoubleLinked<ExtendedString_t> m_kLines;
+    float m_fTextHeight;
+    float m_fTextWidth;
+    bool m_bSingleLine;
+    bool m_bLayoutDirty;
+    eC_String* m_pkLocalString;
+    float m_fLineSpacing;
+    bool m_bLocalCopyInUse;
+    eC_TListDoubleLinked<unsigned int> m_kHyphenationMarks;
+    float m_fUnwrappedWidth;
+    float m_fUnwrappedHeight;
+    bool m_bBidi;
+    CGUIObject* m_pkParent;
+    float m_fXPos;
+    float m_fYPos;
+    GlobalProperty_t m_eAlignmentProperty;
+    HorAligned_t m_eHorAligned;
+    VerAligned_t m_eVerAligned;
+    float m_fXOffset;
+    float m_fYOffset;
+    bool m_bEllipsis;
+    FontResource_t m_eFont;
+    float m_fFontSpacing;
+    bool m_bTextCut;
+    TextResource_t m_eTextID;
+    CGUICommonEnums::Rotation_t m_eRotation;
+    float m_fRequiredWidth;
+    float m_fRequiredHeight;
+    CGUIRect m_kOwnClipRect;
+    bool m_bAutoSize;
+
+private:
+    void Init(const CGUIObject* pkParent, const float& fX, const float& fY, bool bSingleLine);
+    void RequestFont();
+    void ReleaseFont();
+    void ObserveLanguage(bool bObserve);
+    // The horizontal alignment in effect and the value handed to the font
+    // wrapper's adjustment.
+    unsigned char EffectiveHorAlignment() const;
+    float HorPosition(float fWidth, float fHeight);
+    float VerPosition(float fWidth, float fHeight, float fLeading);
+    // The laid-out line, or null beyond the last.
+    const ExtendedString_t* LineAt(unsigned int uiLine);
+    void ReadColors(unsigned int uiVersion);
+
+    // Whether this text holds a request on m_eFont: only requests it made are
+    // released, so that another holder's request is never taken.
+    bool m_bFontRequested;
 };
 
 #endif

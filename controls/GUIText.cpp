@@ -1,0 +1,1282 @@
+#include "Include/Core/Control/GUIText.h"
+
+#include "controls/GUIBiDiHelper.h"
+#include "core/GUIComponentManager.h"
+#include "Include/Core/Control/GUIObject.h"
+#include "resources/GUILocalisationHandler.h"
+#include "resources/GUIProperties.h"
+#include "resources/GUIResourceManager.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/StringOperations.h"
+#include "wrappers/FntWrap.h"
+#include "wrappers/GfxWrap.h"
+
+#include <cfloat>
+#include <cmath>
+
+const char CGUIText::XMLTAG_TEXTID[] = "TextID";
+const char CGUIText::XMLTAG_TEXTTYPEID[] = "TextTypeID";
+const char CGUIText::XMLTAG_TEXT_COLOR_STANDARD[] = "TextColorStandard";
+const char CGUIText::XMLTAG_TEXT_COLOR_HIGHLIGHTED[] = "TextColorHighlighted";
+const char CGUIText::XMLTAG_TEXT_COLOR_GRAYEDOUT[] = "TextColorGrayedOut";
+const char CGUIText::XMLTAG_TEXT_COLOR_PRESSED[] = "TextColorPressed";
+const char CGUIText::XMLTAG_TEXT_COLOR_PROPERTY_FLAGS[] = "ColorPropertyFlags";
+
+eC_String CGUIText::ms_kHyphen;
+eC_String CGUIText::ms_kEllipsis;
+const eC_String CGUIText::ms_ckHyphenationMark("\\-");
+const unsigned int CGUIText::ms_cuiHyphMarkLength = 2;
+const eC_String CGUIText::ms_ckSingleSpace(" ");
+const eC_String CGUIText::ms_ckEmptyString("");
+const CGUIText::ExtendedString_t CGUIText::ms_ckEmptyExtendedString;
+
+namespace
+{
+const unsigned short cusBlank = 0x20;
+const unsigned short cusBackslash = 0x5C;
+const unsigned int cuiNotFound = 0xFFFFFFFFu;
+
+// Framework global properties the text reads.
+const GlobalProperty_t ceDefaultFont = -8;
+const GlobalProperty_t ceDefaultFontSpacing = -6;
+const GlobalProperty_t ceDefaultTextColor = -16;
+const GlobalProperty_t ceAlignmentProperty = -17;
+
+CGfxWrap& Gfx()
+{
+    return CGUIComponentManager::GetInstance().GetGfxWrap();
+}
+
+void SetTextRotation(CGUICommonEnums::Rotation_t eRotation)
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasFntWrap())
+        kRegistry.GetFntWrap().SetTextRotation(static_cast<CFntWrap::TextRotation_t>(eRotation & 3));
+}
+
+// The font wrapper measures in the text's rotation only while the text needs it:
+// every measuring operation leaves it at 0 again.
+class RotationReset
+{
+public:
+    ~RotationReset() { SetTextRotation(CGUICommonEnums::ROTATION_0); }
+};
+
+unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
+{
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    return (pusUnits && uiIndex < kText.GetLength()) ? pusUnits[uiIndex] : 0;
+}
+
+// The position of the next hyphenation mark at or after uiStart that is no
+// escaped mark, or cuiNotFound.
+unsigned int FindMark(const eC_String& kText, unsigned int uiStart)
+{
+    for (;;)
+    {
+        const unsigned int uiPos = kText.Find(CGUIText::ms_ckHyphenationMark, uiStart);
+        if (uiPos == cuiNotFound)
+            return cuiNotFound;
+        if (uiPos > 0 && UnitAt(kText, uiPos - 1) == cusBackslash)
+        {
+            uiStart = uiPos + 1;
+            continue;
+        }
+        return uiPos;
+    }
+}
+
+eC_String Prefix(const eC_String& kText, unsigned int uiCount)
+{
+    if (uiCount == 0)
+        return eC_String("");
+    return kText.SubString(0, uiCount);
+}
+
+eC_String Suffix(const eC_String& kText, unsigned int uiStart)
+{
+    if (uiStart >= kText.GetLength())
+        return eC_String("");
+    return kText.SubString(uiStart);
+}
+
+// A streamed literal keeps line breaks as the pair backslash, n.
+eC_String UnescapeLineFeeds(const eC_String& kText)
+{
+    eC_String kResult(kText);
+    StringOperations::ReplaceAll(kResult, eC_String("\\n"), eC_String("\n"));
+    return kResult;
+}
+}  // namespace
+
+CGUIText::CGUIText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
+                   const bool& bSingleLine)
+    : m_pkLocalString(new eC_String(kText)), m_eTextID(-1), m_bFontRequested(false)
+{
+    Init(pkParent, fX, fY, bSingleLine);
+}
+
+CGUIText::CGUIText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX, const float& fY,
+                   const bool& bSingleLine)
+    : m_pkLocalString(nullptr), m_eTextID(eTextID), m_bFontRequested(false)
+{
+    CGUILocalisationHandler& kLanguage = CGUIComponentManager::GetInstance().GetLocalisationHandler();
+    if (!kLanguage.IsValidID(eTextID))
+    {
+        CGUITrace::LogError("CGUIText::CGUIText: The text ID " + eC_String(eTextID) +
+                            " is out of range. Using DUMMY_TEXT instead.\n");
+        m_eTextID = DUMMY_TEXT;
+    }
+    kLanguage.AddObserver(this);
+    Init(pkParent, fX, fY, bSingleLine);
+}
+
+CGUIText::CGUIText(const CGUIText& kOther)
+    : CGUIColorPropertyObserver(), CGUIStreamableObject(), m_pkLocalString(nullptr), m_bFontRequested(false)
+{
+    Init(nullptr, 0.0f, 0.0f, true);
+    if (kOther.IsTextID())
+    {
+        m_eTextID = DUMMY_TEXT;
+        ObserveLanguage(true);
+    }
+    else
+    {
+        m_eTextID = -1;
+        m_pkLocalString = new eC_String("");
+    }
+    m_eFont = 0;
+    *this = kOther;
+}
+
+void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY, bool bSingleLine)
+{
+    SetXMLTag("StandardText");
+    m_pkParent = const_cast<CGUIObject*>(pkParent);
+    m_fFontSpacing = 0.0f;
+    m_fXOffset = 0.0f;
+    m_fYOffset = 0.0f;
+    m_fRequiredWidth = 0.0f;
+    m_fRequiredHeight = 0.0f;
+    m_fUnwrappedWidth = 0.0f;
+    m_fUnwrappedHeight = 0.0f;
+    m_fLineHeight = 0.0f;
+
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    m_eFont = static_cast<FontResource_t>(kProperties.GetGlobalIntegerProperty(ceDefaultFont));
+    for (unsigned int i = INDEX_COLOR_STANDARD; i <= INDEX_COLOR_PRESSED; ++i)
+        AddColorProperty(i, false, 0, 0);
+    m_eAlignmentProperty = ceAlignmentProperty;
+    // A constructor reaches no override, so the base's setter sets the colours.
+    const unsigned int uiColor = kProperties.GetGlobalColorProperty(ceDefaultTextColor);
+    CGUIText::SetTextColor(uiColor, uiColor, uiColor, uiColor);
+    m_fFontSpacing = kProperties.GetGlobalFloatProperty(ceDefaultFontSpacing);
+
+    m_bSingleLine = bSingleLine;
+    m_fXPos = fX;
+    m_fYPos = fY;
+    m_bLocalCopyInUse = false;
+    m_bTextCut = false;
+    m_bBidi = false;
+    m_bEllipsis = true;
+    if (m_pkParent)
+    {
+        m_fTextWidth = m_pkParent->GetWidth() - fX;
+        m_fTextHeight = m_pkParent->GetHeight() - fY;
+        RequestFont();
+    }
+    else
+    {
+        m_fTextWidth = 0.0f;
+        m_fTextHeight = 0.0f;
+    }
+    m_eHorAligned = HOR_ALIGN_LEFT;
+    m_eVerAligned = VER_ALIGN_TOP;
+    m_fLineSpacing = 1.0f;
+    m_bAutoSize = false;
+    m_eRotation = CGUICommonEnums::ROTATION_0;
+    m_bLayoutDirty = true;
+}
+
+CGUIText& CGUIText::operator=(const CGUIText& kOther)
+{
+    if (this == &kOther)
+        return *this;
+    m_pkParent = nullptr;
+    RemoveAllColorProperties();
+    for (unsigned int i = INDEX_COLOR_STANDARD; i <= INDEX_COLOR_PRESSED; ++i)
+    {
+        AddColorProperty(i, false, 0, 0);
+        SetColorProperty(i, kOther.GetColorProperty(i));
+    }
+    m_fLineHeight = kOther.m_fLineHeight;
+    m_fTextWidth = kOther.m_fTextWidth;
+    m_fTextHeight = kOther.m_fTextHeight;
+    m_bSingleLine = kOther.m_bSingleLine;
+    m_bLayoutDirty = kOther.m_bLayoutDirty;
+    m_fLineSpacing = kOther.m_fLineSpacing;
+    m_fUnwrappedWidth = kOther.m_fUnwrappedWidth;
+    m_fUnwrappedHeight = kOther.m_fUnwrappedHeight;
+    m_bBidi = kOther.m_bBidi;
+    m_fXPos = kOther.m_fXPos;
+    m_fYPos = kOther.m_fYPos;
+    m_eAlignmentProperty = kOther.m_eAlignmentProperty;
+    m_eHorAligned = kOther.m_eHorAligned;
+    m_eVerAligned = kOther.m_eVerAligned;
+    m_fXOffset = kOther.m_fXOffset;
+    m_fYOffset = kOther.m_fYOffset;
+    m_bEllipsis = kOther.m_bEllipsis;
+    m_fFontSpacing = kOther.m_fFontSpacing;
+    m_bTextCut = kOther.m_bTextCut;
+    m_fRequiredWidth = kOther.m_fRequiredWidth;
+    m_fRequiredHeight = kOther.m_fRequiredHeight;
+    m_eRotation = kOther.m_eRotation;
+    m_bAutoSize = kOther.m_bAutoSize;
+    SetXMLTag(kOther.GetXMLTag());
+    ReleaseFont();
+    m_eFont = kOther.m_eFont;
+    RequestFont();
+    if (kOther.IsTextID())
+        SetTextID(kOther.m_eTextID);
+    else if (kOther.m_pkLocalString)
+        SetTextString(*kOther.m_pkLocalString);
+    return *this;
+}
+
+CGUIText::~CGUIText()
+{
+    if (IsTextID())
+        ObserveLanguage(false);
+    delete m_pkLocalString;
+    m_pkLocalString = nullptr;
+    m_pkParent = nullptr;
+    m_kLines.RemoveAll();
+    ReleaseFont();
+}
+
+void CGUIText::RequestFont()
+{
+    CGUIComponentManager::GetInstance().GetResourceManager().RequestFontResource(m_eFont);
+    m_bFontRequested = true;
+}
+
+void CGUIText::ReleaseFont()
+{
+    if (!m_bFontRequested)
+        return;
+    m_bFontRequested = false;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasResourceManager())
+        kRegistry.GetResourceManager().FreeFontResource(m_eFont);
+}
+
+void CGUIText::ObserveLanguage(bool bObserve)
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (bObserve)
+        kRegistry.GetLocalisationHandler().AddObserver(this);
+    else if (kRegistry.HasLocalisationHandler())
+        kRegistry.GetLocalisationHandler().RemoveObserver(this);
+}
+
+void CGUIText::OnNotification()
+{
+    CGUIColorPropertyObserver::OnNotification();
+    if (IsTextID())
+    {
+        const TextResource_t eID = m_eTextID;
+        SetTextID(DUMMY_TEXT);
+        SetTextID(eID);
+    }
+    if (m_eAlignmentProperty != 0)
+        m_bLayoutDirty = true;
+    if (m_pkParent)
+        m_pkParent->InvalidateArea();
+}
+
+// ---- Text ----
+
+const eC_String& CGUIText::GetText() const
+{
+    if ((!IsTextID() || m_bLocalCopyInUse) && m_pkLocalString)
+        return *m_pkLocalString;
+    if (!IsTextID())
+        return ms_ckEmptyString;
+    return CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
+}
+
+void CGUIText::SetTextString(const eC_String& kText)
+{
+    if (IsTextID())
+    {
+        m_eTextID = -1;
+        m_bLocalCopyInUse = false;
+        ObserveLanguage(false);
+    }
+    eC_String kShown(kText);
+    if (CGUIBiDiHelper::IsActive())
+        kShown = ArabicUTFConverter::ConvertArabic(kText, m_bBidi);
+    if (m_pkLocalString)
+        *m_pkLocalString = kShown;
+    else
+        m_pkLocalString = new eC_String(kShown);
+    // Positions of the text replaced describe nothing in the new one.
+    m_kHyphenationMarks.RemoveAll();
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::SetTextID(const TextResource_t& eTextID)
+{
+    const TextResource_t eID = (eTextID == -1) ? DUMMY_TEXT : eTextID;
+    if (!IsTextID())
+    {
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_eTextID = eID;
+        ObserveLanguage(true);
+        m_kHyphenationMarks.RemoveAll();
+        m_bLayoutDirty = true;
+    }
+    else if (eID != m_eTextID)
+    {
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_bLocalCopyInUse = false;
+        m_eTextID = eID;
+        m_kHyphenationMarks.RemoveAll();
+        m_bLayoutDirty = true;
+    }
+    if (m_eTextID != DUMMY_TEXT && CGUIBiDiHelper::IsActive())
+    {
+        bool bRightToLeft = false;
+        const eC_String kConverted = ArabicUTFConverter::ConvertArabic(
+            CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID), bRightToLeft);
+        if (bRightToLeft)
+        {
+            m_bBidi = true;
+            delete m_pkLocalString;
+            m_pkLocalString = new eC_String(kConverted);
+            m_bLocalCopyInUse = true;
+        }
+    }
+}
+
+void CGUIText::CreateLocalTextCopy()
+{
+    if (!IsTextID() || m_bLocalCopyInUse)
+        return;
+    const eC_String kCopy(CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID));
+    delete m_pkLocalString;
+    m_pkLocalString = new eC_String(kCopy);
+    m_bLocalCopyInUse = true;
+}
+
+// ---- Appearance ----
+
+void CGUIText::SetFont(const FontResource_t& eFontID)
+{
+    if (eFontID == m_eFont)
+        return;
+    ReleaseFont();
+    m_eFont = eFontID;
+    RequestFont();
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
+                            const unsigned int& uiGrayedOut, const unsigned int& uiPressed)
+{
+    SetColorProperty(INDEX_COLOR_STANDARD, uiStandard);
+    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, uiHighlighted);
+    SetColorProperty(INDEX_COLOR_GRAYEDOUT, uiGrayedOut);
+    SetColorProperty(INDEX_COLOR_PRESSED, uiPressed);
+}
+
+void CGUIText::SetTextColor(const GlobalProperty_t& eStandard, const GlobalProperty_t& eHighlighted,
+                            const GlobalProperty_t& eGrayedOut, const GlobalProperty_t& ePressed)
+{
+    SetColorProperty(INDEX_COLOR_STANDARD, eStandard);
+    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, eHighlighted);
+    SetColorProperty(INDEX_COLOR_GRAYEDOUT, eGrayedOut);
+    SetColorProperty(INDEX_COLOR_PRESSED, ePressed);
+}
+
+void CGUIText::SetTextColorStandard(const unsigned int& uiColor)
+{
+    SetColorProperty(INDEX_COLOR_STANDARD, uiColor);
+}
+
+void CGUIText::SetTextColorStandard(const GlobalProperty_t& eProperty)
+{
+    SetColorProperty(INDEX_COLOR_STANDARD, eProperty);
+}
+
+void CGUIText::SetTextColorHighlighted(const unsigned int& uiColor)
+{
+    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, uiColor);
+}
+
+void CGUIText::SetTextColorHighlighted(const GlobalProperty_t& eProperty)
+{
+    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, eProperty);
+}
+
+void CGUIText::SetTextColorGrayedOut(const unsigned int& uiColor)
+{
+    SetColorProperty(INDEX_COLOR_GRAYEDOUT, uiColor);
+}
+
+void CGUIText::SetTextColorGrayedOut(const GlobalProperty_t& eProperty)
+{
+    SetColorProperty(INDEX_COLOR_GRAYEDOUT, eProperty);
+}
+
+void CGUIText::SetTextColorPressed(const unsigned int& uiColor)
+{
+    SetColorProperty(INDEX_COLOR_PRESSED, uiColor);
+}
+
+void CGUIText::SetTextColorPressed(const GlobalProperty_t& eProperty)
+{
+    SetColorProperty(INDEX_COLOR_PRESSED, eProperty);
+}
+
+void CGUIText::GetTextColor(unsigned int& uiStandard, unsigned int& uiHighlighted, unsigned int& uiGrayedOut,
+                            unsigned int& uiPressed) const
+{
+    uiStandard = GetColorValue(INDEX_COLOR_STANDARD);
+    uiHighlighted = GetColorValue(INDEX_COLOR_HIGHLIGHTED);
+    uiGrayedOut = GetColorValue(INDEX_COLOR_GRAYEDOUT);
+    uiPressed = GetColorValue(INDEX_COLOR_PRESSED);
+}
+
+void CGUIText::SetAligned(const VerAligned_t& eVertical, const HorAligned_t& eHorizontal)
+{
+    SetAlignedVertical(eVertical);
+    SetAlignedHorizontal(eHorizontal);
+}
+
+void CGUIText::SetAlignedHorizontal(const HorAligned_t& eHorizontal)
+{
+    m_eHorAligned = eHorizontal;
+    if (m_eAlignmentProperty == 0)
+        return;
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    if (eHorizontal == HOR_ALIGN_PROPERTY)
+        kProperties.AddObserver(m_eAlignmentProperty, this);
+    else
+        kProperties.RemoveObserver(m_eAlignmentProperty, this);
+}
+
+void CGUIText::SetAlignedVertical(const VerAligned_t& eVertical)
+{
+    m_eVerAligned = eVertical;
+}
+
+void CGUIText::SetRotation(CGUICommonEnums::Rotation_t eRotation)
+{
+    if (eRotation == m_eRotation)
+        return;
+    m_eRotation = eRotation;
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::SetLineSpacing(float fLineSpacing)
+{
+    if (fLineSpacing == m_fLineSpacing)
+        return;
+    m_fLineSpacing = fLineSpacing;
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::SetTextSingleLine(const bool& bSingleLine)
+{
+    if (bSingleLine == m_bSingleLine)
+        return;
+    if (!bSingleLine && m_bLocalCopyInUse)
+    {
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_bLocalCopyInUse = false;
+    }
+    m_bSingleLine = bSingleLine;
+    m_bLayoutDirty = true;
+}
+
+// ---- Geometry ----
+
+void CGUIText::SetTextWidth(const float& fWidth)
+{
+    if (m_bAutoSize)
+    {
+        if (m_pkParent)
+        {
+            m_fTextWidth = m_pkParent->GetWidth() - m_fXPos;
+            m_bLayoutDirty = true;
+        }
+        return;
+    }
+    if (fWidth == m_fTextWidth)
+        return;
+    m_fTextWidth = fWidth;
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::SetTextHeight(const float& fHeight)
+{
+    if (m_bAutoSize)
+    {
+        if (m_pkParent)
+        {
+            m_fTextHeight = m_pkParent->GetHeight() - m_fYPos;
+            m_bLayoutDirty = true;
+        }
+        return;
+    }
+    if (fHeight == m_fTextHeight)
+        return;
+    m_fTextHeight = fHeight;
+    if (!m_bSingleLine)
+        m_bLayoutDirty = true;
+}
+
+// ---- Layout ----
+
+void CGUIText::SelectFont() const
+{
+    CGfxWrap& kGfx = Gfx();
+    kGfx.SetFont(m_eFont);
+    kGfx.SetFontSpacing(m_fFontSpacing);
+    SetTextRotation(m_eRotation);
+}
+
+float CGUIText::LineBudget() const
+{
+    return (m_eRotation == CGUICommonEnums::ROTATION_90 || m_eRotation == CGUICommonEnums::ROTATION_270)
+               ? m_fTextHeight
+               : m_fTextWidth;
+}
+
+float CGUIText::StackBudget() const
+{
+    return (m_eRotation == CGUICommonEnums::ROTATION_90 || m_eRotation == CGUICommonEnums::ROTATION_270)
+               ? m_fTextWidth
+               : m_fTextHeight;
+}
+
+void CGUIText::Measure(const eC_String& kText, float& fWidth, float& fHeight) const
+{
+    fWidth = 0.0f;
+    fHeight = 0.0f;
+    Gfx().RequiredSpace(&kText, fWidth, fHeight);
+}
+
+void CGUIText::CollectHyphenationMarks(eC_String& kText, unsigned int uiOffset)
+{
+    unsigned int uiPos = FindMark(kText, 0);
+    while (uiPos != cuiNotFound)
+    {
+        kText = Prefix(kText, uiPos) + Suffix(kText, uiPos + ms_cuiHyphMarkLength);
+        m_kHyphenationMarks.AddAtEnd(uiPos + uiOffset);
+        // The removal may have joined a backslash to a following mark.
+        uiPos = FindMark(kText, uiPos < 2 ? uiPos : uiPos - 2);
+    }
+}
+
+bool CGUIText::ContainsHyphenationMarks(const eC_String& kText) const
+{
+    return FindMark(kText, 0) != cuiNotFound;
+}
+
+void CGUIText::RestoreHyphenationMarks(eC_String& kText) const
+{
+    kText = GetText();
+    // From the last mark on, so that earlier positions stay valid.
+    for (ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetLastNode(); pkNode; pkNode = pkNode->pPrev)
+    {
+        const unsigned int uiPos = pkNode->value;
+        if (uiPos > kText.GetLength())
+            continue;
+        kText = Prefix(kText, uiPos) + ms_ckHyphenationMark + Suffix(kText, uiPos);
+    }
+}
+
+void CGUIText::AdaptText()
+{
+    if (!m_bLayoutDirty)
+        return;
+    m_bLayoutDirty = false;
+    RotationReset kReset;
+    if (m_bAutoSize && m_pkParent)
+    {
+        m_fTextWidth = m_pkParent->GetWidth() - m_fXPos;
+        m_fTextHeight = m_pkParent->GetHeight() - m_fYPos;
+    }
+    m_bTextCut = false;
+    if (ContainsHyphenationMarks(GetText()))
+        m_kHyphenationMarks.RemoveAll();
+    SelectFont();
+    m_kLines.RemoveAll();
+
+    if (!m_bSingleLine)
+    {
+        eC_TListDoubleLinked<eC_String> kParagraphs = StringOperations::TokenizeString(GetText(), '\n');
+        unsigned int uiOffset = 0;
+        for (ListNode<eC_String>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            eC_String kParagraph(pkNode->value);
+            CollectHyphenationMarks(kParagraph, uiOffset);
+            uiOffset += kParagraph.GetLength();
+            m_kLines.AddAtEnd(ExtendedString_t(kParagraph, 0.0f, 0.0f));
+        }
+        // The breaking stacks lines of this height, so it is known before.
+        float fBlankWidth = 0.0f;
+        float fBlankHeight = 0.0f;
+        Measure(ms_ckSingleSpace, fBlankWidth, fBlankHeight);
+        m_fLineHeight = fBlankHeight * m_fLineSpacing;
+        CreateStringList();
+        m_fRequiredWidth = 0.0f;
+        for (ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            if (pkNode->value.fWidth > m_fRequiredWidth)
+                m_fRequiredWidth = pkNode->value.fWidth;
+        const unsigned int uiLines = m_kLines.GetQuantity();
+        m_fRequiredHeight =
+            uiLines >= 2 ? fBlankHeight + static_cast<float>(uiLines - 1) * m_fLineHeight : fBlankHeight;
+        return;
+    }
+
+    if (ContainsHyphenationMarks(GetText()))
+    {
+        if (IsTextID())
+            CreateLocalTextCopy();
+        if (m_pkLocalString)
+            CollectHyphenationMarks(*m_pkLocalString, 0);
+    }
+    const eC_String kText(GetText());
+    Measure(kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
+    m_fLineHeight = m_fUnwrappedHeight * m_fLineSpacing;
+    if (m_fLineHeight == 0.0f)
+    {
+        float fBlankWidth = 0.0f;
+        Measure(ms_ckSingleSpace, fBlankWidth, m_fLineHeight);
+    }
+    if (m_fUnwrappedWidth > LineBudget())
+    {
+        const ExtendedString_t kLine = FitStringWithEllipsis(kText, false);
+        m_kLines.AddAtEnd(kLine);
+        m_fRequiredWidth = kLine.fWidth;
+        m_fRequiredHeight = kLine.fHeight;
+    }
+    else
+    {
+        m_fRequiredWidth = m_fUnwrappedWidth;
+        m_fRequiredHeight = m_fUnwrappedHeight;
+    }
+}
+
+void CGUIText::CreateStringList()
+{
+    const float fLh = m_fLineHeight;
+    const float fStack = StackBudget();
+
+    if (2.0f * fLh > fStack)
+    {
+        ListNode<ExtendedString_t>* pkFirst = m_kLines.GetFirstNode();
+        if (!pkFirst)
+        {
+            CGUITrace::LogError("CGUIText::CreateStringList: No strings in list.\n");
+            throw CGUIException();
+        }
+        const ExtendedString_t kLine = FitStringWithEllipsis(pkFirst->value.kString, false);
+        if (pkFirst->pNext)
+            m_bTextCut = true;
+        m_kLines.RemoveAll();
+        m_kLines.AddAtEnd(kLine);
+        return;
+    }
+
+    // The paragraphs are taken out and their lines put back in order.
+    eC_TListDoubleLinked<ExtendedString_t> kParagraphs(m_kLines);
+    m_kLines.RemoveAll();
+    float fBudget = fStack;
+    unsigned int uiIndex = 0;
+    for (ListNode<ExtendedString_t>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        const bool bMoreFollow = pkNode->pNext != nullptr;
+        eC_String kRest(pkNode->value.kString);
+        bool bAdded = false;
+        for (;;)
+        {
+            fBudget -= fLh;
+            ExtendedString_t kLine;
+            eC_String kRemainder;
+            if (fLh > fBudget)
+                kLine = FitStringWithEllipsis(kRest, bMoreFollow);
+            else
+                FitString(kLine, kRest, kRemainder, uiIndex);
+            if (kRemainder == kRest)
+                break;
+            kRest = kRemainder;
+            if (!kLine.kString.IsEmpty())
+            {
+                m_kLines.AddAtEnd(kLine);
+                bAdded = true;
+            }
+            if (fLh > fBudget || kRest.IsEmpty())
+                break;
+        }
+        if (fBudget < fLh)
+        {
+            if (!kRest.IsEmpty() || bMoreFollow)
+                m_bTextCut = true;
+            return;
+        }
+        if (!bAdded)
+            m_kLines.AddAtEnd(pkNode->value);
+    }
+}
+
+void CGUIText::FitString(ExtendedString_t& kLine, const eC_String& kText, eC_String& kRest, unsigned int& uiIndex)
+{
+    if (kText.IsEmpty())
+    {
+        kLine = ms_ckEmptyExtendedString;
+        kRest = ms_ckEmptyString;
+        return;
+    }
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    Measure(kText, fWidth, fHeight);
+    const float fBudget = LineBudget();
+    if (fWidth <= fBudget)
+    {
+        kLine = ExtendedString_t(kText, fWidth, fHeight);
+        kRest = ms_ckEmptyString;
+        uiIndex += kText.GetLength();
+        return;
+    }
+
+    const unsigned int uiLength = kText.GetLength();
+    unsigned int uiFit = 0;
+    Gfx().FittingNumChars(&kText, fBudget, uiFit, false);
+    if (uiFit > uiLength)
+        uiFit = uiLength;
+
+    // The last blank among the characters that fit; a blank at 0 is no break.
+    unsigned int uiBlank = cuiNotFound;
+    for (unsigned int i = uiFit; i > 0; --i)
+        if (UnitAt(kText, i - 1) == cusBlank)
+        {
+            uiBlank = i - 1;
+            break;
+        }
+
+    eC_String kLineText;
+    if (uiBlank != cuiNotFound && uiBlank > 0)
+    {
+        kLineText = Prefix(kText, uiBlank + 1);
+        kRest = Suffix(kText, uiBlank + 1);
+        uiIndex += uiBlank + 1;
+    }
+    else
+    {
+        // The word that crosses the budget ends at the next blank.
+        unsigned int uiWordEnd = uiLength;
+        for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
+            if (UnitAt(kText, i) == cusBlank)
+            {
+                uiWordEnd = i;
+                break;
+            }
+        unsigned int uiHyphen = 0;
+        if (!m_kHyphenationMarks.IsEmpty())
+        {
+            eC_String kWord = Prefix(kText, uiWordEnd);
+            eC_String kPiece;
+            uiHyphen = FitStringWithHyphen(ms_ckEmptyString, kWord, uiIndex, kPiece);
+        }
+        if (uiHyphen > 0)
+        {
+            kLineText = Prefix(kText, uiHyphen) + ms_kHyphen;
+            kRest = Suffix(kText, uiHyphen);
+            uiIndex += uiHyphen;
+        }
+        else
+        {
+            kLineText = Prefix(kText, uiFit);
+            kRest = Suffix(kText, uiFit);
+            uiIndex += uiFit;
+        }
+    }
+    Measure(kLineText, fWidth, fHeight);
+    kLine = ExtendedString_t(kLineText, fWidth, fHeight);
+}
+
+unsigned int CGUIText::FitStringWithHyphen(const eC_String& kPrefix, eC_String& kWord, unsigned int uiIndex,
+                                           eC_String& kHyphenated) const
+{
+    const unsigned int uiPrefix = kPrefix.GetLength();
+    const unsigned int uiLast = uiIndex + kWord.GetLength();
+    ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetLastNode();
+    while (pkNode && pkNode->value > uiLast)
+        pkNode = pkNode->pPrev;
+    if (!pkNode || pkNode->value < uiIndex)
+        return uiPrefix;
+    const float fBudget = LineBudget();
+    for (; pkNode && pkNode->value > uiIndex; pkNode = pkNode->pPrev)
+    {
+        kHyphenated = Prefix(kWord, pkNode->value - uiIndex) + ms_kHyphen;
+        const eC_String kCandidate = kPrefix + kHyphenated;
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        Measure(kCandidate, fWidth, fHeight);
+        if (fWidth <= fBudget)
+            return kCandidate.GetLength() - ms_kHyphen.GetLength();
+    }
+    kHyphenated = ms_ckEmptyString;
+    return uiPrefix;
+}
+
+CGUIText::ExtendedString_t CGUIText::FitStringWithEllipsis(const eC_String& kText, bool bForce)
+{
+    if (kText.IsEmpty())
+        return ms_ckEmptyExtendedString;
+    float fWidth = m_fUnwrappedWidth;
+    float fHeight = m_fUnwrappedHeight;
+    if (!m_bSingleLine)
+        Measure(kText, fWidth, fHeight);
+    const float fBudget = LineBudget();
+    if (m_bEllipsis && (bForce || fWidth > fBudget))
+    {
+        float fEllipsisWidth = 0.0f;
+        float fEllipsisHeight = 0.0f;
+        Measure(ms_kEllipsis, fEllipsisWidth, fEllipsisHeight);
+        unsigned int uiFit = 0;
+        eC_String kLine;
+        if (m_bBidi)
+        {
+            Gfx().FittingNumChars(&kText, fBudget - fEllipsisWidth, uiFit, true);
+            kLine = ms_kEllipsis + Suffix(kText, uiFit);
+        }
+        else
+        {
+            Gfx().FittingNumChars(&kText, fBudget - fEllipsisWidth, uiFit, false);
+            kLine = Prefix(kText, uiFit) + ms_kEllipsis;
+        }
+        m_bTextCut = true;
+        Measure(kLine, fWidth, fHeight);
+        return ExtendedString_t(kLine, fWidth, fHeight);
+    }
+    return ExtendedString_t(kText, fWidth, fHeight);
+}
+
+void CGUIText::GetRequiredTextSpace(float& fWidth, float& fHeight)
+{
+    AdaptText();
+    fWidth = m_fRequiredWidth;
+    fHeight = m_fRequiredHeight;
+}
+
+void CGUIText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)
+{
+    if (!GetText().IsEmpty())
+    {
+        AdaptText();
+        RotationReset kReset;
+        eC_String kCopy(GetText());
+        // Collecting into a scratch list keeps the layout's marks.
+        eC_TListDoubleLinked<unsigned int> kMarks(m_kHyphenationMarks);
+        CollectHyphenationMarks(kCopy, 0);
+        m_kHyphenationMarks = kMarks;
+        SelectFont();
+        Measure(kCopy, m_fUnwrappedWidth, m_fUnwrappedHeight);
+    }
+    fWidth = m_fUnwrappedWidth;
+    fHeight = m_fUnwrappedHeight;
+}
+
+float CGUIText::GetRequiredTextHeightForWidth(float fWidth)
+{
+    if (fWidth == 0.0f)
+        fWidth = m_fTextWidth;
+    const float fOldWidth = m_fTextWidth;
+    const float fOldHeight = m_fTextHeight;
+    SetTextWidth(fWidth);
+    SetTextHeight(FLT_MAX);
+    AdaptText();
+    const float fHeight = m_fRequiredHeight;
+    SetTextWidth(fOldWidth);
+    SetTextHeight(fOldHeight);
+    return fHeight;
+}
+
+// ---- Placement ----
+
+unsigned char CGUIText::EffectiveHorAlignment() const
+{
+    if (m_eHorAligned == HOR_ALIGN_PROPERTY)
+    {
+        if (m_eAlignmentProperty != 0)
+            return static_cast<unsigned char>(
+                CGUIComponentManager::GetInstance().GetProperties().GetGlobalIntegerProperty(m_eAlignmentProperty));
+        return m_bBidi ? HOR_ALIGN_RIGHT : HOR_ALIGN_LEFT;
+    }
+    if (m_bBidi)
+        return m_eHorAligned == HOR_ALIGN_CENTER ? HOR_ALIGN_CENTER : HOR_ALIGN_RIGHT;
+    return m_eHorAligned;
+}
+
+float CGUIText::HorPosition(float fWidth, float fHeight)
+{
+    const float fA = m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f;
+    const float fX = fA + m_fXPos;
+    const float fW = m_fTextWidth;
+    const unsigned char ubAlign = EffectiveHorAlignment();
+    float fPos = 0.0f;
+    if (ubAlign <= HOR_ALIGN_PROPERTY && m_eRotation <= CGUICommonEnums::ROTATION_270)
+    {
+        const bool bCenter = ubAlign == HOR_ALIGN_CENTER;
+        const bool bRight = ubAlign == HOR_ALIGN_RIGHT;
+        switch (m_eRotation)
+        {
+        case CGUICommonEnums::ROTATION_0:
+            fPos = bCenter ? fX + (fW - fWidth) / 2 : bRight ? fX + fW - fWidth : fX;
+            break;
+        case CGUICommonEnums::ROTATION_90:
+            fPos = bCenter ? fX + fW - (fW - fHeight) / 2 : bRight ? fX + fW : fX + fHeight;
+            break;
+        case CGUICommonEnums::ROTATION_180:
+            fPos = bCenter ? fX + fW - (fW - fWidth) / 2 : bRight ? fX + fW : fX + fWidth;
+            break;
+        default:
+            fPos = bCenter ? fX + (fW - fHeight) / 2 : bRight ? fX + fW - fHeight : fX;
+            break;
+        }
+    }
+    const float fAdjust = Gfx().GetTextXPosAdjustment(static_cast<HorAligned_t>(ubAlign));
+    return std::ceil(fPos + fAdjust) + m_fXOffset;
+}
+
+float CGUIText::GetHorStartAbsXPos()
+{
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    GetRequiredTextSpace(fWidth, fHeight);
+    if (fHeight == 0.0f)
+        fHeight = m_fLineHeight;
+    return HorPosition(fWidth, fHeight);
+}
+
+float CGUIText::VerPosition(float fWidth, float fHeight, float fLeading)
+{
+    const float fB = m_pkParent ? m_pkParent->GetAbsYPos() : 0.0f;
+    const float fY = fB + m_fYPos;
+    const float fH = m_fTextHeight;
+    float fPos = 0.0f;
+    if (m_eVerAligned <= VER_ALIGN_BOTTOM && m_eRotation <= CGUICommonEnums::ROTATION_270)
+    {
+        const bool bCenter = m_eVerAligned == VER_ALIGN_CENTER;
+        const bool bBottom = m_eVerAligned == VER_ALIGN_BOTTOM;
+        switch (m_eRotation)
+        {
+        case CGUICommonEnums::ROTATION_0:
+            fPos = bCenter ? fY + (fH - (fHeight - fLeading)) / 2 - fLeading : bBottom ? fY + fH - fHeight : fY;
+            break;
+        case CGUICommonEnums::ROTATION_90:
+            fPos = bCenter ? fY + (fH - fWidth) / 2 : bBottom ? fY + fH - fWidth : fY;
+            break;
+        case CGUICommonEnums::ROTATION_180:
+            fPos = bCenter ? fY + fH - ((fH - (fHeight - fLeading)) / 2 - fLeading) : bBottom ? fY + fH : fY + fHeight;
+            break;
+        default:
+            fPos = bCenter ? fY + (fH - fWidth) / 2 + fWidth : bBottom ? fY + fH : fY + fWidth;
+            break;
+        }
+    }
+    return std::ceil(fPos + Gfx().GetTextYPosAdjustment(m_eVerAligned)) + m_fYOffset;
+}
+
+float CGUIText::GetVerStartAbsYPos()
+{
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    GetRequiredTextSpace(fWidth, fHeight);
+    if (fHeight == 0.0f)
+        fHeight = m_fLineHeight;
+    // The block is centred on the glyphs' height, without the font's internal leading.
+    return VerPosition(fWidth, fHeight, static_cast<float>(Gfx().GetInternalLeading()));
+}
+
+float CGUIText::GetPrintLineAbsXPos(const float& fLineWidth, const float& fLineHeight)
+{
+    return HorPosition(fLineWidth, fLineHeight);
+}
+
+float CGUIText::GetPrintLineAbsYPos(const float& fLineWidth, const float& fLineHeight)
+{
+    return VerPosition(fLineWidth, fLineHeight, 0.0f);
+}
+
+const CGUIText::ExtendedString_t* CGUIText::LineAt(unsigned int uiLine)
+{
+    AdaptText();
+    ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode();
+    for (unsigned int i = 0; pkNode && i < uiLine; ++i)
+        pkNode = pkNode->pNext;
+    return pkNode ? &pkNode->value : nullptr;
+}
+
+float CGUIText::GetPrintLineAbsXPos(unsigned int uiLine)
+{
+    const ExtendedString_t* pkLine = LineAt(uiLine);
+    return pkLine ? GetPrintLineAbsXPos(pkLine->fWidth, pkLine->fHeight) : GetPrintLineAbsXPos();
+}
+
+float CGUIText::GetPrintLineAbsYPos(unsigned int uiLine)
+{
+    const ExtendedString_t* pkLine = LineAt(uiLine);
+    return pkLine ? GetPrintLineAbsYPos(pkLine->fWidth, pkLine->fHeight) : GetPrintLineAbsYPos();
+}
+
+float CGUIText::GetPrintLineAbsXPos()
+{
+    AdaptText();
+    return GetPrintLineAbsXPos(m_fRequiredWidth, m_fRequiredHeight);
+}
+
+float CGUIText::GetPrintLineAbsYPos()
+{
+    AdaptText();
+    return GetPrintLineAbsYPos(m_fRequiredWidth, m_fRequiredHeight);
+}
+
+// ---- Printing ----
+
+void CGUIText::PreparePrint()
+{
+    if (!m_pkParent)
+        return;
+    SelectFont();
+    unsigned int uiIndex = INDEX_COLOR_STANDARD;
+    if (m_pkParent->IsPressed())
+        uiIndex = INDEX_COLOR_PRESSED;
+    else if (m_pkParent->IsHighlighted() || m_pkParent->IsFocussed())
+        uiIndex = INDEX_COLOR_HIGHLIGHTED;
+    else if (m_pkParent->IsGrayedOut())
+        uiIndex = INDEX_COLOR_GRAYEDOUT;
+    // The wrapper multiplies the colour's alpha by the object's alpha factor.
+    Gfx().SetForegroundColor(GetColorValue(uiIndex));
+}
+
+bool CGUIText::PrepareClipRect()
+{
+    if (!m_pkParent)
+        return false;
+    const float fA = m_pkParent->GetAbsXPos();
+    const float fB = m_pkParent->GetAbsYPos();
+    CGUIRect kArea;
+    if (m_kOwnClipRect.GetWidth() > 0.0f && m_kOwnClipRect.GetHeight() > 0.0f)
+    {
+        kArea = m_kOwnClipRect;
+        kArea.Move(fA, fB);
+    }
+    else
+        kArea = CGUIRect(CGUIPoint(fA + m_fXPos, fB + m_fYPos), m_fTextWidth, m_fTextHeight);
+    CGfxWrap& kGfx = Gfx();
+    CGUIRect kClip;
+    kGfx.GetCliprect(kClip);
+    kArea.InterSect(kClip);
+    if (!kArea.IsValid())
+        return false;
+    kGfx.SetCliprect(kArea);
+    return true;
+}
+
+void CGUIText::PrintText()
+{
+    if (!m_pkParent || m_eTextID == DUMMY_TEXT)
+        return;
+    RotationReset kReset;
+    PreparePrint();
+    AdaptText();
+    // The layout leaves the font wrapper unrotated.
+    SelectFont();
+    CGfxWrap& kGfx = Gfx();
+    CGUIRect kSavedClip;
+    kGfx.GetCliprect(kSavedClip);
+    if (!PrepareClipRect())
+        return;
+    CGUIRect kClip;
+    kGfx.GetCliprect(kClip);
+
+    if (m_kLines.IsEmpty())
+    {
+        const float fX = GetHorStartAbsXPos();
+        const float fY = GetVerStartAbsYPos();
+        const eC_String kText(GetText());
+        kGfx.Text(fX, fY, &kText);
+        kGfx.SetCliprect(kSavedClip);
+        return;
+    }
+
+    const float fLh = m_fLineHeight;
+    float fStart = 0.0f;
+    if (m_eRotation == CGUICommonEnums::ROTATION_0 || m_eRotation == CGUICommonEnums::ROTATION_180)
+        fStart = GetVerStartAbsYPos();
+    else
+        fStart = GetHorStartAbsXPos();
+    unsigned int i = 0;
+    for (ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++i)
+    {
+        const ExtendedString_t& kLine = pkNode->value;
+        const float fStep = static_cast<float>(i) * fLh;
+        float fX = 0.0f;
+        float fY = 0.0f;
+        bool bDraw = true;
+        bool bStop = false;
+        switch (m_eRotation)
+        {
+        case CGUICommonEnums::ROTATION_0:
+            fX = GetPrintLineAbsXPos(kLine.fWidth, kLine.fHeight);
+            fY = fStart + fStep;
+            bStop = fY > kClip.GetY2();
+            bDraw = !(fY + fLh < kClip.GetY1());
+            break;
+        case CGUICommonEnums::ROTATION_90:
+            fX = fStart - fStep;
+            fY = GetPrintLineAbsYPos(kLine.fWidth, kLine.fHeight);
+            bStop = fX < kClip.GetX1();
+            bDraw = fX - fLh <= kClip.GetX2();
+            break;
+        case CGUICommonEnums::ROTATION_180:
+            fX = GetPrintLineAbsXPos(kLine.fWidth, kLine.fHeight);
+            fY = fStart - fStep;
+            bDraw = !(fY - fLh > kClip.GetY2());
+            bStop = fY + fLh < kClip.GetY1();
+            break;
+        default:
+            fX = fStart + fStep;
+            fY = GetPrintLineAbsYPos(kLine.fWidth, kLine.fHeight);
+            bStop = fX > kClip.GetX2();
+            bDraw = !(fX + fLh < kClip.GetX1());
+            break;
+        }
+        if (bStop)
+            break;
+        if (bDraw)
+            kGfx.Text(fX, fY, &kLine.kString);
+    }
+    kGfx.SetCliprect(kSavedClip);
+}
+
+void CGUIText::InvalidateArea()
+{
+    if (!m_pkParent || m_pkParent->IsInvisible())
+        return;
+    const float fX = GetPrintLineAbsXPos();
+    const float fY = GetPrintLineAbsYPos();
+    CGUIRect kRect(fX - 4.0f, fY - 4.0f, fX + m_fRequiredWidth + 4.0f, fY + m_fRequiredHeight + 4.0f);
+    kRect.InterSect(m_pkParent->GetAbsRect());
+    if (m_pkParent->CalculateInvalidatedRect(kRect))
+        return;
+    Gfx().InvalidateRect(kRect);
+}
+
+// ---- Record ----
+
+void CGUIText::ReadColors(unsigned int uiVersion)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    static const char* const apcTags[] = {XMLTAG_TEXT_COLOR_STANDARD, XMLTAG_TEXT_COLOR_HIGHLIGHTED,
+                                          XMLTAG_TEXT_COLOR_GRAYEDOUT, XMLTAG_TEXT_COLOR_PRESSED};
+    static const unsigned int auiIndices[] = {INDEX_COLOR_STANDARD, INDEX_COLOR_HIGHLIGHTED, INDEX_COLOR_GRAYEDOUT,
+                                              INDEX_COLOR_PRESSED};
+    int iFlags = 0;
+    if (uiVersion == 4)
+        iFlags = kReader.ReadInt(XMLTAG_TEXT_COLOR_PROPERTY_FLAGS);
+    for (unsigned int i = 0; i < 4; ++i)
+    {
+        if (uiVersion >= 5)
+            SetColorProperty(auiIndices[i], kReader.ReadColor(apcTags[i]));
+        else if (uiVersion == 4 && (iFlags & (1 << i)))
+            SetColorProperty(auiIndices[i], static_cast<GlobalProperty_t>(kReader.ReadInt(apcTags[i])));
+        else
+            SetColorProperty(auiIndices[i], kReader.ReadHex(apcTags[i]));
+    }
+}
+
+void CGUIText::ReadFromStream()
+{
+    const unsigned int uiVersion = ReadStreamingHeader(TEXT_CLASS_VERSION, TEXT_OLDEST_CLASS_VERSION);
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    m_fXOffset = 0.0f;
+    m_fYOffset = 0.0f;
+    ReadColors(uiVersion);
+
+    // The font read replaces the one held; it is requested once the record's
+    // geometry is read, so a record that fails before holds no request.
+    const FontResource_t eFont = kReader.ReadFontID("TextFontID");
+    ReleaseFont();
+    m_eFont = eFont;
+    m_fFontSpacing = kReader.ReadFloat("TextFontSpacing");
+    if (uiVersion >= 4)
+        SetLineSpacing(kReader.ReadFloat("LineSpacing"));
+    m_bSingleLine = kReader.ReadBool("SingleLine");
+    m_eVerAligned = static_cast<VerAligned_t>(static_cast<unsigned char>(kReader.ReadInt("VerticalAlignment")));
+    m_eHorAligned = static_cast<HorAligned_t>(static_cast<unsigned char>(kReader.ReadInt("HorizontalAlignment")));
+    m_fXPos = kReader.ReadFloat("TextXPos");
+    m_fYPos = kReader.ReadFloat("TextYPos");
+    m_fTextWidth = kReader.ReadFloat("TextWidth");
+    m_fTextHeight = kReader.ReadFloat("TextHeight");
+    m_bAutoSize = uiVersion >= 6 ? kReader.ReadBool("AutoSize") : false;
+    m_eRotation = uiVersion >= 7
+                      ? static_cast<CGUICommonEnums::Rotation_t>(static_cast<unsigned char>(kReader.ReadUInt("Rotation")))
+                      : CGUICommonEnums::ROTATION_0;
+    RequestFont();
+
+    const TextResource_t eTextID = kReader.ReadTextID(XMLTAG_TEXTID);
+    if (eTextID == -1)
+        SetTextString(UnescapeLineFeeds(kReader.ReadString("Text")));
+    else if (CGUIComponentManager::GetInstance().GetLocalisationHandler().IsValidID(eTextID))
+        SetTextID(eTextID);
+    else
+    {
+        CGUITrace::LogError("CGUIText::ReadFromStream: Encountered invalid text ID " + eC_String(eTextID) + ".\n");
+        SetTextID(DUMMY_TEXT);
+    }
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::WriteToStream(const bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, XMLTAG_TEXTTYPEID, STANDARD_TEXT, TEXT_CLASS_VERSION);
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_STANDARD), XMLTAG_TEXT_COLOR_STANDARD);
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_HIGHLIGHTED), XMLTAG_TEXT_COLOR_HIGHLIGHTED);
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_GRAYEDOUT), XMLTAG_TEXT_COLOR_GRAYEDOUT);
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_PRESSED), XMLTAG_TEXT_COLOR_PRESSED);
+    kWriter.WriteFontID(m_eFont, "TextFontID");
+    kWriter.WriteFloat(m_fFontSpacing, "TextFontSpacing");
+    kWriter.WriteFloat(m_fLineSpacing, "LineSpacing");
+    kWriter.WriteBool(m_bSingleLine, "SingleLine");
+    kWriter.WriteInt(m_eVerAligned, "VerticalAlignment");
+    kWriter.WriteInt(m_eHorAligned, "HorizontalAlignment");
+    kWriter.WriteFloat(m_fXPos, "TextXPos");
+    kWriter.WriteFloat(m_fYPos, "TextYPos");
+    kWriter.WriteFloat(m_fTextWidth, "TextWidth");
+    kWriter.WriteFloat(m_fTextHeight, "TextHeight");
+    kWriter.WriteBool(m_bAutoSize, "AutoSize");
+    kWriter.WriteUInt(m_eRotation, "Rotation");
+    kWriter.WriteTextID(m_eTextID, XMLTAG_TEXTID);
+    if (!IsTextID())
+    {
+        eC_String kText;
+        RestoreHyphenationMarks(kText);
+        StringOperations::ReplaceAll(kText, eC_String("\n"), eC_String("\\n"));
+        kWriter.WriteString(kText, "Text");
+    }
+    WriteStreamingFooter(bWriteClassID);
+}

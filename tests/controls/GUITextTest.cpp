@@ -1,0 +1,409 @@
+#include "Include/Core/Control/GUIText.h"
+
+#include "core/GUIEvent.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIMouseEvent.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/TextFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef std::vector<std::string> Lines_t;
+
+}  // namespace
+
+typedef TextFixture GUIText;
+
+TEST_F(GUIText, UnknownOrDummyTextIDsPrintAndLayOutNothing)
+{
+    CGUIText* pkText = nullptr;
+    const std::string kLog = LogOf([&]() { pkText = Hold(new CGUIText(m_pkHolder, 5, 0, 0, true)); });
+    EXPECT_EQ("ERROR: CGUIText::CGUIText: The text ID 5 is out of range. Using DUMMY_TEXT instead.\n", kLog);
+    EXPECT_EQ(0, pkText->GetTextID());
+    Redraw();
+    EXPECT_TRUE(m_pkFnt->m_kCalls.empty());
+
+    // A literal that asks for ID -1 becomes the dummy text too.
+    pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), 0, 0, true));
+    Redraw();
+    EXPECT_EQ(Lines_t{"Text 100,50 abc"}, Calls("Text"));
+    pkText->SetTextID(-1);
+    EXPECT_EQ(0, pkText->GetTextID());
+    Redraw();
+    EXPECT_TRUE(m_pkFnt->m_kCalls.empty());
+}
+
+TEST_F(GUIText, LanguageChangeLaysOutAgainAndInvalidatesTheParent)
+{
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, 1, 0, 0, true));
+    Redraw();
+    EXPECT_EQ(Lines_t{"Text 100,50 Hello"}, Calls("Text"));
+    CGUILocalisationHandler& kLanguage = CGUIComponentManager::GetInstance().GetLocalisationHandler();
+    kLanguage.GetTable().SetText(1, "Hallo");
+    kLanguage.NotifyObservers();
+    EXPECT_TRUE(pkText->IsLayoutDirty());
+    EXPECT_EQ(Lines_t{"100,50,300,90"}, m_pkGfx->Pending());
+    Redraw();
+    EXPECT_EQ(Lines_t{"Text 100,50 Hallo"}, Calls("Text"));
+
+    // A literal no longer follows the language.
+    pkText->SetTextString("");
+    pkText->AdaptText();
+    kLanguage.NotifyObservers();
+    EXPECT_FALSE(pkText->IsLayoutDirty());
+}
+
+TEST_F(GUIText, VersionFourColorFlagsBindTheFlaggedColorsToProperties)
+{
+    CGUIText kText(nullptr, 0, 0, 0, true);
+    MemoryStreamReader kReader;
+    kReader.Add("ClassVersion", 4).Add("ColorPropertyFlags", 5);
+    kReader.Add("TextColorStandard", -13).Add("TextColorHighlighted", "0xFF00FF00");
+    kReader.Add("TextColorGrayedOut", -12).Add("TextColorPressed", "0x800000FF");
+    kReader.Add("TextFontID", 4).Add("TextFontSpacing", 0.0).Add("LineSpacing", 1.0).Add("SingleLine", false);
+    kReader.Add("VerticalAlignment", 0).Add("HorizontalAlignment", 0);
+    kReader.Add("TextXPos", 0.0).Add("TextYPos", 0.0).Add("TextWidth", 10.0).Add("TextHeight", 10.0);
+    kReader.Add("TextID", -1).Add("Text", "a\\nb");
+    kText.ReadFromStream();
+    EXPECT_EQ(0u, kReader.GetRemaining());
+
+    const struct
+    {
+        unsigned int uiIndex;
+        unsigned char ubKind;
+        unsigned int uiValue;
+    } ckExpected[] = {
+        {CGUIText::INDEX_COLOR_STANDARD, ColorValue_t::COLOR_PROPERTY, static_cast<unsigned int>(-13)},
+        {CGUIText::INDEX_COLOR_HIGHLIGHTED, ColorValue_t::COLOR_DIRECT, 0xFF00FF00u},
+        {CGUIText::INDEX_COLOR_GRAYEDOUT, ColorValue_t::COLOR_PROPERTY, static_cast<unsigned int>(-12)},
+        {CGUIText::INDEX_COLOR_PRESSED, ColorValue_t::COLOR_DIRECT, 0x800000FFu},
+    };
+    for (const auto& kCase : ckExpected)
+    {
+        SCOPED_TRACE(kCase.uiIndex);
+        const ColorValue_t kColor = kText.GetColorProperty(kCase.uiIndex);
+        EXPECT_EQ(kCase.ubKind, kColor.ubKind);
+        EXPECT_EQ(kCase.uiValue, kColor.uiValue);
+    }
+    // A bound colour follows its property.
+    CGUIComponentManager::GetInstance().GetProperties().SetGlobalColorProperty(-13, 0xFF123456u);
+    EXPECT_EQ(0xFF123456u, kText.GetColorValue(CGUIText::INDEX_COLOR_STANDARD));
+    // The streamed pair backslash, n is a line feed.
+    EXPECT_EQ(eC_String("a\nb"), kText.GetText());
+}
+
+TEST_F(GUIText, RecordRequestsItsFontOnlyAfterTheGeometry)
+{
+    const struct
+    {
+        const char* pcStopBefore;
+        bool bRequested;
+    } ckCases[] = {
+        {"TextFontSpacing", false},
+        {"TextHeight", false},
+        {"AutoSize", false},
+        {"TextID", true},
+        {"", true},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcStopBefore);
+        m_pkFnt->m_kCalls.clear();
+        {
+            CGUIText kText(nullptr, 0, 0, 0, true);
+            MemoryStreamReader kReader;
+            AddTextRecord(kReader, 4, 0, "x", kCase.pcStopBefore);
+            bool bThrown = false;
+            try
+            {
+                kText.ReadFromStream();
+            }
+            catch (...)
+            {
+                bThrown = true;
+            }
+            EXPECT_EQ(*kCase.pcStopBefore != '\0', bThrown);
+            EXPECT_EQ(kCase.bRequested ? 1u : 0u, CountOf("LoadFont 4"));
+        }
+        // Each text gives back exactly what it took.
+        EXPECT_EQ(CountOf("LoadFont 4"), CountOf("UnloadFont 4"));
+    }
+}
+
+TEST_F(GUIText, TextsReleaseOnlyTheFontRequestsTheyHold)
+{
+    CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    kResources.RequestFontResource(3);
+    {
+        CGUIText kParentless(nullptr, eC_String("a"), 0, 0, true);
+        CGUIText kCopy(*Hold(new CGUIText(m_pkHolder, eC_String("b"), 0, 0, true)));
+        EXPECT_EQ(nullptr, kCopy.GetParent());
+        Hold(nullptr);
+    }
+    EXPECT_EQ(0u, CountOf("UnloadFont 3"));
+    kResources.FreeFontResource(3);
+    EXPECT_EQ(1u, CountOf("UnloadFont 3"));
+}
+
+TEST_F(GUIText, SingleLineTextWiderThanItsBoxEndsInTheEllipsis)
+{
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abcdefghijkl"), 0, 0, true));
+    pkText->SetTextWidth(100);
+    Redraw();
+    EXPECT_EQ(Lines_t{"abcdefg..."}, LinesOf(*pkText));
+    EXPECT_TRUE(pkText->IsTextCut());
+    EXPECT_EQ(Lines_t{"Text 100,50 abcdefg..."}, Calls("Text"));
+
+    pkText->SetEllipsis(false);
+    pkText->SetTextString("abcdefghijkl");
+    Redraw();
+    EXPECT_EQ(Lines_t{"abcdefghijkl"}, LinesOf(*pkText));
+    EXPECT_FALSE(pkText->IsTextCut());
+}
+
+TEST_F(GUIText, MultiLineLayoutBreaksAtBlanksMarksAndTheBudget)
+{
+    const struct
+    {
+        const char* pcText;
+        float fWidth;
+        float fHeight;
+        Lines_t kLines;
+        bool bCut;
+        std::vector<unsigned int> kMarks;
+    } ckCases[] = {
+        // Box one word wide: the first line keeps the blank.
+        {"abc def", 40, 40, {"abc ", "def"}, false, {}},
+        // Exactly two line heights hold two lines, just below one.
+        {"abc def", 40, 24, {"abc ", "def"}, false, {}},
+        {"abc def", 40, 23.9f, {"a..."}, true, {}},
+        // The last line that fits ends in the ellipsis when a paragraph follows.
+        {"abc\ndef\nghi", 40, 24, {"abc", "d..."}, true, {}},
+        // Two line feeds give an empty line.
+        {"ab\n\ncd", 40, 40, {"ab", "", "cd"}, false, {}},
+        // A word without blank is cut between characters.
+        {"abcdefghij", 50, 40, {"abcde", "fghij"}, false, {}},
+        // ... or at the last mark that fits, with a hyphen.
+        {"ab\\-cd\\-ef", 50, 40, {"abcd-", "ef"}, false, {2, 4}},
+        // Marks count in the text without marks and without line feeds.
+        {"x\nab\\-cdef", 40, 40, {"x", "ab-", "cdef"}, false, {3}},
+        // A mark after a backslash is none.
+        {"a\\\\-b", 80, 40, {"a\\\\-b"}, false, {}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcText);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(kCase.pcText), 0, 0, false));
+        pkText->SetTextWidth(kCase.fWidth);
+        pkText->SetTextHeight(kCase.fHeight);
+        pkText->AdaptText();
+        EXPECT_EQ(kCase.kLines, LinesOf(*pkText));
+        EXPECT_EQ(kCase.bCut, pkText->IsTextCut());
+        std::vector<unsigned int> kMarks;
+        for (ListNode<unsigned int>* pkNode = pkText->GetHyphenationMarks().GetFirstNode(); pkNode;
+             pkNode = pkNode->pNext)
+            kMarks.push_back(pkNode->value);
+        EXPECT_EQ(kCase.kMarks, kMarks);
+    }
+}
+
+TEST_F(GUIText, RequiredSizesLeaveTheBoxAsItWas)
+{
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc def ghi"), 0, 0, false));
+    pkText->SetTextWidth(40);
+    pkText->SetTextHeight(20);
+    // Three lines of 12 px: the first line's height plus two line heights.
+    EXPECT_EQ(36.0f, pkText->GetRequiredTextHeightForWidth(0));
+    EXPECT_EQ(40.0f, pkText->GetTextWidth());
+    EXPECT_EQ(20.0f, pkText->GetTextHeight());
+    float fWidth = 0;
+    float fHeight = 0;
+    pkText->SetTextString("ab\\-cd");
+    pkText->GetRequiredOrgTextSpace(fWidth, fHeight);
+    EXPECT_EQ(40.0f, fWidth);
+    EXPECT_EQ(12.0f, fHeight);
+}
+
+TEST_F(GUIText, BlockAndLinePositionsFollowAlignmentAndRotation)
+{
+    // "abc" is 30 x 12 in the holder's 200 x 40 box at (100, 50); internal leading 3.
+    m_pkFnt->m_iInternalLeading = 3;
+    const struct
+    {
+        CGUICommonEnums::Rotation_t eRotation;
+        unsigned char ubAlign;  // left/top, centre, right/bottom
+        float fX;
+        float fBlockY;
+        float fLineY;
+    } ckCases[] = {
+        {CGUICommonEnums::ROTATION_0, 0, 100, 50, 50},   {CGUICommonEnums::ROTATION_0, 1, 185, 63, 64},
+        {CGUICommonEnums::ROTATION_0, 2, 270, 78, 78},   {CGUICommonEnums::ROTATION_90, 0, 112, 50, 50},
+        {CGUICommonEnums::ROTATION_90, 1, 206, 55, 55},  {CGUICommonEnums::ROTATION_90, 2, 300, 60, 60},
+        {CGUICommonEnums::ROTATION_180, 0, 130, 62, 62}, {CGUICommonEnums::ROTATION_180, 1, 215, 78, 76},
+        {CGUICommonEnums::ROTATION_180, 2, 300, 90, 90}, {CGUICommonEnums::ROTATION_270, 0, 100, 80, 80},
+        {CGUICommonEnums::ROTATION_270, 1, 194, 85, 85}, {CGUICommonEnums::ROTATION_270, 2, 288, 90, 90},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.eRotation) + " " + std::to_string(kCase.ubAlign));
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), 0, 0, true));
+        pkText->SetRotation(kCase.eRotation);
+        pkText->SetAligned(static_cast<CGUIText::VerAligned_t>(kCase.ubAlign),
+                           static_cast<CGUIText::HorAligned_t>(kCase.ubAlign));
+        EXPECT_EQ(kCase.fX, pkText->GetHorStartAbsXPos());
+        EXPECT_EQ(kCase.fBlockY, pkText->GetVerStartAbsYPos());
+        EXPECT_EQ(kCase.fX, pkText->GetPrintLineAbsXPos(30.0f, 12.0f));
+        EXPECT_EQ(kCase.fLineY, pkText->GetPrintLineAbsYPos(30.0f, 12.0f));
+        Redraw();
+        EXPECT_EQ(Lines_t{"Text " + std::to_string(static_cast<int>(kCase.fX)) + "," +
+                          std::to_string(static_cast<int>(kCase.fBlockY)) + " abc"},
+                  Calls("Text"));
+        EXPECT_EQ(CFntWrap::TEXT_ROTATION_0, m_pkFnt->GetTextRotation());
+    }
+}
+
+TEST_F(GUIText, PropertyAlignmentFollowsItsProperty)
+{
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), 0, 0, true));
+    pkText->SetAlignedHorizontal(CGUIText::HOR_ALIGN_PROPERTY);
+    EXPECT_EQ(100.0f, pkText->GetHorStartAbsXPos());
+    CGUIComponentManager::GetInstance().GetProperties().SetGlobalProperty(-17, CGUIValue(2));
+    EXPECT_EQ(Lines_t{"100,50,300,90"}, m_pkGfx->Pending());
+    Redraw();
+    EXPECT_EQ(Lines_t{"Text 270,50 abc"}, Calls("Text"));
+}
+
+TEST_F(GUIText, LinesAdvanceAgainstTheRotation)
+{
+    const struct
+    {
+        CGUICommonEnums::Rotation_t eRotation;
+        Lines_t kTexts;
+    } ckCases[] = {
+        {CGUICommonEnums::ROTATION_0, {"Text 100,50 ab", "Text 100,62 cd"}},
+        {CGUICommonEnums::ROTATION_90, {"Text 124,50 ab", "Text 112,50 cd"}},
+        {CGUICommonEnums::ROTATION_180, {"Text 120,74 ab", "Text 120,62 cd"}},
+        {CGUICommonEnums::ROTATION_270, {"Text 100,70 ab", "Text 112,70 cd"}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.eRotation);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("ab\ncd"), 0, 0, false));
+        pkText->SetRotation(kCase.eRotation);
+        Redraw();
+        EXPECT_EQ(kCase.kTexts, Calls("Text"));
+    }
+}
+
+TEST_F(GUIText, ColorFollowsTheParentsStateTimesTheAlphaFactor)
+{
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), 0, 0, true));
+    pkText->SetTextColor(0xFF000001u, 0xFF000002u, 0xFF000003u, 0x80000004u);
+    CGUIEventHandler& kEvents = CGUIComponentManager::GetInstance().GetEventHandler();
+    const struct
+    {
+        bool bPressed;
+        bool bFocussed;
+        bool bGrayed;
+        unsigned char ubAlpha;
+        unsigned int uiColor;
+    } ckCases[] = {
+        {false, false, false, 255, 0xFF000001u}, {false, false, true, 255, 0xFF000003u},
+        {false, true, true, 255, 0xFF000002u},   {true, true, false, 255, 0x80000004u},
+        {false, false, false, 51, 0x33000001u},  {true, false, false, 51, 0x19000004u},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.bPressed) + std::to_string(kCase.bFocussed) +
+                     std::to_string(kCase.bGrayed) + " " + std::to_string(kCase.ubAlpha));
+        m_pkHolder->SetGrayedOut(kCase.bGrayed);
+        if (kCase.bPressed)
+        {
+            CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, 150, 60, true, false, 0, 0.0f);
+            kEvents.HandleEvent(&kDown);
+            ASSERT_TRUE(m_pkHolder->IsPressed());
+        }
+        kEvents.SetFocussedObject(kCase.bFocussed ? m_pkHolder : nullptr);
+        m_pkHolder->SetAlpha(kCase.ubAlpha);
+        Redraw();
+        ASSERT_FALSE(m_pkGfx->m_kColors.empty());
+        EXPECT_EQ(kCase.uiColor, m_pkGfx->m_kColors.back());
+        if (kCase.bPressed)
+        {
+            CGUIMouseEvent kUp(EVENT_LEFT_BUTTON_UP, 150, 60, false, false, 0, 0.0f);
+            kEvents.HandleEvent(&kUp);
+        }
+    }
+    kEvents.SetFocussedObject(nullptr);
+}
+
+TEST_F(GUIText, InvalidationGrowsByFourPixelsWithinTheParent)
+{
+    const struct
+    {
+        float fX;
+        float fY;
+        const char* pcRect;
+    } ckCases[] = {
+        {0, 0, "100,50,134,66"},
+        {50, 10, "146,56,184,76"},
+        {180, 20, "276,66,300,86"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcRect);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), kCase.fX, kCase.fY, true));
+        Redraw();
+        pkText->InvalidateArea();
+        EXPECT_EQ(Lines_t{kCase.pcRect}, m_pkGfx->Pending());
+    }
+    m_pkHolder->SetInvisible(true);
+    Redraw();
+    m_pkHolder->m_pkText->InvalidateArea();
+    EXPECT_TRUE(m_pkGfx->Pending().empty());
+}
+
+TEST_F(GUIText, PrintingClipsToTheOwnRectangleOrTheBoxAndUnrotatesTheFont)
+{
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), 0, 0, true));
+    pkText->SetRotation(CGUICommonEnums::ROTATION_90);
+
+    // A box outside the parent leaves nothing to draw in.
+    pkText->SetRelXPos(500);
+    Redraw();
+    EXPECT_TRUE(Calls("Text").empty());
+    EXPECT_EQ(CFntWrap::TEXT_ROTATION_0, m_pkFnt->GetTextRotation());
+
+    // An own clip rectangle inside the parent takes the box's place.
+    pkText->SetOwnClipRect(CGUIRect(0, 0, 10, 10));
+    Redraw();
+    EXPECT_EQ(1u, Calls("Text").size());
+    EXPECT_EQ(CFntWrap::TEXT_ROTATION_0, m_pkFnt->GetTextRotation());
+}
+
+TEST_F(GUIText, AssignmentCopiesTheLookAndDetachesTheTarget)
+{
+    CGUIText kSource(m_pkHolder, 2, 3, 4, false);
+    kSource.SetTextColor(0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000004u);
+    kSource.SetTextColorPressed(static_cast<GlobalProperty_t>(-12));
+    kSource.SetRotation(CGUICommonEnums::ROTATION_180);
+    CGUIText kTarget(m_pkHolder, eC_String("x"), 0, 0, true);
+    kTarget = kSource;
+    EXPECT_EQ(nullptr, kTarget.GetParent());
+    EXPECT_EQ(2, kTarget.GetTextID());
+    EXPECT_EQ(eC_String("World"), kTarget.GetText());
+    EXPECT_EQ(3.0f, kTarget.GetRelXPos());
+    EXPECT_FALSE(kTarget.IsSingleLine());
+    EXPECT_EQ(CGUICommonEnums::ROTATION_180, kTarget.GetRotation());
+    EXPECT_EQ(ColorValue_t::COLOR_PROPERTY, kTarget.GetColorProperty(CGUIText::INDEX_COLOR_PRESSED).ubKind);
+    EXPECT_EQ(0xFF000002u, kTarget.GetColorValue(CGUIText::INDEX_COLOR_HIGHLIGHTED));
+
+    std::unique_ptr<CGUIText> pkClone(kSource.Clone());
+    EXPECT_EQ(eC_String("World"), pkClone->GetText());
+}
