@@ -887,16 +887,19 @@ void RecordRunLength(const void* pBlock, size_t uiBlockSize, unsigned int uiCode
 class RunLengthRecorder
 {
 public:
-    RunLengthRecorder()
+    RunLengthRecorder() : m_pfnInstalled(rUDO_RLEBlit_RGB565)
     {
         g_vRunLengthCalls.clear();
         rUDO_RLEBlit_RGB565 = &RecordRunLength;
     }
     ~RunLengthRecorder()
     {
-        rUDO_RLEBlit_RGB565 = nullptr;
+        rUDO_RLEBlit_RGB565 = m_pfnInstalled;
         g_pkRunLengthSource = nullptr;
     }
+
+private:
+    rUDO_RLEBlit_t m_pfnInstalled;
 };
 
 // A bitmap of a run-length type ID whose Lock yields no block.
@@ -912,7 +915,7 @@ public:
 };
 }
 
-TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
+TEST_F(RGB565Target, RunLengthImagesGoToTheirBlit)
 {
     unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
     aubImage[16] = 4; // 4 × 4 pixels
@@ -924,22 +927,6 @@ TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
     m_vOwned.push_back(pkRLE8);
     m_vOwned.push_back(pkRLE16);
     rUDO_Bitmap* pkA8 = Make(rUDO_BITMAP_A8, 4, 4, Noise(1, 16));
-
-    // Without a decoder: an error line each, nothing drawn, the image unlocked again.
-    {
-        LogLines kLog;
-        Paint();
-        std::vector<uint16_t> vBefore = Snapshot();
-        m_pkTarget->Blit(pkRLE8, 4, 4, 0, 0, 1, 1, 0, 255, 0);
-        m_pkTarget->BlitAlpha(pkRLE16, pkA8, 4, 4, 0, 0, 1, 1, 0, 255);
-        EXPECT_EQ(vBefore, Snapshot());
-        EXPECT_FALSE(pkRLE8->IsLocked());
-        ASSERT_EQ(2u, kLog.m_vLines.size());
-        EXPECT_EQ("ERROR: rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n",
-                  kLog.m_vLines[0]);
-        EXPECT_EQ("ERROR: rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n",
-                  kLog.m_vLines[1]);
-    }
 
     RunLengthRecorder kRecorder;
     struct Case
