@@ -224,9 +224,10 @@ public:
                 unsigned char ubWeight = 0;
                 const Action_t eAction = Weigh<GlobalAlpha, AlphaBlit>(
                     static_cast<unsigned char>(uiEntry >> 24), ubAlpha, ubWeight);
-                const typename Writer::Pixel colour = Writer::Texel(uiEntry);
-                for (uint32_t i = 0; i < uiTake; ++i, p += usScaleX)
-                    DrawBlock<Writer>(uiPitch, p, colour, eAction, ubWeight, usScaleX, usScaleY);
+                // The run's blocks lie side by side: one strip of their joint width.
+                DrawBlock<Writer>(uiPitch, p, Writer::Texel(uiEntry), eAction, ubWeight, uiTake * usScaleX,
+                                  usScaleY);
+                p += size_t(uiTake) * usScaleX;
             }
             else
             {
@@ -501,12 +502,12 @@ private:
         rkInfo.uiRunLength = 0;
     }
 
-    // Fills, blends or leaves the block of scaleX × max(scaleY, 1) pixels at p.
+    // Fills, blends or leaves the uiWidth × max(scaleY, 1) pixels at p.
     template <class Writer>
     static void DrawBlock(unsigned int uiPitch, typename Writer::PixelPtr p, typename Writer::Pixel colour,
-                          Action_t eAction, unsigned char ubWeight, unsigned short usScaleX, unsigned short usScaleY)
+                          Action_t eAction, unsigned char ubWeight, unsigned int uiWidth, unsigned short usScaleY)
     {
-        if (eAction == ACTION_SKIP || usScaleX == 0)
+        if (eAction == ACTION_SKIP || uiWidth == 0)
             return;
         const unsigned int uiRows = usScaleY > 1 ? usScaleY : 1;
         unsigned char* pubRow = reinterpret_cast<unsigned char*>(p);
@@ -514,10 +515,10 @@ private:
         {
             typename Writer::PixelPtr pRow = reinterpret_cast<typename Writer::PixelPtr>(pubRow);
             if (eAction == ACTION_COPY)
-                for (unsigned int i = 0; i < usScaleX; ++i)
+                for (unsigned int i = 0; i < uiWidth; ++i)
                     pRow[i] = colour;
             else
-                for (unsigned int i = 0; i < usScaleX; ++i)
+                for (unsigned int i = 0; i < uiWidth; ++i)
                     pRow[i] = Writer::Blend(pRow[i], colour, ubWeight);
         }
     }
