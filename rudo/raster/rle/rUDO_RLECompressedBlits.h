@@ -162,14 +162,7 @@ public:
         for (;;)
         {
             const uint32_t uiLeft = rkInfo.uiRunLength - rkInfo.uiRunPos;
-            if (uiCount < uiLeft)
-            {
-                rkInfo.uiRunPos += uiCount;
-                return;
-            }
-            uiCount -= uiLeft;
-            CloseRun(rkInfo);
-            if (uiCount == 0 || !ReadPacket(rkInfo))
+            if (!Advance(rkInfo, uiCount < uiLeft ? uiCount : uiLeft, uiCount))
                 return;
         }
     }
@@ -240,14 +233,7 @@ public:
                                                                    ubAlpha, usScaleX, usScaleY);
                 }
             }
-            if (uiTake < uiLeft)
-            {
-                rkInfo.uiRunPos += uiTake;
-                return;
-            }
-            uiCount -= uiTake;
-            CloseRun(rkInfo);
-            if (uiCount == 0 || !ReadPacket(rkInfo))
+            if (!Advance(rkInfo, uiTake, uiCount))
                 return;
         }
     }
@@ -490,6 +476,23 @@ private:
         rkInfo.ubMode = rUDO_RLE_LITERAL;
         rkInfo.uiRunLength = uiSecond;
         return true;
+    }
+
+    // Moves the open run on by uiTake of the ruiCount pixels asked for (at most what is
+    // left of the run). A run whose last pixel is taken is closed and, while pixels are
+    // still asked for, the next packet read. False when the caller is done: the count
+    // is used up inside a run or at its end, or the stream has ended.
+    template <class Info>
+    static bool Advance(Info& rkInfo, uint32_t uiTake, unsigned int& ruiCount)
+    {
+        ruiCount -= uiTake;
+        if (rkInfo.uiRunPos + uiTake < rkInfo.uiRunLength)
+        {
+            rkInfo.uiRunPos += uiTake;
+            return false;
+        }
+        CloseRun(rkInfo);
+        return ruiCount != 0 && ReadPacket(rkInfo);
     }
 
     template <class Info>

@@ -5,10 +5,8 @@
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Screen.h"
 
-#include "comps/eC/code/GUITrace.h"
-#include "core/GUIComponentManager.h"
-#include "core/GUIObserver.h"
 
+#include "tests/support/LogLines.h"
 #include "tests/support/PixelReference.h"
 #include "tests/support/RunLengthImage.h"
 #include "tests/support/TestBitmap.h"
@@ -154,22 +152,6 @@ Pixels_t Noise(std::mt19937& rkRandom, size_t uiCount, unsigned int uiBytes)
         ruiPixel = uiBytes == 4 ? uint32_t(rkRandom()) : uint32_t(rkRandom() & 0xFFFFu);
     return v;
 }
-
-// A recording log target.
-class LogLines : public CGUIObserver
-{
-public:
-    LogLines() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
-    ~LogLines() override { CGUIComponentManager::GetInstance().GetTrace().RemoveObserver(this); }
-    void OnNotification(const eC_String& kLine) override
-    {
-        unsigned char* pubText = kLine.ToUTF8_Alloc();
-        m_vLines.push_back(pubText != nullptr ? reinterpret_cast<const char*>(pubText) : "");
-        delete[] pubText;
-    }
-    using CGUIObserver::OnNotification;
-    std::vector<std::string> m_vLines;
-};
 
 // A library with a screen; destinations of every format are made on it.
 class RunLengthBlit : public ScreenFixture<rUDO_BITMAP_ARGB32, 8, 8>
