@@ -5,7 +5,6 @@
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Screen.h"
 
-
 #include "tests/support/LogLines.h"
 #include "tests/support/PixelReference.h"
 #include "tests/support/RunLengthImage.h"
@@ -471,6 +470,23 @@ TEST_F(RunLengthBlit, DriverRefusals)
                                                             << c.uiSrcY;
     }
     EXPECT_TRUE(kLog.m_vLines.empty());
+}
+
+// An image row of 70000 texels enlarged 65535 times spans more than 2^32 columns: the
+// extent is not cut short by a wrap, and the far texel under the clip is the one drawn.
+TEST_F(RunLengthBlit, ExtentsBeyond32Bits)
+{
+    const Bytes_t vBlock = RunLengthImage::Block(16, 70000, 1, {0xFFFF0000u, 0xFF00FF00u}, {4, 0, 10, 1, 0, 0});
+    rUDO_Bitmap* pkDst = Make(rUDO_BITMAP_ARGB32, 8, 1);
+    for (int iDstX : {-4 * 65535 - 3, -65535 + 4})
+    {
+        Write(pkDst, 4, Pixels_t(8, 0));
+        rUDO_RLEBlit_ARGB32(vBlock.data(), vBlock.size(), 16, 0, pkDst, 70000, 1, 0, 0, iDstX, 0, 255, 65535, 1);
+        const Blit b{0, 70000, 1, 0, 0, iDstX, 0, 255, 65535, 1};
+        const Pixels_t vExpected = RefBlit(akFormats[0], Pixels_t(8, 0), 8, 0, 0, 7, 0, vBlock, 16, b);
+        EXPECT_EQ(vExpected, Read(pkDst, 4)) << "dstX " << iDstX;
+        EXPECT_EQ(iDstX < -65535 ? 0xFF00FF00u : 0xFFFF0000u, vExpected[7]);
+    }
 }
 
 // ---- Against the reference ----
