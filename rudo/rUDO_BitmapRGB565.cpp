@@ -14,7 +14,6 @@
 #include "rudo/rUDO_PixelRGB565_Access.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
-#include "comps/eC/code/GUITrace.h"
 
 #include <cstdint>
 
@@ -61,20 +60,11 @@ rUDO_Bitmap* AlphaPlaneFor(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha)
     return pkAlpha != nullptr && pkAlpha->GetType() == uiAlphaType ? pkAlpha : nullptr;
 }
 
-const char* const kBlitWithoutDecoder =
-    "rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n";
-const char* const kBlitAlphaWithoutDecoder =
-    "rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
 }
 
 template <unsigned int uiMode>
 void rUDO_BitmapRGB565::BlitRunLength(const rUDO_Draw& rkDraw)
 {
-    if (rUDO_RLEBlit_RGB565 == nullptr)
-    {
-        CGUITrace::LogError((uiMode & rUDO_RLEBLIT_ALPHABLIT) != 0 ? kBlitAlphaWithoutDecoder : kBlitWithoutDecoder);
-        return;
-    }
     rUDO_Bitmap* pkSource = rkDraw.m_pkSrc;
     void* pBlock = pkSource->Lock();
     // The block's size comes with the image's bitmap; any other bitmap of these type IDs

@@ -1,6 +1,7 @@
 // FillRect, Blit, BlitAlpha and Blit2Color of the RGB565 bitmap, on the class's own
 // per-pixel loops and on the optimised loops, each against a plain reference of its own
 // rules: every destination pixel decided on its own, channel by channel.
+#include "tests/support/LogLines.h"
 #include "tests/support/PixelReference.h"
 #include "tests/support/TestBitmap.h"
 
@@ -181,21 +182,6 @@ const Rect_t akRects[] = {
 };
 
 const int aiAlphas[] = {255, 128, 0, 77, 254};
-
-// A recording log target.
-class LogLines : public CGUIObserver
-{
-public:
-    LogLines() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
-    void OnNotification(const eC_String& kLine) override
-    {
-        unsigned char* pubText = kLine.ToUTF8_Alloc();
-        m_vLines.push_back(pubText != nullptr ? reinterpret_cast<const char*>(pubText) : "");
-        delete[] pubText;
-    }
-    using CGUIObserver::OnNotification;
-    std::vector<std::string> m_vLines;
-};
 
 // ---- Fixture: an RGB565 target of 7 × 5 pixels on a screen, sources of 5 × 4. ----
 
@@ -887,16 +873,19 @@ void RecordRunLength(const void* pBlock, size_t uiBlockSize, unsigned int uiCode
 class RunLengthRecorder
 {
 public:
-    RunLengthRecorder()
+    RunLengthRecorder() : m_pfnInstalled(rUDO_RLEBlit_RGB565)
     {
         g_vRunLengthCalls.clear();
         rUDO_RLEBlit_RGB565 = &RecordRunLength;
     }
     ~RunLengthRecorder()
     {
-        rUDO_RLEBlit_RGB565 = nullptr;
+        rUDO_RLEBlit_RGB565 = m_pfnInstalled;
         g_pkRunLengthSource = nullptr;
     }
+
+private:
+    rUDO_RLEBlit_t m_pfnInstalled;
 };
 
 // A bitmap of a run-length type ID whose Lock yields no block.
@@ -912,7 +901,7 @@ public:
 };
 }
 
-TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
+TEST_F(RGB565Target, RunLengthImagesGoToTheirBlit)
 {
     unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
     aubImage[16] = 4; // 4 × 4 pixels
@@ -924,22 +913,6 @@ TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
     m_vOwned.push_back(pkRLE8);
     m_vOwned.push_back(pkRLE16);
     rUDO_Bitmap* pkA8 = Make(rUDO_BITMAP_A8, 4, 4, Noise(1, 16));
-
-    // Without a decoder: an error line each, nothing drawn, the image unlocked again.
-    {
-        LogLines kLog;
-        Paint();
-        std::vector<uint16_t> vBefore = Snapshot();
-        m_pkTarget->Blit(pkRLE8, 4, 4, 0, 0, 1, 1, 0, 255, 0);
-        m_pkTarget->BlitAlpha(pkRLE16, pkA8, 4, 4, 0, 0, 1, 1, 0, 255);
-        EXPECT_EQ(vBefore, Snapshot());
-        EXPECT_FALSE(pkRLE8->IsLocked());
-        ASSERT_EQ(2u, kLog.m_vLines.size());
-        EXPECT_EQ("ERROR: rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n",
-                  kLog.m_vLines[0]);
-        EXPECT_EQ("ERROR: rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n",
-                  kLog.m_vLines[1]);
-    }
 
     RunLengthRecorder kRecorder;
     struct Case
