@@ -30,6 +30,19 @@ private:
     std::vector<std::string>& m_kLog;
 };
 
+// An animation of no object that records the elapsed times its steps were given.
+class RecordingAnimation : public CGUIAnimation
+{
+public:
+    RecordingAnimation(unsigned int uiDuration, unsigned int uiStepTime, bool bDeleteAfterFinish = false)
+        : CGUIAnimation(nullptr, uiDuration, uiStepTime, bDeleteAfterFinish)
+    {
+    }
+    virtual void ApplyAnimation(unsigned int uiElapsed) { m_kApplied.push_back(uiElapsed); }
+
+    std::vector<unsigned int> m_kApplied;
+};
+
 // A GUI root on the test clock, with the standard factory installed; the root's
 // destruction deletes the animation handler and with it every animation.
 class AnimationTest : public TreeTest
