@@ -35,6 +35,29 @@ void WriteHow(CGUIStreamWriter& kWriter, const CGUISetObjectVisualsCmd::Part_t& 
     kWriter.WriteUInt(kPart.uiDuration, "Duration");
     kWriter.WriteInt(kPart.eEasing, "EasingType");
 }
+
+// The position and size groups: two float targets.
+void ReadPair(CGUIStreamReader& kReader, const char* pcGroup, const char* pcTarget1, const char* pcTarget2,
+              CGUISetObjectVisualsCmd::Part_t& kPart)
+{
+    kReader.DeleteCommentTag(pcGroup);
+    kPart.bActive = kReader.ReadBool("Active");
+    kPart.fTarget1 = kReader.ReadFloat(pcTarget1);
+    kPart.fTarget2 = kReader.ReadFloat(pcTarget2);
+    ReadHow(kReader, kPart);
+    kReader.DeleteCommentTag("/" + eC_String(pcGroup));
+}
+
+void WritePair(CGUIStreamWriter& kWriter, const char* pcGroup, const char* pcTarget1, const char* pcTarget2,
+               const CGUISetObjectVisualsCmd::Part_t& kPart)
+{
+    kWriter.WriteCommentTag(pcGroup);
+    kWriter.WriteBool(kPart.bActive, "Active");
+    kWriter.WriteFloat(kPart.fTarget1, pcTarget1);
+    kWriter.WriteFloat(kPart.fTarget2, pcTarget2);
+    WriteHow(kWriter, kPart);
+    kWriter.WriteCommentTag("/" + eC_String(pcGroup));
+}
 }  // namespace
 
 CGUISetObjectVisualsCmd::CGUISetObjectVisualsCmd() : CGUICommand(0, 0, true), m_uiTargetObjectID(0)
@@ -103,19 +126,8 @@ void CGUISetObjectVisualsCmd::ReadFromStream()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     m_uiTargetObjectID = kReader.ReadObjectID("TargetObjectID");
 
-    kReader.DeleteCommentTag("Position");
-    m_kPosition.bActive = kReader.ReadBool("Active");
-    m_kPosition.fTarget1 = kReader.ReadFloat("TargetX");
-    m_kPosition.fTarget2 = kReader.ReadFloat("TargetY");
-    ReadHow(kReader, m_kPosition);
-    kReader.DeleteCommentTag("/Position");
-
-    kReader.DeleteCommentTag("Size");
-    m_kSize.bActive = kReader.ReadBool("Active");
-    m_kSize.fTarget1 = kReader.ReadFloat("TargetWidth");
-    m_kSize.fTarget2 = kReader.ReadFloat("TargetHeight");
-    ReadHow(kReader, m_kSize);
-    kReader.DeleteCommentTag("/Size");
+    ReadPair(kReader, "Position", "TargetX", "TargetY", m_kPosition);
+    ReadPair(kReader, "Size", "TargetWidth", "TargetHeight", m_kSize);
 
     kReader.DeleteCommentTag("Alpha");
     m_kAlpha.bActive = kReader.ReadBool("Active");
@@ -132,19 +144,8 @@ void CGUISetObjectVisualsCmd::WriteToStream(const bool bWriteClassID)
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
     kWriter.WriteObjectID(m_uiTargetObjectID, "TargetObjectID");
 
-    kWriter.WriteCommentTag("Position");
-    kWriter.WriteBool(m_kPosition.bActive, "Active");
-    kWriter.WriteFloat(m_kPosition.fTarget1, "TargetX");
-    kWriter.WriteFloat(m_kPosition.fTarget2, "TargetY");
-    WriteHow(kWriter, m_kPosition);
-    kWriter.WriteCommentTag("/Position");
-
-    kWriter.WriteCommentTag("Size");
-    kWriter.WriteBool(m_kSize.bActive, "Active");
-    kWriter.WriteFloat(m_kSize.fTarget1, "TargetWidth");
-    kWriter.WriteFloat(m_kSize.fTarget2, "TargetHeight");
-    WriteHow(kWriter, m_kSize);
-    kWriter.WriteCommentTag("/Size");
+    WritePair(kWriter, "Position", "TargetX", "TargetY", m_kPosition);
+    WritePair(kWriter, "Size", "TargetWidth", "TargetHeight", m_kSize);
 
     kWriter.WriteCommentTag("Alpha");
     kWriter.WriteBool(m_kAlpha.bActive, "Active");

@@ -38,6 +38,12 @@ void CGUITransitionBase::SetFrameRate(unsigned int uiFrameRate)
     m_uiFrameRate = uiFrameRate < 1 ? 1 : (uiFrameRate > cuiMaxFrameRate ? cuiMaxFrameRate : uiFrameRate);
 }
 
+CGUIRect CGUITransitionBase::RelativeRect(const CGUIObject& kObject)
+{
+    return CGUIRect(kObject.GetRelXPos(), kObject.GetRelYPos(), kObject.GetRelXPos() + kObject.GetWidth(),
+                    kObject.GetRelYPos() + kObject.GetHeight());
+}
+
 unsigned char CGUITransitionBase::AlphaFromFloat(float fAlpha)
 {
     return static_cast<unsigned char>(static_cast<uint32_t>(eC_SaturateToInt(fAlpha)) & 0xFFu);

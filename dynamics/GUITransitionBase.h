@@ -2,6 +2,7 @@
 #define GUITRANSITIONBASE_H
 
 #include "Include/Core/Control/GUIObject.h"
+#include "core/GUIRect.h"
 #include "dynamics/GUIEasing.h"
 #include "Include/Core/Utils/SafeGUIObjectPtr.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
@@ -61,6 +62,9 @@ protected:
     float Ease(CGUIEasing::EasingType_t eEasing, float fProgress, float fB, float fC) const;
     // The size of the source, or of the GUI root without a source.
     void GetMovedSize(float& fWidth, float& fHeight) const;
+
+    // x, y, x + width, y + height in the parent's coordinates.
+    static CGUIRect RelativeRect(const CGUIObject& kObject);
 
     // A float alpha as the target turns it into 8 bits: truncated toward zero, low
     // 8 bits kept.

@@ -4,12 +4,6 @@
 
 namespace
 {
-CGUIRect RelativeRect(const CGUIObject& kObject)
-{
-    return CGUIRect(kObject.GetRelXPos(), kObject.GetRelYPos(), kObject.GetRelXPos() + kObject.GetWidth(),
-                    kObject.GetRelYPos() + kObject.GetHeight());
-}
-
 void SetPlaneAlpha(CGUIObject& kObject, unsigned char ubAlpha)
 {
     kObject.GetBitmapPlane().SetAlphaValues(ubAlpha, ubAlpha, ubAlpha, ubAlpha);

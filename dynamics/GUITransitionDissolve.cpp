@@ -9,12 +9,6 @@
 
 namespace
 {
-CGUIRect RelativeRect(const CGUIObject& kObject)
-{
-    return CGUIRect(kObject.GetRelXPos(), kObject.GetRelYPos(), kObject.GetRelXPos() + kObject.GetWidth(),
-                    kObject.GetRelYPos() + kObject.GetHeight());
-}
-
 // About 21 frames whatever the length; 0 ms gives an infinite rate, which the
 // base bounds like any other.
 unsigned int DissolveFrameRate(unsigned int uiDuration)

@@ -41,22 +41,9 @@ const char cpcChainRecord[] =
 
 // Files read from a resource image with the XML reader; the log goes to the
 // standard output, where the test reads it.
-class AnimationFileTest : public AnimationTest
+class AnimationFileTest : public LoggedAnimationTest
 {
 protected:
-    void SetUp() override
-    {
-        AnimationTest::SetUp();
-        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
-    }
-
-    void TearDown() override
-    {
-        CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
-        CGUIResourceManager::DeleteInstance();
-        AnimationTest::TearDown();
-    }
-
     void Install(const std::vector<std::pair<std::string, std::string>>& kFiles)
     {
         m_kImage.Install(kFiles);

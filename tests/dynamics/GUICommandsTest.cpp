@@ -23,22 +23,9 @@ namespace
 {
 typedef std::vector<std::string> Log_t;
 
-class CommandsTest : public AnimationTest
+class CommandsTest : public LoggedAnimationTest
 {
 protected:
-    void SetUp() override
-    {
-        AnimationTest::SetUp();
-        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
-    }
-
-    void TearDown() override
-    {
-        CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
-        CGUIResourceManager::DeleteInstance();
-        AnimationTest::TearDown();
-    }
-
     // Runs the command and returns what it logged.
     static std::string Run(CGUICommand& kCommand)
     {

@@ -1,11 +1,14 @@
 #ifndef ANIMATION_FIXTURE_H
 #define ANIMATION_FIXTURE_H
 
+#include "comps/eC/code/GUITrace.h"
 #include "core/GUITimer.h"
 #include "dynamics/GUIAnimation.h"
 #include "dynamics/GUIAnimationHandler.h"
 #include "dynamics/GUIAnimationObserver.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestTree.h"
@@ -65,6 +68,26 @@ protected:
 
     TestClock m_kClock;
     std::vector<std::string> m_kLog;
+};
+
+// The same with the log on the standard output, where a test reads it, for tests
+// that read files: the resource file handler and the resource manager go with
+// the test.
+class LoggedAnimationTest : public AnimationTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimationTest::SetUp();
+        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
+    }
+
+    void TearDown() override
+    {
+        CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
+        CGUIResourceManager::DeleteInstance();
+        AnimationTest::TearDown();
+    }
 };
 
 #endif
