@@ -334,11 +334,14 @@ void CGUIAnimationHandler::ReadFromStream()
     }
 
     const unsigned int uiChainCount = ReadCount(kReader, "AnimationChainCount", cuiValuesPerChain);
-    if (uiChainCount > 0)
+    for (unsigned int i = 0; i < uiChainCount; ++i)
     {
-        CGUITrace::LogError("CGUIAnimationHandler::ReadFromStream: Animation chains cannot be read yet; " +
-                            eC_String(uiChainCount) + " chain record(s) and the rest of the file ignored.\n");
-        return;
+        // Registered at construction: a chain whose record breaks stays, like the
+        // animations read before it.
+        CGUIAnimationChain* pkChain = new CGUIAnimationChain;
+        if (!pkChain)
+            throw CGUIException();
+        pkChain->ReadFromStream();
     }
     kReader.DeleteCommentTag("/Animations");
 }

@@ -13,6 +13,7 @@
 
 #include "comps/eC/code/eC_String.h"
 #include "dynamics/GUIAnimation.h"
+#include "dynamics/GUIAnimationChain.h"
 #include "resources/GUIStandardFactory.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -193,6 +194,40 @@ void WriteAnimationSeeds()
         const std::string kName = "type" + std::to_string(-iType);
         Write("animations", kName + "_xml", std::string(1, '\x00') + kWriter.m_kXML);
         Write("animations", kName + "_binary", std::string(1, '\x31') + kWriter.m_kBinary.Text());
+    }
+}
+
+// Files of two animations and a chain over them, one chained and one timeline,
+// both cyclic, in both forms.
+void WriteChainSeeds()
+{
+    CGUIStandardFactory kFactory;
+    for (int iType = CGUIAnimationChain::PARALLEL_ANIMATION; iType <= CGUIAnimationChain::CHAINED_ANIMATION; ++iType)
+    {
+        // The chain owns its members and deletes them with itself.
+        CGUIAnimationChain* pkChain = new CGUIAnimationChain;
+        pkChain->SetChainType(static_cast<CGUIAnimationChain::ChainType_t>(iType));
+        pkChain->SetCyclic(true);
+        CGUIAnimation* pkMove = kFactory.CreateAnimation(static_cast<AnimationType_t>(-1));
+        CGUIAnimation* pkSize = kFactory.CreateAnimation(static_cast<AnimationType_t>(-2));
+        pkChain->AddAnimation(pkMove, 0);
+        pkChain->AddAnimation(pkSize, 40);
+
+        TwoFormWriter kWriter(iType ? FILE_ENDIANESS_BIG : FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_PACKED);
+        kWriter.m_kReplacements = {{"AnimatedObject", "2"}, {"StepTime", "20"}, {"Duration", "60"},
+                                   {"EasingType", "1"},     {"TargetPos", "30"}, {"TargetValue", "20"}};
+        kWriter.WriteCommentTag("Animations");
+        kWriter.WriteStreamingFileHeader(1);
+        kWriter.WriteInt(2, "AnimationCount");
+        pkMove->WriteToStream(true);
+        pkSize->WriteToStream(true);
+        kWriter.WriteInt(1, "AnimationChainCount");
+        pkChain->WriteToStream(true);
+        kWriter.WriteCommentTag("/Animations");
+        const std::string kName = iType ? "chained" : "timeline";
+        Write("animations", kName + "_xml", std::string(1, '\x00') + kWriter.m_kXML);
+        Write("animations", kName + "_binary", std::string(1, '\x31') + kWriter.m_kBinary.Text());
+        delete pkChain;
     }
 }
 
@@ -504,6 +539,7 @@ int main(int argc, char** argv)
     Write("touch_replay", "tap", "# ms type x y\n0 2 100 200\n40\t4 104 201\n120 1 104 201\n\n");
     WriteImageSeeds();
     WriteAnimationSeeds();
+    WriteChainSeeds();
     // Files that are no font, or only begin like one; the real font is a large seed.
     Write("fonts", "not_a_font", std::string(1, '\x08') + "These bytes are text, not a font.\n");
     Write("fonts", "truetype_header", std::string(1, '\x08') + std::string("\x00\x01\x00\x00\x00\x01\x00\x10", 8) +

@@ -2,8 +2,9 @@
 // a resource image, read by name through the animation handler with the XML or
 // the binary reader (the first byte chooses), over a small tree whose objects
 // carry the IDs 1 to 4, so that animations attach to real objects. Every animation
-// the file made is then started and run for a few steps of the timer on the
-// manual clock, with the commands it triggers; last the tree is destroyed.
+// the file made and the chains of the first IDs are then started and run for a
+// few steps of the timer on the manual clock, with the commands they trigger; all
+// chains are stopped halfway; last the tree is destroyed.
 #include "fuzz/FuzzSupport.h"
 
 #include "Include/Core/Control/GUI.h"
@@ -124,8 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         for (CGUIAnimation* pkAnimation : kMade)
             if (g_kLive.m_kLive.count(pkAnimation))
                 pkAnimation->StartAnimation();
+        CGUIAnimationHandler& kHandler = kRegistry.GetAnimationHandler();
+        for (unsigned int uiChainID = 0; uiChainID < 8; ++uiChainID)
+            kHandler.StartAnimationChain(uiChainID);
         for (unsigned int uiStep = 0; uiStep < 6; ++uiStep)
         {
+            if (uiStep == 3 && (ubMode & 2))
+                kHandler.StopAllAnimationChains();
             HostClock_Advance(uiStep < 5 ? 17 + 40 * (ubMode >> 4) : 100000);
             kRegistry.GetTimer().Process();
             kRegistry.GetCommandHandler().Process();

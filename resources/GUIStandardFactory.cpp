@@ -10,6 +10,13 @@
 #include "dynamics/GUIAnimationTrigger.h"
 #include "dynamics/GUICompositeBehaviour.h"
 #include "dynamics/GUILayouter.h"
+#include "dynamics/GUILoadAnimationsCmd.h"
+#include "dynamics/GUISetObjectStateCmd.h"
+#include "dynamics/GUISetObjectVisualsCmd.h"
+#include "dynamics/GUIStartAnimationChainCmd.h"
+#include "dynamics/GUIStopAnimationChainCmd.h"
+#include "dynamics/GUISwitchResourceSetsCmd.h"
+#include "dynamics/GUITransitionCmd.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
@@ -158,15 +165,15 @@ const Row_t<CGUICommand> cakCommands[] = {
     {"CGUIQuitCmd", nullptr},
     {"CGUILoadDialogCmd", nullptr},
     {"CGUIPlaybackSoundCmd", nullptr},
-    {"CGUITransitionCmd", nullptr},
-    {"CGUISetObjectStateCmd", nullptr},
-    {"CGUILoadAnimationsCmd", nullptr},
-    {"CGUIStartAnimationChainCmd", nullptr},
-    {"CGUISwitchResourceSetsCmd", nullptr},
-    {"CGUISetObjectVisualsCmd", nullptr},
+    {"CGUITransitionCmd", &Create<CGUICommand, CGUITransitionCmd>},
+    {"CGUISetObjectStateCmd", &Create<CGUICommand, CGUISetObjectStateCmd>},
+    {"CGUILoadAnimationsCmd", &Create<CGUICommand, CGUILoadAnimationsCmd>},
+    {"CGUIStartAnimationChainCmd", &Create<CGUICommand, CGUIStartAnimationChainCmd>},
+    {"CGUISwitchResourceSetsCmd", &Create<CGUICommand, CGUISwitchResourceSetsCmd>},
+    {"CGUISetObjectVisualsCmd", &Create<CGUICommand, CGUISetObjectVisualsCmd>},
     {"CGUIDelayCmd", nullptr},
     {"CGUICallAPICmd", nullptr},
-    {"CGUIStopAnimationChainCmd", nullptr},
+    {"CGUIStopAnimationChainCmd", &Create<CGUICommand, CGUIStopAnimationChainCmd>},
     {"CGUISetDataPoolCmd", nullptr},
 };
 

@@ -59,6 +59,12 @@ public:
     float GetXPos2D() const;
     float GetYPos2D() const;
     void ResetRotation();
+    // Rotation about the plane's own x and y axes through its centre, in degrees;
+    // any angle but 0 shows the plane in perspective.
+    void SetXRotation(float fDegrees) { m_fXRotation = fDegrees; }
+    float GetXRotation() const { return m_fXRotation; }
+    void SetYRotation(float fDegrees) { m_fYRotation = fDegrees; }
+    float GetYRotation() const { return m_fYRotation; }
     float GetCenterOfProjectionAbsX() const;
     float GetCenterOfProjectionAbsY() const;
 

@@ -41,22 +41,9 @@ const char cpcChainRecord[] =
 
 // Files read from a resource image with the XML reader; the log goes to the
 // standard output, where the test reads it.
-class AnimationFileTest : public AnimationTest
+class AnimationFileTest : public LoggedAnimationTest
 {
 protected:
-    void SetUp() override
-    {
-        AnimationTest::SetUp();
-        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
-    }
-
-    void TearDown() override
-    {
-        CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
-        CGUIResourceManager::DeleteInstance();
-        AnimationTest::TearDown();
-    }
-
     void Install(const std::vector<std::pair<std::string, std::string>>& kFiles)
     {
         m_kImage.Install(kFiles);
@@ -198,10 +185,12 @@ TEST_F(AnimationFileTest, ABrokenFileKeepsWhatWasReadBeforeTheFault)
         {"Broken", AnimationFile("2", MoveRecord(1) + kUnknown, "0"), {1}, "Invalid animation ID -8"},
         {"Huge", AnimationFile("1000000", MoveRecord(2), "0"), {}, "Count 1000000 does not fit"},
         {"Negative", AnimationFile("-1", MoveRecord(3), "0"), {}, "Negative AnimationCount -1"},
-        {"Chains",
-         AnimationFile("1", MoveRecord(4), "2", std::string(cpcChainRecord) + cpcChainRecord),
+        {"ChainVersion",
+         AnimationFile("1", MoveRecord(4), "2",
+                       std::string(cpcChainRecord) + "<AnimationChain><ClassVersion>3</ClassVersion>"),
          {4},
-         "Animation chains cannot be read yet; 2 chain record(s) and the rest of the file ignored.\n"},
+         "ERROR: CGUIAnimationChain::ReadFromStream: Incompatible class version! Current version is 2, read "
+         "version is 3.\n"},
         {"HugeChains", AnimationFile("1", MoveRecord(5), "99999"), {5}, "Count 99999 does not fit"},
     };
     std::vector<std::pair<std::string, std::string>> kFiles;

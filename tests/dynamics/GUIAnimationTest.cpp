@@ -4,19 +4,6 @@
 
 namespace
 {
-// Records the elapsed times its steps were given.
-class RecordingAnimation : public CGUIAnimation
-{
-public:
-    RecordingAnimation(unsigned int uiDuration, unsigned int uiStepTime, bool bDeleteAfterFinish = false)
-        : CGUIAnimation(nullptr, uiDuration, uiStepTime, bDeleteAfterFinish)
-    {
-    }
-    virtual void ApplyAnimation(unsigned int uiElapsed) { m_kApplied.push_back(uiElapsed); }
-
-    std::vector<unsigned int> m_kApplied;
-};
-
 typedef std::vector<std::string> Log_t;
 }  // namespace
 

@@ -1,11 +1,14 @@
 #ifndef ANIMATION_FIXTURE_H
 #define ANIMATION_FIXTURE_H
 
+#include "comps/eC/code/GUITrace.h"
 #include "core/GUITimer.h"
 #include "dynamics/GUIAnimation.h"
 #include "dynamics/GUIAnimationHandler.h"
 #include "dynamics/GUIAnimationObserver.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestTree.h"
@@ -30,6 +33,19 @@ private:
     std::vector<std::string>& m_kLog;
 };
 
+// An animation of no object that records the elapsed times its steps were given.
+class RecordingAnimation : public CGUIAnimation
+{
+public:
+    RecordingAnimation(unsigned int uiDuration, unsigned int uiStepTime, bool bDeleteAfterFinish = false)
+        : CGUIAnimation(nullptr, uiDuration, uiStepTime, bDeleteAfterFinish)
+    {
+    }
+    virtual void ApplyAnimation(unsigned int uiElapsed) { m_kApplied.push_back(uiElapsed); }
+
+    std::vector<unsigned int> m_kApplied;
+};
+
 // A GUI root on the test clock, with the standard factory installed; the root's
 // destruction deletes the animation handler and with it every animation.
 class AnimationTest : public TreeTest
@@ -52,6 +68,26 @@ protected:
 
     TestClock m_kClock;
     std::vector<std::string> m_kLog;
+};
+
+// The same with the log on the standard output, where a test reads it, for tests
+// that read files: the resource file handler and the resource manager go with
+// the test.
+class LoggedAnimationTest : public AnimationTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimationTest::SetUp();
+        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
+    }
+
+    void TearDown() override
+    {
+        CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
+        CGUIResourceManager::DeleteInstance();
+        AnimationTest::TearDown();
+    }
 };
 
 #endif

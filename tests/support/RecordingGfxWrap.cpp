@@ -222,6 +222,10 @@ public:
         m_kGfx.Mark(acText);
     }
     virtual void DoDraw() { m_kGfx.Mark("plane " + std::to_string(GetID()) + " draw"); }
+    virtual void SetAlphaValues(unsigned char ubA0, unsigned char, unsigned char, unsigned char)
+    {
+        m_kGfx.m_kPlaneAlphas[GetID()] = ubA0;
+    }
 
 private:
     RecordingGfxWrap& m_kGfx;

@@ -59,6 +59,8 @@ public:
     // " locked" when the wrapper's semaphore was held. A loaded image exists (1 x 1)
     // until it is unloaded.
     std::vector<std::string> m_kLoads;
+    // The last alpha each plane was given (SetAlphaValues' first value), by plane ID.
+    std::map<unsigned int, unsigned char> m_kPlaneAlphas;
     // SetNOFImagesImpl refuses while this is set.
     bool m_bRefuseSlots;
 
@@ -102,7 +104,8 @@ public:
     virtual void SetForegroundColorImpl(const unsigned char& ubRed, const unsigned char& ubGreen,
                                         const unsigned char& ubBlue, const unsigned char& ubAlpha);
     // Planes that record their clearing and drawing here, as "plane N clear
-    // AARRGGBB" and "plane N draw".
+    // AARRGGBB" and "plane N draw", and the alpha they are drawn with in
+    // m_kPlaneAlphas.
     virtual CGUIBitmapPlane* CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
                                                       const float& fWidth, const float& fHeight);
 
