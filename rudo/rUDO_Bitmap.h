@@ -53,13 +53,17 @@ const unsigned int rUDO_POLY_RENDERSTATE = 0x1;
 const unsigned int rUDO_POLY_EXTRUDE = 0x80;
 const unsigned int rUDO_LINE_AA = 0x10000;
 const unsigned int rUDO_LINE_HQAA = 0x20000;
+const unsigned int rUDO_LINE_QUALITY = 0xF0000; // the bits a line hands to its round caps
 const unsigned int rUDO_BLIT_BILINEAR = 0x40000;
 // The caller guarantees the drawing lies inside the clip rectangle; nothing is clipped.
 const unsigned int rUDO_NOCLIP = 0x100000;
 const unsigned int rUDO_LINE_NARROW = 0x1000000;
+const unsigned int rUDO_LINE_HALFEXTEND = 0x4000000;
 const unsigned int rUDO_LINE_PATTERN = 0x8000000;
 const unsigned int rUDO_LINE_PATTERN_CONTINUE = 0x10000000;
 const unsigned int rUDO_LINE_PATTERN_FIT = 0x20000000;
+// Set by the line entry on every clipped wide line.
+const unsigned int rUDO_LINE_ONEDGE = 0x40000000;
 
 // Bitmaps are refused beyond this many pixels a side, and with a side of 0.
 const unsigned int rUDO_BITMAP_MAX_SIDE = 16384;
