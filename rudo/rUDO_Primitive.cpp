@@ -228,9 +228,9 @@ void rUDO_Primitive::Transform2d(const rUDO_Matrix2& rkMatrix, const rUDO_Vector
     if (pOut == nullptr)
         return;
     const unsigned char* pubIn = static_cast<const unsigned char*>(m_apStreams[0]);
-    unsigned char* pubOut = static_cast<unsigned char*>(pOut);
     const unsigned int uiStride = m_aubElementSize[0];
     const unsigned int uiCount = PositionCount();
+    unsigned char* pubOut = static_cast<unsigned char*>(pOut);
     for (unsigned int i = 0; i < uiCount; ++i, pubIn += uiStride, pubOut += 12)
     {
         const float fX = ReadFloat(pubIn, 0);
@@ -258,62 +258,40 @@ void rUDO_Primitive::Transform3d(const rUDO_Matrix3& rkMatrix, const rUDO_Vector
 {
     if (pOut == nullptr)
         return;
-    const unsigned char* pubIn = static_cast<const unsigned char*>(m_apStreams[0]);
     unsigned char* pubOut = static_cast<unsigned char*>(pOut);
-    const unsigned int uiStride = m_aubElementSize[0];
-    const unsigned int uiCount = PositionCount();
+    const unsigned char* pubIn = static_cast<const unsigned char*>(m_apStreams[0]);
+    const unsigned int uiCount = PositionCount(), uiStride = m_aubElementSize[0];
     const bool b3D = (m_uiFormat & rUDO_PRIM_3D) != 0;
     float m[9];
     for (unsigned int uiEntry = 0; uiEntry < 9; ++uiEntry)
         m[uiEntry] = rkMatrix(uiEntry / 3, uiEntry % 3);
     for (unsigned int i = 0; i < uiCount; ++i, pubIn += uiStride, pubOut += 12)
     {
+        // 2D positions lie in the plane z = 0.
         const float fX = ReadFloat(pubIn, 0);
         const float fY = ReadFloat(pubIn, 1);
-        if (b3D)
-        {
-            const float fZ = ReadFloat(pubIn, 2);
-            if ((uiMode & 0x2u) != 0)
-            {
-                WriteFloat(pubOut, 0, fX + rkOffset.x);
-                WriteFloat(pubOut, 1, fY + rkOffset.y);
-                WriteFloat(pubOut, 2, fZ + rkOffset.z);
-            }
-            else if ((uiMode & 0x4u) != 0)
-            {
-                WriteFloat(pubOut, 0, rkOffset.x + fX * m[0]);
-                WriteFloat(pubOut, 1, rkOffset.y + fY * m[4]);
-                WriteFloat(pubOut, 2, rkOffset.z + fZ * m[8]);
-            }
-            else
-            {
-                WriteFloat(pubOut, 0, m[0] * fX + m[1] * fY + m[2] * fZ + rkOffset.x);
-                WriteFloat(pubOut, 1, m[3] * fX + m[4] * fY + m[5] * fZ + rkOffset.y);
-                WriteFloat(pubOut, 2, m[6] * fX + m[7] * fY + m[8] * fZ + rkOffset.z);
-            }
-            continue;
-        }
-        // 2D positions lie in the plane z = 0.
+        const float fZ = b3D ? ReadFloat(pubIn, 2) : 0.0f;
         if ((uiMode & 0x2u) != 0)
         {
-            if ((uiMode & 0x8u) == 0)
+            // Offset only; 2D positions with mode bit 0x8 take just the offset's depth.
+            if (b3D || (uiMode & 0x8u) == 0)
             {
                 WriteFloat(pubOut, 0, fX + rkOffset.x);
                 WriteFloat(pubOut, 1, fY + rkOffset.y);
             }
-            WriteFloat(pubOut, 2, rkOffset.z);
+            WriteFloat(pubOut, 2, fZ + rkOffset.z);
         }
         else if ((uiMode & 0x4u) != 0)
         {
             WriteFloat(pubOut, 0, rkOffset.x + fX * m[0]);
             WriteFloat(pubOut, 1, rkOffset.y + fY * m[4]);
-            WriteFloat(pubOut, 2, rkOffset.z);
+            WriteFloat(pubOut, 2, b3D ? rkOffset.z + fZ * m[8] : rkOffset.z);
         }
         else
         {
-            WriteFloat(pubOut, 0, m[0] * fX + m[1] * fY + rkOffset.x);
-            WriteFloat(pubOut, 1, m[3] * fX + m[4] * fY + rkOffset.y);
-            WriteFloat(pubOut, 2, m[6] * fX + m[7] * fY + rkOffset.z);
+            WriteFloat(pubOut, 0, m[0] * fX + m[1] * fY + m[2] * fZ + rkOffset.x);
+            WriteFloat(pubOut, 1, m[3] * fX + m[4] * fY + m[5] * fZ + rkOffset.y);
+            WriteFloat(pubOut, 2, m[6] * fX + m[7] * fY + m[8] * fZ + rkOffset.z);
         }
     }
 }

@@ -26,31 +26,24 @@ struct rUDO_LinePixelA8
     static void Cover(Pixel* p, Pixel c) { *p = c; }
 };
 
-struct rUDO_LinePixelARGB32
+// The formats with alpha: the coverage meets the colour's own alpha in the format's
+// source-alpha mix.
+template <class Access, class PixelT>
+struct rUDO_LinePixelSrcAlpha
 {
-    typedef unsigned int Pixel;
-    enum { BYTES = 4 };
-    static Pixel FromWord(unsigned int uiColor) { return uiColor; }
-    static void Store(Pixel* p, Pixel c) { *p = c; }
-    static void Blend(Pixel* p, Pixel c, unsigned int uiWeight)
-    {
-        *p = rUDO_PixelARGB32_Access::MixLinearSrcAlpha(*p, c, static_cast<unsigned char>(uiWeight));
-    }
-    static void Cover(Pixel* p, Pixel c) { Blend(p, c, 255); }
-};
-
-struct rUDO_LinePixelARGB4444
-{
-    typedef unsigned short Pixel;
-    enum { BYTES = 2 };
+    typedef PixelT Pixel;
+    enum { BYTES = sizeof(PixelT) };
     static Pixel FromWord(unsigned int uiColor) { return static_cast<Pixel>(uiColor); }
     static void Store(Pixel* p, Pixel c) { *p = c; }
     static void Blend(Pixel* p, Pixel c, unsigned int uiWeight)
     {
-        *p = rUDO_PixelARGB4444_Access::MixLinearSrcAlpha(*p, c, static_cast<unsigned char>(uiWeight));
+        *p = Access::MixLinearSrcAlpha(*p, c, static_cast<unsigned char>(uiWeight));
     }
     static void Cover(Pixel* p, Pixel c) { Blend(p, c, 255); }
 };
+
+typedef rUDO_LinePixelSrcAlpha<rUDO_PixelARGB32_Access, unsigned int> rUDO_LinePixelARGB32;
+typedef rUDO_LinePixelSrcAlpha<rUDO_PixelARGB4444_Access, unsigned short> rUDO_LinePixelARGB4444;
 
 struct rUDO_LinePixelRGB565
 {

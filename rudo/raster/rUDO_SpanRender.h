@@ -70,7 +70,7 @@ struct rUDO_SpanRenderAA : rUDO_SpanAxis<PixelsT, VERTICAL>
 // High quality: the line filter at each pixel's distance from the point m + 1 + f/32;
 // the weights are a Gaussian splat and add up to more than 255.
 template <class PixelsT, bool VERTICAL>
-struct rUDO_SpanRenderHQAA : rUDO_SpanAxis<PixelsT, VERTICAL>
+struct rUDO_SpanRenderHQAA : rUDO_SpanRenderAA<PixelsT, VERTICAL>
 {
     enum { TAPS = 4 };
     static void Weights(int32_t iMinor, unsigned char* pubWeights)
@@ -80,10 +80,6 @@ struct rUDO_SpanRenderHQAA : rUDO_SpanAxis<PixelsT, VERTICAL>
         pubWeights[1] = g_rUDO_ubFilter[uiF];
         pubWeights[2] = g_rUDO_ubFilter[32 - uiF];
         pubWeights[3] = g_rUDO_ubFilter[64 - uiF];
-    }
-    static void Write(typename PixelsT::Pixel* p, typename PixelsT::Pixel c, unsigned int uiWeight)
-    {
-        PixelsT::Blend(p, c, uiWeight);
     }
 };
 
