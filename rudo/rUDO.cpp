@@ -5,6 +5,7 @@
 #include "rudo/rUDO_DebugFont.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/rUDO_PolyDraw.h"
+#include "rudo/rUDO_Primitive.h"
 #include "rudo/rUDO_Screen.h"
 #include "rudo/rUDO_Tables.h"
 
@@ -44,6 +45,7 @@ rUDO* rUDO::Init()
     rUDO_InitLineFilter();
     rUDO_InitGammaRamp(2.2f);
     rUDO_InitPolyDraw();
+    rUDO_Primitive::InitGlobals();
     neonloops_init();
     return ms_pkRUDO;
 }
@@ -58,6 +60,7 @@ void rUDO::Exit()
 
     ms_pkRUDO->FreeRenderers();
     rUDO_ExitPolyDraw();
+    rUDO_Primitive::RemoveGlobalBuffer();
     DebugFont_Shutdown();
     ms_pkRUDO->ExitInstance();
     delete ms_pkRUDO;

@@ -2,7 +2,11 @@
 
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_Clipper.h"
 #include "rudo/rUDO_DebugFont.h"
+#include "rudo/rUDO_Matrix2.h"
+#include "rudo/rUDO_PolyDraw.h"
+#include "rudo/rUDO_Primitive.h"
 #include "rudo/rUDO_RenderState.h"
 #include "rudo/rUDO_Screen.h"
 
@@ -10,6 +14,7 @@
 #include "comps/eC/code/eC_Memory.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -497,4 +502,296 @@ void rUDO_Bitmap::ReleasePixelMemory()
     else if (m_ubCreationFlags == 0)
         eC_Free(m_pPixels);
     m_pPixels = nullptr;
+}
+
+// ---- Primitives ----
+
+namespace
+{
+// The last pattern step a patterned 3D polyline drew with.
+float s_vScale = 0.0f;
+
+const unsigned int kPolygonPassOn = 0x30380u; // anti-aliasing, quality, extrusion
+const unsigned int kLinePassOn = 0x7F030380u; // the same and the pattern flags
+
+// The caps of one polyline segment.
+unsigned int SegmentCaps(unsigned int uiFlags, bool bClosed, bool bFirstDrawn, bool bEndsAtLast, bool b3D,
+                         bool bDepthClipped)
+{
+    unsigned int uiCaps = 0;
+    const bool bJoints = (uiFlags & rUDO_PRIMITIVE_JOINTCAPS) != 0;
+    // A closed polyline with joint caps has a cap at every joint: each segment's end.
+    if (bClosed && bJoints)
+        uiCaps |= rUDO_LINE_ENDCAP;
+    else if ((uiFlags & (bEndsAtLast ? rUDO_PRIMITIVE_LASTCAP : rUDO_PRIMITIVE_JOINTCAPS)) != 0)
+        uiCaps |= rUDO_LINE_ENDCAP;
+    if (bClosed && bJoints)
+    {
+        // Its joints are capped already; a start cap only where the depth range cut the
+        // segment open.
+        if (b3D && bDepthClipped)
+            uiCaps |= rUDO_LINE_STARTCAP;
+    }
+    else if (bFirstDrawn && (uiFlags & rUDO_PRIMITIVE_FIRSTCAP) != 0)
+        uiCaps |= rUDO_LINE_STARTCAP;
+    return uiCaps;
+}
+
+rUDO_Vector3 ReadVector3(const unsigned char* pubPositions, unsigned int uiStride, unsigned int uiIndex)
+{
+    rUDO_Vector3 k;
+    std::memcpy(&k, pubPositions + size_t(uiIndex) * uiStride, sizeof k);
+    return k;
+}
+
+rUDO_Vector2 ReadVector2(const unsigned char* pubPositions, unsigned int uiStride, unsigned int uiIndex)
+{
+    rUDO_Vector2 k;
+    std::memcpy(&k, pubPositions + size_t(uiIndex) * uiStride, sizeof k);
+    return k;
+}
+} // namespace
+
+void rUDO_Bitmap::DrawPrimitive(rUDO_Primitive* pkPrimitive, unsigned int uiFlags)
+{
+    if (pkPrimitive != nullptr)
+        DrawPrimitive(pkPrimitive, nullptr, nullptr, uiFlags, pkPrimitive->IsThreeD() ? 4u : 0x101u);
+}
+
+void rUDO_Bitmap::DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix2& rkMatrix,
+                                const rUDO_Vector2& rkOffset, unsigned int uiFlags)
+{
+    if (pkPrimitive != nullptr && !pkPrimitive->IsThreeD())
+        DrawPrimitive(pkPrimitive, &rkMatrix, &rkOffset, uiFlags, 0x501u);
+}
+
+void rUDO_Bitmap::DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix3& rkMatrix,
+                                const rUDO_Vector3& rkOffset, unsigned int uiFlags)
+{
+    if (pkPrimitive != nullptr)
+        DrawPrimitive(pkPrimitive, &rkMatrix, &rkOffset, uiFlags, pkPrimitive->IsThreeD() ? 0x204u : 0x201u);
+}
+
+void rUDO_Bitmap::DrawPrimitive(rUDO_Primitive* pkPrimitive, const void* pMatrix, const void* pOffset,
+                                unsigned int uiFlags, unsigned int uiMode)
+{
+    rUDO_Screen* pkScreen = GetScreen();
+    if (pkPrimitive == nullptr || pkScreen == nullptr)
+        return;
+    rUDO_RenderState& rkStates = pkScreen->GetRenderState();
+    const unsigned int uiColor = static_cast<unsigned int>(rkStates.GetInt(rUDO_RenderState::rUDO_RS_COLOR));
+    const float fViewScale = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_VIEWSCALE);
+
+    // Per-vertex colours and pattern factors, at the attribute stream's stride.
+    const unsigned int uiAttributeStride = pkPrimitive->GetElementSize(1);
+    const unsigned char* pubColors = nullptr;
+    const unsigned char* pubFactors = nullptr;
+    if (pkPrimitive->GetCount(1) != 0)
+    {
+        pubColors = static_cast<const unsigned char*>(pkPrimitive->GetBuffer(1, rUDO_PRIM_COLOR));
+        pubFactors = static_cast<const unsigned char*>(pkPrimitive->GetBuffer(1, rUDO_PRIM_FACTOR));
+    }
+
+    enum Kind_t { POLYGON, POLYLINE, DOTS } eKind;
+    unsigned int uiPolyFlags = 0;
+    unsigned int uiLineFlags = 0;
+    unsigned int uiCapFlags = uiFlags;
+    float fSize = 0.0f;
+    if ((uiFlags & rUDO_PRIMITIVE_POLYGON) != 0)
+    {
+        eKind = POLYGON;
+        uiPolyFlags = (uiFlags & kPolygonPassOn) | rUDO_POLY_RENDERSTATE;
+    }
+    else if ((uiFlags & rUDO_PRIMITIVE_LINES) != 0)
+    {
+        eKind = POLYLINE;
+        uiLineFlags = uiFlags & kLinePassOn;
+        if (rkStates.GetBool(rUDO_RenderState::rUDO_RS_LINEPATTERN))
+        {
+            uiCapFlags &= ~(rUDO_PRIMITIVE_JOINTCAPS | rUDO_PRIMITIVE_FIRSTCAP | rUDO_PRIMITIVE_LASTCAP);
+            uiLineFlags |= rUDO_LINE_PATTERN;
+        }
+        fSize = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_LINEWIDTH);
+    }
+    else if ((uiFlags & rUDO_PRIMITIVE_DOTS) != 0)
+    {
+        eKind = DOTS;
+        uiPolyFlags = uiFlags & kPolygonPassOn;
+        fSize = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_DOTRADIUS);
+    }
+    else
+        return;
+
+    const bool b2D = (uiMode & 0x100u) != 0;
+    const float fP00 = m_kProjection(0, 0);
+    const float fP11 = m_kProjection(1, 1);
+    const float fP22 = m_kProjection(2, 2);
+    const bool bDepthScale = !b2D && (uiFlags & rUDO_PRIMITIVE_DEPTHSCALE) != 0;
+    if (bDepthScale)
+        fSize = fSize * fViewScale * fP22;
+
+    // Positions by the mode's low byte; a buffer the heap could not hold means no data.
+    unsigned int uiCount = pkPrimitive->GetVertexCount();
+    if (uiCount > pkPrimitive->GetCount(0))
+        uiCount = pkPrimitive->GetCount(0);
+    const unsigned char* pubPositions = nullptr;
+    unsigned int uiStride = 0;
+    bool bProjectedBuffer = false;
+    const unsigned int uiSource = uiMode & 0xFFu;
+    if (uiSource != 1 && uiSource != 4)
+        return;
+    if (pMatrix == nullptr)
+    {
+        pubPositions = static_cast<const unsigned char*>(pkPrimitive->GetBuffer(0, 0));
+        uiStride = pkPrimitive->GetElementSize(0);
+        bProjectedBuffer = uiSource == 4;
+    }
+    else if ((uiMode & 0x400u) != 0)
+    {
+        if (rUDO_Primitive::ResizeGlobalCoordBuffer(uiCount))
+        {
+            void* pShared = rUDO_Primitive::GetSharedCoords(uiStride);
+            pkPrimitive->Transform2d(*static_cast<const rUDO_Matrix2*>(pMatrix),
+                                     *static_cast<const rUDO_Vector2*>(pOffset), pShared, 0);
+            pubPositions = static_cast<const unsigned char*>(pShared);
+        }
+    }
+    else
+    {
+        if (rUDO_Primitive::ResizeGlobalCoordBuffer(uiCount))
+        {
+            void* pShared = rUDO_Primitive::GetSharedCoords(uiStride);
+            pkPrimitive->Transform3d(*static_cast<const rUDO_Matrix3*>(pMatrix),
+                                     *static_cast<const rUDO_Vector3*>(pOffset), pShared, 0);
+            pubPositions = static_cast<const unsigned char*>(pShared);
+        }
+        bProjectedBuffer = true;
+    }
+    // A 3D drawing reads (x, y, z) records: a 2D stream has none.
+    if (pubPositions == nullptr || uiCount == 0 || (!b2D && uiStride < 12))
+        return;
+    if (bProjectedBuffer && !rUDO_Primitive::ResizeGlobalProjectedBuffer(2 * uiCount))
+        return;
+    if (!b2D)
+        rUDO_Clipper::InitRangeV(m_fNear, m_fFar, 0.0001f);
+
+    const bool bClosed = (uiCapFlags & rUDO_PRIMITIVE_CLOSED) != 0;
+    // Segment k of n: closed polylines start with the segment from the last vertex back.
+    const unsigned int uiSegments = eKind != POLYLINE ? 0 : (bClosed ? uiCount : uiCount - 1);
+    auto SegmentStart = [&](unsigned int k) { return bClosed ? (k == 0 ? uiCount - 1 : k - 1) : k; };
+    auto SegmentEnd = [&](unsigned int k) { return bClosed ? (k == 0 ? 0 : k) : k + 1; };
+
+    if (b2D)
+    {
+        if (eKind == DOTS)
+        {
+            for (unsigned int i = 0; i < uiCount; ++i)
+            {
+                const rUDO_Vector2 kPoint = ReadVector2(pubPositions, uiStride, i);
+                DrawDot(kPoint.x, kPoint.y, fSize, uiColor, uiPolyFlags);
+            }
+        }
+        else if (eKind == POLYLINE)
+        {
+            for (unsigned int k = 0; k < uiSegments; ++k)
+            {
+                const unsigned int uiEnd = SegmentEnd(k);
+                const unsigned int uiCaps =
+                    SegmentCaps(uiCapFlags, bClosed, k == 0, uiEnd == uiCount - 1, false, false);
+                DrawLine(ReadVector2(pubPositions, uiStride, SegmentStart(k)), ReadVector2(pubPositions, uiStride, uiEnd),
+                         uiColor, uiLineFlags | uiCaps, fSize, fSize);
+            }
+        }
+        else
+            RenderPrimitivePoly(pubPositions, uiCount, uiStride, uiPolyFlags, uiColor);
+        return;
+    }
+
+    const float fCX = m_kViewCenter.x;
+    const float fCY = m_kViewCenter.y;
+    if (eKind == DOTS)
+    {
+        for (unsigned int i = 0; i < uiCount; ++i)
+        {
+            const rUDO_Vector3 kPoint = ReadVector3(pubPositions, uiStride, i);
+            if (!(kPoint.z >= m_fNear && kPoint.z <= m_fFar))
+                continue;
+            const float fW = kPoint.z * fP22;
+            const float fRadius = bDepthScale ? fSize * (1.0f / fW) : fSize;
+            unsigned int uiDotColor = uiColor;
+            if (pubColors != nullptr)
+                std::memcpy(&uiDotColor, pubColors + size_t(i) * uiAttributeStride, sizeof uiDotColor);
+            DrawDot(fCX + (fP00 / fW) * kPoint.x, fCY + (fP11 / fW) * kPoint.y, fRadius, uiDotColor, uiPolyFlags);
+        }
+        return;
+    }
+
+    if (eKind == POLYLINE)
+    {
+        const bool bPatterned = (uiLineFlags & rUDO_LINE_PATTERN) != 0;
+        const float fKeptPeriod = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNPERIOD);
+        bool bFirstDrawn = true;
+        for (unsigned int k = 0; k < uiSegments; ++k)
+        {
+            const unsigned int uiStart = SegmentStart(k);
+            const unsigned int uiEnd = SegmentEnd(k);
+            rUDO_Vector3 kA = ReadVector3(pubPositions, uiStride, uiStart);
+            rUDO_Vector3 kB = ReadVector3(pubPositions, uiStride, uiEnd);
+            float fT0 = 0.0f, fT1 = 0.0f;
+            const unsigned int uiClip = rUDO_Clipper::ZClipLinePara(kA, kB, fT0, fT1);
+            // Each segment's pattern length starts from the polyline's own period, so a
+            // cut segment does not shorten the pattern of those after it.
+            float fFactor = fKeptPeriod;
+            if (pubFactors != nullptr)
+                std::memcpy(&fFactor, pubFactors + size_t(uiStart) * uiAttributeStride, sizeof fFactor);
+            const float fStep = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNSTEP);
+            if (uiClip == rUDO_Clipper::CLIP_OUTSIDE)
+            {
+                if (bPatterned)
+                {
+                    const float fPhase = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNPHASE) + fFactor * fStep;
+                    rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERNPHASE, fPhase);
+                }
+                continue;
+            }
+            if (bPatterned)
+            {
+                s_vScale = fStep;
+                const float fPhase = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNPHASE) + fFactor * fStep * fT0;
+                rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERNPHASE, fPhase);
+                const float fPeriod = (1.0f - (fT0 + fT1)) * fFactor;
+                rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERNPERIOD, fPeriod);
+            }
+            const float fWA = kA.z * fP22;
+            const float fWB = kB.z * fP22;
+            const float fWidthA = !bDepthScale ? fSize : (kA.z > m_fFar ? 0.0f : fSize * (1.0f / fWA));
+            const float fWidthB = !bDepthScale ? fSize : (kB.z > m_fFar ? 0.0f : fSize * (1.0f / fWB));
+            const unsigned int uiCaps = SegmentCaps(uiCapFlags, bClosed, bFirstDrawn, uiEnd == uiCount - 1, true,
+                                                    uiClip == rUDO_Clipper::CLIP_CLIPPED);
+            bFirstDrawn = false;
+            DrawLine(rUDO_Vector2(fCX + (fP00 / fWA) * kA.x, fCY + (fP11 / fWA) * kA.y),
+                     rUDO_Vector2(fCX + (fP00 / fWB) * kB.x, fCY + (fP11 / fWB) * kB.y), uiColor,
+                     uiLineFlags | rUDO_LINE_PATTERN_FIT | uiCaps, fWidthA, fWidthB);
+            if (bPatterned && fT1 != 0.0f)
+            {
+                const float fPhase = rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNPHASE) + fFactor * fStep * fT1;
+                rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERNPHASE, fPhase);
+            }
+        }
+        if (bPatterned)
+            rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERNPERIOD, fKeptPeriod);
+        return;
+    }
+
+    unsigned int uiStrideProjected = 0;
+    rUDO_Vector3* pkProjected = static_cast<rUDO_Vector3*>(rUDO_Primitive::GetSharedProjected(uiStrideProjected));
+    const rUDO_Vector3* pkIn = reinterpret_cast<const rUDO_Vector3*>(pubPositions);
+    unsigned int uiClipped = uiCount;
+    if (rUDO_Clipper::ZClipPolyline(pkIn, pkProjected, uiClipped, true, 2 * uiCount) == 0)
+        return;
+    pkPrimitive->Project3d(m_fNear, m_fFar, m_kProjection, m_kViewCenter, pkProjected, pkProjected, uiClipped, 0);
+    const int iCulling = rkStates.GetInt(rUDO_RenderState::rUDO_RS_CULLING);
+    if (iCulling != 0 && (iCulling == 1) != (rUDO_Orientation2D_Polygon(uiClipped, pkProjected) == 1))
+        return;
+    RenderPrimitivePoly(pkProjected, uiClipped, 12, uiPolyFlags, uiColor);
 }

@@ -9,7 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+class rUDO_Primitive;
 class rUDO_Screen;
+class rUDO_Matrix2;
+class rUDO_Vector3;
 
 // Pixel-format type IDs, stored in every bitmap.
 enum rUDO_BitmapType : unsigned int
@@ -53,13 +56,17 @@ const unsigned int rUDO_POLY_RENDERSTATE = 0x1;
 const unsigned int rUDO_POLY_EXTRUDE = 0x80;
 const unsigned int rUDO_LINE_AA = 0x10000;
 const unsigned int rUDO_LINE_HQAA = 0x20000;
+const unsigned int rUDO_LINE_QUALITY = 0xF0000; // the bits a line hands to its round caps
 const unsigned int rUDO_BLIT_BILINEAR = 0x40000;
 // The caller guarantees the drawing lies inside the clip rectangle; nothing is clipped.
 const unsigned int rUDO_NOCLIP = 0x100000;
 const unsigned int rUDO_LINE_NARROW = 0x1000000;
+const unsigned int rUDO_LINE_HALFEXTEND = 0x4000000;
 const unsigned int rUDO_LINE_PATTERN = 0x8000000;
 const unsigned int rUDO_LINE_PATTERN_CONTINUE = 0x10000000;
 const unsigned int rUDO_LINE_PATTERN_FIT = 0x20000000;
+// Set by the line entry on every clipped wide line.
+const unsigned int rUDO_LINE_ONEDGE = 0x40000000;
 
 // Bitmaps are refused beyond this many pixels a side, and with a side of 0.
 const unsigned int rUDO_BITMAP_MAX_SIDE = 16384;
@@ -174,6 +181,20 @@ public:
                                        unsigned int uiColor);
     virtual void RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
                                      unsigned int uiFlags, unsigned int uiColor);
+
+    // Draws a primitive as dots, a polyline or one filled polygon (flags of
+    // rUDO_Primitive.h): as it is, moved by a 2D matrix (a 3D primitive then draws
+    // nothing), or moved by a 3D matrix, clipped in depth and projected with the view.
+    virtual void DrawPrimitive(rUDO_Primitive* pkPrimitive, unsigned int uiFlags);
+    virtual void DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix2& rkMatrix,
+                               const rUDO_Vector2& rkOffset, unsigned int uiFlags);
+    virtual void DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix3& rkMatrix,
+                               const rUDO_Vector3& rkOffset, unsigned int uiFlags);
+    // The one drawing of the three: the matrix is an rUDO_Matrix2 with mode bit 0x400,
+    // else an rUDO_Matrix3 (or null); mode bit 0x100 draws in 2D without projection;
+    // the mode's low byte names the positions (1: 2D, 4: 3D).
+    void DrawPrimitive(rUDO_Primitive* pkPrimitive, const void* pMatrix, const void* pOffset, unsigned int uiFlags,
+                       unsigned int uiMode);
 
     // The value of render state n of the owning screen; null without a screen or for
     // a state outside 0..33.

@@ -1,5 +1,7 @@
 #include "rudo/rUDO_BitmapA8.h"
 
+#include "rudo/raster/rUDO_Linedraw.h"
+
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -154,7 +156,13 @@ bool rUDO_BitmapA8::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsign
     return true;
 }
 
-void rUDO_BitmapA8::DrawLine(const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, unsigned int, float, float) {}
+void rUDO_BitmapA8::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
+                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
+{
+    // A second width of exactly 0 means the line is as wide at its end as at its start.
+    rUDO_Linedraw<rUDO_LinePixelA8>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
+                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
+}
 
 void rUDO_BitmapA8::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
 

@@ -1,5 +1,7 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
+#include "rudo/raster/rUDO_Linedraw.h"
+
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Cases.h"
@@ -49,9 +51,12 @@ void rUDO_BitmapARGB4444::Unlock(unsigned int, unsigned int, unsigned int, unsig
     m_bHasAlpha = rUDO_AnyPixelWithout<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xF000u);
 }
 
-void rUDO_BitmapARGB4444::DrawLine(const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, unsigned int, float,
-                                   float)
+void rUDO_BitmapARGB4444::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
+                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
 {
+    // A second width of exactly 0 means the line is as wide at its end as at its start.
+    rUDO_Linedraw<rUDO_LinePixelARGB4444>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
+                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
 void rUDO_BitmapARGB4444::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}

@@ -1,5 +1,7 @@
 #include "rudo/rUDO_BitmapRGB565.h"
 
+#include "rudo/raster/rUDO_Linedraw.h"
+
 #include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_Blit.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -186,9 +188,12 @@ void rUDO_BitmapRGB565::Unlock(unsigned int, unsigned int, unsigned int, unsigne
     m_ubLocked = 0;
 }
 
-void rUDO_BitmapRGB565::DrawLine(const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, unsigned int, float,
-                                 float)
+void rUDO_BitmapRGB565::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
+                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
 {
+    // A second width of exactly 0 means the line is as wide at its end as at its start.
+    rUDO_Linedraw<rUDO_LinePixelRGB565>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
+                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
 void rUDO_BitmapRGB565::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}

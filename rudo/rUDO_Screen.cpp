@@ -3,6 +3,7 @@
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_BitmapFactory.h"
 #include "rudo/rUDO_Pattern.h"
+#include "rudo/rUDO_Primitive.h"
 #include "rudo/rUDO_Texture.h"
 
 #include "comps/eC/code/eC_Memory.h"
@@ -173,6 +174,11 @@ rUDO_Texture* rUDO_Screen::CreateTexture(unsigned int uiType, unsigned int uiWid
 rUDO_Pattern* rUDO_Screen::CreatePattern(unsigned int* puiColors, unsigned int uiCount, rUDO_Bitmap* pkBitmap)
 {
     return new rUDO_Pattern(puiColors, uiCount, pkBitmap != nullptr ? pkBitmap : this);
+}
+
+rUDO_Primitive* rUDO_Screen::CreatePrimitive(unsigned int uiFormat, unsigned int uiCount, unsigned int)
+{
+    return new rUDO_Primitive(this, uiFormat, uiCount);
 }
 
 rUDO_Bitmap* rUDO_Screen::GetActiveBitmap()
@@ -432,6 +438,29 @@ void rUDO_Screen::DrawDot(float fX, float fY, float fRadius, unsigned int uiColo
 {
     if (rUDO_Bitmap* pkActive = Active())
         pkActive->DrawDot(fX, fY, fRadius, uiColor, uiFlags);
+}
+
+void rUDO_Screen::DrawPrimitive(rUDO_Primitive* pkPrimitive, unsigned int uiFlags)
+{
+    rUDO_Bitmap* pkActive = Active();
+    if (pkActive != nullptr)
+        pkActive->DrawPrimitive(pkPrimitive, uiFlags);
+}
+
+void rUDO_Screen::DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix2& rkMatrix,
+                                const rUDO_Vector2& rkOffset, unsigned int uiFlags)
+{
+    rUDO_Bitmap* pkActive = Active();
+    if (pkActive != nullptr)
+        pkActive->DrawPrimitive(pkPrimitive, rkMatrix, rkOffset, uiFlags);
+}
+
+void rUDO_Screen::DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix3& rkMatrix,
+                                const rUDO_Vector3& rkOffset, unsigned int uiFlags)
+{
+    rUDO_Bitmap* pkActive = Active();
+    if (pkActive != nullptr)
+        pkActive->DrawPrimitive(pkPrimitive, rkMatrix, rkOffset, uiFlags);
 }
 
 void rUDO_Screen::Clear(unsigned int uiColor)

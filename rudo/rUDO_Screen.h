@@ -49,6 +49,9 @@ public:
     // A colour pattern for the given bitmap, or for this screen when it is null; the
     // caller owns it. Null only when memory ran out.
     virtual rUDO_Pattern* CreatePattern(unsigned int* puiColors, unsigned int uiCount, rUDO_Bitmap* pkBitmap);
+    // A primitive of uiCount vertices with the streams the format asks for; the caller
+    // releases it. Null only when memory ran out.
+    virtual rUDO_Primitive* CreatePrimitive(unsigned int uiFormat, unsigned int uiCount, unsigned int uiUnused);
     virtual rUDO_Bitmap* GetActiveBitmap();
     virtual rUDO_Bitmap* GetDisplayBitmap();
     // Null for an index beyond the buffers.
@@ -126,6 +129,11 @@ public:
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
     void DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags) override;
+    void DrawPrimitive(rUDO_Primitive* pkPrimitive, unsigned int uiFlags) override;
+    void DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix2& rkMatrix, const rUDO_Vector2& rkOffset,
+                       unsigned int uiFlags) override;
+    void DrawPrimitive(rUDO_Primitive* pkPrimitive, const rUDO_Matrix3& rkMatrix, const rUDO_Vector3& rkOffset,
+                       unsigned int uiFlags) override;
     void Clear(unsigned int uiColor) override;
     void FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
                   unsigned int uiFlags) override;

@@ -28,7 +28,6 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
     CGUITrace::LogError(eC_String("REdeDivovUVE::") + pcMethod + ": " + pcWhat + "\n");
 }
 
-const char kNoLine[] = "no line rasteriser is installed; the line is not drawn.";
 const char kNoDot[] = "no dot rasteriser is installed; the dot is not drawn.";
 const char kNoPolygon[] = "no polygon rasteriser is installed; the rectangle is not drawn.";
 const char kNoPrimitive[] = "no primitive builder is installed; the shape is not drawn.";
@@ -432,7 +431,6 @@ void REdeDivovUVE::Line(const float& fX1, const float& fY1, const float& fX2, co
     const unsigned int uiColor = TranslucentStrokeColor();
     m_pkRenderBitmap->DrawLine(rUDO_Vector2(fX1, fY1), rUDO_Vector2(fX2, fY2), uiColor,
                                rUDO_LINE_AA | rUDO_LINE_STARTCAP, m_fLineWidth, 0.0f);
-    ReportNotDrawn("Line", kNoLine);
 }
 
 void REdeDivovUVE::Rect(const float& fX1, const float& fY1, const float& fX2, const float& fY2)

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -115,4 +116,19 @@ void RecordingBitmap::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, 
     Record("RotBlitAlpha %s %s %ux%u from %u,%u about %g,%g angle %.6f flags %X scale %g,%g pivot %g,%g alpha %u",
            Source("src", pkSource).c_str(), Source("alpha", pkAlpha).c_str(), uiSrcWidth, uiSrcHeight, uiSrcX,
            uiSrcY, fCenterX, fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+}
+
+void RecordingBitmap::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
+                                          unsigned int uiFlags, unsigned int uiColor)
+{
+    std::string kPoints;
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        float afPoint[2];
+        std::memcpy(afPoint, static_cast<const unsigned char*>(pVertices) + size_t(i) * uiStride, sizeof afPoint);
+        char acPoint[48];
+        std::snprintf(acPoint, sizeof(acPoint), " %g,%g", afPoint[0], afPoint[1]);
+        kPoints += acPoint;
+    }
+    Record("RenderPrimitivePoly%s stride %u colour %08X flags %X", kPoints.c_str(), uiStride, uiColor, uiFlags);
 }

@@ -58,6 +58,10 @@ public:
                       unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                       unsigned char ubAlpha) override;
 
+    // The (x, y) floats of each vertex, uiStride bytes apart.
+    void RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride, unsigned int uiFlags,
+                             unsigned int uiColor) override;
+
 private:
     void Record(const char* pcFormat, ...);
 };
