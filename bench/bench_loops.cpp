@@ -230,7 +230,7 @@ struct Group
     {#name,          neonloops_format_##dst.pixelBytes, BENCH_IS_FILL_##kind, &g_pDst_##dst,                           \
      BENCH_##kind(neonloops_##name, dst, src), PeerOf(#name)},
 #define BENCH_NO_GROUP(name, kind, dst, src)
-const Group kGroups[] = {NEONLOOPS_LIST(BENCH_GROUP, BENCH_NO_GROUP)};
+const Group kGroups[] = {NEONLOOPS_LIST_UNSCALED(BENCH_GROUP, BENCH_NO_GROUP)};
 
 void Run(benchmark::State& state, void (*work)())
 {

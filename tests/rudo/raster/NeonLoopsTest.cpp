@@ -148,7 +148,7 @@ RefPixel_t ReferenceOf(const char* name)
      ReferenceOf(#name),                                                                           \
      CALL_##kind(neonloops_##name)},
 #define NO_LOOP_CASE(name, kind, dst, src)
-const std::vector<LoopCase> kLoops = {NEONLOOPS_LIST(LOOP_CASE, NO_LOOP_CASE)};
+const std::vector<LoopCase> kLoops = {NEONLOOPS_LIST_UNSCALED(LOOP_CASE, NO_LOOP_CASE)};
 
 const LoopCase& Loop(const std::string& name)
 {
