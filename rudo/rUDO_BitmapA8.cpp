@@ -1,5 +1,8 @@
 #include "rudo/rUDO_BitmapA8.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
+
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -218,4 +221,61 @@ unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned in
 {
     return rUDO_DrawDebugGlyph<unsigned char>(*this, ubCharacter, uiX, uiY, static_cast<unsigned char>(uiColor),
                                               nullptr);
+}
+
+// ---- Scaled blits ----
+
+void rUDO_BitmapA8::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32:
+        StretchBlitByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_A8:
+        if (!rUDO_StretchFill(kCall, neonloops_fill_a8, neonloops_fill_a8_ag))
+            StretchBlitByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                     unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                     unsigned int uiFlags, unsigned char ubAlpha)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    // The alpha bitmap is read as A8 whatever its type; the colour has no alpha of its own.
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_A8:
+        if (pkAlpha != nullptr)
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlit");
+}
+
+void rUDO_BitmapA8::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlitAlpha");
 }

@@ -1,5 +1,9 @@
 #include "rudo/rUDO_BitmapARGB32.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
+
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Cases.h"
@@ -105,4 +109,91 @@ void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, uns
     rUDO_Draw kDraw =
         rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
     rUDO_RunBlit(ms_akBlitColorCases, kDraw);
+}
+
+// ---- Scaled blits ----
+
+void rUDO_BitmapARGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                    unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32RLE8:
+    case rUDO_BITMAP_RGB32RLE16:
+        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_ARGB32, false, "rUDO_BitmapARGB32::StretchBlit");
+        return;
+    case rUDO_BITMAP_ARGB32:
+        if (rUDO_StretchFill(kCall, neonloops_fill_argb32, neonloops_fill_argb32_ag))
+            return;
+        if (!UseOptimizedLoops())
+            StretchBlitByTemplate(kCall);
+        else if (ubAlpha == 255)
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_argb32_clip,
+                              &neonloops_stretchblit_bilinear_argb32_argb32_clip);
+        else
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                              &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip);
+        return;
+    case rUDO_BITMAP_RGB565:
+        if (UseOptimizedLoops())
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                              &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip);
+        else
+            StretchBlitByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_A8:
+        StretchBlitByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                         unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32RLE8:
+    case rUDO_BITMAP_RGB32RLE16:
+        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_ARGB32, true, "rUDO_BitmapARGB32::StretchBlitAlpha");
+        return;
+    case rUDO_BITMAP_ARGB32:
+        if (kCall.OwnAlpha() && UseOptimizedLoops())
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                              &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip);
+        else if (kCall.OwnAlpha() || kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_A8:
+        if (kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlit");
+}
+
+void rUDO_BitmapARGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlitAlpha");
 }

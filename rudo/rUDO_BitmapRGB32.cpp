@@ -1,5 +1,9 @@
 #include "rudo/rUDO_BitmapRGB32.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
+
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Cases.h"
@@ -100,4 +104,89 @@ void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsi
     rUDO_Draw kDraw =
         rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
     rUDO_RunBlit(ms_akBlitColorCases, kDraw);
+}
+
+// ---- Scaled blits ----
+
+void rUDO_BitmapRGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                   unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                   unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                   unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32RLE8:
+    case rUDO_BITMAP_RGB32RLE16:
+        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB32, false, "rUDO_BitmapRGB32::StretchBlit");
+        return;
+    case rUDO_BITMAP_RGB565:
+        // the ARGB32 destination's loops: the top byte moves as an alpha would
+        if (UseOptimizedLoops())
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                              &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip);
+        else
+            StretchBlitByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_ARGB32:
+    case rUDO_BITMAP_A8:
+    case rUDO_BITMAP_ARGB4444:
+        StretchBlitByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                        unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                        unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                        unsigned int uiFlags, unsigned char ubAlpha)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32RLE8:
+    case rUDO_BITMAP_RGB32RLE16:
+        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB32, true, "rUDO_BitmapRGB32::StretchBlitAlpha");
+        return;
+    case rUDO_BITMAP_RGB32:
+        if (kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_ARGB32:
+        if (kCall.OwnAlpha() || kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_A8: // the alpha bitmap read as A8 whatever its type
+        if (pkAlpha != nullptr)
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB565:
+        if (kCall.AlphaIs(rUDO_BITMAP_A8))
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_ARGB4444: // its own alpha, or any other bitmap read as A8
+        StretchBlitAlphaByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlit");
+}
+
+void rUDO_BitmapRGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlitAlpha");
 }

@@ -1,5 +1,8 @@
 #include "rudo/rUDO_BitmapRGB565.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
+
 #include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_Blit.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -275,4 +278,105 @@ unsigned int rUDO_BitmapRGB565::DebugFontChar(unsigned char ubCharacter, unsigne
 {
     return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
                                          g_kPerf_DebugText);
+}
+
+// ---- Scaled blits ----
+
+void rUDO_BitmapRGB565::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                    unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32RLE8:
+    case rUDO_BITMAP_RGB32RLE16:
+        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB565, false, "rUDO_BitmapRGB565::StretchBlit");
+        return;
+    case rUDO_BITMAP_RGB565:
+        if (rUDO_StretchFill(kCall, neonloops_fill_rgb565, neonloops_fill_rgb565_ag))
+            return;
+        if (!UseOptimizedLoops())
+            StretchBlitByTemplate(kCall);
+        else if (ubAlpha == 255)
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_rgb565_clip,
+                              &neonloops_stretchblit_bilinear_rgb565_rgb565_clip);
+        else
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_rgb565_ag_clip,
+                              &neonloops_stretchblit_bilinear_rgb565_rgb565_ag_clip);
+        return;
+    case rUDO_BITMAP_ARGB32:
+        // the loop copies the colour: the source's alpha and the global alpha play no part
+        if (UseOptimizedLoops())
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_argb32_clip,
+                              &neonloops_stretchblit_bilinear_rgb565_argb32_clip);
+        else
+            StretchBlitByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_A8:
+    case rUDO_BITMAP_ARGB4444:
+        StretchBlitByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                         unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
+                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
+    if (!rUDO_StretchHasSource(kCall))
+        return;
+    switch (pkSource->GetType())
+    {
+    case rUDO_BITMAP_RGB32RLE8:
+    case rUDO_BITMAP_RGB32RLE16:
+        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB565, true, "rUDO_BitmapRGB565::StretchBlitAlpha");
+        return;
+    case rUDO_BITMAP_ARGB32:
+        if (kCall.OwnAlpha() && UseOptimizedLoops())
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip,
+                              &neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip);
+        else
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB565: // the alpha bitmap's bytes are the A8 plane, whatever its type
+        if (pkAlpha == nullptr)
+            return;
+        if (UseOptimizedLoops())
+            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip,
+                              &neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip);
+        else
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_RGB32:
+    case rUDO_BITMAP_A8:
+        if (pkAlpha != nullptr)
+            StretchBlitAlphaByTemplate(kCall);
+        return;
+    case rUDO_BITMAP_ARGB4444: // its own alpha, or any other bitmap read as A8
+        StretchBlitAlphaByTemplate(kCall);
+        return;
+    default:
+        return;
+    }
+}
+
+void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlit");
+}
+
+void rUDO_BitmapRGB565::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlitAlpha");
 }
