@@ -1,6 +1,7 @@
 // FillRect, Blit, BlitAlpha and Blit2Color of the RGB565 bitmap, on the class's own
 // per-pixel loops and on the optimised loops, each against a plain reference of its own
 // rules: every destination pixel decided on its own, channel by channel.
+#include "tests/support/LogLines.h"
 #include "tests/support/PixelReference.h"
 #include "tests/support/TestBitmap.h"
 
@@ -181,21 +182,6 @@ const Rect_t akRects[] = {
 };
 
 const int aiAlphas[] = {255, 128, 0, 77, 254};
-
-// A recording log target.
-class LogLines : public CGUIObserver
-{
-public:
-    LogLines() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
-    void OnNotification(const eC_String& kLine) override
-    {
-        unsigned char* pubText = kLine.ToUTF8_Alloc();
-        m_vLines.push_back(pubText != nullptr ? reinterpret_cast<const char*>(pubText) : "");
-        delete[] pubText;
-    }
-    using CGUIObserver::OnNotification;
-    std::vector<std::string> m_vLines;
-};
 
 // ---- Fixture: an RGB565 target of 7 × 5 pixels on a screen, sources of 5 × 4. ----
 
