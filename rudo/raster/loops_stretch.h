@@ -31,6 +31,10 @@
 namespace NLoops
 {
 
+// Samples gathered per run of the operation, and the bytes they take at most.
+const uint32_t kStretchChunk = 64;
+const size_t kStretchChunkBytes = kStretchChunk * 4;
+
 // A value moved toward another by the fraction of a 16.16 position, channel by channel
 // with the floor of each division: d + floor(f * (s - d) / 2^k). The mixes of
 // loops_arith.h compute exactly that for weights below their full weight.
@@ -52,6 +56,13 @@ struct Lerp565
             return (u & 0xFFFFu) >> 10;
     }
     static uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) { return mix_rgb565(a, b, f); }
+    // Eight pixels at once, each with its own weight (U16 lanes).
+    static constexpr uint32_t kLanes = 8;
+    static NVec::Vec128 Mix(NVec::Vec128 a, NVec::Vec128 b, const uint16_t* f)
+    {
+        return NVec::Mix565(a, b, NVec::Load(reinterpret_cast<const unsigned char*>(f)));
+    }
+    static NVec::Vec128 Mix(NVec::Vec128 a, NVec::Vec128 b, NVec::Vec128 f) { return NVec::Mix565(a, b, f); }
 };
 
 // The four bytes of an ARGB32 pixel, 8-bit fraction.
@@ -62,6 +73,13 @@ struct LerpArgb32
     static void Store(unsigned char* p, uint32_t v) { Store32(p, v); }
     static uint32_t Fraction(uint32_t u) { return (u >> 8) & 255u; }
     static uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) { return mix_argb32_all(a, b, f); }
+    // Four pixels at once, each with its own weight.
+    static constexpr uint32_t kLanes = 4;
+    static NVec::Vec128 Mix(NVec::Vec128 a, NVec::Vec128 b, const uint16_t* f)
+    {
+        return NVec::MixPixels(a, b, NVec::Load(reinterpret_cast<const unsigned char*>(f)));
+    }
+    static NVec::Vec128 Mix(NVec::Vec128 a, NVec::Vec128 b, NVec::Vec128 f) { return NVec::MixPixels(a, b, f); }
 };
 
 // One byte (an A8 plane or a mask), 8-bit fraction.
@@ -72,6 +90,57 @@ struct LerpA8
     static void Store(unsigned char* p, uint32_t v) { Store8(p, v); }
     static uint32_t Fraction(uint32_t u) { return (u >> 8) & 255u; }
     static uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) { return mix_a8(a, b, f); }
+    // Sixteen values at once, each with its own weight.
+    static constexpr uint32_t kLanes = 16;
+    static NVec::Vec128 Mix(NVec::Vec128 a, NVec::Vec128 b, const uint16_t* f)
+    {
+        return NVec::MixBytes(a, b, NVec::Load(reinterpret_cast<const unsigned char*>(f)),
+                              NVec::Load(reinterpret_cast<const unsigned char*>(f + 8)));
+    }
+    static NVec::Vec128 Mix(NVec::Vec128 a, NVec::Vec128 b, NVec::Vec128 f) { return NVec::MixBytes(a, b, f, f); }
+};
+
+// The interior samples of a run, gathered: the 2x2 block of each and its column weight.
+// The interpolation then runs in vector steps; a step's lanes give what Mix gives one by
+// one, so the result is that of the plain per-pixel order.
+template <class Lerp>
+struct Blocks
+{
+    unsigned char topLeft[kStretchChunkBytes], topRight[kStretchChunkBytes];
+    unsigned char bottomLeft[kStretchChunkBytes], bottomRight[kStretchChunkBytes];
+    uint16_t weight[kStretchChunk + 8]; // room for a whole register past the last weight
+
+    void Gather(uint32_t i, const unsigned char* top, const unsigned char* bottom, size_t x, uint32_t u)
+    {
+        constexpr unsigned kB = Lerp::kBytes;
+        Lerp::Store(topLeft + i * kB, Lerp::Load(top + x * kB));
+        Lerp::Store(topRight + i * kB, Lerp::Load(top + (x + 1) * kB));
+        Lerp::Store(bottomLeft + i * kB, Lerp::Load(bottom + x * kB));
+        Lerp::Store(bottomRight + i * kB, Lerp::Load(bottom + (x + 1) * kB));
+        weight[i] = static_cast<uint16_t>(Lerp::Fraction(u));
+    }
+
+    // The first count gathered samples interpolated with the row fraction fy into out.
+    void Interpolate(unsigned char* out, uint32_t count, uint32_t fy) const
+    {
+        constexpr unsigned kB = Lerp::kBytes;
+        uint32_t i = 0;
+        const NVec::Vec128 rowWeight = NVec::SplatU16(fy);
+        for (; i + Lerp::kLanes <= count; i += Lerp::kLanes)
+        {
+            const size_t at = size_t(i) * kB;
+            const NVec::Vec128 t = Lerp::Mix(NVec::Load(topLeft + at), NVec::Load(topRight + at), weight + i);
+            const NVec::Vec128 b = Lerp::Mix(NVec::Load(bottomLeft + at), NVec::Load(bottomRight + at), weight + i);
+            NVec::Store(out + at, Lerp::Mix(t, b, rowWeight));
+        }
+        for (; i < count; ++i)
+        {
+            const size_t at = size_t(i) * kB;
+            const uint32_t t = Lerp::Mix(Lerp::Load(topLeft + at), Lerp::Load(topRight + at), weight[i]);
+            const uint32_t b = Lerp::Mix(Lerp::Load(bottomLeft + at), Lerp::Load(bottomRight + at), weight[i]);
+            Lerp::Store(out + at, Lerp::Mix(t, b, fy));
+        }
+    }
 };
 
 // How a mask value m becomes the weight of the colour on RGB565 (over 64).
@@ -141,8 +210,6 @@ inline uint32_t SourceRow(uint32_t v, uint32_t limitV)
     return limitV != 0 && r >= limitV ? limitV - 1 : r;
 }
 
-// Samples gathered per run of the operation.
-const uint32_t kStretchChunk = 64;
 
 template <class OpType>
 struct Nearest
@@ -258,8 +325,10 @@ void StretchBilinear(const StretchPlanes& k, const StretchSpan& s, uint32_t end,
     const uint32_t n = InteriorCount(s, end);
     const uint32_t last = s.limitU - 1;
     unsigned char* pDst = k.pDst;
-    unsigned char srcBuf[kStretchChunk * 4];
+    unsigned char srcBuf[kStretchChunkBytes];
     unsigned char alphaBuf[kStretchChunk];
+    Blocks<C> colour;
+    std::conditional_t<kA != 0, Blocks<LerpA8>, char> alpha; // only with an A8 plane
     uint32_t v = s.fxV0;
     for (uint32_t j = 0; j < s.height; ++j, v += s.fxStepV, pDst += k.dstPitch)
     {
@@ -274,31 +343,26 @@ void StretchBilinear(const StretchPlanes& k, const StretchSpan& s, uint32_t end,
         for (uint32_t i0 = 0; i0 < s.width; i0 += kStretchChunk)
         {
             const uint32_t count = s.width - i0 < kStretchChunk ? s.width - i0 : kStretchChunk;
+            const uint32_t interior = n > i0 ? (n - i0 < count ? n - i0 : count) : 0;
             unsigned char* out = IsCopy<Op>::value ? pDst + size_t(i0) * kD : srcBuf;
-            for (uint32_t i = 0; i < count; ++i, u += s.fxStepU)
+            uint32_t i = 0;
+            for (; i < interior; ++i, u += s.fxStepU)
             {
-                if (i0 + i < n)
-                {
-                    const size_t x = u >> 16;
-                    const uint32_t fx = C::Fraction(u);
-                    const uint32_t t = C::Mix(C::Load(top + x * kS), C::Load(top + (x + 1) * kS), fx);
-                    const uint32_t b = C::Mix(C::Load(bottom + x * kS), C::Load(bottom + (x + 1) * kS), fx);
-                    C::Store(out + i * kS, C::Mix(t, b, fy));
-                    if constexpr (kA != 0)
-                    {
-                        const uint32_t fxA = LerpA8::Fraction(u);
-                        const uint32_t ta = mix_a8(alphaTop[x], alphaTop[x + 1], fxA);
-                        const uint32_t ba = mix_a8(alphaBottom[x], alphaBottom[x + 1], fxA);
-                        alphaBuf[i] = static_cast<unsigned char>(mix_a8(ta, ba, fyA));
-                    }
-                }
-                else
-                {
-                    const size_t x = last;
-                    C::Store(out + i * kS, C::Mix(C::Load(top + x * kS), C::Load(bottom + x * kS), fy));
-                    if constexpr (kA != 0)
-                        alphaBuf[i] = static_cast<unsigned char>(mix_a8(alphaTop[x], alphaBottom[x], fyA));
-                }
+                const size_t x = u >> 16;
+                colour.Gather(i, top, bottom, x, u);
+                if constexpr (kA != 0)
+                    alpha.Gather(i, alphaTop, alphaBottom, x, u);
+            }
+            colour.Interpolate(out, interior, fy);
+            if constexpr (kA != 0)
+                alpha.Interpolate(alphaBuf, interior, fyA);
+            // the edge: column L interpolated down only, the same value for every pixel
+            for (; i < count; ++i, u += s.fxStepU)
+            {
+                const size_t x = last;
+                C::Store(out + i * kS, C::Mix(C::Load(top + x * kS), C::Load(bottom + x * kS), fy));
+                if constexpr (kA != 0)
+                    alphaBuf[i] = static_cast<unsigned char>(mix_a8(alphaTop[x], alphaBottom[x], fyA));
             }
             if constexpr (!IsCopy<Op>::value)
                 WalkRows(pDst + size_t(i0) * kD, srcBuf, kA ? alphaBuf : nullptr, 0, 0, 0, count, 1, op);
