@@ -280,7 +280,23 @@ void StretchNearest(const StretchPlanes& k, const StretchSpan& s, const Op& op)
         uint32_t u = s.fxU0;
         if constexpr (IsCopy<Op>::value)
         {
-            for (uint32_t i = 0; i < s.width; ++i, u += s.fxStepU)
+            // four samples a round: their addresses do not wait on each other's stores
+            uint32_t i = 0;
+            for (; i + 4 <= s.width; i += 4)
+            {
+                const uint32_t u1 = u + s.fxStepU, u2 = u1 + s.fxStepU, u3 = u2 + s.fxStepU;
+                const uint32_t p0 = LoadPixel<kS>(srcRow + size_t(u >> 16) * kS);
+                const uint32_t p1 = LoadPixel<kS>(srcRow + size_t(u1 >> 16) * kS);
+                const uint32_t p2 = LoadPixel<kS>(srcRow + size_t(u2 >> 16) * kS);
+                const uint32_t p3 = LoadPixel<kS>(srcRow + size_t(u3 >> 16) * kS);
+                unsigned char* d = pDst + size_t(i) * kD;
+                StorePixel<kD>(d, p0);
+                StorePixel<kD>(d + kD, p1);
+                StorePixel<kD>(d + 2 * kD, p2);
+                StorePixel<kD>(d + 3 * kD, p3);
+                u = u3 + s.fxStepU;
+            }
+            for (; i < s.width; ++i, u += s.fxStepU)
                 StorePixel<kD>(pDst + size_t(i) * kD, LoadPixel<kS>(srcRow + size_t(u >> 16) * kS));
             continue;
         }
