@@ -225,27 +225,27 @@ unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned in
 
 // ---- Scaled blits ----
 
+// A one-pixel A8 source is filled where the loops are on; A8 and RGB32 sources go to the
+// templates; nothing else is drawn onto A8.
+const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_a8, &neonloops_fill_a8_ag)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// The alpha bitmap is read as A8 whatever its type; the sources have no alpha of their own.
+const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
 void rUDO_BitmapA8::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
                                 unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
                                 unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
                                 unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32:
-        StretchBlitByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_A8:
-        if (!rUDO_StretchFill(kCall, neonloops_fill_a8, neonloops_fill_a8_ag))
-            StretchBlitByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapA8::StretchBlit");
 }
 
 void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -253,21 +253,10 @@ void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha
                                      unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
                                      unsigned int uiFlags, unsigned char ubAlpha)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    // The alpha bitmap is read as A8 whatever its type; the colour has no alpha of its own.
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_A8:
-        if (pkAlpha != nullptr)
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapA8::StretchBlitAlpha");
 }
 
 void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall&)

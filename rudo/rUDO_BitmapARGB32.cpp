@@ -113,47 +113,46 @@ void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, uns
 
 // ---- Scaled blits ----
 
+// ARGB32 sources on the loops: copied at alpha 255, blended by their alpha (scaled by
+// the global alpha) below it; RGB565 sources blended by the global alpha, passed also at
+// 255. ARGB4444 sources are not drawn.
+const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_argb32, &neonloops_fill_argb32_ag)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_clip,
+                       &neonloops_stretchblit_bilinear_argb32_argb32_clip)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_BLEND,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// An ARGB32 source's own alpha (no alpha bitmap, or the source itself) on the loops.
+const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
 void rUDO_BitmapARGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
                                     unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
                                     unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
                                     unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_ARGB32, false, "rUDO_BitmapARGB32::StretchBlit");
-        return;
-    case rUDO_BITMAP_ARGB32:
-        if (rUDO_StretchFill(kCall, neonloops_fill_argb32, neonloops_fill_argb32_ag))
-            return;
-        if (!UseOptimizedLoops())
-            StretchBlitByTemplate(kCall);
-        else if (ubAlpha == 255)
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_argb32_clip,
-                              &neonloops_stretchblit_bilinear_argb32_argb32_clip);
-        else
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
-                              &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip);
-        return;
-    case rUDO_BITMAP_RGB565:
-        if (UseOptimizedLoops())
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
-                              &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip);
-        else
-            StretchBlitByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_A8:
-        StretchBlitByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapARGB32::StretchBlit");
 }
 
 void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -161,31 +160,10 @@ void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkA
                                          unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
                                          unsigned int uiFlags, unsigned char ubAlpha)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_ARGB32, true, "rUDO_BitmapARGB32::StretchBlitAlpha");
-        return;
-    case rUDO_BITMAP_ARGB32:
-        if (kCall.OwnAlpha() && UseOptimizedLoops())
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
-                              &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip);
-        else if (kCall.OwnAlpha() || kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_A8:
-        if (kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapARGB32::StretchBlitAlpha");
 }
 
 void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall&)

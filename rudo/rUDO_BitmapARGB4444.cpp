@@ -112,31 +112,32 @@ void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, u
 
 // ---- Scaled blits ----
 
+// No loops write ARGB4444.
+const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// An ARGB32 source's own alpha or an ARGB32 or A8 alpha bitmap; RGB565 and ARGB4444
+// sources are not drawn.
+const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
 void rUDO_BitmapARGB4444::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
                                       unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
                                       unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
                                       unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_ARGB4444, false, "rUDO_BitmapARGB4444::StretchBlit");
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_ARGB32:
-    case rUDO_BITMAP_A8:
-    case rUDO_BITMAP_RGB565:
-    case rUDO_BITMAP_ARGB4444:
-        StretchBlitByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapARGB4444::StretchBlit");
 }
 
 void rUDO_BitmapARGB4444::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -144,28 +145,10 @@ void rUDO_BitmapARGB4444::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* p
                                            unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
                                            unsigned int uiFlags, unsigned char ubAlpha)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_ARGB4444, true, "rUDO_BitmapARGB4444::StretchBlitAlpha");
-        return;
-    case rUDO_BITMAP_ARGB32:
-        if (kCall.OwnAlpha() || kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_A8:
-        if (kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapARGB4444::StretchBlitAlpha");
 }
 
 void rUDO_BitmapARGB4444::StretchBlitByTemplate(const rUDO_StretchCall&)

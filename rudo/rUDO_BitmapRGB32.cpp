@@ -108,38 +108,36 @@ void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsi
 
 // ---- Scaled blits ----
 
+// RGB565 sources take the ARGB32 destination's loop: the top byte moves as an alpha would.
+const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// Alpha bitmaps of ARGB32 or A8, an ARGB4444 source's own or any other (read as A8).
+const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
 void rUDO_BitmapRGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
                                    unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB32, false, "rUDO_BitmapRGB32::StretchBlit");
-        return;
-    case rUDO_BITMAP_RGB565:
-        // the ARGB32 destination's loops: the top byte moves as an alpha would
-        if (UseOptimizedLoops())
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
-                              &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip);
-        else
-            StretchBlitByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_ARGB32:
-    case rUDO_BITMAP_A8:
-    case rUDO_BITMAP_ARGB4444:
-        StretchBlitByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapRGB32::StretchBlit");
 }
 
 void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -147,38 +145,10 @@ void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAl
                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
                                         unsigned int uiFlags, unsigned char ubAlpha)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB32, true, "rUDO_BitmapRGB32::StretchBlitAlpha");
-        return;
-    case rUDO_BITMAP_RGB32:
-        if (kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_ARGB32:
-        if (kCall.OwnAlpha() || kCall.AlphaIs(rUDO_BITMAP_ARGB32) || kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_A8: // the alpha bitmap read as A8 whatever its type
-        if (pkAlpha != nullptr)
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB565:
-        if (kCall.AlphaIs(rUDO_BITMAP_A8))
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_ARGB4444: // its own alpha, or any other bitmap read as A8
-        StretchBlitAlphaByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapRGB32::StretchBlitAlpha");
 }
 
 void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall&)

@@ -282,49 +282,48 @@ unsigned int rUDO_BitmapRGB565::DebugFontChar(unsigned char ubCharacter, unsigne
 
 // ---- Scaled blits ----
 
+// The display's pairs on the loops. ARGB32 is copied opaque there: neither its alpha
+// nor the global alpha is applied.
+const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_rgb565, &neonloops_fill_rgb565_ag)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_rgb565_clip)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_BLEND,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565_ag_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_rgb565_ag_clip)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_argb32_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_argb32_clip)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// An ARGB32 source's own alpha on the loops; an RGB565 source with any alpha bitmap,
+// whose bytes the loops read as the A8 plane.
+const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip)},
+    {rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
 void rUDO_BitmapRGB565::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
                                     unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
                                     unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
                                     unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    nullptr, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, uiColorKey};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB565, false, "rUDO_BitmapRGB565::StretchBlit");
-        return;
-    case rUDO_BITMAP_RGB565:
-        if (rUDO_StretchFill(kCall, neonloops_fill_rgb565, neonloops_fill_rgb565_ag))
-            return;
-        if (!UseOptimizedLoops())
-            StretchBlitByTemplate(kCall);
-        else if (ubAlpha == 255)
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_rgb565_clip,
-                              &neonloops_stretchblit_bilinear_rgb565_rgb565_clip);
-        else
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_rgb565_ag_clip,
-                              &neonloops_stretchblit_bilinear_rgb565_rgb565_ag_clip);
-        return;
-    case rUDO_BITMAP_ARGB32:
-        // the loop copies the colour: the source's alpha and the global alpha play no part
-        if (UseOptimizedLoops())
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_argb32_clip,
-                              &neonloops_stretchblit_bilinear_rgb565_argb32_clip);
-        else
-            StretchBlitByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_A8:
-    case rUDO_BITMAP_ARGB4444:
-        StretchBlitByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapRGB565::StretchBlit");
 }
 
 void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -332,43 +331,10 @@ void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkA
                                          unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
                                          unsigned int uiFlags, unsigned char ubAlpha)
 {
-    const rUDO_StretchCall kCall = {this,       pkSource,    pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX,  uiSrcY,
-                                    uiDstWidth, uiDstHeight, iDstX,   iDstY,      uiFlags,     ubAlpha, 0};
-    if (!rUDO_StretchHasSource(kCall))
-        return;
-    switch (pkSource->GetType())
-    {
-    case rUDO_BITMAP_RGB32RLE8:
-    case rUDO_BITMAP_RGB32RLE16:
-        rUDO_StretchRunLength(kCall, rUDO_RLEBlit_RGB565, true, "rUDO_BitmapRGB565::StretchBlitAlpha");
-        return;
-    case rUDO_BITMAP_ARGB32:
-        if (kCall.OwnAlpha() && UseOptimizedLoops())
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip,
-                              &neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip);
-        else
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB565: // the alpha bitmap's bytes are the A8 plane, whatever its type
-        if (pkAlpha == nullptr)
-            return;
-        if (UseOptimizedLoops())
-            rUDO_StretchLoops(kCall, &neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip,
-                              &neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip);
-        else
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_RGB32:
-    case rUDO_BITMAP_A8:
-        if (pkAlpha != nullptr)
-            StretchBlitAlphaByTemplate(kCall);
-        return;
-    case rUDO_BITMAP_ARGB4444: // its own alpha, or any other bitmap read as A8
-        StretchBlitAlphaByTemplate(kCall);
-        return;
-    default:
-        return;
-    }
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapRGB565::StretchBlitAlpha");
 }
 
 void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall&)

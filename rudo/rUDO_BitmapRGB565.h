@@ -4,6 +4,7 @@
 #include "rudo/rUDO_Bitmap.h"
 
 struct rUDO_StretchCall;
+struct rUDO_StretchCase;
 
 struct rUDO_Case;
 struct rUDO_Draw;
@@ -101,10 +102,12 @@ private:
     template <unsigned int uiMode>
     static void BlitRunLength(const rUDO_Draw& rkDraw);
 
-    // The template route of StretchBlit and StretchBlitAlpha, for the pairs the stretch
-    // templates draw.
-    void StretchBlitByTemplate(const rUDO_StretchCall& rkCall);
-    void StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall);
+    // The scaled blits as case tables (rUDO_StretchRoutes.h), rows in order, and their
+    // template route.
+    static const rUDO_StretchCase ms_akStretchCases[];
+    static const rUDO_StretchCase ms_akStretchAlphaCases[];
+    static void StretchBlitByTemplate(const rUDO_StretchCall& rkCall);
+    static void StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall);
 };
 
 #endif

@@ -44,18 +44,9 @@ bool Prepare(const rUDO_StretchCall& rkCall, const rUDO_Bitmap* pkPlane, FrontEn
     rkArgs.clipH = unsigned(pkDst->GetClipY2() - pkDst->GetClipY1() + 1);
     return true;
 }
-}
 
-bool rUDO_StretchHasSource(const rUDO_StretchCall& rkCall)
+void RunLength(const rUDO_StretchCall& rkCall, rUDO_RLEBlit_t pfnBlit, const char* pcMethod)
 {
-    return rkCall.m_pkSrc != nullptr && rkCall.m_uiSrcWidth != 0 && rkCall.m_uiSrcHeight != 0;
-}
-
-void rUDO_StretchRunLength(const rUDO_StretchCall& rkCall, rUDO_RLEBlit_t pfnBlit, bool bAlphaBlit,
-                           const char* pcMethod)
-{
-    if (!rUDO_StretchHasSource(rkCall))
-        return;
     if (pfnBlit == nullptr)
     {
         CGUITrace::LogError(eC_String(pcMethod) + ": no run-length blit is installed; the image is not drawn.\n");
@@ -72,7 +63,7 @@ void rUDO_StretchRunLength(const rUDO_StretchCall& rkCall, rUDO_RLEBlit_t pfnBli
     // The block's size comes with the image's bitmap; any other bitmap of these type IDs
     // offers no bytes to decode.
     const rUDO_BitmapRLE* pkImage = dynamic_cast<const rUDO_BitmapRLE*>(pkSource);
-    unsigned int uiMode = bAlphaBlit ? rUDO_RLEBLIT_ALPHABLIT : 0;
+    unsigned int uiMode = rkCall.m_bAlphaCall ? rUDO_RLEBLIT_ALPHABLIT : 0;
     if (rkCall.m_ubAlpha != 255)
         uiMode |= rUDO_RLEBLIT_GLOBALALPHA;
     if (pBlock != nullptr)
@@ -83,13 +74,7 @@ void rUDO_StretchRunLength(const rUDO_StretchCall& rkCall, rUDO_RLEBlit_t pfnBli
     pkSource->Unlock(0, 0, 0, 0);
 }
 
-void rUDO_StretchTemplateMissing(const char* pcMethod)
-{
-    CGUITrace::LogError(eC_String(pcMethod) + ": no stretch template is built for this pair of formats yet; nothing "
-                                              "is drawn.\n");
-}
-
-bool rUDO_StretchFill(const rUDO_StretchCall& rkCall, neonloops_fill_t pfnFill, neonloops_fill_ag_t pfnFillAg)
+bool Fill(const rUDO_StretchCall& rkCall, neonloops_fill_t pfnFill, neonloops_fill_ag_t pfnFillAg)
 {
     const rUDO_Bitmap* pkSrc = rkCall.m_pkSrc;
     rUDO_Bitmap* pkDst = rkCall.m_pkDst;
@@ -113,8 +98,7 @@ bool rUDO_StretchFill(const rUDO_StretchCall& rkCall, neonloops_fill_t pfnFill, 
     return true;
 }
 
-void rUDO_StretchLoops(const rUDO_StretchCall& rkCall, rUDO_StretchFrontEndA_t pfnNearest,
-                       rUDO_StretchFrontEndA_t pfnBilinear)
+void Loops(const rUDO_StretchCall& rkCall, rUDO_FrontEndA_t pfnNearest, rUDO_FrontEndA_t pfnBilinear)
 {
     FrontEndArgs k;
     if (!Prepare(rkCall, nullptr, k))
@@ -125,8 +109,7 @@ void rUDO_StretchLoops(const rUDO_StretchCall& rkCall, rUDO_StretchFrontEndA_t p
         rkCall.m_uiSrcX & 0xFFFFu, rkCall.m_uiSrcY & 0xFFFFu, k.clipW, k.clipH);
 }
 
-void rUDO_StretchLoops(const rUDO_StretchCall& rkCall, rUDO_StretchFrontEndB_t pfnNearest,
-                       rUDO_StretchFrontEndB_t pfnBilinear)
+void Loops(const rUDO_StretchCall& rkCall, rUDO_FrontEndB_t pfnNearest, rUDO_FrontEndB_t pfnBilinear)
 {
     FrontEndArgs k;
     if (!Prepare(rkCall, nullptr, k))
@@ -137,8 +120,7 @@ void rUDO_StretchLoops(const rUDO_StretchCall& rkCall, rUDO_StretchFrontEndB_t p
         rkCall.m_uiSrcX & 0xFFFFu, rkCall.m_uiSrcY & 0xFFFFu, k.clipW, k.clipH, rkCall.m_ubAlpha);
 }
 
-void rUDO_StretchLoops(const rUDO_StretchCall& rkCall, rUDO_StretchFrontEndC_t pfnNearest,
-                       rUDO_StretchFrontEndC_t pfnBilinear)
+void Loops(const rUDO_StretchCall& rkCall, rUDO_FrontEndC_t pfnNearest, rUDO_FrontEndC_t pfnBilinear)
 {
     FrontEndArgs k;
     if (rkCall.m_pkAlpha == nullptr || !Prepare(rkCall, rkCall.m_pkAlpha, k))
@@ -148,4 +130,79 @@ void rUDO_StretchLoops(const rUDO_StretchCall& rkCall, rUDO_StretchFrontEndC_t p
         rkCall.m_pkSrc->GetPitch(), rkCall.m_pkAlpha->GetPitch(), k.dstX, k.dstY, rkCall.m_uiDstWidth,
         rkCall.m_uiDstHeight, rkCall.m_uiSrcWidth, rkCall.m_uiSrcHeight, rkCall.m_uiSrcX & 0xFFFFu,
         rkCall.m_uiSrcY & 0xFFFFu, k.clipW, k.clipH, rkCall.m_ubAlpha);
+}
+
+// The rUDO_ALPHA_ bits of the call's alpha bitmap.
+unsigned int AlphaBits(const rUDO_StretchCall& rkCall)
+{
+    const rUDO_Bitmap* pkAlpha = rkCall.m_pkAlpha;
+    if (pkAlpha == nullptr)
+        return rUDO_ALPHA_NULL;
+    unsigned int uiBits = pkAlpha == rkCall.m_pkSrc ? rUDO_ALPHA_SELF : 0;
+    switch (pkAlpha->GetType())
+    {
+    case rUDO_BITMAP_A8:
+        return uiBits | rUDO_ALPHA_A8;
+    case rUDO_BITMAP_ARGB32:
+        return uiBits | rUDO_ALPHA_ARGB32;
+    default:
+        return uiBits | rUDO_ALPHA_OTHER;
+    }
+}
+
+bool ConditionsHold(unsigned int uiConditions, const rUDO_StretchCall& rkCall)
+{
+    if ((uiConditions & rUDO_IF_LOOPS) != 0 && !rkCall.m_pkDst->UseOptimizedLoops())
+        return false;
+    if ((uiConditions & rUDO_IF_OPAQUE) != 0 && rkCall.m_ubAlpha != 255)
+        return false;
+    if ((uiConditions & rUDO_IF_BLEND) != 0 && rkCall.m_ubAlpha == 255)
+        return false;
+    return true;
+}
+} // namespace
+
+void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_StretchCall& rkCall,
+                     const char* pcMethod)
+{
+    if (rkCall.m_pkSrc == nullptr || rkCall.m_uiSrcWidth == 0 || rkCall.m_uiSrcHeight == 0)
+        return;
+    const unsigned int uiSource = rUDO_SourceBit(rkCall.m_pkSrc->GetType());
+    const unsigned int uiAlpha = AlphaBits(rkCall);
+    for (size_t i = 0; i < uiRows; ++i)
+    {
+        const rUDO_StretchCase& rkRow = pkRows[i];
+        if ((rkRow.m_uiSources & uiSource) == 0 || (rkRow.m_uiAlpha & uiAlpha) == 0 ||
+            !ConditionsHold(rkRow.m_uiConditions, rkCall))
+            continue;
+        const rUDO_StretchAction& rkAction = rkRow.m_kAction;
+        switch (rkAction.m_eKind)
+        {
+        case rUDO_StretchAction::RUNLENGTH:
+            RunLength(rkCall, *rkAction.m_ppfnRunLength, pcMethod);
+            return;
+        case rUDO_StretchAction::FILL:
+            if (Fill(rkCall, *rkAction.m_ppfnFill, *rkAction.m_ppfnFillAg))
+                return;
+            continue;
+        case rUDO_StretchAction::LOOPS_A:
+            Loops(rkCall, rkAction.m_apfnA[0], rkAction.m_apfnA[1]);
+            return;
+        case rUDO_StretchAction::LOOPS_B:
+            Loops(rkCall, rkAction.m_apfnB[0], rkAction.m_apfnB[1]);
+            return;
+        case rUDO_StretchAction::LOOPS_C:
+            Loops(rkCall, rkAction.m_apfnC[0], rkAction.m_apfnC[1]);
+            return;
+        case rUDO_StretchAction::TEMPLATE:
+            rkAction.m_pfnTemplate(rkCall);
+            return;
+        }
+    }
+}
+
+void rUDO_StretchTemplateMissing(const char* pcMethod)
+{
+    CGUITrace::LogError(eC_String(pcMethod) + ": no stretch template is built for this pair of formats yet; nothing "
+                                              "is drawn.\n");
 }
