@@ -1,6 +1,7 @@
 // The scaled loops against a plain reference: each sample at fxU0 + i * fxStepU and
 // fxV0 + j * fxStepV in closed form, the interior count worked out by its rule, every
 // channel interpolated apart with true floor divisions, then the loop's pixel formula.
+#include "tests/support/LoopNoise.h"
 #include "tests/support/PixelReference.h"
 
 #include "rudo/raster/loops.h"
@@ -176,18 +177,6 @@ const LoopCase& Loop(const std::string& name)
     return kLoops[0];
 }
 
-uint32_t LoadPixel(const unsigned char* p, unsigned bytes)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, p, bytes);
-    return v;
-}
-
-void StorePixel(unsigned char* p, unsigned bytes, uint32_t v)
-{
-    std::memcpy(p, &v, bytes);
-}
-
 // The k-bit fraction of a 16.16 position.
 int Fraction(uint32_t u, unsigned k)
 {
@@ -246,7 +235,7 @@ void Reference(const LoopCase& c, const Args& x)
     if (x.limitU < end || x.width == 0 || x.height == 0)
         return;
     const unsigned sb = c.srcBytes;
-    auto S = [&](uint32_t col, uint32_t row) { return LoadPixel(x.src + size_t(row) * x.srcPitch + col * sb, sb); };
+    auto S = [&](uint32_t col, uint32_t row) { return LoadLoopPixel(x.src + size_t(row) * x.srcPitch + col * sb, sb); };
     auto A = [&](uint32_t col, uint32_t row) { return uint32_t(x.alpha[size_t(row) * x.alphaPitch + col]); };
     const uint32_t n = Interior(x);
     const uint32_t last = x.limitU - 1;
@@ -283,34 +272,10 @@ void Reference(const LoopCase& c, const Args& x)
                     a = Interpolate(A(last, r), 0, A(last, r1), 0, 1, 8, -1, Fraction(v, 8));
             }
             unsigned char* d = x.dst + size_t(j) * x.dstPitch + size_t(i) * c.dstBytes;
-            StorePixel(d, c.dstBytes, c.ref->ref(LoadPixel(d, c.dstBytes), s, a, int(x.g), x.color));
+            StoreLoopPixel(d, c.dstBytes, c.ref->ref(LoadLoopPixel(d, c.dstBytes), s, a, int(x.g), x.color));
         }
     }
 }
-
-// Random bytes with the weight boundaries turning up often.
-class Noise
-{
-public:
-    explicit Noise(uint32_t seed) : m_kRng(seed) {}
-    uint32_t Byte()
-    {
-        static const uint32_t kEdges[] = {0, 1, 2, 3, 4, 11, 12, 127, 128, 251, 252, 254, 255};
-        const uint32_t r = m_kRng();
-        if (r % 4 == 0)
-            return kEdges[(r >> 8) % (sizeof kEdges / sizeof kEdges[0])];
-        return (r >> 8) & 255;
-    }
-    uint32_t Below(uint32_t n) { return n == 0 ? 0 : m_kRng() % n; }
-    void Fill(std::vector<unsigned char>& v)
-    {
-        for (unsigned char& b : v)
-            b = static_cast<unsigned char>(Byte());
-    }
-
-private:
-    std::mt19937 m_kRng;
-};
 
 // A memory image holding the three planes apart, with bytes before, between and after.
 struct Image
@@ -321,7 +286,7 @@ struct Image
 
 // Planes for a call: the source has `columns` x `rows` pixels, the destination the
 // call's rectangle; pitches gain up to 7 odd bytes.
-Image MakeImage(const LoopCase& c, Noise& noise, Args x, uint32_t columns, uint32_t rows)
+Image MakeImage(const LoopCase& c, LoopNoise& noise, Args x, uint32_t columns, uint32_t rows)
 {
     const unsigned bytes[3] = {c.dstBytes, c.srcBytes, c.alphaBytes};
     const uint32_t width[3] = {x.width, columns, columns};
@@ -390,7 +355,7 @@ TEST_F(StretchLoops, EveryScaledLoopHasItsReference)
 // column or a few beyond, sources with columns and rows past the limits.
 TEST_F(StretchLoops, EveryScaledLoopMatchesTheReferenceOnRandomRectangles)
 {
-    Noise noise(20261212);
+    LoopNoise noise(20261212);
     const uint32_t kSteps[] = {0, 1, 0x3000, 0x8000, 0xFFFF, 0x10000, 0x10001, 0x18000, 0x2A000};
     for (const LoopCase& c : kLoops)
     {
@@ -433,7 +398,7 @@ TEST_F(StretchLoops, GuardRefusesARowReachingPastTheLimit)
     {
         for (uint32_t limitU : {19u, 20u})
         {
-            Noise noise(3);
+            LoopNoise noise(3);
             Args x{};
             x.width = 10;
             x.height = 2;
@@ -493,7 +458,7 @@ TEST_F(StretchLoops, ZeroStepAtTheLastColumnReadsNoFurther)
     {
         if (!c.bilinear)
             continue;
-        Noise noise(11);
+        LoopNoise noise(11);
         Args x{};
         x.width = 9;
         x.height = 3;
@@ -514,7 +479,7 @@ TEST_F(StretchLoops, RowsStayInsideTheRectangle)
 {
     for (const LoopCase& c : kLoops)
     {
-        Noise noise(5);
+        LoopNoise noise(5);
         Args x{};
         x.width = 3;
         x.height = 1;
@@ -578,17 +543,17 @@ TEST_F(StretchLoops, HandWorkedPixelsComeOutExactly)
         const LoopCase& c = Loop(e.loop);
         std::vector<unsigned char> dst(kWidth * 4), src(kWidth * 4 * 2), alpha(kWidth * 2);
         for (unsigned i = 0; i < kWidth; ++i)
-            StorePixel(&dst[i * c.dstBytes], c.dstBytes, e.d);
+            StoreLoopPixel(&dst[i * c.dstBytes], c.dstBytes, e.d);
         for (unsigned i = 0; i < kWidth * 2; ++i)
         {
-            StorePixel(&src[i * c.srcBytes], c.srcBytes, e.s);
+            StoreLoopPixel(&src[i * c.srcBytes], c.srcBytes, e.s);
             alpha[i] = static_cast<unsigned char>(e.a);
         }
         // two source rows of 24 pixels, sampled at 1.5x with fractions everywhere
         c.call({dst.data(), src.data(), alpha.data(), kWidth * c.dstBytes, kWidth * c.srcBytes, kWidth, kWidth / 2,
                 1, 0x1800, 0x4000, 0x18000, 0, kWidth, 2, e.color, e.g});
         for (unsigned i = 0; i < kWidth / 2; ++i)
-            EXPECT_EQ(e.expected, LoadPixel(&dst[i * c.dstBytes], c.dstBytes)) << e.loop << " pixel " << i;
+            EXPECT_EQ(e.expected, LoadLoopPixel(&dst[i * c.dstBytes], c.dstBytes)) << e.loop << " pixel " << i;
     }
 }
 
