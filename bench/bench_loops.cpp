@@ -230,7 +230,7 @@ struct Group
     {#name,          neonloops_format_##dst.pixelBytes, BENCH_IS_FILL_##kind, &g_pDst_##dst,                           \
      BENCH_##kind(neonloops_##name, dst, src), PeerOf(#name)},
 #define BENCH_NO_GROUP(name, kind, dst, src)
-const Group kGroups[] = {NEONLOOPS_LIST(BENCH_GROUP, BENCH_NO_GROUP)};
+const Group kGroups[] = {NEONLOOPS_LIST_UNSCALED(BENCH_GROUP, BENCH_NO_GROUP)};
 
 void Run(benchmark::State& state, void (*work)())
 {
@@ -316,11 +316,149 @@ void PrintRatios(const RatioReporter& reporter)
     }
 }
 
+// ---- Scaled loops ----
+//
+// The stretch loops through their clipping front ends onto the whole 800x480 RGB565 screen,
+// from a source twice as small (up by 2) or 1/0.6 times as large (down to 0.6), beside
+// pixman scaling the same source by a transform with the same filter.
+
+struct StretchSource
+{
+    unsigned width, height;
+    unsigned char* rgb565;
+    unsigned char* argb32;
+    unsigned char* alpha;
+    pixman_image_t* pk565;
+    pixman_image_t* pk8888;
+    pixman_image_t* pkAlpha;
+};
+
+StretchSource g_kUp, g_kDown;
+
+pixman_image_t* SourceImage(pixman_format_code_t format, unsigned char* bits, unsigned w, unsigned h,
+                            unsigned bytesPerPixel)
+{
+    return pixman_image_create_bits(format, int(w), int(h), reinterpret_cast<uint32_t*>(bits),
+                                    int(w * bytesPerPixel));
+}
+
+void MakeStretchSource(StretchSource& k, unsigned w, unsigned h, std::mt19937& rng)
+{
+    k.width = w;
+    k.height = h;
+    k.rgb565 = Allocate(size_t(w) * h * 2, rng);
+    k.argb32 = Allocate(size_t(w) * h * 4, rng);
+    k.alpha = Allocate(size_t(w) * h, rng);
+    k.pk565 = SourceImage(PIXMAN_r5g6b5, k.rgb565, w, h, 2);
+    k.pk8888 = SourceImage(PIXMAN_a8r8g8b8, k.argb32, w, h, 4);
+    k.pkAlpha = SourceImage(PIXMAN_a8, k.alpha, w, h, 1);
+}
+
+void SetUpStretch()
+{
+    std::mt19937 rng(2);
+    MakeStretchSource(g_kUp, kWidth / 2, kHeight / 2, rng);
+    MakeStretchSource(g_kDown, 1334, 800, rng);
+}
+
+// pixman's scaled composite: every image of the call sampled through the same scale.
+void PixmanStretch(const StretchSource& k, pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, bool bilinear)
+{
+    pixman_transform_t t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(double(k.width) / kWidth),
+                                pixman_double_to_fixed(double(k.height) / kHeight));
+    const pixman_filter_t filter = bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST;
+    for (pixman_image_t* image : {src, mask})
+    {
+        if (image == nullptr)
+            continue;
+        pixman_image_set_transform(image, &t);
+        pixman_image_set_filter(image, filter, nullptr, 0);
+    }
+    Composite(op, src, mask, g_pkDst565);
+}
+
+struct StretchGroup
+{
+    std::string name;
+    void (*loop)(const StretchSource& k, bool bilinear);
+    void (*peer)(const StretchSource& k, bool bilinear);
+};
+
+const StretchGroup kStretchGroups[] = {
+    {"rgb565_rgb565",
+     [](const StretchSource& k, bool bilinear)
+     {
+         (bilinear ? neonloops_stretchblit_bilinear_rgb565_rgb565_clip : neonloops_stretchblit_nearest_rgb565_rgb565_clip)(
+             g_pDst_rgb565, k.rgb565, kWidth * 2, k.width * 2, 0, 0, kWidth, kHeight, k.width, k.height, 0, 0, kWidth,
+             kHeight);
+     },
+     [](const StretchSource& k, bool bilinear) { PixmanStretch(k, PIXMAN_OP_SRC, k.pk565, nullptr, bilinear); }},
+    {"rgb565_rgb565a8_as_ag",
+     [](const StretchSource& k, bool bilinear)
+     {
+         (bilinear ? neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip
+                   : neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip)(
+             g_pDst_rgb565, k.rgb565, k.alpha, kWidth * 2, k.width * 2, k.width, 0, 0, kWidth, kHeight, k.width,
+             k.height, 0, 0, kWidth, kHeight, 255);
+     },
+     [](const StretchSource& k, bool bilinear) { PixmanStretch(k, PIXMAN_OP_OVER, k.pk565, k.pkAlpha, bilinear); }},
+    {"rgb565_argb32_as_ag",
+     [](const StretchSource& k, bool bilinear)
+     {
+         (bilinear ? neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip
+                   : neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip)(
+             g_pDst_rgb565, k.argb32, kWidth * 2, k.width * 4, 0, 0, kWidth, kHeight, k.width, k.height, 0, 0, kWidth,
+             kHeight, 255);
+     },
+     [](const StretchSource& k, bool bilinear) { PixmanStretch(k, PIXMAN_OP_OVER, k.pk8888, nullptr, bilinear); }},
+};
+
+struct StretchRun
+{
+    const StretchGroup* group;
+    const StretchSource* source;
+    bool bilinear;
+    bool peer;
+};
+
+void RunStretch(benchmark::State& state, StretchRun run)
+{
+    for (auto _ : state)
+    {
+        (run.peer ? run.group->peer : run.group->loop)(*run.source, run.bilinear);
+        benchmark::ClobberMemory();
+    }
+}
+
+std::string StretchName(const StretchGroup& group, bool down, bool bilinear)
+{
+    return "stretch_" + std::string(bilinear ? "bilinear_" : "nearest_") + group.name + (down ? "/down0.6" : "/up2");
+}
+
+void PrintStretchRatios(const RatioReporter& reporter)
+{
+    std::printf("\nScaled loops onto RGB565 %ux%u (times in microseconds)\n", kWidth, kHeight);
+    std::printf("%-46s %9s %9s %12s\n", "loop", "loop", "pixman", "loop/pixman");
+    for (const StretchGroup& group : kStretchGroups)
+        for (bool bilinear : {false, true})
+            for (bool down : {false, true})
+            {
+                const std::string name = StretchName(group, down, bilinear);
+                const double loop = reporter.Time(name, "loop");
+                const double peer = reporter.Time(name, "pixman");
+                if (loop == 0.0)
+                    continue;
+                std::printf("%-46s %9.1f %9.1f %12.2f\n", name.c_str(), loop, peer, peer > 0.0 ? loop / peer : 0.0);
+            }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     SetUp();
+    SetUpStretch();
     for (const Group& group : kGroups)
     {
         const std::string name = group.name;
@@ -333,12 +471,26 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((name + "/pixman").c_str(), Run, group.peer)
                 ->Unit(benchmark::kMicrosecond);
     }
+    for (const StretchGroup& group : kStretchGroups)
+        for (bool bilinear : {false, true})
+            for (bool down : {false, true})
+            {
+                const StretchSource* source = down ? &g_kDown : &g_kUp;
+                const std::string name = StretchName(group, down, bilinear);
+                benchmark::RegisterBenchmark((name + "/loop").c_str(), RunStretch,
+                                             StretchRun{&group, source, bilinear, false})
+                    ->Unit(benchmark::kMicrosecond);
+                benchmark::RegisterBenchmark((name + "/pixman").c_str(), RunStretch,
+                                             StretchRun{&group, source, bilinear, true})
+                    ->Unit(benchmark::kMicrosecond);
+            }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter);
+    PrintStretchRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "rudo/rUDO_BitmapA8.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
 
 #include "rudo/rUDO_BitmapMix.h"
@@ -226,4 +228,50 @@ unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned in
 {
     return rUDO_DrawDebugGlyph<unsigned char>(*this, ubCharacter, uiX, uiY, static_cast<unsigned char>(uiColor),
                                               nullptr);
+}
+
+// ---- Scaled blits ----
+
+// A one-pixel A8 source is filled where the loops are on; A8 and RGB32 sources go to the
+// templates; nothing else is drawn onto A8.
+const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_a8, &neonloops_fill_a8_ag)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// The alpha bitmap is read as A8 whatever its type; the sources have no alpha of their own.
+const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
+void rUDO_BitmapA8::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapA8::StretchBlit");
+}
+
+void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                     unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                     unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapA8::StretchBlitAlpha");
+}
+
+void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlit");
+}
+
+void rUDO_BitmapA8::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlitAlpha");
 }

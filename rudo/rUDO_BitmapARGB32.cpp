@@ -1,6 +1,9 @@
 #include "rudo/rUDO_BitmapARGB32.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -110,4 +113,69 @@ void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, uns
     rUDO_Draw kDraw =
         rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
     rUDO_RunBlit(ms_akBlitColorCases, kDraw);
+}
+
+// ---- Scaled blits ----
+
+// ARGB32 sources on the loops: copied at alpha 255, blended by their alpha (scaled by
+// the global alpha) below it; RGB565 sources blended by the global alpha, passed also at
+// 255. ARGB4444 sources are not drawn.
+const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_argb32, &neonloops_fill_argb32_ag)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_clip,
+                       &neonloops_stretchblit_bilinear_argb32_argb32_clip)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_BLEND,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// An ARGB32 source's own alpha (no alpha bitmap, or the source itself) on the loops.
+const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
+void rUDO_BitmapARGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                    unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapARGB32::StretchBlit");
+}
+
+void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                         unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapARGB32::StretchBlitAlpha");
+}
+
+void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlit");
+}
+
+void rUDO_BitmapARGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlitAlpha");
 }

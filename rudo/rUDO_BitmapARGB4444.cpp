@@ -1,6 +1,9 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -109,4 +112,55 @@ void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, u
     rUDO_Draw kDraw =
         rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
     rUDO_RunBlit(ms_akBlitColorCases, kDraw);
+}
+
+// ---- Scaled blits ----
+
+// No loops write ARGB4444.
+const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// An ARGB32 source's own alpha or an ARGB32 or A8 alpha bitmap; RGB565 and ARGB4444
+// sources are not drawn.
+const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
+void rUDO_BitmapARGB4444::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                      unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                      unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                      unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapARGB4444::StretchBlit");
+}
+
+void rUDO_BitmapARGB4444::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                           unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                           unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                           unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapARGB4444::StretchBlitAlpha");
+}
+
+void rUDO_BitmapARGB4444::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapARGB4444::StretchBlit");
+}
+
+void rUDO_BitmapARGB4444::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapARGB4444::StretchBlitAlpha");
 }

@@ -1,6 +1,9 @@
 #include "rudo/rUDO_BitmapRGB32.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -106,4 +109,59 @@ void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsi
     rUDO_Draw kDraw =
         rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
     rUDO_RunBlit(ms_akBlitColorCases, kDraw);
+}
+
+// ---- Scaled blits ----
+
+// RGB565 sources take the ARGB32 destination's loop: the top byte moves as an alpha would.
+const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
+                       &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// Alpha bitmaps of ARGB32 or A8, an ARGB4444 source's own or any other (read as A8).
+const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
+void rUDO_BitmapRGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                   unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                   unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                   unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapRGB32::StretchBlit");
+}
+
+void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                        unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                        unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                        unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapRGB32::StretchBlitAlpha");
+}
+
+void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlit");
+}
+
+void rUDO_BitmapRGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlitAlpha");
 }

@@ -3,6 +3,9 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+struct rUDO_StretchCall;
+struct rUDO_StretchCase;
+
 struct rUDO_Case;
 
 // A bitmap of 0x00RRGGBB pixels. The top byte carries no colour; what writes it is
@@ -50,9 +53,30 @@ public:
     unsigned int DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
                                unsigned int uiColor) override;
 
+    // Scaled blits. By the source's type (and the alpha bitmap): a run-length image
+    // enlarged by whole factors; a one-pixel source of this format filled; where render
+    // state 29 is 1 and optimised loops exist for the pair, a clipping front end and its
+    // loop (the colour key plays no part there); otherwise the stretch templates. Pairs
+    // without a route, a source extent of 0, and an alpha bitmap missing where the source
+    // has no alpha of its own draw nothing (see rUDO_StretchRoutes.h).
+    void StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight, unsigned int uiSrcX,
+                     unsigned int uiSrcY, unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                     unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiColorKey) override;
+    void StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                          unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                          unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                          unsigned char ubAlpha) override;
+
 private:
     // The colour-mask blit as a case table (rUDO_Cases.h), rows in order.
     static const rUDO_Case ms_akBlitColorCases[];
+
+    // The scaled blits as case tables (rUDO_StretchRoutes.h), rows in order, and their
+    // template route.
+    static const rUDO_StretchCase ms_akStretchCases[];
+    static const rUDO_StretchCase ms_akStretchAlphaCases[];
+    static void StretchBlitByTemplate(const rUDO_StretchCall& rkCall);
+    static void StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall);
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "rudo/rUDO_BitmapRGB565.h"
 
+#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
@@ -270,4 +272,71 @@ unsigned int rUDO_BitmapRGB565::DebugFontChar(unsigned char ubCharacter, unsigne
 {
     return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
                                          g_kPerf_DebugText);
+}
+
+// ---- Scaled blits ----
+
+// The display's pairs on the loops. ARGB32 is copied opaque there: neither its alpha
+// nor the global alpha is applied.
+const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_rgb565, &neonloops_fill_rgb565_ag)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_rgb565_clip)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_BLEND,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565_ag_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_rgb565_ag_clip)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_argb32_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_argb32_clip)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+};
+
+// An ARGB32 source's own alpha on the loops; an RGB565 source with any alpha bitmap,
+// whose bytes the loops read as the A8 plane.
+const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, rUDO_IF_LOOPS,
+     rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip,
+                       &neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip)},
+    {rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, 0,
+     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+};
+
+void rUDO_BitmapRGB565::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
+                                    unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunStretch(ms_akStretchCases,
+                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
+                    "rUDO_BitmapRGB565::StretchBlit");
+}
+
+void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                         unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunStretch(ms_akStretchAlphaCases,
+                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                     iDstX, iDstY, uiFlags, ubAlpha, 0},
+                    "rUDO_BitmapRGB565::StretchBlitAlpha");
+}
+
+void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlit");
+}
+
+void rUDO_BitmapRGB565::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+{
+    rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlitAlpha");
 }

@@ -3,6 +3,7 @@
 
 #include "rudo/raster/loops_blit.h"
 #include "rudo/raster/loops_fill.h"
+#include "rudo/raster/loops_stretch.h"
 #include "rudo/raster/loops_vec.h"
 #include "rudo/raster/loops_walk.h"
 
@@ -16,6 +17,12 @@ using namespace NLoops;
 #define LOOPS_RUN_blitplane_ag RunBlitPlaneAg
 #define LOOPS_RUN_blitcolor RunBlitColor
 #define LOOPS_RUN_blitcolor_ag RunBlitColorAg
+#define LOOPS_RUN_stretchblit RunStretch
+#define LOOPS_RUN_stretchblit_ag RunStretchAg
+#define LOOPS_RUN_stretchblitplane RunStretchPlane
+#define LOOPS_RUN_stretchblitplane_ag RunStretchPlaneAg
+#define LOOPS_RUN_stretchblitcolor RunStretchColor
+#define LOOPS_RUN_stretchblitcolor_ag RunStretchColorAg
 
 #define LOOPS_DEFINE(name, kind, dst, src, ...) const neonloops_##kind##_t name##_loop = &LOOPS_RUN_##kind<__VA_ARGS__>;
 #define LOOPS_DEFINE_NONE(name, kind, dst, src)

@@ -21,7 +21,10 @@ enum Alpha_t
     ALPHA_SOURCE, // each pixel's own alpha (ARGB32 alpha byte or A8 plane)
     ALPHA_GLOBAL, // one alpha for the whole rectangle
     ALPHA_BOTH,   // the pixel's alpha scaled by the global alpha
-    ALPHA_STORE   // no blend: the A8 plane becomes the destination's alpha
+    ALPHA_STORE,  // no blend: the A8 plane becomes the destination's alpha
+    // the pixel's alpha scaled by the global alpha, taken itself as the weight (0 to 255)
+    // instead of its weight9: the bilinear stretches of ARGB32 sources blend so
+    ALPHA_BOTH_UNEVEN
 };
 
 // The alpha that picks the weight of one pixel (or of the U16 lanes of a register): its
@@ -29,7 +32,7 @@ enum Alpha_t
 template <Alpha_t kAlpha>
 inline uint32_t PixelAlpha(uint32_t a, uint32_t globalWeight9)
 {
-    if constexpr (kAlpha == ALPHA_BOTH)
+    if constexpr (kAlpha == ALPHA_BOTH || kAlpha == ALPHA_BOTH_UNEVEN)
         return combined_alpha(globalWeight9, a);
     else
         return a;
@@ -38,10 +41,29 @@ inline uint32_t PixelAlpha(uint32_t a, uint32_t globalWeight9)
 template <Alpha_t kAlpha>
 inline NVec::Vec128 PixelAlpha(NVec::Vec128 a, NVec::Vec128 globalWeight9)
 {
-    if constexpr (kAlpha == ALPHA_BOTH)
+    if constexpr (kAlpha == ALPHA_BOTH || kAlpha == ALPHA_BOTH_UNEVEN)
         return NVec::Combined(globalWeight9, a);
     else
         return a;
+}
+
+// The blend weight of a pixel's (combined) alpha: its weight9, or the alpha itself.
+template <Alpha_t kAlpha>
+inline uint32_t PixelWeight(uint32_t a)
+{
+    if constexpr (kAlpha == ALPHA_BOTH_UNEVEN)
+        return a;
+    else
+        return weight9(a);
+}
+
+template <Alpha_t kAlpha>
+inline NVec::Vec128 PixelWeight(NVec::Vec128 a)
+{
+    if constexpr (kAlpha == ALPHA_BOTH_UNEVEN)
+        return a;
+    else
+        return NVec::Weight9(a);
 }
 
 // Same format, no blend. A destination row that starts inside its source row is walked
@@ -158,7 +180,7 @@ struct Rgb565FromArgb32
             Store16(d, mix_rgb565_argb32(Load16(d), p, m_uiGlobal));
         else
             Store16(d, mix_rgb565_argb32(Load16(d), p,
-                                         weight9(PixelAlpha<kAlpha>(p >> 24, m_uiGlobal))));
+                                         PixelWeight<kAlpha>(PixelAlpha<kAlpha>(p >> 24, m_uiGlobal))));
     }
     void Block(unsigned char* d, const unsigned char* s, const unsigned char*) const
     {
@@ -175,7 +197,7 @@ struct Rgb565FromArgb32
             if constexpr (kAlpha == ALPHA_GLOBAL)
                 w = m_kGlobal;
             else
-                w = NVec::Weight9(PixelAlpha<kAlpha>(c.a, m_kGlobal));
+                w = PixelWeight<kAlpha>(PixelAlpha<kAlpha>(c.a, m_kGlobal));
             NVec::Store(d, NVec::Mix565Argb32(NVec::Load(d), c, w));
         }
     }
@@ -202,7 +224,7 @@ struct Argb32FromArgb32
         if constexpr (kAlpha == ALPHA_GLOBAL)
             w = m_uiGlobal;
         else
-            w = weight9(PixelAlpha<kAlpha>(p >> 24, m_uiGlobal));
+            w = PixelWeight<kAlpha>(PixelAlpha<kAlpha>(p >> 24, m_uiGlobal));
         Store32(d, mix_argb32(Load32(d), p, w));
     }
     void Block(unsigned char* d, const unsigned char* s, const unsigned char*) const
@@ -217,10 +239,11 @@ struct Argb32FromArgb32
         {
             // alphas and weights stay below 65536 in U32 lanes, so U16 products do
             NVec::Vec128 a = NVec::ShrU32<24>(p);
-            if constexpr (kAlpha == ALPHA_BOTH)
+            if constexpr (kAlpha == ALPHA_BOTH || kAlpha == ALPHA_BOTH_UNEVEN)
                 a = NVec::ShrU32<8>(NVec::MulLoU16(a, m_kGlobal32));
-            const NVec::Vec128 w =
-                NVec::And(NVec::AddU32(a, NVec::SplatU32(1)), NVec::SplatU32(0xFFFFFFFEu));
+            NVec::Vec128 w = a;
+            if constexpr (kAlpha != ALPHA_BOTH_UNEVEN)
+                w = NVec::And(NVec::AddU32(a, NVec::SplatU32(1)), NVec::SplatU32(0xFFFFFFFEu));
             NVec::Store(d, NVec::MixPixels32(NVec::Load(d), target, w));
         }
     }

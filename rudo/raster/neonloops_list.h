@@ -8,7 +8,8 @@
 // of a kind also brings the kind's walk (loops_walk.h, loops.cpp) and its call in the
 // tests and the benchmark.
 //
-// NEONLOOPS_LIST(LOOP, SLOT) calls, per entry, in table order:
+// NEONLOOPS_LIST(LOOP, SLOT) calls, per entry, in table order (the unscaled entries of
+// NEONLOOPS_LIST_UNSCALED, then the scaled ones of NEONLOOPS_LIST_SCALED):
 //   LOOP(name, kind, dst, src, Op)  an entry with its loop: Op is the operation type the
 //                                   loop walks (loops_walk.h); it may hold commas, so a
 //                                   LOOP macro takes it as its variable arguments
@@ -32,7 +33,7 @@ constexpr neonloops_format_t neonloops_format_argb32 = {4, 0};
 constexpr neonloops_format_t neonloops_format_rgb32 = {4, 0};
 constexpr neonloops_format_t neonloops_format_rgb565a8 = {2, 1};
 
-#define NEONLOOPS_LIST(LOOP, SLOT)                                                                         \
+#define NEONLOOPS_LIST_UNSCALED(LOOP, SLOT)                                                                \
     LOOP(fill_a8, fill, a8, none, Fill<A8, false>)                                                         \
     LOOP(fill_a8_ag, fill_ag, a8, none, Fill<A8, true>)                                                    \
     LOOP(fill_rgb565, fill, rgb565, none, Fill<Rgb565, false>)                                             \
@@ -62,36 +63,42 @@ constexpr neonloops_format_t neonloops_format_rgb565a8 = {2, 1};
     LOOP(blit_argb32_rgb565_ag, blit_ag, argb32, rgb565, Argb32FromRgb565<ALPHA_GLOBAL>)                   \
     LOOP(blit_argb32_rgb565a8, blitplane, argb32, rgb565a8, Argb32FromRgb565<ALPHA_STORE>)                 \
     LOOP(blit_argb32_rgb565a8_as, blitplane, argb32, rgb565a8, Argb32FromRgb565<ALPHA_SOURCE>)             \
-    LOOP(blit_argb32_rgb565a8_as_ag, blitplane_ag, argb32, rgb565a8, Argb32FromRgb565<ALPHA_BOTH>)         \
-    SLOT(stretchblit_nearest_rgb565_rgb565, stretchblit, rgb565, rgb565)                                   \
-    SLOT(stretchblit_bilinear_rgb565_rgb565, stretchblit, rgb565, rgb565)                                  \
-    SLOT(stretchblit_nearest_rgb565_rgb565_ag, stretchblit_ag, rgb565, rgb565)                             \
-    SLOT(stretchblit_bilinear_rgb565_rgb565_ag, stretchblit_ag, rgb565, rgb565)                            \
-    SLOT(stretchblit_nearest_rgb565_argb32, stretchblit, rgb565, argb32)                                   \
-    SLOT(stretchblit_bilinear_rgb565_argb32, stretchblit, rgb565, argb32)                                  \
-    SLOT(stretchblit_nearest_rgb565_argb32_as_ag, stretchblit_ag, rgb565, argb32)                          \
-    SLOT(stretchblit_bilinear_rgb565_argb32_as_ag, stretchblit_ag, rgb565, argb32)                         \
-    SLOT(stretchblit_nearest_rgb565_rgb565a8_as_ag, stretchblitplane_ag, rgb565, rgb565a8)                 \
-    SLOT(stretchblit_bilinear_rgb565_rgb565a8_as_ag, stretchblitplane_ag, rgb565, rgb565a8)                \
-    SLOT(stretchblit_nearest_argb32_argb32, stretchblit, argb32, argb32)                                   \
-    SLOT(stretchblit_bilinear_argb32_argb32, stretchblit, argb32, argb32)                                  \
-    SLOT(stretchblit_nearest_argb32_argb32_as_ag, stretchblit_ag, argb32, argb32)                          \
-    SLOT(stretchblit_bilinear_argb32_argb32_as_ag, stretchblit_ag, argb32, argb32)                         \
-    SLOT(stretchblit_nearest_argb32_rgb565_ag, stretchblit_ag, argb32, rgb565)                             \
-    SLOT(stretchblit_bilinear_argb32_rgb565_ag, stretchblit_ag, argb32, rgb565)                            \
-    SLOT(stretchblit_nearest_argb32_rgb565, stretchblit, argb32, rgb565)                                   \
-    SLOT(stretchblit_bilinear_argb32_rgb565, stretchblit, argb32, rgb565)                                  \
-    SLOT(stretchblit_nearest_argb32_rgb565a8, stretchblitplane, argb32, rgb565a8)                          \
-    SLOT(stretchblit_bilinear_argb32_rgb565a8, stretchblitplane, argb32, rgb565a8)                         \
-    SLOT(stretchblit_nearest_argb32_rgb565a8_as_ag, stretchblitplane_ag, argb32, rgb565a8)                 \
-    SLOT(stretchblit_bilinear_argb32_rgb565a8_as_ag, stretchblitplane_ag, argb32, rgb565a8)                \
-    SLOT(stretchblitcolor_nearest_rgb565_a8_ag, stretchblitcolor_ag, rgb565, a8)                           \
-    SLOT(stretchblitcolor_bilinear_rgb565_a8_ag, stretchblitcolor_ag, rgb565, a8)                          \
-    SLOT(stretchblitcolor_nearest_argb32_a8_ag, stretchblitcolor_ag, argb32, a8)                           \
-    SLOT(stretchblitcolor_bilinear_argb32_a8_ag, stretchblitcolor_ag, argb32, a8)                          \
-    SLOT(stretchblitcolor_nearest_rgb565_a8, stretchblitcolor, rgb565, a8)                                 \
-    SLOT(stretchblitcolor_bilinear_rgb565_a8, stretchblitcolor, rgb565, a8)                                \
-    SLOT(stretchblitcolor_nearest_argb32_a8, stretchblitcolor, argb32, a8)                                 \
-    SLOT(stretchblitcolor_bilinear_argb32_a8, stretchblitcolor, argb32, a8)
+    LOOP(blit_argb32_rgb565a8_as_ag, blitplane_ag, argb32, rgb565a8, Argb32FromRgb565<ALPHA_BOTH>)
+
+// The scaled entries (Nearest and Bilinear walks of loops_stretch.h).
+#define NEONLOOPS_LIST_SCALED(LOOP, SLOT)                                                                                                      \
+    LOOP(stretchblit_nearest_rgb565_rgb565, stretchblit, rgb565, rgb565, Nearest<Copy<2>>)                                                     \
+    LOOP(stretchblit_bilinear_rgb565_rgb565, stretchblit, rgb565, rgb565, Bilinear<Copy<2>, Lerp565<5>>)                                       \
+    LOOP(stretchblit_nearest_rgb565_rgb565_ag, stretchblit_ag, rgb565, rgb565, Nearest<Rgb565FromRgb565<ALPHA_GLOBAL>>)                        \
+    LOOP(stretchblit_bilinear_rgb565_rgb565_ag, stretchblit_ag, rgb565, rgb565, Bilinear<Rgb565FromRgb565<ALPHA_GLOBAL>, Lerp565<5>>)          \
+    LOOP(stretchblit_nearest_rgb565_argb32, stretchblit, rgb565, argb32, Nearest<Rgb565FromArgb32<ALPHA_NONE>>)                                \
+    LOOP(stretchblit_bilinear_rgb565_argb32, stretchblit, rgb565, argb32, Bilinear<Rgb565FromArgb32<ALPHA_NONE>, LerpArgb32>)                  \
+    LOOP(stretchblit_nearest_rgb565_argb32_as_ag, stretchblit_ag, rgb565, argb32, Nearest<Rgb565FromArgb32<ALPHA_BOTH>>)                       \
+    LOOP(stretchblit_bilinear_rgb565_argb32_as_ag, stretchblit_ag, rgb565, argb32, Bilinear<Rgb565FromArgb32<ALPHA_BOTH_UNEVEN>, LerpArgb32>)  \
+    LOOP(stretchblit_nearest_rgb565_rgb565a8_as_ag, stretchblitplane_ag, rgb565, rgb565a8, Nearest<Rgb565FromRgb565<ALPHA_BOTH>>)              \
+    LOOP(stretchblit_bilinear_rgb565_rgb565a8_as_ag, stretchblitplane_ag, rgb565, rgb565a8, Bilinear<Rgb565FromRgb565<ALPHA_BOTH>, Lerp565<6>>) \
+    LOOP(stretchblit_nearest_argb32_argb32, stretchblit, argb32, argb32, Nearest<Copy<4>>)                                                     \
+    LOOP(stretchblit_bilinear_argb32_argb32, stretchblit, argb32, argb32, Bilinear<Copy<4>, LerpArgb32>)                                       \
+    LOOP(stretchblit_nearest_argb32_argb32_as_ag, stretchblit_ag, argb32, argb32, Nearest<Argb32FromArgb32<ALPHA_BOTH>>)                       \
+    LOOP(stretchblit_bilinear_argb32_argb32_as_ag, stretchblit_ag, argb32, argb32, Bilinear<Argb32FromArgb32<ALPHA_BOTH_UNEVEN>, LerpArgb32>)  \
+    LOOP(stretchblit_nearest_argb32_rgb565_ag, stretchblit_ag, argb32, rgb565, Nearest<Argb32FromRgb565<ALPHA_GLOBAL>>)                        \
+    LOOP(stretchblit_bilinear_argb32_rgb565_ag, stretchblit_ag, argb32, rgb565, Bilinear<Argb32FromRgb565<ALPHA_GLOBAL>, Lerp565<5>>)          \
+    LOOP(stretchblit_nearest_argb32_rgb565, stretchblit, argb32, rgb565, Nearest<Argb32FromRgb565<ALPHA_NONE>>)                                \
+    LOOP(stretchblit_bilinear_argb32_rgb565, stretchblit, argb32, rgb565, Bilinear<Argb32FromRgb565<ALPHA_NONE>, Lerp565<5>>)                  \
+    LOOP(stretchblit_nearest_argb32_rgb565a8, stretchblitplane, argb32, rgb565a8, Nearest<Argb32FromRgb565<ALPHA_STORE>>)                      \
+    LOOP(stretchblit_bilinear_argb32_rgb565a8, stretchblitplane, argb32, rgb565a8, Bilinear<Argb32FromRgb565<ALPHA_STORE>, Lerp565<5>>)        \
+    LOOP(stretchblit_nearest_argb32_rgb565a8_as_ag, stretchblitplane_ag, argb32, rgb565a8, Nearest<Argb32FromRgb565<ALPHA_BOTH>>)              \
+    LOOP(stretchblit_bilinear_argb32_rgb565a8_as_ag, stretchblitplane_ag, argb32, rgb565a8, Bilinear<Argb32FromRgb565<ALPHA_BOTH>, Lerp565<5>>) \
+    LOOP(stretchblitcolor_nearest_rgb565_a8_ag, stretchblitcolor_ag, rgb565, a8, Nearest<MaskRgb565<MASK_GLOBAL_RAW>>)                         \
+    LOOP(stretchblitcolor_bilinear_rgb565_a8_ag, stretchblitcolor_ag, rgb565, a8, Bilinear<MaskRgb565<MASK_GLOBAL>, LerpA8>)                   \
+    LOOP(stretchblitcolor_nearest_argb32_a8_ag, stretchblitcolor_ag, argb32, a8, Nearest<ColorArgb32<true>>)                                   \
+    LOOP(stretchblitcolor_bilinear_argb32_a8_ag, stretchblitcolor_ag, argb32, a8, Bilinear<ColorArgb32<true>, LerpA8>)                         \
+    LOOP(stretchblitcolor_nearest_rgb565_a8, stretchblitcolor, rgb565, a8, Nearest<MaskRgb565<MASK_EVEN>>)                                     \
+    LOOP(stretchblitcolor_bilinear_rgb565_a8, stretchblitcolor, rgb565, a8, Bilinear<MaskRgb565<MASK_PLAIN>, LerpA8>)                          \
+    LOOP(stretchblitcolor_nearest_argb32_a8, stretchblitcolor, argb32, a8, Nearest<ColorArgb32<false>>)                                        \
+    LOOP(stretchblitcolor_bilinear_argb32_a8, stretchblitcolor, argb32, a8, Bilinear<ColorArgb32<false>, LerpA8>)
+
+
+#define NEONLOOPS_LIST(LOOP, SLOT) NEONLOOPS_LIST_UNSCALED(LOOP, SLOT) NEONLOOPS_LIST_SCALED(LOOP, SLOT)
 
 #endif

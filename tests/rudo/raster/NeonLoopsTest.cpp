@@ -1,5 +1,6 @@
 // The optimised loops against a plain reference written from the pixel formulas, channel
 // by channel with true floor divisions, walked in the strict row and pixel order.
+#include "tests/support/LoopNoise.h"
 #include "tests/support/PixelReference.h"
 
 #include "rudo/raster/loops.h"
@@ -148,7 +149,7 @@ RefPixel_t ReferenceOf(const char* name)
      ReferenceOf(#name),                                                                           \
      CALL_##kind(neonloops_##name)},
 #define NO_LOOP_CASE(name, kind, dst, src)
-const std::vector<LoopCase> kLoops = {NEONLOOPS_LIST(LOOP_CASE, NO_LOOP_CASE)};
+const std::vector<LoopCase> kLoops = {NEONLOOPS_LIST_UNSCALED(LOOP_CASE, NO_LOOP_CASE)};
 
 const LoopCase& Loop(const std::string& name)
 {
@@ -159,18 +160,6 @@ const LoopCase& Loop(const std::string& name)
     }
     ADD_FAILURE() << "no loop " << name;
     return kLoops[0];
-}
-
-uint32_t LoadPixel(const unsigned char* p, unsigned bytes)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, p, bytes); // little-endian host: the low bytes of the word
-    return v;
-}
-
-void StorePixel(unsigned char* p, unsigned bytes, uint32_t v)
-{
-    std::memcpy(p, &v, bytes);
 }
 
 // The strict order: rows from the top, pixels from the left, each read then written.
@@ -188,38 +177,14 @@ void Reference(const LoopCase& c, const Args& x)
             unsigned char* d = x.dst + size_t(y) * x.dstPitch + size_t(i) * c.dstBytes;
             const uint32_t s =
                 c.srcBytes
-                    ? LoadPixel(x.src + size_t(y) * x.srcPitch + size_t(i) * c.srcBytes, c.srcBytes)
+                    ? LoadLoopPixel(x.src + size_t(y) * x.srcPitch + size_t(i) * c.srcBytes, c.srcBytes)
                     : 0;
             const uint32_t a =
-                c.alphaBytes ? LoadPixel(x.alpha + size_t(y) * x.alphaPitch + i, 1) : 0;
-            StorePixel(d, c.dstBytes, c.ref(LoadPixel(d, c.dstBytes), s, a, int(x.g), x.k));
+                c.alphaBytes ? LoadLoopPixel(x.alpha + size_t(y) * x.alphaPitch + i, 1) : 0;
+            StoreLoopPixel(d, c.dstBytes, c.ref(LoadLoopPixel(d, c.dstBytes), s, a, int(x.g), x.k));
         }
     }
 }
-
-// Random bytes with the weight boundaries turning up often.
-class Noise
-{
-public:
-    explicit Noise(uint32_t seed) : m_kRng(seed) {}
-    uint32_t Byte()
-    {
-        static const uint32_t kEdges[] = {0, 1, 2, 3, 4, 11, 12, 127, 128, 251, 252, 254, 255};
-        const uint32_t r = m_kRng();
-        if (r % 4 == 0)
-            return kEdges[(r >> 8) % (sizeof kEdges / sizeof kEdges[0])];
-        return (r >> 8) & 255;
-    }
-    uint32_t Below(uint32_t n) { return m_kRng() % n; }
-    void Fill(std::vector<unsigned char>& v)
-    {
-        for (unsigned char& b : v)
-            b = static_cast<unsigned char>(Byte());
-    }
-
-private:
-    std::mt19937 m_kRng;
-};
 
 class NeonLoops : public ::testing::Test
 {
@@ -277,7 +242,7 @@ TEST_F(NeonLoops, EmptyRectanglesTouchNoMemory)
 // odd and even in bytes, random pixels, alphas, global alphas and colours.
 TEST_F(NeonLoops, EveryLoopMatchesTheReferenceOnRandomRectangles)
 {
-    Noise noise(20240611);
+    LoopNoise noise(20240611);
     for (const LoopCase& c : kLoops)
     {
         for (unsigned width = 0; width <= 67; ++width)
@@ -326,7 +291,7 @@ TEST_F(NeonLoops, EveryLoopMatchesTheReferenceOnRandomRectangles)
 // pixels, by odd bytes and by a row. Each pixel must read what the pixels before it wrote.
 TEST_F(NeonLoops, OverlappingPlanesFollowTheStrictPixelOrder)
 {
-    Noise noise(7);
+    LoopNoise noise(7);
     const int kShifts[] = {-1000, -17, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 8, 17, 1000};
     for (const LoopCase& c : kLoops)
     {
@@ -440,16 +405,16 @@ TEST_F(NeonLoops, HandWorkedPixelsComeOutExactly)
         std::vector<unsigned char> dst(kWidth * c.dstBytes), src(kWidth * 4), alpha(kWidth);
         for (unsigned i = 0; i < kWidth; ++i)
         {
-            StorePixel(&dst[i * c.dstBytes], c.dstBytes, e.d);
+            StoreLoopPixel(&dst[i * c.dstBytes], c.dstBytes, e.d);
             if (c.srcBytes)
-                StorePixel(&src[i * c.srcBytes], c.srcBytes, e.s);
+                StoreLoopPixel(&src[i * c.srcBytes], c.srcBytes, e.s);
             alpha[i] = static_cast<unsigned char>(e.a);
         }
         c.call(Args{dst.data(), src.data(), alpha.data(), kWidth * c.dstBytes, kWidth * 4, kWidth,
                     kWidth, 1, e.g, e.k});
         for (unsigned i = 0; i < kWidth; ++i)
         {
-            EXPECT_EQ(e.expected, LoadPixel(&dst[i * c.dstBytes], c.dstBytes))
+            EXPECT_EQ(e.expected, LoadLoopPixel(&dst[i * c.dstBytes], c.dstBytes))
                 << e.loop << " d=" << std::hex << e.d << " s=" << e.s << " pixel " << std::dec << i;
         }
     }

@@ -1,0 +1,153 @@
+#ifndef RUDO_STRETCHROUTES_H
+#define RUDO_STRETCHROUTES_H
+
+#include "rudo/raster/neonloops.h"
+#include "rudo/raster/rUDO_RLEBlit.h"
+#include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_Cases.h"
+
+#include <cstddef>
+
+// The stretch entry points (StretchBlit, StretchBlitAlpha) of the pixel-format classes as
+// ordered tables of cases, like their fills and blits (rUDO_Cases.h): a row names the
+// source types and the alpha bitmaps it takes, the conditions that must hold and its
+// route; the first row that applies draws the call, and a call no row takes draws
+// nothing. The routes:
+//   run-length  a run-length image enlarged by the whole factors dstW / srcW and
+//               dstH / srcH (cut to 16 bits) through the destination format's blit slot;
+//               an empty slot is reported in one "ERROR: " line and nothing is drawn
+//   fill        a one-pixel source of the destination's format: the destination
+//               rectangle inside the clip rectangle filled with it (blended below
+//               alpha 255); the row applies only where render state 29 is 1, neither
+//               the bilinear filter nor the colour key is asked for, the source
+//               rectangle is one pixel inside the source and both fill entries are there
+//   loops       a clipping front end (nearest, or bilinear for rUDO_BLIT_BILINEAR) and
+//               its loop; the colour key plays no part. Nothing is drawn when the clip
+//               rectangle is empty or the source rectangle reaches outside the source
+//               (or, with an A8 plane, outside the alpha bitmap): the front ends never
+//               look at the source's size
+//   template    the class's stretch templates
+// A source extent of 0 draws nothing on every route.
+
+// One stretch call as the entry point received it.
+struct rUDO_StretchCall
+{
+    rUDO_Bitmap* m_pkDst;
+    rUDO_Bitmap* m_pkSrc;
+    rUDO_Bitmap* m_pkAlpha; // StretchBlitAlpha's alpha bitmap (may be null)
+    bool m_bAlphaCall;      // StretchBlitAlpha
+    unsigned int m_uiSrcWidth;
+    unsigned int m_uiSrcHeight;
+    unsigned int m_uiSrcX;
+    unsigned int m_uiSrcY;
+    unsigned int m_uiDstWidth;
+    unsigned int m_uiDstHeight;
+    int m_iDstX;
+    int m_iDstY;
+    unsigned int m_uiFlags;
+    unsigned char m_ubAlpha;
+    unsigned int m_uiColorKey;
+
+    bool Bilinear() const { return (m_uiFlags & rUDO_BLIT_BILINEAR) != 0; }
+};
+
+// Alpha bitmaps a row takes. A bitmap counts by its type, and also as the source's own
+// when it is the source itself.
+const unsigned int rUDO_ALPHA_NULL = 0x1;   // none (StretchBlit's rows take it)
+const unsigned int rUDO_ALPHA_SELF = 0x2;   // the source itself
+const unsigned int rUDO_ALPHA_A8 = 0x4;     // of type A8
+const unsigned int rUDO_ALPHA_ARGB32 = 0x8; // of type ARGB32
+const unsigned int rUDO_ALPHA_OTHER = 0x10; // of any other type
+const unsigned int rUDO_ALPHA_OWN = rUDO_ALPHA_NULL | rUDO_ALPHA_SELF; // the source's own alpha channel
+const unsigned int rUDO_ALPHA_GIVEN = rUDO_ALPHA_SELF | rUDO_ALPHA_A8 | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_OTHER;
+const unsigned int rUDO_ALPHA_ANY = rUDO_ALPHA_NULL | rUDO_ALPHA_GIVEN;
+
+// The clipping front ends by argument list (neonloops.h).
+typedef void (*rUDO_FrontEndA_t)(void*, const void*, unsigned int, unsigned int, int, int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int);
+typedef void (*rUDO_FrontEndB_t)(void*, const void*, unsigned int, unsigned int, int, int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
+                                 unsigned int);
+typedef void (*rUDO_FrontEndC_t)(void*, const void*, const void*, unsigned int, unsigned int, unsigned int, int, int,
+                                 unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int, unsigned int);
+
+// What a row draws with.
+struct rUDO_StretchAction
+{
+    enum Kind_t
+    {
+        RUNLENGTH, // m_ppfnRunLength: the blit slot
+        FILL,      // m_ppfnFill, m_ppfnFillAg: the fill entries
+        LOOPS_A,   // m_apfnA: the front ends without alpha
+        LOOPS_B,   // m_apfnB: with the global alpha (passed also when it is 255)
+        LOOPS_C,   // m_apfnC: with the alpha bitmap's bytes as the A8 plane and the global alpha
+        TEMPLATE   // m_pfnTemplate: the class's templates
+    };
+    Kind_t m_eKind;
+    rUDO_RLEBlit_t* m_ppfnRunLength;
+    neonloops_fill_t* m_ppfnFill;
+    neonloops_fill_ag_t* m_ppfnFillAg;
+    rUDO_FrontEndA_t m_apfnA[2]; // nearest, bilinear
+    rUDO_FrontEndB_t m_apfnB[2];
+    rUDO_FrontEndC_t m_apfnC[2];
+    void (*m_pfnTemplate)(const rUDO_StretchCall& rkCall);
+};
+
+inline constexpr rUDO_StretchAction rUDO_StretchRunLength(rUDO_RLEBlit_t* ppfnBlit)
+{
+    return {rUDO_StretchAction::RUNLENGTH, ppfnBlit, nullptr, nullptr, {}, {}, {}, nullptr};
+}
+
+inline constexpr rUDO_StretchAction rUDO_StretchFill(neonloops_fill_t* ppfnFill, neonloops_fill_ag_t* ppfnFillAg)
+{
+    return {rUDO_StretchAction::FILL, nullptr, ppfnFill, ppfnFillAg, {}, {}, {}, nullptr};
+}
+
+inline constexpr rUDO_StretchAction rUDO_StretchLoops(rUDO_FrontEndA_t pfnNearest, rUDO_FrontEndA_t pfnBilinear)
+{
+    return {rUDO_StretchAction::LOOPS_A, nullptr, nullptr, nullptr, {pfnNearest, pfnBilinear}, {}, {}, nullptr};
+}
+
+inline constexpr rUDO_StretchAction rUDO_StretchLoops(rUDO_FrontEndB_t pfnNearest, rUDO_FrontEndB_t pfnBilinear)
+{
+    return {rUDO_StretchAction::LOOPS_B, nullptr, nullptr, nullptr, {}, {pfnNearest, pfnBilinear}, {}, nullptr};
+}
+
+inline constexpr rUDO_StretchAction rUDO_StretchLoops(rUDO_FrontEndC_t pfnNearest, rUDO_FrontEndC_t pfnBilinear)
+{
+    return {rUDO_StretchAction::LOOPS_C, nullptr, nullptr, nullptr, {}, {}, {pfnNearest, pfnBilinear}, nullptr};
+}
+
+inline constexpr rUDO_StretchAction rUDO_StretchTemplate(void (*pfnTemplate)(const rUDO_StretchCall&))
+{
+    return {rUDO_StretchAction::TEMPLATE, nullptr, nullptr, nullptr, {}, {}, {}, pfnTemplate};
+}
+
+// One row of a table: source types (rUDO_SRC_ bits of rUDO_Cases.h), alpha bitmaps
+// (rUDO_ALPHA_ bits), conditions (rUDO_IF_LOOPS, rUDO_IF_OPAQUE, rUDO_IF_BLEND of
+// rUDO_Cases.h, all of which must hold) and the route.
+struct rUDO_StretchCase
+{
+    unsigned int m_uiSources;
+    unsigned int m_uiAlpha;
+    unsigned int m_uiConditions;
+    rUDO_StretchAction m_kAction;
+};
+
+// Draws the call by the first row that applies. pcMethod names the entry point in the
+// log ("rUDO_BitmapRGB565::StretchBlit").
+void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_StretchCall& rkCall,
+                     const char* pcMethod);
+
+template <size_t N>
+void rUDO_RunStretch(const rUDO_StretchCase (&akRows)[N], const rUDO_StretchCall& rkCall, const char* pcMethod)
+{
+    rUDO_RunStretch(akRows, N, rkCall, pcMethod);
+}
+
+// The template route until the stretch templates are built: one "ERROR: " line naming
+// the method, nothing drawn.
+void rUDO_StretchTemplateMissing(const char* pcMethod);
+
+#endif
