@@ -2,11 +2,15 @@
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Blit.h"
 #include "rudo/rUDO_Cases.h"
 #include "rudo/rUDO_ColorBlit.h"
 #include "rudo/rUDO_PixelA8_Access.h"
 #include "rudo/rUDO_PixelARGB32_Access.h"
 #include "rudo/rUDO_PixelARGB4444_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
+#include "rudo/rUDO_RunLengthDraw.h"
 
 namespace
 {
@@ -22,7 +26,78 @@ public:
 // Under an ARGB4444 mask the top byte is the pixel's alpha: the ARGB32 blend.
 template <class MaskPixel, class MaskAccess, class DstAccess>
 using MaskToRGB32 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned int, DstAccess>;
+
+template <class Pixel, class Access>
+using ToRGB32 = rUDO_Blit<Pixel, Pixel*, Access, unsigned int, unsigned int*, rUDO_PixelRGB32_Access>;
+typedef ToRGB32<unsigned int, rUDO_PixelRGB32_Access> FromRGB32_t;
+typedef ToRGB32<unsigned short, rUDO_PixelARGB4444_Access> FromARGB4444_t;
+typedef ToRGB32<unsigned short, rUDO_PixelRGB565_Access> FromRGB565_t;
+typedef ToRGB32<unsigned char, rUDO_PixelA8_Access> FromA8_t;
+
+// The blends of RGB32 and A8 sources leave the top byte 0; those of ARGB4444 and RGB565
+// sources read it as the pixel's alpha and store the result alpha there.
+typedef rUDO_BlendPixelOf<rUDO_PixelRGB32_Access> BlendPixel_t;
+typedef rUDO_MixLinearOf<rUDO_PixelARGB32_Access> MixLinear_t;
+typedef rUDO_MixLinearSrcAlphaOf<rUDO_PixelARGB32_Access> MixSrcAlpha_t;
+typedef rUDO_KeyOf<rUDO_PixelRGB32_Access> Key32_t;
+typedef rUDO_KeyOf<rUDO_PixelARGB4444_Access> Key4444_t;
+typedef rUDO_KeyOf<rUDO_PixelRGB565_Access> Key565_t;
+typedef rUDO_KeyOf<rUDO_PixelA8_Access> KeyA8_t;
+
+const char kBlitWithoutDecoder[] =
+    "rUDO_BitmapRGB32::Blit: no run-length blit is installed; the image is not drawn.\n";
+template <unsigned int uiMode>
+constexpr rUDO_CaseOperation_t RunLength = &rUDO_BlitRunLength<&rUDO_RLEBlit_RGB32, kBlitWithoutDecoder, uiMode>;
 }
+
+// The fill takes the pixels as opaque and leaves the top byte 0xFF; the optimised loops
+// treat them as ARGB32 words. Flag 0x1 keeps those out.
+const rUDO_Case rUDO_BitmapRGB32::ms_akFillCases[] = {
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_argb32},
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_argb32_ag},
+    {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
+     rUDO_Pixels(&rUDO_Blit<unsigned int, unsigned int*, rUDO_PixelRGB32_Access, unsigned int, unsigned int*,
+                            OpaqueRGB32_t>::Fill)},
+};
+
+// Only RGB565 and A8 sources without a colour key take the optimised loops; an A8 source
+// there is the coverage of the key's colour, not a grey. RGB32 and ARGB32 words are copied
+// whole at alpha 255.
+const rUDO_Case rUDO_BitmapRGB32::ms_akBlitCases[] = {
+    // Rows are moved: a blit within this bitmap may overlap itself.
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY,
+     rUDO_Pixels(&rUDO_MoveRect)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_INT,
+     rUDO_Pixels(&FromRGB32_t::Copy<rUDO_TopKept, Key32_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_INT,
+     rUDO_Pixels(&FromRGB32_t::Blend<BlendPixel_t, Key32_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_OPAQUE, &g_kPerf_Blit_INT, rUDO_Pixels(&FromRGB32_t::Copy<rUDO_TopKept>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_BLEND, &g_kPerf_Blit_INT, rUDO_Pixels(&FromRGB32_t::Blend<BlendPixel_t>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromARGB4444_t::Copy<rUDO_TopOpaque, Key4444_t>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromARGB4444_t::Blend<MixSrcAlpha_t, Key4444_t>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromARGB4444_t::Copy<rUDO_TopOpaque>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_BLEND, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromARGB4444_t::Blend<MixSrcAlpha_t>)},
+    {rUDO_SRC_RGB565, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromRGB565_t::Copy<rUDO_TopOpaque, Key565_t>)},
+    {rUDO_SRC_RGB565, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromRGB565_t::Blend<MixLinear_t, Key565_t>)},
+    {rUDO_SRC_RGB565, rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr, rUDO_LOOP_blit_argb32_rgb565},
+    {rUDO_SRC_RGB565, rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_rgb565_ag},
+    {rUDO_SRC_RGB565, rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromRGB565_t::Copy<rUDO_TopOpaque>)},
+    {rUDO_SRC_RGB565, rUDO_IF_BLEND, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromRGB565_t::Blend<MixLinear_t>)},
+    {rUDO_SRC_A8, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromA8_t::Copy<rUDO_TopClear, KeyA8_t>)},
+    {rUDO_SRC_A8, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromA8_t::Blend<BlendPixel_t, KeyA8_t>)},
+    {rUDO_SRC_A8, rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr, rUDO_LOOP_blitcolor_argb32_a8},
+    {rUDO_SRC_A8, rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
+    {rUDO_SRC_A8, rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromA8_t::Copy<rUDO_TopClear>)},
+    {rUDO_SRC_A8, rUDO_IF_BLEND, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromA8_t::Blend<BlendPixel_t>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLength<0>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLength<rUDO_RLEBLIT_GLOBALALPHA>)},
+};
 
 const rUDO_Case rUDO_BitmapRGB32::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
@@ -65,7 +140,27 @@ void rUDO_BitmapRGB32::DrawLine(const rUDO_Vector2&, const rUDO_Vector2&, unsign
 
 void rUDO_BitmapRGB32::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
 
-void rUDO_BitmapRGB32::FillRect(unsigned int, unsigned int, int, int, unsigned int, unsigned int) {}
+void rUDO_BitmapRGB32::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
+                                unsigned int uiFlags)
+{
+    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor, uiColor, uiFlags);
+    rUDO_RunFill(ms_akFillCases, kDraw);
+}
+
+void rUDO_BitmapRGB32::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+                            unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
+                            unsigned int uiColorKey)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_uiColorKey = uiColorKey;
+    // The optimised loops paint an A8 source as the coverage of the key's colour.
+    if (pkSource != nullptr && pkSource->GetType() == rUDO_BITMAP_A8)
+        kDraw.m_uiValue = ColorFromARGB(static_cast<unsigned char>(uiColorKey >> 24),
+                                        static_cast<unsigned char>(uiColorKey >> 16),
+                                        static_cast<unsigned char>(uiColorKey >> 8),
+                                        static_cast<unsigned char>(uiColorKey));
+    rUDO_RunBlit(ms_akBlitCases, kDraw);
+}
 
 void rUDO_BitmapRGB32::Clear(unsigned int uiColor)
 {

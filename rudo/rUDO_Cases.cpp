@@ -201,11 +201,18 @@ void rUDO_RunFill(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw)
     if ((rkDraw.m_uiFlags & rUDO_NOCLIP) == 0 &&
         !pkDst->ClipFillrect(rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_iDstX, rkDraw.m_iDstY))
         return;
-    if (pkDst->GetPixels() == nullptr ||
-        !pkDst->BoundFillrect(rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_iDstX, rkDraw.m_iDstY))
+    if (pkDst->GetPixels() == nullptr)
         return;
-    if (const rUDO_Case* pkRow = FirstCase(pkRows, uiRows, rkDraw))
-        Run(*pkRow, rkDraw);
+    const rUDO_Case* pkRow = FirstCase(pkRows, uiRows, rkDraw);
+    if (pkRow == nullptr)
+        return;
+    // As for a blit: a rectangle the clip leaves empty still runs the row's counter.
+    if (!pkDst->BoundFillrect(rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_iDstX, rkDraw.m_iDstY))
+    {
+        eDBG_PerfScope kTime(pkRow->m_ppkCounter != nullptr ? *pkRow->m_ppkCounter : nullptr);
+        return;
+    }
+    Run(*pkRow, rkDraw);
 }
 
 void rUDO_RunBlit(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw)
