@@ -25,7 +25,8 @@ typedef ToARGB4444<unsigned char, rUDO_PixelA8_Access> FromA8_t;
 
 typedef rUDO_MixLinearSrcAlphaOf<rUDO_PixelARGB4444_Access> MixSrcAlpha_t;
 typedef rUDO_KeyOf<rUDO_PixelARGB32_Access> Key32_t;
-typedef rUDO_KeyOf<rUDO_PixelRGB565_Access> Key565_t;
+// An RGB565 pixel against the whole key, unlike the display's own blit.
+typedef rUDO_KeyExact Key565_t;
 typedef rUDO_KeyOf<rUDO_PixelA8_Access> KeyA8_t;
 
 // An ARGB4444 source onto its own format compares its colour nibbles with the key's low

@@ -41,7 +41,8 @@ typedef rUDO_MixLinearOf<rUDO_PixelARGB32_Access> MixLinear_t;
 typedef rUDO_MixLinearSrcAlphaOf<rUDO_PixelARGB32_Access> MixSrcAlpha_t;
 typedef rUDO_KeyOf<rUDO_PixelRGB32_Access> Key32_t;
 typedef rUDO_KeyOf<rUDO_PixelARGB4444_Access> Key4444_t;
-typedef rUDO_KeyOf<rUDO_PixelRGB565_Access> Key565_t;
+// An RGB565 pixel against the whole key, unlike the display's own blit.
+typedef rUDO_KeyExact Key565_t;
 typedef rUDO_KeyOf<rUDO_PixelA8_Access> KeyA8_t;
 
 const char kBlitWithoutDecoder[] =

@@ -111,6 +111,11 @@ struct rUDO_NoKey
 {
     static bool Matches(uint32_t, uint32_t) { return false; }
 };
+// The whole key against the whole pixel: a key wider than the pixel never matches.
+struct rUDO_KeyExact
+{
+    static bool Matches(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == uiKey; }
+};
 template <class Access>
 struct rUDO_KeyOf
 {

@@ -1,0 +1,612 @@
+// FillRect and Blit of the ARGB32, ARGB4444 and RGB32 bitmaps against a per-pixel
+// reference that picks each member's case row literally, in table order, and applies the
+// pixel rules of PixelReference.h: over every source type, flag word, global alpha, render
+// state 29, source alpha flag and width around the loops' vector steps, with partial clips,
+// rectangles across every edge and guard bytes around every plane.
+#include "tests/support/PixelReference.h"
+#include "tests/support/TestBitmap.h"
+
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "rudo/rUDO_BitmapARGB32.h"
+#include "rudo/rUDO_BitmapARGB4444.h"
+#include "rudo/rUDO_BitmapRGB32.h"
+#include "rudo/rUDO_RenderState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace PixelRef;
+
+const unsigned int ARGB32 = rUDO_BITMAP_ARGB32;
+const unsigned int RGB32 = rUDO_BITMAP_RGB32;
+const unsigned int ARGB4444 = rUDO_BITMAP_ARGB4444;
+const unsigned int RGB565 = rUDO_BITMAP_RGB565;
+const unsigned int A8 = rUDO_BITMAP_A8;
+
+enum Counter_t
+{
+    COUNTER_NONE,
+    COUNTER_CPY,
+    COUNTER_INT,
+    COUNTER_RGB,
+    COUNTER_FILL,
+    COUNTERS
+};
+
+// One call as the reference sees it.
+struct Call_t
+{
+    unsigned int uiDst, uiSrc, uiFlags;
+    int A;           // the global alpha
+    bool bLoops;     // render state 29 is 1
+    bool bSrcAlpha;  // the source's HasAlpha
+    uint32_t uiKey;
+};
+
+// ---- Source values of the case tables ----
+
+uint32_t W565(uint32_t s)
+{
+    return Pack(Split565(s)); // alpha 255
+}
+
+uint32_t E4444(uint32_t s)
+{
+    return Pack(Split4444(s));
+}
+
+uint32_t Grey8(uint32_t v)
+{
+    return v * 0x010101u;
+}
+
+uint32_t Quad(uint32_t v)
+{
+    return v * 0x01010101u;
+}
+
+// A 0xAARRGGBB word narrowed to its high nibbles.
+uint32_t To4444(uint32_t c)
+{
+    return Pack4444(Split(c));
+}
+
+// ---- The loop table's arithmetic ----
+
+uint32_t LoopBlendBySource(uint32_t d, uint32_t s, int A)
+{
+    const int g9 = Loops::Weight9(A);
+    return Loops::MixArgb32(d, s, Loops::Weight9((g9 * int(s >> 24)) >> 8));
+}
+
+uint32_t LoopPaint(uint32_t d, uint32_t c, int m, int A)
+{
+    return Loops::MixArgb32All(d, c, Loops::Weight9(A == 255 ? m : Loops::Combined(A, m)));
+}
+
+// ---- The members' key compares ----
+
+bool Keyed(const Call_t& c, uint32_t s)
+{
+    switch (c.uiSrc)
+    {
+    case RGB565:
+    case A8:
+        return s == c.uiKey;
+    case ARGB4444:
+        return c.uiDst == ARGB4444 ? (s & 0xFFFu) == (c.uiKey & 0xFFFFu) : (s & 0xFFFu) == c.uiKey;
+    default:
+        return (s & 0xFFFFFFu) == c.uiKey;
+    }
+}
+
+// ---- The case tables, row by row ----
+// Each returns the new pixel over d for the source pixel s and sets the row's counter;
+// a source the member does not take leaves d and no counter. bKeyRow tells whether the
+// chosen row tests the key.
+
+struct Pick_t
+{
+    Counter_t eCounter = COUNTER_NONE;
+    bool bDrawn = true;
+    bool bKeyRow = false;
+};
+
+uint32_t RefARGB32(const Call_t& c, uint32_t d, uint32_t s, Pick_t& p)
+{
+    const bool bKey = (c.uiFlags & rUDO_BLIT_COLORKEY) != 0, bOpaque = c.A == 255, bNoFlags = c.uiFlags == 0;
+    p.bKeyRow = bKey;
+    switch (c.uiSrc)
+    {
+    case ARGB32:
+        if (bNoFlags && bOpaque && c.bLoops)
+            return p.eCounter = COUNTER_NONE, s; // row 1
+        if (bNoFlags && bOpaque)
+            return p.eCounter = COUNTER_CPY, s; // row 2
+        p.eCounter = COUNTER_INT;
+        if (bKey)
+            return Keyed(c, s) ? d : bOpaque ? s : ARGB32MixLinearSrcAlpha(d, s, c.A); // rows 3, 4
+        if (c.bLoops && !bOpaque)
+            return p.eCounter = COUNTER_NONE, LoopBlendBySource(d, s, c.A); // row 5
+        if (c.bLoops && c.bSrcAlpha)
+            return p.eCounter = COUNTER_NONE, LoopBlendBySource(d, s, 255); // row 6
+        if (c.bLoops)
+            return p.eCounter = COUNTER_NONE, s;                    // row 7
+        return bOpaque ? s : ARGB32MixLinearSrcAlpha(d, s, c.A); // rows 8, 9
+    case RGB32:
+        p.eCounter = COUNTER_RGB;
+        if (bKey && Keyed(c, s))
+            return d;
+        return bOpaque ? 0xFF000000u | s : ARGB32MixLinearSrcAlpha(d, s, c.A); // rows 10-13
+    case RGB565:
+        p.eCounter = COUNTER_RGB;
+        if (bKey)
+            return Keyed(c, s) ? d : bOpaque ? W565(s) : ARGB32MixLinear(d, W565(s), c.A); // rows 14, 15
+        if (c.bLoops && bOpaque && !c.bSrcAlpha)
+            return p.eCounter = COUNTER_NONE, Loops::Expand(s); // row 16
+        if (c.bLoops)
+            return p.eCounter = COUNTER_NONE, Loops::MixArgb32(d, Loops::Expand(s), Loops::Weight9(c.A)); // row 17
+        return bOpaque ? W565(s) : ARGB32MixLinear(d, W565(s), c.A); // rows 18, 19
+    case A8:
+        p.eCounter = COUNTER_RGB;
+        if (bKey && Keyed(c, s))
+            return d;
+        return bOpaque ? 0xFF000000u | Grey8(s) : ARGB32MixLinearSrcAlpha(d, Quad(s), c.A); // rows 20-23
+    default:
+        p.bDrawn = false;
+        return d;
+    }
+}
+
+uint32_t RefARGB4444(const Call_t& c, uint32_t d, uint32_t s, Pick_t& p)
+{
+    const bool bKey = (c.uiFlags & rUDO_BLIT_COLORKEY) != 0, bOpaque = c.A == 255;
+    p.bKeyRow = bKey;
+    uint32_t uiNarrow = 0; // the narrowed source of the blend rows
+    uint32_t uiOpaque = 0; // the stored value of the opaque rows
+    switch (c.uiSrc)
+    {
+    case ARGB4444:
+        p.eCounter = c.uiFlags == 0 && bOpaque ? COUNTER_CPY : COUNTER_INT; // row 1, rows 2-5
+        uiNarrow = uiOpaque = s;
+        break;
+    case RGB32:
+    case ARGB32:
+        p.eCounter = COUNTER_RGB;
+        uiNarrow = To4444(s);                  // Q(s)
+        uiOpaque = 0xF000u | To4444(s);        // N(s)
+        break;
+    case RGB565:
+        p.eCounter = COUNTER_RGB;
+        uiNarrow = uiOpaque = 0xF000u | To4444(W565(s)); // M(s)
+        break;
+    case A8:
+        p.eCounter = COUNTER_RGB;
+        uiNarrow = To4444(Quad(s));             // G4
+        uiOpaque = 0xF000u | To4444(Grey8(s)); // G3
+        break;
+    default:
+        p.bDrawn = false;
+        return d;
+    }
+    if (bKey && Keyed(c, s))
+        return d;
+    return bOpaque ? uiOpaque : ARGB4444MixLinearSrcAlpha(d, uiNarrow, c.A);
+}
+
+uint32_t RefRGB32(const Call_t& c, uint32_t d, uint32_t s, Pick_t& p)
+{
+    const bool bKey = (c.uiFlags & rUDO_BLIT_COLORKEY) != 0, bOpaque = c.A == 255;
+    p.bKeyRow = bKey;
+    switch (c.uiSrc)
+    {
+    case RGB32:
+    case ARGB32:
+        p.eCounter = c.uiFlags == 0 && bOpaque ? COUNTER_CPY : COUNTER_INT; // row 1, rows 2-5
+        if (bKey && Keyed(c, s))
+            return d;
+        return bOpaque ? s : RGB32BlendPixel(d, s, c.A);
+    case ARGB4444:
+        p.eCounter = COUNTER_RGB;
+        if (bKey && Keyed(c, s))
+            return d;
+        return bOpaque ? 0xFF000000u | E4444(s) : ARGB32MixLinearSrcAlpha(d, E4444(s), c.A); // rows 6-9
+    case RGB565:
+        p.eCounter = COUNTER_RGB;
+        if (bKey)
+            return Keyed(c, s) ? d : bOpaque ? W565(s) : ARGB32MixLinear(d, W565(s), c.A); // rows 10, 11
+        if (c.bLoops && bOpaque && !c.bSrcAlpha)
+            return p.eCounter = COUNTER_NONE, Loops::Expand(s); // row 12
+        if (c.bLoops)
+            return p.eCounter = COUNTER_NONE, Loops::MixArgb32(d, Loops::Expand(s), Loops::Weight9(c.A)); // row 13
+        return bOpaque ? W565(s) : ARGB32MixLinear(d, W565(s), c.A); // rows 14, 15
+    case A8:
+        p.eCounter = COUNTER_RGB;
+        if (bKey)
+            return Keyed(c, s) ? d : bOpaque ? Grey8(s) : RGB32BlendPixel(d, Grey8(s), c.A); // rows 16, 17
+        if (c.bLoops) // rows 18, 19: the byte is the coverage of the key's colour
+        {
+            const int iAlpha = bOpaque && !c.bSrcAlpha ? 255 : c.A;
+            return p.eCounter = COUNTER_NONE, LoopPaint(d, c.uiKey & 0xFFFFFFu, int(s), iAlpha);
+        }
+        return bOpaque ? Grey8(s) : RGB32BlendPixel(d, Grey8(s), c.A); // rows 20, 21
+    default:
+        p.bDrawn = false;
+        return d;
+    }
+}
+
+uint32_t RefBlit(const Call_t& c, uint32_t d, uint32_t s, Pick_t& p)
+{
+    switch (c.uiDst)
+    {
+    case ARGB32:
+        return RefARGB32(c, d, s, p);
+    case ARGB4444:
+        return RefARGB4444(c, d, s, p);
+    default:
+        return RefRGB32(c, d, s, p);
+    }
+}
+
+uint32_t RefFill(unsigned int uiDst, uint32_t d, uint32_t uiColor, unsigned int uiFlags, bool bLoops,
+                 Counter_t& reCounter)
+{
+    const int A = int(uiColor >> 24);
+    if (uiDst != ARGB4444 && (uiFlags & 0x1) == 0 && bLoops)
+    {
+        reCounter = COUNTER_NONE;
+        return A == 255 ? uiColor : Loops::MixArgb32(d, uiColor, Loops::Weight9(A));
+    }
+    reCounter = COUNTER_FILL;
+    const ARGB c = Split(uiColor);
+    if (uiDst == ARGB4444)
+    {
+        if (A == 255)
+            return To4444(uiColor);
+        const ARGB x = Split4444(d);
+        return Pack4444({255, Mix8(x.r, c.r, A), Mix8(x.g, c.g, A), Mix8(x.b, c.b, A)});
+    }
+    if (A == 255)
+        return uiColor;
+    const ARGB x = Split(d);
+    const int iAlpha = uiDst == ARGB32 ? OverAlpha(A, x.a) : 255;
+    return Pack({iAlpha, Mix8(x.r, c.r, A), Mix8(x.g, c.g, A), Mix8(x.b, c.b, A)});
+}
+
+// ---- Where a call lands ----
+
+struct Rect_t
+{
+    unsigned int uiW, uiH, uiSX, uiSY;
+    int iDX, iDY;
+};
+
+struct Clip_t
+{
+    int iX1, iY1, iX2, iY2;
+};
+
+// The destination area a call draws, as (x, y, w, h) with the source origin; false when
+// the clip refuses it (no counter). A drawn area may be empty.
+struct Area_t
+{
+    int64_t iX, iY, iW, iH, iSX, iSY;
+};
+
+bool Land(const Rect_t& r, const Clip_t& k, unsigned int uiDstW, unsigned int uiDstH, unsigned int uiSrcW,
+          unsigned int uiSrcH, bool bNoClip, Area_t& a)
+{
+    a = {r.iDX, r.iDY, int64_t(r.uiW), int64_t(r.uiH), int64_t(r.uiSX), int64_t(r.uiSY)};
+    if (!bNoClip)
+    {
+        if (a.iSX >= uiSrcW || a.iSY >= uiSrcH)
+            return false;
+        a.iW = std::min<int64_t>(a.iW, uiSrcW - a.iSX);
+        a.iH = std::min<int64_t>(a.iH, uiSrcH - a.iSY);
+        if (a.iX > k.iX2 + 1 || a.iY > k.iY2 + 1 || a.iX + a.iW < k.iX1 || a.iY + a.iH < k.iY1)
+            return false;
+        const int64_t iLeft = std::max<int64_t>(k.iX1, a.iX), iTop = std::max<int64_t>(k.iY1, a.iY);
+        const int64_t iRight = std::min<int64_t>(k.iX2 + 1, a.iX + a.iW),
+                      iBottom = std::min<int64_t>(k.iY2 + 1, a.iY + a.iH);
+        a.iSX += iLeft - a.iX;
+        a.iSY += iTop - a.iY;
+        a = {iLeft, iTop, std::max<int64_t>(0, iRight - iLeft), std::max<int64_t>(0, iBottom - iTop), a.iSX, a.iSY};
+        return true;
+    }
+    // Unclipped: a negative origin starts at the first pixel; cut to both bitmaps.
+    if (a.iX < 0 || a.iY < 0)
+        a.iX = a.iY = 0;
+    if (a.iX >= uiDstW || a.iY >= uiDstH || a.iSX >= uiSrcW || a.iSY >= uiSrcH)
+    {
+        a.iW = a.iH = 0;
+        return true;
+    }
+    a.iW = std::min({a.iW, int64_t(uiDstW) - a.iX, int64_t(uiSrcW) - a.iSX});
+    a.iH = std::min({a.iH, int64_t(uiDstH) - a.iY, int64_t(uiSrcH) - a.iSY});
+    return true;
+}
+
+// ---- Bitmaps over memory with guard bytes on both sides ----
+
+const size_t kGuard = 24;
+const unsigned char kGuardByte = 0xA5;
+
+class Plane
+{
+public:
+    Plane(rUDO_Screen* pkScreen, unsigned int uiType, unsigned int uiW, unsigned int uiH)
+        : m_vMemory(2 * kGuard + size_t(uiW) * uiH * rUDO_BytesPerPixel(uiType), kGuardByte)
+    {
+        m_pk = pkScreen->CreateBitmap(uiType, uiW, uiH, 1, m_vMemory.data() + kGuard);
+    }
+    ~Plane()
+    {
+        if (m_pk != nullptr)
+            m_pk->Release();
+    }
+    Plane(const Plane&) = delete;
+    Plane& operator=(const Plane&) = delete;
+
+    rUDO_Bitmap* Get() const { return m_pk; }
+    unsigned int Bytes() const { return rUDO_BytesPerPixel(m_pk->GetType()); }
+    uint32_t At(unsigned int x, unsigned int y) const
+    {
+        uint32_t v = 0;
+        std::memcpy(&v, m_pk->PixelAt(x, y), Bytes());
+        return v;
+    }
+    void Set(unsigned int x, unsigned int y, uint32_t v) { std::memcpy(m_pk->PixelAt(x, y), &v, Bytes()); }
+    void Noise(uint32_t uiSeed, uint32_t uiOr = 0)
+    {
+        for (unsigned int y = 0; y < m_pk->GetHeight(); ++y)
+            for (unsigned int x = 0; x < m_pk->GetWidth(); ++x)
+            {
+                const uint32_t i = y * m_pk->GetWidth() + x;
+                Set(x, y, ((i + 1) * 0x9E3779B9u ^ uiSeed * 0x85EBCA6Bu ^ (i * i * 0x1F123BB5u)) | uiOr);
+            }
+    }
+    std::vector<uint32_t> Snapshot() const
+    {
+        std::vector<uint32_t> v;
+        for (unsigned int y = 0; y < m_pk->GetHeight(); ++y)
+            for (unsigned int x = 0; x < m_pk->GetWidth(); ++x)
+                v.push_back(At(x, y));
+        return v;
+    }
+    bool GuardsIntact() const
+    {
+        const size_t n = m_vMemory.size();
+        for (size_t i = 0; i < kGuard; ++i)
+            if (m_vMemory[i] != kGuardByte || m_vMemory[n - 1 - i] != kGuardByte)
+                return false;
+        return true;
+    }
+
+private:
+    std::vector<unsigned char> m_vMemory;
+    rUDO_Bitmap* m_pk = nullptr;
+};
+
+// Installs a counter behind each global pointer for one scope.
+class Counters
+{
+public:
+    Counters()
+        : m_akCounters{{"none", 0}, {"cpy", 0}, {"int", 0}, {"rgb", 0}, {"fill", 0}}
+    {
+        g_kPerf_Blit_CPY = &m_akCounters[COUNTER_CPY];
+        g_kPerf_Blit_INT = &m_akCounters[COUNTER_INT];
+        g_kPerf_Blit_RGB = &m_akCounters[COUNTER_RGB];
+        g_kPerf_Blit_FILLRECT = &m_akCounters[COUNTER_FILL];
+    }
+    ~Counters()
+    {
+        g_kPerf_Blit_CPY = g_kPerf_Blit_INT = g_kPerf_Blit_RGB = g_kPerf_Blit_FILLRECT = nullptr;
+    }
+    std::vector<unsigned int> Samples() const
+    {
+        std::vector<unsigned int> v;
+        for (const eDBG_PerfCounter& k : m_akCounters)
+            v.push_back(k.GetSamples());
+        return v;
+    }
+
+private:
+    eDBG_PerfCounter m_akCounters[COUNTERS];
+};
+
+// The key of each source type and a pixel it hides, put at (1, 1).
+struct Key_t
+{
+    unsigned int uiType;
+    uint32_t uiPixel, uiKey;
+};
+
+const Key_t kKeys[] = {
+    {RGB32, 0xAB123456, 0x123456}, {ARGB32, 0x80123456, 0x123456}, {A8, 0x5A, 0x5A},
+    {RGB565, 0x1234, 0x1234},      {ARGB4444, 0x7ABC, 0xABC},
+};
+
+const unsigned int kHeight = 4;
+// The loops step by 4 pixels of 32 bits and 8 of 16 bits: widths on both sides of a step.
+const unsigned int kWidths[] = {1, 3, 4, 5, 8, 9, 17};
+const unsigned int kFlags[] = {0, rUDO_BLIT_COLORKEY, rUDO_NOCLIP, rUDO_BLIT_BILINEAR};
+const int kAlphas[] = {0, 1, 128, 254, 255};
+
+// Rectangles on a target of width w + 2 from a source of width w + 3: whole, across every
+// edge, empty, huge, beside the bitmap.
+std::vector<Rect_t> Rects(unsigned int w)
+{
+    return {{w, kHeight, 0, 0, 1, 0},        {w + 4, kHeight + 2, 0, 0, -2, -1}, {w, 3, 2, 1, 3, 2},
+            {w + 2, 2, 3, 2, int(w) - 1, -1}, {0, 2, 0, 0, 1, 1},               {0xFFFFFFF0u, 2, 1, 0, 1, 1},
+            {w, kHeight, 0, 0, int(w) + 2, 0}};
+}
+
+std::vector<Clip_t> Clips(unsigned int w)
+{
+    return {{0, 0, int(w) + 1, int(kHeight) - 1}, {1, 1, int(w), 2}};
+}
+
+class FillBlit : public ::testing::TestWithParam<unsigned int>
+{
+protected:
+    void SetUp() override
+    {
+        m_pkScreen = m_kLibrary.Get()->CreateScreen(rUDO_BITMAP_RGB565, 16, 16, 1, nullptr, 0);
+        ASSERT_NE(nullptr, m_pkScreen);
+    }
+    void TearDown() override
+    {
+        if (m_pkScreen != nullptr)
+            m_pkScreen->Release();
+    }
+    void SetLoops(bool bOn) { m_pkScreen->GetRenderState().Set(rUDO_RenderState::rUDO_RS_OPTIMIZEDBLIT, bOn ? 1 : 0); }
+
+    RudoLibraryGuard m_kLibrary;
+    rUDO_Screen* m_pkScreen = nullptr;
+};
+
+std::string Describe(unsigned int w, const Rect_t& r, const Clip_t& k, unsigned int uiFlags, int A, bool bLoops)
+{
+    return "width " + std::to_string(w) + " rect " + std::to_string(r.uiSX) + "," + std::to_string(r.uiSY) + " to " +
+           std::to_string(r.iDX) + "," + std::to_string(r.iDY) + " " + std::to_string(r.uiW) + "x" +
+           std::to_string(r.uiH) + " clip " + std::to_string(k.iX1) + ".." + std::to_string(k.iX2) + " flags " +
+           std::to_string(uiFlags) + " alpha " + std::to_string(A) + " loops " + std::to_string(bLoops);
+}
+}
+
+TEST_P(FillBlit, BlitMatchesTheCaseTables)
+{
+    const unsigned int uiDst = GetParam();
+    Counters kCounters;
+    for (unsigned int w : kWidths)
+    {
+        Plane kTarget(m_pkScreen, uiDst, w + 2, kHeight);
+        ASSERT_NE(nullptr, kTarget.Get());
+        for (const Key_t& kKey : kKeys)
+            for (bool bSrcAlpha : {true, false})
+            {
+                // Only an ARGB32 source answers HasAlpha by its pixels.
+                if (!bSrcAlpha && kKey.uiType != ARGB32)
+                    continue;
+                Plane kSource(m_pkScreen, kKey.uiType, w + 3, kHeight + 1);
+                ASSERT_NE(nullptr, kSource.Get());
+                kSource.Noise(w * 31 + kKey.uiType, bSrcAlpha ? 0 : 0xFF000000u);
+                kSource.Set(1, 1, kKey.uiPixel | (bSrcAlpha ? 0 : 0xFF000000u));
+                kSource.Get()->Lock();
+                kSource.Get()->Unlock(0, 0, 0, 0);
+                if (kKey.uiType == ARGB32)
+                {
+                    ASSERT_EQ(bSrcAlpha, kSource.Get()->HasAlpha());
+                }
+                for (const Rect_t& r : Rects(w))
+                    for (const Clip_t& k : Clips(w))
+                        for (unsigned int uiFlags : kFlags)
+                            for (int A : kAlphas)
+                                for (bool bLoops : {false, true})
+                                {
+                                    SetLoops(bLoops);
+                                    kTarget.Noise(uint32_t(A) * 7 + uiFlags + w);
+                                    kTarget.Get()->SetCliprect(unsigned(k.iX1), unsigned(k.iY1), unsigned(k.iX2),
+                                                               unsigned(k.iY2));
+                                    const Call_t c = {uiDst,  kKey.uiType, uiFlags, A, bLoops,
+                                                      kSource.Get()->HasAlpha(), kKey.uiKey};
+                                    std::vector<uint32_t> vExpected = kTarget.Snapshot();
+                                    Area_t a;
+                                    Pick_t p;
+                                    RefBlit(c, 0, 0, p); // the row, also for an empty area
+                                    const bool bLands = Land(r, k, w + 2, kHeight, w + 3, kHeight + 1,
+                                                             (uiFlags & rUDO_NOCLIP) != 0, a);
+                                    for (int64_t y = 0; bLands && y < a.iH; ++y)
+                                        for (int64_t x = 0; x < a.iW; ++x)
+                                        {
+                                            uint32_t& d = vExpected[size_t((a.iY + y) * (w + 2) + a.iX + x)];
+                                            Pick_t q;
+                                            d = RefBlit(c, d, kSource.At(unsigned(a.iSX + x), unsigned(a.iSY + y)),
+                                                        q);
+                                        }
+                                    std::vector<unsigned int> vSamples = kCounters.Samples();
+                                    if (bLands && p.bDrawn)
+                                        ++vSamples[p.eCounter];
+                                    vSamples[COUNTER_NONE] = 0;
+
+                                    kTarget.Get()->Blit(kSource.Get(), r.uiW, r.uiH, r.uiSX, r.uiSY, r.iDX, r.iDY,
+                                                        uiFlags, static_cast<unsigned char>(A), kKey.uiKey);
+                                    const std::string kWhat = "source " + std::to_string(kKey.uiType) + " " +
+                                                              Describe(w, r, k, uiFlags, A, bLoops) + " srcalpha " +
+                                                              std::to_string(bSrcAlpha);
+                                    ASSERT_EQ(vExpected, kTarget.Snapshot()) << kWhat;
+                                    ASSERT_EQ(vSamples, kCounters.Samples()) << kWhat;
+                                    ASSERT_TRUE(kTarget.GuardsIntact()) << kWhat;
+                                    ASSERT_TRUE(kSource.GuardsIntact()) << kWhat;
+                                }
+            }
+    }
+}
+
+TEST_P(FillBlit, FillRectMatchesTheCaseTable)
+{
+    const unsigned int uiDst = GetParam();
+    Counters kCounters;
+    const uint32_t auiColors[] = {0xFF3C78B4, 0x80FFFFFF, 0x00FFFFFF, 0x01123456, 0xFE0F1E2D, 0x40F0A050};
+    for (unsigned int w : kWidths)
+    {
+        Plane kTarget(m_pkScreen, uiDst, w + 2, kHeight);
+        ASSERT_NE(nullptr, kTarget.Get());
+        for (const Rect_t& r : Rects(w))
+            for (const Clip_t& k : Clips(w))
+                for (unsigned int uiFlags : {0u, 0x1u, unsigned(rUDO_NOCLIP)})
+                    for (uint32_t uiColor : auiColors)
+                        for (bool bLoops : {false, true})
+                        {
+                            SetLoops(bLoops);
+                            kTarget.Noise(uiColor + uiFlags + w);
+                            kTarget.Get()->SetCliprect(unsigned(k.iX1), unsigned(k.iY1), unsigned(k.iX2),
+                                                       unsigned(k.iY2));
+                            std::vector<uint32_t> vExpected = kTarget.Snapshot();
+                            Counter_t eCounter = COUNTER_NONE;
+                            RefFill(uiDst, 0, uiColor, uiFlags, bLoops, eCounter);
+                            // A fill lands as a blit from an unbounded source at (0, 0).
+                            Area_t a;
+                            Rect_t kFill = r;
+                            kFill.uiSX = kFill.uiSY = 0;
+                            bool bLands = Land(kFill, k, w + 2, kHeight, 0x7FFFFFFFu, 0x7FFFFFFFu,
+                                               uiFlags == rUDO_NOCLIP, a);
+                            // The fill's clip also refuses a rectangle that ends left of or above it.
+                            if (uiFlags != rUDO_NOCLIP &&
+                                (int64_t(r.iDX) + r.uiW - 1 < k.iX1 || int64_t(r.iDY) + r.uiH - 1 < k.iY1 ||
+                                 r.iDX > k.iX2 || r.iDY > k.iY2))
+                                bLands = false;
+                            for (int64_t y = 0; bLands && y < a.iH; ++y)
+                                for (int64_t x = 0; x < a.iW; ++x)
+                                {
+                                    uint32_t& d = vExpected[size_t((a.iY + y) * (w + 2) + a.iX + x)];
+                                    Counter_t eIgnored;
+                                    d = RefFill(uiDst, d, uiColor, uiFlags, bLoops, eIgnored);
+                                }
+                            std::vector<unsigned int> vSamples = kCounters.Samples();
+                            if (bLands)
+                                ++vSamples[eCounter];
+                            vSamples[COUNTER_NONE] = 0;
+
+                            kTarget.Get()->FillRect(r.uiW, r.uiH, r.iDX, r.iDY, uiColor, uiFlags);
+                            const std::string kWhat = Describe(w, r, k, uiFlags, int(uiColor >> 24), bLoops);
+                            ASSERT_EQ(vExpected, kTarget.Snapshot()) << kWhat;
+                            ASSERT_EQ(vSamples, kCounters.Samples()) << kWhat;
+                            ASSERT_TRUE(kTarget.GuardsIntact()) << kWhat;
+                        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FillBlit, ::testing::Values(ARGB32, ARGB4444, RGB32),
+                         [](const ::testing::TestParamInfo<unsigned int>& kInfo) {
+                             return kInfo.param == ARGB32 ? "ARGB32" : kInfo.param == ARGB4444 ? "ARGB4444" : "RGB32";
+                         });
