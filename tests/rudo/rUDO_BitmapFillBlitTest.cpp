@@ -4,6 +4,7 @@
 // state 29, source alpha flag and width around the loops' vector steps, with partial clips,
 // rectangles across every edge and guard bytes around every plane.
 #include "tests/support/PixelReference.h"
+#include "tests/support/RunLengthRecorder.h"
 #include "tests/support/TestBitmap.h"
 
 #include "comps/eC/code/eDBG_PerfCounter.h"
@@ -604,6 +605,285 @@ TEST_P(FillBlit, FillRectMatchesTheCaseTable)
                             ASSERT_TRUE(kTarget.GuardsIntact()) << kWhat;
                         }
     }
+}
+
+// Single pixels of the Parts' own examples, one 1 × 1 source blitted at (1, 1).
+TEST_P(FillBlit, BlitSingleValues)
+{
+    struct Case
+    {
+        unsigned int uiDst, uiSrc;
+        uint32_t uiSource, uiBefore;
+        unsigned int uiFlags;
+        int A;
+        bool bLoops;
+        uint32_t uiKey, uiAfter;
+    };
+    const unsigned int K = rUDO_BLIT_COLORKEY;
+    const Case akCases[] = {
+        // An ARGB32 source keeps its alpha on the copies, at alpha 254 it blends by it.
+        {ARGB32, ARGB32, 0x80FF8040, 0x00000000, 0, 255, false, 0, 0x80FF8040},
+        {ARGB32, ARGB32, 0x80FF8040, 0x00000000, rUDO_NOCLIP, 255, false, 0, 0x80FF8040},
+        // A blend source with top byte 0: weight alpha >> 1 where the result stays translucent,
+        // nothing over an opaque pixel, opaque at alpha 255.
+        {ARGB32, RGB32, 0x00FFFFFF, 0x80000000, 0, 128, false, 0, 0x807F7F7F},
+        {ARGB32, RGB32, 0x00FFFFFF, 0xFF102030, 0, 128, false, 0, 0xFF102030},
+        {ARGB32, RGB32, 0x00FFFFFF, 0xFF102030, 0, 255, false, 0, 0xFFFFFFFF},
+        {ARGB32, A8, 0xFF, 0x12345678, 0, 255, false, 0, 0xFFFFFFFF},
+        {ARGB32, A8, 0xFF, 0xFF000000, 0, 254, false, 0, 0xFFFDFDFD},
+        {ARGB32, A8, 0x00, 0x12345678, 0, 255, false, 0, 0xFF000000},
+        {ARGB32, A8, 0x00, 0xFF102030, 0, 254, false, 0, 0xFF102030},
+        // Keys wider than the compared pixel never match; a key keeps the loops away.
+        {ARGB32, RGB32, 0x00123456, 0x11111111, K, 255, false, 0xFF123456, 0xFF123456},
+        {ARGB32, RGB565, 0x1234, 0x11111111, K, 255, false, 0x10001234, W565(0x1234)},
+        {ARGB32, RGB565, 0x1234, 0x11111111, K, 255, true, 0x1234, 0x11111111},
+        {ARGB32, A8, 0x5A, 0x11111111, K, 255, false, 0x15A, 0xFF5A5A5A},
+        // RGB565 red 16, green 32, blue 16: widened by the high bits, by the loops by the low bits.
+        {ARGB32, RGB565, 0x8410, 0, 0, 255, false, 0, 0xFF848284},
+        {ARGB32, RGB565, 0x8410, 0, 0, 255, true, 0, 0xFF808080},
+        // ARGB4444 sources are not drawn on ARGB32.
+        {ARGB32, ARGB4444, 0xFFFF, 0x11111111, 0, 255, false, 0, 0x11111111},
+
+        {ARGB4444, ARGB32, 0x80FF8040, 0x0000, 0, 255, false, 0, 0xFF84},
+        {ARGB4444, ARGB32, 0x80FF8040, 0xF000, 0, 128, false, 0, ARGB4444MixLinearSrcAlpha(0xF000, 0x8F84, 128)},
+        {ARGB4444, ARGB4444, 0xFABC, 0x1234, K, 255, false, 0x0ABC, 0x1234},
+        {ARGB4444, ARGB4444, 0x0ABC, 0x1234, K, 255, false, 0x10000ABC, 0x1234},
+        {ARGB4444, ARGB4444, 0xFABC, 0x1234, K, 255, false, 0xFABC, 0xFABC},
+        {ARGB4444, ARGB4444, 0x5ABC, 0x1234, 0, 255, true, 0, 0x5ABC},
+        {ARGB4444, A8, 0x9F, 0x0000, 0, 255, false, 0, 0xF999},
+        {ARGB4444, A8, 0x9F, 0xF000, 0, 100, false, 0, ARGB4444MixLinearSrcAlpha(0xF000, 0x9999, 100)},
+        {ARGB4444, RGB32, 0x80FF8040, 0x1234, 0, 0, false, 0, 0x1234},
+
+        {RGB32, RGB32, 0x00FFFFFF, 0xFF000000, 0, 128, false, 0, 0x007F7F7F},
+        {RGB32, RGB32, 0x00FFFFFF, 0xFF000000, 0, 255, false, 0, 0x00FFFFFF},
+        {RGB32, ARGB32, 0xAB102030, 0xCD000000, 0, 0, false, 0, 0x00000000},
+        {RGB32, RGB32, 0x00102030, 0xAB102030, rUDO_BLIT_BILINEAR, 0, false, 0, 0x00102030},
+        {RGB32, RGB565, 0x8410, 0, 0, 255, false, 0, 0xFF848284},
+        {RGB32, RGB565, 0x8410, 0, 0, 255, true, 0, 0xFF808080},
+        {RGB32, RGB565, 0x8410, 0xAB102030, 0, 0, false, 0, 0xAB102030},
+        // A transparent ARGB4444 pixel: opaque at alpha 255, 127/128 of the way below it.
+        {RGB32, ARGB4444, 0x0F00, 0x00000000, 0, 255, false, 0, 0xFFFF0000},
+        {RGB32, ARGB4444, 0x0F00, 0x00000000, 0, 254, false, 0, 0x00FD0000},
+        {RGB32, ARGB4444, 0xFABC, 0x1234, K, 255, false, 0xABC, 0x1234},
+        {RGB32, ARGB4444, 0xFABC, 0x1234, K, 255, false, 0x10000ABC, 0xFFAABBCC},
+        // An A8 source: grey on the own loops, the key's colour by coverage on the optimised ones.
+        {RGB32, A8, 0x80, 0xFF000000, 0, 255, false, 0x00FF0000, 0x00808080},
+        {RGB32, A8, 0x80, 0xFF000000, 0, 255, true, 0x00FF0000, 0x7F7F0000},
+        {RGB32, A8, 0x80, 0xFF000000, K, 255, true, 0x00FF0000, 0x00808080},
+        {RGB32, A8, 0x80, 0xAB102030, 0, 0, false, 0, 0x00102030},
+    };
+    for (const Case& c : akCases)
+    {
+        if (c.uiDst != GetParam())
+            continue;
+        Plane kTarget(m_pkScreen, c.uiDst, 4, 4);
+        Plane kSource(m_pkScreen, c.uiSrc, 1, 1);
+        kSource.Set(0, 0, c.uiSource);
+        for (unsigned int y = 0; y < 4; ++y)
+            for (unsigned int x = 0; x < 4; ++x)
+                kTarget.Set(x, y, c.uiBefore);
+        SetLoops(c.bLoops);
+        kTarget.Get()->Blit(kSource.Get(), 1, 1, 0, 0, 1, 1, c.uiFlags, static_cast<unsigned char>(c.A), c.uiKey);
+        EXPECT_EQ(c.uiAfter, kTarget.At(1, 1)) << std::hex << "source " << c.uiSource << " over " << c.uiBefore
+                                               << " alpha " << std::dec << c.A << " loops " << c.bLoops;
+        EXPECT_EQ(c.uiBefore, kTarget.At(2, 1));
+    }
+}
+
+TEST_P(FillBlit, FillRectSingleValues)
+{
+    struct Case
+    {
+        unsigned int uiDst;
+        uint32_t uiBefore, uiColor;
+        unsigned int uiFlags;
+        bool bLoops;
+        uint32_t uiAfter;
+    };
+    const Case akCases[] = {
+        {ARGB32, 0x00000000, 0x80FF0000, 0, true, 0x7F7F0000}, // the loops mix the alpha toward 255
+        {ARGB32, 0x00000000, 0x80FF0000, 0x1, true, 0x807F0000}, // the own blend lays it over
+        {ARGB32, 0x00000000, 0x80FFFFFF, 0, false, 0x807F7F7F},
+        {ARGB32, 0xFF000000, 0x80FFFFFF, 0, false, 0xFF7F7F7F},
+        {RGB32, 0x00102030, 0x00FFFFFF, 0, false, 0xFF102030},
+        {RGB32, 0x00102030, 0xFF2A5C9E, 0, false, 0xFF2A5C9E},
+        {ARGB4444, 0x0000, 0x80FFFFFF, 0, false, 0xF777},
+        {ARGB4444, 0x0000, 0x80FFFFFF, 0, true, 0xF777}, // never the loops
+        {ARGB4444, 0x1234, 0xFF2A5C9E, 0, false, 0xF259},
+    };
+    for (const Case& c : akCases)
+    {
+        if (c.uiDst != GetParam())
+            continue;
+        Plane kTarget(m_pkScreen, c.uiDst, 3, 3);
+        for (unsigned int y = 0; y < 3; ++y)
+            for (unsigned int x = 0; x < 3; ++x)
+                kTarget.Set(x, y, c.uiBefore);
+        SetLoops(c.bLoops);
+        kTarget.Get()->FillRect(1, 1, 1, 1, c.uiColor, c.uiFlags);
+        EXPECT_EQ(c.uiAfter, kTarget.At(1, 1)) << std::hex << c.uiBefore << " " << c.uiColor << " " << c.bLoops;
+        EXPECT_EQ(c.uiBefore, kTarget.At(0, 1));
+    }
+
+    // Clipped from a negative origin to the 5 × 5 block at (0, 0); beside the clip
+    // rectangle nothing, not even the counter.
+    Counters kCounters;
+    Plane kTarget(m_pkScreen, GetParam(), 8, 8);
+    kTarget.Get()->FillRect(10, 10, -5, -5, 0xFFFFFFFF, 0x1);
+    const uint32_t uiWhite = GetParam() == ARGB4444 ? 0xFFFF : 0xFFFFFFFF;
+    EXPECT_EQ(uiWhite, kTarget.At(4, 4));
+    EXPECT_NE(uiWhite, kTarget.At(5, 4));
+    EXPECT_NE(uiWhite, kTarget.At(4, 5));
+    const std::vector<uint32_t> vBefore = kTarget.Snapshot();
+    const std::vector<unsigned int> vSamples = kCounters.Samples();
+    kTarget.Get()->FillRect(10, 10, 8, 0, 0xFF000000, 0x1);
+    EXPECT_EQ(vBefore, kTarget.Snapshot());
+    EXPECT_EQ(vSamples, kCounters.Samples());
+}
+
+// Sources the member does not take, a null source and bitmaps without pixel memory draw
+// nothing and time nothing.
+TEST_P(FillBlit, RefusedSourcesDrawAndTimeNothing)
+{
+    Counters kCounters;
+    Plane kTarget(m_pkScreen, GetParam(), 4, 4);
+    kTarget.Noise(3);
+    const std::vector<uint32_t> vBefore = kTarget.Snapshot();
+    const std::vector<unsigned int> vSamples = kCounters.Samples();
+    TestBitmap kType7(7, 4, 4, 2), kType8(8, 4, 4, 1), kType9(9, 4, 4, 1);
+    // Without a screen and over no memory, the classes hold no pixels.
+    rUDO_BitmapRGB32 kBareSource(nullptr, 4, 4, 1, nullptr);
+    rUDO_Bitmap* pkBare = &kBareSource;
+    ASSERT_EQ(nullptr, pkBare->GetPixels());
+    for (rUDO_Bitmap* pkSource : {static_cast<rUDO_Bitmap*>(&kType7), static_cast<rUDO_Bitmap*>(&kType8),
+                                  static_cast<rUDO_Bitmap*>(&kType9), pkBare, static_cast<rUDO_Bitmap*>(nullptr)})
+        for (bool bLoops : {false, true})
+        {
+            SetLoops(bLoops);
+            kTarget.Get()->Blit(pkSource, 4, 4, 0, 0, 0, 0, 0, 255, 0);
+            kTarget.Get()->Blit(pkSource, 4, 4, 0, 0, 0, 0, rUDO_NOCLIP, 128, 0);
+        }
+    EXPECT_EQ(vBefore, kTarget.Snapshot());
+    EXPECT_EQ(vSamples, kCounters.Samples());
+
+    // Targets without pixel memory.
+    rUDO_BitmapARGB32 kBareARGB32(nullptr, 4, 4, 1, nullptr);
+    rUDO_BitmapARGB4444 kBareARGB4444(nullptr, 4, 4, 1, nullptr);
+    Plane kSource(m_pkScreen, rUDO_BITMAP_RGB32, 4, 4);
+    for (rUDO_Bitmap* pkBareTarget : {static_cast<rUDO_Bitmap*>(&kBareARGB32),
+                                      static_cast<rUDO_Bitmap*>(&kBareARGB4444), pkBare})
+    {
+        pkBareTarget->Blit(kSource.Get(), 4, 4, 0, 0, 0, 0, 0, 255, 0);
+        pkBareTarget->FillRect(4, 4, 0, 0, 0x80FFFFFF, 0);
+    }
+    EXPECT_EQ(vSamples, kCounters.Samples());
+}
+
+// A same-format copy within one bitmap moves its rows: the overlapping source is read
+// before it is overwritten.
+TEST_P(FillBlit, CopyWithinOneBitmapMovesRows)
+{
+    const unsigned int uiSame = GetParam() == ARGB4444 ? ARGB4444 : GetParam();
+    Plane kTarget(m_pkScreen, uiSame, 6, 5);
+    kTarget.Noise(9);
+    const std::vector<uint32_t> vBefore = kTarget.Snapshot();
+    kTarget.Get()->Blit(kTarget.Get(), 5, 4, 0, 0, 1, 1, 0, 255, 0);
+    for (unsigned int y = 1; y < 5; ++y)
+        for (unsigned int x = 1; x < 6; ++x)
+            EXPECT_EQ(vBefore[(y - 1) * 6 + x - 1], kTarget.At(x, y)) << x << "," << y;
+    EXPECT_EQ(vBefore[0], kTarget.At(0, 0));
+}
+
+// Run-length sources go to the run-length entry of the target's format, locked around the
+// call, with the clipped rectangle and scale 1; an empty entry logs one error line and
+// draws nothing; a source without a block is unlocked again.
+TEST_P(FillBlit, RunLengthSourcesGoToTheirEntry)
+{
+    rUDO_RLEBlit_t* ppfnSlot = GetParam() == ARGB32     ? &rUDO_RLEBlit_ARGB32
+                               : GetParam() == ARGB4444 ? &rUDO_RLEBlit_ARGB4444
+                                                        : &rUDO_RLEBlit_RGB32;
+    const std::string kClass = GetParam() == ARGB32     ? "rUDO_BitmapARGB32"
+                               : GetParam() == ARGB4444 ? "rUDO_BitmapARGB4444"
+                                                        : "rUDO_BitmapRGB32";
+    unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
+    aubImage[16] = 4; // 4 × 4 pixels
+    aubImage[20] = 4;
+    rUDO_Bitmap* pkRLE8 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 2, aubImage, sizeof aubImage);
+    rUDO_Bitmap* pkRLE16 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE16, 4, 4, 2, aubImage, 40);
+    ASSERT_NE(nullptr, pkRLE8);
+    ASSERT_NE(nullptr, pkRLE16);
+    Counters kCounters;
+    Plane kTarget(m_pkScreen, GetParam(), 6, 6);
+    kTarget.Noise(5);
+    const std::vector<uint32_t> vBefore = kTarget.Snapshot();
+    {
+        RunLengthRecorder kEmpty(*ppfnSlot, nullptr);
+        LogLines kLog;
+        kTarget.Get()->Blit(pkRLE8, 4, 4, 0, 0, 1, 1, 0, 255, 0);
+        EXPECT_EQ(vBefore, kTarget.Snapshot());
+        EXPECT_FALSE(pkRLE8->IsLocked());
+        ASSERT_EQ(1u, kLog.m_vLines.size());
+        EXPECT_EQ("ERROR: " + kClass + "::Blit: no run-length blit is installed; the image is not drawn.\n",
+                  kLog.m_vLines[0]);
+    }
+    {
+        RunLengthRecorder kRecorder(*ppfnSlot);
+        struct Case
+        {
+            rUDO_Bitmap* pkSource;
+            unsigned int uiFlags;
+            unsigned char ubAlpha;
+            unsigned int uiCodeBits, uiMode;
+            size_t uiBlockSize;
+        };
+        const Case akCases[] = {
+            {pkRLE8, 0, 255, 8, 0, sizeof aubImage},
+            {pkRLE8, rUDO_BLIT_COLORKEY, 255, 8, 0, sizeof aubImage}, // no key for palette images
+            {pkRLE16, rUDO_NOCLIP, 90, 16, rUDO_RLEBLIT_GLOBALALPHA, 40},
+            {pkRLE16, 0, 0, 16, rUDO_RLEBLIT_GLOBALALPHA, 40},
+        };
+        for (bool bLoops : {false, true})
+            for (const Case& c : akCases)
+            {
+                SetLoops(bLoops);
+                g_vRunLengthCalls.clear();
+                g_pkRunLengthSource = c.pkSource;
+                kTarget.Get()->Blit(c.pkSource, 3, 2, 1, 1, 2, 2, c.uiFlags, c.ubAlpha, 0);
+                ASSERT_EQ(1u, g_vRunLengthCalls.size());
+                const RunLengthCall& k = g_vRunLengthCalls[0];
+                EXPECT_EQ(static_cast<const void*>(aubImage), k.pBlock);
+                EXPECT_EQ(c.uiBlockSize, k.uiBlockSize);
+                EXPECT_EQ(c.uiCodeBits, k.uiCodeBits);
+                EXPECT_EQ(c.uiMode, k.uiMode);
+                EXPECT_EQ(kTarget.Get(), k.pkDst);
+                EXPECT_EQ(3u, k.uiW);
+                EXPECT_EQ(2u, k.uiH);
+                EXPECT_EQ(1u, k.uiSX);
+                EXPECT_EQ(1u, k.uiSY);
+                EXPECT_EQ(2, k.iDX);
+                EXPECT_EQ(2, k.iDY);
+                EXPECT_EQ(c.ubAlpha, k.ubAlpha);
+                EXPECT_EQ(1, k.usScaleX);
+                EXPECT_EQ(1, k.usScaleY);
+                EXPECT_TRUE(k.bSourceLocked);
+                EXPECT_FALSE(c.pkSource->IsLocked());
+            }
+
+        // Clipped away before it is handed on.
+        g_vRunLengthCalls.clear();
+        kTarget.Get()->SetCliprect(0, 0, 1, 1);
+        kTarget.Get()->Blit(pkRLE8, 3, 2, 1, 1, 2, 2, 0, 255, 0);
+        EXPECT_TRUE(g_vRunLengthCalls.empty());
+
+        BlocklessBitmap kBlockless;
+        kTarget.Get()->SetCliprect(0, 0, 5, 5);
+        kTarget.Get()->Blit(&kBlockless, 2, 2, 0, 0, 0, 0, 0, 255, 0);
+        EXPECT_TRUE(g_vRunLengthCalls.empty());
+        EXPECT_FALSE(kBlockless.IsLocked());
+    }
+    EXPECT_EQ(std::vector<unsigned int>(COUNTERS, 0u), kCounters.Samples());
+    pkRLE8->Release();
+    pkRLE16->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FillBlit, ::testing::Values(ARGB32, ARGB4444, RGB32),

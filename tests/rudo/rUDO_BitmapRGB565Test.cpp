@@ -2,6 +2,7 @@
 // per-pixel loops and on the optimised loops, each against a plain reference of its own
 // rules: every destination pixel decided on its own, channel by channel.
 #include "tests/support/PixelReference.h"
+#include "tests/support/RunLengthRecorder.h"
 #include "tests/support/TestBitmap.h"
 
 #include "core/GUIComponentManager.h"
@@ -181,21 +182,6 @@ const Rect_t akRects[] = {
 };
 
 const int aiAlphas[] = {255, 128, 0, 77, 254};
-
-// A recording log target.
-class LogLines : public CGUIObserver
-{
-public:
-    LogLines() { CGUIComponentManager::GetInstance().GetTrace().AddObserver(this); }
-    void OnNotification(const eC_String& kLine) override
-    {
-        unsigned char* pubText = kLine.ToUTF8_Alloc();
-        m_vLines.push_back(pubText != nullptr ? reinterpret_cast<const char*>(pubText) : "");
-        delete[] pubText;
-    }
-    using CGUIObserver::OnNotification;
-    std::vector<std::string> m_vLines;
-};
 
 // ---- Fixture: an RGB565 target of 7 × 5 pixels on a screen, sources of 5 × 4. ----
 
@@ -855,63 +841,6 @@ TEST_F(RGB565Target, UnsupportedSourcesAndMissingPixelsDrawNothing)
     }
 }
 
-namespace
-{
-// What the run-length entry was handed.
-struct RunLengthCall
-{
-    const void* pBlock;
-    size_t uiBlockSize;
-    unsigned int uiCodeBits, uiMode;
-    rUDO_Bitmap* pkDst;
-    unsigned int uiW, uiH, uiSX, uiSY;
-    int iDX, iDY;
-    unsigned char ubAlpha;
-    unsigned short usScaleX, usScaleY;
-    bool bSourceLocked;
-};
-
-std::vector<RunLengthCall> g_vRunLengthCalls;
-const rUDO_Bitmap* g_pkRunLengthSource = nullptr;
-
-void RecordRunLength(const void* pBlock, size_t uiBlockSize, unsigned int uiCodeBits, unsigned int uiMode,
-                     rUDO_Bitmap* pkDst, unsigned int uiW, unsigned int uiH, unsigned int uiSX, unsigned int uiSY,
-                     int iDX, int iDY, unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY)
-{
-    g_vRunLengthCalls.push_back({pBlock, uiBlockSize, uiCodeBits, uiMode, pkDst, uiW, uiH, uiSX, uiSY, iDX, iDY,
-                                 ubAlpha, usScaleX, usScaleY,
-                                 g_pkRunLengthSource != nullptr && g_pkRunLengthSource->IsLocked()});
-}
-
-// Installs the recorder as the run-length blit for one scope.
-class RunLengthRecorder
-{
-public:
-    RunLengthRecorder()
-    {
-        g_vRunLengthCalls.clear();
-        rUDO_RLEBlit_RGB565 = &RecordRunLength;
-    }
-    ~RunLengthRecorder()
-    {
-        rUDO_RLEBlit_RGB565 = nullptr;
-        g_pkRunLengthSource = nullptr;
-    }
-};
-
-// A bitmap of a run-length type ID whose Lock yields no block.
-class BlocklessBitmap : public TestBitmap
-{
-public:
-    BlocklessBitmap() : TestBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 4) {}
-    void* Lock() override
-    {
-        TestBitmap::Lock();
-        return nullptr;
-    }
-};
-}
-
 TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
 {
     unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
@@ -941,7 +870,7 @@ TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
                   kLog.m_vLines[1]);
     }
 
-    RunLengthRecorder kRecorder;
+    RunLengthRecorder kRecorder(rUDO_RLEBlit_RGB565);
     struct Case
     {
         rUDO_Bitmap* pkSource;
