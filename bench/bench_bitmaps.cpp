@@ -4,7 +4,7 @@
 // - ARGB4444 fill and ARGB4444 blit at global alpha 128, beside pixman's OVER onto
 //   a4r4g4b4 through a solid half-alpha mask (of a solid opaque colour, of the source);
 // - RGB32 copy (flags 0, alpha 255), beside pixman's SRC from x8r8g8b8 to x8r8g8b8.
-#include "bench/RatioReporter.h"
+#include "bench/BenchSupport.h"
 #include "rudo/rUDO_BitmapARGB4444.h"
 #include "rudo/rUDO_BitmapRGB32.h"
 
@@ -24,25 +24,6 @@ const unsigned kWidth = 800, kHeight = 480;
 const unsigned kPixels = kWidth * kHeight;
 const unsigned char kHalf = 128;
 
-unsigned char* Allocate(size_t bytes, std::mt19937& rng)
-{
-    unsigned char* p = static_cast<unsigned char*>(std::aligned_alloc(64, bytes));
-    if (p == nullptr)
-    {
-        std::fprintf(stderr, "ERROR: bench_bitmaps: out of memory\n");
-        std::exit(1);
-    }
-    for (size_t i = 0; i < bytes; ++i)
-        p[i] = static_cast<unsigned char>(rng() >> 24);
-    return p;
-}
-
-pixman_image_t* Image(pixman_format_code_t format, unsigned char* bits, unsigned bytesPerPixel)
-{
-    return pixman_image_create_bits(format, kWidth, kHeight, reinterpret_cast<uint32_t*>(bits),
-                                    int(kWidth * bytesPerPixel));
-}
-
 // The bitmaps over the buffers, the same buffers as pixman images.
 rUDO_Bitmap* g_pkDst4444;
 rUDO_Bitmap* g_pkSrc4444;
@@ -58,18 +39,18 @@ pixman_image_t* g_pkHalfMask;
 void SetUp()
 {
     std::mt19937 rng(1);
-    unsigned char* pDst4444 = Allocate(kPixels * 2, rng);
-    unsigned char* pSrc4444 = Allocate(kPixels * 2, rng);
-    unsigned char* pDstRGB32 = Allocate(kPixels * 4, rng);
-    unsigned char* pSrcRGB32 = Allocate(kPixels * 4, rng);
+    unsigned char* pDst4444 = BenchAllocate(kPixels * 2, rng);
+    unsigned char* pSrc4444 = BenchAllocate(kPixels * 2, rng);
+    unsigned char* pDstRGB32 = BenchAllocate(kPixels * 4, rng);
+    unsigned char* pSrcRGB32 = BenchAllocate(kPixels * 4, rng);
     g_pkDst4444 = new rUDO_BitmapARGB4444(nullptr, kWidth, kHeight, 1, pDst4444);
     g_pkSrc4444 = new rUDO_BitmapARGB4444(nullptr, kWidth, kHeight, 1, pSrc4444);
     g_pkDstRGB32 = new rUDO_BitmapRGB32(nullptr, kWidth, kHeight, 1, pDstRGB32);
     g_pkSrcRGB32 = new rUDO_BitmapRGB32(nullptr, kWidth, kHeight, 1, pSrcRGB32);
-    g_pkPixDst4444 = Image(PIXMAN_a4r4g4b4, pDst4444, 2);
-    g_pkPixSrc4444 = Image(PIXMAN_a4r4g4b4, pSrc4444, 2);
-    g_pkPixDstX888 = Image(PIXMAN_x8r8g8b8, pDstRGB32, 4);
-    g_pkPixSrcX888 = Image(PIXMAN_x8r8g8b8, pSrcRGB32, 4);
+    g_pkPixDst4444 = BenchImage(PIXMAN_a4r4g4b4, pDst4444, 2, kWidth, kHeight);
+    g_pkPixSrc4444 = BenchImage(PIXMAN_a4r4g4b4, pSrc4444, 2, kWidth, kHeight);
+    g_pkPixDstX888 = BenchImage(PIXMAN_x8r8g8b8, pDstRGB32, 4, kWidth, kHeight);
+    g_pkPixSrcX888 = BenchImage(PIXMAN_x8r8g8b8, pSrcRGB32, 4, kWidth, kHeight);
     const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
     const pixman_color_t halfMask = {0, 0, 0, 0x8000};
     g_pkOpaque = pixman_image_create_solid_fill(&opaque);

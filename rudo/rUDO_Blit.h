@@ -183,16 +183,9 @@ public:
     template <class Top, class Key = rUDO_NoKey>
     static void Copy(const rUDO_Draw& rkDraw)
     {
-        const uint32_t uiKey = rkDraw.m_uiColorKey;
-        rUDO_WalkPixels(rkDraw.m_uiWidth, rkDraw.m_uiHeight,
-                        rUDO_PlaneAt(rkDraw.m_pkDst, sizeof(DstPixel), rkDraw.DstX(), rkDraw.DstY()),
-                        rUDO_PlaneAt(rkDraw.m_pkSrc, sizeof(SrcPixel), rkDraw.m_uiSrcX, rkDraw.m_uiSrcY),
-                        rUDO_NoPlane(), [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
-                            const SrcPixel kPixel = rUDO_LoadPixel<SrcPixel>(pubSrc);
-                            if (Key::Matches(kPixel, uiKey))
-                                return;
-                            rUDO_StorePixel<DstPixel>(pubDst, Converted<Top>(kPixel));
-                        });
+        WalkUnkeyed<Key>(rkDraw, [](unsigned char* pubDst, SrcPixel kPixel) {
+            rUDO_StorePixel<DstPixel>(pubDst, Converted<Top>(kPixel));
+        });
     }
 
     // One row of a blit table: each source pixel widened and narrowed, then mixed into the
@@ -201,18 +194,11 @@ public:
     template <class Mix, class Key = rUDO_NoKey>
     static void Blend(const rUDO_Draw& rkDraw)
     {
-        const uint32_t uiKey = rkDraw.m_uiColorKey;
         const unsigned char ubAlpha = rkDraw.m_ubAlpha;
-        rUDO_WalkPixels(rkDraw.m_uiWidth, rkDraw.m_uiHeight,
-                        rUDO_PlaneAt(rkDraw.m_pkDst, sizeof(DstPixel), rkDraw.DstX(), rkDraw.DstY()),
-                        rUDO_PlaneAt(rkDraw.m_pkSrc, sizeof(SrcPixel), rkDraw.m_uiSrcX, rkDraw.m_uiSrcY),
-                        rUDO_NoPlane(), [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
-                            const SrcPixel kPixel = rUDO_LoadPixel<SrcPixel>(pubSrc);
-                            if (Key::Matches(kPixel, uiKey))
-                                return;
-                            rUDO_StorePixel<DstPixel>(pubDst, Mix::Apply(rUDO_LoadPixel<DstPixel>(pubDst),
-                                                                         Converted<rUDO_TopKept>(kPixel), ubAlpha));
-                        });
+        WalkUnkeyed<Key>(rkDraw, [ubAlpha](unsigned char* pubDst, SrcPixel kPixel) {
+            rUDO_StorePixel<DstPixel>(
+                pubDst, Mix::Apply(rUDO_LoadPixel<DstPixel>(pubDst), Converted<rUDO_TopKept>(kPixel), ubAlpha));
+        });
     }
 
     // Paints a two-colour mask, read byte by byte whatever the mask's own pixel size.
@@ -266,6 +252,22 @@ public:
     }
 
 private:
+    // The rectangle of a call walked from the top left; op(destination address, source
+    // pixel) runs for every source pixel the key policy does not match.
+    template <class Key, class Op>
+    static void WalkUnkeyed(const rUDO_Draw& rkDraw, Op op)
+    {
+        const uint32_t uiKey = rkDraw.m_uiColorKey;
+        rUDO_WalkPixels(rkDraw.m_uiWidth, rkDraw.m_uiHeight,
+                        rUDO_PlaneAt(rkDraw.m_pkDst, sizeof(DstPixel), rkDraw.DstX(), rkDraw.DstY()),
+                        rUDO_PlaneAt(rkDraw.m_pkSrc, sizeof(SrcPixel), rkDraw.m_uiSrcX, rkDraw.m_uiSrcY),
+                        rUDO_NoPlane(), [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
+                            const SrcPixel kPixel = rUDO_LoadPixel<SrcPixel>(pubSrc);
+                            if (!Key::Matches(kPixel, uiKey))
+                                op(pubDst, kPixel);
+                        });
+    }
+
     template <class Top>
     static DstPixel Converted(SrcPixel kPixel)
     {

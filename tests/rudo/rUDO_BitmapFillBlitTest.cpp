@@ -805,9 +805,8 @@ TEST_P(FillBlit, RunLengthSourcesGoToTheirEntry)
     const std::string kClass = GetParam() == ARGB32     ? "rUDO_BitmapARGB32"
                                : GetParam() == ARGB4444 ? "rUDO_BitmapARGB4444"
                                                         : "rUDO_BitmapRGB32";
-    unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
-    aubImage[16] = 4; // 4 × 4 pixels
-    aubImage[20] = 4;
+    RunLengthImage kImage;
+    unsigned char(&aubImage)[48] = kImage.aubBytes;
     rUDO_Bitmap* pkRLE8 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 2, aubImage, sizeof aubImage);
     rUDO_Bitmap* pkRLE16 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE16, 4, 4, 2, aubImage, 40);
     ASSERT_NE(nullptr, pkRLE8);
@@ -850,22 +849,9 @@ TEST_P(FillBlit, RunLengthSourcesGoToTheirEntry)
                 g_pkRunLengthSource = c.pkSource;
                 kTarget.Get()->Blit(c.pkSource, 3, 2, 1, 1, 2, 2, c.uiFlags, c.ubAlpha, 0);
                 ASSERT_EQ(1u, g_vRunLengthCalls.size());
-                const RunLengthCall& k = g_vRunLengthCalls[0];
-                EXPECT_EQ(static_cast<const void*>(aubImage), k.pBlock);
-                EXPECT_EQ(c.uiBlockSize, k.uiBlockSize);
-                EXPECT_EQ(c.uiCodeBits, k.uiCodeBits);
-                EXPECT_EQ(c.uiMode, k.uiMode);
-                EXPECT_EQ(kTarget.Get(), k.pkDst);
-                EXPECT_EQ(3u, k.uiW);
-                EXPECT_EQ(2u, k.uiH);
-                EXPECT_EQ(1u, k.uiSX);
-                EXPECT_EQ(1u, k.uiSY);
-                EXPECT_EQ(2, k.iDX);
-                EXPECT_EQ(2, k.iDY);
-                EXPECT_EQ(c.ubAlpha, k.ubAlpha);
-                EXPECT_EQ(1, k.usScaleX);
-                EXPECT_EQ(1, k.usScaleY);
-                EXPECT_TRUE(k.bSourceLocked);
+                ExpectRunLengthCall({aubImage, c.uiBlockSize, c.uiCodeBits, c.uiMode, kTarget.Get(), 3, 2, 1, 1, 2,
+                                     2, c.ubAlpha, 1, 1, true},
+                                    g_vRunLengthCalls[0]);
                 EXPECT_FALSE(c.pkSource->IsLocked());
             }
 

@@ -9,6 +9,8 @@
 #include "core/GUIObserver.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ public:
     }
     using CGUIObserver::OnNotification;
     std::vector<std::string> m_vLines;
+};
+
+// The block of a 4 × 4 run-length image with 8-bit code units: a header the bitmaps accept,
+// no stream to decode.
+struct RunLengthImage
+{
+    unsigned char aubBytes[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1, 0, 0, 0, 0, 0, 4, 0, 0, 0, 4};
 };
 
 // What a run-length entry was handed.
@@ -53,6 +62,26 @@ inline void RecordRunLength(const void* pBlock, size_t uiBlockSize, unsigned int
     g_vRunLengthCalls.push_back({pBlock, uiBlockSize, uiCodeBits, uiMode, pkDst, uiW, uiH, uiSX, uiSY, iDX, iDY,
                                  ubAlpha, usScaleX, usScaleY,
                                  g_pkRunLengthSource != nullptr && g_pkRunLengthSource->IsLocked()});
+}
+
+// Every field of a recorded call as expected.
+inline void ExpectRunLengthCall(const RunLengthCall& kExpected, const RunLengthCall& k)
+{
+    EXPECT_EQ(kExpected.pBlock, k.pBlock);
+    EXPECT_EQ(kExpected.uiBlockSize, k.uiBlockSize);
+    EXPECT_EQ(kExpected.uiCodeBits, k.uiCodeBits);
+    EXPECT_EQ(kExpected.uiMode, k.uiMode);
+    EXPECT_EQ(kExpected.pkDst, k.pkDst);
+    EXPECT_EQ(kExpected.uiW, k.uiW);
+    EXPECT_EQ(kExpected.uiH, k.uiH);
+    EXPECT_EQ(kExpected.uiSX, k.uiSX);
+    EXPECT_EQ(kExpected.uiSY, k.uiSY);
+    EXPECT_EQ(kExpected.iDX, k.iDX);
+    EXPECT_EQ(kExpected.iDY, k.iDY);
+    EXPECT_EQ(kExpected.ubAlpha, k.ubAlpha);
+    EXPECT_EQ(kExpected.usScaleX, k.usScaleX);
+    EXPECT_EQ(kExpected.usScaleY, k.usScaleY);
+    EXPECT_EQ(kExpected.bSourceLocked, k.bSourceLocked);
 }
 
 // Installs the recorder (or the given blit, null for none) in a run-length entry slot for

@@ -1,11 +1,41 @@
-#ifndef BENCH_RATIO_REPORTER_H
-#define BENCH_RATIO_REPORTER_H
+#ifndef BENCH_SUPPORT_H
+#define BENCH_SUPPORT_H
 
+// What the benchmark programs share: random pixel memory, pixman images over it and the
+// reporter behind their tables of ratios.
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
+
+// Bytes of random values, 64-byte aligned like a frame buffer; never freed.
+inline unsigned char* BenchAllocate(size_t bytes, std::mt19937& rng)
+{
+    unsigned char* p = static_cast<unsigned char*>(std::aligned_alloc(64, bytes));
+    if (p == nullptr)
+    {
+        std::fprintf(stderr, "ERROR: benchmark: out of memory\n");
+        std::exit(1);
+    }
+    for (size_t i = 0; i < bytes; ++i)
+        p[i] = static_cast<unsigned char>(rng() >> 24);
+    return p;
+}
+
+// A pixman image of the format over the memory, rows width × bytes per pixel apart.
+inline pixman_image_t* BenchImage(pixman_format_code_t format, unsigned char* bits, unsigned bytesPerPixel,
+                                  unsigned width, unsigned height)
+{
+    return pixman_image_create_bits(format, int(width), int(height), reinterpret_cast<uint32_t*>(bits),
+                                    int(width * bytesPerPixel));
+}
 
 // Keeps the console output and remembers each time for the table of ratios: the median
 // when the runs are repeated, else the single run.
