@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapARGB32.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -34,6 +35,28 @@ const char kBlitWithoutDecoder[] =
     "rUDO_BitmapARGB32::Blit: no run-length blit is installed; the image is not drawn.\n";
 template <unsigned int uiMode>
 constexpr rUDO_CaseOperation_t RunLength = &rUDO_BlitRunLength<&rUDO_RLEBlit_ARGB32, kBlitWithoutDecoder, uiMode>;
+
+template <class Pixel, class Access, class AlphaPixel, class AlphaAccess>
+using AlphaToARGB32 = rUDO_AlphaBlit<Pixel, Pixel*, Access, unsigned int, AlphaPixel*, AlphaAccess, unsigned int,
+                                     unsigned int*, rUDO_PixelARGB32_Access>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha32ToARGB32 = AlphaToARGB32<unsigned int, rUDO_PixelARGB32_Access, AlphaPixel, AlphaAccess>;
+template <class AlphaPixel, class AlphaAccess>
+using AlphaA8ToARGB32 = AlphaToARGB32<unsigned char, rUDO_PixelA8_Access, AlphaPixel, AlphaAccess>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha565ToARGB32 = AlphaToARGB32<unsigned short, rUDO_PixelRGB565_Access, AlphaPixel, AlphaAccess>;
+typedef rUDO_RuleMix<MixLinear_t> Weighted_t;
+typedef rUDO_RuleMixAboveZero<MixLinear_t> Thresholded_t;
+typedef rUDO_RuleMix8<rUDO_PixelARGB32_Access> Mix8_t;
+
+const char kBlitAlphaWithoutDecoder[] =
+    "rUDO_BitmapARGB32::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
+template <unsigned int uiMode>
+constexpr rUDO_CaseOperation_t RunLengthAlpha =
+    &rUDO_BlitRunLength<&rUDO_RLEBlit_ARGB32, kBlitAlphaWithoutDecoder, uiMode | rUDO_RLEBLIT_ALPHABLIT>;
+
+const unsigned int kAlphaA8 = rUDO_IF_ALPHA_A8;
+const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 }
 
 // Flag 0x1 keeps the optimised loops out; they blend by their own weights.
@@ -96,6 +119,56 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_SRCALPHA, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT, rUDO_Pixels(&MaskToARGB32<unsigned char, rUDO_PixelA8_Access>::Paint)},
+};
+
+// An ARGB32 source is its own alpha bitmap when none is given; on the optimised loops it
+// always is, whatever alpha bitmap is given. RGB32, ARGB32 and RGB565 colour is weighed by
+// the 7-bit mix, A8 colour by the 8-bit blend at global alpha 255 and above a threshold
+// below it. Copy mode stores RGB565 colour with the A8 alpha.
+const rUDO_Case rUDO_BitmapARGB32::ms_akBlitAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
+    {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
+     rUDO_LOOP_blit_argb32_argb32_as_ag},
+    {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_SRCALPHA,
+     nullptr, rUDO_LOOP_blit_argb32_argb32_as_ag},
+    {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_argb32_as},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_A8, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Mix8_t>)},
+    {rUDO_SRC_A8, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_A8, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Mix8_t>)},
+    {rUDO_SRC_A8, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(
+         &AlphaA8ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_RGB565, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_NOKEY | rUDO_IF_LOOPS, nullptr,
+     rUDO_LOOP_blit_argb32_rgb565a8},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, rUDO_RuleCopy>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightShifted, rUDO_RuleCopy>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
+     rUDO_LOOP_blit_argb32_rgb565a8_as_ag},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_SRCALPHA, nullptr,
+     rUDO_LOOP_blit_argb32_rgb565a8_as_ag},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_NOKEY | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_rgb565a8_as},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
 };
 
 rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
@@ -183,6 +256,18 @@ unsigned int rUDO_BitmapARGB32::DebugFontChar(unsigned char ubCharacter, unsigne
                                               unsigned int uiColor)
 {
     return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
+}
+
+void rUDO_BitmapARGB32::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                                  unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
+                                  int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_bAlphaPlane = true;
+    kDraw.m_pkAlpha = pkAlpha;
+    if (pkAlpha == nullptr && pkSource != nullptr && pkSource->GetType() == rUDO_BITMAP_ARGB32)
+        kDraw.m_pkAlpha = pkSource;
+    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 
 void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,

@@ -45,6 +45,13 @@ public:
               unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
               unsigned int uiColorKey) override;
 
+    // Copies a rectangle of a source weighted per pixel by an alpha bitmap read at the
+    // source's positions, and by the global alpha; see the case table for the sources and
+    // alpha bitmaps each takes. Any other pairing draws nothing.
+    void BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth, unsigned int uiHeight,
+                   unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
+
     // Lines and polygons come with their rasterisers; until then they draw nothing here.
     void DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor, unsigned int uiFlags,
                   float fStartWidth, float fEndWidth) override;
@@ -70,6 +77,7 @@ private:
     // The fill, the blit and the colour-mask blit as case tables (rUDO_Cases.h), rows in order.
     static const rUDO_Case ms_akFillCases[];
     static const rUDO_Case ms_akBlitCases[];
+    static const rUDO_Case ms_akBlitAlphaCases[];
     static const rUDO_Case ms_akBlitColorCases[];
 
     bool m_bHasAlpha;

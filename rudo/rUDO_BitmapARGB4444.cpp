@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -40,6 +41,30 @@ const char kBlitWithoutDecoder[] =
     "rUDO_BitmapARGB4444::Blit: no run-length blit is installed; the image is not drawn.\n";
 template <unsigned int uiMode>
 constexpr rUDO_CaseOperation_t RunLength = &rUDO_BlitRunLength<&rUDO_RLEBlit_ARGB4444, kBlitWithoutDecoder, uiMode>;
+
+template <class Pixel, class Access, class AlphaPixel, class AlphaAccess>
+using AlphaToARGB4444 = rUDO_AlphaBlit<Pixel, Pixel*, Access, unsigned int, AlphaPixel*, AlphaAccess, unsigned short,
+                                       unsigned short*, rUDO_PixelARGB4444_Access>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha32ToARGB4444 = AlphaToARGB4444<unsigned int, rUDO_PixelARGB32_Access, AlphaPixel, AlphaAccess>;
+template <class AlphaPixel, class AlphaAccess>
+using AlphaA8ToARGB4444 = AlphaToARGB4444<unsigned char, rUDO_PixelA8_Access, AlphaPixel, AlphaAccess>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha565ToARGB4444 = AlphaToARGB4444<unsigned short, rUDO_PixelRGB565_Access, AlphaPixel, AlphaAccess>;
+typedef rUDO_MixLinearOf<rUDO_PixelARGB4444_Access> MixLinear_t;
+typedef rUDO_RuleMix<MixLinear_t> Weighted_t;
+typedef rUDO_RuleMixAboveZero<MixLinear_t> Thresholded_t;
+typedef rUDO_RuleMix8<rUDO_PixelARGB4444_Access> OpaqueMix_t;
+
+const char kBlitAlphaWithoutDecoder[] =
+    "rUDO_BitmapARGB4444::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
+template <unsigned int uiMode>
+constexpr rUDO_CaseOperation_t RunLengthAlpha =
+    &rUDO_BlitRunLength<&rUDO_RLEBlit_ARGB4444, kBlitAlphaWithoutDecoder, uiMode | rUDO_RLEBLIT_ALPHABLIT>;
+
+const unsigned int kAlphaA8 = rUDO_IF_ALPHA_A8;
+const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
+const unsigned int kAlpha4444 = rUDO_IF_ALPHA_ARGB4444;
 }
 
 // The pixels count as opaque: the blend reads back their colour only.
@@ -92,6 +117,54 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitColorCases[] = {
      rUDO_Pixels(&MaskToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToARGB4444<unsigned char, rUDO_PixelA8_Access>::Paint)},
+};
+
+// No row takes the optimised loops. RGB32, ARGB32 and RGB565 colour is weighed by the 7-bit
+// mix, A8 colour (and RGB565 colour through an ARGB32 alpha bitmap) by the opaque 8-bit mix
+// at global alpha 255 and above a threshold below it. Copy mode stores RGB565 colour with
+// the A8 alpha.
+const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_A8, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, OpaqueMix_t>)},
+    {rUDO_SRC_A8, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(
+         &AlphaA8ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_A8, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, OpaqueMix_t>)},
+    {rUDO_SRC_A8, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(
+         &AlphaA8ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&Alpha565ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, rUDO_RuleCopy>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(
+         &Alpha565ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightShifted, rUDO_RuleCopy>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlpha4444 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(
+         &Alpha565ToARGB4444<unsigned short, rUDO_PixelARGB4444_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlpha4444 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(
+         &Alpha565ToARGB4444<unsigned short, rUDO_PixelARGB4444_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(
+         &Alpha565ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, OpaqueMix_t>)},
+    {rUDO_SRC_RGB565, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(
+         &Alpha565ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
 };
 
 rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
@@ -182,6 +255,18 @@ unsigned int rUDO_BitmapARGB4444::DebugFontChar(unsigned char ubCharacter, unsig
 {
     return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
                                          g_kPerf_DebugText);
+}
+
+void rUDO_BitmapARGB4444::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                                    unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
+                                    int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_bAlphaPlane = true;
+    kDraw.m_pkAlpha = pkAlpha;
+    if (pkAlpha == nullptr && pkSource != nullptr && pkSource->GetType() == rUDO_BITMAP_ARGB32)
+        kDraw.m_pkAlpha = pkSource;
+    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 
 void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,

@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapRGB32.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -49,6 +50,25 @@ const char kBlitWithoutDecoder[] =
     "rUDO_BitmapRGB32::Blit: no run-length blit is installed; the image is not drawn.\n";
 template <unsigned int uiMode>
 constexpr rUDO_CaseOperation_t RunLength = &rUDO_BlitRunLength<&rUDO_RLEBlit_RGB32, kBlitWithoutDecoder, uiMode>;
+
+template <class Pixel, class Access, class AlphaPixel, class AlphaAccess>
+using AlphaToRGB32 = rUDO_AlphaBlit<Pixel, Pixel*, Access, unsigned int, AlphaPixel*, AlphaAccess, unsigned int,
+                                    unsigned int*, rUDO_PixelRGB32_Access>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha32ToRGB32 = AlphaToRGB32<unsigned int, rUDO_PixelRGB32_Access, AlphaPixel, AlphaAccess>;
+typedef AlphaToRGB32<unsigned char, rUDO_PixelA8_Access, unsigned char, rUDO_PixelA8_Access> AlphaA8_t;
+typedef AlphaToRGB32<unsigned short, rUDO_PixelRGB565_Access, unsigned char, rUDO_PixelA8_Access> Alpha565_t;
+typedef AlphaToRGB32<unsigned short, rUDO_PixelARGB4444_Access, unsigned short, rUDO_PixelARGB4444_Access>
+    Alpha4444_t;
+typedef rUDO_RuleMix<BlendPixel_t> Weighted_t;
+typedef rUDO_RuleMixAboveZero<BlendPixel_t> Thresholded_t;
+typedef rUDO_RuleMix8<OpaqueRGB32_t> Mix8_t;
+
+const char kBlitAlphaWithoutDecoder[] =
+    "rUDO_BitmapRGB32::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
+template <unsigned int uiMode>
+constexpr rUDO_CaseOperation_t RunLengthAlpha =
+    &rUDO_BlitRunLength<&rUDO_RLEBlit_RGB32, kBlitAlphaWithoutDecoder, uiMode | rUDO_RLEBLIT_ALPHABLIT>;
 }
 
 // The fill takes the pixels as opaque and leaves the top byte 0xFF; the optimised loops
@@ -107,6 +127,36 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akBlitColorCases[] = {
      rUDO_Pixels(&MaskToRGB32<unsigned short, rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>::Paint)},
     {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToRGB32<unsigned int, rUDO_PixelARGB32_Access, OpaqueRGB32_t>::Paint)},
+};
+
+// No row takes the optimised loops. RGB32 and ARGB32 colour is weighed by the 7-bit mix on
+// every pixel; A8, RGB565 and ARGB4444 colour by the 8-bit blend at global alpha 255 and
+// above a threshold below it, leaving hidden pixels. An A8 colour reads an A8 alpha
+// bitmap, an RGB565 colour an A8 one, an ARGB4444 colour its own kind or itself.
+const rUDO_Case rUDO_BitmapRGB32::ms_akBlitAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_ALPHA_A8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToRGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_ALPHA_A8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToRGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_ALPHA_ARGB32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToRGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_ALPHA_ARGB32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToRGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_A8, rUDO_IF_ALPHA_A8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8_t::Weighted<rUDO_WeightSample, Mix8_t>)},
+    {rUDO_SRC_A8, rUDO_IF_ALPHA_A8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8_t::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    // At global alpha 255 a stored grey stays an exact grey.
+    {rUDO_SRC_RGB565, rUDO_IF_ALPHA_A8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&Alpha565_t::Weighted<rUDO_WeightSample, Mix8_t, rUDO_WidenGrey565>)},
+    {rUDO_SRC_RGB565, rUDO_IF_ALPHA_A8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&Alpha565_t::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_ALPHA_ARGB4444 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&Alpha4444_t::Weighted<rUDO_WeightSample, Mix8_t>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_ALPHA_ARGB4444 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&Alpha4444_t::Weighted<rUDO_WeightShifted, Thresholded_t>)},
 };
 
 rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
@@ -187,6 +237,20 @@ unsigned int rUDO_BitmapRGB32::DebugFontChar(unsigned char ubCharacter, unsigned
                                              unsigned int uiColor)
 {
     return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
+}
+
+void rUDO_BitmapRGB32::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                                 unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
+                                 unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_bAlphaPlane = true;
+    kDraw.m_pkAlpha = pkAlpha;
+    // A colour that carries its own alpha is its own alpha bitmap when none is given.
+    if (pkAlpha == nullptr && pkSource != nullptr &&
+        (pkSource->GetType() == rUDO_BITMAP_ARGB32 || pkSource->GetType() == rUDO_BITMAP_ARGB4444))
+        kDraw.m_pkAlpha = pkSource;
+    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 
 void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,

@@ -27,6 +27,11 @@ public:
             return false;
         if ((uiConditions & rUDO_IF_LOOPS) != 0 && !Loops())
             return false;
+        if ((uiConditions & rUDO_IF_COPYALPHA) != 0 && (m_rkDraw.m_uiFlags & rUDO_BLIT_COPYALPHA) == 0)
+            return false;
+        const unsigned int uiAlphaTypes = uiConditions & (rUDO_IF_ALPHA_A8 | rUDO_IF_ALPHA_ARGB32 | rUDO_IF_ALPHA_ARGB4444);
+        if (uiAlphaTypes != 0 && (uiAlphaTypes & AlphaType()) == 0)
+            return false;
         if ((uiConditions & (rUDO_IF_SRCALPHA | rUDO_IF_NOSRCALPHA)) != 0)
         {
             const bool bAlpha = SourceAlpha();
@@ -39,6 +44,23 @@ public:
     }
 
 private:
+    // The condition bit of the alpha bitmap's type; 0 without one or for another type.
+    unsigned int AlphaType() const
+    {
+        if (m_rkDraw.m_pkAlpha == nullptr)
+            return 0;
+        switch (m_rkDraw.m_pkAlpha->GetType())
+        {
+        case rUDO_BITMAP_A8:
+            return rUDO_IF_ALPHA_A8;
+        case rUDO_BITMAP_ARGB32:
+            return rUDO_IF_ALPHA_ARGB32;
+        case rUDO_BITMAP_ARGB4444:
+            return rUDO_IF_ALPHA_ARGB4444;
+        default:
+            return 0;
+        }
+    }
     bool Loops()
     {
         if (m_iLoops < 0)

@@ -78,6 +78,11 @@ const unsigned int rUDO_IF_BLEND = 0x10;     // the global alpha is below 255
 const unsigned int rUDO_IF_LOOPS = 0x20;     // render state 29 of the destination's screen is 1
 const unsigned int rUDO_IF_SRCALPHA = 0x40;  // the source's HasAlpha answers true
 const unsigned int rUDO_IF_NOSRCALPHA = 0x80; // it answers false
+// The alpha bitmap is of one of the types whose bits the row names (none when null).
+const unsigned int rUDO_IF_ALPHA_A8 = 0x100;
+const unsigned int rUDO_IF_ALPHA_ARGB32 = 0x200;
+const unsigned int rUDO_IF_ALPHA_ARGB4444 = 0x400;
+const unsigned int rUDO_IF_COPYALPHA = 0x800; // the flags hold rUDO_BLIT_COPYALPHA
 
 // A generic operation of a class: it draws the rectangle of the call.
 typedef void (*rUDO_CaseOperation_t)(const rUDO_Draw& rkDraw);
