@@ -311,3 +311,166 @@ TEST_P(AlphaBlit, MatchesTheDispatchTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, AlphaBlit, ::testing::Values(ARGB32, ARGB4444, RGB32), TargetName);
+
+// Single pixels of the Parts' own examples: a 1 × 1 source and alpha bitmap blitted at (1, 1).
+TEST_P(AlphaBlit, SingleValues)
+{
+    struct Case
+    {
+        unsigned int uiDst, uiSrc;
+        uint32_t uiSource;
+        unsigned int uiAlpha; // NONE: no alpha bitmap
+        uint32_t uiSample, uiBefore;
+        unsigned int uiFlags;
+        int g;
+        bool bLoops;
+        uint32_t uiAfter;
+    };
+    const unsigned int COPY = rUDO_BLIT_COPYALPHA;
+    const Case akCases[] = {
+        {ARGB32, RGB32, 0xFFFFFF, A8, 255, 0x00000000, 0, 255, false, 0xFFFDFDFD},
+        {ARGB32, RGB32, 0xFFFFFF, A8, 255, 0xFF000000, 0, 128, false, 0xFF7F7F7F},
+        {ARGB32, RGB32, 0xFFFFFF, A8, 1, 0x12345678, 0, 254, false, 0x12345678},
+        {ARGB32, A8, 0xFF, A8, 128, 0x00000000, 0, 255, false, 0x807F7F7F},
+        {ARGB32, A8, 0xFF, A8, 128, 0xFF000000, 0, 255, false, 0xFF7F7F7F},
+        {ARGB32, A8, 0xFF, A8, 255, 0x12345678, 0, 255, false, 0xFFFFFFFF},
+        {ARGB32, A8, 0xFF, A8, 0, 0x12345678, 0, 255, false, 0x12345678},
+        {ARGB32, A8, 0xFF, A8, 255, 0x00000000, 0, 200, false, 0xC7C5C5C5},
+        {ARGB32, A8, 0xFF, A8, 1, 0x12345678, 0, 254, false, 0x12345678},
+        {ARGB32, RGB565, 0xF800, A8, 255, 0xFF000000, 0, 255, false, 0xFFFD0000},
+        {ARGB32, RGB565, 0xF800, A8, 255, 0x12345678, COPY, 255, false, 0xFFFF0000},
+        {ARGB32, RGB565, 0xF800, A8, 255, 0x12345678, COPY, 128, false, 0x7FFF0000},
+        {ARGB32, RGB565, 0xF800, A8, 0, 0x12345678, COPY, 255, false, 0x12345678},
+        {ARGB32, RGB565, 0xF800, A8, 0, 0x12345678, COPY, 128, true, 0x00FF0000},
+        {ARGB32, RGB565, 0xF800, A8, 255, 0x12345678, COPY, 128, true, 0xFFFF0000},
+        // The loops weigh an ARGB32 source by its own alpha, flag 0x1 by the alpha bitmap.
+        {ARGB32, ARGB32, 0x80FFFFFF, A8, 255, 0xFF000000, 0, 255, true, 0xFF7F7F7F},
+        {ARGB32, ARGB32, 0x80FFFFFF, A8, 255, 0xFF000000, 0x1, 255, true, 0xFFFDFDFD},
+        {ARGB32, ARGB32, 0x80FFFFFF, NONE, 0, 0xFF000000, 0x1, 255, true, 0xFF7F7F7F},
+        {ARGB32, RGB565, 0xF800, ARGB4444, 0xF000, 0x12345678, 0, 255, false, 0x12345678},
+
+        {ARGB4444, A8, 0xFF, A8, 0x80, 0x0000, 0, 255, false, 0xF777},
+        {ARGB4444, A8, 0xFF, A8, 0x80, 0x0000, 0, 254, false, 0x7777},
+        {ARGB4444, A8, 0xFF, A8, 255, 0x1234, 0, 1, false, 0x1234},
+        {ARGB4444, A8, 0xFF, A8, 128, 0x0234, 0, 2, false, 0x0234},
+        {ARGB4444, A8, 0xFF, A8, 0, 0x1234, 0, 255, false, 0x1234},
+        {ARGB4444, A8, 0xFF, A8, 1, 0x1234, 0, 255, false, 0xF234},
+        {ARGB4444, RGB565, 0xF800, A8, 0x80, 0x1234, COPY, 255, false, 0x8F00},
+        {ARGB4444, RGB565, 0xF800, A8, 0x80, 0x1234, COPY, 128, false, 0x4F00},
+        {ARGB4444, RGB565, 0xF800, A8, 0, 0x1234, COPY, 128, false, 0x1234},
+        {ARGB4444, RGB565, 0xFFFF, ARGB4444, 0x8000, 0xF000, 0, 255, false, 0xF888},
+        {ARGB4444, RGB32, 0xFF8040, A8, 255, 0x0000, 0, 255, false, 0xFF84},
+        {ARGB4444, RGB32, 0xFF8040, A8, 1, 0x1234, 0, 254, false, 0x1234},
+        {ARGB4444, ARGB32, 0x80FFFFFF, A8, 0, 0x1234, 0, 255, false, 0x1234}, // its own alpha ignored
+        {ARGB4444, ARGB4444, 0xFFFF, A8, 255, 0x1234, 0, 255, false, 0x1234},
+
+        {RGB32, RGB32, 0xFFFFFF, A8, 255, 0x00000000, 0, 255, false, 0x00FDFDFD},
+        {RGB32, A8, 128, A8, 255, 0x12345678, 0, 255, false, 0xFF808080},
+        {RGB32, A8, 255, A8, 128, 0x00000000, 0, 255, false, 0xFF7F7F7F},
+        {RGB32, A8, 0, A8, 128, 0x00FFFFFF, 0, 255, false, 0xFF7F7F7F},
+        {RGB32, RGB565, 0x8410, A8, 255, 0x00000000, 0, 255, false, 0xFF828282},
+        {RGB32, RGB565, 0x8410, A8, 255, 0x00000000, 0, 254, false, 0x00817F81},
+        {RGB32, RGB32, 0x102030, A8, 200, 0xAB102030, 0, 0, false, 0x00102030},
+        {RGB32, A8, 0xFF, A8, 200, 0xAB102030, 0, 0, false, 0xAB102030},
+        {RGB32, A8, 0xFF, A8, 255, 0xAB102030, 0, 1, false, 0xAB102030},
+        {RGB32, A8, 0xFF, A8, 128, 0xAB102030, 0, 2, false, 0x00102030},
+        {RGB32, RGB32, 0xFFFFFF, A8, 1, 0xAB102030, 0, 254, false, 0x00102030},
+        {RGB32, ARGB4444, 0x8FFF, NONE, 0, 0x00000000, 0, 255, false, 0xFF878787},
+        {RGB32, RGB32, 0xFFFFFF, RGB565, 0xFFFF, 0x12345678, 0, 255, false, 0x12345678},
+        {RGB32, RGB565, 0xFFFF, ARGB32, 0xFF000000, 0x12345678, 0, 255, false, 0x12345678},
+        {RGB32, A8, 0xFF, NONE, 0, 0x12345678, 0, 255, false, 0x12345678},
+    };
+    for (const Case& c : akCases)
+    {
+        if (c.uiDst != GetParam())
+            continue;
+        Plane kTarget(m_pkScreen, c.uiDst, 4, 4);
+        Plane kSource(m_pkScreen, c.uiSrc, 1, 1);
+        Plane kAlpha(m_pkScreen, c.uiAlpha == NONE ? A8 : c.uiAlpha, 1, 1);
+        kSource.Set(0, 0, c.uiSource);
+        kAlpha.Set(0, 0, c.uiSample);
+        for (unsigned int y = 0; y < 4; ++y)
+            for (unsigned int x = 0; x < 4; ++x)
+                kTarget.Set(x, y, c.uiBefore);
+        SetLoops(c.bLoops);
+        kTarget.Get()->BlitAlpha(kSource.Get(), c.uiAlpha == NONE ? nullptr : kAlpha.Get(), 1, 1, 0, 0, 1, 1,
+                                 c.uiFlags, static_cast<unsigned char>(c.g));
+        EXPECT_EQ(c.uiAfter, kTarget.At(1, 1)) << std::hex << "source " << c.uiSource << " sample " << c.uiSample
+                                               << " over " << c.uiBefore << std::dec << " g " << c.g << " loops "
+                                               << c.bLoops;
+        EXPECT_EQ(c.uiBefore, kTarget.At(2, 1));
+    }
+}
+
+// An alpha bitmap that does not cover the clipped source area, sources of no class and
+// bitmaps without pixel memory draw nothing and time nothing; an accepted call clipped
+// to nothing is timed.
+TEST_P(AlphaBlit, RefusalsDrawAndTimeNothing)
+{
+    Counters kCounters;
+    Plane kTarget(m_pkScreen, GetParam(), 6, 4);
+    kTarget.Noise(4);
+    const std::vector<uint32_t> vBefore = kTarget.Snapshot();
+    Plane kSource(m_pkScreen, RGB32, 6, 4);
+    Plane kNarrow(m_pkScreen, A8, 3, 4), kLow(m_pkScreen, A8, 6, 2), kFits(m_pkScreen, A8, 6, 4);
+    TestBitmap kType7(7, 6, 4, 2);
+    rUDO_BitmapRGB32 kBare(nullptr, 6, 4, 1, nullptr);
+    kTarget.Get()->BlitAlpha(kSource.Get(), kNarrow.Get(), 4, 2, 1, 1, 0, 0, 0, 255);
+    kTarget.Get()->BlitAlpha(kSource.Get(), kLow.Get(), 4, 2, 1, 1, 0, 0, rUDO_NOCLIP, 128);
+    kTarget.Get()->BlitAlpha(&kType7, kFits.Get(), 4, 2, 1, 1, 0, 0, 0, 255);
+    kTarget.Get()->BlitAlpha(&kBare, kFits.Get(), 4, 2, 1, 1, 0, 0, 0, 255);
+    kTarget.Get()->BlitAlpha(nullptr, kFits.Get(), 4, 2, 1, 1, 0, 0, 0, 255);
+    kTarget.Get()->BlitAlpha(kSource.Get(), nullptr, 4, 2, 1, 1, 0, 0, 0, 255);
+    EXPECT_EQ(vBefore, kTarget.Snapshot());
+    EXPECT_EQ(std::vector<unsigned int>(COUNTERS, 0u), kCounters.Samples());
+
+    // Clipped to width 0 at the clip rectangle's edge: nothing drawn, one call timed.
+    kTarget.Get()->SetCliprect(0, 0, 2, 3);
+    kTarget.Get()->BlitAlpha(kSource.Get(), kFits.Get(), 4, 2, 1, 1, 3, 0, 0, 255);
+    EXPECT_EQ(vBefore, kTarget.Snapshot());
+    std::vector<unsigned int> vSamples(COUNTERS, 0u);
+    vSamples[COUNTER_ALPHAINT] = 1;
+    EXPECT_EQ(vSamples, kCounters.Samples());
+}
+
+// Run-length sources go to the run-length entry in the alpha-blit mode, with or without
+// an alpha bitmap; an empty entry logs one error line and draws nothing.
+TEST_P(AlphaBlit, RunLengthSourcesGoToTheirEntry)
+{
+    rUDO_RLEBlit_t* ppfnSlot = GetParam() == ARGB32     ? &rUDO_RLEBlit_ARGB32
+                               : GetParam() == ARGB4444 ? &rUDO_RLEBlit_ARGB4444
+                                                        : &rUDO_RLEBlit_RGB32;
+    const std::string kClass = TargetName({GetParam(), 0});
+    RunLengthImage kImage;
+    rUDO_Bitmap* pkRLE8 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 2, kImage.aubBytes, 48);
+    ASSERT_NE(nullptr, pkRLE8);
+    Plane kTarget(m_pkScreen, GetParam(), 6, 6);
+    kTarget.Noise(5);
+    const std::vector<uint32_t> vBefore = kTarget.Snapshot();
+    Plane kRGB565(m_pkScreen, RGB565, 4, 4);
+    {
+        RunLengthRecorder kEmpty(*ppfnSlot, nullptr);
+        LogLines kLog;
+        kTarget.Get()->BlitAlpha(pkRLE8, nullptr, 4, 4, 0, 0, 1, 1, 0, 255);
+        EXPECT_EQ(vBefore, kTarget.Snapshot());
+        EXPECT_FALSE(pkRLE8->IsLocked());
+        ASSERT_EQ(1u, kLog.m_vLines.size());
+        EXPECT_EQ("ERROR: rUDO_Bitmap" + kClass + "::BlitAlpha: no run-length blit is installed; the image is not drawn.\n",
+                  kLog.m_vLines[0]);
+    }
+    RunLengthRecorder kRecorder(*ppfnSlot);
+    g_pkRunLengthSource = pkRLE8;
+    for (rUDO_Bitmap* pkAlpha : {static_cast<rUDO_Bitmap*>(nullptr), kRGB565.Get()})
+        for (int g : {255, 90})
+        {
+            g_vRunLengthCalls.clear();
+            kTarget.Get()->BlitAlpha(pkRLE8, pkAlpha, 3, 2, 1, 1, 2, 2, rUDO_BLIT_COPYALPHA, static_cast<unsigned char>(g));
+            ASSERT_EQ(1u, g_vRunLengthCalls.size());
+            const unsigned int uiMode = rUDO_RLEBLIT_ALPHABLIT | (g == 255 ? 0 : rUDO_RLEBLIT_GLOBALALPHA);
+            ExpectRunLengthCall({kImage.aubBytes, 48, 8, uiMode, kTarget.Get(), 3, 2, 1, 1, 2, 2,
+                                 static_cast<unsigned char>(g), 1, 1, true},
+                                g_vRunLengthCalls[0]);
+            EXPECT_FALSE(pkRLE8->IsLocked());
+        }
+    pkRLE8->Release();
+}
