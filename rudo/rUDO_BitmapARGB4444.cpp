@@ -261,11 +261,8 @@ void rUDO_BitmapARGB4444::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha,
                                     unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
                                     int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_bAlphaPlane = true;
-    kDraw.m_pkAlpha = pkAlpha;
-    if (pkAlpha == nullptr && pkSource != nullptr && pkSource->GetType() == rUDO_BITMAP_ARGB32)
-        kDraw.m_pkAlpha = pkSource;
+    rUDO_Draw kDraw = rUDO_AlphaDraw(this, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+                                     uiFlags, ubAlpha, rUDO_SRC_ARGB32);
     rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 

@@ -243,13 +243,8 @@ void rUDO_BitmapRGB32::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, un
                                  unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
                                  unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_bAlphaPlane = true;
-    kDraw.m_pkAlpha = pkAlpha;
-    // A colour that carries its own alpha is its own alpha bitmap when none is given.
-    if (pkAlpha == nullptr && pkSource != nullptr &&
-        (pkSource->GetType() == rUDO_BITMAP_ARGB32 || pkSource->GetType() == rUDO_BITMAP_ARGB4444))
-        kDraw.m_pkAlpha = pkSource;
+    rUDO_Draw kDraw = rUDO_AlphaDraw(this, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+                                     uiFlags, ubAlpha, rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444);
     rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 

@@ -205,6 +205,18 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
     return kDraw;
 }
 
+rUDO_Draw rUDO_AlphaDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                         unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
+                         unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiOwnAlphaSources)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(pkDst, pkSrc, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_bAlphaPlane = true;
+    kDraw.m_pkAlpha = pkAlpha;
+    if (pkAlpha == nullptr && pkSrc != nullptr && (rUDO_SourceBit(pkSrc->GetType()) & uiOwnAlphaSources) != 0)
+        kDraw.m_pkAlpha = pkSrc;
+    return kDraw;
+}
+
 rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
                          unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor,
                          unsigned int uiFlags, unsigned char ubAlpha)
