@@ -312,7 +312,7 @@ TEST_P(AlphaBlit, MatchesTheDispatchTables)
 
 INSTANTIATE_TEST_SUITE_P(Targets, AlphaBlit, ::testing::Values(ARGB32, ARGB4444, RGB32), TargetName);
 
-// Single pixels of the Parts' own examples: a 1 × 1 source and alpha bitmap blitted at (1, 1).
+// Single pixels at the edges of the rules: a 1 × 1 source and alpha bitmap blitted at (1, 1).
 TEST_P(AlphaBlit, SingleValues)
 {
     struct Case

@@ -400,7 +400,7 @@ TEST_P(FillBlit, FillRectMatchesTheCaseTable)
     }
 }
 
-// Single pixels of the Parts' own examples, one 1 × 1 source blitted at (1, 1).
+// Single pixels at the edges of the rules, one 1 × 1 source blitted at (1, 1).
 TEST_P(FillBlit, BlitSingleValues)
 {
     struct Case
