@@ -4,6 +4,7 @@
 //
 // The A8 alpha planes and masks hold uniformly random values, so no run of fully
 // transparent or fully opaque pixels lets a peer skip work.
+#include "bench/BenchSupport.h"
 #include "rudo/raster/neonloops.h"
 
 #include <benchmark/benchmark.h>
@@ -58,47 +59,28 @@ pixman_image_t* g_pkHalfMask;
 
 const unsigned kHalf = 128; // the global alpha of the _ag loops
 
-unsigned char* Allocate(size_t bytes, std::mt19937& rng)
-{
-    unsigned char* p = static_cast<unsigned char*>(std::aligned_alloc(64, bytes));
-    if (p == nullptr)
-    {
-        std::fprintf(stderr, "ERROR: bench_loops: out of memory\n");
-        std::exit(1);
-    }
-    for (size_t i = 0; i < bytes; ++i)
-        p[i] = static_cast<unsigned char>(rng() >> 24);
-    return p;
-}
-
-pixman_image_t* Image(pixman_format_code_t format, unsigned char* bits, unsigned bytesPerPixel)
-{
-    return pixman_image_create_bits(format, kWidth, kHeight, reinterpret_cast<uint32_t*>(bits),
-                                    int(kWidth * bytesPerPixel));
-}
-
 void SetUp()
 {
     std::mt19937 rng(1);
-    g_pDst_a8 = Allocate(kPixels, rng);
-    g_pDst_rgb565 = Allocate(kPixels * 2, rng);
-    g_pDst_argb32 = Allocate(kPixels * 4, rng);
-    g_pSrc_a8 = Allocate(kPixels, rng);
-    g_pSrc_rgb565 = Allocate(kPixels * 2, rng);
-    g_pSrc_argb32 = Allocate(kPixels * 4, rng);
-    g_pAlpha = Allocate(kPixels, rng);
-    g_pMask = Allocate(kPixels, rng);
-    g_pCopy = Allocate(kPixels * 4, rng);
+    g_pDst_a8 = BenchAllocate(kPixels, rng);
+    g_pDst_rgb565 = BenchAllocate(kPixels * 2, rng);
+    g_pDst_argb32 = BenchAllocate(kPixels * 4, rng);
+    g_pSrc_a8 = BenchAllocate(kPixels, rng);
+    g_pSrc_rgb565 = BenchAllocate(kPixels * 2, rng);
+    g_pSrc_argb32 = BenchAllocate(kPixels * 4, rng);
+    g_pAlpha = BenchAllocate(kPixels, rng);
+    g_pMask = BenchAllocate(kPixels, rng);
+    g_pCopy = BenchAllocate(kPixels * 4, rng);
 
-    g_pkDstA8 = Image(PIXMAN_a8, g_pDst_a8, 1);
-    g_pkDst565 = Image(PIXMAN_r5g6b5, g_pDst_rgb565, 2);
-    g_pkDst8888 = Image(PIXMAN_a8r8g8b8, g_pDst_argb32, 4);
-    g_pkSrcA8 = Image(PIXMAN_a8, g_pSrc_a8, 1);
-    g_pkSrc565 = Image(PIXMAN_r5g6b5, g_pSrc_rgb565, 2);
-    g_pkSrc8888 = Image(PIXMAN_a8r8g8b8, g_pSrc_argb32, 4);
-    g_pkSrcX888 = Image(PIXMAN_x8r8g8b8, g_pSrc_argb32, 4);
-    g_pkAlpha = Image(PIXMAN_a8, g_pAlpha, 1);
-    g_pkMask = Image(PIXMAN_a8, g_pMask, 1);
+    g_pkDstA8 = BenchImage(PIXMAN_a8, g_pDst_a8, 1, kWidth, kHeight);
+    g_pkDst565 = BenchImage(PIXMAN_r5g6b5, g_pDst_rgb565, 2, kWidth, kHeight);
+    g_pkDst8888 = BenchImage(PIXMAN_a8r8g8b8, g_pDst_argb32, 4, kWidth, kHeight);
+    g_pkSrcA8 = BenchImage(PIXMAN_a8, g_pSrc_a8, 1, kWidth, kHeight);
+    g_pkSrc565 = BenchImage(PIXMAN_r5g6b5, g_pSrc_rgb565, 2, kWidth, kHeight);
+    g_pkSrc8888 = BenchImage(PIXMAN_a8r8g8b8, g_pSrc_argb32, 4, kWidth, kHeight);
+    g_pkSrcX888 = BenchImage(PIXMAN_x8r8g8b8, g_pSrc_argb32, 4, kWidth, kHeight);
+    g_pkAlpha = BenchImage(PIXMAN_a8, g_pAlpha, 1, kWidth, kHeight);
+    g_pkMask = BenchImage(PIXMAN_a8, g_pMask, 1, kWidth, kHeight);
     const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
     const pixman_color_t half = {0x6000, 0x4000, 0x2000, 0x8000};
     const pixman_color_t halfMask = {0, 0, 0, 0x8000};
@@ -253,42 +235,6 @@ void RunBaseline(benchmark::State& state, const Group* group)
         benchmark::ClobberMemory();
     }
 }
-
-// Keeps the console output and remembers each time for the table of ratios: the median
-// when the runs are repeated, else the single run.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.error_occurred)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            {
-                m_kTimes[name] = run.GetAdjustedRealTime();
-                m_kMedians[name] = true;
-            }
-            else if (run.run_type == Run::RT_Iteration && !m_kMedians[name])
-            {
-                m_kTimes[name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    double Time(const std::string& group, const char* variant) const
-    {
-        const auto entry = m_kTimes.find(group + "/" + variant);
-        return entry == m_kTimes.end() ? 0.0 : entry->second;
-    }
-
-private:
-    std::map<std::string, double> m_kTimes;
-    std::map<std::string, bool> m_kMedians;
-};
 
 void PrintRatios(const RatioReporter& reporter)
 {

@@ -58,6 +58,9 @@ const unsigned int rUDO_LINE_AA = 0x10000;
 const unsigned int rUDO_LINE_HQAA = 0x20000;
 const unsigned int rUDO_LINE_QUALITY = 0xF0000; // the bits a line hands to its round caps
 const unsigned int rUDO_BLIT_BILINEAR = 0x40000;
+// An alpha blit of an RGB565 colour through an A8 alpha bitmap stores the colour with the
+// alpha instead of blending it.
+const unsigned int rUDO_BLIT_COPYALPHA = 0x200000;
 // The caller guarantees the drawing lies inside the clip rectangle; nothing is clipped.
 const unsigned int rUDO_NOCLIP = 0x100000;
 const unsigned int rUDO_LINE_NARROW = 0x1000000;

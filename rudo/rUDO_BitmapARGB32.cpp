@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapARGB32.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -7,16 +8,111 @@
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
+#include "rudo/rUDO_Blit.h"
 #include "rudo/rUDO_Cases.h"
 #include "rudo/rUDO_ColorBlit.h"
 #include "rudo/rUDO_PixelA8_Access.h"
 #include "rudo/rUDO_PixelARGB32_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
+#include "rudo/rUDO_RunLengthDraw.h"
 
 namespace
 {
 template <class MaskPixel, class MaskAccess>
 using MaskToARGB32 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned int, rUDO_PixelARGB32_Access>;
+
+template <class Pixel, class Access>
+using ToARGB32 = rUDO_Blit<Pixel, Pixel*, Access, unsigned int, unsigned int*, rUDO_PixelARGB32_Access>;
+typedef ToARGB32<unsigned int, rUDO_PixelARGB32_Access> FromARGB32_t;
+typedef ToARGB32<unsigned int, rUDO_PixelRGB32_Access> FromRGB32_t;
+typedef ToARGB32<unsigned short, rUDO_PixelRGB565_Access> FromRGB565_t;
+typedef ToARGB32<unsigned char, rUDO_PixelA8_Access> FromA8_t;
+
+typedef rUDO_MixLinearOf<rUDO_PixelARGB32_Access> MixLinear_t;
+typedef rUDO_MixLinearSrcAlphaOf<rUDO_PixelARGB32_Access> MixSrcAlpha_t;
+typedef rUDO_KeyOf<rUDO_PixelARGB32_Access> Key32_t;
+// An RGB565 pixel against the whole key, unlike the display's own blit.
+typedef rUDO_KeyExact Key565_t;
+typedef rUDO_KeyOf<rUDO_PixelA8_Access> KeyA8_t;
+
+const char kBlitWithoutDecoder[] =
+    "rUDO_BitmapARGB32::Blit: no run-length blit is installed; the image is not drawn.\n";
+template <unsigned int uiMode>
+constexpr rUDO_CaseOperation_t RunLength = &rUDO_BlitRunLength<&rUDO_RLEBlit_ARGB32, kBlitWithoutDecoder, uiMode>;
+
+template <class Pixel, class Access, class AlphaPixel, class AlphaAccess>
+using AlphaToARGB32 = rUDO_AlphaBlit<Pixel, Pixel*, Access, unsigned int, AlphaPixel*, AlphaAccess, unsigned int,
+                                     unsigned int*, rUDO_PixelARGB32_Access>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha32ToARGB32 = AlphaToARGB32<unsigned int, rUDO_PixelARGB32_Access, AlphaPixel, AlphaAccess>;
+template <class AlphaPixel, class AlphaAccess>
+using AlphaA8ToARGB32 = AlphaToARGB32<unsigned char, rUDO_PixelA8_Access, AlphaPixel, AlphaAccess>;
+template <class AlphaPixel, class AlphaAccess>
+using Alpha565ToARGB32 = AlphaToARGB32<unsigned short, rUDO_PixelRGB565_Access, AlphaPixel, AlphaAccess>;
+typedef rUDO_RuleMix<MixLinear_t> Weighted_t;
+typedef rUDO_RuleMixAboveZero<MixLinear_t> Thresholded_t;
+typedef rUDO_RuleMix8<rUDO_PixelARGB32_Access> Mix8_t;
+
+const char kBlitAlphaWithoutDecoder[] =
+    "rUDO_BitmapARGB32::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
+template <unsigned int uiMode>
+constexpr rUDO_CaseOperation_t RunLengthAlpha =
+    &rUDO_BlitRunLength<&rUDO_RLEBlit_ARGB32, kBlitAlphaWithoutDecoder, uiMode | rUDO_RLEBLIT_ALPHABLIT>;
+
+const unsigned int kAlphaA8 = rUDO_IF_ALPHA_A8;
+const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 }
+
+// Flag 0x1 keeps the optimised loops out; they blend by their own weights.
+const rUDO_Case rUDO_BitmapARGB32::ms_akFillCases[] = {
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_argb32},
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_argb32_ag},
+    {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
+     rUDO_Pixels(&rUDO_Blit<unsigned int, unsigned int*, rUDO_PixelARGB32_Access, unsigned int, unsigned int*,
+                            rUDO_PixelARGB32_Access>::Fill)},
+};
+
+// A colour key keeps every source off the optimised loops; RGB32 and A8 sources never
+// take them. An ARGB32 source keeps its alpha bytes on the copies and weighs its colour by
+// them in the blends; RGB32 sources are opaque at alpha 255 but blend by their top byte.
+// ARGB4444 sources are not drawn.
+const rUDO_Case rUDO_BitmapARGB32::ms_akBlitCases[] = {
+    {rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_argb32},
+    // Rows are moved: a blit within this bitmap may overlap itself.
+    {rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY, rUDO_Pixels(&rUDO_MoveRect)},
+    {rUDO_SRC_ARGB32, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_INT,
+     rUDO_Pixels(&FromARGB32_t::Copy<rUDO_TopKept, Key32_t>)},
+    {rUDO_SRC_ARGB32, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_INT,
+     rUDO_Pixels(&FromARGB32_t::Blend<MixSrcAlpha_t, Key32_t>)},
+    {rUDO_SRC_ARGB32, rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blit_argb32_argb32_as_ag},
+    {rUDO_SRC_ARGB32, rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_SRCALPHA, nullptr, rUDO_LOOP_blit_argb32_argb32_as_ag},
+    {rUDO_SRC_ARGB32, rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_blit_argb32_argb32},
+    {rUDO_SRC_ARGB32, rUDO_IF_OPAQUE, &g_kPerf_Blit_INT, rUDO_Pixels(&FromARGB32_t::Copy<rUDO_TopKept>)},
+    {rUDO_SRC_ARGB32, rUDO_IF_BLEND, &g_kPerf_Blit_INT, rUDO_Pixels(&FromARGB32_t::Blend<MixSrcAlpha_t>)},
+    {rUDO_SRC_RGB32, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromRGB32_t::Copy<rUDO_TopOpaque, Key32_t>)},
+    {rUDO_SRC_RGB32, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromRGB32_t::Blend<MixSrcAlpha_t, Key32_t>)},
+    {rUDO_SRC_RGB32, rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromRGB32_t::Copy<rUDO_TopOpaque>)},
+    {rUDO_SRC_RGB32, rUDO_IF_BLEND, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromRGB32_t::Blend<MixSrcAlpha_t>)},
+    {rUDO_SRC_RGB565, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromRGB565_t::Copy<rUDO_TopOpaque, Key565_t>)},
+    {rUDO_SRC_RGB565, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromRGB565_t::Blend<MixLinear_t, Key565_t>)},
+    {rUDO_SRC_RGB565, rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr, rUDO_LOOP_blit_argb32_rgb565},
+    {rUDO_SRC_RGB565, rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_rgb565_ag},
+    {rUDO_SRC_RGB565, rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromRGB565_t::Copy<rUDO_TopOpaque>)},
+    {rUDO_SRC_RGB565, rUDO_IF_BLEND, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromRGB565_t::Blend<MixLinear_t>)},
+    {rUDO_SRC_A8, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromA8_t::Copy<rUDO_TopOpaque, KeyA8_t>)},
+    {rUDO_SRC_A8, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&FromA8_t::Blend<MixSrcAlpha_t, KeyA8_t>)},
+    {rUDO_SRC_A8, rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromA8_t::Copy<rUDO_TopOpaque>)},
+    {rUDO_SRC_A8, rUDO_IF_BLEND, &g_kPerf_Blit_RGB, rUDO_Pixels(&FromA8_t::Blend<MixSrcAlpha_t>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLength<0>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLength<rUDO_RLEBLIT_GLOBALALPHA>)},
+};
 
 // ARGB32 masks always take the own loops; A8 masks take the optimised loops as the
 // other blits do unless flag 0x1 is set. Only the own loops are timed.
@@ -28,6 +124,56 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_SRCALPHA, nullptr, rUDO_LOOP_blitcolor_argb32_a8_ag},
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT, rUDO_Pixels(&MaskToARGB32<unsigned char, rUDO_PixelA8_Access>::Paint)},
+};
+
+// An ARGB32 source is its own alpha bitmap when none is given; on the optimised loops it
+// always is, whatever alpha bitmap is given. RGB32, ARGB32 and RGB565 colour is weighed by
+// the 7-bit mix, A8 colour by the 8-bit blend at global alpha 255 and above a threshold
+// below it. Copy mode stores RGB565 colour with the A8 alpha.
+const rUDO_Case rUDO_BitmapARGB32::ms_akBlitAlphaCases[] = {
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
+    {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
+    {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
+     rUDO_LOOP_blit_argb32_argb32_as_ag},
+    {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_SRCALPHA,
+     nullptr, rUDO_LOOP_blit_argb32_argb32_as_ag},
+    {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_argb32_as},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha32ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_A8, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Mix8_t>)},
+    {rUDO_SRC_A8, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_A8, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(&AlphaA8ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Mix8_t>)},
+    {rUDO_SRC_A8, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHARGB,
+     rUDO_Pixels(
+         &AlphaA8ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
+    {rUDO_SRC_RGB565, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_NOKEY | rUDO_IF_LOOPS, nullptr,
+     rUDO_LOOP_blit_argb32_rgb565a8},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, rUDO_RuleCopy>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_COPYALPHA | rUDO_IF_BLEND, &g_kPerf_Blit_RGB,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightShifted, rUDO_RuleCopy>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
+     rUDO_LOOP_blit_argb32_rgb565a8_as_ag},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_SRCALPHA, nullptr,
+     rUDO_LOOP_blit_argb32_rgb565a8_as_ag},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_NOKEY | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_rgb565a8_as},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+    {rUDO_SRC_RGB565, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
+     rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
 };
 
 rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
@@ -67,7 +213,21 @@ void rUDO_BitmapARGB32::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2&
 
 void rUDO_BitmapARGB32::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
 
-void rUDO_BitmapARGB32::FillRect(unsigned int, unsigned int, int, int, unsigned int, unsigned int) {}
+void rUDO_BitmapARGB32::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
+                                 unsigned int uiFlags)
+{
+    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor, uiColor, uiFlags);
+    rUDO_RunFill(ms_akFillCases, kDraw);
+}
+
+void rUDO_BitmapARGB32::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight,
+                             unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
+                             unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_uiColorKey = uiColorKey;
+    rUDO_RunBlit(ms_akBlitCases, kDraw);
+}
 
 void rUDO_BitmapARGB32::Clear(unsigned int uiColor)
 {
@@ -104,6 +264,15 @@ unsigned int rUDO_BitmapARGB32::DebugFontChar(unsigned char ubCharacter, unsigne
                                               unsigned int uiColor)
 {
     return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
+}
+
+void rUDO_BitmapARGB32::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                                  unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
+                                  int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_Draw kDraw = rUDO_AlphaDraw(this, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
+                                     uiFlags, ubAlpha, rUDO_SRC_ARGB32);
+    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 
 void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,

@@ -34,14 +34,31 @@ public:
                    unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
                    unsigned char ubAlpha) override;
 
-    // Lines, polygons and rectangle fills come with their rasterisers and fill loops;
-    // until then they draw nothing here.
+    // Paints the rectangle in a 0xAARRGGBB colour: its high nibbles at alpha 255, else each
+    // pixel's colour moved toward it by alpha / 256 on 8-bit channels; the pixels leave
+    // opaque either way. The optimised loops never take it.
+    void FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
+                  unsigned int uiFlags) override;
+
+    // Copies a rectangle of an ARGB4444, RGB32, ARGB32, RGB565, A8 or run-length source,
+    // narrowed to ARGB4444; a colour key leaves matching pixels out and a global alpha
+    // below 255 blends. Any other source draws nothing.
+    void Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
+              unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
+              unsigned int uiColorKey) override;
+
+    // Copies a rectangle of a source weighted per pixel by an alpha bitmap read at the
+    // source's positions, and by the global alpha; see the case table for the sources and
+    // alpha bitmaps each takes. Any other pairing draws nothing.
+    void BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth, unsigned int uiHeight,
+                   unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
+                   unsigned char ubAlpha) override;
+
+    // Lines and polygons come with their rasterisers; until then they draw nothing here.
     void DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor, unsigned int uiFlags,
                   float fStartWidth, float fEndWidth) override;
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
-    void FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
-                  unsigned int uiFlags) override;
 
     // Every pixel to the low 16 bits of the colour, rows a pitch apart; the has-alpha
     // flag stays as it is.
@@ -77,6 +94,9 @@ public:
 
 private:
     // The colour-mask blit as a case table (rUDO_Cases.h), rows in order.
+    static const rUDO_Case ms_akFillCases[];
+    static const rUDO_Case ms_akBlitCases[];
+    static const rUDO_Case ms_akBlitAlphaCases[];
     static const rUDO_Case ms_akBlitColorCases[];
 
     bool m_bHasAlpha;

@@ -7,7 +7,6 @@
 #include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_Blit.h"
 #include "rudo/rUDO_BitmapPixels.h"
-#include "rudo/rUDO_BitmapRLE.h"
 #include "rudo/rUDO_Cases.h"
 #include "rudo/rUDO_ColorBlit.h"
 #include "rudo/rUDO_PixelA5_2_Access.h"
@@ -16,6 +15,7 @@
 #include "rudo/rUDO_PixelARGB4444_Access.h"
 #include "rudo/rUDO_PixelRGB32_Access.h"
 #include "rudo/rUDO_PixelRGB565_Access.h"
+#include "rudo/rUDO_RunLengthDraw.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
 
@@ -69,17 +69,8 @@ rUDO_Bitmap* AlphaPlaneFor(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha)
 template <unsigned int uiMode>
 void rUDO_BitmapRGB565::BlitRunLength(const rUDO_Draw& rkDraw)
 {
-    rUDO_Bitmap* pkSource = rkDraw.m_pkSrc;
-    void* pBlock = pkSource->Lock();
-    // The block's size comes with the image's bitmap; any other bitmap of these type IDs
-    // offers no bytes to decode.
-    const rUDO_BitmapRLE* pkImage = dynamic_cast<const rUDO_BitmapRLE*>(pkSource);
-    if (pBlock != nullptr)
-        rUDO_RLEBlit_RGB565(pBlock, pkImage != nullptr ? pkImage->GetBlockSize() : 0,
-                            pkSource->GetType() == rUDO_BITMAP_RGB32RLE16 ? 16 : 8, uiMode, rkDraw.m_pkDst,
-                            rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY, rkDraw.m_iDstX,
-                            rkDraw.m_iDstY, rkDraw.m_ubAlpha, 1, 1);
-    pkSource->Unlock(0, 0, 0, 0);
+    rUDO_DrawRunLength(rUDO_RLEBlit_RGB565, uiMode, rkDraw,
+                       (uiMode & rUDO_RLEBLIT_ALPHABLIT) != 0 ? kBlitAlphaWithoutDecoder : kBlitWithoutDecoder);
 }
 
 // Where render state 29 allows them, the optimised loops; the class's own loop otherwise.

@@ -4,9 +4,123 @@
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
+#include "rudo/rUDO_PixelARGB4444_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
 #include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
+
+// ---- Policies of the per-row copies and blends (rUDO_Blit::Copy and ::Blend) ----
+// A row converts through one 0xAARRGGBB word: the source pixel widened to it, a top-byte
+// rule applied, the word narrowed to the destination's pixel; a blend mixes the narrowed
+// word into the pixel by the destination's mix.
+
+// A source pixel widened to 0xAARRGGBB. The top byte of an RGB32 word is carried as it is:
+// some destinations read it as an alpha.
+template <class Access>
+struct rUDO_Widen;
+template <>
+struct rUDO_Widen<rUDO_PixelARGB32_Access>
+{
+    static uint32_t Word(uint32_t uiPixel) { return uiPixel; }
+};
+template <>
+struct rUDO_Widen<rUDO_PixelRGB32_Access>
+{
+    static uint32_t Word(uint32_t uiPixel) { return uiPixel; }
+};
+template <>
+struct rUDO_Widen<rUDO_PixelARGB4444_Access>
+{
+    static uint32_t Word(uint32_t uiPixel) { return rUDO_PixelARGB4444_Access::Widen(static_cast<unsigned short>(uiPixel)); }
+};
+template <>
+struct rUDO_Widen<rUDO_PixelRGB565_Access>
+{
+    static uint32_t Word(uint32_t uiPixel) { return 0xFF000000u | rUDO_PixelRGB565_Access::Widen(uiPixel); }
+};
+// An A8 byte is a grey whose alpha is the byte too.
+template <>
+struct rUDO_Widen<rUDO_PixelA8_Access>
+{
+    static uint32_t Word(uint32_t uiPixel) { return uiPixel * 0x01010101u; }
+};
+
+// A 0xAARRGGBB word narrowed to a destination pixel: the destination's FromColor; a
+// 32-bit word is stored whole, top byte included.
+template <class Access>
+struct rUDO_Narrow
+{
+    static uint32_t Pixel(uint32_t uiWord) { return Access::FromColor(uiWord); }
+};
+template <>
+struct rUDO_Narrow<rUDO_PixelRGB32_Access>
+{
+    static uint32_t Pixel(uint32_t uiWord) { return uiWord; }
+};
+
+// What a copy leaves in the word's top byte before it is narrowed.
+struct rUDO_TopKept
+{
+    static uint32_t Apply(uint32_t uiWord) { return uiWord; }
+};
+struct rUDO_TopOpaque
+{
+    static uint32_t Apply(uint32_t uiWord) { return uiWord | 0xFF000000u; }
+};
+struct rUDO_TopClear
+{
+    static uint32_t Apply(uint32_t uiWord) { return uiWord & 0x00FFFFFFu; }
+};
+
+// The destination's mix of the narrowed source into the pixel at the global alpha.
+template <class Access>
+struct rUDO_MixLinearOf
+{
+    template <class Pixel>
+    static Pixel Apply(Pixel d, Pixel s, unsigned char ubAlpha)
+    {
+        return static_cast<Pixel>(Access::MixLinear(d, s, ubAlpha));
+    }
+};
+template <class Access>
+struct rUDO_MixLinearSrcAlphaOf
+{
+    template <class Pixel>
+    static Pixel Apply(Pixel d, Pixel s, unsigned char ubAlpha)
+    {
+        return static_cast<Pixel>(Access::MixLinearSrcAlpha(d, s, ubAlpha));
+    }
+};
+template <class Access>
+struct rUDO_BlendPixelOf
+{
+    template <class Pixel>
+    static Pixel Apply(Pixel d, Pixel s, unsigned char ubAlpha)
+    {
+        unsigned int uiPixel = d;
+        Access::BlendPixel(&uiPixel, s, ubAlpha);
+        return static_cast<Pixel>(uiPixel);
+    }
+};
+
+// The colour-key compare of a keyed row: the source format's own, or none at all.
+struct rUDO_NoKey
+{
+    static bool Matches(uint32_t, uint32_t) { return false; }
+};
+// The whole key against the whole pixel: a key wider than the pixel never matches.
+struct rUDO_KeyExact
+{
+    static bool Matches(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == uiKey; }
+};
+template <class Access>
+struct rUDO_KeyOf
+{
+    static bool Matches(uint32_t uiPixel, uint32_t uiKey) { return Access::MatchesKey(uiPixel, uiKey); }
+};
 
 // The generic 1:1 loops of the bitmap classes: one template over a source and a
 // destination pixel policy, each given with its pixel and pointer type. Every loop
@@ -29,13 +143,15 @@ public:
                            unsigned int uiY, unsigned int uiColor)
     {
         const uint32_t uiAlpha = uiColor >> 24;
-        const DstPixel kOpaque = static_cast<DstPixel>(DstAccess::FromColor(uiColor));
+        if (uiAlpha == 255)
+        {
+            rUDO_FillPixelRows<DstPixel>(pkBitmap->PixelAt(uiX, uiY, sizeof(DstPixel)), pkBitmap->GetPitch(), uiWidth,
+                                         uiHeight, static_cast<DstPixel>(DstAccess::FromColor(uiColor)));
+            return;
+        }
         rUDO_WalkPixels(uiWidth, uiHeight, rUDO_PlaneAt(pkBitmap, sizeof(DstPixel), uiX, uiY), rUDO_NoPlane(),
                         rUDO_NoPlane(), [&](unsigned char* pubDst, unsigned char*, unsigned char*) {
-                            if (uiAlpha == 255)
-                                rUDO_StorePixel<DstPixel>(pubDst, kOpaque);
-                            else
-                                rUDO_StorePixel<DstPixel>(pubDst, BlendColor(pubDst, uiColor, uiAlpha));
+                            rUDO_StorePixel<DstPixel>(pubDst, BlendColor(pubDst, uiColor, uiAlpha));
                         });
     }
 
@@ -60,6 +176,29 @@ public:
                                 rUDO_StorePixel<DstPixel>(
                                     pubDst, DstAccess::MixLinear(rUDO_LoadPixel<DstPixel>(pubDst), kColor, ubAlpha));
                         });
+    }
+
+    // One row of a blit table: each source pixel widened, given the top-byte rule and
+    // narrowed to the destination's format. A pixel the key policy matches is left out.
+    template <class Top, class Key = rUDO_NoKey>
+    static void Copy(const rUDO_Draw& rkDraw)
+    {
+        WalkUnkeyed<Key>(rkDraw, [](unsigned char* pubDst, SrcPixel kPixel) {
+            rUDO_StorePixel<DstPixel>(pubDst, Converted<Top>(kPixel));
+        });
+    }
+
+    // One row of a blit table: each source pixel widened and narrowed, then mixed into the
+    // destination pixel at the global alpha by the Mix policy. Every pixel is visited, also
+    // at alpha 0. A pixel the key policy matches is left out.
+    template <class Mix, class Key = rUDO_NoKey>
+    static void Blend(const rUDO_Draw& rkDraw)
+    {
+        const unsigned char ubAlpha = rkDraw.m_ubAlpha;
+        WalkUnkeyed<Key>(rkDraw, [ubAlpha](unsigned char* pubDst, SrcPixel kPixel) {
+            rUDO_StorePixel<DstPixel>(
+                pubDst, Mix::Apply(rUDO_LoadPixel<DstPixel>(pubDst), Converted<rUDO_TopKept>(kPixel), ubAlpha));
+        });
     }
 
     // Paints a two-colour mask, read byte by byte whatever the mask's own pixel size.
@@ -113,6 +252,28 @@ public:
     }
 
 private:
+    // The rectangle of a call walked from the top left; op(destination address, source
+    // pixel) runs for every source pixel the key policy does not match.
+    template <class Key, class Op>
+    static void WalkUnkeyed(const rUDO_Draw& rkDraw, Op op)
+    {
+        const uint32_t uiKey = rkDraw.m_uiColorKey;
+        rUDO_WalkPixels(rkDraw.m_uiWidth, rkDraw.m_uiHeight,
+                        rUDO_PlaneAt(rkDraw.m_pkDst, sizeof(DstPixel), rkDraw.DstX(), rkDraw.DstY()),
+                        rUDO_PlaneAt(rkDraw.m_pkSrc, sizeof(SrcPixel), rkDraw.m_uiSrcX, rkDraw.m_uiSrcY),
+                        rUDO_NoPlane(), [&](unsigned char* pubDst, unsigned char* pubSrc, unsigned char*) {
+                            const SrcPixel kPixel = rUDO_LoadPixel<SrcPixel>(pubSrc);
+                            if (!Key::Matches(kPixel, uiKey))
+                                op(pubDst, kPixel);
+                        });
+    }
+
+    template <class Top>
+    static DstPixel Converted(SrcPixel kPixel)
+    {
+        return static_cast<DstPixel>(rUDO_Narrow<DstAccess>::Pixel(Top::Apply(rUDO_Widen<SrcAccess>::Word(kPixel))));
+    }
+
     // The pixel at p read back and moved toward the colour by weight / 256 on 8-bit
     // channels (255 gives the colour), narrowed again.
     static DstPixel BlendColor(const unsigned char* pubDst, uint32_t uiColor, uint32_t uiWeight)

@@ -27,6 +27,11 @@ public:
             return false;
         if ((uiConditions & rUDO_IF_LOOPS) != 0 && !Loops())
             return false;
+        if ((uiConditions & rUDO_IF_COPYALPHA) != 0 && (m_rkDraw.m_uiFlags & rUDO_BLIT_COPYALPHA) == 0)
+            return false;
+        const unsigned int uiAlphaTypes = uiConditions & (rUDO_IF_ALPHA_A8 | rUDO_IF_ALPHA_ARGB32 | rUDO_IF_ALPHA_ARGB4444);
+        if (uiAlphaTypes != 0 && (uiAlphaTypes & AlphaType()) == 0)
+            return false;
         if ((uiConditions & (rUDO_IF_SRCALPHA | rUDO_IF_NOSRCALPHA)) != 0)
         {
             const bool bAlpha = SourceAlpha();
@@ -39,6 +44,23 @@ public:
     }
 
 private:
+    // The condition bit of the alpha bitmap's type; 0 without one or for another type.
+    unsigned int AlphaType() const
+    {
+        if (m_rkDraw.m_pkAlpha == nullptr)
+            return 0;
+        switch (m_rkDraw.m_pkAlpha->GetType())
+        {
+        case rUDO_BITMAP_A8:
+            return rUDO_IF_ALPHA_A8;
+        case rUDO_BITMAP_ARGB32:
+            return rUDO_IF_ALPHA_ARGB32;
+        case rUDO_BITMAP_ARGB4444:
+            return rUDO_IF_ALPHA_ARGB4444;
+        default:
+            return 0;
+        }
+    }
     bool Loops()
     {
         if (m_iLoops < 0)
@@ -183,6 +205,18 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
     return kDraw;
 }
 
+rUDO_Draw rUDO_AlphaDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                         unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
+                         unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiOwnAlphaSources)
+{
+    rUDO_Draw kDraw = rUDO_BlitDraw(pkDst, pkSrc, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
+    kDraw.m_bAlphaPlane = true;
+    kDraw.m_pkAlpha = pkAlpha;
+    if (pkAlpha == nullptr && pkSrc != nullptr && (rUDO_SourceBit(pkSrc->GetType()) & uiOwnAlphaSources) != 0)
+        kDraw.m_pkAlpha = pkSrc;
+    return kDraw;
+}
+
 rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
                          unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor,
                          unsigned int uiFlags, unsigned char ubAlpha)
@@ -201,11 +235,18 @@ void rUDO_RunFill(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw)
     if ((rkDraw.m_uiFlags & rUDO_NOCLIP) == 0 &&
         !pkDst->ClipFillrect(rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_iDstX, rkDraw.m_iDstY))
         return;
-    if (pkDst->GetPixels() == nullptr ||
-        !pkDst->BoundFillrect(rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_iDstX, rkDraw.m_iDstY))
+    if (pkDst->GetPixels() == nullptr)
         return;
-    if (const rUDO_Case* pkRow = FirstCase(pkRows, uiRows, rkDraw))
-        Run(*pkRow, rkDraw);
+    const rUDO_Case* pkRow = FirstCase(pkRows, uiRows, rkDraw);
+    if (pkRow == nullptr)
+        return;
+    // As for a blit: a rectangle the clip leaves empty still runs the row's counter.
+    if (!pkDst->BoundFillrect(rkDraw.m_uiWidth, rkDraw.m_uiHeight, rkDraw.m_iDstX, rkDraw.m_iDstY))
+    {
+        eDBG_PerfScope kTime(pkRow->m_ppkCounter != nullptr ? *pkRow->m_ppkCounter : nullptr);
+        return;
+    }
+    Run(*pkRow, rkDraw);
 }
 
 void rUDO_RunBlit(const rUDO_Case* pkRows, size_t uiRows, rUDO_Draw& rkDraw)

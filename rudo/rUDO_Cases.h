@@ -48,6 +48,12 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
                         unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
                         unsigned char ubAlpha);
 
+// An alpha blit: the alpha bitmap is read at the source's positions; a source of one of
+// the given types (rUDO_SRC_ bits) is its own alpha bitmap when none is given.
+rUDO_Draw rUDO_AlphaDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
+                         unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
+                         unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiOwnAlphaSources);
+
 // A colour-mask blit: the colour 0xAARRGGBB for the own loops and, as the optimised
 // loops take it, converted by the destination's ColorFromARGB.
 rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
@@ -78,6 +84,11 @@ const unsigned int rUDO_IF_BLEND = 0x10;     // the global alpha is below 255
 const unsigned int rUDO_IF_LOOPS = 0x20;     // render state 29 of the destination's screen is 1
 const unsigned int rUDO_IF_SRCALPHA = 0x40;  // the source's HasAlpha answers true
 const unsigned int rUDO_IF_NOSRCALPHA = 0x80; // it answers false
+// The alpha bitmap is of one of the types whose bits the row names (none when null).
+const unsigned int rUDO_IF_ALPHA_A8 = 0x100;
+const unsigned int rUDO_IF_ALPHA_ARGB32 = 0x200;
+const unsigned int rUDO_IF_ALPHA_ARGB4444 = 0x400;
+const unsigned int rUDO_IF_COPYALPHA = 0x800; // the flags hold rUDO_BLIT_COPYALPHA
 
 // A generic operation of a class: it draws the rectangle of the call.
 typedef void (*rUDO_CaseOperation_t)(const rUDO_Draw& rkDraw);

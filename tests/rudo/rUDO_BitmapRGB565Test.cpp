@@ -3,6 +3,7 @@
 // rules: every destination pixel decided on its own, channel by channel.
 #include "tests/support/LogLines.h"
 #include "tests/support/PixelReference.h"
+#include "tests/support/RunLengthRecorder.h"
 #include "tests/support/TestBitmap.h"
 
 #include "core/GUIComponentManager.h"
@@ -841,71 +842,10 @@ TEST_F(RGB565Target, UnsupportedSourcesAndMissingPixelsDrawNothing)
     }
 }
 
-namespace
+TEST_F(RGB565Target, RunLengthImagesGoToTheirBlitOrAreReported)
 {
-// What the run-length entry was handed.
-struct RunLengthCall
-{
-    const void* pBlock;
-    size_t uiBlockSize;
-    unsigned int uiCodeBits, uiMode;
-    rUDO_Bitmap* pkDst;
-    unsigned int uiW, uiH, uiSX, uiSY;
-    int iDX, iDY;
-    unsigned char ubAlpha;
-    unsigned short usScaleX, usScaleY;
-    bool bSourceLocked;
-};
-
-std::vector<RunLengthCall> g_vRunLengthCalls;
-const rUDO_Bitmap* g_pkRunLengthSource = nullptr;
-
-void RecordRunLength(const void* pBlock, size_t uiBlockSize, unsigned int uiCodeBits, unsigned int uiMode,
-                     rUDO_Bitmap* pkDst, unsigned int uiW, unsigned int uiH, unsigned int uiSX, unsigned int uiSY,
-                     int iDX, int iDY, unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY)
-{
-    g_vRunLengthCalls.push_back({pBlock, uiBlockSize, uiCodeBits, uiMode, pkDst, uiW, uiH, uiSX, uiSY, iDX, iDY,
-                                 ubAlpha, usScaleX, usScaleY,
-                                 g_pkRunLengthSource != nullptr && g_pkRunLengthSource->IsLocked()});
-}
-
-// Installs the recorder as the run-length blit for one scope.
-class RunLengthRecorder
-{
-public:
-    RunLengthRecorder() : m_pfnInstalled(rUDO_RLEBlit_RGB565)
-    {
-        g_vRunLengthCalls.clear();
-        rUDO_RLEBlit_RGB565 = &RecordRunLength;
-    }
-    ~RunLengthRecorder()
-    {
-        rUDO_RLEBlit_RGB565 = m_pfnInstalled;
-        g_pkRunLengthSource = nullptr;
-    }
-
-private:
-    rUDO_RLEBlit_t m_pfnInstalled;
-};
-
-// A bitmap of a run-length type ID whose Lock yields no block.
-class BlocklessBitmap : public TestBitmap
-{
-public:
-    BlocklessBitmap() : TestBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 4) {}
-    void* Lock() override
-    {
-        TestBitmap::Lock();
-        return nullptr;
-    }
-};
-}
-
-TEST_F(RGB565Target, RunLengthImagesGoToTheirBlit)
-{
-    unsigned char aubImage[48] = {'r', 'U', 'D', 'O', '_', 'R', 'L', 'E', 8, 0, 1};
-    aubImage[16] = 4; // 4 × 4 pixels
-    aubImage[20] = 4;
+    EmptyRunLengthImage kImage;
+    unsigned char(&aubImage)[48] = kImage.aubBytes;
     rUDO_Bitmap* pkRLE8 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE8, 4, 4, 2, aubImage, sizeof aubImage);
     rUDO_Bitmap* pkRLE16 = m_pkScreen->CreateBoundedBitmap(rUDO_BITMAP_RGB32RLE16, 4, 4, 2, aubImage, 40);
     ASSERT_NE(nullptr, pkRLE8);
@@ -914,7 +854,24 @@ TEST_F(RGB565Target, RunLengthImagesGoToTheirBlit)
     m_vOwned.push_back(pkRLE16);
     rUDO_Bitmap* pkA8 = Make(rUDO_BITMAP_A8, 4, 4, Noise(1, 16));
 
-    RunLengthRecorder kRecorder;
+    // Without a decoder: an error line each, nothing drawn, the image unlocked again.
+    {
+        RunLengthRecorder kEmpty(rUDO_RLEBlit_RGB565, nullptr);
+        LogLines kLog;
+        Paint();
+        std::vector<uint16_t> vBefore = Snapshot();
+        m_pkTarget->Blit(pkRLE8, 4, 4, 0, 0, 1, 1, 0, 255, 0);
+        m_pkTarget->BlitAlpha(pkRLE16, pkA8, 4, 4, 0, 0, 1, 1, 0, 255);
+        EXPECT_EQ(vBefore, Snapshot());
+        EXPECT_FALSE(pkRLE8->IsLocked());
+        ASSERT_EQ(2u, kLog.m_vLines.size());
+        EXPECT_EQ("ERROR: rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n",
+                  kLog.m_vLines[0]);
+        EXPECT_EQ("ERROR: rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n",
+                  kLog.m_vLines[1]);
+    }
+
+    RunLengthRecorder kRecorder(rUDO_RLEBlit_RGB565);
     struct Case
     {
         rUDO_Bitmap* pkSource;
@@ -942,22 +899,9 @@ TEST_F(RGB565Target, RunLengthImagesGoToTheirBlit)
             else
                 m_pkTarget->Blit(c.pkSource, 3, 2, 1, 1, 2, 2, c.uiFlags, c.ubAlpha, 0);
             ASSERT_EQ(1u, g_vRunLengthCalls.size());
-            const RunLengthCall& k = g_vRunLengthCalls[0];
-            EXPECT_EQ(static_cast<const void*>(aubImage), k.pBlock);
-            EXPECT_EQ(c.uiBlockSize, k.uiBlockSize);
-            EXPECT_EQ(c.uiCodeBits, k.uiCodeBits);
-            EXPECT_EQ(c.uiMode, k.uiMode);
-            EXPECT_EQ(m_pkTarget, k.pkDst);
-            EXPECT_EQ(3u, k.uiW);
-            EXPECT_EQ(2u, k.uiH);
-            EXPECT_EQ(1u, k.uiSX);
-            EXPECT_EQ(1u, k.uiSY);
-            EXPECT_EQ(2, k.iDX);
-            EXPECT_EQ(2, k.iDY);
-            EXPECT_EQ(c.ubAlpha, k.ubAlpha);
-            EXPECT_EQ(1, k.usScaleX);
-            EXPECT_EQ(1, k.usScaleY);
-            EXPECT_TRUE(k.bSourceLocked);
+            ExpectRunLengthCall({aubImage, c.uiBlockSize, c.uiCodeBits, c.uiMode, m_pkTarget, 3, 2, 1, 1, 2, 2,
+                                 c.ubAlpha, 1, 1, true},
+                                g_vRunLengthCalls[0]);
             EXPECT_FALSE(c.pkSource->IsLocked());
         }
 

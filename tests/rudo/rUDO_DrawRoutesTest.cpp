@@ -150,7 +150,8 @@ const Format_t kFormats[] = {
                              [&](uint32_t p, int k) { return uint32_t(A8Blend(int(p), uiColor, k)); });
      },
      true},
-    // The formats below have no fill or blit yet.
+    // The fills and blits of the formats below are held to their case tables in
+    // rUDO_BitmapFillBlitTest.cpp.
     {"ARGB32", rUDO_BITMAP_ARGB32, {}, nullptr, nullptr, nullptr, {rUDO_BITMAP_ARGB32, rUDO_BITMAP_A8},
      [](uint32_t d, int m, uint32_t uiColor, int A, unsigned int uiMaskBytes, Route_t eRoute) {
          if (eRoute == ROUTE_LOOPS && uiMaskBytes == 1)
