@@ -64,6 +64,10 @@ rUDO_Bitmap* AlphaPlaneFor(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha)
     return pkAlpha != nullptr && pkAlpha->GetType() == uiAlphaType ? pkAlpha : nullptr;
 }
 
+const char* const kBlitWithoutDecoder =
+    "rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n";
+const char* const kBlitAlphaWithoutDecoder =
+    "rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
 }
 
 template <unsigned int uiMode>
