@@ -71,6 +71,10 @@ protected:
     {
         RecordedCommand::Runs().clear();
         m_pkRoot = new CGUI(0, 0, 800, 480);
+        SetUpFactories();
+    }
+    void SetUpFactories()
+    {
         CGUIFactoryManager::CreateInstance();
         CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
         kFactories.AddUserFactory(new CGUIStandardFactory, true);
