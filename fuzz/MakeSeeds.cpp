@@ -6,6 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/ConfigFile.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/TestImages.h"
 #include "tools/ResourceImageBuilder.h"
@@ -47,6 +48,28 @@ void WriteConfigurationSeeds()
             kConfig.bProfiling = true;
         }
         Write("configuration", "version_" + std::to_string(iVersion), kConfig.Text());
+    }
+}
+
+// Data-pool files of the three versions in both forms: bindings to the harness's
+// objects (1 and 2 exist, 3 comes later, 0 never binds), values and a matrix.
+void WriteDataPoolSeeds()
+{
+    const std::vector<DataPoolFileEntry> kEntries = {
+        {{1, 3, 3, 0}, {{CGUIValue::VALUE_STRING, "tea"}, {CGUIValue::VALUE_INT, "2"}, {CGUIValue::VALUE_FLOAT, "0.5"},
+                       {CGUIValue::VALUE_INT, "-4"}}, 2, 2},
+        {{2}, {{CGUIValue::VALUE_FLOAT, "2.5"}}, 1, 1},
+    };
+    for (unsigned int uiVersion : {1u, 2u, 3u})
+    {
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter(
+                bBinary ? new StreamFileWriter("DataPool", uiVersion, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                        : new StreamFileWriter("DataPool", uiVersion));
+            Write("data_pool", "version_" + std::to_string(uiVersion) + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + DataPoolFile(*pkWriter, uiVersion, 5, kEntries));
+        }
     }
 }
 
@@ -431,5 +454,6 @@ int main(int argc, char** argv)
 
     WriteResourceLists();
     WriteConfigurationSeeds();
+    WriteDataPoolSeeds();
     return 0;
 }
