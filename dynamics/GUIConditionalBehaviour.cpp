@@ -1,6 +1,7 @@
 #include "dynamics/GUIConditionalBehaviour.h"
 
 #include "core/GUICommand.h"
+#include "dynamics/GUIValueText.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -42,10 +43,7 @@ void CGUIConditionalBehaviour::ReadFromStream()
     m_eDataPoolID = kReader.ReadDataPoolID("DataPoolID");
     m_uiX = kReader.ReadUInt("X");
     m_uiY = kReader.ReadUInt("Y");
-    const CGUIValue::GUIValue_t eType =
-        static_cast<CGUIValue::GUIValue_t>(kReader.ReadInt(CGUIValue::XMLTAG_PROPERTYTYPE) & 0xFF);
-    m_kValue = CGUIValue(kReader.ReadString(CGUIValue::XMLTAG_PROPERTYVALUE), CGUIValue::VALUE_STRING);
-    m_kValue.ConvertTo(eType);
+    m_kValue = NGUIValueText::Read();
     kReader.DeleteCommentTag("True");
     ReadCommand(m_pkTrueCommand);
     kReader.DeleteCommentTag("/True");
@@ -62,8 +60,7 @@ void CGUIConditionalBehaviour::WriteToStream(const bool bWriteClassID)
     kWriter.WriteDataPoolID(m_eDataPoolID, "DataPoolID");
     kWriter.WriteUInt(m_uiX, "X");
     kWriter.WriteUInt(m_uiY, "Y");
-    kWriter.WriteInt(m_kValue.GetType(), CGUIValue::XMLTAG_PROPERTYTYPE);
-    kWriter.WriteString(m_kValue.ToString(), CGUIValue::XMLTAG_PROPERTYVALUE);
+    NGUIValueText::Write(m_kValue);
     kWriter.WriteCommentTag("True");
     kWriter.WriteCommandToFile(m_pkTrueCommand);
     kWriter.WriteCommentTag("/True");

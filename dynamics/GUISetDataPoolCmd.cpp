@@ -1,5 +1,6 @@
 #include "dynamics/GUISetDataPoolCmd.h"
 
+#include "dynamics/GUIValueText.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -18,10 +19,7 @@ void CGUISetDataPoolCmd::ReadFromStream()
     {
         m_uiX = kReader.ReadUInt("X");
         m_uiY = kReader.ReadUInt("Y");
-        const CGUIValue::GUIValue_t eType =
-            static_cast<CGUIValue::GUIValue_t>(kReader.ReadInt(CGUIValue::XMLTAG_PROPERTYTYPE) & 0xFF);
-        m_kValue = CGUIValue(kReader.ReadString(CGUIValue::XMLTAG_PROPERTYVALUE), CGUIValue::VALUE_STRING);
-        m_kValue.ConvertTo(eType);
+        m_kValue = NGUIValueText::Read();
     }
     else
     {
@@ -39,8 +37,7 @@ void CGUISetDataPoolCmd::WriteToStream(const bool bWriteClassID)
     kWriter.WriteDataPoolID(m_eDataPoolID, "DataPoolID");
     kWriter.WriteUInt(m_uiX, "X");
     kWriter.WriteUInt(m_uiY, "Y");
-    kWriter.WriteInt(m_kValue.GetType(), CGUIValue::XMLTAG_PROPERTYTYPE);
-    kWriter.WriteString(m_kValue.ToString(), CGUIValue::XMLTAG_PROPERTYVALUE);
+    NGUIValueText::Write(m_kValue);
     CGUICommand::WriteToStream(bWriteClassID);
 }
 

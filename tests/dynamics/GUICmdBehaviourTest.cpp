@@ -139,17 +139,14 @@ TEST_F(CmdBehaviourTest, TypeOnCreateFiresWhenItsObjectIsRead)
     kWriter.Tag("GUIObject");
     kWriter.Int("ControlClassID", -22);
     ObjectFields(kWriter, 3, [](StreamFileWriter& w) {
-        w.Tag("GUISingleCmdBehaviour");
-        w.Int("BehaviourClassID", -2);
-        w.Int("ClassVersion", 1);
-        w.Int("BehaviourType", 22);
-        w.Tag("GUICommand");
-        w.Int("CommandClassID", 1);
-        w.Int("Number", 22);
-        w.Int("ClassVersion", 1);
-        w.Int("AdditionalCmdCount", 0);
-        w.Tag("/GUICommand");
-        w.Tag("/GUISingleCmdBehaviour");
+        WriteSingleBehaviour(w, 22, [](StreamFileWriter& c) {
+            c.Tag("GUICommand");
+            c.Int("CommandClassID", 1);
+            c.Int("Number", 22);
+            c.Int("ClassVersion", 1);
+            c.Int("AdditionalCmdCount", 0);
+            c.Tag("/GUICommand");
+        });
     });
     kWriter.Tag("/GUIObject");
     InstalledResourceImage kImage({{"Dlg", kWriter.Text()}});

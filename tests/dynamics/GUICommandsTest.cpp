@@ -125,20 +125,17 @@ TEST_F(CommandsTest, ADialogReplacesItself)
     kWriter.Tag("GUIObject");
     kWriter.Int("ControlClassID", -22);
     ObjectFields(kWriter, 2, [](StreamFileWriter& w) {
-        w.Tag("GUISingleCmdBehaviour");
-        w.Int("BehaviourClassID", -2);
-        w.Int("ClassVersion", 1);
-        w.Int("BehaviourType", 0);
-        w.Tag("GUILoadDialogCommand");
-        w.Int("CommandClassID", -2);
-        w.Int("ClassVersion", 1);
-        w.String("DialogFileName", "Self");
-        w.Int("ParentObjectID", 0);
-        w.Int("DeleteObjectID", 1);
-        w.Int("ClassVersion", 1);
-        w.Int("AdditionalCmdCount", 0);
-        w.Tag("/GUILoadDialogCommand");
-        w.Tag("/GUISingleCmdBehaviour");
+        WriteSingleBehaviour(w, 0, [](StreamFileWriter& c) {
+            c.Tag("GUILoadDialogCommand");
+            c.Int("CommandClassID", -2);
+            c.Int("ClassVersion", 1);
+            c.String("DialogFileName", "Self");
+            c.Int("ParentObjectID", 0);
+            c.Int("DeleteObjectID", 1);
+            c.Int("ClassVersion", 1);
+            c.Int("AdditionalCmdCount", 0);
+            c.Tag("/GUILoadDialogCommand");
+        });
     });
     kWriter.Tag("/GUIObject");
     kWriter.Tag("/Children");

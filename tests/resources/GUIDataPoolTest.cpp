@@ -54,6 +54,16 @@ protected:
     }
     void TearDown() override { delete m_pkRoot; }
 
+    // An object with the ID bound to the entry, its first value (from the binding)
+    // forgotten.
+    BoundObject* Bound(ObjectHandle_t uiID, DataPoolResource_t eEntry)
+    {
+        BoundObject* pkObject = new BoundObject(m_pkRoot, uiID);
+        CGUIDataPool::AutoRegister(eEntry, uiID);
+        pkObject->m_kShown.clear();
+        return pkObject;
+    }
+
     static std::string Value(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
     {
         CGUIValue kValue(eC_String("unset"), CGUIValue::VALUE_STRING);
@@ -150,12 +160,8 @@ TEST_F(DataPoolTest, OnlyChangesAreDeliveredOncePerPass)
 // bound object; the originator's echo ends the exchange.
 TEST_F(DataPoolTest, AnObjectsChangeIsWrittenBackAndDeliveredToAll)
 {
-    BoundObject* pkSlider = new BoundObject(m_pkRoot, 1);
-    BoundObject* pkLabel = new BoundObject(m_pkRoot, 2);
-    CGUIDataPool::AutoRegister(3, 1);
-    CGUIDataPool::AutoRegister(3, 2);
-    pkSlider->m_kShown.clear();
-    pkLabel->m_kShown.clear();
+    BoundObject* pkSlider = Bound(1, 3);
+    BoundObject* pkLabel = Bound(2, 3);
     pkSlider->SetValue(CGUIValue(42));
     EXPECT_EQ("0:42", Value(3));
     CGUIDataPool::ProcessNotifications();
@@ -169,12 +175,9 @@ TEST_F(DataPoolTest, AnObjectsChangeIsWrittenBackAndDeliveredToAll)
 // for the next pass instead of being lost.
 TEST_F(DataPoolTest, ChangesDuringADeliveryAreNeitherLostNorRepeated)
 {
-    BoundObject* pkFirst = new BoundObject(m_pkRoot, 1);
-    BoundObject* pkSecond = new BoundObject(m_pkRoot, 2);
-    BoundObject* pkThird = new BoundObject(m_pkRoot, 3);
-    CGUIDataPool::AutoRegister(1, 1);
-    CGUIDataPool::AutoRegister(2, 2);
-    CGUIDataPool::AutoRegister(3, 3);
+    BoundObject* pkFirst = Bound(1, 1);
+    BoundObject* pkSecond = Bound(2, 2);
+    BoundObject* pkThird = Bound(3, 3);
     pkSecond->m_fnOnValue = [](const CGUIValue& kValue) {
         if (kValue.ToInt() != 5)
             return;
@@ -182,8 +185,6 @@ TEST_F(DataPoolTest, ChangesDuringADeliveryAreNeitherLostNorRepeated)
         std::thread kOther([] { CGUIDataPool::Set(1, CGUIValue(7)); });
         kOther.join();
     };
-    pkFirst->m_kShown.clear();
-    pkThird->m_kShown.clear();
     CGUIDataPool::Set(1, CGUIValue(4));
     CGUIDataPool::Set(2, CGUIValue(5));
     CGUIDataPool::ProcessNotifications();
@@ -199,19 +200,14 @@ TEST_F(DataPoolTest, ChangesDuringADeliveryAreNeitherLostNorRepeated)
 // pass delivers them all.
 TEST_F(DataPoolTest, AFailedDeliveryKeepsTheRestQueued)
 {
-    BoundObject* pkFirst = new BoundObject(m_pkRoot, 1);
-    BoundObject* pkSecond = new BoundObject(m_pkRoot, 2);
-    BoundObject* pkThird = new BoundObject(m_pkRoot, 3);
-    CGUIDataPool::AutoRegister(1, 1);
-    CGUIDataPool::AutoRegister(2, 2);
-    CGUIDataPool::AutoRegister(3, 3);
+    BoundObject* pkFirst = Bound(1, 1);
+    BoundObject* pkSecond = Bound(2, 2);
+    BoundObject* pkThird = Bound(3, 3);
     bool bThrow = true;
     pkSecond->m_fnOnValue = [&bThrow](const CGUIValue&) {
         if (bThrow)
             throw CGUIException();
     };
-    for (BoundObject* pkObject : {pkFirst, pkSecond, pkThird})
-        pkObject->m_kShown.clear();
     for (DataPoolResource_t eID : {1, 2, 3})
         CGUIDataPool::Set(eID, CGUIValue(eID * 10));
     EXPECT_THROW(CGUIDataPool::ProcessNotifications(), CGUIException);
@@ -263,8 +259,7 @@ TEST_F(DataPoolTest, RecordedBindingsAreMadeAtCreation)
 // delivers it.
 TEST_F(DataPoolTest, PendingChangesMakeTheNextWaitZero)
 {
-    BoundObject* pkObject = new BoundObject(m_pkRoot, 1);
-    CGUIDataPool::AutoRegister(1, 1);
+    BoundObject* pkObject = Bound(1, 1);
     // The object changes the entry again after its delivery: that is left pending.
     pkObject->m_fnOnValue = [](const CGUIValue& kValue) {
         if (kValue.ToInt() == 1)

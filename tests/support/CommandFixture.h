@@ -9,11 +9,13 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStandardFactory.h"
+#include "tests/support/DialogFiles.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,19 @@ inline void AddRecordedCommand(MemoryStreamReader& kReader, int iNumber)
 inline void AddEmptyCommand(MemoryStreamReader& kReader)
 {
     kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
+}
+
+// A single command behaviour record in a file: the event code, then the command
+// record kCommand writes.
+inline void WriteSingleBehaviour(StreamFileWriter& kWriter, int iType,
+                                 const std::function<void(StreamFileWriter&)>& kCommand)
+{
+    kWriter.Tag("GUISingleCmdBehaviour");
+    kWriter.Int("BehaviourClassID", -2);
+    kWriter.Int("ClassVersion", 1);
+    kWriter.Int("BehaviourType", iType);
+    kCommand(kWriter);
+    kWriter.Tag("/GUISingleCmdBehaviour");
 }
 
 // A root on the test clock with the standard factory and the recorded command's
