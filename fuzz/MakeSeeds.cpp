@@ -82,6 +82,9 @@ void WriteRegressions(const std::string& kFolder)
     Write("dialog", "nested_100_binary", std::string(1, '\x01') +
                                              NestedDialogBinary(100, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED));
     Write("dialog", "nested_60_xml", std::string(1, '\0') + NestedDialogXML(60));
+    // A first ID that makes a table far beyond the heap.
+    StreamFileWriter kHugePool("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    Write("data_pool", "huge_table_binary", std::string(1, '\x01') + DataPoolFile(kHugePool, 1, 0x30000005, {{}, {}}));
     g_kFolder = kSeeds;
 }
 

@@ -2,6 +2,7 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIInputMedia.h"
 #include "Include/Core/Control/GUI.h"
@@ -108,6 +109,14 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
     const unsigned int uiOld = ms_kDataPool.GetQuantity();
     if (uiNOF == uiOld)
         return;
+    // A size from a file may be far beyond the heap: it is refused before the
+    // table and its entries are allocated one by one.
+    const unsigned long long ullBytes =
+        uiNOF > uiOld ? static_cast<unsigned long long>(uiNOF - uiOld) * (sizeof(CDataPoolEntry) + sizeof(CGUIValue)) +
+                            static_cast<unsigned long long>(uiNOF) * sizeof(CDataPoolEntry*)
+                      : 0;
+    if (ullBytes > eC_GetFreeMemory())
+        RefuseTableSize(uiNOF);
     // A deleted entry must not stay queued: another task may have written to it
     // since the list was last emptied.
     {
@@ -121,28 +130,30 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
         delete ms_kDataPool[i];
         ms_kDataPool[i] = nullptr;
     }
+    // When the table cannot change, it keeps its old length, the deleted entries
+    // leaving gaps; entries not made are gaps too. Every operation passes over gaps.
     if (!ms_kDataPool.SetQuantity(uiNOF, true))
-    {
-        // The table keeps its old length; the deleted entries leave gaps.
-        CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + eC_String(uiNOF) +
-                            " entries.\n");
-        throw CGUIException();
-    }
+        RefuseTableSize(uiNOF);
     for (unsigned int i = uiOld; i < uiNOF; ++i)
         ms_kDataPool[i] = nullptr;
     for (unsigned int i = uiOld; i < uiNOF; ++i)
     {
         CDataPoolEntry* pkEntry = new CDataPoolEntry;
-        if (!pkEntry)
+        if (!pkEntry || pkEntry->m_kValues.GetQuantity() != 1)
         {
-            // Entries not made stay gaps, which every operation passes over.
-            CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + eC_String(uiNOF) +
-                                " entries.\n");
-            throw CGUIException();
+            delete pkEntry;
+            RefuseTableSize(uiNOF);
         }
         pkEntry->SetID(static_cast<DataPoolResource_t>(i));
         ms_kDataPool[i] = pkEntry;
     }
+}
+
+void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
+{
+    CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + eC_String(uiNOF) +
+                        " entries.\n");
+    throw CGUIException();
 }
 
 unsigned int CGUIDataPool::GetNOFDataPoolResources()

@@ -92,6 +92,8 @@ private:
     static DataRegistryElement* FindRegistryElement(ObjectHandle_t eObjectID);
     // Adds the two observer links and delivers the entry to the connector.
     static void Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector);
+    // Logs and throws CGUIException.
+    [[noreturn]] static void RefuseTableSize(unsigned int uiNOF);
     // Under the queue semaphore.
     static void RemovePending(CDataPoolEntry* pkEntry);
     static void UpdatePendingCount();

@@ -404,11 +404,14 @@ TEST_P(DataPoolFileTest, HostileCountsAreRefused)
 INSTANTIATE_TEST_SUITE_P(Forms, DataPoolFileTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& kInfo) { return kInfo.param ? "Binary" : "XML"; });
 
-// A missing file is logged and thrown on; a binary header the reader
-// refuses is a version too new, not a file without values.
-TEST_F(DataPoolTest, AMissingFileAndARefusedHeader)
+// A missing file and a table larger than the heap are logged and thrown on; a
+// binary header the reader refuses is a version too new, not a file without
+// values.
+TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
 {
-    InstalledResourceImage kImage({{"pool", std::string("\x02\x00\x00\x01", 4) + std::string(8, '\0')}});
+    StreamFileWriter kHuge("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    InstalledResourceImage kImage({{"pool", std::string("\x02\x00\x00\x01", 4) + std::string(8, '\0')},
+                                   {"huge", DataPoolFile(kHuge, 1, 0x30000000, {{}})}});
     CGUIStreamReaderBinary kReader;
     testing::internal::CaptureStdout();
     EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("absent"), CGUIException);
@@ -422,6 +425,13 @@ TEST_F(DataPoolTest, AMissingFileAndARefusedHeader)
     const std::string kLog = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, kLog.find("ERROR: CGUIDataPool::ReadDataPoolFromFile: Invalid file version 4294967295.\n"))
         << kLog;
+    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("huge"), CGUIException);
+    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 805306369 entries.\n"
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+              testing::internal::GetCapturedStdout());
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
 }
 }  // namespace
