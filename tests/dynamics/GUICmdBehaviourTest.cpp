@@ -149,7 +149,7 @@ TEST_F(CmdBehaviourTest, TypeOnCreateFiresWhenItsObjectIsRead)
         });
     });
     kWriter.Tag("/GUIObject");
-    InstalledResourceImage kImage({{"Dlg", kWriter.Text()}});
+    InstalledResourceImage kImage({{"Dlg.xml", kWriter.Text()}});
     CGUIStreamReaderXML kReader;
     std::unique_ptr<CGUIObject> pkObject(Factories().LoadDialogFromFile("Dlg"));
     ASSERT_NE(nullptr, pkObject);

@@ -23,7 +23,7 @@ namespace
 {
 typedef NSmartPtr::SharedPtr<CGUICommand> CommandPtr_t;
 
-class CommandsTest : public CommandTest
+class BasicCommandsTest : public CommandTest
 {
 protected:
     // Reads one command record; the fields after "ClassVersion" are added by kFields.
@@ -59,7 +59,7 @@ protected:
 };
 
 // Where a loaded dialog goes, what is deleted, and the line each odd case logs.
-TEST_F(CommandsTest, LoadDialogChoosesTheParentAndDeletes)
+TEST_F(BasicCommandsTest, LoadDialogChoosesTheParentAndDeletes)
 {
     InstalledResourceImage kImage({{"Dlg.xml", NestedDialogXML(1)}});
     CGUIStreamReaderXML kReader;
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, LoadDialogChoosesTheParentAndDeletes)
 
 // A dialog whose button loads the same dialog and deletes it is replaced by a new
 // copy in one click.
-TEST_F(CommandsTest, ADialogReplacesItself)
+TEST_F(BasicCommandsTest, ADialogReplacesItself)
 {
     StreamFileWriter kWriter("Dialog", 1);
     kWriter.Tag("GUICompositeObject");
@@ -159,7 +159,7 @@ TEST_F(CommandsTest, ADialogReplacesItself)
 }
 
 // The additional command runs the delay after each execution.
-TEST_F(CommandsTest, ADelayHoldsItsAdditionalCommands)
+TEST_F(BasicCommandsTest, ADelayHoldsItsAdditionalCommands)
 {
     CommandPtr_t pkDelay = Read("GUIDelayCmd", -10, 1, [](MemoryStreamReader& r) { r.Add("Duration", 500u); }, 9);
     ASSERT_TRUE(pkDelay);
@@ -182,7 +182,7 @@ TEST_F(CommandsTest, ADelayHoldsItsAdditionalCommands)
 }
 
 // Version 2 carries a kind and a text, older versions a value record.
-TEST_F(CommandsTest, SetDataPoolWritesTheValueAtItsPlace)
+TEST_F(BasicCommandsTest, SetDataPoolWritesTheValueAtItsPlace)
 {
     CGUIDataPool::GetEntry(3)->SetQuantity(2, 2, false);
     const CommandPtr_t pkCommands[] = {
@@ -213,7 +213,7 @@ TEST_F(CommandsTest, SetDataPoolWritesTheValueAtItsPlace)
 }
 
 // Quit ends the loop after the pass; the application call reaches the root.
-TEST_F(CommandsTest, QuitAndTheApplicationCall)
+TEST_F(BasicCommandsTest, QuitAndTheApplicationCall)
 {
     class ApplicationRoot : public CGUI
     {
@@ -243,7 +243,7 @@ TEST_F(CommandsTest, QuitAndTheApplicationCall)
 
 // The command requests its sound once from reading until its end, plays it with
 // mode 2, and after a record that fails holds nothing.
-TEST_F(CommandsTest, TheSoundCommandHoldsOneRequest)
+TEST_F(BasicCommandsTest, TheSoundCommandHoldsOneRequest)
 {
     class PlayingSndWrap : public RecordingSndWrap
     {
