@@ -8,6 +8,7 @@
 #include "core/GUIInputMedia.h"
 #include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
@@ -74,6 +75,7 @@ void CGUI::Init()
     ms_pkInstance = this;
     CGUIText::ms_kHyphen = "-";
     CGUIText::ms_kEllipsis = "...";
+    CGUIDataPool::Init();
 }
 
 CGUI::~CGUI()
@@ -87,6 +89,7 @@ CGUI::~CGUI()
     kRegistry.GetResourceManager().DeInit();
     kRegistry.GetResourceFileHandler().DeInit();
     CGUIFileSysWrap::GetInstance().DeInit();
+    CGUIDataPool::DeInit();
     kRegistry.DeleteInstances();
 }
 
@@ -147,7 +150,14 @@ bool CGUI::RunOnce()
             CGUITrace::LogError("CGUI::RunOnce: Caught an exception during timer processing.\n");
         }
 
-        // No data pool exists yet, so no notifications are ever pending here.
+        try
+        {
+            CGUIDataPool::ProcessNotifications();
+        }
+        catch (...)
+        {
+            CGUITrace::LogError("CGUI::RunOnce: Caught an exception during DataPool processing.\n");
+        }
 
         try
         {
@@ -161,6 +171,8 @@ bool CGUI::RunOnce()
 
         kRegistry.GetResourceManager().PrefetchNow();
 
+        // Changes left pending (made after their delivery in this pass, or by
+        // the redraw) are delivered by the next pass without waiting.
         uint32_t uiIdle = kTimer.GetIdleTime();
         const uint32_t uiCommandIdle = kRegistry.GetCommandHandler().GetIdleTime();
         if (uiCommandIdle < uiIdle)
@@ -171,6 +183,8 @@ bool CGUI::RunOnce()
         // The pass's own duration comes off the wait, so deadlines do not drift.
         const uint32_t uiPass = kTimer.GetTime() - uiStart;
         ms_uiIdleTime = uiIdle >= uiPass ? uiIdle - uiPass : 0;
+        if (CGUIDataPool::HasPendingNotifications())
+            ms_uiIdleTime = 0;
         if (pkProfiler)
             pkProfiler->EndLoop();
     }
