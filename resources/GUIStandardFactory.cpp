@@ -11,6 +11,7 @@
 #include "dynamics/GUICompositeBehaviour.h"
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
 #include "core/GUICommand.h"
 
@@ -64,8 +65,8 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseTextField", nullptr},
     {"CGUIRadioButton", nullptr},
     {"CGUIBaseRadioButton", nullptr},
-    {"CGUISlider", nullptr},
-    {"CGUIBaseSlider", nullptr},
+    {"CGUISlider", &Create<CGUIObject, CGUISlider>},
+    {"CGUIBaseSlider", &Create<CGUIObject, CGUIBaseSlider>},
     {"CGUIImage", nullptr},
     {"CGUIBaseButton", nullptr},
     {"CGUIButton", nullptr},

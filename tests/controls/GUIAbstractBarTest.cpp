@@ -1,0 +1,193 @@
+#include "Include/Core/Control/GUIAbstractBar.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUITimer.h"
+#include "core/GUIValue.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A bar that logs its hook with the old and the new value, and can claim to have
+// drawn already.
+class HookBar : public CGUIAbstractBar
+{
+public:
+    HookBar(CGUICompositeObject* pkParent, std::vector<std::string>& kLog)
+        : CGUIAbstractBar(pkParent, CGUIRect(10, 10, 110, 30)), m_kLog(kLog)
+    {
+        GetRange().SetRange(0, 100);
+    }
+
+    virtual bool OnValueChange()
+    {
+        m_kLog.push_back("hook " + std::to_string(GetReportedValue()) + "->" + std::to_string(GetRange().GetValue()));
+        return m_bDrawsItself;
+    }
+
+    bool m_bDrawsItself = false;
+    std::vector<std::string>& m_kLog;
+};
+}  // namespace
+
+class AbstractBarTest : public TreeTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeTest::SetUp();
+        m_pkBar = new HookBar(m_pkRoot, m_kLog);
+        Redraw();
+    }
+
+    // The hook calls and whether the bar asked for a redraw since the last look.
+    std::string Reports()
+    {
+        std::string kText;
+        for (const std::string& kLine : m_kLog)
+            kText += kLine + "; ";
+        kText += m_pkGfx->Pending().empty() ? "clean" : "invalidated";
+        m_kLog.clear();
+        Redraw();
+        return kText;
+    }
+
+    std::vector<std::string> m_kLog;
+    HookBar* m_pkBar = nullptr;
+};
+
+TEST_F(AbstractBarTest, ReportsEachRealChangeOnceAndAnUnchangedValueNever)
+{
+    EXPECT_TRUE(m_pkBar->SetValue(CGUIValue(150)));
+    EXPECT_EQ("hook 0->100; invalidated", Reports());
+    EXPECT_EQ(100, m_pkBar->GetReportedValue());
+    m_pkBar->SetValue(CGUIValue(150));
+    EXPECT_EQ("clean", Reports());
+    m_pkBar->SetValue(CGUIValue(100));
+    EXPECT_EQ("clean", Reports());
+
+    // A value the hook drew itself is not invalidated again.
+    m_pkBar->m_bDrawsItself = true;
+    m_pkBar->SetValue(CGUIValue(eC_String("40"), CGUIValue::VALUE_STRING));
+    EXPECT_EQ("hook 100->40; clean", Reports());
+
+    // A change made on the range directly waits for the check.
+    m_pkBar->m_bDrawsItself = false;
+    m_pkBar->GetRange().SetValue(7);
+    EXPECT_EQ("clean", Reports());
+    m_pkBar->CheckForValueChange();
+    EXPECT_EQ("hook 40->7; invalidated", Reports());
+}
+
+TEST_F(AbstractBarTest, IncreaseAndDecreaseStepOnlyInsideTheRangeAndNeverConsumeTheKey)
+{
+    // Step size 10, maximum 100; the grid starts at the minimum.
+    const struct
+    {
+        int iMinimum;
+        int iStart;
+        bool bIncrease;
+        const char* pcReport;
+        int iEnd;
+    } ckCases[] = {
+        {5, 95, true, "clean", 95},
+        {0, 90, true, "hook 90->100; invalidated", 100},
+        {5, 5, false, "clean", 5},
+        {0, 100, false, "hook 100->90; invalidated", 90},
+    };
+    m_pkBar->GetRange().SetStepSize(10);
+    m_pkBar->GetRange().SetExtremeLevelsAlwaysValid(true);
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.iStart);
+        m_pkBar->GetRange().SetRange(kCase.iMinimum, 100);
+        m_pkBar->SetValue(CGUIValue(kCase.iStart));
+        ASSERT_EQ(kCase.iStart, m_pkBar->GetRange().GetValue());
+        Reports();
+        EXPECT_FALSE(kCase.bIncrease ? m_pkBar->Increase() : m_pkBar->Decrease());
+        EXPECT_EQ(kCase.pcReport, Reports());
+        EXPECT_EQ(kCase.iEnd, m_pkBar->GetRange().GetValue());
+    }
+}
+
+TEST_F(AbstractBarTest, AnimationStepsTowardTheTargetAndEndsItsCallback)
+{
+    const struct
+    {
+        unsigned int uiStepSize;
+        int iTarget;
+        std::vector<int> kSteps;
+    } ckCases[] = {
+        {1, 12, {5, 10, 12}},
+        {5, 12, {5, 10, 10}},
+        // Beyond the range end the last steps cannot move: the animation ends there.
+        {1, 120, {95, 100, 100}},
+        {1, -8, {0}},
+    };
+    TestClock kClock;
+    CGUITimer& kTimer = CGUIComponentManager::GetInstance().GetTimer();
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.iTarget);
+        m_pkBar->SetValue(CGUIValue(kCase.iTarget > 100 ? 90 : 0));
+        m_pkBar->GetRange().SetStepSize(kCase.uiStepSize);
+        m_pkBar->SetAnimationSpeed(5);
+        m_pkBar->SetTargetValue(kCase.iTarget);
+        kTimer.AddAnimationCallback(m_pkBar->GetAnimationInterval(), m_pkBar);
+        std::vector<int> kSeen;
+        for (int i = 0; i < 10 && m_pkBar->IsAnimating(); ++i)
+        {
+            kClock.Advance(30);
+            kTimer.Process();
+            kSeen.push_back(m_pkBar->GetRange().GetValue());
+        }
+        EXPECT_EQ(kCase.kSteps, kSeen);
+        EXPECT_FALSE(m_pkBar->IsAnimating());
+    }
+}
+
+TEST_F(AbstractBarTest, StreamedValueIsNoChange)
+{
+    const auto AddRange = [](MemoryStreamReader& kReader) {
+        kReader.Add("ClassVersion", 1).Add("Base", 0).Add("ExtremeLevelsAreAlwaysValid", false);
+        kReader.Add("MinValue", 0).Add("MaxValue", 50).Add("StepSize", 1).Add("Value", 30);
+    };
+    const auto AddObject = [](MemoryStreamReader& kReader) {
+        kReader.Add("ClassVersion", 1).Add("XPos", 1.0).Add("YPos", 2.0).Add("Width", 30.0).Add("Height", 8.0);
+        kReader.Add("ObjectID", 3).Add("Focussable", false).Add("Invisible", false).Add("GrayedOut", false);
+        kReader.Add("Disabled", false).Add("OverriddenNeighbors", false);
+        kReader.AddTag("GUIBehaviour").Add("BehaviourClassID", 0).AddTag("/GUIBehaviour");
+        kReader.AddTag("GUILayouter").Add("LayouterClassID", 0).AddTag("/GUILayouter");
+    };
+    for (int iVersion = 1; iVersion <= 4; ++iVersion)
+    {
+        SCOPED_TRACE(iVersion);
+        HookBar kBar(nullptr, m_kLog);
+        MemoryStreamReader kReader;
+        kReader.Add("ClassVersion", iVersion);
+        if (iVersion >= 3)
+            AddObject(kReader);
+        if (iVersion == 4)
+            kReader.AddTag("GUIAbstractBar");
+        AddRange(kReader);
+        if (iVersion >= 2)
+            kReader.Add("AnimationSpeed", 7).Add("AnimationInterval", 45);
+        if (iVersion == 4)
+            kReader.AddTag("/GUIAbstractBar");
+        if (iVersion <= 2)
+            AddObject(kReader);
+        kBar.ReadFromStream();
+        EXPECT_EQ(0u, kReader.GetRemaining());
+        EXPECT_EQ(30, kBar.GetReportedValue());
+        EXPECT_EQ(3u, kBar.GetID());
+        EXPECT_EQ(iVersion >= 2 ? 7u : 1u, kBar.GetAnimationSpeed());
+        EXPECT_EQ(iVersion >= 2 ? 45u : 30u, kBar.GetAnimationInterval());
+        kBar.CheckForValueChange();
+        EXPECT_TRUE(m_kLog.empty());
+    }
+}
