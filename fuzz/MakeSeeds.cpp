@@ -395,6 +395,14 @@ int main(int argc, char** argv)
     Write("dialog", "nested_xml", std::string(1, '\0') + NestedDialogXML(3));
     Write("dialog", "nested_xml_skip", std::string(1, '\x02') + NestedDialogXML(2));
     Write("dialog", "object_xml", std::string(1, '\0') + NestedDialogXML(1));
+    for (bool bBinary : {false, true})
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                    : new StreamFileWriter("Dialog", 1));
+        SliderDialog(*pkWriter);
+        Write("dialog", bBinary ? "sliders_binary" : "sliders_xml", std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+    }
 
     for (uint32_t uiVersion : {1u, 2u})
     {

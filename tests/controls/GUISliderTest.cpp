@@ -1,12 +1,17 @@
 #include "Include/Core/Control/GUISlider.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
 #include "core/GUIValue.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIResourceManager.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIStandardFactory.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/DialogFiles.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/TestTree.h"
 
@@ -258,4 +263,38 @@ TEST_F(SliderTest, CodeBuiltSlidersTakeTheDefaultLookWhenAskedTo)
     EXPECT_EQ(-22, pkSlider->GetKnobHighlightedImage());
     EXPECT_EQ(-21, pkSlider->GetKnobPressedImage());
     EXPECT_EQ(0, pkSlider->GetKnobGrayedOutImage());
+}
+
+// Dialog files in both forms reach the sliders through the standard factory.
+TEST_F(SliderTest, DialogFilesCreateBothSliders)
+{
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    kFactories.AddUserFactory(new CGUIStandardFactory, true);
+    for (bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                    : new StreamFileWriter("Dialog", 1));
+        SliderDialog(*pkWriter);
+        std::string kBytes = pkWriter->Text();
+        eC_MemoryFile kFile(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
+        std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
+                                                           : new CGUIStreamReaderXML);
+        std::unique_ptr<CGUIObject> pkDialog(kFactories.LoadDialogFromFile(&kFile));
+        ASSERT_TRUE(pkDialog);
+        const CGUIBaseSlider* pkBase = dynamic_cast<const CGUIBaseSlider*>(pkDialog->GetObjectByID(2, false));
+        const CGUISlider* pkImage = dynamic_cast<const CGUISlider*>(pkDialog->GetObjectByID(3, false));
+        ASSERT_TRUE(pkBase);
+        ASSERT_TRUE(pkImage);
+        EXPECT_EQ(30, pkBase->GetRange().GetValue());
+        EXPECT_EQ(CGUIBaseSlider::SCROLL_MODE_PAGE, pkBase->GetScrollMode());
+        EXPECT_EQ(CGUICommonEnums::OR_VERTICAL, pkImage->GetOrientation());
+        EXPECT_EQ(4, pkImage->GetRange().GetValue());
+        EXPECT_TRUE(pkImage->GetStretchImages());
+        EXPECT_EQ("1 2 3 4 5", Loaded());
+        pkDialog.reset();
+        EXPECT_EQ("", Loaded());
+    }
+    CGUIComponentManager::GetInstance().DeleteFactoryManager();
 }

@@ -131,4 +131,10 @@ void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID,
 std::string NestedDialogXML(unsigned int uiDepth);
 std::string NestedDialogBinary(unsigned int uiDepth, FileEndianess_t eEndianess, FileAlignment_t eAlignment);
 
+// A dialog of a composite (ID 1) holding a horizontal base slider (ID 2, range
+// 0..100 at 30, scroll mode 2) and a vertical image slider (ID 3, range 0..10 at
+// 4, images 1 to 5, stretched), each in its current record version; the writer
+// begins the file.
+void SliderDialog(StreamFileWriter& kWriter);
+
 #endif
