@@ -80,12 +80,9 @@ void CGUISlider::DeInit()
 
 void CGUISlider::SetKnobSizesFromImage(const ImageResource_t& eKnobNormal)
 {
-    // Dialog files can be read with no graphics wrapper installed (the dialog
-    // harness reads them so); no image has a size then.
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    const bool bHasGfx = kRegistry.HasGfxWrap();
-    SetKnobSizeVertical(bHasGfx ? static_cast<float>(kRegistry.GetGfxWrap().GetImgHeight(eKnobNormal)) : 0.0f);
-    SetKnobSizeHorizontal(bHasGfx ? static_cast<float>(kRegistry.GetGfxWrap().GetImgWidth(eKnobNormal)) : 0.0f);
+    const CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+    SetKnobSizeVertical(static_cast<float>(kGfx.GetImgHeight(eKnobNormal)));
+    SetKnobSizeHorizontal(static_cast<float>(kGfx.GetImgWidth(eKnobNormal)));
 }
 
 void CGUISlider::SetImages(const ImageResource_t& eBackground, const ImageResource_t& eKnobNormal,

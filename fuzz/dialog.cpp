@@ -110,6 +110,9 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
     FuzzStart();
+    // As on the panel, the graphics wrapper exists before any dialog is read:
+    // controls with images request them through it.
+    FuzzStartDisplay(CGUICommonEnums::IMAGE_TYPE_RGB565);
     // Never destroyed: the thread waits for inputs until the process ends.
     static GUITaskThread* s_pkThread = new GUITaskThread;
     const Load_t kLoad = {pubData, uiSize};
