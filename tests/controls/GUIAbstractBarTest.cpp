@@ -2,7 +2,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
-#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/BarRecords.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestTree.h"
 
@@ -153,17 +153,6 @@ TEST_F(AbstractBarTest, AnimationStepsTowardTheTargetAndEndsItsCallback)
 
 TEST_F(AbstractBarTest, StreamedValueIsNoChange)
 {
-    const auto AddRange = [](MemoryStreamReader& kReader) {
-        kReader.Add("ClassVersion", 1).Add("Base", 0).Add("ExtremeLevelsAreAlwaysValid", false);
-        kReader.Add("MinValue", 0).Add("MaxValue", 50).Add("StepSize", 1).Add("Value", 30);
-    };
-    const auto AddObject = [](MemoryStreamReader& kReader) {
-        kReader.Add("ClassVersion", 1).Add("XPos", 1.0).Add("YPos", 2.0).Add("Width", 30.0).Add("Height", 8.0);
-        kReader.Add("ObjectID", 3).Add("Focussable", false).Add("Invisible", false).Add("GrayedOut", false);
-        kReader.Add("Disabled", false).Add("OverriddenNeighbors", false);
-        kReader.AddTag("GUIBehaviour").Add("BehaviourClassID", 0).AddTag("/GUIBehaviour");
-        kReader.AddTag("GUILayouter").Add("LayouterClassID", 0).AddTag("/GUILayouter");
-    };
     for (int iVersion = 1; iVersion <= 4; ++iVersion)
     {
         SCOPED_TRACE(iVersion);
@@ -171,16 +160,16 @@ TEST_F(AbstractBarTest, StreamedValueIsNoChange)
         MemoryStreamReader kReader;
         kReader.Add("ClassVersion", iVersion);
         if (iVersion >= 3)
-            AddObject(kReader);
+            AddObjectRecordV1(kReader, 3, 30.0, 8.0);
         if (iVersion == 4)
             kReader.AddTag("GUIAbstractBar");
-        AddRange(kReader);
+        AddRangeRecord(kReader, 50, 30);
         if (iVersion >= 2)
             kReader.Add("AnimationSpeed", 7).Add("AnimationInterval", 45);
         if (iVersion == 4)
             kReader.AddTag("/GUIAbstractBar");
         if (iVersion <= 2)
-            AddObject(kReader);
+            AddObjectRecordV1(kReader, 3, 30.0, 8.0);
         kBar.ReadFromStream();
         EXPECT_EQ(0u, kReader.GetRemaining());
         EXPECT_EQ(30, kBar.GetReportedValue());

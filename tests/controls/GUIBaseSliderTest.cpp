@@ -4,7 +4,7 @@
 #include "core/GUIValue.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStandardFactory.h"
-#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/BarRecords.h"
 #include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
@@ -286,13 +286,8 @@ TEST_F(BaseSliderTest, ReadsEveryRecordVersion)
 {
     const auto AddBar = [](MemoryStreamReader& kReader) {
         kReader.Add("ClassVersion", 3);
-        kReader.Add("ClassVersion", 1).Add("XPos", 4.0).Add("YPos", 5.0).Add("Width", 120.0).Add("Height", 20.0);
-        kReader.Add("ObjectID", 12).Add("Focussable", true).Add("Invisible", false).Add("GrayedOut", false);
-        kReader.Add("Disabled", false).Add("OverriddenNeighbors", false);
-        kReader.AddTag("GUIBehaviour").Add("BehaviourClassID", 0).AddTag("/GUIBehaviour");
-        kReader.AddTag("GUILayouter").Add("LayouterClassID", 0).AddTag("/GUILayouter");
-        kReader.Add("ClassVersion", 1).Add("Base", 0).Add("ExtremeLevelsAreAlwaysValid", false);
-        kReader.Add("MinValue", 0).Add("MaxValue", 10).Add("StepSize", 1).Add("Value", 4);
+        AddObjectRecordV1(kReader, 12, 120.0, 20.0);
+        AddRangeRecord(kReader, 10, 4);
         kReader.Add("AnimationSpeed", 2).Add("AnimationInterval", 20);
     };
     for (int iVersion = 0; iVersion <= 5; ++iVersion)

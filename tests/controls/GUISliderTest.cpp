@@ -12,7 +12,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DialogFiles.h"
-#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/BarRecords.h"
 #include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
@@ -167,13 +167,8 @@ TEST_F(SliderTest, ReadsEveryRecordVersion)
     const auto AddBaseSlider = [](MemoryStreamReader& kReader) {
         kReader.Add("ClassVersion", 1).Add("SliderOrientation", 0).Add("MinPos", 1.0).Add("MaxPos", 2.0);
         kReader.Add("TrackDistance", 5.0).Add("ClassVersion", 1);
-        kReader.Add("ClassVersion", 1).Add("Base", 0).Add("ExtremeLevelsAreAlwaysValid", false);
-        kReader.Add("MinValue", 0).Add("MaxValue", 100).Add("StepSize", 1).Add("Value", 30);
-        kReader.Add("ClassVersion", 1).Add("XPos", 0.0).Add("YPos", 0.0).Add("Width", 120.0).Add("Height", 40.0);
-        kReader.Add("ObjectID", 8).Add("Focussable", false).Add("Invisible", false).Add("GrayedOut", false);
-        kReader.Add("Disabled", false).Add("OverriddenNeighbors", false);
-        kReader.AddTag("GUIBehaviour").Add("BehaviourClassID", 0).AddTag("/GUIBehaviour");
-        kReader.AddTag("GUILayouter").Add("LayouterClassID", 0).AddTag("/GUILayouter");
+        AddRangeRecord(kReader, 100, 30);
+        AddObjectRecordV1(kReader, 8, 120.0, 40.0);
     };
     for (int iVersion = 1; iVersion <= 4; ++iVersion)
     {
