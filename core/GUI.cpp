@@ -7,6 +7,7 @@
 #include "core/GUIInputMedia.h"
 #include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
@@ -71,6 +72,7 @@ void CGUI::Init()
     ms_bRunning = false;
     ms_uiIdleTime = 0;
     ms_pkInstance = this;
+    CGUIDataPool::Init();
 }
 
 CGUI::~CGUI()
@@ -84,6 +86,7 @@ CGUI::~CGUI()
     kRegistry.GetResourceManager().DeInit();
     kRegistry.GetResourceFileHandler().DeInit();
     CGUIFileSysWrap::GetInstance().DeInit();
+    CGUIDataPool::DeInit();
     kRegistry.DeleteInstances();
 }
 
@@ -144,7 +147,14 @@ bool CGUI::RunOnce()
             CGUITrace::LogError("CGUI::RunOnce: Caught an exception during timer processing.\n");
         }
 
-        // No data pool exists yet, so no notifications are ever pending here.
+        try
+        {
+            CGUIDataPool::ProcessNotifications();
+        }
+        catch (...)
+        {
+            CGUITrace::LogError("CGUI::RunOnce: Caught an exception during DataPool processing.\n");
+        }
 
         try
         {
@@ -158,6 +168,8 @@ bool CGUI::RunOnce()
 
         kRegistry.GetResourceManager().PrefetchNow();
 
+        // Changes left pending (made after their delivery in this pass, or by
+        // the redraw) are delivered by the next pass without waiting.
         uint32_t uiIdle = kTimer.GetIdleTime();
         const uint32_t uiCommandIdle = kRegistry.GetCommandHandler().GetIdleTime();
         if (uiCommandIdle < uiIdle)
@@ -168,6 +180,8 @@ bool CGUI::RunOnce()
         // The pass's own duration comes off the wait, so deadlines do not drift.
         const uint32_t uiPass = kTimer.GetTime() - uiStart;
         ms_uiIdleTime = uiIdle >= uiPass ? uiIdle - uiPass : 0;
+        if (CGUIDataPool::HasPendingNotifications())
+            ms_uiIdleTime = 0;
         if (pkProfiler)
             pkProfiler->EndLoop();
     }

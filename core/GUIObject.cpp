@@ -8,6 +8,9 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
 #include "dynamics/GUIAnimationHandler.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/DataPoolEntry.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -39,7 +42,7 @@ CGUIEventHandler& EventHandler()
 
 CGUIObject::CGUIObject()
     : m_fXPos(0.0f), m_fYPos(0.0f), m_fWidth(0.0f), m_fHeight(0.0f), m_pkParent(nullptr),
-      m_pkBehaviour(nullptr), m_pkLayouter(nullptr), m_uiID(0), m_uiNeighborRight(0),
+      m_pkBehaviour(nullptr), m_pkLayouter(nullptr), m_pkDataPoolConnector(nullptr), m_uiID(0), m_uiNeighborRight(0),
       m_uiNeighborLeft(0), m_uiNeighborBottom(0), m_uiNeighborTop(0), m_fCommittedWidth(0.0f),
       m_fCommittedHeight(0.0f), m_fCommittedXPos(0.0f), m_fCommittedYPos(0.0f),
       m_fCommittedParentXPos(0.0f), m_fCommittedParentYPos(0.0f), m_bFocusContainer(false),
@@ -69,7 +72,7 @@ CGUIObject::CGUIObject(CGUICompositeObject* pkParent, const CGUIRect& kRect, con
 
 void CGUIObject::Construct(CGUICompositeObject* pkParent)
 {
-    // Binding to the data pool by ID comes with the data pool.
+    NotifyOfCreation();
     if (pkParent)
         pkParent->AddObject(this);
     if (!m_bInvisible)
@@ -78,6 +81,10 @@ void CGUIObject::Construct(CGUICompositeObject* pkParent)
 
 CGUIObject::~CGUIObject()
 {
+    // Unbound first: no entry may deliver to an object being taken apart.
+    delete m_pkDataPoolConnector;
+    m_pkDataPoolConnector = nullptr;
+
     if (m_pkBehaviour)
         m_pkBehaviour->OnDelete();
 
@@ -464,9 +471,28 @@ bool CGUIObject::ClaimFocus()
 
 bool CGUIObject::SetValue(const CGUIValue& kValue)
 {
-    // Publishing the value to bound data-pool entries comes with the data pool.
-    (void)kValue;
+    // Only an object that is bound has a connector; publishing never creates one.
+    if (m_pkDataPoolConnector)
+        m_pkDataPoolConnector->NotifyObservers(kValue, this, 0, 0);
     return false;
+}
+
+bool CGUIObject::SetValue(CDataPoolEntry& kEntry)
+{
+    return SetValue(kEntry.Get(0, 0));
+}
+
+void CGUIObject::NotifyOfCreation()
+{
+    if (m_uiID != 0)
+        CGUIDataPool::NotifyOfCreation(this);
+}
+
+CDataPoolConnector* CGUIObject::GetDataPoolConnector()
+{
+    if (!m_pkDataPoolConnector)
+        m_pkDataPoolConnector = new CDataPoolConnector(this);
+    return m_pkDataPoolConnector;
 }
 
 void CGUIObject::InvalidateOnScreen(const CGUIRect& kAbsRect)

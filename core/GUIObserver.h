@@ -41,6 +41,7 @@ public:
 
     bool HasSubject(const CGUISubject* pkSubject) const;
     unsigned int GetSubjectCount() const { return m_kSubjects.GetQuantity(); }
+    const eC_TListDoubleLinked<CGUISubject*>& GetSubjects() const { return m_kSubjects; }
 
 private:
     eC_TListDoubleLinked<CGUISubject*> m_kSubjects;

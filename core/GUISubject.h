@@ -40,6 +40,12 @@ public:
 
     bool HasObserver(const CGUIObserver* pkObserver) const;
     unsigned int GetObserverCount() const { return m_kObservers.GetQuantity(); }
+    const eC_TListDoubleLinked<CGUIObserver*>& GetObservers() const { return m_kObservers; }
+
+protected:
+    // For subclasses that notify through a call of their own; walk it with a safe
+    // iterator, since observers may come and go meanwhile.
+    eC_TListDoubleLinked<CGUIObserver*>& GetObserverList() { return m_kObservers; }
 
 private:
     template <typename Call_t>

@@ -6,6 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/ConfigFile.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/TestImages.h"
 #include "tools/ResourceImageBuilder.h"
@@ -50,6 +51,28 @@ void WriteConfigurationSeeds()
     }
 }
 
+// Data-pool files of the three versions in both forms: bindings to the harness's
+// objects (1 and 2 exist, 3 comes later, 0 never binds), values and a matrix.
+void WriteDataPoolSeeds()
+{
+    const std::vector<DataPoolFileEntry> kEntries = {
+        {{1, 3, 3, 0}, {{CGUIValue::VALUE_STRING, "tea"}, {CGUIValue::VALUE_INT, "2"}, {CGUIValue::VALUE_FLOAT, "0.5"},
+                       {CGUIValue::VALUE_INT, "-4"}}, 2, 2},
+        {{2}, {{CGUIValue::VALUE_FLOAT, "2.5"}}, 1, 1},
+    };
+    for (unsigned int uiVersion : {1u, 2u, 3u})
+    {
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter(
+                bBinary ? new StreamFileWriter("DataPool", uiVersion, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                        : new StreamFileWriter("DataPool", uiVersion));
+            Write("data_pool", "version_" + std::to_string(uiVersion) + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + DataPoolFile(*pkWriter, uiVersion, 5, kEntries));
+        }
+    }
+}
+
 // Dialogs nested far deeper than the GUI task's stack holds.
 void WriteRegressions(const std::string& kFolder)
 {
@@ -59,6 +82,9 @@ void WriteRegressions(const std::string& kFolder)
     Write("dialog", "nested_100_binary", std::string(1, '\x01') +
                                              NestedDialogBinary(100, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED));
     Write("dialog", "nested_60_xml", std::string(1, '\0') + NestedDialogXML(60));
+    // A first ID that makes a table far beyond the heap.
+    StreamFileWriter kHugePool("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    Write("data_pool", "huge_table_binary", std::string(1, '\x01') + DataPoolFile(kHugePool, 1, 0x30000005, {{}, {}}));
     g_kFolder = kSeeds;
 }
 
@@ -439,5 +465,6 @@ int main(int argc, char** argv)
 
     WriteResourceLists();
     WriteConfigurationSeeds();
+    WriteDataPoolSeeds();
     return 0;
 }

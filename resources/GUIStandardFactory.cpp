@@ -8,7 +8,16 @@
 #include "dynamics/GUIAnimationSize.h"
 #include "dynamics/GUIAnimationStdGUIObject.h"
 #include "dynamics/GUIAnimationTrigger.h"
+#include "dynamics/GUICallAPICmd.h"
 #include "dynamics/GUICompositeBehaviour.h"
+#include "dynamics/GUIConditionalBehaviour.h"
+#include "dynamics/GUIDelayCmd.h"
+#include "dynamics/GUILoadDialogCmd.h"
+#include "dynamics/GUIMultiCmdBehaviour.h"
+#include "dynamics/GUIPlaybackSoundCmd.h"
+#include "dynamics/GUIQuitCmd.h"
+#include "dynamics/GUISetDataPoolCmd.h"
+#include "dynamics/GUISingleCmdBehaviour.h"
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUISlider.h"
@@ -134,8 +143,8 @@ const Row_t<CGUILayouter> cakLayouters[] = {
 };
 
 const Row_t<CGUIBehaviourDecorator> cakBehaviours[] = {
-    {"CGUIMultiCmdBehaviour", nullptr},
-    {"CGUISingleCmdBehaviour", nullptr},
+    {"CGUIMultiCmdBehaviour", &Create<CGUIBehaviourDecorator, CGUIMultiCmdBehaviour>},
+    {"CGUISingleCmdBehaviour", &Create<CGUIBehaviourDecorator, CGUISingleCmdBehaviour>},
     {"CGUIHotkeysBehaviour", nullptr},
     {"CGUICompositeBehaviour", &Create<CGUIBehaviourDecorator, CGUICompositeBehaviour>},
     {"CGUIObjectStateBehaviour", nullptr},
@@ -143,23 +152,23 @@ const Row_t<CGUIBehaviourDecorator> cakBehaviours[] = {
     {"CGUIAutoRepeatBehaviour", nullptr},
     {"CGUITabSwitchBehaviour", nullptr},
     {"CGUIObjectVisualsBehaviour", nullptr},
-    {"CGUIConditionalBehaviour", nullptr},
+    {"CGUIConditionalBehaviour", &Create<CGUIBehaviourDecorator, CGUIConditionalBehaviour>},
 };
 
 const Row_t<CGUICommand> cakCommands[] = {
-    {"CGUIQuitCmd", nullptr},
-    {"CGUILoadDialogCmd", nullptr},
-    {"CGUIPlaybackSoundCmd", nullptr},
+    {"CGUIQuitCmd", &Create<CGUICommand, CGUIQuitCmd>},
+    {"CGUILoadDialogCmd", &Create<CGUICommand, CGUILoadDialogCmd>},
+    {"CGUIPlaybackSoundCmd", &Create<CGUICommand, CGUIPlaybackSoundCmd>},
     {"CGUITransitionCmd", nullptr},
     {"CGUISetObjectStateCmd", nullptr},
     {"CGUILoadAnimationsCmd", nullptr},
     {"CGUIStartAnimationChainCmd", nullptr},
     {"CGUISwitchResourceSetsCmd", nullptr},
     {"CGUISetObjectVisualsCmd", nullptr},
-    {"CGUIDelayCmd", nullptr},
-    {"CGUICallAPICmd", nullptr},
+    {"CGUIDelayCmd", &Create<CGUICommand, CGUIDelayCmd>},
+    {"CGUICallAPICmd", &Create<CGUICommand, CGUICallAPICmd>},
     {"CGUIStopAnimationChainCmd", nullptr},
-    {"CGUISetDataPoolCmd", nullptr},
+    {"CGUISetDataPoolCmd", &Create<CGUICommand, CGUISetDataPoolCmd>},
 };
 
 const Row_t<CGUIText> cakTexts[] = {

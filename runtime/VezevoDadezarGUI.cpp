@@ -4,6 +4,7 @@
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "dynamics/GUIAnimationHandler.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUIProperties.h"
@@ -139,10 +140,7 @@ void CVezevoDadezarGUI::StreamGUI()
     if (!kConfig.GetGenResFileName().IsEmpty())
         kResources.RegisterGeneralResourcesFromFile(kConfig.GetGenResFileName());
     if (!kConfig.GetDataPoolFileName().IsEmpty())
-        // The data pool comes with its own reader; until then its file is named
-        // and passed over.
-        CGUITrace::LogError("CVezevoDadezarGUI::StreamGUI: No data pool to read \"" +
-                            kConfig.GetDataPoolFileName() + "\" into.\n");
+        CGUIDataPool::ReadDataPoolFromFile(kConfig.GetDataPoolFileName());
     if (!kConfig.GetAnimationsFileName().IsEmpty())
         kRegistry.GetAnimationHandler().ReadAnimationsFromFile(kConfig.GetAnimationsFileName());
 

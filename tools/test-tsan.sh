@@ -18,6 +18,7 @@ thread_tests=(
     comps/eC_PortTest.cpp                # semaphores, memory, time
     Include/Core/Utils/RefCountTest.cpp  # reference counts from several tasks
     wrappers/GfxEnvVDC0Test.cpp          # display back end and vertical-sync swap
+    resources/GUIDataPoolTest.cpp        # data-pool writes from other tasks
 )
 # The start-up runs the system on its own task: all of its tests share state.
 for t in tests/runtime/*Test.cpp; do

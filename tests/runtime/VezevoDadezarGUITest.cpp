@@ -2,9 +2,12 @@
 
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReader.h"
 #include "runtime/Configurator.h"
 #include "tests/support/ConfigFile.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ResourceImage.h"
@@ -31,13 +34,17 @@ protected:
         CGfxWrap::DeleteInstance();
     }
 
-    // Builds the root from the configuration and the dialog files "dlg.xml" and
-    // "dlg.bin"; returns the log, and in bThrew whether the construction threw.
-    std::string Build(const ConfigFile& kConfig, bool& bThrew)
+    // Builds the root from the configuration, the dialog files "dlg.xml" and
+    // "dlg.bin" and the extra files; returns the log, and in bThrew whether the
+    // construction threw.
+    std::string Build(const ConfigFile& kConfig, bool& bThrew, const InstalledResourceImage::Files_t& kExtra = {})
     {
-        m_kImage.Install({{"VezevoDadezarConfig.xml", kConfig.Text()},
-                          {"dlg.xml", NestedDialogXML(2)},
-                          {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)}});
+        InstalledResourceImage::Files_t kFiles = {
+            {"VezevoDadezarConfig.xml", kConfig.Text()},
+            {"dlg.xml", NestedDialogXML(2)},
+            {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)}};
+        kFiles.insert(kFiles.end(), kExtra.begin(), kExtra.end());
+        m_kImage.Install(kFiles);
         EXPECT_TRUE(m_kConfig.LoadConfiguration("VezevoDadezarConfig.xml"));
         CVezevoDadezarGUI::SetConfigurator(&m_kConfig);
         bThrew = false;
@@ -168,4 +175,28 @@ TEST_F(VezevoDadezarGUITest, TheBackground)
     m_pkGfx->ClearRecords();
     EXPECT_FALSE(m_pkRoot->DoDraw());
     EXPECT_TRUE(m_pkGfx->m_kCalls.empty());
+}
+
+// The configured data-pool file is read before the start dialog, whose objects are
+// bound as they are streamed; a missing one ends the start.
+TEST_F(VezevoDadezarGUITest, TheDataPoolFileBindsTheStartDialog)
+{
+    ConfigFile kConfig;
+    kConfig.kDataPool = "pool";
+    StreamFileWriter kWriter("DataPool", 2);
+    const std::string kPool = DataPoolFile(kWriter, 2, 5, {{{2}, {{CGUIValue::VALUE_INT, "7"}}}});
+    bool bThrew;
+    EXPECT_EQ("", Build(kConfig, bThrew, {{"pool.xml", kPool}}));
+    ASSERT_FALSE(bThrew);
+    EXPECT_EQ(6u, CGUIDataPool::GetNOFDataPoolResources());
+    CGUIObject* pkObject = m_pkRoot->GetObjectByID(2, false);
+    ASSERT_NE(nullptr, pkObject);
+    ASSERT_NE(nullptr, pkObject->FindDataPoolConnector());
+    EXPECT_EQ(1u, pkObject->FindDataPoolConnector()->GetSubjectCount());
+    m_pkRoot.reset();
+
+    const std::string kLog = Build(kConfig, bThrew);
+    EXPECT_TRUE(bThrew);
+    EXPECT_NE(std::string::npos, kLog.find("ERROR: CGUIDataPool::ReadDataPoolFromFile: Could not load file 'pool.xml'.\n"))
+        << kLog;
 }

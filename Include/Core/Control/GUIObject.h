@@ -11,6 +11,8 @@ class CGUIBehaviourDecorator;
 class CGUIBitmapPlane;
 class CGUICompositeObject;
 class CGUIValue;
+class CDataPoolConnector;
+class CDataPoolEntry;
 
 // A node of the GUI tree; every control, container and the GUI root derive from it.
 //
@@ -113,8 +115,12 @@ public:
     virtual void CreateSnapshot(unsigned int uiColor);
     virtual void EnableSnapshotDrawing();
     virtual void DisableSnapshotDrawing(bool bDeletePlane);
-    // Controls take the value and call this base, which returns false.
+    // Controls take the value and call this base, which hands it to the data-pool
+    // entries the object is bound to, and returns false.
     virtual bool SetValue(const CGUIValue& kValue);
+    // A bound entry changed: the base shows its value at (0, 0); controls that show
+    // several values take the whole matrix.
+    virtual bool SetValue(CDataPoolEntry& kEntry);
     // Creates the bitmap plane of the object's current size unless it has one.
     virtual bool CreateBitmapPlane();
     // Draws the object inside the invalid rectangle (absolute), with its alpha
@@ -140,8 +146,12 @@ public:
 
     // Called once the object was created from a stream and put into the tree: an
     // object with an ID is bound to the data-pool entries recorded for that ID.
-    // The binding comes with the data pool; until then there is nothing to bind.
-    void NotifyOfCreation() {}
+    void NotifyOfCreation();
+    // The object's data-pool connector, created on the first call (null when it
+    // cannot be allocated). The object owns it.
+    CDataPoolConnector* GetDataPoolConnector();
+    // The connector if the object has one; never creates it.
+    CDataPoolConnector* FindDataPoolConnector() const { return m_pkDataPoolConnector; }
 
     // Tree and attachments.
     CGUICompositeObject* GetParent() const { return m_pkParent; }
@@ -275,6 +285,7 @@ private:
     CGUICompositeObject* m_pkParent;
     CGUIBehaviourDecorator* m_pkBehaviour;
     CGUILayouter* m_pkLayouter;
+    CDataPoolConnector* m_pkDataPoolConnector;
     ObjectHandle_t m_uiID;
     ObjectHandle_t m_uiNeighborRight;
     ObjectHandle_t m_uiNeighborLeft;

@@ -3,6 +3,7 @@
 #include "platform/board/BoardKernel.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -68,6 +69,12 @@ void eC_Free(void* block)
     while (rise > 0 && !tUsedMemory.compare_exchange_weak(used, used > rise ? used - rise : 0))
     {
     }
+}
+
+size_t eC_GetFreeMemory()
+{
+    const size_t freeBytes = xPortGetFreeHeapSize();
+    return freeBytes > 0 ? freeBytes : SIZE_MAX;
 }
 
 void* eC_Memcpy(void* destination, const void* source, size_t size)

@@ -23,4 +23,8 @@ long eC_GetNumAllocs();
 size_t eC_GetUsedMemoryLargestBlock();
 void eC_SetAvailableMemory(size_t bytes);
 
+// What the kernel heap has free now, for a loader that weighs a size read from a
+// file before allocating it; SIZE_MAX while the C library's heap serves.
+size_t eC_GetFreeMemory();
+
 #endif

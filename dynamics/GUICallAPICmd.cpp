@@ -1,0 +1,33 @@
+#include "dynamics/GUICallAPICmd.h"
+
+#include "Include/Core/Control/GUI.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+
+CGUICallAPICmd::CGUICallAPICmd() : CGUICommand(0, 0, true)
+{
+    SetXMLTag("GUICallAPICmd");
+}
+
+void CGUICallAPICmd::ReadFromStream()
+{
+    ReadStreamingHeader(CALLAPICMD_CLASS_VERSION, CALLAPICMD_OLDEST_CLASS_VERSION);
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    m_kAPI = kReader.ReadString("ApplicationAPI");
+    m_kParam = kReader.ReadString("Parameter");
+    CGUICommand::ReadFromStream();
+}
+
+void CGUICallAPICmd::WriteToStream(const bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, XMLTAG_COMMANDCLASSID, COMMAND_CLASS_ID, CALLAPICMD_CLASS_VERSION);
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteString(m_kAPI, "ApplicationAPI");
+    kWriter.WriteString(m_kParam, "Parameter");
+    CGUICommand::WriteToStream(bWriteClassID);
+}
+
+void CGUICallAPICmd::Do()
+{
+    CGUI::GetInstance().DoCallAPI(m_kAPI, m_kParam);
+}

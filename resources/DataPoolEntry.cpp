@@ -1,0 +1,96 @@
+#include "resources/DataPoolEntry.h"
+
+#include "comps/eC/code/GUITrace.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/GUIDataPool.h"
+#include "comps/eC/code/GUIException.h"
+#include "Include/Core/Utils/eC_TSafeIterator.h"
+
+CDataPoolEntry::CDataPoolEntry() : m_uiQuantityX(1), m_uiQuantityY(1), m_kValues(1), m_eID(0), m_uiDeliveredPass(0)
+{
+}
+
+CDataPoolEntry::~CDataPoolEntry() {}
+
+void CDataPoolEntry::OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int uiX, unsigned int uiY)
+{
+    CGUIDataPool::SetLocked(*this, kValue, uiX, uiY);
+}
+
+CGUIValue& CDataPoolEntry::Get(unsigned int uiX, unsigned int uiY)
+{
+    const unsigned long long ullIndex = uiX + static_cast<unsigned long long>(m_uiQuantityX) * uiY;
+    return ullIndex < m_kValues.GetQuantity() ? m_kValues[static_cast<unsigned int>(ullIndex)] : m_kValues[0];
+}
+
+void CDataPoolEntry::Set(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
+{
+    const CGUIValue kOld = Get(uiX, uiY);
+    // Another kind counts as a change even where a conversion would compare equal.
+    if (kOld.GetType() == kValue.GetType() && !(kOld != kValue))
+        return;
+    const unsigned long long ullIndex = uiX + static_cast<unsigned long long>(m_uiQuantityX) * uiY;
+    if (ullIndex >= m_kValues.GetQuantity())
+        return;
+    m_kValues[static_cast<unsigned int>(ullIndex)] = kValue;
+    CGUIDataPool::AddToNotificationQueue(*this);
+}
+
+CDataPoolEntry& CDataPoolEntry::operator=(const CDataPoolEntry& kOther)
+{
+    if (this == &kOther)
+        return *this;
+    m_eID = kOther.m_eID;
+    const eC_TListDoubleLinked<CGUIObserver*>& kObservers = kOther.GetObservers();
+    for (ListNode<CGUIObserver*>* pkNode = kObservers.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        AddObserver(pkNode->value);
+    const eC_TListDoubleLinked<CGUISubject*>& kSubjects = kOther.GetSubjects();
+    for (ListNode<CGUISubject*>* pkNode = kSubjects.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        pkNode->value->AddObserver(this);
+    return *this;
+}
+
+void CDataPoolEntry::SetQuantity(unsigned int uiX, unsigned int uiY, const bool& bKeepValues)
+{
+    if (uiX == 0 || uiY == 0)
+    {
+        CGUITrace::LogError("DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n");
+        return;
+    }
+    if (uiX == m_uiQuantityX && uiY == m_uiQuantityY)
+        return;
+    const unsigned long long ullCount = static_cast<unsigned long long>(uiX) * uiY;
+    if (ullCount > 0xFFFFFFFFull)
+        throw CGUIException();
+    const unsigned int uiCount = static_cast<unsigned int>(ullCount);
+
+    eC_TArray<CGUIValue> kFresh;
+    if (bKeepValues)
+    {
+        if (!kFresh.SetQuantity(uiCount, false))
+            throw CGUIException();
+        const unsigned int uiRows = uiY < m_uiQuantityY ? uiY : m_uiQuantityY;
+        const unsigned int uiColumns = uiX < m_uiQuantityX ? uiX : m_uiQuantityX;
+        for (unsigned int y = 0; y < uiRows; ++y)
+            for (unsigned int x = 0; x < uiColumns; ++x)
+                kFresh[x + uiX * y] = m_kValues[x + m_uiQuantityX * y];
+    }
+    // The array is resized first: when that fails the entry keeps its old shape.
+    if (!m_kValues.SetQuantity(uiCount, false))
+        throw CGUIException();
+    m_uiQuantityX = uiX;
+    m_uiQuantityY = uiY;
+    if (bKeepValues)
+        for (unsigned int i = 0; i < uiCount; ++i)
+            m_kValues[i] = kFresh[i];
+}
+
+void CDataPoolEntry::NotifyDataPoolConnectors()
+{
+    // A connector may be unbound while others are notified (its object deleted):
+    // the safe iterator passes over it.
+    eC_TListDoubleLinked<CGUIObserver*>& kObservers = GetObserverList();
+    for (eC_TSafeIterator<CGUIObserver*> kIter = kObservers.GetBeginSafe(); kIter.GetNode(); ++kIter)
+        if (CDataPoolConnector* pkConnector = dynamic_cast<CDataPoolConnector*>(kIter.GetNode()->value))
+            pkConnector->OnNotification(*this);
+}

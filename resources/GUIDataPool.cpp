@@ -1,0 +1,500 @@
+#include "resources/GUIDataPool.h"
+
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIInputMedia.h"
+#include "Include/Core/Control/GUI.h"
+#include "Include/Core/Utils/eC_TSafeIterator.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/DataPoolEntry.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
+#include "resources/GUIStreamReader.h"
+
+#include <climits>
+
+eC_TArray<CDataPoolEntry*> CGUIDataPool::ms_kDataPool;
+eC_TListDoubleLinked<CGUIDataPool::DataRegistryElement> CGUIDataPool::ms_kDataRegistry;
+eC_TListDoubleLinked<CDataPoolEntry*> CGUIDataPool::ms_kPendingNotifications;
+eC_Semaphore CGUIDataPool::ms_kDataPoolSema;
+eC_Semaphore CGUIDataPool::ms_kNotificationQueueSema;
+std::atomic<unsigned int> CGUIDataPool::ms_uiPendingCount(0);
+unsigned int CGUIDataPool::ms_uiDeliveryPass = 0;
+
+namespace
+{
+const char cacReadMethod[] = "CGUIDataPool::ReadDataPoolFromFile";
+
+// Holds a semaphore for a scope, so that no exception leaves it taken.
+class SemaphoreHold
+{
+public:
+    explicit SemaphoreHold(eC_Semaphore& kSemaphore) : m_kSemaphore(kSemaphore), m_bHeld(kSemaphore.Enter()) {}
+    ~SemaphoreHold() { Release(); }
+    bool IsHeld() const { return m_bHeld; }
+    void Release()
+    {
+        if (m_bHeld)
+            m_kSemaphore.Leave();
+        m_bHeld = false;
+    }
+    bool Take()
+    {
+        if (!m_bHeld)
+            m_bHeld = m_kSemaphore.Enter();
+        return m_bHeld;
+    }
+
+    SemaphoreHold(const SemaphoreHold&) = delete;
+    SemaphoreHold& operator=(const SemaphoreHold&) = delete;
+
+private:
+    eC_Semaphore& m_kSemaphore;
+    bool m_bHeld;
+};
+
+[[noreturn]] void RefuseFile(const eC_String& kName, const eC_String& kText)
+{
+    CGUITrace::LogError(eC_String(cacReadMethod) + ": " + kText);
+    throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
+}
+}  // namespace
+
+void CGUIDataPool::Init()
+{
+    ms_kDataPoolSema.Create("DataPoolSema");
+    ms_kNotificationQueueSema.Create("DataPoolNotificationSema");
+    Clear();
+}
+
+void CGUIDataPool::DeInit()
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (!kPool.IsHeld())
+        return;
+    ms_kDataRegistry.RemoveAll();
+    {
+        SemaphoreHold kQueue(ms_kNotificationQueueSema);
+        for (unsigned int i = 0; i < ms_kDataPool.GetQuantity(); ++i)
+            RemovePending(ms_kDataPool[i]);
+        UpdatePendingCount();
+    }
+    for (unsigned int i = 0; i < ms_kDataPool.GetQuantity(); ++i)
+        delete ms_kDataPool[i];
+    ms_kDataPool.SetQuantity(0, false);
+}
+
+void CGUIDataPool::Clear()
+{
+    {
+        SemaphoreHold kPool(ms_kDataPoolSema);
+        if (kPool.IsHeld())
+        {
+            ms_kDataRegistry.RemoveAll();
+            SemaphoreHold kQueue(ms_kNotificationQueueSema);
+            ms_kPendingNotifications.RemoveAll();
+            UpdatePendingCount();
+        }
+    }
+    SetNOFDataPoolResources(cuiNOFDataPoolResources);
+}
+
+void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (!kPool.IsHeld())
+        return;
+    const unsigned int uiOld = ms_kDataPool.GetQuantity();
+    if (uiNOF == uiOld)
+        return;
+    // A size from a file may be far beyond the heap: it is refused before the
+    // table and its entries are allocated one by one.
+    const unsigned long long ullBytes =
+        uiNOF > uiOld ? static_cast<unsigned long long>(uiNOF - uiOld) * (sizeof(CDataPoolEntry) + sizeof(CGUIValue)) +
+                            static_cast<unsigned long long>(uiNOF) * sizeof(CDataPoolEntry*)
+                      : 0;
+    if (ullBytes > eC_GetFreeMemory())
+        RefuseTableSize(uiNOF);
+    // A deleted entry must not stay queued: another task may have written to it
+    // since the list was last emptied.
+    {
+        SemaphoreHold kQueue(ms_kNotificationQueueSema);
+        for (unsigned int i = uiNOF; i < uiOld; ++i)
+            RemovePending(ms_kDataPool[i]);
+        UpdatePendingCount();
+    }
+    for (unsigned int i = uiNOF; i < uiOld; ++i)
+    {
+        delete ms_kDataPool[i];
+        ms_kDataPool[i] = nullptr;
+    }
+    // When the table cannot change, it keeps its old length, the deleted entries
+    // leaving gaps; entries not made are gaps too. Every operation passes over gaps.
+    if (!ms_kDataPool.SetQuantity(uiNOF, true))
+        RefuseTableSize(uiNOF);
+    for (unsigned int i = uiOld; i < uiNOF; ++i)
+        ms_kDataPool[i] = nullptr;
+    for (unsigned int i = uiOld; i < uiNOF; ++i)
+    {
+        CDataPoolEntry* pkEntry = new CDataPoolEntry;
+        if (!pkEntry || pkEntry->m_kValues.GetQuantity() != 1)
+        {
+            delete pkEntry;
+            RefuseTableSize(uiNOF);
+        }
+        pkEntry->SetID(static_cast<DataPoolResource_t>(i));
+        ms_kDataPool[i] = pkEntry;
+    }
+}
+
+void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
+{
+    CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + eC_String(uiNOF) +
+                        " entries.\n");
+    throw CGUIException();
+}
+
+unsigned int CGUIDataPool::GetNOFDataPoolResources()
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    return kPool.IsHeld() ? ms_kDataPool.GetQuantity() : 0;
+}
+
+CDataPoolEntry* CGUIDataPool::FindEntry(DataPoolResource_t eID)
+{
+    const unsigned int uiIndex = static_cast<unsigned int>(eID);
+    return uiIndex < ms_kDataPool.GetQuantity() ? ms_kDataPool[uiIndex] : nullptr;
+}
+
+CDataPoolEntry* CGUIDataPool::GetEntry(DataPoolResource_t eID)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    return kPool.IsHeld() ? FindEntry(eID) : nullptr;
+}
+
+void CGUIDataPool::Set(DataPoolResource_t eID, CGUIValue kValue, unsigned int uiX, unsigned int uiY)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (!kPool.IsHeld())
+        return;
+    if (CDataPoolEntry* pkEntry = FindEntry(eID))
+        pkEntry->Set(kValue, uiX, uiY);
+}
+
+void CGUIDataPool::SetLocked(CDataPoolEntry& rkEntry, const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (kPool.IsHeld())
+        rkEntry.Set(kValue, uiX, uiY);
+}
+
+void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int uiX, unsigned int uiY)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (!kPool.IsHeld())
+        return;
+    if (CDataPoolEntry* pkEntry = FindEntry(eID))
+        rkValue = pkEntry->Get(uiX, uiY);
+}
+
+void CGUIDataPool::Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector)
+{
+    pkEntry->AddObserver(pkConnector);
+    pkConnector->AddObserver(pkEntry);
+    pkConnector->OnNotification(*pkEntry);
+}
+
+void CGUIDataPool::Register(DataPoolResource_t eID, CDataPoolConnector* pkConnector)
+{
+    if (!pkConnector)
+        return;
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (!kPool.IsHeld())
+        return;
+    CDataPoolEntry* pkEntry = FindEntry(eID);
+    kPool.Release();
+    if (pkEntry)
+        Bind(pkEntry, pkConnector);
+}
+
+CGUIDataPool::DataRegistryElement* CGUIDataPool::FindRegistryElement(ObjectHandle_t eObjectID)
+{
+    for (ListNode<DataRegistryElement>* pkNode = ms_kDataRegistry.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value.eObjectID == eObjectID)
+            return &pkNode->value;
+    return nullptr;
+}
+
+void CGUIDataPool::AutoRegister(DataPoolResource_t eID, ObjectHandle_t eObjectID)
+{
+    {
+        SemaphoreHold kPool(ms_kDataPoolSema);
+        if (!kPool.IsHeld())
+            return;
+        DataRegistryElement* pkElement = FindRegistryElement(eObjectID);
+        if (!pkElement)
+        {
+            DataRegistryElement kElement;
+            kElement.eObjectID = eObjectID;
+            if (!ms_kDataRegistry.AddAtEnd(kElement))
+                throw CGUIException();
+            pkElement = &ms_kDataRegistry.GetLastNode()->value;
+        }
+        if (!pkElement->kIDs.Contains(eID) && !pkElement->kIDs.AddAtEnd(eID))
+            throw CGUIException();
+    }
+    // ID 0 names no object, so it is recorded but never bound.
+    if (!CGUI::ms_pkInstance || eObjectID == 0)
+        return;
+    if (CGUIObject* pkObject = CGUI::ms_pkInstance->GetObjectByID(eObjectID, false))
+        Register(eID, pkObject->GetDataPoolConnector());
+}
+
+void CGUIDataPool::NotifyOfCreation(CGUIObject* pkObject)
+{
+    if (!pkObject || pkObject->GetID() == 0)
+        return;
+    // The registry changes on the GUI task only, where this runs.
+    DataRegistryElement* pkElement = FindRegistryElement(pkObject->GetID());
+    if (!pkElement)
+        return;
+    for (ListNode<DataPoolResource_t>* pkNode = pkElement->kIDs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CDataPoolConnector* pkConnector = pkObject->GetDataPoolConnector();
+        if (!pkConnector)
+            return;
+        SemaphoreHold kPool(ms_kDataPoolSema);
+        if (!kPool.IsHeld())
+            continue;
+        CDataPoolEntry* pkEntry = FindEntry(pkNode->value);
+        kPool.Release();
+        if (pkEntry)
+            Bind(pkEntry, pkConnector);
+    }
+}
+
+void CGUIDataPool::GetUpdate(CDataPoolConnector* pkConnector)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (!kPool.IsHeld() || !pkConnector)
+        return;
+    const unsigned int uiSubjects = pkConnector->GetSubjectCount();
+    unsigned int uiDelivered = 0;
+    for (unsigned int i = 0; i < ms_kDataPool.GetQuantity() && uiDelivered < uiSubjects; ++i)
+    {
+        CDataPoolEntry* pkEntry = ms_kDataPool[i];
+        if (!pkEntry || !pkConnector->HasSubject(pkEntry))
+            continue;
+        kPool.Release();
+        pkConnector->OnNotification(*pkEntry);
+        ++uiDelivered;
+        if (!kPool.Take())
+            return;
+    }
+}
+
+void CGUIDataPool::RemovePending(CDataPoolEntry* pkEntry)
+{
+    if (pkEntry)
+        ms_kPendingNotifications.Remove(pkEntry);
+}
+
+void CGUIDataPool::UpdatePendingCount()
+{
+    ms_uiPendingCount.store(ms_kPendingNotifications.GetQuantity());
+}
+
+void CGUIDataPool::AddToNotificationQueue(CDataPoolEntry& rkEntry)
+{
+    SemaphoreHold kQueue(ms_kNotificationQueueSema);
+    if (!kQueue.IsHeld())
+        return;
+    if (!ms_kPendingNotifications.Contains(&rkEntry))
+    {
+        ms_kPendingNotifications.AddAtEnd(&rkEntry);
+        UpdatePendingCount();
+    }
+    if (CGUI::ms_bRunning)
+    {
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        if (kRegistry.HasInputMedia())
+            kRegistry.GetInputMedia().StopIdle();
+    }
+}
+
+void CGUIDataPool::ProcessNotifications()
+{
+    const unsigned int uiPass = ++ms_uiDeliveryPass;
+    for (;;)
+    {
+        CDataPoolEntry* pkEntry = nullptr;
+        {
+            SemaphoreHold kQueue(ms_kNotificationQueueSema);
+            if (!kQueue.IsHeld())
+                return;
+            // Entries delivered in this pass and changed since wait for the next
+            // pass; everything else queued meanwhile is delivered now.
+            for (ListNode<CDataPoolEntry*>* pkNode = ms_kPendingNotifications.GetFirstNode(); pkNode;
+                 pkNode = pkNode->pNext)
+            {
+                if (pkNode->value->m_uiDeliveredPass != uiPass)
+                {
+                    pkEntry = pkNode->value;
+                    ms_kPendingNotifications.Remove(pkNode);
+                    break;
+                }
+            }
+            UpdatePendingCount();
+        }
+        if (!pkEntry)
+            return;
+        pkEntry->m_uiDeliveredPass = uiPass;
+        try
+        {
+            pkEntry->NotifyDataPoolConnectors();
+        }
+        catch (...)
+        {
+            // The entry goes back to the head, ahead of those not delivered yet,
+            // so that the next pass delivers all of them again.
+            SemaphoreHold kQueue(ms_kNotificationQueueSema);
+            if (kQueue.IsHeld())
+            {
+                ms_kPendingNotifications.Remove(pkEntry);
+                ms_kPendingNotifications.Add(pkEntry);
+                UpdatePendingCount();
+            }
+            throw;
+        }
+    }
+}
+
+void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    eC_String kName = kFileName;
+    if (kRegistry.GetResourceManager().GetPredictResourceFileExtension())
+        kName += kReader.GetFileSuffix();
+    Clear();
+
+    CGUIResourceFileHandler& kFiles = kRegistry.GetResourceFileHandler();
+    eC_File* pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
+    try
+    {
+        if (!pkFile)
+        {
+            CGUITrace::LogError(eC_String(cacReadMethod) + ": Could not load file '" + kName + "'.\n");
+            throw CGUIException();
+        }
+        kReader.SetStreamingFile(pkFile);
+        ReadRecords(kName);
+    }
+    catch (CGUIStreamingException& e)
+    {
+        kReader.ResetStreamingFile();
+        if (pkFile)
+            kFiles.Close(pkFile);
+        e.SetFileName(kName);
+        CGUITrace::LogError(eC_String(cacReadMethod) + ": Caught a streaming exception." + e.Report());
+        return;
+    }
+    catch (...)
+    {
+        kReader.ResetStreamingFile();
+        if (pkFile)
+            kFiles.Close(pkFile);
+        CGUITrace::LogError(eC_String(cacReadMethod) + ": Error while reading DataPool from file.");
+        throw;
+    }
+    kReader.ResetStreamingFile();
+    kFiles.Close(pkFile);
+}
+
+void CGUIDataPool::ReadRecords(const eC_String& kName)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    kReader.DeleteCommentTag("DataPool");
+    // Unsigned: a header the reader refused (0xFFFFFFFF) is a version too new,
+    // not a file without values.
+    const unsigned int uiVersion = kReader.ReadStreamingFileHeader();
+    if (uiVersion > DATAPOOL_FILE_VERSION)
+    {
+        CGUIStreamingException kException(kName, kReader.GetCurrentLine(), "", "");
+        CGUITrace::LogError(eC_String(cacReadMethod) + ": Invalid file version " + eC_String(uiVersion) + ".\n");
+        throw kException;
+    }
+
+    const int iFirst = kReader.ReadInt("IDofFirstEntry");
+    const int iCount = kReader.ReadInt("NumberOfEntries");
+    if (iFirst < 0 || iCount < 0)
+        RefuseFile(kName, "Negative entry range " + eC_String(iFirst) + ", " + eC_String(iCount) + ".\n");
+    const long long llSize = static_cast<long long>(iFirst) + iCount;
+    if (llSize > INT_MAX)
+        RefuseFile(kName, "Table size " + eC_String(iFirst) + " + " + eC_String(iCount) + " is too large.\n");
+    // The fewest values one entry record holds: its observer count, and from
+    // version 2 on a value record (three values) or the two matrix counts.
+    const unsigned int uiValuesPerEntry = uiVersion <= 1 ? 1u : (uiVersion == 2 ? 4u : 3u);
+    if (iCount > 0 && !kReader.CheckCount(static_cast<unsigned int>(iCount), uiValuesPerEntry, cacReadMethod))
+        throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+
+    SetNOFDataPoolResources(static_cast<unsigned int>(llSize));
+    for (int i = 0; i < iCount; ++i)
+        ReadEntry(static_cast<DataPoolResource_t>(iFirst + i), uiVersion, kName);
+    kReader.DeleteCommentTag("/DataPool");
+}
+
+void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, const eC_String& kName)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    kReader.DeleteCommentTag("DataPoolEntry");
+    const int iObservers = kReader.ReadInt("NumberOfObservers");
+    if (iObservers < 0)
+        RefuseFile(kName, "Negative observer count " + eC_String(iObservers) + ".\n");
+    if (!kReader.CheckCount(static_cast<unsigned int>(iObservers), 1, cacReadMethod))
+        throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+    kReader.DeleteCommentTag("Observers");
+    for (int i = 0; i < iObservers; ++i)
+        AutoRegister(eID, kReader.ReadObjectID("ObserverObjectID"));
+    kReader.DeleteCommentTag("/Observers");
+
+    if (uiVersion == 2)
+    {
+        CGUIValue kValue;
+        kValue.ReadFromStream();
+        SemaphoreHold kPool(ms_kDataPoolSema);
+        CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
+        if (pkEntry)
+            pkEntry->Set(kValue, 0, 0);
+    }
+    else if (uiVersion == 3)
+    {
+        const unsigned int uiRows = kReader.ReadUInt("RowCount");
+        const unsigned int uiColumns = kReader.ReadUInt("ColumnCount");
+        const unsigned long long ullValues = static_cast<unsigned long long>(uiRows) * uiColumns;
+        // Each value record holds at least three values.
+        if (ullValues > 0xFFFFFFFFull)
+            RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) + " values.\n");
+        if (!kReader.CheckCount(static_cast<unsigned int>(ullValues), 3, cacReadMethod))
+            throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+        {
+            SemaphoreHold kPool(ms_kDataPoolSema);
+            if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+                pkEntry->SetQuantity(uiColumns, uiRows, false);
+        }
+        for (unsigned int y = 0; y < uiRows; ++y)
+        {
+            for (unsigned int x = 0; x < uiColumns; ++x)
+            {
+                CGUIValue kValue;
+                kValue.ReadFromStream();
+                SemaphoreHold kPool(ms_kDataPoolSema);
+                if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+                    pkEntry->Set(kValue, x, y);
+            }
+        }
+    }
+    kReader.DeleteCommentTag("/DataPoolEntry");
+}

@@ -1,0 +1,239 @@
+#include "dynamics/GUICmdBehaviour.h"
+
+#include "core/GUIEventHandler.h"
+#include "dynamics/GUIConditionalBehaviour.h"
+#include "dynamics/GUIMultiCmdBehaviour.h"
+#include "dynamics/GUISingleCmdBehaviour.h"
+#include "resources/GUIDataPool.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/CommandFixture.h"
+#include "tests/support/DialogFiles.h"
+#include "tests/support/ResourceImage.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Counts the clicks that reach it.
+class ClickedObject : public CGUIObject
+{
+public:
+    explicit ClickedObject(CGUICompositeObject* pkParent) : CGUIObject(pkParent, 10, 10, 50, 50, 5) {}
+    virtual bool DoClick(const float&, const float&)
+    {
+        ++m_uiClicks;
+        return true;
+    }
+    unsigned int m_uiClicks = 0;
+};
+
+typedef std::function<bool(CGUIBehaviour&)> Event_t;
+
+const struct
+{
+    const char* pcName;
+    Event_t fnEvent;
+} ckEvents[] = {
+    {"click", [](CGUIBehaviour& b) { return b.DoClick(1, 1); }},
+    {"double click", [](CGUIBehaviour& b) { return b.DoDoubleClick(1, 1); }},
+    {"scroll up", [](CGUIBehaviour& b) { return b.DoScrollUp(1, 1); }},
+    {"scroll left", [](CGUIBehaviour& b) { return b.DoScrollLeft(1, 1); }},
+    {"scroll down", [](CGUIBehaviour& b) { return b.DoScrollDown(1, 1); }},
+    {"scroll right", [](CGUIBehaviour& b) { return b.DoScrollRight(1, 1); }},
+    {"mouse move", [](CGUIBehaviour& b) { return b.DoMouseMove(1, 1); }},
+    {"user event", [](CGUIBehaviour& b) { return b.DoUserEvent(nullptr); }},
+    {"create",
+     [](CGUIBehaviour& b) {
+         b.OnCreate();
+         return false;
+     }},
+};
+
+class CmdBehaviourTest : public CommandTest
+{
+protected:
+    CGUIBehaviourDecorator* Load(MemoryStreamReader& kReader)
+    {
+        CGUIBehaviourDecorator* pkBehaviour = Factories().LoadBehaviourFromStream();
+        EXPECT_EQ(0u, kReader.GetRemaining());
+        return pkBehaviour;
+    }
+
+    std::unique_ptr<CGUIBehaviourDecorator> Single(int iType, int iCommand)
+    {
+        MemoryStreamReader kReader;
+        kReader.AddTag("GUISingleCmdBehaviour").Add("BehaviourClassID", -2).Add("ClassVersion", 1);
+        kReader.Add("BehaviourType", iType);
+        AddRecordedCommand(kReader, iCommand);
+        kReader.AddTag("/GUISingleCmdBehaviour");
+        return std::unique_ptr<CGUIBehaviourDecorator>(Load(kReader));
+    }
+
+    // The events after which the behaviour queued its command, by name.
+    static std::string Firing(CGUIBehaviour& kBehaviour)
+    {
+        std::string kFired;
+        for (const auto& kEvent : ckEvents)
+        {
+            RecordedCommand::Runs().clear();
+            EXPECT_FALSE(kEvent.fnEvent(kBehaviour)) << kEvent.pcName;
+            Run();
+            if (!RecordedCommand::Runs().empty())
+                kFired += std::string(kFired.empty() ? "" : ", ") + kEvent.pcName + " x" +
+                          std::to_string(RecordedCommand::Runs().size());
+        }
+        return kFired;
+    }
+};
+
+// Each type fires on its events only, once per event, and lets the event go on.
+TEST_F(CmdBehaviourTest, ASingleBehaviourQueuesOnItsEventsOnly)
+{
+    const struct
+    {
+        int iType;
+        const char* pcFired;
+    } ckCases[] = {
+        {0, "click x1"},
+        {13, "scroll up x1, scroll left x1"},
+        {14, "scroll down x1, scroll right x1"},
+        {22, "create x1"},
+        {12, ""},
+        {15, ""},
+        {26, ""},
+        {0x100 + 2, "double click x1"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour = Single(kCase.iType, 1);
+        ASSERT_NE(nullptr, pkBehaviour);
+        EXPECT_EQ(kCase.pcFired, Firing(*pkBehaviour)) << kCase.iType;
+    }
+}
+
+// A click through the event handler queues the command and still reaches the
+// object; a clone queues the very same command.
+TEST_F(CmdBehaviourTest, TheClickReachesTheObjectAndAClonesCommandIsTheSame)
+{
+    ClickedObject* pkButton = new ClickedObject(m_pkRoot);
+    CGUIBehaviourDecorator* pkBehaviour = Single(0, 4).release();
+    pkButton->SetBehaviour(pkBehaviour);
+    EXPECT_TRUE(CGUIComponentManager::GetInstance().GetEventHandler().ExecuteClickHandler(pkButton));
+    EXPECT_EQ(1u, pkButton->m_uiClicks);
+    Run();
+    EXPECT_EQ(std::vector<int>{4}, RecordedCommand::Runs());
+
+    std::unique_ptr<CGUIBehaviourDecorator> pkClone(pkBehaviour->Clone());
+    EXPECT_EQ(static_cast<CGUISingleCmdBehaviour*>(pkBehaviour)->GetCommand().get(),
+              static_cast<CGUISingleCmdBehaviour*>(pkClone.get())->GetCommand().get());
+    EXPECT_EQ("click x1", Firing(*pkClone));
+}
+
+// A behaviour read with its object from a dialog file fires on creation.
+TEST_F(CmdBehaviourTest, TypeOnCreateFiresWhenItsObjectIsRead)
+{
+    StreamFileWriter kWriter("Dialog", 1);
+    kWriter.Tag("GUIObject");
+    kWriter.Int("ControlClassID", -22);
+    ObjectFields(kWriter, 3, [](StreamFileWriter& w) {
+        WriteSingleBehaviour(w, 22, [](StreamFileWriter& c) {
+            c.Tag("GUICommand");
+            c.Int("CommandClassID", 1);
+            c.Int("Number", 22);
+            c.Int("ClassVersion", 1);
+            c.Int("AdditionalCmdCount", 0);
+            c.Tag("/GUICommand");
+        });
+    });
+    kWriter.Tag("/GUIObject");
+    InstalledResourceImage kImage({{"Dlg", kWriter.Text()}});
+    CGUIStreamReaderXML kReader;
+    std::unique_ptr<CGUIObject> pkObject(Factories().LoadDialogFromFile("Dlg"));
+    ASSERT_NE(nullptr, pkObject);
+    Run();
+    EXPECT_EQ(std::vector<int>{22}, RecordedCommand::Runs());
+}
+
+// The table is filled by position, whatever codes the file gives; version 1 is
+// refused.
+TEST_F(CmdBehaviourTest, AMultiBehaviourTakesItsEntriesByPosition)
+{
+    MemoryStreamReader kReader;
+    kReader.AddTag("GUIMultiCmdBehaviour").Add("BehaviourClassID", -1).Add("ClassVersion", 2);
+    for (int i = 0; i < 26; ++i)
+    {
+        kReader.Add("MultiBehaviourType", 25 - i);
+        if (i == BEHAVIOUR_CLICK || i == BEHAVIOUR_SCROLL_DOWN)
+            AddRecordedCommand(kReader, 100 + i);
+        else
+            AddEmptyCommand(kReader);
+    }
+    kReader.AddTag("/GUIMultiCmdBehaviour");
+    std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour(Load(kReader));
+    ASSERT_NE(nullptr, pkBehaviour);
+    EXPECT_EQ("click x1, scroll down x1, scroll right x1", Firing(*pkBehaviour));
+    std::unique_ptr<CGUIBehaviourDecorator> pkClone(pkBehaviour->Clone());
+    EXPECT_EQ(static_cast<CGUIMultiCmdBehaviour*>(pkBehaviour.get())->GetCommand(0).get(),
+              static_cast<CGUIMultiCmdBehaviour*>(pkClone.get())->GetCommand(0).get());
+
+    MemoryStreamReader kOld;
+    kOld.AddTag("GUIMultiCmdBehaviour").Add("BehaviourClassID", -1).Add("ClassVersion", 1);
+    kOld.AddTag("/GUIMultiCmdBehaviour");
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(Factories().LoadBehaviourFromStream(), CGUIStreamingException);
+    const std::string kLog = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos,
+              kLog.find("ERROR: GUIMultiCmdBehaviour::ReadFromStream: Incompatible class version!\nVersions before 2 "
+                        "are not supported anymore."))
+        << kLog;
+}
+
+// A click compares the pool value, converted to the behaviour's kind, with the
+// behaviour's value; an unknown pool ID reads as the integer 0. Clones keep the
+// condition and share the commands.
+TEST_F(CmdBehaviourTest, AConditionalBehaviourChoosesByThePoolValue)
+{
+    CGUIDataPool::Set(1, CGUIValue(eC_String("1"), CGUIValue::VALUE_STRING));
+    const struct
+    {
+        int iPoolID;
+        const char* pcValue;
+        bool bFalseCommand;
+        std::vector<int> kRuns;
+    } ckCases[] = {
+        {1, "1", true, {1}},   {1, "2", true, {2}},   {1, "2", false, {}},
+        {-7, "0", true, {1}},  {99, "1", true, {2}},  {0, "1", true, {}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.iPoolID) + " " + kCase.pcValue);
+        MemoryStreamReader kReader;
+        kReader.AddTag("GUIConditionalBehaviour").Add("BehaviourClassID", -10).Add("ClassVersion", 2);
+        kReader.Add("DataPoolID", kCase.iPoolID).Add("X", 0u).Add("Y", 0u);
+        kReader.Add("PropertyType", 0).Add("PropertyValue", kCase.pcValue);
+        kReader.AddTag("True");
+        AddRecordedCommand(kReader, 1);
+        kReader.AddTag("/True").AddTag("False");
+        if (kCase.bFalseCommand)
+            AddRecordedCommand(kReader, 2);
+        else
+            AddEmptyCommand(kReader);
+        kReader.AddTag("/False").AddTag("/GUIConditionalBehaviour");
+        std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour(Load(kReader));
+        ASSERT_NE(nullptr, pkBehaviour);
+        std::unique_ptr<CGUIBehaviourDecorator> pkClone(pkBehaviour->Clone());
+        for (CGUIBehaviourDecorator* pkEach : {pkBehaviour.get(), pkClone.get()})
+        {
+            RecordedCommand::Runs().clear();
+            EXPECT_FALSE(pkEach->DoLongClick(1, 1));
+            EXPECT_FALSE(pkEach->DoButtonDown(1, 1));
+            EXPECT_FALSE(pkEach->DoClick(1, 1));
+            Run();
+            EXPECT_EQ(kCase.kRuns, RecordedCommand::Runs());
+        }
+    }
+}
+}  // namespace

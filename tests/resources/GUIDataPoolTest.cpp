@@ -1,0 +1,437 @@
+#include "resources/GUIDataPool.h"
+
+#include "Include/Core/Control/GUI.h"
+#include "comps/eC/code/GUIException.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIInputMedia.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/DataPoolEntry.h"
+#include "resources/GUIResourceManager.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/DataPoolFile.h"
+#include "tests/support/ResourceImage.h"
+#include "tests/support/StringText.h"
+#include "tests/support/TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// Records every value shown, as "kind:text", publishes it as a control does, and
+// then runs an action if one is set.
+class BoundObject : public CGUIObject
+{
+public:
+    BoundObject(CGUICompositeObject* pkParent, ObjectHandle_t uiID) : CGUIObject(pkParent, 0, 0, 10, 10, uiID) {}
+
+    virtual bool SetValue(const CGUIValue& kValue)
+    {
+        m_kShown.push_back(std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString()));
+        CGUIObject::SetValue(kValue);
+        if (m_fnOnValue)
+            m_fnOnValue(kValue);
+        return false;
+    }
+
+    std::vector<std::string> m_kShown;
+    std::function<void(const CGUIValue&)> m_fnOnValue;
+};
+
+class DataPoolTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pkRoot = new CGUI(0, 0, 800, 480);
+        CGUIComponentManager::GetInstance().GetResourceManager().SetPredictResourceFileExtension(false);
+    }
+    void TearDown() override { delete m_pkRoot; }
+
+    // An object with the ID bound to the entry, its first value (from the binding)
+    // forgotten.
+    BoundObject* Bound(ObjectHandle_t uiID, DataPoolResource_t eEntry)
+    {
+        BoundObject* pkObject = new BoundObject(m_pkRoot, uiID);
+        CGUIDataPool::AutoRegister(eEntry, uiID);
+        pkObject->m_kShown.clear();
+        return pkObject;
+    }
+
+    static std::string Value(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
+    {
+        CGUIValue kValue(eC_String("unset"), CGUIValue::VALUE_STRING);
+        CGUIDataPool::Get(eID, kValue, uiX, uiY);
+        return std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString());
+    }
+
+    TestClock m_kClock;
+    CGUI* m_pkRoot = nullptr;
+};
+
+// IDs outside the table, negative ones included, are passed over by every
+// operation.
+TEST_F(DataPoolTest, IDsOutsideTheTableAreIgnored)
+{
+    BoundObject* pkObject = new BoundObject(m_pkRoot, 9);
+    for (DataPoolResource_t eID : {-1, 5, 0x7FFFFFFF, static_cast<DataPoolResource_t>(0x80000000u)})
+    {
+        SCOPED_TRACE(eID);
+        CGUIDataPool::Set(eID, CGUIValue(3));
+        EXPECT_FALSE(CGUIDataPool::HasPendingNotifications());
+        EXPECT_EQ("2:unset", Value(eID));
+        CGUIDataPool::Register(eID, pkObject->GetDataPoolConnector());
+        CGUIDataPool::AutoRegister(eID, 9);
+        EXPECT_EQ(0u, pkObject->GetDataPoolConnector()->GetSubjectCount());
+    }
+    EXPECT_TRUE(pkObject->m_kShown.empty());
+}
+
+// Outside the matrix a read gives the value at (0, 0) and a write does nothing;
+// a kept resize copies the overlapping block; a zero dimension is refused.
+TEST_F(DataPoolTest, MatrixAccessAndResizing)
+{
+    CDataPoolEntry& kEntry = *CGUIDataPool::GetEntry(1);
+    kEntry.SetQuantity(3, 2, false);
+    for (unsigned int i = 0; i < 6; ++i)
+        CGUIDataPool::Set(1, CGUIValue(static_cast<int>(10 + i)), i % 3, i / 3);
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ("0:15", Value(1, 2, 1));
+    EXPECT_EQ("0:10", Value(1, 3, 1));
+    CGUIDataPool::Set(1, CGUIValue(99), 0, 2);
+    EXPECT_FALSE(CGUIDataPool::HasPendingNotifications());
+    EXPECT_EQ("0:10", Value(1, 0, 0));
+
+    // The same count in another shape keeps storage order.
+    kEntry.SetQuantity(2, 3, false);
+    EXPECT_EQ("0:12", Value(1, 0, 1));
+    kEntry.SetQuantity(3, 2, false);
+    kEntry.SetQuantity(2, 3, true);
+    EXPECT_EQ("0:13", Value(1, 0, 1));
+    EXPECT_EQ("0:0", Value(1, 0, 2));
+
+    testing::internal::CaptureStdout();
+    kEntry.SetQuantity(0, 4, true);
+    EXPECT_EQ("ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_EQ(2u, kEntry.GetQuantityX());
+    EXPECT_EQ(3u, kEntry.GetQuantityY());
+}
+
+// A write is a change when the kind differs or the value does; a burst of
+// changes gives one delivery of the last value.
+TEST_F(DataPoolTest, OnlyChangesAreDeliveredOncePerPass)
+{
+    BoundObject* pkObject = new BoundObject(m_pkRoot, 9);
+    CGUIDataPool::Register(2, pkObject->GetDataPoolConnector());
+    ASSERT_EQ(std::vector<std::string>{"0:0"}, pkObject->m_kShown);
+    const struct
+    {
+        CGUIValue kWrite;
+        bool bDelivered;
+    } ckCases[] = {
+        {CGUIValue(0), false},
+        {CGUIValue(eC_String("0"), CGUIValue::VALUE_STRING), true},
+        {CGUIValue(eC_String("0"), CGUIValue::VALUE_STRING), false},
+        {CGUIValue(0), true},
+        {CGUIValue(1.0), true},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        pkObject->m_kShown.clear();
+        CGUIDataPool::Set(2, kCase.kWrite);
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ(kCase.bDelivered ? 1u : 0u, pkObject->m_kShown.size()) << ToStd(kCase.kWrite.ToString());
+    }
+    pkObject->m_kShown.clear();
+    CGUIDataPool::Set(2, CGUIValue(7));
+    CGUIDataPool::Set(2, CGUIValue(8));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(std::vector<std::string>{"0:8"}, pkObject->m_kShown);
+}
+
+// An object's own change reaches the entry and, through the next delivery, every
+// bound object; the originator's echo ends the exchange.
+TEST_F(DataPoolTest, AnObjectsChangeIsWrittenBackAndDeliveredToAll)
+{
+    BoundObject* pkSlider = Bound(1, 3);
+    BoundObject* pkLabel = Bound(2, 3);
+    pkSlider->SetValue(CGUIValue(42));
+    EXPECT_EQ("0:42", Value(3));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(std::vector<std::string>({"0:42", "0:42"}), pkSlider->m_kShown);
+    EXPECT_EQ(std::vector<std::string>{"0:42"}, pkLabel->m_kShown);
+    EXPECT_FALSE(CGUIDataPool::HasPendingNotifications());
+}
+
+// A change to an entry not delivered yet in this pass is delivered in the pass;
+// one to an entry already delivered, from the GUI task or another task, waits
+// for the next pass instead of being lost.
+TEST_F(DataPoolTest, ChangesDuringADeliveryAreNeitherLostNorRepeated)
+{
+    BoundObject* pkFirst = Bound(1, 1);
+    BoundObject* pkSecond = Bound(2, 2);
+    BoundObject* pkThird = Bound(3, 3);
+    pkSecond->m_fnOnValue = [](const CGUIValue& kValue) {
+        if (kValue.ToInt() != 5)
+            return;
+        CGUIDataPool::Set(3, CGUIValue(6));
+        std::thread kOther([] { CGUIDataPool::Set(1, CGUIValue(7)); });
+        kOther.join();
+    };
+    CGUIDataPool::Set(1, CGUIValue(4));
+    CGUIDataPool::Set(2, CGUIValue(5));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(std::vector<std::string>{"0:4"}, pkFirst->m_kShown);
+    EXPECT_EQ(std::vector<std::string>{"0:6"}, pkThird->m_kShown);
+    EXPECT_TRUE(CGUIDataPool::HasPendingNotifications());
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(std::vector<std::string>({"0:4", "0:7"}), pkFirst->m_kShown);
+    EXPECT_FALSE(CGUIDataPool::HasPendingNotifications());
+}
+
+// An object that throws leaves its entry and those after it queued; the next
+// pass delivers them all.
+TEST_F(DataPoolTest, AFailedDeliveryKeepsTheRestQueued)
+{
+    BoundObject* pkFirst = Bound(1, 1);
+    BoundObject* pkSecond = Bound(2, 2);
+    BoundObject* pkThird = Bound(3, 3);
+    bool bThrow = true;
+    pkSecond->m_fnOnValue = [&bThrow](const CGUIValue&) {
+        if (bThrow)
+            throw CGUIException();
+    };
+    for (DataPoolResource_t eID : {1, 2, 3})
+        CGUIDataPool::Set(eID, CGUIValue(eID * 10));
+    EXPECT_THROW(CGUIDataPool::ProcessNotifications(), CGUIException);
+    EXPECT_TRUE(pkThird->m_kShown.empty());
+    bThrow = false;
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(1u, pkFirst->m_kShown.size());
+    EXPECT_EQ(std::vector<std::string>({"0:20", "0:20"}), pkSecond->m_kShown);
+    EXPECT_EQ(std::vector<std::string>{"0:30"}, pkThird->m_kShown);
+}
+
+// Entries deleted by a shrink leave the pending list with them.
+TEST_F(DataPoolTest, AShrinkDropsTheDeletedEntriesChanges)
+{
+    CGUIDataPool::SetNOFDataPoolResources(9);
+    CGUIDataPool::Set(8, CGUIValue(1));
+    ASSERT_TRUE(CGUIDataPool::HasPendingNotifications());
+    CGUIDataPool::SetNOFDataPoolResources(5);
+    EXPECT_FALSE(CGUIDataPool::HasPendingNotifications());
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+}
+
+// A binding recorded for an ID is made when an object with that ID is created,
+// with the entry's current value; ID 0 is never bound, a twice-listed ID once.
+TEST_F(DataPoolTest, RecordedBindingsAreMadeAtCreation)
+{
+    CGUIDataPool::Set(4, CGUIValue(12));
+    CGUIDataPool::AutoRegister(4, 8);
+    CGUIDataPool::AutoRegister(4, 8);
+    CGUIDataPool::AutoRegister(2, 0);
+    // The ID constructor binds (its base cannot reach the derived SetValue yet);
+    // a streamed object is notified once it is complete, as here.
+    BoundObject* pkLate = new BoundObject(nullptr, 8);
+    ASSERT_NE(nullptr, pkLate->FindDataPoolConnector());
+    EXPECT_EQ(1u, pkLate->FindDataPoolConnector()->GetSubjectCount());
+    m_pkRoot->AddObject(pkLate);
+    pkLate->NotifyOfCreation();
+    EXPECT_EQ(std::vector<std::string>{"0:12"}, pkLate->m_kShown);
+    EXPECT_EQ(1u, pkLate->GetDataPoolConnector()->GetSubjectCount());
+    BoundObject* pkNone = new BoundObject(m_pkRoot, 0);
+    pkNone->NotifyOfCreation();
+    EXPECT_EQ(nullptr, pkNone->FindDataPoolConnector());
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(std::vector<std::string>({"0:12", "0:12"}), pkLate->m_kShown);
+}
+
+// A value left pending keeps the main loop from waiting, and the next pass
+// delivers it.
+TEST_F(DataPoolTest, PendingChangesMakeTheNextWaitZero)
+{
+    BoundObject* pkObject = Bound(1, 1);
+    // The object changes the entry again after its delivery: that is left pending.
+    pkObject->m_fnOnValue = [](const CGUIValue& kValue) {
+        if (kValue.ToInt() == 1)
+            CGUIDataPool::Set(1, CGUIValue(2));
+    };
+    CGUIDataPool::Set(1, CGUIValue(1));
+    m_pkRoot->RunOnce();
+    EXPECT_EQ(0u, CGUI::GetNextIdleTime());
+    m_pkRoot->RunOnce();
+    EXPECT_EQ(1000u, CGUI::GetNextIdleTime());
+    EXPECT_EQ("0:2", pkObject->m_kShown.back());
+}
+
+// ---- The data-pool file ----
+
+class DataPoolFileTest : public DataPoolTest, public testing::WithParamInterface<bool>
+{
+protected:
+    std::unique_ptr<StreamFileWriter> Writer(unsigned int uiVersion)
+    {
+        if (GetParam())
+            return std::unique_ptr<StreamFileWriter>(
+                new StreamFileWriter("DataPool", uiVersion, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE));
+        return std::unique_ptr<StreamFileWriter>(new StreamFileWriter("DataPool", uiVersion));
+    }
+
+    // Reads the file with a reader of the parameter's form and returns the log.
+    std::string Read(const std::string& kBytes)
+    {
+        InstalledResourceImage kImage({{"pool", kBytes}});
+        std::unique_ptr<CGUIStreamReader> pkReader;
+        if (GetParam())
+            pkReader.reset(new CGUIStreamReaderBinary);
+        else
+            pkReader.reset(new CGUIStreamReaderXML);
+        testing::internal::CaptureStdout();
+        CGUIDataPool::ReadDataPoolFromFile("pool");
+        EXPECT_EQ(nullptr, pkReader->GetStreamingFile());
+        EXPECT_EQ(0u, CGUIComponentManager::GetInstance().GetResourceFileHandler().GetNumberOfOpenFiles());
+        return testing::internal::GetCapturedStdout();
+    }
+
+    static std::string StreamingError(const std::string& kLine)
+    {
+        return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.Problem encountered while "
+               "streaming file pool (Line " + kLine + ") \n";
+    }
+};
+
+// Version 1 binds without values, version 2 gives one value, version 3 a matrix
+// (a zero dimension is refused and reads no value), version 4 is refused whole.
+TEST_P(DataPoolFileTest, EveryVersionReadsWhatItHolds)
+{
+    BoundObject* pkObject = new BoundObject(m_pkRoot, 7);
+    pkObject->m_kShown.clear();
+    const std::vector<DataPoolFileEntry> ckEntries = {
+        {{7, 7, 0}, {{CGUIValue::VALUE_STRING, "tea"}, {CGUIValue::VALUE_INT, "2"}}, 1, 2},
+        {{}, {{CGUIValue::VALUE_FLOAT, "2.5"}}, 0, 1},
+    };
+    for (unsigned int uiVersion : {1u, 2u, 3u})
+    {
+        SCOPED_TRACE(uiVersion);
+        std::unique_ptr<StreamFileWriter> pkWriter = Writer(uiVersion);
+        const std::string kLog = Read(DataPoolFile(*pkWriter, uiVersion, 6, ckEntries));
+        EXPECT_EQ(8u, CGUIDataPool::GetNOFDataPoolResources());
+        EXPECT_EQ(1u, pkObject->GetDataPoolConnector()->GetSubjectCount());
+        EXPECT_EQ(uiVersion == 1 ? "0:0" : "2:tea", Value(6, 0, 0));
+        EXPECT_EQ(uiVersion == 3 ? "0:2" : Value(6, 0, 0), Value(6, 1, 0));
+        EXPECT_EQ(uiVersion == 2 ? "1:2.500000" : "0:0", Value(7));
+        EXPECT_EQ(uiVersion == 3 ? "ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n"
+                                 : "",
+                  kLog);
+    }
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ("2:tea", pkObject->m_kShown.back());
+
+    std::unique_ptr<StreamFileWriter> pkWriter = Writer(4);
+    const std::string kLog = Read(DataPoolFile(*pkWriter, 4, 6, ckEntries));
+    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+    EXPECT_EQ("ERROR: CGUIDataPool::ReadDataPoolFromFile: Invalid file version 4.\n", kLog.substr(0, kLog.find('\n') + 1));
+    EXPECT_NE(std::string::npos, kLog.find("Caught a streaming exception."));
+}
+
+// Counts that the file cannot hold, negative ones and a table size past the ID
+// range are refused before anything is allocated for them; the entries read
+// before stay, and the pool goes on working.
+TEST_P(DataPoolFileTest, HostileCountsAreRefused)
+{
+    const int ciBig = 0x7FFFFFF0;
+    const struct
+    {
+        int iFirst;
+        int iCount;
+        int iObservers;
+        unsigned int uiRows;
+        unsigned int uiColumns;
+        unsigned int uiTable;  // the table size after the refusal
+    } ckCases[] = {
+        {-1, 1, 0, 1, 1, 5},         {6, -1, 0, 1, 1, 5},        {ciBig, 100, 0, 1, 1, 5},
+        {6, 1000000, 0, 1, 1, 5},    {6, 2, -1, 1, 1, 8},        {6, 2, 1000000, 1, 1, 8},
+        {6, 2, 0, 1000000, 1000, 8}, {6, 2, 0, 0x10000, 0x10000, 8},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.iFirst) + " " + std::to_string(kCase.iCount));
+        std::unique_ptr<StreamFileWriter> pkWriter = Writer(3);
+        pkWriter->Int("IDofFirstEntry", kCase.iFirst);
+        pkWriter->Int("NumberOfEntries", kCase.iCount);
+        // One good entry, then the one with the hostile counts.
+        StreamFileWriter& kWriter = *pkWriter;
+        kWriter.Tag("DataPoolEntry");
+        kWriter.Int("NumberOfObservers", 0);
+        kWriter.Tag("Observers");
+        kWriter.Tag("/Observers");
+        kWriter.Int("RowCount", 1);
+        kWriter.Int("ColumnCount", 1);
+        WriteDataPoolValue(kWriter, {CGUIValue::VALUE_INT, "31"});
+        kWriter.Tag("/DataPoolEntry");
+        kWriter.Tag("DataPoolEntry");
+        kWriter.Int("NumberOfObservers", kCase.iObservers);
+        kWriter.Tag("Observers");
+        kWriter.Tag("/Observers");
+        kWriter.Int("RowCount", static_cast<int>(kCase.uiRows));
+        kWriter.Int("ColumnCount", static_cast<int>(kCase.uiColumns));
+        kWriter.Tag("/DataPoolEntry");
+        kWriter.Tag("/DataPool");
+        const std::string kLog = Read(kWriter.Text());
+        EXPECT_NE(std::string::npos, kLog.find("ERROR: CGUIDataPool::ReadDataPoolFromFile: ")) << kLog;
+        EXPECT_NE(std::string::npos, kLog.find("Caught a streaming exception.")) << kLog;
+        EXPECT_EQ(kCase.uiTable, CGUIDataPool::GetNOFDataPoolResources());
+        if (kCase.uiTable == 8)
+        {
+            EXPECT_EQ("0:31", Value(6));
+        }
+        // Both semaphores are free again.
+        CGUIDataPool::Set(1, CGUIValue(kCase.iCount));
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ("0:" + std::to_string(kCase.iCount), Value(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DataPoolFileTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& kInfo) { return kInfo.param ? "Binary" : "XML"; });
+
+// A missing file and a table larger than the heap are logged and thrown on; a
+// binary header the reader refuses is a version too new, not a file without
+// values.
+TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
+{
+    StreamFileWriter kHuge("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    InstalledResourceImage kImage({{"pool", std::string("\x02\x00\x00\x01", 4) + std::string(8, '\0')},
+                                   {"huge", DataPoolFile(kHuge, 1, 0x30000000, {{}})}});
+    CGUIStreamReaderBinary kReader;
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("absent"), CGUIException);
+    EXPECT_EQ("ERROR: CGUIResourceFileHandler::Open: Could not find file 'absent'.\n"
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Could not load file 'absent'.\n"
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+              testing::internal::GetCapturedStdout());
+
+    testing::internal::CaptureStdout();
+    CGUIDataPool::ReadDataPoolFromFile("pool");
+    const std::string kLog = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, kLog.find("ERROR: CGUIDataPool::ReadDataPoolFromFile: Invalid file version 4294967295.\n"))
+        << kLog;
+    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("huge"), CGUIException);
+    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 805306369 entries.\n"
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+              testing::internal::GetCapturedStdout());
+    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+}
+}  // namespace
