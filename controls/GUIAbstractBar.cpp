@@ -3,6 +3,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -42,17 +43,13 @@ void CGUIAbstractBar::CheckForValueChange()
     if (iValue == m_iReportedValue)
         return;
     const bool bDrawn = OnValueChange();
-    NotifyDataPoolObservers(CGUIValue(iValue));
+    // Only an object bound to the pool or observed through it has a connector;
+    // asking for it here would create one for every bar.
+    if (CDataPoolConnector* pkConnector = FindDataPoolConnector())
+        pkConnector->NotifyObservers(CGUIValue(iValue), this, 0, 0);
     if (!bDrawn)
         InvalidateArea();
     m_iReportedValue = iValue;
-}
-
-void CGUIAbstractBar::NotifyDataPoolObservers(const CGUIValue& kValue)
-{
-    // The data pool's connector is not part of the object yet; once it is, this
-    // notifies its observers with (value, this, 0, 0) when the object has one.
-    (void)kValue;
 }
 
 bool CGUIAbstractBar::Increase()

@@ -1,7 +1,9 @@
 #include "Include/Core/Control/GUIAbstractBar.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
+#include "core/GUIObserver.h"
 #include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
 #include "tests/support/BarRecords.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestTree.h"
@@ -31,6 +33,27 @@ public:
     }
 
     bool m_bDrawsItself = false;
+    std::vector<std::string>& m_kLog;
+};
+
+// An observer of a bar's connector that logs the values it is told, with the
+// value the bar reported before.
+class ConnectorObserver : public CGUIObserver
+{
+public:
+    ConnectorObserver(const HookBar& kBar, std::vector<std::string>& kLog) : m_kBar(kBar), m_kLog(kLog) {}
+
+    using CGUIObserver::OnNotification;
+    virtual void OnNotification(const CGUIValue& kValue, const CGUIObject* pkObject, unsigned int uiX,
+                                unsigned int uiY)
+    {
+        m_kLog.push_back("observer " + std::to_string(kValue.ToInt()) + (pkObject == &m_kBar ? " by the bar" : "") +
+                         " at " + std::to_string(uiX) + "," + std::to_string(uiY) + " after " +
+                         std::to_string(m_kBar.GetReportedValue()));
+    }
+
+private:
+    const HookBar& m_kBar;
     std::vector<std::string>& m_kLog;
 };
 }  // namespace
@@ -82,6 +105,23 @@ TEST_F(AbstractBarTest, ReportsEachRealChangeOnceAndAnUnchangedValueNever)
     EXPECT_EQ("clean", Reports());
     m_pkBar->CheckForValueChange();
     EXPECT_EQ("hook 40->7; invalidated", Reports());
+}
+
+TEST_F(AbstractBarTest, TellsTheConnectorAfterTheHookAndNeverCreatesOne)
+{
+    m_pkBar->SetValue(CGUIValue(30));
+    EXPECT_EQ("hook 0->30; invalidated", Reports());
+    EXPECT_EQ(nullptr, m_pkBar->FindDataPoolConnector());
+
+    ConnectorObserver kObserver(*m_pkBar, m_kLog);
+    m_pkBar->GetDataPoolConnector()->AddObserver(&kObserver);
+    m_pkBar->SetValue(CGUIValue(40));
+    EXPECT_EQ("hook 30->40; observer 40 by the bar at 0,0 after 30; invalidated", Reports());
+    m_pkBar->m_bDrawsItself = true;
+    m_pkBar->SetValue(CGUIValue(45));
+    EXPECT_EQ("hook 40->45; observer 45 by the bar at 0,0 after 40; clean", Reports());
+    m_pkBar->SetValue(CGUIValue(45));
+    EXPECT_EQ("clean", Reports());
 }
 
 TEST_F(AbstractBarTest, IncreaseAndDecreaseStepOnlyInsideTheRangeAndNeverConsumeTheKey)

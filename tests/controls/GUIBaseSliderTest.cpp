@@ -1,7 +1,10 @@
 #include "Include/Core/Control/GUIBaseSlider.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
+#include "core/GUIObserver.h"
 #include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/BarRecords.h"
@@ -325,4 +328,54 @@ TEST_F(BaseSliderTest, ReadsEveryRecordVersion)
         EXPECT_EQ(4, Value(pkSlider.get()));
         EXPECT_EQ(12u, pkSlider->GetID());
     }
+}
+
+namespace
+{
+// Counts the values written to the observers of a connector.
+class WriteCounter : public CGUIObserver
+{
+public:
+    using CGUIObserver::OnNotification;
+    virtual void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int, unsigned int)
+    {
+        m_kWrites.push_back(kValue.ToInt());
+    }
+    std::vector<int> m_kWrites;
+};
+}  // namespace
+
+TEST_F(BaseSliderTest, BoundToADataPoolEntryWritesBackOncePerRealChange)
+{
+    std::unique_ptr<CGUIBaseSlider> pkSlider(Make());
+    CGUIDataPool::Set(1, CGUIValue(20));
+    CGUIDataPool::ProcessNotifications();
+    CGUIDataPool::Register(1, pkSlider->GetDataPoolConnector());
+    EXPECT_EQ(20, Value(pkSlider.get()));
+    WriteCounter kCounter;
+    pkSlider->GetDataPoolConnector()->AddObserver(&kCounter);
+    const auto Entry = []() {
+        CGUIValue kValue;
+        CGUIDataPool::Get(1, kValue);
+        return kValue.ToInt();
+    };
+
+    // A tap writes the new value to the entry once; the pool hands it back at its
+    // next delivery, and the slider takes it without a second report.
+    EXPECT_TRUE(pkSlider->DoClick(cfLeft + 70, cfTop + 3));
+    EXPECT_EQ(60, Entry());
+    EXPECT_TRUE(CGUIDataPool::HasPendingNotifications());
+    Redraw();
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_TRUE(m_pkGfx->Pending().empty());
+    pkSlider->SetValue(CGUIValue(60));
+    EXPECT_EQ((std::vector<int>{60}), kCounter.m_kWrites);
+
+    // A value from elsewhere moves the slider, which writes it back once; that
+    // write changes nothing in the pool, so nothing more is delivered.
+    CGUIDataPool::Set(1, CGUIValue(75));
+    CGUIDataPool::ProcessNotifications();
+    EXPECT_EQ(75, Value(pkSlider.get()));
+    EXPECT_FALSE(CGUIDataPool::HasPendingNotifications());
+    EXPECT_EQ((std::vector<int>{60, 75}), kCounter.m_kWrites);
 }

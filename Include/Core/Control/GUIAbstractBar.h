@@ -61,11 +61,6 @@ public:
     int GetTargetValue() const { return m_iTargetValue; }
     void SetTargetValue(int iTarget) { m_iTargetValue = iTarget; }
 
-protected:
-    // Tells the observers of the object's data-pool connector, when it has one, of
-    // the new value; never creates a connector.
-    void NotifyDataPoolObservers(const CGUIValue& kValue);
-
 private:
     void Init();
 
