@@ -32,6 +32,22 @@ void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel,
     kWriter.Tag("/GUIObject");
 }
 
+void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren)
+{
+    kWriter.Tag("GUICompositeObject");
+    kWriter.Int("ControlClassID", -21);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, uiID);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", iChildren);
+}
+
+void CloseCompositeRecord(StreamFileWriter& kWriter)
+{
+    kWriter.Tag("/Children");
+    kWriter.Tag("/GUICompositeObject");
+}
+
 namespace
 {
 void Record(StreamFileWriter& kWriter, unsigned int uiLevel, unsigned int uiDepth)
@@ -44,15 +60,9 @@ void Record(StreamFileWriter& kWriter, unsigned int uiLevel, unsigned int uiDept
         kWriter.Tag("/GUIObject");
         return;
     }
-    kWriter.Tag("GUICompositeObject");
-    kWriter.Int("ControlClassID", -21);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, uiLevel);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 1);
+    OpenCompositeRecord(kWriter, uiLevel, 1);
     Record(kWriter, uiLevel + 1, uiDepth);
-    kWriter.Tag("/Children");
-    kWriter.Tag("/GUICompositeObject");
+    CloseCompositeRecord(kWriter);
 }
 }  // namespace
 
@@ -101,12 +111,7 @@ void BaseSliderFields(StreamFileWriter& kWriter, unsigned int uiID, int iOrienta
 
 void SliderDialog(StreamFileWriter& kWriter)
 {
-    kWriter.Tag("GUICompositeObject");
-    kWriter.Int("ControlClassID", -21);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, 1);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 2);
+    OpenCompositeRecord(kWriter, 1, 2);
 
     kWriter.Tag("GUIBaseSlider");
     kWriter.Int("ControlClassID", -17);
@@ -131,6 +136,5 @@ void SliderDialog(StreamFileWriter& kWriter)
     kWriter.Tag("/GUISlider");
     kWriter.Tag("/GUISlider");
 
-    kWriter.Tag("/Children");
-    kWriter.Tag("/GUICompositeObject");
+    CloseCompositeRecord(kWriter);
 }

@@ -123,6 +123,11 @@ void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDT
 void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID,
                   const std::function<void(StreamFileWriter&)>& kBehaviour = nullptr);
 
+// The control record of a composite object (class ID -21) with the object ID, up
+// to its child count; the children's records follow, then CloseCompositeRecord.
+void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren);
+void CloseCompositeRecord(StreamFileWriter& kWriter);
+
 // Dialog files of nested composite objects (class ID -21) in the XML form or the
 // binary form: the root holds one composite, which holds the next, down to the
 // innermost, which holds a plain object (class ID -22). uiDepth counts the control
