@@ -30,6 +30,14 @@ public:
         IMAGE_TYPE_BGRA8888 = 0x4000003,
         IMAGE_TYPE_RGB32 = 0x4000004
     };
+
+    // The axis of linear controls; files may carry any byte, and a control with
+    // another value stays inert.
+    enum Orientation_t : unsigned char
+    {
+        OR_HORIZONTAL = 0,
+        OR_VERTICAL = 1
+    };
 };
 
 #endif

@@ -538,6 +538,14 @@ int main(int argc, char** argv)
     Write("dialog", "object_xml", std::string(1, '\0') + NestedDialogXML(1));
     Write("dialog", "text_fields_xml", std::string(1, '\0') + TextFieldsDialog(false));
     Write("dialog", "text_fields_binary", std::string(1, '\x01') + TextFieldsDialog(true));
+    for (bool bBinary : {false, true})
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                    : new StreamFileWriter("Dialog", 1));
+        SliderDialog(*pkWriter);
+        Write("dialog", bBinary ? "sliders_binary" : "sliders_xml", std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+    }
 
     for (uint32_t uiVersion : {1u, 2u})
     {

@@ -29,6 +29,7 @@
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
+#include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
 #include "core/GUICommand.h"
@@ -89,8 +90,8 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
     {"CGUIRadioButton", nullptr},
     {"CGUIBaseRadioButton", nullptr},
-    {"CGUISlider", nullptr},
-    {"CGUIBaseSlider", nullptr},
+    {"CGUISlider", &Create<CGUIObject, CGUISlider>},
+    {"CGUIBaseSlider", &Create<CGUIObject, CGUIBaseSlider>},
     {"CGUIImage", nullptr},
     {"CGUIBaseButton", nullptr},
     {"CGUIButton", nullptr},

@@ -32,6 +32,22 @@ void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel,
     kWriter.Tag("/GUIObject");
 }
 
+void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren)
+{
+    kWriter.Tag("GUICompositeObject");
+    kWriter.Int("ControlClassID", -21);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, uiID);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", iChildren);
+}
+
+void CloseCompositeRecord(StreamFileWriter& kWriter)
+{
+    kWriter.Tag("/Children");
+    kWriter.Tag("/GUICompositeObject");
+}
+
 namespace
 {
 void Record(StreamFileWriter& kWriter, unsigned int uiLevel, unsigned int uiDepth)
@@ -44,15 +60,9 @@ void Record(StreamFileWriter& kWriter, unsigned int uiLevel, unsigned int uiDept
         kWriter.Tag("/GUIObject");
         return;
     }
-    kWriter.Tag("GUICompositeObject");
-    kWriter.Int("ControlClassID", -21);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, uiLevel);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 1);
+    OpenCompositeRecord(kWriter, uiLevel, 1);
     Record(kWriter, uiLevel + 1, uiDepth);
-    kWriter.Tag("/Children");
-    kWriter.Tag("/GUICompositeObject");
+    CloseCompositeRecord(kWriter);
 }
 }  // namespace
 
@@ -68,4 +78,63 @@ std::string NestedDialogBinary(unsigned int uiDepth, FileEndianess_t eEndianess,
     StreamFileWriter kWriter("Dialog", 1, eEndianess, eAlignment);
     Record(kWriter, 1, uiDepth);
     return kWriter.Text();
+}
+
+namespace
+{
+void BaseSliderFields(StreamFileWriter& kWriter, unsigned int uiID, int iOrientation, int iMaximum, int iValue)
+{
+    kWriter.Int("ClassVersion", 5);
+    kWriter.Int("ClassVersion", 4);
+    ObjectFields(kWriter, uiID);
+    kWriter.Tag("GUIAbstractBar");
+    kWriter.Int("ClassVersion", 1);
+    kWriter.Int("Base", 0);
+    kWriter.Bool("ExtremeLevelsAreAlwaysValid", false);
+    kWriter.Int("MinValue", 0);
+    kWriter.Int("MaxValue", iMaximum);
+    kWriter.Int("StepSize", 1);
+    kWriter.Int("Value", iValue);
+    kWriter.Int("AnimationSpeed", 1);
+    kWriter.Int("AnimationInterval", 30);
+    kWriter.Tag("/GUIAbstractBar");
+    kWriter.Tag("GUIBaseSlider");
+    kWriter.Int("Orientation", iOrientation);
+    kWriter.Float("MinPos", 0.0f);
+    kWriter.Float("MaxPos", 80.0f);
+    kWriter.Float("TrackDistance", 0.0f);
+    kWriter.Int("ScrollMode", 2);
+    kWriter.Int("ScrollDistance", 10);
+    kWriter.Tag("/GUIBaseSlider");
+}
+}  // namespace
+
+void SliderDialog(StreamFileWriter& kWriter)
+{
+    OpenCompositeRecord(kWriter, 1, 2);
+
+    kWriter.Tag("GUIBaseSlider");
+    kWriter.Int("ControlClassID", -17);
+    BaseSliderFields(kWriter, 2, 0, 100, 30);
+    kWriter.Tag("/GUIBaseSlider");
+
+    kWriter.Tag("GUISlider");
+    kWriter.Int("ControlClassID", -16);
+    kWriter.Int("ClassVersion", 4);
+    BaseSliderFields(kWriter, 3, 1, 10, 4);
+    kWriter.Tag("GUISlider");
+    const char* const apcImages[] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
+                                     "ImageIDKnobPressed", "ImageIDKnobGrayedOut"};
+    for (int i = 0; i < 5; ++i)
+        kWriter.Int(apcImages[i], i + 1);
+    kWriter.Float("BackgroundMargin", 2.0f);
+    kWriter.Bool("Stretch", true);
+    kWriter.Tag("NinePatchBorders");
+    for (const char* pcBorder : {"Top", "Bottom", "Left", "Right"})
+        kWriter.Int(pcBorder, 1);
+    kWriter.Tag("/NinePatchBorders");
+    kWriter.Tag("/GUISlider");
+    kWriter.Tag("/GUISlider");
+
+    CloseCompositeRecord(kWriter);
 }

@@ -123,6 +123,11 @@ void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDT
 void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID,
                   const std::function<void(StreamFileWriter&)>& kBehaviour = nullptr);
 
+// The control record of a composite object (class ID -21) with the object ID, up
+// to its child count; the children's records follow, then CloseCompositeRecord.
+void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren);
+void CloseCompositeRecord(StreamFileWriter& kWriter);
+
 // Dialog files of nested composite objects (class ID -21) in the XML form or the
 // binary form: the root holds one composite, which holds the next, down to the
 // innermost, which holds a plain object (class ID -22). uiDepth counts the control
@@ -130,5 +135,11 @@ void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID,
 // one plain object. The file begins with "Dialog" and the header of version 1.
 std::string NestedDialogXML(unsigned int uiDepth);
 std::string NestedDialogBinary(unsigned int uiDepth, FileEndianess_t eEndianess, FileAlignment_t eAlignment);
+
+// A dialog of a composite (ID 1) holding a horizontal base slider (ID 2, range
+// 0..100 at 30, scroll mode 2) and a vertical image slider (ID 3, range 0..10 at
+// 4, images 1 to 5, stretched), each in its current record version; the writer
+// begins the file.
+void SliderDialog(StreamFileWriter& kWriter);
 
 #endif
