@@ -292,9 +292,9 @@ void MakeStretchSource(StretchSource& k, unsigned w, unsigned h, std::mt19937& r
 {
     k.width = w;
     k.height = h;
-    k.rgb565 = Allocate(size_t(w) * h * 2, rng);
-    k.argb32 = Allocate(size_t(w) * h * 4, rng);
-    k.alpha = Allocate(size_t(w) * h, rng);
+    k.rgb565 = BenchAllocate(size_t(w) * h * 2, rng);
+    k.argb32 = BenchAllocate(size_t(w) * h * 4, rng);
+    k.alpha = BenchAllocate(size_t(w) * h, rng);
     k.pk565 = SourceImage(PIXMAN_r5g6b5, k.rgb565, w, h, 2);
     k.pk8888 = SourceImage(PIXMAN_a8r8g8b8, k.argb32, w, h, 4);
     k.pkAlpha = SourceImage(PIXMAN_a8, k.alpha, w, h, 1);
