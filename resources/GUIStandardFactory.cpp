@@ -12,6 +12,8 @@
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
@@ -75,9 +77,9 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseRadioButton", nullptr},
     {"CGUISlider", nullptr},
     {"CGUIBaseSlider", nullptr},
-    {"CGUIImage", nullptr},
-    {"CGUIBaseButton", nullptr},
-    {"CGUIButton", nullptr},
+    {"CGUIImage", &Create<CGUIObject, CGUIImage>},
+    {"CGUIBaseButton", &Create<CGUIObject, CGUIBaseButton>},
+    {"CGUIButton", &Create<CGUIObject, CGUIButton>},
     {"CGUICompositeObject", &Create<CGUIObject, CGUICompositeObject>},  // -21
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
