@@ -13,6 +13,7 @@
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUIText.h"
@@ -70,7 +71,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseInputField", nullptr},
     {"CGUIPlot", nullptr},
     {"CGUIBaseCheckBox", nullptr},
-    {"CGUIGeometryObject", nullptr},
+    {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
     {"CGUIGauge", nullptr},
     {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
     {"CGUIRadioButton", nullptr},
