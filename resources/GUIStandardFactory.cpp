@@ -14,6 +14,7 @@
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
+#include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUIText.h"
@@ -62,7 +63,7 @@ Base_t* CreateFromTable(const Row_t<Base_t> (&akTable)[uiCount], int iClassID, c
 typedef Row_t<CGUIObject> ControlRow_t;
 const ControlRow_t cakControls[] = {
     {"CGUIProgressBar", nullptr},
-    {"CGUIIconButton", nullptr},
+    {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", nullptr},
     {"CGUIScrollBar", nullptr},
     {"CGUIKeyboard", nullptr},
