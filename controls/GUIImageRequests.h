@@ -4,6 +4,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUIIDTypes.h"
 #include "resources/GUIResourceManager.h"
+#include "Include/Core/Utils/eC_TArray.h"
 
 // The image controls' requests at the resource manager. Each stored non-zero ID
 // holds exactly one request; a release clears the ID, so that nothing is released
@@ -35,6 +36,22 @@ inline void Replace(ImageResource_t& eHeld, ImageResource_t eNew)
     eHeld = eNew;
     Request(eHeld);
 }
+// Releases every element and empties the array.
+inline void ReleaseAll(eC_TArray<ImageResource_t>& kImages)
+{
+    for (unsigned int uiIndex = 0; uiIndex < kImages.GetQuantity(); ++uiIndex)
+        Release(kImages[uiIndex]);
+    kImages.SetQuantity(0, false);
+}
+
+// Reads the "Images" group ("NumberOfImages", that many "ImageID") into the empty
+// array and requests each element. A count that is negative or larger than the
+// bytes left could hold is logged under pcCaller and thrown, before anything is
+// allocated; elements read before a failure are held by the array.
+void ReadImageList(eC_TArray<ImageResource_t>& kImages, const char* pcCaller);
+
+// Writes the array as the "Images" group.
+void WriteImageList(const eC_TArray<ImageResource_t>& kImages);
 }  // namespace NImageRequests
 
 #endif

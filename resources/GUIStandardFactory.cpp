@@ -11,6 +11,7 @@
 #include "dynamics/GUICompositeBehaviour.h"
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUIAnimatedImage.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
@@ -102,7 +103,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIInputField", nullptr},  // -40
-    {"CGUIAnimatedImage", nullptr},
+    {"CGUIAnimatedImage", &Create<CGUIObject, CGUIAnimatedImage>},
     {"CGUICarousel", nullptr},
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
