@@ -17,6 +17,7 @@
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
+#include "Include/Core/Control/GUIImageStack.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
@@ -108,7 +109,7 @@ const ControlRow_t cakControls[] = {
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIImageStack", nullptr},  // -46
+    {"CGUIImageStack", &Create<CGUIObject, CGUIImageStack>},  // -46
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", nullptr},
     {"CGUIWheel", nullptr},
