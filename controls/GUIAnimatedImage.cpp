@@ -32,13 +32,7 @@ void CGUIAnimatedImage::StartAnimation()
 
 void CGUIAnimatedImage::SetImages(const ImageResource_t* peImages, unsigned int uiCount)
 {
-    NImageRequests::ReleaseAll(m_kImages);
-    if (uiCount != 0 && m_kImages.SetQuantity(uiCount, false))
-        for (unsigned int uiIndex = 0; uiIndex < uiCount; ++uiIndex)
-        {
-            m_kImages[uiIndex] = peImages[uiIndex];
-            NImageRequests::Request(m_kImages[uiIndex]);
-        }
+    NImageRequests::AssignAll(m_kImages, peImages, uiCount);
     m_uiCurrentFrame = 0;
     m_bForward = true;
     SetImage(GetImage(0), false);

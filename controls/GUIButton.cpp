@@ -10,12 +10,17 @@
 
 namespace
 {
+// The image tags of the records, in the order normal, highlighted, pressed,
+// grayed out, focused.
+const char* const capcImageTags[5] = {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut",
+                                         "ImageIDFocused"};
+const char* const capcOldImageTags[5] = {"ImageIDStandard", "ImageIDHighlighted", "ImageIDPressed",
+                                            "ImageIDGrayedOut", "ImageIDFocused"};
 // While this global property is true, buttons made in code take the framework's look.
 const GlobalProperty_t ceUseDefaultImages = -1;
 }  // namespace
 
-CGUIButton::CGUIButton()
-    : m_eNormal(0), m_eHighlighted(0), m_ePressed(0), m_eGrayedOut(0), m_eFocused(0), m_ubBlitType(BLIT_NINEPATCH)
+CGUIButton::CGUIButton() : m_ubBlitType(BLIT_NINEPATCH)
 {
     Init();
 }
@@ -24,11 +29,6 @@ CGUIButton::CGUIButton(CGUICompositeObject* pkParent, const float& fX, const flo
                        const float& fHeight, const eC_String& kLabel, NSmartPtr::SharedPtr<CGUICommand> pkCommand,
                        const ObjectHandle_t& uiID)
     : CGUIBaseButton(pkParent, fX, fY, fWidth, fHeight, kLabel, pkCommand, uiID),
-      m_eNormal(0),
-      m_eHighlighted(0),
-      m_ePressed(0),
-      m_eGrayedOut(0),
-      m_eFocused(0),
       m_ubBlitType(BLIT_NINEPATCH)
 {
     Init();
@@ -37,11 +37,6 @@ CGUIButton::CGUIButton(CGUICompositeObject* pkParent, const float& fX, const flo
 CGUIButton::CGUIButton(CGUICompositeObject* pkParent, const CGUIRect& kRect, const eC_String& kLabel,
                        NSmartPtr::SharedPtr<CGUICommand> pkCommand, const ObjectHandle_t& uiID)
     : CGUIBaseButton(pkParent, kRect, kLabel, pkCommand, uiID),
-      m_eNormal(0),
-      m_eHighlighted(0),
-      m_ePressed(0),
-      m_eGrayedOut(0),
-      m_eFocused(0),
       m_ubBlitType(BLIT_NINEPATCH)
 {
     Init();
@@ -66,40 +61,90 @@ void CGUIButton::Init()
 
 void CGUIButton::ResetManualLayout()
 {
-    if (m_eNormal == 0)
+    if (m_kImages.eNormal == 0)
     {
         m_kManualLayout = CGUIRect(0, 0, 0, 0);
         return;
     }
     const CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
-    m_kManualLayout = CGUIRect(0, 0, static_cast<float>(kGfx.GetImgWidth(m_eNormal)),
-                               static_cast<float>(kGfx.GetImgHeight(m_eNormal)));
+    m_kManualLayout = CGUIRect(0, 0, static_cast<float>(kGfx.GetImgWidth(m_kImages.eNormal)),
+                               static_cast<float>(kGfx.GetImgHeight(m_kImages.eNormal)));
 }
 
 void CGUIButton::SetImages(const ImageResource_t& eNormal, const ImageResource_t& ePressed,
                            const ImageResource_t& eHighlighted, const ImageResource_t& eGrayedOut,
                            const ImageResource_t& eFocused)
 {
-    NImageRequests::Replace(m_eNormal, eNormal);
-    NImageRequests::Replace(m_ePressed, ePressed);
-    NImageRequests::Replace(m_eHighlighted, eHighlighted);
-    NImageRequests::Replace(m_eGrayedOut, eGrayedOut);
-    NImageRequests::Replace(m_eFocused, eFocused);
+    m_kImages.ReplaceAll(StateImages_t::Of(eNormal, ePressed, eHighlighted, eGrayedOut, eFocused));
     ResetManualLayout();
 }
 
 void CGUIButton::DeInit()
 {
-    NImageRequests::Release(m_eNormal);
-    NImageRequests::Release(m_eHighlighted);
-    NImageRequests::Release(m_ePressed);
-    NImageRequests::Release(m_eGrayedOut);
-    NImageRequests::Release(m_eFocused);
+    m_kImages.ReleaseAll();
 }
 
-ImageResource_t CGUIButton::StateImage(const CGUIObject& kObject, ImageResource_t eNormal, ImageResource_t ePressed,
-                                       ImageResource_t eHighlighted, ImageResource_t eGrayedOut,
-                                       ImageResource_t eFocused)
+CGUIButton::StateImages_t CGUIButton::StateImages_t::Of(ImageResource_t eNormal, ImageResource_t ePressed,
+                                                        ImageResource_t eHighlighted, ImageResource_t eGrayedOut,
+                                                        ImageResource_t eFocused)
+{
+    StateImages_t kImages;
+    kImages.eNormal = eNormal;
+    kImages.ePressed = ePressed;
+    kImages.eHighlighted = eHighlighted;
+    kImages.eGrayedOut = eGrayedOut;
+    kImages.eFocused = eFocused;
+    return kImages;
+}
+
+void CGUIButton::StateImages_t::RequestAll()
+{
+    NImageRequests::Request(eNormal);
+    NImageRequests::Request(eHighlighted);
+    NImageRequests::Request(ePressed);
+    NImageRequests::Request(eGrayedOut);
+    NImageRequests::Request(eFocused);
+}
+
+void CGUIButton::StateImages_t::ReleaseAll()
+{
+    NImageRequests::Release(eNormal);
+    NImageRequests::Release(eHighlighted);
+    NImageRequests::Release(ePressed);
+    NImageRequests::Release(eGrayedOut);
+    NImageRequests::Release(eFocused);
+}
+
+void CGUIButton::StateImages_t::ReplaceAll(const StateImages_t& kNew)
+{
+    NImageRequests::Replace(eNormal, kNew.eNormal);
+    NImageRequests::Replace(ePressed, kNew.ePressed);
+    NImageRequests::Replace(eHighlighted, kNew.eHighlighted);
+    NImageRequests::Replace(eGrayedOut, kNew.eGrayedOut);
+    NImageRequests::Replace(eFocused, kNew.eFocused);
+}
+
+void CGUIButton::StateImages_t::Read(const char* const (&apcTags)[5])
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    eNormal = kReader.ReadImageID(apcTags[0]);
+    eHighlighted = kReader.ReadImageID(apcTags[1]);
+    ePressed = kReader.ReadImageID(apcTags[2]);
+    eGrayedOut = kReader.ReadImageID(apcTags[3]);
+    eFocused = kReader.ReadImageID(apcTags[4]);
+}
+
+void CGUIButton::StateImages_t::Write(const char* const (&apcTags)[5]) const
+{
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteImageID(eNormal, apcTags[0]);
+    kWriter.WriteImageID(eHighlighted, apcTags[1]);
+    kWriter.WriteImageID(ePressed, apcTags[2]);
+    kWriter.WriteImageID(eGrayedOut, apcTags[3]);
+    kWriter.WriteImageID(eFocused, apcTags[4]);
+}
+
+ImageResource_t CGUIButton::StateImages_t::For(const CGUIObject& kObject) const
 {
     if (kObject.IsPressed())
         return ePressed;
@@ -115,7 +160,7 @@ ImageResource_t CGUIButton::StateImage(const CGUIObject& kObject, ImageResource_
 void CGUIButton::DrawImage()
 {
     CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
-    const ImageResource_t eImage = StateImage(*this, m_eNormal, m_ePressed, m_eHighlighted, m_eGrayedOut, m_eFocused);
+    const ImageResource_t eImage = m_kImages.For(*this);
     const float fX = GetAbsXPos();
     const float fY = GetAbsYPos();
     const float fW = GetWidth();
@@ -173,20 +218,12 @@ void CGUIButton::ReadFromStream()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     // The IDs are kept and requested only once the whole record has been read, so
     // that a record failing halfway leaves no request behind.
-    ImageResource_t eNormal = 0;
-    ImageResource_t eHighlighted = 0;
-    ImageResource_t ePressed = 0;
-    ImageResource_t eGrayedOut = 0;
-    ImageResource_t eFocused = 0;
+    StateImages_t kRead;
     if (uiVersion >= 3)
     {
         CGUIBaseButton::ReadFromStream();
         kReader.DeleteCommentTag("GUIButton");
-        eNormal = kReader.ReadImageID("ImageIDNormal");
-        eHighlighted = kReader.ReadImageID("ImageIDHighlighted");
-        ePressed = kReader.ReadImageID("ImageIDPressed");
-        eGrayedOut = kReader.ReadImageID("ImageIDGrayedOut");
-        eFocused = kReader.ReadImageID("ImageIDFocused");
+        kRead.Read(capcImageTags);
         m_kNinePatch.ReadFromStream();
         if (uiVersion >= 4)
         {
@@ -203,25 +240,13 @@ void CGUIButton::ReadFromStream()
     }
     else
     {
-        eNormal = kReader.ReadImageID("ImageIDStandard");
-        eHighlighted = kReader.ReadImageID("ImageIDHighlighted");
-        ePressed = kReader.ReadImageID("ImageIDPressed");
-        eGrayedOut = kReader.ReadImageID("ImageIDGrayedOut");
-        eFocused = kReader.ReadImageID("ImageIDFocused");
+        kRead.Read(capcOldImageTags);
         if (uiVersion == 2)
             m_kNinePatch.ReadFromStream();
         CGUIBaseButton::ReadFromStream();
     }
-    m_eNormal = eNormal;
-    m_eHighlighted = eHighlighted;
-    m_ePressed = ePressed;
-    m_eGrayedOut = eGrayedOut;
-    m_eFocused = eFocused;
-    NImageRequests::Request(m_eNormal);
-    NImageRequests::Request(m_eHighlighted);
-    NImageRequests::Request(m_ePressed);
-    NImageRequests::Request(m_eGrayedOut);
-    NImageRequests::Request(m_eFocused);
+    m_kImages = kRead;
+    m_kImages.RequestAll();
 }
 
 void CGUIButton::WriteToStream(const bool bWriteClassID)
@@ -230,11 +255,7 @@ void CGUIButton::WriteToStream(const bool bWriteClassID)
     CGUIBaseButton::WriteToStream(false);
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
     kWriter.WriteCommentTag("GUIButton");
-    kWriter.WriteImageID(m_eNormal, "ImageIDNormal");
-    kWriter.WriteImageID(m_eHighlighted, "ImageIDHighlighted");
-    kWriter.WriteImageID(m_ePressed, "ImageIDPressed");
-    kWriter.WriteImageID(m_eGrayedOut, "ImageIDGrayedOut");
-    kWriter.WriteImageID(m_eFocused, "ImageIDFocused");
+    m_kImages.Write(capcImageTags);
     m_kNinePatch.WriteToStream(false);
     kWriter.WriteInt(m_ubBlitType, "ButtonBlitType");
     kWriter.WriteCommentTag("ManualLayout");

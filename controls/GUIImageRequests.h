@@ -44,6 +44,19 @@ inline void ReleaseAll(eC_TArray<ImageResource_t>& kImages)
     kImages.SetQuantity(0, false);
 }
 
+// Replaces the array's elements by copies of the IDs, each requested.
+inline void AssignAll(eC_TArray<ImageResource_t>& kImages, const ImageResource_t* peImages, unsigned int uiCount)
+{
+    ReleaseAll(kImages);
+    if (uiCount == 0 || !kImages.SetQuantity(uiCount, false))
+        return;
+    for (unsigned int uiIndex = 0; uiIndex < uiCount; ++uiIndex)
+    {
+        kImages[uiIndex] = peImages[uiIndex];
+        Request(kImages[uiIndex]);
+    }
+}
+
 // Reads the "Images" group ("NumberOfImages", that many "ImageID") into the empty
 // array and requests each element. A count that is negative or larger than the
 // bytes left could hold is logged under pcCaller and thrown, before anything is

@@ -51,13 +51,7 @@ void CGUIImageStack::Init()
 
 void CGUIImageStack::SetImages(const ImageResource_t* peImages, unsigned int uiCount)
 {
-    NImageRequests::ReleaseAll(m_kImages);
-    if (uiCount != 0 && m_kImages.SetQuantity(uiCount, false))
-        for (unsigned int uiIndex = 0; uiIndex < uiCount; ++uiIndex)
-        {
-            m_kImages[uiIndex] = peImages[uiIndex];
-            NImageRequests::Request(m_kImages[uiIndex]);
-        }
+    NImageRequests::AssignAll(m_kImages, peImages, uiCount);
     m_uiIndex = 0;
     SetImage(GetImage(0), false);
     InvalidateArea();
@@ -260,12 +254,7 @@ void CGUIImageStack::ReadFromStream()
             if (kOld.GetBehaviour())
                 kOld.GetBehaviour()->SetObject(this);
             SetLayouter(kOld.GetLayouter());
-            if (kOld.GetNumberOfImages() != 0 && m_kImages.SetQuantity(kOld.GetNumberOfImages(), false))
-                for (unsigned int uiIndex = 0; uiIndex < m_kImages.GetQuantity(); ++uiIndex)
-                {
-                    m_kImages[uiIndex] = kOld.GetImage(uiIndex);
-                    NImageRequests::Request(m_kImages[uiIndex]);
-                }
+            NImageRequests::AssignAll(m_kImages, kOld.GetImages(), kOld.GetNumberOfImages());
             m_uiFrameDelay = kOld.GetFrameDelay();
             SetStretchBlit(true);
             kReader.DeleteCommentTag("GUIImageStack");

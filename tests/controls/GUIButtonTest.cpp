@@ -303,3 +303,24 @@ TEST_F(GUIButtons, FailingRecordsKeepTheRequestsBalanced)
     EXPECT_EQ(1u, TakeRequests(1));
     EXPECT_EQ(1u, TakeRequests(2));
 }
+
+TEST_F(GUIButtons, StandardFactoryMakesTheButtonsAndImageControls)
+{
+    const struct
+    {
+        int iClassID;
+        const char* pcTag;
+    } ckRows[] = {
+        {-2, "GUIIconButton"},  {-11, "GUIGeometryObject"}, {-18, "GUIImage"},      {-19, "GUIBaseButton"},
+        {-20, "GUIButton"},     {-41, "GUIAnimatedImage"},  {-46, "GUIImageStack"},
+    };
+    CGUIStandardFactory kFactory;
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.iClassID);
+        CGUIObject* pkObject = kFactory.CreateControl(static_cast<ControlClassID_t>(kRow.iClassID));
+        ASSERT_NE(nullptr, pkObject);
+        EXPECT_EQ(eC_String(kRow.pcTag), pkObject->GetXMLTag());
+        delete pkObject;
+    }
+}

@@ -31,6 +31,8 @@ public:
         return uiIndex < m_kImages.GetQuantity() ? m_kImages[uiIndex] : 0;
     }
     unsigned int GetNumberOfImages() const { return m_kImages.GetQuantity(); }
+    // The frames, GetNumberOfImages of them (null when there are none).
+    const ImageResource_t* GetImages() const { return m_kImages.GetQuantity() ? &m_kImages[0] : nullptr; }
     unsigned int GetFrameDelay() const { return m_uiFrameDelay; }
     unsigned int GetCurrentFrame() const { return m_uiCurrentFrame; }
     bool GetRepeat() const { return m_bRepeat; }

@@ -21,6 +21,32 @@ public:
         BLIT_TILED = 3
     };
 
+    // One image per state; each non-zero ID holds one request at the resource manager.
+    struct StateImages_t
+    {
+        ImageResource_t eNormal = 0;
+        ImageResource_t eHighlighted = 0;
+        ImageResource_t ePressed = 0;
+        ImageResource_t eGrayedOut = 0;
+        ImageResource_t eFocused = 0;
+
+        // In the argument order of SetImages.
+        static StateImages_t Of(ImageResource_t eNormal, ImageResource_t ePressed, ImageResource_t eHighlighted,
+                                ImageResource_t eGrayedOut, ImageResource_t eFocused);
+        void RequestAll();
+        // Releases the images and clears the IDs.
+        void ReleaseAll();
+        // Each changed ID gives up the old image and requests the new one.
+        void ReplaceAll(const StateImages_t& kNew);
+        // Reads the five IDs under the tags (normal, highlighted, pressed, grayed
+        // out, focused), without requesting them.
+        void Read(const char* const (&apcTags)[5]);
+        void Write(const char* const (&apcTags)[5]) const;
+        // The image of the object's state, first match: pressed, highlighted, grayed
+        // out, focused, normal. A state without an image gives 0: no fallback.
+        ImageResource_t For(const CGUIObject& kObject) const;
+    };
+
     CGUIButton();
     CGUIButton(CGUICompositeObject* pkParent, const float& fX, const float& fY, const float& fWidth,
                const float& fHeight, const eC_String& kLabel, NSmartPtr::SharedPtr<CGUICommand> pkCommand,
@@ -41,11 +67,11 @@ public:
     // Releases the five images and forgets them.
     void DeInit();
 
-    ImageResource_t GetNormalImage() const { return m_eNormal; }
-    ImageResource_t GetHighlightedImage() const { return m_eHighlighted; }
-    ImageResource_t GetPressedImage() const { return m_ePressed; }
-    ImageResource_t GetGrayedOutImage() const { return m_eGrayedOut; }
-    ImageResource_t GetFocusedImage() const { return m_eFocused; }
+    ImageResource_t GetNormalImage() const { return m_kImages.eNormal; }
+    ImageResource_t GetHighlightedImage() const { return m_kImages.eHighlighted; }
+    ImageResource_t GetPressedImage() const { return m_kImages.ePressed; }
+    ImageResource_t GetGrayedOutImage() const { return m_kImages.eGrayedOut; }
+    ImageResource_t GetFocusedImage() const { return m_kImages.eFocused; }
     CGUINinePatch& GetNinePatch() { return m_kNinePatch; }
     const CGUINinePatch& GetNinePatch() const { return m_kNinePatch; }
     void SetNinePatch(const CGUINinePatch& kNinePatch) { m_kNinePatch = kNinePatch; }
@@ -54,23 +80,14 @@ public:
     const CGUIRect& GetManualLayout() const { return m_kManualLayout; }
     void SetManualLayout(const CGUIRect& kLayout) { m_kManualLayout = kLayout; }
 
-protected:
-    // The image of the current state, by the buttons' priority; 0 when that state has none.
-    static ImageResource_t StateImage(const CGUIObject& kObject, ImageResource_t eNormal, ImageResource_t ePressed,
-                                      ImageResource_t eHighlighted, ImageResource_t eGrayedOut,
-                                      ImageResource_t eFocused);
-    // Draws the state image by the blit type.
-    void DrawImage();
-
 private:
     void Init();
     void ResetManualLayout();
 
-    ImageResource_t m_eNormal;
-    ImageResource_t m_eHighlighted;
-    ImageResource_t m_ePressed;
-    ImageResource_t m_eGrayedOut;
-    ImageResource_t m_eFocused;
+    // Draws the state image by the blit type.
+    void DrawImage();
+
+    StateImages_t m_kImages;
     CGUINinePatch m_kNinePatch;
     unsigned char m_ubBlitType;
     CGUIRect m_kManualLayout;

@@ -37,18 +37,14 @@ public:
     unsigned char GetIconAlpha() const { return m_ubIconAlpha; }
     float GetIconX() const { return m_fIconX; }
     float GetIconY() const { return m_fIconY; }
-    ImageResource_t GetNormalIcon() const { return m_eNormal; }
-    ImageResource_t GetHighlightedIcon() const { return m_eHighlighted; }
-    ImageResource_t GetPressedIcon() const { return m_ePressed; }
-    ImageResource_t GetGrayedOutIcon() const { return m_eGrayedOut; }
-    ImageResource_t GetFocusedIcon() const { return m_eFocused; }
+    ImageResource_t GetNormalIcon() const { return m_kIcons.eNormal; }
+    ImageResource_t GetHighlightedIcon() const { return m_kIcons.eHighlighted; }
+    ImageResource_t GetPressedIcon() const { return m_kIcons.ePressed; }
+    ImageResource_t GetGrayedOutIcon() const { return m_kIcons.eGrayedOut; }
+    ImageResource_t GetFocusedIcon() const { return m_kIcons.eFocused; }
 
 private:
-    ImageResource_t m_eNormal;
-    ImageResource_t m_eHighlighted;
-    ImageResource_t m_ePressed;
-    ImageResource_t m_eGrayedOut;
-    ImageResource_t m_eFocused;
+    StateImages_t m_kIcons;
     float m_fIconX;
     float m_fIconY;
     unsigned char m_ubIconAlpha;
