@@ -10,6 +10,8 @@
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
 
+#include <limits>
+
 namespace
 {
 // Transitions step on this timer interval, in milliseconds.
@@ -153,8 +155,9 @@ void CGUIImageStack::EndTransition()
 void CGUIImageStack::DoAnimate(const float& fStepFactor)
 {
     // A frame delay of 0 gives an infinite step: the transition ends at once.
-    const float fStep = fStepFactor * static_cast<float>(cuiTransitionInterval) * 100.0f /
-                        static_cast<float>(m_uiFrameDelay);
+    const float fStep = m_uiFrameDelay == 0 ? std::numeric_limits<float>::infinity()
+                                            : fStepFactor * static_cast<float>(cuiTransitionInterval) * 100.0f /
+                                                  static_cast<float>(m_uiFrameDelay);
     if (m_ubTransition == TRANSITION_NEXT)
     {
         const float fProgress = m_fProgress - fStep;

@@ -113,6 +113,11 @@ TEST_F(GUIImageStacks, SetAnimationIndexWrapsWithoutTransition)
     EXPECT_FALSE(pkStack->IsAnimating());
     EXPECT_TRUE(pkStack->SetValue(CGUIValue(4)));
     EXPECT_EQ(1u, pkStack->GetAnimationIndex());
+    // Without a frame delay a transition ends at its first timer call.
+    pkStack->SetFrameDelay(0);
+    pkStack->DoKeyDown(KEYID_DECREASE, 0);
+    EXPECT_EQ(1u, RunOut(*pkStack));
+    EXPECT_EQ(0u, pkStack->GetAnimationIndex());
 }
 
 TEST_F(GUIImageStacks, DrawsBackAndFrontImageByProgress)
