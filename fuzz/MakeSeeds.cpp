@@ -394,20 +394,29 @@ void WriteResourceLists()
     Write("resource_lists", "language_empty_lines", std::string(1, '\x08') + std::string(50, '\n'));
 }
 
+// A dialog file's writer of the form, version 1.
+std::unique_ptr<StreamFileWriter> DialogWriter(bool bBinary)
+{
+    return std::unique_ptr<StreamFileWriter>(
+        bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                : new StreamFileWriter("Dialog", 1));
+}
+
+// A direct colour; the binary form writes a colour's kind before its value.
+void DirectColor(StreamFileWriter& kWriter, bool bBinary, const char* pcTag, uint32_t uiColor)
+{
+    if (bBinary)
+        kWriter.Int(pcTag, 0);
+    kWriter.Hex(pcTag, uiColor);
+}
+
 // A dialog of the three text fields, each with a literal text that holds a
 // hyphenation mark and a line break; the scrolling field's text is rotated.
 std::string TextFieldsDialog(bool bBinary)
 {
-    std::unique_ptr<StreamFileWriter> pkWriter(
-        bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
-                : new StreamFileWriter("Dialog", 1));
+    std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
     StreamFileWriter& kWriter = *pkWriter;
-    // The binary form writes a colour's kind before its value.
-    const auto Color = [&](const char* pcTag, uint32_t uiColor) {
-        if (bBinary)
-            kWriter.Int(pcTag, 0);
-        kWriter.Hex(pcTag, uiColor);
-    };
+    const auto Color = [&](const char* pcTag, uint32_t uiColor) { DirectColor(kWriter, bBinary, pcTag, uiColor); };
     const auto Text = [&](int iRotation) {
         kWriter.Tag("StandardText");
         kWriter.Int("TextTypeID", -2);
@@ -469,6 +478,126 @@ std::string TextFieldsDialog(bool bBinary)
     kWriter.Int("ClassVersion", 4);
     FieldRecord(4, 2);
     kWriter.Tag("/GUIScrollingTextField");
+    kWriter.Tag("/Children");
+    kWriter.Tag("/GUICompositeObject");
+    return kWriter.Text();
+}
+
+// A dialog of the button and image controls: a base button, an image button, an
+// icon button, an image, an animated image, an image stack and a geometry object,
+// each of its current version; images 1 and 2 are not registered.
+std::string ImageControlsDialog(bool bBinary)
+{
+    std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+    StreamFileWriter& kWriter = *pkWriter;
+    const auto NinePatch = [&]() {
+        kWriter.Tag("NinePatchBorders");
+        for (const char* pcTag : {"Top", "Bottom", "Left", "Right"})
+            kWriter.Int(pcTag, 3);
+        kWriter.Tag("/NinePatchBorders");
+    };
+    const auto Images = [&]() {
+        kWriter.Tag("Images");
+        kWriter.Int("NumberOfImages", 2);
+        kWriter.Int("ImageID", 1);
+        kWriter.Int("ImageID", 2);
+        kWriter.Tag("/Images");
+    };
+    const auto BaseButton = [&](unsigned int uiObjectID) {
+        kWriter.Int("ClassVersion", 2);
+        ObjectFields(kWriter, uiObjectID);
+        EmptyRecord(kWriter, "GUICommand", "CommandClassID");
+        EmptyRecord(kWriter, "Label", "TextTypeID");
+    };
+    const auto Button = [&](unsigned int uiObjectID) {
+        kWriter.Int("ClassVersion", 4);
+        BaseButton(uiObjectID);
+        kWriter.Tag("GUIButton");
+        for (const char* pcTag :
+             {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut", "ImageIDFocused"})
+            kWriter.Int(pcTag, 1);
+        NinePatch();
+        kWriter.Int("ButtonBlitType", 3);
+        kWriter.Tag("ManualLayout");
+        for (const char* pcTag : {"X", "Y", "Width", "Height"})
+            kWriter.Float(pcTag, 10.0f);
+        kWriter.Tag("/ManualLayout");
+        kWriter.Tag("/GUIButton");
+    };
+    const auto Control = [&](const char* pcTag, int iClassID, const std::function<void()>& kRecord) {
+        kWriter.Tag(pcTag);
+        kWriter.Int("ControlClassID", iClassID);
+        kRecord();
+        kWriter.Tag(std::string("/") + pcTag);
+    };
+
+    kWriter.Tag("GUICompositeObject");
+    kWriter.Int("ControlClassID", -21);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 1);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", 7);
+    Control("GUIBaseButton", -19, [&]() { BaseButton(2); });
+    Control("GUIButton", -20, [&]() { Button(3); });
+    Control("GUIIconButton", -2, [&]() {
+        kWriter.Int("ClassVersion", 3);
+        Button(4);
+        kWriter.Tag("GUIIconButton");
+        kWriter.Float("IconPosX", 2.0f);
+        kWriter.Float("IconPosY", 2.0f);
+        for (const char* pcTag :
+             {"IconIDNormal", "IconIDHighlighted", "IconIDPressed", "IconIDGrayedOut", "IconIDFocussed"})
+            kWriter.Int(pcTag, 2);
+        kWriter.Int("IconAlpha", 200);
+        kWriter.Tag("/GUIIconButton");
+    });
+    Control("GUIImage", -18, [&]() {
+        kWriter.Int("ClassVersion", 4);
+        ObjectFields(kWriter, 5);
+        kWriter.Tag("GUIImage");
+        kWriter.Int("ImageID", 1);
+        kWriter.Int("BlitType", 2);
+        NinePatch();
+        kWriter.Tag("/GUIImage");
+    });
+    Control("GUIAnimatedImage", -41, [&]() {
+        kWriter.Int("ClassVersion", 5);
+        ObjectFields(kWriter, 6);
+        kWriter.Tag("GUIAnimatedImage");
+        Images();
+        kWriter.Int("BlitType", 0);
+        kWriter.Bool("AutoStart", true);
+        kWriter.Bool("Repeat", true);
+        kWriter.Bool("Toggle", true);
+        kWriter.Int("FrameDelay", 100);
+        kWriter.Tag("/GUIAnimatedImage");
+    });
+    Control("GUIImageStack", -46, [&]() {
+        kWriter.Int("ClassVersion", 3);
+        ObjectFields(kWriter, 7);
+        kWriter.Tag("GUIImageStack");
+        Images();
+        kWriter.Int("FrameDelay", 200);
+        kWriter.Float("MaxScale", 1.0f);
+        kWriter.Float("MinScale", 0.15f);
+        kWriter.Float("StaticScale", 0.5f);
+        kWriter.Tag("/GUIImageStack");
+    });
+    Control("GUIGeometryObject", -11, [&]() {
+        kWriter.Int("ClassVersion", 5);
+        ObjectFields(kWriter, 8);
+        kWriter.Tag("GUIGeometryObject");
+        kWriter.Int("PrimitiveShape", 7);
+        kWriter.Float("Thickness", 3.0f);
+        DirectColor(kWriter, bBinary, "BorderColor", 0xFF000000u);
+        DirectColor(kWriter, bBinary, "FillColor", 0xFF00FF00u);
+        kWriter.Bool("Filled", true);
+        kWriter.Float("StartAngle", 0.0f);
+        kWriter.Float("EndAngle", 270.0f);
+        kWriter.Float("RotationAngle", 0.0f);
+        kWriter.Float("RingWidth", 10.0f);
+        kWriter.Tag("/GUIGeometryObject");
+    });
     kWriter.Tag("/Children");
     kWriter.Tag("/GUICompositeObject");
     return kWriter.Text();
@@ -546,6 +675,8 @@ int main(int argc, char** argv)
         SliderDialog(*pkWriter);
         Write("dialog", bBinary ? "sliders_binary" : "sliders_xml", std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
     }
+    Write("dialog", "image_controls_xml", std::string(1, '\0') + ImageControlsDialog(false));
+    Write("dialog", "image_controls_binary", std::string(1, '\x01') + ImageControlsDialog(true));
 
     for (uint32_t uiVersion : {1u, 2u})
     {

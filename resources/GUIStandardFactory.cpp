@@ -27,7 +27,13 @@
 #include "dynamics/GUISwitchResourceSetsCmd.h"
 #include "dynamics/GUITransitionCmd.h"
 #include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUIAnimatedImage.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUIGeometryObject.h"
+#include "Include/Core/Control/GUIIconButton.h"
+#include "Include/Core/Control/GUIImage.h"
+#include "Include/Core/Control/GUIImageStack.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
@@ -76,7 +82,7 @@ Base_t* CreateFromTable(const Row_t<Base_t> (&akTable)[uiCount], int iClassID, c
 typedef Row_t<CGUIObject> ControlRow_t;
 const ControlRow_t cakControls[] = {
     {"CGUIProgressBar", nullptr},
-    {"CGUIIconButton", nullptr},
+    {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", nullptr},
     {"CGUIScrollBar", nullptr},
     {"CGUIKeyboard", nullptr},
@@ -85,16 +91,16 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseInputField", nullptr},
     {"CGUIPlot", nullptr},
     {"CGUIBaseCheckBox", nullptr},
-    {"CGUIGeometryObject", nullptr},
+    {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
     {"CGUIGauge", nullptr},
     {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
     {"CGUIRadioButton", nullptr},
     {"CGUIBaseRadioButton", nullptr},
     {"CGUISlider", &Create<CGUIObject, CGUISlider>},
     {"CGUIBaseSlider", &Create<CGUIObject, CGUIBaseSlider>},
-    {"CGUIImage", nullptr},
-    {"CGUIBaseButton", nullptr},
-    {"CGUIButton", nullptr},
+    {"CGUIImage", &Create<CGUIObject, CGUIImage>},
+    {"CGUIBaseButton", &Create<CGUIObject, CGUIBaseButton>},
+    {"CGUIButton", &Create<CGUIObject, CGUIButton>},
     {"CGUICompositeObject", &Create<CGUIObject, CGUICompositeObject>},  // -21
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
@@ -115,12 +121,12 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIInputField", nullptr},  // -40
-    {"CGUIAnimatedImage", nullptr},
+    {"CGUIAnimatedImage", &Create<CGUIObject, CGUIAnimatedImage>},
     {"CGUICarousel", nullptr},
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIImageStack", nullptr},  // -46
+    {"CGUIImageStack", &Create<CGUIObject, CGUIImageStack>},  // -46
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", nullptr},
     {"CGUIWheel", nullptr},

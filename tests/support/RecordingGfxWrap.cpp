@@ -35,6 +35,7 @@ void RecordingGfxWrap::ClearRecords()
     m_kColors.clear();
     m_kBlits.clear();
     m_kLoads.clear();
+    m_kNinePatches.clear();
 }
 
 std::vector<std::string> RecordingGfxWrap::Pending() const
@@ -236,4 +237,15 @@ CGUIBitmapPlane* RecordingGfxWrap::CreateGfxDependentBitmap(unsigned int uiPlane
                                                             const float& fWidth, const float& fHeight)
 {
     return new RecordingPlane(uiPlaneID, kOwner, fWidth, fHeight, *this);
+}
+
+void RecordingGfxWrap::BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect, unsigned int uiTop,
+                                        unsigned int uiBottom, unsigned int uiLeft, unsigned int uiRight,
+                                        const unsigned char& ubAlpha)
+{
+    char acText[160];
+    std::snprintf(acText, sizeof(acText), "%d %s borders %u,%u,%u,%u alpha %u", int(eImageID),
+                  RectText(kRect).c_str(), uiTop, uiBottom, uiLeft, uiRight, ubAlpha);
+    m_kNinePatches.push_back(acText);
+    CGfxWrap::BlitImgNinePatch(eImageID, kRect, uiTop, uiBottom, uiLeft, uiRight, ubAlpha);
 }

@@ -61,6 +61,9 @@ public:
     std::vector<std::string> m_kLoads;
     // The last alpha each plane was given (SetAlphaValues' first value), by plane ID.
     std::map<unsigned int, unsigned char> m_kPlaneAlphas;
+    // Nine-patch blits as asked for, "ID x1,y1,x2,y2 borders T,B,L,R alpha A",
+    // before the base splits them into blits.
+    std::vector<std::string> m_kNinePatches;
     // SetNOFImagesImpl refuses while this is set.
     bool m_bRefuseSlots;
 
@@ -82,6 +85,10 @@ public:
     virtual void Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
                       const float&, const float&, const float&, const bool&);
     virtual bool Refresh(const RefreshCall_t eRefreshCallType);
+    virtual void BlitImgNinePatch(const ImageResource_t& eImageID, const CGUIRect& kRect, unsigned int uiTop,
+                                  unsigned int uiBottom, unsigned int uiLeft, unsigned int uiRight,
+                                  const unsigned char& ubAlpha);
+    using CGfxWrap::BlitImgNinePatch;
     virtual void StartHandleDraw(const CGUIRect& kAbsRect);
     virtual void LoadImgImpl(const eC_String& kPath, const ImageResource_t& eImageID);
     virtual void LoadImgImpl(void*, const unsigned int&, const unsigned int&, const unsigned int&,

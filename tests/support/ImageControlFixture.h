@@ -1,0 +1,82 @@
+#ifndef IMAGE_CONTROL_FIXTURE_H
+#define IMAGE_CONTROL_FIXTURE_H
+
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIStandardFactory.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/TextFixture.h"
+
+#include <algorithm>
+#include <string>
+
+// Controls with images on the recording wrappers: the text fixture, the standard
+// factory, and images 1 to 9 registered as "imageN.png" (loaded by their first
+// request, unloaded by their last release). The global colours -13, -12 and -11
+// are 0xFF000013, 0xFF000012 and 0xFF000011.
+class ImageControlFixture : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        kRegistry.GetFactoryManager().AddUserFactory(new CGUIStandardFactory, true);
+        for (ImageResource_t eImage = 1; eImage <= 9; ++eImage)
+            Resources().RegisterImageResource(("image" + std::to_string(eImage) + ".png").c_str(), eImage, false);
+        m_pkGfx->m_kLoads.clear();
+        CGUIProperties& kProperties = kRegistry.GetProperties();
+        kProperties.SetGlobalColorProperty(-13, 0xFF000013u);
+        kProperties.SetGlobalColorProperty(-12, 0xFF000012u);
+        kProperties.SetGlobalColorProperty(-11, 0xFF000011u);
+    }
+    void TearDown() override
+    {
+        CGUIComponentManager::GetInstance().DeleteFactoryManager();
+        TextFixture::TearDown();
+    }
+
+    // Entries of the load records that are the text, with or without " locked".
+    unsigned int CountLoads(const std::string& kText) const
+    {
+        return static_cast<unsigned int>(
+            std::count_if(m_pkGfx->m_kLoads.begin(), m_pkGfx->m_kLoads.end(),
+                          [&](const std::string& kLoad) { return kLoad == kText || kLoad == kText + " locked"; }));
+    }
+
+    static CGUIResourceManager& Resources() { return CGUIComponentManager::GetInstance().GetResourceManager(); }
+
+    // How often the image was loaded and unloaded since the records were cleared.
+    unsigned int Loads(ImageResource_t eImage) const
+    {
+        return CountLoads("image" + std::to_string(eImage) + ".png " + std::to_string(eImage));
+    }
+    unsigned int Unloads(ImageResource_t eImage) const { return CountLoads("unload " + std::to_string(eImage)); }
+
+    // The requests held on the image, found by releasing it until it unloads; the
+    // image is gone afterwards. Call it last, on an image loaded once.
+    unsigned int TakeRequests(ImageResource_t eImage)
+    {
+        if (Loads(eImage) == 0 || Unloads(eImage) != 0)
+            return 0;
+        unsigned int uiCount = 0;
+        while (Unloads(eImage) == 0 && uiCount < 20)
+        {
+            Resources().FreeImageResource(eImage);
+            ++uiCount;
+        }
+        return uiCount;
+    }
+
+    // Loads the image with the size (the test's own request, which TakeRequests counts).
+    void MakeImage(ImageResource_t eImage, unsigned int uiWidth, unsigned int uiHeight)
+    {
+        Resources().RequestImageResource(eImage);
+        m_pkGfx->SetImageSize(eImage, uiWidth, uiHeight);
+    }
+};
+
+// A common object record of version 6 with the rectangle and alpha, object ID 7,
+// without behaviour and layouter.
+void AddControlObjectRecord(MemoryStreamReader& kReader, const CGUIRect& kRect, int iAlpha = 255);
+
+#endif
