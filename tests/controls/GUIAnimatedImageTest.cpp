@@ -2,6 +2,7 @@
 
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/TestClock.h"
 
@@ -76,7 +77,10 @@ TEST_F(GUIAnimatedImages, FramesByRepeatAndToggle)
 TEST_F(GUIAnimatedImages, ValueSelectsAFrameAndZeroDelayCannotStart)
 {
     CGUIAnimatedImage* pkAnimation = MakeAnimation(5, true, false);
+    ValueRecorder kObserver;
+    pkAnimation->GetDataPoolConnector()->AddObserver(&kObserver);
     EXPECT_TRUE(pkAnimation->SetValue(CGUIValue(7)));
+    EXPECT_EQ(std::vector<int>{7}, kObserver.m_vValues);
     EXPECT_EQ(2u, pkAnimation->GetCurrentFrame());
     EXPECT_EQ(3, pkAnimation->GetImageID());
     EXPECT_FALSE(pkAnimation->IsAnimating());

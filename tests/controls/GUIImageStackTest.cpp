@@ -2,6 +2,7 @@
 
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/TestClock.h"
 
@@ -57,9 +58,13 @@ TEST_F(GUIImageStacks, IncreaseMovesAtOnceDecreaseAtTheEnd)
 {
     CGUIImageStack* pkStack = MakeStack(4);
     pkStack->SetAnimationIndex(3);
+    ValueRecorder kObserver;
+    pkStack->GetDataPoolConnector()->AddObserver(&kObserver);
     EXPECT_TRUE(pkStack->DoKeyDown(KEYID_INCREASE, 0));
     EXPECT_EQ(0u, pkStack->GetAnimationIndex());
     EXPECT_EQ(100.0f, pkStack->GetProgress());
+    // The new index is told only when the transition has ended.
+    EXPECT_TRUE(kObserver.m_vValues.empty());
     Tick();
     EXPECT_EQ(95.0f, pkStack->GetProgress());
     // A second key during the transition is taken but skips nothing.
@@ -69,6 +74,7 @@ TEST_F(GUIImageStacks, IncreaseMovesAtOnceDecreaseAtTheEnd)
     EXPECT_EQ(19u, RunOut(*pkStack));
     EXPECT_EQ(0.0f, pkStack->GetProgress());
     EXPECT_EQ(1, pkStack->GetImageID());
+    EXPECT_EQ(std::vector<int>{0}, kObserver.m_vValues);
 
     EXPECT_TRUE(pkStack->DoKeyDown(KEYID_DECREASE, 0));
     EXPECT_EQ(CGUIImageStack::TRANSITION_PREVIOUS, pkStack->GetTransition());

@@ -1,6 +1,8 @@
 #ifndef IMAGE_CONTROL_FIXTURE_H
 #define IMAGE_CONTROL_FIXTURE_H
 
+#include "core/GUIObserver.h"
+#include "core/GUIValue.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/MemoryStreamReader.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 // Controls with images on the recording wrappers: the text fixture, the standard
 // factory, and images 1 to 9 registered as "imageN.png" (loaded by their first
@@ -78,5 +81,17 @@ protected:
 // A common object record of version 6 with the rectangle and alpha, object ID 7,
 // without behaviour and layouter.
 void AddControlObjectRecord(MemoryStreamReader& kReader, const CGUIRect& kRect, int iAlpha = 255);
+
+// The values an object's data-pool connector passes on to its observers.
+class ValueRecorder : public CGUIObserver
+{
+public:
+    using CGUIObserver::OnNotification;
+    void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int, unsigned int) override
+    {
+        m_vValues.push_back(kValue.ToInt());
+    }
+    std::vector<int> m_vValues;
+};
 
 #endif
