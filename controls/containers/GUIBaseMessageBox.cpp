@@ -16,6 +16,17 @@ const float cfButtonWidth = 100.0f;
 const float cfButtonHeight = 30.0f;
 // The button's top lies this far above the content's bottom edge.
 const float cfButtonArea = 40.0f;
+
+// Changes the text of a part the box may lack (a streamed box has neither text
+// field nor, perhaps, button) and repaints the part.
+template <typename Holder_t, typename Change_t>
+void ChangeLabel(Holder_t* pkHolder, Change_t fnChange)
+{
+    if (!pkHolder || !pkHolder->GetLabel())
+        return;
+    fnChange(*pkHolder->GetLabel());
+    pkHolder->InvalidateArea();
+}
 }  // namespace
 
 CGUIBaseMessageBox::CGUIBaseMessageBox(CGUICompositeObject* pkParent, const float& fX, const float& fY,
@@ -101,26 +112,17 @@ void CGUIBaseMessageBox::SetBackgroundColor(unsigned int uiARGB)
 
 void CGUIBaseMessageBox::SetTextFont(const FontResource_t& eFont)
 {
-    if (!m_pkTextField || !m_pkTextField->GetLabel())
-        return;
-    m_pkTextField->GetLabel()->SetFont(eFont);
-    m_pkTextField->InvalidateArea();
+    ChangeLabel(m_pkTextField, [&](CGUIText& kText) { kText.SetFont(eFont); });
 }
 
 void CGUIBaseMessageBox::SetText(const eC_String& kText)
 {
-    if (!m_pkTextField || !m_pkTextField->GetLabel())
-        return;
-    m_pkTextField->GetLabel()->SetTextString(kText);
-    m_pkTextField->InvalidateArea();
+    ChangeLabel(m_pkTextField, [&](CGUIText& kLabel) { kLabel.SetTextString(kText); });
 }
 
 void CGUIBaseMessageBox::SetButtonFont(const FontResource_t& eFont)
 {
-    if (!m_pkOKButton || !m_pkOKButton->GetLabel())
-        return;
-    m_pkOKButton->GetLabel()->SetFont(eFont);
-    m_pkOKButton->InvalidateArea();
+    ChangeLabel(m_pkOKButton, [&](CGUIText& kText) { kText.SetFont(eFont); });
 }
 
 bool CGUIBaseMessageBox::DoButtonDown(const float& fX, const float& fY)

@@ -1,10 +1,10 @@
 #include "app/CallApplicationAPICmd.h"
 
 #include "app/CustomExtensionFactory.h"
+#include "tests/support/ApiRecordingRoot.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamWriter.h"
-#include "tests/support/StringText.h"
 
 #include <string>
 #include <vector>
@@ -13,17 +13,6 @@ namespace
 {
 typedef NSmartPtr::SharedPtr<CGUICommand> CommandPtr_t;
 
-class ApplicationRoot : public CGUI
-{
-public:
-    ApplicationRoot() : CGUI(0, 0, 800, 480) {}
-    virtual void DoCallAPI(const eC_String& kAPI, const eC_String& kParam)
-    {
-        m_kCalls.push_back(ToStd(kAPI) + "(" + ToStd(kParam) + ")");
-    }
-    std::vector<std::string> m_kCalls;
-};
-
 // The application's factory after the standard one, as the start-up adds them,
 // and a root that records its API calls.
 class CallApplicationAPICmdTest : public testing::Test
@@ -31,7 +20,7 @@ class CallApplicationAPICmdTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_pkRoot = new ApplicationRoot;
+        m_pkRoot = new ApiRecordingRoot;
         CGUIFactoryManager::CreateInstance();
         Factories().AddUserFactory(new CGUIStandardFactory, true);
         Factories().AddUserFactory(CustomExtensionFactory::GetInstance(), false);
@@ -61,7 +50,7 @@ protected:
     }
 
     TestClock m_kClock;
-    ApplicationRoot* m_pkRoot = nullptr;
+    ApiRecordingRoot* m_pkRoot = nullptr;
 };
 
 // Versions 0 and 1 read alike and reach the root's DoCallAPI through the
