@@ -32,27 +32,13 @@ void ChangeLabel(Holder_t* pkHolder, Change_t fnChange)
 CGUIBaseMessageBox::CGUIBaseMessageBox(CGUICompositeObject* pkParent, const float& fX, const float& fY,
                                        const float& fWidth, const float& fHeight, const eC_String& kText,
                                        const bool& bModal, const ObjectHandle_t& uiID)
-    : CGUICompositeObject(pkParent, fX, fY, fWidth, fHeight, uiID),
-      m_pkBackground(nullptr),
-      m_pkContent(this),
-      m_pkTextField(nullptr),
-      m_pkOKButton(nullptr),
-      m_bModal(false),
-      m_fGrabX(0.0f),
-      m_fGrabY(0.0f)
+    : CGUICompositeObject(pkParent, fX, fY, fWidth, fHeight, uiID)
 {
     Init(fX, fY, fWidth, fHeight, bModal);
     SetText(kText);
 }
 
 CGUIBaseMessageBox::CGUIBaseMessageBox()
-    : m_pkBackground(nullptr),
-      m_pkContent(this),
-      m_pkTextField(nullptr),
-      m_pkOKButton(nullptr),
-      m_bModal(false),
-      m_fGrabX(0.0f),
-      m_fGrabY(0.0f)
 {
     Init(0.0f, 0.0f, 100.0f, 100.0f, false);
 }

@@ -52,13 +52,13 @@ public:
 private:
     void Init(const float& fX, const float& fY, const float& fWidth, const float& fHeight, bool bModal);
 
-    CGUIGeometryObject* m_pkBackground;
-    CGUICompositeObject* m_pkContent;
-    CGUIBaseTextField* m_pkTextField;
-    CGUIBaseButton* m_pkOKButton;
-    bool m_bModal;
-    float m_fGrabX;
-    float m_fGrabY;
+    CGUIGeometryObject* m_pkBackground = nullptr;
+    CGUICompositeObject* m_pkContent = this;
+    CGUIBaseTextField* m_pkTextField = nullptr;
+    CGUIBaseButton* m_pkOKButton = nullptr;
+    bool m_bModal = false;
+    float m_fGrabX = 0.0f;
+    float m_fGrabY = 0.0f;
 };
 
 #endif
