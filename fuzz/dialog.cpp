@@ -1,10 +1,12 @@
 // Dialog files in both forms, loaded as the dialog loader loads an open file: the
 // tag "Dialog", the header, then the root control record with its children,
-// through the standard factory. The first byte chooses the form;
+// through the standard factory and then the application's, as the start-up
+// chains them. The first byte chooses the form;
 // the skip option is on for half of the XML inputs. Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 #include "fuzz/FuzzSupport.h"
 
+#include "app/CustomExtensionFactory.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
@@ -41,6 +43,7 @@ void* LoadDialog(void* pvLoad)
 
     CGUIFactoryManager& kManager = CGUIComponentManager::GetInstance().GetFactoryManager();
     kManager.AddUserFactory(new CGUIStandardFactory, true);
+    kManager.AddUserFactory(CustomExtensionFactory::GetInstance(), false);
     kManager.SetSkipUnknownRecords((ubMode & 2) != 0);
 
     eC_MemoryFile kMemoryFile(kFile.empty() ? nullptr : &kFile[0], static_cast<unsigned int>(kFile.size()),

@@ -28,6 +28,7 @@
 #include "dynamics/GUITransitionCmd.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIAnimatedImage.h"
+#include "Include/Core/Control/GUIBaseMessageBox.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
@@ -87,7 +88,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIScrollBar", nullptr},
     {"CGUIKeyboard", nullptr},
     {"CGUICircularSlider", nullptr},
-    {"CGUIBaseMessageBox", nullptr},
+    {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", nullptr},
     {"CGUIPlot", nullptr},
     {"CGUIBaseCheckBox", nullptr},

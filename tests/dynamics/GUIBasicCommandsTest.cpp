@@ -9,6 +9,7 @@
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "tests/support/ApiRecordingRoot.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/RecordingSndWrap.h"
@@ -215,19 +216,9 @@ TEST_F(BasicCommandsTest, SetDataPoolWritesTheValueAtItsPlace)
 // Quit ends the loop after the pass; the application call reaches the root.
 TEST_F(BasicCommandsTest, QuitAndTheApplicationCall)
 {
-    class ApplicationRoot : public CGUI
-    {
-    public:
-        ApplicationRoot() : CGUI(0, 0, 800, 480) {}
-        virtual void DoCallAPI(const eC_String& kAPI, const eC_String& kParam)
-        {
-            m_kCalls.push_back(ToStd(kAPI) + "(" + ToStd(kParam) + ")");
-        }
-        std::vector<std::string> m_kCalls;
-    };
     CGUIFactoryManager::DeleteInstance();
     delete m_pkRoot;
-    ApplicationRoot* pkRoot = new ApplicationRoot;
+    ApiRecordingRoot* pkRoot = new ApiRecordingRoot;
     m_pkRoot = pkRoot;
     SetUpFactories();
 
