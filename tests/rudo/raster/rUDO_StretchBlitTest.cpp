@@ -1,10 +1,17 @@
 // The stretch set-up against worked numbers, and the same-format stretch against a
 // per-pixel reference that samples at fxU0 + i * fxStepU in closed form.
+#include "tests/support/PixelReference.h"
 #include "tests/support/TestBitmap.h"
 
 #include "rudo/raster/rUDO_StretchBlit.h"
+#include "rudo/rUDO_RenderState.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -78,6 +85,215 @@ TEST(StretchBlitParam, StepsOffsetsRejectionAndClipping)
         const int aiGot[10] = {r[0], r[1], r[2], r[3], r[4], r[5], r[8], r[9], r[10], r[11]};
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(c.expect[i], aiGot[i]) << "result " << i;
+    }
+}
+
+// ---- Same-format stretch against the reference ----
+
+// What the reference knows of a format: its bitmap type, pixel size, filter and blend,
+// and its two key compares (whole key on the nearest copy, cut key elsewhere).
+struct RGB565Format
+{
+    static const unsigned TYPE = rUDO_BITMAP_RGB565;
+    typedef uint16_t Pixel;
+    static uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fu, int fv)
+    {
+        return PixelRef::RGB565MixBilinear(p00, p01, p10, p11, fu, fv);
+    }
+    static uint32_t Blend(uint32_t d, uint32_t s, int a) { return PixelRef::RGB565MixLinear(d, s, a); }
+    static bool KeyWhole(uint32_t p, uint32_t k) { return p == k; }
+    static bool KeyCut(uint32_t p, uint32_t k) { return p == (k & 0xFFFF); }
+    static uint32_t HighKeyBit() { return 0x10000; }
+};
+
+struct ARGB32Format
+{
+    static const unsigned TYPE = rUDO_BITMAP_ARGB32;
+    typedef uint32_t Pixel;
+    static uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fu, int fv)
+    {
+        return PixelRef::ARGB32MixBilinear(p00, p01, p10, p11, fu, fv);
+    }
+    static uint32_t Blend(uint32_t d, uint32_t s, int a) { return PixelRef::ARGB32MixLinearSrcAlpha(d, s, a); }
+    static bool KeyWhole(uint32_t p, uint32_t k) { return (p & 0xFFFFFF) == k; }
+    static bool KeyCut(uint32_t p, uint32_t k) { return (p & 0xFFFFFF) == k; }
+    static uint32_t HighKeyBit() { return 0x01000000; }
+};
+
+struct Geometry
+{
+    const char* pcName;
+    unsigned sw, sh;
+    int sx, sy;
+    unsigned dw, dh;
+    int dx, dy;
+    int clip[4]; // of the 24 x 20 destination
+};
+
+const Geometry kGeometries[] = {
+    {"equal", 5, 4, 0, 0, 5, 4, 2, 3, {0, 0, 23, 19}},
+    {"enlarged", 3, 4, 1, 2, 11, 9, 1, 1, {0, 0, 23, 19}},
+    {"shrunk", 13, 11, 2, 1, 5, 4, 6, 7, {0, 0, 23, 19}},
+    {"mixed", 7, 3, 0, 1, 4, 10, 0, 0, {0, 0, 23, 19}},
+    {"clipped left and top", 6, 5, 1, 0, 14, 12, -3, -2, {2, 1, 23, 19}},
+    {"clipped right and bottom", 6, 5, 0, 2, 14, 12, 15, 12, {0, 0, 20, 16}},
+    {"clipped on every edge", 9, 7, 3, 0, 22, 18, 0, 0, {4, 3, 17, 12}},
+    {"one source column and row", 1, 1, 2, 2, 6, 5, 3, 3, {0, 0, 23, 19}},
+    {"one source column", 1, 6, 0, 0, 4, 9, 3, 3, {0, 0, 23, 19}},
+    {"one destination column and row", 6, 5, 0, 0, 1, 1, 3, 3, {0, 0, 23, 19}},
+    {"one destination row", 6, 5, 0, 0, 7, 1, 3, 3, {0, 0, 23, 19}},
+};
+
+// The sampling step and first offset along one axis, worked out from the extents.
+void Axis(int s, int d, bool bBilinear, int64_t& rStep, int64_t& rOffset)
+{
+    rStep = 0;
+    rOffset = 0;
+    if (!bBilinear)
+    {
+        rStep = int64_t(s) * 65536 / d;
+        rOffset = int64_t(s) * 65536 - rStep * d;
+    }
+    else if (d > 1 && s > d)
+    {
+        rOffset = 65536 - int64_t(d) * 65536 / s;
+        rStep = (int64_t(s - 1) * 65536 - 2 * rOffset) / (d - 1);
+    }
+    else if (d > 1)
+    {
+        rStep = std::max<int64_t>(0, int64_t(s - 1) * 65536 / (d - 1) - 1);
+    }
+}
+
+template <class F>
+class SameFormatStretch : public ::testing::Test
+{
+protected:
+    typedef typename F::Pixel P;
+
+    void SetUp() override
+    {
+        m_pkScreen = m_kLibrary.Get()->CreateScreen(rUDO_BITMAP_RGB565, 24, 20, 1, nullptr, 0);
+        ASSERT_NE(nullptr, m_pkScreen);
+        m_pkScreen->GetRenderState().Set(rUDO_RenderState::rUDO_RS_OPTIMIZEDBLIT, 0);
+    }
+    void TearDown() override
+    {
+        if (m_pkScreen != nullptr)
+            m_pkScreen->Release();
+    }
+
+    static P Get(rUDO_Bitmap* pk, int x, int y)
+    {
+        P v;
+        std::memcpy(&v, pk->PixelAt(unsigned(x), unsigned(y)), sizeof v);
+        return v;
+    }
+
+    // Every pixel of the destination as the walk should leave it.
+    std::vector<uint32_t> Reference(const Geometry& g, rUDO_Bitmap* pkSrc, const std::vector<uint32_t>& vBefore,
+                                    unsigned uiFlags, int iAlpha, uint32_t uiKey)
+    {
+        const bool bBilinear = (uiFlags & rUDO_BLIT_BILINEAR) != 0, bKey = (uiFlags & rUDO_BLIT_COLORKEY) != 0;
+        int64_t stepU, offU, stepV, offV;
+        Axis(int(g.sw), int(g.dw), bBilinear, stepU, offU);
+        Axis(int(g.sh), int(g.dh), bBilinear, stepV, offV);
+        std::vector<uint32_t> v = vBefore;
+        for (int Y = std::max(g.dy, g.clip[1]); Y <= std::min(g.dy + int(g.dh) - 1, g.clip[3]); ++Y)
+            for (int X = std::max(g.dx, g.clip[0]); X <= std::min(g.dx + int(g.dw) - 1, g.clip[2]); ++X)
+            {
+                const int64_t u = int64_t(g.sx) * 65536 + offU + (X - g.dx) * stepU;
+                const int64_t w = int64_t(g.sy) * 65536 + offV + (Y - g.dy) * stepV;
+                const int x = int(u >> 16), y = int(w >> 16);
+                // a neighbour of weight 0 beyond a one-pixel extent is the texel itself
+                const int x1 = g.sw > 1 ? x + 1 : x, y1 = g.sh > 1 ? y + 1 : y;
+                uint32_t& d = v[size_t(Y) * 24 + X];
+                const uint32_t p00 = Get(pkSrc, x, y);
+                if (!bBilinear)
+                {
+                    if (iAlpha == 255 && !(bKey && F::KeyWhole(p00, uiKey)))
+                        d = p00;
+                    else if (iAlpha != 255 && !(bKey && F::KeyCut(p00, uiKey)))
+                        d = F::Blend(d, p00, iAlpha);
+                    continue;
+                }
+                const uint32_t p01 = Get(pkSrc, x1, y), p10 = Get(pkSrc, x, y1), p11 = Get(pkSrc, x1, y1);
+                if (bKey && (F::KeyCut(p00, uiKey) || F::KeyCut(p01, uiKey) || F::KeyCut(p10, uiKey)))
+                    continue;
+                const uint32_t s = F::Filter(p00, p01, p10, p11, int(u >> 8) & 255, int(w >> 8) & 255);
+                d = iAlpha == 255 && !bKey ? s : F::Blend(d, s, iAlpha);
+            }
+        return v;
+    }
+
+    RudoLibraryGuard m_kLibrary;
+    rUDO_Screen* m_pkScreen = nullptr;
+};
+
+typedef ::testing::Types<RGB565Format, ARGB32Format> SameFormats;
+TYPED_TEST_SUITE(SameFormatStretch, SameFormats);
+
+// Random sources exactly as large as their rectangle's far corner, every geometry,
+// nearest and bilinear, four global alphas, no key, a key, and a key with a bit above
+// the format's colour bits.
+TYPED_TEST(SameFormatStretch, MatchesTheReferencePixelForPixel)
+{
+    typedef typename TypeParam::Pixel P;
+    std::mt19937 kRandom(37);
+    for (const Geometry& g : kGeometries)
+    {
+        rUDO_Bitmap* pkSrc = this->m_pkScreen->CreateBitmap(TypeParam::TYPE, unsigned(g.sx) + g.sw,
+                                                            unsigned(g.sy) + g.sh, 0, nullptr);
+        rUDO_Bitmap* pkDst = this->m_pkScreen->CreateBitmap(TypeParam::TYPE, 24, 20, 0, nullptr);
+        ASSERT_TRUE(pkSrc != nullptr && pkDst != nullptr);
+        pkDst->SetCliprect(unsigned(g.clip[0]), unsigned(g.clip[1]), unsigned(g.clip[2]), unsigned(g.clip[3]));
+        for (unsigned y = 0; y < pkSrc->GetHeight(); ++y)
+            for (unsigned x = 0; x < pkSrc->GetWidth(); ++x)
+            {
+                P p = P(kRandom());
+                std::memcpy(pkSrc->PixelAt(x, y), &p, sizeof p);
+            }
+        // a key colour that recurs in the rectangle, so the key leaves holes
+        const uint32_t uiKey = this->Get(pkSrc, g.sx, g.sy) & (sizeof(P) == 4 ? 0xFFFFFFu : 0xFFFFu);
+        for (unsigned y = unsigned(g.sy); y < pkSrc->GetHeight(); y += 2)
+        {
+            P p = P(uiKey | (sizeof(P) == 4 ? kRandom() & 0xFF000000u : 0));
+            std::memcpy(pkSrc->PixelAt(pkSrc->GetWidth() - 1, y), &p, sizeof p);
+        }
+        for (unsigned uiFilter : {0u, rUDO_BLIT_BILINEAR})
+            for (int iKey = 0; iKey < 3; ++iKey)
+                for (int iAlpha : {255, 254, 128, 0})
+                {
+                    SCOPED_TRACE(::testing::Message() << g.pcName << ", filter " << uiFilter << ", key " << iKey
+                                                      << ", alpha " << iAlpha);
+                    std::vector<uint32_t> vBefore(24 * 20);
+                    for (unsigned i = 0; i < vBefore.size(); ++i)
+                    {
+                        P p = P(kRandom());
+                        std::memcpy(pkDst->PixelAt(i % 24, i / 24), &p, sizeof p);
+                        vBefore[i] = p;
+                    }
+                    const unsigned uiFlags = uiFilter | (iKey != 0 ? rUDO_BLIT_COLORKEY : 0u);
+                    const uint32_t uiCallKey = iKey == 2 ? uiKey | TypeParam::HighKeyBit() : uiKey;
+                    const std::vector<uint32_t> vExpected =
+                        this->Reference(g, pkSrc, vBefore, uiFlags, iAlpha, uiCallKey);
+                    pkDst->StretchBlit(pkSrc, g.sw, g.sh, unsigned(g.sx), unsigned(g.sy), g.dw, g.dh, g.dx, g.dy,
+                                       uiFlags, static_cast<unsigned char>(iAlpha), uiCallKey);
+                    int iWrong = 0;
+                    for (unsigned i = 0; i < vExpected.size() && iWrong < 5; ++i)
+                    {
+                        const uint32_t uiGot = this->Get(pkDst, int(i % 24), int(i / 24));
+                        if (uiGot != vExpected[i])
+                        {
+                            ++iWrong;
+                            ADD_FAILURE() << "pixel " << i % 24 << ", " << i / 24 << ": " << std::hex << uiGot
+                                          << " expected " << vExpected[i];
+                        }
+                    }
+                    ASSERT_EQ(0, iWrong);
+                }
+        pkSrc->Release();
+        pkDst->Release();
     }
 }
 
