@@ -15,6 +15,7 @@ public:
     // As RGB32's: the alpha takes no part, and a key with a top byte never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
     static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
 
     // As a destination of 0xAARRGGBB blends: the word itself both ways, alpha included.
     static uint32_t ReadBack(uint32_t uiPixel) { return uiPixel; }

@@ -55,8 +55,10 @@ public:
     static uint32_t ToRGB(uint32_t uiPixel) { return Widen(uiPixel); }
     // Only the key's low 16 bits are compared.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == (uiKey & 0xFFFFu); }
-    // The stretch's nearest copy compares the whole key: one above 16 bits never matches.
+    // The stretch's nearest copy compares the whole key: one above 16 bits never matches;
+    // its other paths cut the key to the pixel's width.
     static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == uiKey; }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
 
     // The pixel as 0xFFRRGGBB for a blend that works on 32-bit colours. A grey whose R
     // and B equal the top five bits of its G widens to the finer 6-bit grey level in all

@@ -166,13 +166,13 @@ struct rUDO_StretchSameFormat
         }
         if (PATH == rUDO_STRETCH_NEAREST_BLEND)
         {
-            if (!KEY || !Access::MatchesKey(p00, m_uiKey))
+            if (!KEY || !Access::MatchesCutKey(p00, m_uiKey))
                 *pDst = Access::BlendSample(*pDst, p00, m_ubAlpha);
             return;
         }
         const T p10 = rkTexel.P10<T>(), p01 = rkTexel.P01<T>();
-        if (KEY && (Access::MatchesKey(p00, m_uiKey) || Access::MatchesKey(p10, m_uiKey) ||
-                    Access::MatchesKey(p01, m_uiKey)))
+        if (KEY && (Access::MatchesCutKey(p00, m_uiKey) || Access::MatchesCutKey(p10, m_uiKey) ||
+                    Access::MatchesCutKey(p01, m_uiKey)))
             return;
         const T sample = Access::MixBilinear(p00, p01, p10, rkTexel.P11<T>(), rkTexel.m_ubFU, rkTexel.m_ubFV);
         *pDst = PATH == rUDO_STRETCH_BILINEAR_STORE ? sample : Access::BlendSample(*pDst, sample, m_ubAlpha);

@@ -104,6 +104,7 @@ struct RGB565Format
     static bool KeyWhole(uint32_t p, uint32_t k) { return p == k; }
     static bool KeyCut(uint32_t p, uint32_t k) { return p == (k & 0xFFFF); }
     static uint32_t HighKeyBit() { return 0x10000; }
+    static const uint32_t KEY_BITS = 0xFFFF;
 };
 
 struct ARGB32Format
@@ -118,6 +119,32 @@ struct ARGB32Format
     static bool KeyWhole(uint32_t p, uint32_t k) { return (p & 0xFFFFFF) == k; }
     static bool KeyCut(uint32_t p, uint32_t k) { return (p & 0xFFFFFF) == k; }
     static uint32_t HighKeyBit() { return 0x01000000; }
+    static const uint32_t KEY_BITS = 0xFFFFFF;
+};
+
+struct RGB32Format : ARGB32Format
+{
+    static const unsigned TYPE = rUDO_BITMAP_RGB32;
+    static uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fu, int fv)
+    {
+        return PixelRef::RGB32MixBilinear(p00, p01, p10, p11, fu, fv);
+    }
+    static uint32_t Blend(uint32_t d, uint32_t s, int a) { return PixelRef::RGB32BlendPixel(d, s, a); }
+};
+
+struct ARGB4444Format
+{
+    static const unsigned TYPE = rUDO_BITMAP_ARGB4444;
+    typedef uint16_t Pixel;
+    static uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fu, int fv)
+    {
+        return PixelRef::ARGB4444MixBilinear(p00, p01, p10, p11, fu, fv);
+    }
+    static uint32_t Blend(uint32_t d, uint32_t s, int a) { return PixelRef::ARGB4444MixLinearSrcAlpha(d, s, a); }
+    static bool KeyWhole(uint32_t p, uint32_t k) { return (p & 0xFFF) == k; }
+    static bool KeyCut(uint32_t p, uint32_t k) { return (p & 0xFFF) == (k & 0xFFFF); }
+    static uint32_t HighKeyBit() { return 0x10000; }
+    static const uint32_t KEY_BITS = 0xFFF;
 };
 
 struct Geometry
@@ -230,7 +257,7 @@ protected:
     rUDO_Screen* m_pkScreen = nullptr;
 };
 
-typedef ::testing::Types<RGB565Format, ARGB32Format> SameFormats;
+typedef ::testing::Types<RGB565Format, ARGB32Format, RGB32Format, ARGB4444Format> SameFormats;
 TYPED_TEST_SUITE(SameFormatStretch, SameFormats);
 
 // Random sources exactly as large as their rectangle's far corner, every geometry,
@@ -254,10 +281,10 @@ TYPED_TEST(SameFormatStretch, MatchesTheReferencePixelForPixel)
                 std::memcpy(pkSrc->PixelAt(x, y), &p, sizeof p);
             }
         // a key colour that recurs in the rectangle, so the key leaves holes
-        const uint32_t uiKey = this->Get(pkSrc, g.sx, g.sy) & (sizeof(P) == 4 ? 0xFFFFFFu : 0xFFFFu);
+        const uint32_t uiKey = this->Get(pkSrc, g.sx, g.sy) & TypeParam::KEY_BITS;
         for (unsigned y = unsigned(g.sy); y < pkSrc->GetHeight(); y += 2)
         {
-            P p = P(uiKey | (sizeof(P) == 4 ? kRandom() & 0xFF000000u : 0));
+            P p = P(uiKey | (kRandom() & ~TypeParam::KEY_BITS)); // bits the key does not see
             std::memcpy(pkSrc->PixelAt(pkSrc->GetWidth() - 1, y), &p, sizeof p);
         }
         for (unsigned uiFilter : {0u, rUDO_BLIT_BILINEAR})
