@@ -257,7 +257,24 @@ protected:
     rUDO_Screen* m_pkScreen = nullptr;
 };
 
-typedef ::testing::Types<RGB565Format, ARGB32Format, RGB32Format, ARGB4444Format> SameFormats;
+struct A8Format
+{
+    static const unsigned TYPE = rUDO_BITMAP_A8;
+    typedef uint8_t Pixel;
+    static uint32_t Filter(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fu, int fv)
+    {
+        const int iTop = PixelRef::MixBy(int(p00), int(p01), fu, 8);
+        const int iBottom = PixelRef::MixBy(int(p10), int(p11), fu, 8);
+        return uint32_t(PixelRef::MixBy(iTop, iBottom, fv, 8)) & 0xFF;
+    }
+    static uint32_t Blend(uint32_t d, uint32_t s, int a) { return uint32_t(PixelRef::MixBy(int(d), int(s), a, 8)); }
+    static bool KeyWhole(uint32_t p, uint32_t k) { return p == k; }
+    static bool KeyCut(uint32_t p, uint32_t k) { return p == (k & 0xFF); }
+    static uint32_t HighKeyBit() { return 0x100; }
+    static const uint32_t KEY_BITS = 0xFF;
+};
+
+typedef ::testing::Types<RGB565Format, ARGB32Format, RGB32Format, ARGB4444Format, A8Format> SameFormats;
 TYPED_TEST_SUITE(SameFormatStretch, SameFormats);
 
 // Random sources exactly as large as their rectangle's far corner, every geometry,
