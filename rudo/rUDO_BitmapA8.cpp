@@ -266,9 +266,13 @@ void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha
                     "rUDO_BitmapA8::StretchBlitAlpha");
 }
 
-void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall&)
+void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlit");
+    typedef unsigned char A8_t;
+    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_A8)
+        rUDO_StretchInt<rUDO_StretchBlit<A8_t, A8_t*, rUDO_PixelA8_Access, A8_t, A8_t*, rUDO_PixelA8_Access>>(rkCall);
+    else
+        rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlit");
 }
 
 void rUDO_BitmapA8::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)

@@ -339,9 +339,12 @@ void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkA
                     "rUDO_BitmapARGB32::StretchBlitAlpha");
 }
 
-void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall&)
+void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlit");
+    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_ARGB32)
+        rUDO_StretchInt<rUDO_StretchBlit<unsigned int, unsigned int*, rUDO_PixelARGB32_Access, unsigned int, unsigned int*, rUDO_PixelARGB32_Access>>(rkCall);
+    else
+        rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlit");
 }
 
 void rUDO_BitmapARGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)

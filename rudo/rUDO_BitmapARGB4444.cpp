@@ -324,9 +324,12 @@ void rUDO_BitmapARGB4444::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* p
                     "rUDO_BitmapARGB4444::StretchBlitAlpha");
 }
 
-void rUDO_BitmapARGB4444::StretchBlitByTemplate(const rUDO_StretchCall&)
+void rUDO_BitmapARGB4444::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapARGB4444::StretchBlit");
+    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_ARGB4444)
+        rUDO_StretchInt<rUDO_StretchBlit<unsigned short, unsigned short*, rUDO_PixelARGB4444_Access, unsigned short, unsigned short*, rUDO_PixelARGB4444_Access>>(rkCall);
+    else
+        rUDO_StretchTemplateMissing("rUDO_BitmapARGB4444::StretchBlit");
 }
 
 void rUDO_BitmapARGB4444::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)

@@ -311,9 +311,12 @@ void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAl
                     "rUDO_BitmapRGB32::StretchBlitAlpha");
 }
 
-void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall&)
+void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlit");
+    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_RGB32)
+        rUDO_StretchInt<rUDO_StretchBlit<unsigned int, unsigned int*, rUDO_PixelRGB32_Access, unsigned int, unsigned int*, rUDO_PixelRGB32_Access>>(rkCall);
+    else
+        rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlit");
 }
 
 void rUDO_BitmapRGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)

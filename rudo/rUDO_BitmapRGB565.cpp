@@ -326,9 +326,12 @@ void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkA
                     "rUDO_BitmapRGB565::StretchBlitAlpha");
 }
 
-void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall&)
+void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlit");
+    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_RGB565)
+        rUDO_StretchInt<rUDO_StretchBlit<unsigned short, unsigned short*, rUDO_PixelRGB565_Access, unsigned short, unsigned short*, rUDO_PixelRGB565_Access>>(rkCall);
+    else
+        rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlit");
 }
 
 void rUDO_BitmapRGB565::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)

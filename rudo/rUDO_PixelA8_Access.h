@@ -1,6 +1,7 @@
 #ifndef RUDO_PIXELA8_ACCESS_H
 #define RUDO_PIXELA8_ACCESS_H
 
+#include "rudo/rUDO_ArithShift.h"
 #include "rudo/rUDO_BitmapMix.h"
 
 #include <cstdint>
@@ -18,6 +19,26 @@ public:
     static uint32_t Alpha(uint32_t uiPixel) { return uiPixel; }
     // The whole key is compared: a key above 255 never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == uiKey; }
+    // The stretch's nearest copy compares the whole key, its other paths the key cut to
+    // 8 bits.
+    static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey & 0xFFu); }
+
+    // The stretch's blend of a sample: d + floor(a * (s - d) / 256), so 255 stops short of s.
+    static unsigned char BlendSample(unsigned char ubDst, unsigned char ubSample, unsigned char ubA)
+    {
+        return static_cast<unsigned char>(ubDst + rUDO_ASR((int32_t(ubSample) - ubDst) * ubA, 8));
+    }
+
+    // The stretch's filter: p00, p01 to its right, p10 below, p11 below right, mixed by the
+    // unrounded 8-bit fractions, each step rounded toward minus infinity.
+    static unsigned char MixBilinear(unsigned char ubP00, unsigned char ubP01, unsigned char ubP10,
+                                     unsigned char ubP11, unsigned char ubFU, unsigned char ubFV)
+    {
+        const int32_t iTop = ubP00 + rUDO_ASR((int32_t(ubP01) - ubP00) * ubFU, 8);
+        const int32_t iBottom = ubP10 + rUDO_ASR((int32_t(ubP11) - ubP10) * ubFU, 8);
+        return static_cast<unsigned char>(iTop + rUDO_ASR((iBottom - iTop) * ubFV, 8));
+    }
 
     // As a destination: a 0x??RRGGBB colour becomes its grey level.
     static unsigned char FromColor(uint32_t uiColor) { return rUDO_GreyOfRGB(uiColor); }

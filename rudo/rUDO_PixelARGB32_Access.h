@@ -14,6 +14,8 @@ public:
     static uint32_t Alpha(uint32_t uiPixel) { return uiPixel >> 24; }
     // As RGB32's: the alpha takes no part, and a key with a top byte never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
+    static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
 
     // As a destination of 0xAARRGGBB blends: the word itself both ways, alpha included.
     static uint32_t ReadBack(uint32_t uiPixel) { return uiPixel; }
@@ -40,6 +42,12 @@ public:
         uint32_t uiRB = rUDO_MixPaired(uiDst & 0x00FF00FFu, uiSrc & 0x00FF00FFu, uiWeight >> 1, 7);
         uint32_t uiG = rUDO_Mix7(rUDO_Green(uiDst), rUDO_Green(uiSrc), uiWeight);
         return (uiAlpha << 24) | uiRB | (uiG << 8);
+    }
+
+    // A stretched sample laid over the destination by its own alpha and the global alpha.
+    static unsigned int BlendSample(unsigned int uiDst, unsigned int uiSample, unsigned char ubA)
+    {
+        return MixLinearSrcAlpha(uiDst, uiSample, ubA);
     }
 
     // p00, p10 one row (p10 to the right), p01, p11 the row below: 7-bit mixes in x with

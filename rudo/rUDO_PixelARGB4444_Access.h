@@ -16,6 +16,15 @@ public:
     static uint32_t Alpha(uint32_t uiPixel) { return rUDO_Widen4((uiPixel >> 12) & 0xFu); }
     // The whole key against the colour nibbles: a key above 0xFFF never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x0FFFu) == uiKey; }
+    // The stretch's nearest copy compares the whole key, its other paths the key cut to
+    // 16 bits.
+    static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey & 0xFFFFu); }
+    // A stretched sample laid over the destination by its own alpha and the global alpha.
+    static unsigned short BlendSample(unsigned short usDst, unsigned short usSample, unsigned char ubA)
+    {
+        return MixLinearSrcAlpha(usDst, usSample, ubA);
+    }
 
     // The pixel widened to 0xAARRGGBB.
     static unsigned int Widen(unsigned short usPixel)

@@ -12,6 +12,8 @@ public:
     static uint32_t ToRGB(uint32_t uiPixel) { return uiPixel & 0x00FFFFFFu; }
     // The whole key against the colour bits: a key with a top byte never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
+    static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
 
     // As rUDO_PixelARGB32_Access::MixBilinear for R, G and B; the top byte is 0.
     static unsigned int MixBilinear(unsigned int uiP00, unsigned int uiP10, unsigned int uiP01, unsigned int uiP11,
@@ -24,6 +26,13 @@ public:
         uint32_t uiTopG = rUDO_Mix7(rUDO_Green(uiP00), rUDO_Green(uiP10), ubFX);
         uint32_t uiBottomG = rUDO_Mix7(rUDO_Green(uiP01), rUDO_Green(uiP11), ubFX);
         return rUDO_MixPaired(uiTopRB, uiBottomRB, uiWY, 7) | (uint32_t(rUDO_Mix7(uiTopG, uiBottomG, ubFY)) << 8);
+    }
+
+    // A stretched sample laid over the destination below full global alpha.
+    static unsigned int BlendSample(unsigned int uiDst, unsigned int uiSample, unsigned char ubA)
+    {
+        BlendPixel(&uiDst, uiSample, ubA);
+        return uiDst;
     }
 
     // Mixes the pixel at p toward the colour with a (7-bit) and stores it with top byte 0.

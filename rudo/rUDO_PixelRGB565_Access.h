@@ -55,6 +55,10 @@ public:
     static uint32_t ToRGB(uint32_t uiPixel) { return Widen(uiPixel); }
     // Only the key's low 16 bits are compared.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == (uiKey & 0xFFFFu); }
+    // The stretch's nearest copy compares the whole key: one above 16 bits never matches;
+    // its other paths cut the key to the pixel's width.
+    static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == uiKey; }
+    static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
 
     // The pixel as 0xFFRRGGBB for a blend that works on 32-bit colours. A grey whose R
     // and B equal the top five bits of its G widens to the finer 6-bit grey level in all
@@ -77,6 +81,12 @@ public:
     {
         return FromRGB(rUDO_Mix9(Red(usC1), Red(usC2), ubA), rUDO_Mix9(Green(usC1), Green(usC2), ubA),
                        rUDO_Mix9(Blue(usC1), Blue(usC2), ubA));
+    }
+
+    // A stretched sample laid over the destination below full global alpha.
+    static unsigned short BlendSample(unsigned short usDst, unsigned short usSample, unsigned char ubA)
+    {
+        return MixLinear(usDst, usSample, ubA);
     }
 
     // c1, c2 the first pair, c3, c4 the second: 9-bit mixes within each pair by fx, then

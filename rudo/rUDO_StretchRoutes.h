@@ -2,6 +2,7 @@
 #define RUDO_STRETCHROUTES_H
 
 #include "rudo/raster/neonloops.h"
+#include "rudo/raster/rUDO_StretchBlit.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Cases.h"
@@ -146,7 +147,22 @@ void rUDO_RunStretch(const rUDO_StretchCase (&akRows)[N], const rUDO_StretchCall
     rUDO_RunStretch(akRows, N, rkCall, pcMethod);
 }
 
-// The template route until the stretch templates are built: one "ERROR: " line naming
+// Draws the call by a same-format stretch template (an rUDO_StretchBlit instance), in
+// its colour-key form when the call asks for the key.
+template <class Blit>
+void rUDO_StretchInt(const rUDO_StretchCall& rkCall)
+{
+    void (*pfnBlit)(rUDO_Bitmap*, rUDO_Bitmap*, unsigned int, unsigned int, int, int, unsigned int, unsigned int, int,
+                    int, unsigned int, unsigned char, unsigned int) =
+        (rkCall.m_uiFlags & rUDO_BLIT_COLORKEY) != 0 ? &Blit::template StretchBlit_Int<true>
+                                                     : &Blit::template StretchBlit_Int<false>;
+    // a position beyond the int range turns negative and is refused by the set-up
+    pfnBlit(rkCall.m_pkSrc, rkCall.m_pkDst, rkCall.m_uiSrcWidth, rkCall.m_uiSrcHeight, int(rkCall.m_uiSrcX),
+            int(rkCall.m_uiSrcY), rkCall.m_uiDstWidth, rkCall.m_uiDstHeight, rkCall.m_iDstX, rkCall.m_iDstY,
+            rkCall.m_uiFlags, rkCall.m_ubAlpha, rkCall.m_uiColorKey);
+}
+
+// The template route where no template is built yet: one "ERROR: " line naming
 // the method, nothing drawn.
 void rUDO_StretchTemplateMissing(const char* pcMethod);
 

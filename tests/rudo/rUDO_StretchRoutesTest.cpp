@@ -185,6 +185,9 @@ std::string Expected(const Request& r)
         const bool accepted =
             (r.dst == A8 && In(r.src, {RGB32, A8})) || (r.dst == ARGB32 && In(r.src, {RGB32, ARGB32, A8, RGB565})) ||
             (In(r.dst, {ARGB4444, RGB32, RGB565}) && In(r.src, {RGB32, ARGB32, A8, RGB565, ARGB4444}));
+        // the same-format templates built so far draw without a line
+        if (r.dst == r.src && In(r.dst, {A8, ARGB32, RGB565, RGB32, ARGB4444}))
+            return "";
         return accepted ? Template(r) : "";
     }
     const unsigned kAlphaTypes[] = {0, r.src, A8, ARGB32, RGB565, ARGB4444};

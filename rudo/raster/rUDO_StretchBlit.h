@@ -1,0 +1,200 @@
+#ifndef RUDO_STRETCHBLIT_H
+#define RUDO_STRETCHBLIT_H
+
+#include "rudo/rUDO_Bitmap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Maps a destination rectangle onto a source rectangle in 16.16 fixed point for the
+// stretch templates: sampling steps and first sample positions for nearest and bilinear
+// filtering, the rejection of source rectangles outside the source (and alpha) bitmap,
+// and clipping to the destination's clip rectangle, which advances the source start by
+// (pixels cut) x step so that the first visible column samples where it would have
+// sampled unclipped.
+class rUDO_StretchBlitParam
+{
+public:
+    // Nonzero when there is something to draw; the results are valid only then.
+    // Refuses a source extent of 0 and any position or extent whose 16.16 form does not
+    // fit 32 bits, so no product wraps into a wrong source position.
+    static int CalcParams(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, rUDO_Bitmap* pkDst, unsigned int uiSrcW,
+                          unsigned int uiSrcH, int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH,
+                          int iDstX, int iDstY, unsigned int uiFlags, int& fxU0, int& fxV0, int& fxU1, int& fxV1,
+                          int& fxX0, int& fxY0, int& fxX1, int& fxY1, int& fxStepU, int& fxStepV, int& iWidth,
+                          int& iHeight);
+};
+
+// The four ways a row of a stretch is drawn, chosen once per row.
+enum rUDO_StretchPath_t
+{
+    rUDO_STRETCH_NEAREST_COPY,
+    rUDO_STRETCH_NEAREST_BLEND,
+    rUDO_STRETCH_BILINEAR_STORE,
+    rUDO_STRETCH_BILINEAR_BLEND
+};
+
+// Where one destination pixel samples: its texel, the byte distances to the texel's
+// right and lower neighbours (0 along an axis whose source extent is 1: the neighbour
+// then has weight 0 and would lie outside the rectangle, so the texel stands in for it)
+// and the 8-bit fractions.
+struct rUDO_StretchTexel
+{
+    const unsigned char* m_pubSrc;
+    size_t m_uiRight;
+    size_t m_uiBelow;
+    unsigned char m_ubFU;
+    unsigned char m_ubFV;
+
+    template <class T>
+    T At(size_t uiOffset) const
+    {
+        T v;
+        std::memcpy(&v, m_pubSrc + uiOffset, sizeof v);
+        return v;
+    }
+    template <class T>
+    T P00() const { return At<T>(0); }
+    template <class T>
+    T P01() const { return At<T>(m_uiRight); }
+    template <class T>
+    T P10() const { return At<T>(m_uiBelow); }
+    template <class T>
+    T P11() const { return At<T>(m_uiRight + m_uiBelow); }
+};
+
+// The walk every stretch template shares. After the set-up it visits the clipped
+// destination rectangle row by row; destination column i of row j samples source column
+// (fxU0 + i * fxStepU) >> 16 and row (fxV0 + j * fxStepV) >> 16, the source pointer moved
+// by the change of the integer part only. Pixel chooses a row's path (Path(bBilinear))
+// and draws one pixel (Draw<PATH>(DstT*, const rUDO_StretchTexel&)); the path is a
+// template argument, so each path is a loop of its own.
+template <class SrcT, class DstT>
+class rUDO_StretchWalk
+{
+public:
+    template <class Pixel>
+    static void Run(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, rUDO_Bitmap* pkDst, unsigned int uiSrcW,
+                    unsigned int uiSrcH, int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH, int iDstX,
+                    int iDstY, unsigned int uiFlags, Pixel& rkPixel)
+    {
+        int fxU0, fxV0, fxU1, fxV1, fxX0, fxY0, fxX1, fxY1, fxStepU, fxStepV, iWidth, iHeight;
+        if (!rUDO_StretchBlitParam::CalcParams(pkSrc, pkAlpha, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW, uiDstH,
+                                               iDstX, iDstY, uiFlags, fxU0, fxV0, fxU1, fxV1, fxX0, fxY0, fxX1,
+                                               fxY1, fxStepU, fxStepV, iWidth, iHeight) ||
+            pkSrc->GetPixels() == nullptr || pkDst->GetPixels() == nullptr)
+            return;
+        const bool bBilinear = (uiFlags & rUDO_BLIT_BILINEAR) != 0;
+        const size_t uiSrcPitch = pkSrc->GetPitch(), uiDstPitch = pkDst->GetPitch();
+        // the set-up leaves every position and step non-negative
+        const unsigned char* pubRow = static_cast<const unsigned char*>(pkSrc->GetPixels()) +
+                                      size_t(fxV0 >> 16) * uiSrcPitch + size_t(fxU0 >> 16) * sizeof(SrcT);
+        unsigned char* pubDst = static_cast<unsigned char*>(pkDst->GetPixels()) + size_t(fxY0 >> 16) * uiDstPitch +
+                                size_t(fxX0 >> 16) * sizeof(DstT);
+        rUDO_StretchTexel kTexel = {nullptr, uiSrcW > 1 ? sizeof(SrcT) : 0, uiSrcH > 1 ? uiSrcPitch : 0, 0, 0};
+        const rUDO_StretchPath_t ePath = rkPixel.Path(bBilinear);
+        int fxV = fxV0;
+        for (int j = 0; j < iHeight; ++j)
+        {
+            kTexel.m_pubSrc = pubRow;
+            kTexel.m_ubFV = static_cast<unsigned char>(fxV >> 8);
+            DstT* pDst = reinterpret_cast<DstT*>(pubDst);
+            switch (ePath)
+            {
+            case rUDO_STRETCH_NEAREST_COPY:
+                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                break;
+            case rUDO_STRETCH_NEAREST_BLEND:
+                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                break;
+            case rUDO_STRETCH_BILINEAR_STORE:
+                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                break;
+            case rUDO_STRETCH_BILINEAR_BLEND:
+                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                break;
+            }
+            const int fxNext = fxV + fxStepV;
+            pubRow += size_t((fxNext >> 16) - (fxV >> 16)) * uiSrcPitch;
+            pubDst += uiDstPitch;
+            fxV = fxNext;
+        }
+    }
+
+private:
+    template <int PATH, class Pixel>
+    static void Row(Pixel& rkPixel, DstT* pDst, rUDO_StretchTexel kTexel, int fxU, int fxStepU, int iWidth)
+    {
+        for (int i = 0; i < iWidth; ++i)
+        {
+            kTexel.m_ubFU = static_cast<unsigned char>(fxU >> 8);
+            rkPixel.template Draw<PATH>(pDst + i, kTexel);
+            const int fxNext = fxU + fxStepU;
+            kTexel.m_pubSrc += size_t((fxNext >> 16) - (fxU >> 16)) * sizeof(SrcT);
+            fxU = fxNext;
+        }
+    }
+};
+
+// What a same-format stretch gives one destination pixel: the texel or the bilinear
+// sample, stored at full global alpha and blended below it. With the colour key the
+// nearest copy compares the whole key and the other paths the key cut to the pixel's
+// width; a keyed bilinear sample is always blended, also at full global alpha.
+template <class T, class Access, bool KEY>
+struct rUDO_StretchSameFormat
+{
+    unsigned char m_ubAlpha;
+    uint32_t m_uiKey;
+
+    rUDO_StretchPath_t Path(bool bBilinear) const
+    {
+        if (bBilinear)
+            return KEY || m_ubAlpha != 255 ? rUDO_STRETCH_BILINEAR_BLEND : rUDO_STRETCH_BILINEAR_STORE;
+        return m_ubAlpha == 255 ? rUDO_STRETCH_NEAREST_COPY : rUDO_STRETCH_NEAREST_BLEND;
+    }
+
+    template <int PATH>
+    void Draw(T* pDst, const rUDO_StretchTexel& rkTexel) const
+    {
+        const T p00 = rkTexel.P00<T>();
+        if (PATH == rUDO_STRETCH_NEAREST_COPY)
+        {
+            if (!KEY || !Access::MatchesWholeKey(p00, m_uiKey))
+                *pDst = p00;
+            return;
+        }
+        if (PATH == rUDO_STRETCH_NEAREST_BLEND)
+        {
+            if (!KEY || !Access::MatchesCutKey(p00, m_uiKey))
+                *pDst = Access::BlendSample(*pDst, p00, m_ubAlpha);
+            return;
+        }
+        const T p10 = rkTexel.P10<T>(), p01 = rkTexel.P01<T>();
+        if (KEY && (Access::MatchesCutKey(p00, m_uiKey) || Access::MatchesCutKey(p10, m_uiKey) ||
+                    Access::MatchesCutKey(p01, m_uiKey)))
+            return;
+        const T sample = Access::MixBilinear(p00, p01, p10, rkTexel.P11<T>(), rkTexel.m_ubFU, rkTexel.m_ubFV);
+        *pDst = PATH == rUDO_STRETCH_BILINEAR_STORE ? sample : Access::BlendSample(*pDst, sample, m_ubAlpha);
+    }
+};
+
+// The stretch templates of one pair of pixel formats: the source's value type, pointer
+// type and pixel access, then the destination's.
+template <class SrcT, class SrcP, class SrcAccess, class DstT, class DstP, class DstAccess>
+class rUDO_StretchBlit
+{
+public:
+    // Source and destination of the same format.
+    template <bool KEY>
+    static void StretchBlit_Int(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiSrcW, unsigned int uiSrcH,
+                                int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH, int iDstX, int iDstY,
+                                unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiColorKey)
+    {
+        rUDO_StretchSameFormat<DstT, DstAccess, KEY> kPixel{ubAlpha, uiColorKey};
+        rUDO_StretchWalk<SrcT, DstT>::Run(pkSrc, nullptr, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW, uiDstH, iDstX,
+                                          iDstY, uiFlags, kPixel);
+    }
+};
+
+#endif
