@@ -9,7 +9,9 @@ tools/install-deps.sh
 if [ "${1:-}" = --fuzz ]; then exec tools/test-fuzz-replay.sh; fi
 if [ "${1:-}" = --tsan ]; then exec tools/test-tsan.sh; fi
 if [ "${1:-}" = --arm ]; then exec tools/test-arm.sh; fi
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+# Line tables (-g1) are all the sanitizers' reports need; full debug information costs
+# about a third more compile time in every sanitizer build.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DKORVEL_SANITIZE=address -DKORVEL_TESTS=ON
 cmake --build build/test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

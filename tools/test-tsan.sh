@@ -26,7 +26,7 @@ for t in tests/runtime/*Test.cpp; do
 done
 only=$(IFS=';'; echo "${thread_tests[*]}")
 
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DKORVEL_SANITIZE=thread -DKORVEL_TESTS=ON "-DKORVEL_TEST_ONLY=$only"
 cmake --build build/tsan
 
