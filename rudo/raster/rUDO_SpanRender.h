@@ -47,6 +47,33 @@ struct rUDO_SpanRenderPlain : rUDO_SpanAxis<PixelsT, VERTICAL>
     {
         PixelsT::Store(p, c);
     }
+    // One run of a flat fill along the renderer's minor axis (a row for the H form):
+    // minor indices iFirst..iLast at major index iMajor, all inside the bitmap. At
+    // global alpha 255 the colour replaces every pixel, also the alpha of the formats
+    // that have one; below 255 each pixel is blended at the global alpha.
+    static void RenderSpanGlobalAlpha(const rUDO_Bitmap* pkBitmap, int32_t iMajor, int32_t iFirst,
+                                      int32_t iLast, typename PixelsT::Pixel c, unsigned int uiAlpha)
+    {
+        if (iFirst > iLast)
+        {
+            return;
+        }
+        typedef rUDO_SpanAxis<PixelsT, VERTICAL> Axis;
+        unsigned char* pubPixel = reinterpret_cast<unsigned char*>(Axis::Address(pkBitmap, iMajor, iFirst));
+        const ptrdiff_t iStep = Axis::GroupStep(pkBitmap);
+        for (int32_t i = iFirst; i <= iLast; ++i, pubPixel += iStep)
+        {
+            typename PixelsT::Pixel* p = reinterpret_cast<typename PixelsT::Pixel*>(pubPixel);
+            if (uiAlpha >= 255)
+            {
+                PixelsT::Store(p, c);
+            }
+            else
+            {
+                PixelsT::Blend(p, c, uiAlpha);
+            }
+        }
+    }
 };
 
 // Anti-aliased: the minor fraction in 1/256 pixel shares 255 between two pixels.
