@@ -119,12 +119,25 @@ TEST_F(MyGUITest, UpdatePictureSetsStateClockAndGauges)
     }
 }
 
-// The gauges follow the stock levels 11 (full), 10 (low), 0 and below (empty);
-// "Refill" fills up the settings screen's.
+// The gauges follow the stock levels 11 (full), 10 (low), 0 and below (empty),
+// set size, sugar, coffee, milk in turn; "Refill" fills up the settings screen's.
 TEST_F(MyGUITest, GaugesShowTheStockLevels)
 {
     CGUICompositeObject* pkScreen = AddScreen(29);
     AddGauges(pkScreen);
+    // Side by side, so the redraws they ask for tell the order they were set in.
+    for (ObjectHandle_t uiGauge : {68, 69, 70, 122})
+    {
+        CGUIObject* pkGauge = pkScreen->GetObjectByID(uiGauge, false);
+        pkGauge->SetRelXPos(static_cast<float>(uiGauge));
+        pkGauge->SetWidth(1);
+        pkGauge->SetHeight(1);
+    }
+    Redraw();
+    m_pkApp->SetStocks(10, 10, 10, 10);
+    m_pkApp->SetTopBar(29);
+    EXPECT_EQ((std::vector<std::string>{"122,0,123,1", "70,0,71,1", "69,0,70,1", "68,0,69,1"}), m_pkGfx->Pending());
+
     const struct
     {
         int aiStocks[4];  // size, milk, coffee, sugar
