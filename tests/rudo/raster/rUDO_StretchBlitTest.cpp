@@ -624,4 +624,68 @@ TEST_F(StretchSweep, AlphaBitmapsOfOtherFormatsAreReadAsBytesOrRefused)
         pk->Release();
 }
 
+// Worked numbers, end to end through the entry points: a 2x2 source of one value drawn
+// at its own size, so nearest and bilinear samples are that value.
+TEST_F(StretchSweep, WorkedNumbers)
+{
+    const unsigned RGB32 = rUDO_BITMAP_RGB32, ARGB32 = rUDO_BITMAP_ARGB32, A8 = rUDO_BITMAP_A8,
+                   RGB565 = rUDO_BITMAP_RGB565, ARGB4444 = rUDO_BITMAP_ARGB4444, B = rUDO_BLIT_BILINEAR,
+                   K = rUDO_BLIT_COLORKEY;
+    struct Case
+    {
+        const char* pcWhat;
+        unsigned srcType;
+        uint32_t src;
+        unsigned dstType;
+        uint32_t dst;
+        unsigned alphaType; // 0: StretchBlit
+        uint32_t alpha;
+        unsigned flags;
+        int g;
+        uint32_t key, expected;
+    } const kCases[] = {
+        {"white RGB32 half over opaque black ARGB32", RGB32, 0xFFFFFF, ARGB32, 0xFF000000, 0, 0, 0, 128, 0, 0xFF7F7F7F},
+        {"white RGB32 half over black RGB565", RGB32, 0xFFFFFF, RGB565, 0, 0, 0, 0, 128, 0, 0x7BEF},
+        {"white RGB32 at 254 over black ARGB32", RGB32, 0xFFFFFF, ARGB32, 0xFF000000, 0, 0, 0, 254, 0, 0xFFFDFDFD},
+        {"white RGB32 at 254 over black RGB565", RGB32, 0xFFFFFF, RGB565, 0, 0, 0, 0, 254, 0, 0xFFFF},
+        {"A8 128 filtered onto ARGB32 keeps its alpha", A8, 128, ARGB32, 0, 0, 0, B, 255, 0, 0x80808080},
+        {"A8 128 sampled onto ARGB32 is opaque", A8, 128, ARGB32, 0, 0, 0, 0, 255, 0, 0xFF808080},
+        {"ARGB4444 key 0x0F00 matches 0xFF00", ARGB4444, 0xFF00, RGB565, 0x1234, 0, 0, K, 255, 0x0F00, 0x1234},
+        {"RGB565 key above 16 bits never matches a texel", RGB565, 0x8410, ARGB32, 0, 0, 0, K, 255, 0x18410, 0xFF848284},
+        {"RGB565 key above 16 bits is cut when filtered", RGB565, 0x8410, ARGB32, 0, 0, 0, K | B, 255, 0x18410, 0},
+        {"white under alpha 255 onto black RGB32", RGB32, 0xFFFFFF, RGB32, 0, A8, 255, 0, 255, 0, 0x00FDFDFD},
+        {"255 under alpha 255 onto A8 0", A8, 255, A8, 0, A8, 255, 0, 255, 0, 254},
+        {"black under alpha 255 onto A8 255", RGB32, 0, A8, 255, A8, 255, 0, 255, 0, 0},
+        {"same format at 254: weight 254", ARGB32, 0xFFFFFFFF, ARGB32, 0xFF000000, A8, 255, 0, 254, 0, 0xFFFDFDFD},
+        {"converted at 254: weight 253", RGB32, 0xFFFFFF, ARGB32, 0xFF000000, A8, 255, 0, 254, 0, 0xFFFBFBFB},
+        {"alpha sample 0 keeps the destination", RGB32, 0xFFFFFF, ARGB4444, 0x8123, A8, 0, B, 255, 0, 0x8123},
+        {"A8 alpha bitmap filtered by raw fractions", A8, 255, A8, 0, A8, 255, B, 255, 0, 254},
+    };
+    for (const Case& c : kCases)
+    {
+        rUDO_Bitmap* pkSrc = m_pkScreen->CreateBitmap(c.srcType, 2, 2, 0, nullptr);
+        rUDO_Bitmap* pkDst = m_pkScreen->CreateBitmap(c.dstType, 2, 2, 0, nullptr);
+        rUDO_Bitmap* pkAlpha = c.alphaType != 0 ? m_pkScreen->CreateBitmap(c.alphaType, 2, 2, 0, nullptr) : nullptr;
+        ASSERT_TRUE(pkSrc != nullptr && pkDst != nullptr);
+        for (unsigned i = 0; i < 4; ++i)
+        {
+            const unsigned x = i % 2, y = i / 2;
+            std::memcpy(pkSrc->PixelAt(x, y), &c.src, rUDO_BytesPerPixel(c.srcType)); // little-endian host and target
+            std::memcpy(pkDst->PixelAt(x, y), &c.dst, rUDO_BytesPerPixel(c.dstType));
+            if (pkAlpha != nullptr)
+                std::memcpy(pkAlpha->PixelAt(x, y), &c.alpha, rUDO_BytesPerPixel(c.alphaType));
+        }
+        if (pkAlpha != nullptr)
+            pkDst->StretchBlitAlpha(pkSrc, pkAlpha, 2, 2, 0, 0, 2, 2, 0, 0, c.flags, static_cast<unsigned char>(c.g));
+        else
+            pkDst->StretchBlit(pkSrc, 2, 2, 0, 0, 2, 2, 0, 0, c.flags, static_cast<unsigned char>(c.g), c.key);
+        uint32_t uiGot = 0;
+        std::memcpy(&uiGot, pkDst->PixelAt(0, 0), rUDO_BytesPerPixel(c.dstType));
+        EXPECT_EQ(c.expected, uiGot) << c.pcWhat;
+        for (rUDO_Bitmap* pk : {pkSrc, pkDst, pkAlpha})
+            if (pk != nullptr)
+                pk->Release();
+    }
+}
+
 } // namespace
