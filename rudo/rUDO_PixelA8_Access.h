@@ -17,6 +17,9 @@ public:
     static uint32_t ToRGB(uint32_t uiPixel) { return uiPixel * 0x010101u; }
     // Read as an alpha plane, the byte is the alpha.
     static uint32_t Alpha(uint32_t uiPixel) { return uiPixel; }
+    // A filtered sample converted to a format with alpha: the value is the grey and the
+    // alpha at once.
+    static uint32_t ToARGB(uint32_t uiPixel) { return (uiPixel << 24) | ToRGB(uiPixel); }
     // The whole key is compared: a key above 255 never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == uiKey; }
     // The stretch's nearest copy compares the whole key, its other paths the key cut to
@@ -28,6 +31,11 @@ public:
     static unsigned char BlendSample(unsigned char ubDst, unsigned char ubSample, unsigned char ubA)
     {
         return static_cast<unsigned char>(ubDst + rUDO_ASR((int32_t(ubSample) - ubDst) * ubA, 8));
+    }
+    // A grey has no alpha to lay over: the plain blend is the same.
+    static unsigned char BlendPlain(unsigned char ubDst, unsigned char ubSample, unsigned char ubA)
+    {
+        return BlendSample(ubDst, ubSample, ubA);
     }
 
     // The stretch's filter: p00, p01 to its right, p10 below, p11 below right, mixed by the

@@ -12,6 +12,7 @@ public:
     // The colour without its alpha.
     static uint32_t ToRGB(uint32_t uiPixel) { return uiPixel & 0x00FFFFFFu; }
     static uint32_t Alpha(uint32_t uiPixel) { return uiPixel >> 24; }
+    static uint32_t ToARGB(uint32_t uiPixel) { return uiPixel; }
     // As RGB32's: the alpha takes no part, and a key with a top byte never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
     static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
@@ -48,6 +49,11 @@ public:
     static unsigned int BlendSample(unsigned int uiDst, unsigned int uiSample, unsigned char ubA)
     {
         return MixLinearSrcAlpha(uiDst, uiSample, ubA);
+    }
+    // A converted sample blended by the global alpha alone, its own alpha not read.
+    static unsigned int BlendPlain(unsigned int uiDst, unsigned int uiSample, unsigned char ubA)
+    {
+        return MixLinear(uiDst, uiSample, ubA);
     }
 
     // p00, p10 one row (p10 to the right), p01, p11 the row below: 7-bit mixes in x with

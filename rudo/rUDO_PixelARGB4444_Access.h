@@ -14,6 +14,7 @@ public:
     static uint32_t ToRGB(uint32_t uiPixel) { return Widen(static_cast<unsigned short>(uiPixel)) & 0x00FFFFFFu; }
     // The alpha nibble widened to 0..255.
     static uint32_t Alpha(uint32_t uiPixel) { return rUDO_Widen4((uiPixel >> 12) & 0xFu); }
+    static uint32_t ToARGB(uint32_t uiPixel) { return Widen(static_cast<unsigned short>(uiPixel)); }
     // The whole key against the colour nibbles: a key above 0xFFF never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x0FFFu) == uiKey; }
     // The stretch's nearest copy compares the whole key, its other paths the key cut to
@@ -24,6 +25,11 @@ public:
     static unsigned short BlendSample(unsigned short usDst, unsigned short usSample, unsigned char ubA)
     {
         return MixLinearSrcAlpha(usDst, usSample, ubA);
+    }
+    // A converted sample blended by the global alpha alone, its own alpha not read.
+    static unsigned short BlendPlain(unsigned short usDst, unsigned short usSample, unsigned char ubA)
+    {
+        return MixLinear(usDst, usSample, ubA);
     }
 
     // The pixel widened to 0xAARRGGBB.

@@ -10,6 +10,10 @@ class rUDO_PixelRGB32_Access
 {
 public:
     static uint32_t ToRGB(uint32_t uiPixel) { return uiPixel & 0x00FFFFFFu; }
+    // Opaque whatever the top byte holds.
+    static uint32_t ToARGB(uint32_t uiPixel) { return 0xFF000000u | ToRGB(uiPixel); }
+    // A converted colour keeps red, green and blue; the top byte is 0.
+    static unsigned int FromColor(uint32_t uiColor) { return uiColor & 0x00FFFFFFu; }
     // The whole key against the colour bits: a key with a top byte never matches.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return (uiPixel & 0x00FFFFFFu) == uiKey; }
     static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
@@ -33,6 +37,11 @@ public:
     {
         BlendPixel(&uiDst, uiSample, ubA);
         return uiDst;
+    }
+    // No alpha to lay over: the plain blend is the same.
+    static unsigned int BlendPlain(unsigned int uiDst, unsigned int uiSample, unsigned char ubA)
+    {
+        return BlendSample(uiDst, uiSample, ubA);
     }
 
     // Mixes the pixel at p toward the colour with a (7-bit) and stores it with top byte 0.

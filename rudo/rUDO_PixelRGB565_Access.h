@@ -53,6 +53,7 @@ public:
 
     // As a source of other formats' drawing: the widened colour.
     static uint32_t ToRGB(uint32_t uiPixel) { return Widen(uiPixel); }
+    static uint32_t ToARGB(uint32_t uiPixel) { return 0xFF000000u | Widen(uiPixel); }
     // Only the key's low 16 bits are compared.
     static bool MatchesKey(uint32_t uiPixel, uint32_t uiKey) { return uiPixel == (uiKey & 0xFFFFu); }
     // The stretch's nearest copy compares the whole key: one above 16 bits never matches;
@@ -85,6 +86,10 @@ public:
 
     // A stretched sample laid over the destination below full global alpha.
     static unsigned short BlendSample(unsigned short usDst, unsigned short usSample, unsigned char ubA)
+    {
+        return MixLinear(usDst, usSample, ubA);
+    }
+    static unsigned short BlendPlain(unsigned short usDst, unsigned short usSample, unsigned char ubA)
     {
         return MixLinear(usDst, usSample, ubA);
     }
