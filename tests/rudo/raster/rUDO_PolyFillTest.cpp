@@ -11,6 +11,7 @@
 #include "rudo/rUDO_PolyDraw.h"
 #include "rudo/rUDO_RenderState.h"
 #include "rudo/rUDO_Screen.h"
+#include "rudo/rUDO_Vector3.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,181 @@ TEST_F(PolygonTest, AARejectionsDrawNothingAndLeaveTheRowTableEmpty)
     EXPECT_EQ(kInside.vPixels, Read(pk).vPixels);
     EXPECT_EQ(0xFFFFu, Read(pk).At(10, 11));
     EXPECT_TRUE(RowTableIsNull());
+}
+
+// ---- Entry points ----
+
+// The bitmap's render states, flags and colour word decide the alpha and the fill; the
+// result is compared with the fills called directly.
+TEST_F(PolygonTest, EntriesChooseTheFillAndItsAlpha)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_RGB565, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    const Outline kTriangle = {{2.3f, 1.7f}, {21.6f, 6.2f}, {7.1f, 22.4f}};
+    rUDO_RenderState& rkStates = States();
+    rkStates.Set(rUDO_RenderState::rUDO_RS_ALPHA, 100u);
+    struct Case
+    {
+        const char* pcName;
+        bool bBlending, bTexturing;
+        unsigned int uiFlags;
+        bool bAA;
+        int iAlpha; // -1: nothing drawn
+    };
+    const Case akCases[] = {
+        {"plain", false, false, 0, false, 255},
+        {"render states, blending off", false, false, rUDO_POLY_RENDERSTATE, false, 255},
+        {"render states, blending on", true, false, rUDO_POLY_RENDERSTATE, false, 100},
+        {"blending on without render states", true, true, 0, false, 255},
+        {"anti-aliased", true, false, rUDO_POLY_RENDERSTATE | rUDO_LINE_AA, true, 100},
+        {"high quality alone is flat", false, false, rUDO_LINE_HQAA, false, 255},
+        {"textured", false, true, rUDO_POLY_RENDERSTATE, false, -1},
+        {"textured wins over anti-aliased", true, true, rUDO_POLY_RENDERSTATE | rUDO_LINE_AA, false, -1},
+    };
+    for (const Case& rk : akCases)
+    {
+        rkStates.Set(rUDO_RenderState::rUDO_RS_BLENDING, rk.bBlending);
+        rkStates.Set(rUDO_RenderState::rUDO_RS_TEXTURING, rk.bTexturing);
+        Noise(pk, 9);
+        if (rk.iAlpha >= 0)
+            (rk.bAA ? AAFill : FlatFill)(pk, kTriangle, 0x1234, static_cast<unsigned char>(rk.iAlpha));
+        const Image kExpected = Read(pk);
+        Noise(pk, 9);
+        LogLines kLog;
+        // Only the low 16 bits of the word reach an RGB565 fill: narrowed, not converted.
+        pk->DrawPolygon(kTriangle.data(), 3, 0xABCD1234u, rk.uiFlags);
+        EXPECT_EQ(kExpected.vPixels, Read(pk).vPixels) << rk.pcName;
+        EXPECT_EQ(rk.iAlpha < 0 ? 1u : 0u, kLog.m_vLines.size()) << rk.pcName;
+        if (rk.iAlpha < 0 && !kLog.m_vLines.empty())
+            EXPECT_EQ(0u, kLog.m_vLines[0].find("ERROR: rUDO_Polydraw::renderTextured: ")) << kLog.m_vLines[0];
+    }
+    rkStates.Set(rUDO_RenderState::rUDO_RS_BLENDING, false);
+    rkStates.Set(rUDO_RenderState::rUDO_RS_TEXTURING, false);
+}
+
+// Pixel (x, y) and its eight neighbours hold the value.
+bool Deep(Image& rkImage, int x, int y, uint32_t uiValue)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (rkImage.At(x + dx, y + dy) != uiValue)
+                return false;
+    return true;
+}
+
+// Clipping to x1..x2 + 1 and y1..y2 + 1: outlines crossing every side of the clip
+// rectangle fill exactly its part inside and nothing outside, flat and anti-aliased;
+// a vertex on the bitmap's far corner is inside.
+TEST_F(PolygonTest, EntriesClipToTheClipRectangle)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 24, 20);
+    ASSERT_NE(nullptr, pk);
+    const Outline kOctagon = {{-4, 6}, {6, -3}, {17, -5}, {29, 7}, {27, 15}, {15, 26}, {5, 24}, {-2, 17}};
+    struct Clip
+    {
+        unsigned int x1, y1, x2, y2;
+    };
+    for (const Clip& rkClip : {Clip{3, 2, 19, 15}, Clip{0, 0, 23, 19}})
+        for (unsigned int uiFlags : {0u, rUDO_LINE_AA})
+        {
+            pk->SetCliprect(rkClip.x1, rkClip.y1, rkClip.x2, rkClip.y2);
+            Noise(pk, 3);
+            const Image kBefore = Read(pk);
+            pk->DrawPolygon(kOctagon.data(), 8, 200, uiFlags);
+            const Image kGot = Read(pk);
+            Image kFlat = kBefore;
+            FlatRef(kFlat, kOctagon, 200, 255);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 24; ++x)
+                {
+                    const bool bInside = x >= int(rkClip.x1) && x <= int(rkClip.x2) && y >= int(rkClip.y1) &&
+                                         y <= int(rkClip.y2);
+                    // Inside, the flat fill follows its rule; the anti-aliased one is the
+                    // colour away from the outline and from the clip's own sides.
+                    const bool bDeep = bInside && x > int(rkClip.x1) && x < int(rkClip.x2) && y > int(rkClip.y1) &&
+                                       y < int(rkClip.y2) && Deep(kFlat, x, y, 200);
+                    if (uiFlags != 0 && bInside && !bDeep)
+                        continue;
+                    const uint32_t uiWant = !bInside ? kBefore.vPixels[size_t(y) * 24 + x]
+                                                     : (uiFlags == 0 ? kFlat.vPixels[size_t(y) * 24 + x] : 200u);
+                    ASSERT_EQ(uiWant, kGot.vPixels[size_t(y) * 24 + x]) << x << "," << y << " flags " << uiFlags;
+                }
+        }
+
+    // On the last pixels' far sides (24, 20) the vertices stay; beyond, they are cut there.
+    pk->SetCliprect(0, 0, 23, 19);
+    for (const Outline& v : {Outline{{0, 0}, {24, 0}, {24, 20}, {0, 20}}, Outline{{0, 0}, {25, 0}, {25, 21}, {0, 21}}})
+    {
+        std::memset(pk->GetPixels(), 0, 24 * 20);
+        pk->DrawPolygon(v.data(), 4, 200, 0);
+        EXPECT_EQ(std::vector<uint32_t>(24 * 20, 200), Read(pk).vPixels);
+    }
+}
+
+// Degenerate counts, an empty clip and a polygon outside draw nothing; under NOCLIP the
+// caller's records go to the fill with their own stride.
+TEST_F(PolygonTest, EntriesDrawNothingForNothingAndKeepTheCallersStride)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_RGB32, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    const Outline kSquare = {{4, 4}, {14, 4}, {14, 14}, {4, 14}};
+    Noise(pk, 1);
+    const Image kBefore = Read(pk);
+    for (unsigned int uiCount : {0u, 1u, 2u})
+        for (unsigned int uiFlags : {0u, rUDO_NOCLIP, rUDO_LINE_AA, rUDO_LINE_AA | rUDO_NOCLIP, rUDO_POLY_EXTRUDE})
+        {
+            pk->DrawPolygon(kSquare.data(), uiCount, 0xFF, uiFlags);
+            ASSERT_EQ(kBefore.vPixels, Read(pk).vPixels) << uiCount << " " << uiFlags;
+        }
+    const Outline kOutside = {{30, 4}, {40, 4}, {40, 14}};
+    pk->DrawPolygon(kOutside.data(), 3, 0xFF, 0);
+    pk->SetEmptyCliprect();
+    pk->DrawPolygon(kSquare.data(), 4, 0xFF, 0);
+    pk->DrawPolygon(kSquare.data(), 4, 0xFF, rUDO_NOCLIP);
+    EXPECT_EQ(kBefore.vPixels, Read(pk).vPixels);
+    pk->SetCliprect(0, 0, 23, 23);
+
+    // Stride 12 under NOCLIP and clipped: the same pixels as the 8-byte list.
+    const std::vector<rUDO_Vector3> vRecords = {{4.3f, 4.1f, 9}, {14.6f, 5.2f, 9}, {10.1f, 14.7f, 9}};
+    const Outline kSame = {{4.3f, 4.1f}, {14.6f, 5.2f}, {10.1f, 14.7f}};
+    for (unsigned int uiFlags : {0u, rUDO_NOCLIP, rUDO_LINE_AA, rUDO_LINE_AA | rUDO_NOCLIP})
+    {
+        Noise(pk, 2);
+        pk->DrawPolygon(kSame.data(), 3, 0x123456, uiFlags & ~rUDO_NOCLIP);
+        const Image kExpected = Read(pk);
+        Noise(pk, 2);
+        pk->RenderPrimitivePoly(vRecords.data(), 3, 12, uiFlags, 0x123456);
+        EXPECT_EQ(kExpected.vPixels, Read(pk).vPixels) << uiFlags;
+    }
+}
+
+// Extrusion works on a copy: the caller's list stays as it was, so a redraw draws the
+// same pixels; the pixels are those of the extruded outline.
+TEST_F(PolygonTest, ExtrusionLeavesTheCallersVerticesAlone)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_ARGB32, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    const Outline kOriginal = {{5.2f, 5.1f}, {17.4f, 6.3f}, {11.6f, 17.8f}};
+    for (unsigned int uiMode : {0u, 0x100u, 0x200u})
+    {
+        Outline kExtruded = kOriginal;
+        rUDO_Extrude_Polygon(reinterpret_cast<unsigned char*>(kExtruded.data()), 8, 3, uiMode);
+        Noise(pk, 4);
+        Image kExpected = Read(pk);
+        FlatRef(kExpected, kExtruded, 0xFF804020u, 255);
+        Outline kList = kOriginal;
+        for (int iDraw = 0; iDraw < 2; ++iDraw)
+        {
+            Noise(pk, 4);
+            pk->DrawPolygon(kList.data(), 3, 0xFF804020u, rUDO_POLY_EXTRUDE | uiMode);
+            EXPECT_EQ(kExpected.vPixels, Read(pk).vPixels) << "mode " << uiMode << " draw " << iDraw;
+        }
+        for (size_t i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(kOriginal[i].x, kList[i].x);
+            EXPECT_EQ(kOriginal[i].y, kList[i].y);
+        }
+    }
 }
 
 } // namespace
