@@ -3,6 +3,7 @@
 // bitmap classes: render states, colour, extrusion, clipping and the choice of fill.
 
 #include "tests/support/BitmapImage.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestBitmap.h"
 
@@ -596,6 +597,31 @@ TEST_F(PolygonTest, ExtrusionLeavesTheCallersVerticesAlone)
             EXPECT_EQ(kOriginal[i].y, kList[i].y);
         }
     }
+}
+
+// Without work buffers (the heap cannot give them) the fills draw nothing and the row
+// table, once it exists again, is all null.
+TEST_F(PolygonTest, FillsWithoutWorkBuffersDrawNothing)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_RGB565, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    const Outline kTriangle = {{2.3f, 1.7f}, {21.6f, 6.2f}, {7.1f, 22.4f}};
+    Noise(pk, 8);
+    const Image kBefore = Read(pk);
+    rUDO_ExitPolyDraw();
+    {
+        HeapBudgetGuard kBudget;
+        kBudget.Exhaust();
+        FlatFill(pk, kTriangle, 0xFFFF, 255);
+        AAFill(pk, kTriangle, 0xFFFF, 255);
+        pk->DrawPolygon(kTriangle.data(), 3, 0xFFFF, 0);
+        pk->DrawPolygon(kTriangle.data(), 3, 0xFFFF, rUDO_LINE_AA | rUDO_POLY_EXTRUDE);
+    }
+    EXPECT_EQ(kBefore.vPixels, Read(pk).vPixels);
+    rUDO_InitPolyDraw();
+    AAFill(pk, kTriangle, 0xFFFF, 255);
+    EXPECT_NE(kBefore.vPixels, Read(pk).vPixels);
+    EXPECT_TRUE(RowTableIsNull());
 }
 
 } // namespace
