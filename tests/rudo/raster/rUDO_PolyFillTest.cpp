@@ -468,7 +468,9 @@ TEST_F(PolygonTest, EntriesChooseTheFillAndItsAlpha)
         EXPECT_EQ(kExpected.vPixels, Read(pk).vPixels) << rk.pcName;
         EXPECT_EQ(rk.iAlpha < 0 ? 1u : 0u, kLog.m_vLines.size()) << rk.pcName;
         if (rk.iAlpha < 0 && !kLog.m_vLines.empty())
+        {
             EXPECT_EQ(0u, kLog.m_vLines[0].find("ERROR: rUDO_Polydraw::renderTextured: ")) << kLog.m_vLines[0];
+        }
     }
     rkStates.Set(rUDO_RenderState::rUDO_RS_BLENDING, false);
     rkStates.Set(rUDO_RenderState::rUDO_RS_TEXTURING, false);
