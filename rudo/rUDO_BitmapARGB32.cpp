@@ -211,6 +211,11 @@ void rUDO_BitmapARGB32::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2&
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
+void rUDO_BitmapARGB32::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
+{
+    rUDO_Linedraw<rUDO_LinePixelARGB32>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
+}
+
 void rUDO_BitmapARGB32::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
 
 void rUDO_BitmapARGB32::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
