@@ -40,22 +40,11 @@ pixman_image_t* g_pkColor;
 
 void SetUp()
 {
-    HostHeap_Start(64u * 1024u * 1024u);
-    rUDO* pkLibrary = rUDO::Init();
-    g_pkScreen = pkLibrary != nullptr ? pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, kWidth, kHeight, 1, nullptr, 0)
-                                      : nullptr;
-    g_pusPeer = static_cast<unsigned short*>(std::aligned_alloc(64, kWidth * kHeight * 2));
-    if (g_pkScreen == nullptr || g_pusPeer == nullptr)
-    {
-        std::fprintf(stderr, "ERROR: bench_dots: no screen\n");
-        std::exit(1);
-    }
-    g_pkScreen->Clear(0);
-    std::fill(g_pusPeer, g_pusPeer + kWidth * kHeight, 0);
-    g_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, kWidth, kHeight, reinterpret_cast<uint32_t*>(g_pusPeer),
-                                        int(kWidth * 2));
-    const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
-    g_pkColor = pixman_image_create_solid_fill(&kColor);
+    const BenchScreenPair kPair = BenchRGB565Pair(kWidth, kHeight, "bench_dots");
+    g_pkScreen = kPair.m_pkScreen;
+    g_pusPeer = kPair.m_pusPeer;
+    g_pkPeer = kPair.m_pkPeer;
+    g_pkColor = kPair.m_pkColor;
 
     std::mt19937 kRandom(20);
     std::uniform_real_distribution<float> kX(40.0f, 760.0f), kY(40.0f, 440.0f);

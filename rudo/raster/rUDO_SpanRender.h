@@ -63,30 +63,35 @@ struct rUDO_SpanAxis
         return VERTICAL ? ptrdiff_t(pkBitmap->GetPitch()) : ptrdiff_t(PixelsT::BYTES);
     }
 
-    // A wide-line span walks its pixels from the first index on; the address is formed
-    // from the row and the index, the caller keeping the written pixels inside.
+    // A wide-line span walks its pixels from the first index on, m_iLast of them after
+    // the first (negative for an empty span); the address is formed from the row and the
+    // index, the caller keeping the written pixels inside. The cut forms also track a cap
+    // line's distance, taken at the first pixel from the distance at the span's exact
+    // start (moved back by startOffset for a span whose start a clip moved forward).
     struct Cursor
     {
         unsigned char* m_pubPixel;
         ptrdiff_t m_iStep;
-        Cursor(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t iFirst)
-            : m_pubPixel(reinterpret_cast<unsigned char*>(Address(pkBitmap, rUDO_ASR(fxRow, 16), iFirst))),
-              m_iStep(GroupStep(pkBitmap))
+        int64_t m_iLast;
+        int32_t m_fxFirst, m_fxDistanceStep;
+        Cursor(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
+               int32_t fxDistance = 0, int32_t fxDistanceStep = 0, int32_t fxStartOffset = 0)
+            : m_pubPixel(reinterpret_cast<unsigned char*>(
+                  Address(pkBitmap, rUDO_ASR(fxRow, 16), rUDO_ASR(fxSpanStart, 16)))),
+              m_iStep(GroupStep(pkBitmap)),
+              m_iLast(int64_t(rUDO_ASR(fxSpanEnd, 16)) - rUDO_ASR(fxSpanStart, 16)),
+              m_fxFirst(rUDO_FixSub(fxDistance,
+                                    rUDO_FixMul(rUDO_FixAdd(int32_t(uint32_t(fxSpanStart) & 0xFFFFu), fxStartOffset),
+                                                fxDistanceStep))),
+              m_fxDistanceStep(fxDistanceStep)
         {
         }
         Pixel* At(int64_t i) const { return reinterpret_cast<Pixel*>(m_pubPixel + i * m_iStep); }
+        int32_t Distance(int64_t i) const
+        {
+            return int32_t(uint32_t(m_fxFirst) + uint32_t(m_fxDistanceStep) * uint32_t(uint64_t(i)));
+        }
     };
-    // The distance at the span's first pixel from the distance at its exact start
-    // (moved back by startOffset for a span whose start a clip moved forward).
-    static int32_t FirstDistance(int32_t fxSpanStart, int32_t fxDistance, int32_t fxStep, int32_t fxStartOffset)
-    {
-        const int32_t fxBack = rUDO_FixAdd(int32_t(uint32_t(fxSpanStart) & 0xFFFFu), fxStartOffset);
-        return rUDO_FixSub(fxDistance, rUDO_FixMul(fxBack, fxStep));
-    }
-    static int32_t DistanceAt(int32_t fxFirst, int32_t fxStep, int64_t i)
-    {
-        return int32_t(uint32_t(fxFirst) + uint32_t(fxStep) * uint32_t(i));
-    }
     static int Frac8(int32_t fx) { return int((uint32_t(fx) >> 8) & 255u); }
 };
 
@@ -110,40 +115,35 @@ struct rUDO_SpanRenderPlain : rUDO_SpanAxis<PixelsT, VERTICAL>
     static void RenderSpan(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                            typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd);
+        const int64_t n = k.m_iLast;
         if (n < 0)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
         for (int64_t i = 0; i <= n; ++i)
             PixelsT::Store(k.At(i), c);
     }
     static void RenderSpan1Edge(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                                 int32_t fxDistance, int32_t fxStep, typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd, fxDistance, fxStep);
+        const int64_t n = k.m_iLast;
         if (n < 0)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
-        const int32_t fxFirst = Axis::FirstDistance(fxSpanStart, fxDistance, fxStep, 0);
         for (int64_t i = 0; i <= n; ++i)
-            if (Axis::DistanceAt(fxFirst, fxStep, i) > 0)
+            if (k.Distance(i) > 0)
                 PixelsT::Store(k.At(i), c);
     }
     static void RenderSpan2Edge(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                                 int32_t fxDistance, int32_t fxStep, int32_t fxExtent, int32_t fxStartOffset,
                                 typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd, fxDistance, fxStep, fxStartOffset);
+        const int64_t n = k.m_iLast;
         if (n < 0)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
-        const int32_t fxFirst = Axis::FirstDistance(fxSpanStart, fxDistance, fxStep, fxStartOffset);
         for (int64_t i = 0; i <= n; ++i)
         {
-            const int32_t fxD1 = Axis::DistanceAt(fxFirst, fxStep, i);
+            const int32_t fxD1 = k.Distance(i);
             if (rUDO_CapWeight2(fxD1, rUDO_FixSub(fxExtent, fxD1)) >= 0)
                 PixelsT::Store(k.At(i), c);
         }
@@ -200,11 +200,10 @@ struct rUDO_SpanRenderAA : rUDO_SpanAxis<PixelsT, VERTICAL>
     static void RenderSpan(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                            typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd);
+        const int64_t n = k.m_iLast;
         if (n < 1)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
         PixelsT::Blend(k.At(0), c, 255u - unsigned(Axis::Frac8(fxSpanStart)));
         for (int64_t i = 1; i < n; ++i)
             PixelsT::Store(k.At(i), c);
@@ -213,15 +212,13 @@ struct rUDO_SpanRenderAA : rUDO_SpanAxis<PixelsT, VERTICAL>
     static void RenderSpan1Edge(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                                 int32_t fxDistance, int32_t fxStep, typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd, fxDistance, fxStep);
+        const int64_t n = k.m_iLast;
         if (n < 1)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
-        const int32_t fxFirst = Axis::FirstDistance(fxSpanStart, fxDistance, fxStep, 0);
         for (int64_t i = 0; i <= n; ++i)
         {
-            int iWeight = rUDO_CapWeight(Axis::DistanceAt(fxFirst, fxStep, i));
+            int iWeight = rUDO_CapWeight(k.Distance(i));
             if (iWeight < 0)
                 continue;
             if (i == 0)
@@ -237,17 +234,15 @@ struct rUDO_SpanRenderAA : rUDO_SpanAxis<PixelsT, VERTICAL>
                                 int32_t fxDistance, int32_t fxStep, int32_t fxExtent, int32_t fxStartOffset,
                                 typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd, fxDistance, fxStep, fxStartOffset);
+        const int64_t n = k.m_iLast;
         if (n < 1)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
-        const int32_t fxFirst = Axis::FirstDistance(fxSpanStart, fxDistance, fxStep, fxStartOffset);
         const int iEndShare = Axis::Frac8(fxSpanEnd);
         const int64_t iLast = iEndShare == 0 ? n - 1 : n;
         for (int64_t i = 0; i <= iLast; ++i)
         {
-            const int32_t fxD1 = Axis::DistanceAt(fxFirst, fxStep, i);
+            const int32_t fxD1 = k.Distance(i);
             int iWeight = rUDO_CapWeight2(fxD1, rUDO_FixSub(fxExtent, fxD1));
             if (iWeight < 0)
                 continue;
@@ -283,11 +278,10 @@ struct rUDO_SpanRenderHQAA : rUDO_SpanRenderAA<PixelsT, VERTICAL>
     static void RenderSpan(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                            typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd);
+        const int64_t n = k.m_iLast;
         if (n < 0)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
         const unsigned int uiF = StartTap(fxSpanStart), uiG = EndTap(fxSpanEnd);
         PixelsT::Blend(k.At(0), c, g_rUDO_ubFilter[uiF + 32]);
         if (n > 0)
@@ -304,17 +298,15 @@ struct rUDO_SpanRenderHQAA : rUDO_SpanRenderAA<PixelsT, VERTICAL>
     static void RenderSpan1Edge(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t fxSpanStart, int32_t fxSpanEnd,
                                 int32_t fxDistance, int32_t fxStep, typename PixelsT::Pixel c)
     {
-        const int32_t i0 = rUDO_ASR(fxSpanStart, 16);
-        const int64_t n = int64_t(rUDO_ASR(fxSpanEnd, 16)) - i0;
+        const typename Axis::Cursor k(pkBitmap, fxRow, fxSpanStart, fxSpanEnd, fxDistance, fxStep);
+        const int64_t n = k.m_iLast;
         if (n < 0)
             return;
-        const typename Axis::Cursor k(pkBitmap, fxRow, i0);
-        const int32_t fxFirst = Axis::FirstDistance(fxSpanStart, fxDistance, fxStep, 0);
         const unsigned int uiF = StartTap(fxSpanStart), uiG = EndTap(fxSpanEnd);
         const int64_t iLast = n < 2 ? 1 : n + 1;
         for (int64_t i = 0; i <= iLast; ++i)
         {
-            int iWeight = rUDO_CapWeight(Axis::DistanceAt(fxFirst, fxStep, i));
+            int iWeight = rUDO_CapWeight(k.Distance(i));
             if (iWeight < 0)
                 continue;
             if (i == 0)

@@ -68,6 +68,21 @@ std::vector<int32_t> Fields(const rasterData& k)
             k.m_fxCentre,   k.m_fxCentreStep,  k.m_fxHalfWidth, k.m_fxHalfWidthStep};
 }
 
+// Each expected field in pixels that is a number, exactly or within the tolerance.
+void ExpectFields(const double* pfExpected, const std::vector<int32_t>& rvActual, double fTolerance,
+                  const std::string& rkWhat)
+{
+    for (size_t i = 0; i < rvActual.size(); ++i)
+    {
+        if (std::isnan(pfExpected[i]))
+            continue;
+        if (fTolerance == 0)
+            EXPECT_EQ(int32_t(pfExpected[i] * ONE), rvActual[i]) << rkWhat << i;
+        else
+            EXPECT_NEAR(pfExpected[i], rvActual[i] / ONE, fTolerance) << rkWhat << i;
+    }
+}
+
 class WideLineTest : public ::testing::Test
 {
 protected:
@@ -165,22 +180,8 @@ TEST_F(WideLineTest, WorkedLinesReachTheRasterWithTheirRecords)
         EXPECT_NEAR(rk.fTaper, kSetUp.m_fxTaper / ONE, 1 / ONE) << rk.pcWhat;
         EXPECT_EQ(rk.uiFlags, g_kRecorded.uiFlags) << rk.pcWhat;
         const std::vector<int32_t> vLine = Fields(g_kRecorded.kLine), vRows = Fields(g_kRecorded.kRows);
-        for (size_t i = 0; i < 11; ++i)
-            if (!std::isnan(rk.afLine[i]))
-            {
-                if (rk.fTolerance == 0)
-                    EXPECT_EQ(int32_t(rk.afLine[i] * ONE), vLine[i]) << rk.pcWhat << ": octant field " << i;
-                else
-                    EXPECT_NEAR(rk.afLine[i], vLine[i] / ONE, rk.fTolerance) << rk.pcWhat << ": octant field " << i;
-            }
-        for (size_t i = 0; i < 8; ++i)
-            if (!std::isnan(rk.afRows[i]))
-            {
-                if (rk.fTolerance == 0)
-                    EXPECT_EQ(int32_t(rk.afRows[i] * ONE), vRows[i]) << rk.pcWhat << ": raster field " << i;
-                else
-                    EXPECT_NEAR(rk.afRows[i], vRows[i] / ONE, rk.fTolerance) << rk.pcWhat << ": raster field " << i;
-            }
+        ExpectFields(rk.afLine, vLine, rk.fTolerance, std::string(rk.pcWhat) + ": octant field ");
+        ExpectFields(rk.afRows, vRows, rk.fTolerance, std::string(rk.pcWhat) + ": raster field ");
     }
 }
 
