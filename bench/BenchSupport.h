@@ -3,6 +3,10 @@
 
 // What the benchmark programs share: random pixel memory, pixman images over it and the
 // reporter behind their tables of ratios.
+#include "platform/host/HostKernel.h"
+#include "rudo/rUDO.h"
+#include "rudo/rUDO_Screen.h"
+
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -10,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -72,5 +77,37 @@ private:
     std::map<std::string, double> m_kTimes;
     std::map<std::string, bool> m_kMedians;
 };
+
+// The GUI's screen (RGB565) of the graphics library, cleared, beside a cleared r5g6b5
+// pixman image of the same size and a solid colour to composite onto it: the two sides
+// of a drawing benchmark. Exits when the library or the memory is missing.
+struct BenchScreenPair
+{
+    rUDO_Screen* m_pkScreen;
+    unsigned short* m_pusPeer;
+    pixman_image_t* m_pkPeer;
+    pixman_image_t* m_pkColor;
+};
+inline BenchScreenPair BenchRGB565Pair(unsigned width, unsigned height, const char* program)
+{
+    BenchScreenPair k;
+    HostHeap_Start(64u * 1024u * 1024u);
+    rUDO* pkLibrary = rUDO::Init();
+    k.m_pkScreen = pkLibrary != nullptr ? pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, width, height, 1, nullptr, 0)
+                                        : nullptr;
+    k.m_pusPeer = static_cast<unsigned short*>(std::aligned_alloc(64, size_t(width) * height * 2));
+    if (k.m_pkScreen == nullptr || k.m_pusPeer == nullptr)
+    {
+        std::fprintf(stderr, "ERROR: %s: no screen\n", program);
+        std::exit(1);
+    }
+    k.m_pkScreen->Clear(0);
+    std::fill(k.m_pusPeer, k.m_pusPeer + size_t(width) * height, 0);
+    k.m_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, int(width), int(height),
+                                          reinterpret_cast<uint32_t*>(k.m_pusPeer), int(width * 2));
+    const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
+    k.m_pkColor = pixman_image_create_solid_fill(&kColor);
+    return k;
+}
 
 #endif

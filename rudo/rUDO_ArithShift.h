@@ -11,4 +11,10 @@ inline int32_t rUDO_ASR(int32_t v, unsigned int n)
     return v >= 0 ? (v >> n) : ~(~v >> n);
 }
 
+// The same for a 64-bit value (products of two 16.16 values).
+inline int64_t rUDO_ASR64(int64_t v, unsigned int n)
+{
+    return v >= 0 ? (v >> n) : ~(~v >> n);
+}
+
 #endif

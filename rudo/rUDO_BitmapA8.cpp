@@ -167,6 +167,11 @@ void rUDO_BitmapA8::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEn
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
+void rUDO_BitmapA8::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
+{
+    rUDO_Linedraw<rUDO_LinePixelA8>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
+}
+
 void rUDO_BitmapA8::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                               unsigned int uiFlags)
 {

@@ -49,6 +49,7 @@ public:
     // Lines and polygons come with the rasterisers; until then an A8 bitmap draws none.
     void DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor, unsigned int uiFlags,
                   float fStartWidth, float fEndWidth) override;
+    void DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags) override;
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
     void RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride, unsigned int uiFlags,

@@ -208,6 +208,11 @@ void rUDO_BitmapARGB4444::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
+void rUDO_BitmapARGB4444::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
+{
+    rUDO_Linedraw<rUDO_LinePixelARGB4444>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
+}
+
 void rUDO_BitmapARGB4444::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                               unsigned int uiFlags)
 {

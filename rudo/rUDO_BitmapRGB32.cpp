@@ -199,6 +199,11 @@ void rUDO_BitmapRGB32::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& 
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
+void rUDO_BitmapRGB32::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
+{
+    rUDO_Linedraw<rUDO_LinePixelRGB32>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
+}
+
 void rUDO_BitmapRGB32::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                               unsigned int uiFlags)
 {

@@ -194,6 +194,11 @@ void rUDO_BitmapRGB565::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2&
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
+void rUDO_BitmapRGB565::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
+{
+    rUDO_Linedraw<rUDO_LinePixelRGB565>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
+}
+
 void rUDO_BitmapRGB565::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                               unsigned int uiFlags)
 {

@@ -30,7 +30,6 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
     CGUITrace::LogError(eC_String("REdeDivovUVE::") + pcMethod + ": " + pcWhat + "\n");
 }
 
-const char kNoDot[] = "no dot rasteriser is installed; the dot is not drawn.";
 const char kNoOutline[] = "the outline could not be built; the shape is not drawn.";
 const char kNoStretch[] = "no stretch blit is installed; the image is not drawn.";
 const char kNoRotation[] = "no rotation blit is installed; the image is not drawn.";
@@ -479,7 +478,6 @@ void REdeDivovUVE::Ellipse(const float& fX1, const float& fY1, const float& fX2,
         const unsigned int uiColor = TranslucentStrokeColor();
         m_pkRenderBitmap->DrawDot((fX1 + fX2) / 2.0f, (fY1 + fY2) / 2.0f, (fX2 - fX1) / 2.0f, uiColor,
                                   rUDO_LINE_AA | rUDO_LINE_STARTCAP);
-        ReportNotDrawn("Ellipse", kNoDot);
         return;
     }
     const rUDO_GROBI_RECT kRect = {fX1, fY1, fX2 - 1.0f, fY2 - 1.0f};

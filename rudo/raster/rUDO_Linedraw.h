@@ -1,8 +1,10 @@
 #ifndef RUDO_LINEDRAW_H
 #define RUDO_LINEDRAW_H
 
+#include "rudo/raster/rUDO_DotSetUp.h"
 #include "rudo/raster/rUDO_LinePixels.h"
 #include "rudo/raster/rUDO_SpanRender.h"
+#include "rudo/raster/rUDO_WideLine.h"
 #include "rudo/rUDO_ArithShift.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Clipper.h"
@@ -46,16 +48,127 @@ inline int32_t rUDO_LineFix(float fValue)
     return eC_SaturateToInt(static_cast<double>(fValue) * 65536.0);
 }
 
-// The anti-aliased (and plain) thin-line loop of one span renderer: one group of
-// pixels per whole major step. All coordinates are 16.16; majorStart is the end with
-// the smaller major coordinate, slope the minor change per major pixel (|slope| <= 1).
-// Without clip bits nothing is tested, so the caller keeps every group inside the
-// bounds; with any of them each pixel is tested against the bounds.
+// The line code of one span renderer and one style (a colour word of the destination,
+// or rUDO_Line_patternStyle* for a patterned line): the thin-line loop and the wide-line
+// driver with its rasters.
 template <class Style, class Renderer>
 struct rUDO_Linedraw_Octant
 {
     typedef typename Renderer::Pixels Pixels;
 
+    // The one signature of the wide-line rasters: bitmap, style (a colour word of the
+    // destination or the pattern state), the band's rows and spans, its geometry and
+    // the line flags.
+    typedef void (*Raster)(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&);
+
+    // Finishes a wide line given in octant form: moves its ends out as the flags ask
+    // (the record keeps the change), works out the band's sections along the major axis
+    // and its span at the first row with their steps, and runs the raster once. slope,
+    // width (at the start) and taper ((end width - start width) / start width) are 16.16.
+    static void WideLineInner(rUDO_Bitmap* pkBitmap, octantData& rkLine, int32_t fxSlope, const Style& rkStyle,
+                              int32_t fxWidth, int32_t fxTaper, unsigned int uiFlags, Raster pfnRaster)
+    {
+        const int32_t fxHalf = fxWidth / 2;
+        // Half the width laid along the line; fxA is how far a corner lies from its end
+        // point along the major axis.
+        const int32_t fxB = rUDO_FixMul(fxHalf, rkLine.m_fxDirMajor);
+        const int32_t fxA = rUDO_FixMul(fxHalf, rkLine.m_fxDirMinor);
+        const int32_t fxAbsA = fxA < 0 ? rUDO_FixSub(0, fxA) : fxA;
+
+        if ((uiFlags & rUDO_LINE_NARROW) == 0)
+        {
+            // The end point moves one pixel on along the line.
+            rkLine.m_fxDeltaMajor = rUDO_FixAdd(rkLine.m_fxDeltaMajor, rkLine.m_fxDirMajor);
+            rkLine.m_fxDeltaMinor = rUDO_FixAdd(rkLine.m_fxDeltaMinor, rkLine.m_fxDirMinor);
+        }
+        else
+        {
+            // Both ends move out by a quarter of the width, an eighth with half extension;
+            // the far end also by the same share of the width change, on the major axis
+            // and in the length only.
+            const unsigned int uiHalf = (uiFlags & rUDO_LINE_HALFEXTEND) != 0 ? 1u : 0u;
+            rkLine.m_fxStartMajor = rUDO_FixSub(rkLine.m_fxStartMajor, rUDO_ASR(fxB, 1 + uiHalf));
+            rkLine.m_fxStartMinor = rUDO_FixSub(rkLine.m_fxStartMinor, rUDO_ASR(fxA, 1 + uiHalf));
+            rkLine.m_fxDeltaMajor = rUDO_FixAdd(rkLine.m_fxDeltaMajor, rUDO_ASR(fxB, uiHalf));
+            rkLine.m_fxDeltaMinor = rUDO_FixAdd(rkLine.m_fxDeltaMinor, rUDO_ASR(fxA, uiHalf));
+            rkLine.m_fxLength = rUDO_FixAdd(rkLine.m_fxLength, rUDO_ASR(fxWidth, 1 + uiHalf));
+            if (fxTaper != 0)
+            {
+                const uint32_t uiTaper = uint32_t(rUDO_ASR(fxTaper, 8));
+                rkLine.m_fxLength =
+                    rUDO_FixAdd(rkLine.m_fxLength, int32_t(uiTaper * uint32_t(rUDO_ASR(fxWidth, 10 + uiHalf))));
+                rkLine.m_fxDeltaMajor =
+                    rUDO_FixAdd(rkLine.m_fxDeltaMajor, int32_t(uiTaper * uint32_t(rUDO_ASR(fxB, 9 + uiHalf))));
+            }
+        }
+
+        rasterData kRows;
+        kRows.m_fxCentreStep = fxSlope;
+        kRows.m_fxHalfWidth = rUDO_FixAdd(rUDO_FixMul8(fxSlope, fxA), fxB);
+        kRows.m_fxHalfWidthStep = 0;
+        int32_t fxAbsAEnd = fxAbsA;
+        if (fxTaper != 0)
+        {
+            // A band that tapers over no length at all has no rows to draw (only negative
+            // or non-finite widths get here).
+            if (rkLine.m_fxDeltaMajor <= 0)
+                return;
+            const int64_t iGrowth = int64_t(rUDO_FixMul(fxTaper, kRows.m_fxHalfWidth)) * 65536;
+            kRows.m_fxHalfWidthStep = int32_t(uint32_t(uint64_t(iGrowth / rkLine.m_fxDeltaMajor)));
+            fxAbsAEnd = rUDO_FixAdd(fxAbsA, rUDO_FixMul(fxTaper, fxAbsA));
+        }
+
+        const int32_t fxEnd = rUDO_FixAdd(rkLine.m_fxStartMajor, rkLine.m_fxDeltaMajor);
+        const int32_t fxCorner = rUDO_FixSub(rkLine.m_fxStartMajor, fxAbsA);
+        kRows.m_fxFirstRow = int32_t((uint32_t(fxCorner) + 0x7FFFu) & 0xFFFF0000u);
+        kRows.m_fxStartTriEnd =
+            int32_t((uint32_t(rUDO_FixAdd(rkLine.m_fxStartMajor, fxAbsA)) & 0xFFFF0000u) + 0x10000u);
+        kRows.m_fxMiddleEnd = int32_t(uint32_t(rUDO_FixSub(fxEnd, fxAbsAEnd)) & 0xFFFF0000u);
+        kRows.m_fxLastRow = rUDO_FixAdd(fxEnd, fxAbsAEnd);
+
+        // Back from the start point to the first corner's row, then on to the rounded row.
+        int32_t fxCentre = rUDO_FixSub(rkLine.m_fxStartMinor, rUDO_FixMul8(fxSlope, fxAbsA));
+        fxCentre = rUDO_FixAdd(fxCentre, rUDO_FixMul(fxSlope, rUDO_FixSub(kRows.m_fxFirstRow, fxCorner)));
+        // The high-quality edge filter is centred itself, except on the clipped path.
+        if ((uiFlags & rUDO_LINE_HQAA) == 0 || (uiFlags & rUDO_LINE_ONEDGE) != 0)
+            fxCentre = rUDO_FixAdd(fxCentre, 0x8000);
+        kRows.m_fxCentre = fxCentre;
+
+        pfnRaster(pkBitmap, rkStyle, kRows, rkLine, uiFlags);
+    }
+
+    // The wide-line rasters come with their own change; until then each says so once
+    // per line and draws nothing.
+#define NOT_YET "wide-line rasters are not built yet; nothing is drawn.\n"
+    static void rasterShort(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&)
+    {
+        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterShort: " NOT_YET);
+    }
+    static void rasterLongV(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&)
+    {
+        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterLongV: " NOT_YET);
+    }
+    static void rasterShortClip(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&,
+                                const unsigned int&)
+    {
+        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterShortClip: " NOT_YET);
+    }
+    static void rasterPatternV(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&)
+    {
+        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterPatternV: " NOT_YET);
+    }
+    static void rasterPatternClip(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&,
+                                  const unsigned int&)
+    {
+        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterPatternClip: " NOT_YET);
+    }
+#undef NOT_YET
+
+    // The anti-aliased (and plain) thin-line loop: one group of pixels per whole major
+    // step. All coordinates are 16.16; majorStart is the end with the smaller major
+    // coordinate, slope the minor change per major pixel (|slope| <= 1). Without clip
+    // bits nothing is tested, so the caller keeps every group inside the bounds; with
+    // any of them each pixel is tested against the bounds.
     static void ThinLineInner(rUDO_Bitmap* pkBitmap, int32_t fxMajorStart, int32_t fxMinorStart, int32_t fxSlope,
                               int32_t fxMajorLength, const Style& rkColor, unsigned int uiFlags, int32_t fxMajorMax,
                               int32_t fxMinorMax, int32_t fxMajorMin, int32_t fxMinorMin, unsigned int uiClipFlags)
@@ -297,26 +410,278 @@ public:
 #undef RUDO_THIN_LINE
     }
 
-    // Wide and tapered lines, patterned lines and round dots come with the wide-line
-    // rasteriser; until then each of these entries says so in the log and draws nothing.
-    static void WideLineClipped(rUDO_Bitmap*, const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, float, float,
-                                unsigned int, void*)
+    // A wide line the caller promises lies inside the bitmap (rUDO_NOCLIP), drawn by
+    // rasters without clip tests. The colour word is used for solid lines, the pattern
+    // record (DrawLine's) for patterned ones.
+    static void WideLineClipped(rUDO_Bitmap* pkBitmap, const rUDO_Vector2& kP1, const rUDO_Vector2& kP2,
+                                unsigned int uiColor, float fW1, float fW2, unsigned int uiFlags, void* pPattern)
     {
-        CGUITrace::LogError("rUDO_Linedraw::WideLineClipped: wide and patterned lines are not drawn yet; nothing "
-                            "is drawn.\n");
+        rUDO_WideLineSetUp_t kSetUp;
+        if (SetUpWideLine(pkBitmap, kP1, kP2, fW1, fW2, uiFlags, pPattern, false, kSetUp))
+            DrawWideLine(pkBitmap, kSetUp, uiColor, uiFlags, pPattern);
     }
-    static void WideLineOnEdge(rUDO_Bitmap*, const rUDO_Vector2&, const rUDO_Vector2&, unsigned int, float, float,
-                               unsigned int, void*)
+    // A wide line DrawLine has clipped: 0.5 off both widths, drawn by rasters that test
+    // every span against the bitmap's clip rectangle.
+    static void WideLineOnEdge(rUDO_Bitmap* pkBitmap, const rUDO_Vector2& kP1, const rUDO_Vector2& kP2,
+                               unsigned int uiColor, float fW1, float fW2, unsigned int uiFlags, void* pPattern)
     {
-        CGUITrace::LogError("rUDO_Linedraw::WideLineOnEdge: wide and patterned lines are not drawn yet; nothing "
-                            "is drawn.\n");
+        rUDO_WideLineSetUp_t kSetUp;
+        if (SetUpWideLine(pkBitmap, kP1, kP2, fW1, fW2, uiFlags, pPattern, true, kSetUp))
+            DrawWideLine(pkBitmap, kSetUp, uiColor, uiFlags, pPattern);
     }
-    static void DrawDot(rUDO_Bitmap*, float, float, float, unsigned int, unsigned int)
+
+    // The float part of both wide entries: turns the line forwards along its major axis,
+    // raises the start width to 1, and fills the octant record (with the clip rectangle
+    // for a clipped line) and the choice of renderer and raster. Setting up a reversed
+    // patterned line marks the pattern record reversed. False for a line of length
+    // 0.0001 or less, which is not drawn.
+    static bool SetUpWideLine(const rUDO_Bitmap* pkBitmap, const rUDO_Vector2& kP1, const rUDO_Vector2& kP2,
+                              float fW1, float fW2, unsigned int uiFlags, void* pPattern, bool bOnEdge,
+                              rUDO_WideLineSetUp_t& rkSetUp)
     {
-        CGUITrace::LogError("rUDO_Linedraw::DrawDot: dots and round caps are not drawn yet; nothing is drawn.\n");
+        float fStartWidth = fW1;
+        float fEndWidth = fW2;
+        if (bOnEdge)
+        {
+            fStartWidth -= 0.5f;
+            fEndWidth -= 0.5f;
+        }
+        float fWidthChange = fEndWidth - fStartWidth;
+        const float fDX = kP2.x - kP1.x;
+        const float fDY = kP2.y - kP1.y;
+        const bool bXMajor = std::fabs(fDY) < std::fabs(fDX);
+        float fMajor = bXMajor ? fDX : fDY;
+        float fMinor = bXMajor ? fDY : fDX;
+        const rUDO_Vector2* pkStart = &kP1;
+        if (fMajor < 0.0f)
+        {
+            fMajor = -fMajor;
+            fMinor = -fMinor;
+            fWidthChange = -fWidthChange;
+            pkStart = &kP2;
+            fStartWidth = fEndWidth;
+            if ((uiFlags & rUDO_LINE_PATTERN) != 0 && pPattern != nullptr)
+                static_cast<rUDO_Line_patternStyle*>(pPattern)->m_bReverse = true;
+        }
+        if (fStartWidth < 1.0f)
+            fStartWidth = 1.0f;
+        const float fTaper = fWidthChange != 0.0f ? fWidthChange / fStartWidth : 0.0f;
+        const float fLength = std::sqrt(fMinor * fMinor + fMajor * fMajor);
+        if (fLength <= 0.0001f)
+            return false;
+        const float fInverse = 1.0f / fLength;
+        const float fSlope = fMajor > 0.1f ? fMinor / fMajor : 0.0f;
+
+        octantData& rkLine = rkSetUp.m_kLine;
+        rkLine.m_fxStartMajor = rUDO_LineFix(bXMajor ? pkStart->x : pkStart->y);
+        rkLine.m_fxStartMinor = rUDO_LineFix(bXMajor ? pkStart->y : pkStart->x);
+        rkLine.m_fxDeltaMajor = rUDO_LineFix(fMajor);
+        rkLine.m_fxDeltaMinor = rUDO_LineFix(fMinor);
+        rkLine.m_fxDirMajor = rUDO_LineFix(fInverse * fMajor);
+        rkLine.m_fxDirMinor = rUDO_LineFix(fInverse * fMinor);
+        rkLine.m_fxLength = rUDO_LineFix(fLength);
+        rkLine.m_fxClipMajorMin = rkLine.m_fxClipMajorMax = rkLine.m_fxClipMinorMin = rkLine.m_fxClipMinorMax = 0;
+        const bool bSmooth = (uiFlags & (rUDO_LINE_AA | rUDO_LINE_HQAA)) != 0;
+        if (bOnEdge)
+        {
+            // The clip rectangle lies inside the bitmap, so its coordinates fit 16.16.
+            const uint32_t uiX1 = uint32_t(pkBitmap->GetClipX1()) << 16, uiX2 = uint32_t(pkBitmap->GetClipX2()) << 16;
+            const uint32_t uiY1 = uint32_t(pkBitmap->GetClipY1()) << 16, uiY2 = uint32_t(pkBitmap->GetClipY2()) << 16;
+            rkLine.m_fxClipMajorMin = int32_t(bXMajor ? uiX1 : uiY1);
+            rkLine.m_fxClipMajorMax = int32_t(bXMajor ? uiX2 : uiY2);
+            rkLine.m_fxClipMinorMin = int32_t(bXMajor ? uiY1 : uiX1);
+            // Anti-aliased rasters clip each pixel against an exclusive bound.
+            rkLine.m_fxClipMinorMax = int32_t((bXMajor ? uiY2 : uiX2) + (bSmooth ? 0x10000u : 0u));
+        }
+
+        rkSetUp.m_fxSlope = rUDO_LineFix(fSlope);
+        rkSetUp.m_fxWidth = rUDO_LineFix(fStartWidth);
+        rkSetUp.m_fxTaper = rUDO_LineFix(fTaper);
+        rkSetUp.m_bXMajor = bXMajor;
+        rkSetUp.m_uiQuality = (uiFlags & rUDO_LINE_HQAA) != 0 ? rUDO_LINE_HQAA : (uiFlags & rUDO_LINE_AA);
+        if ((uiFlags & rUDO_LINE_PATTERN) != 0)
+            rkSetUp.m_eRaster = bOnEdge ? rUDO_WIDERASTER_PATTERNCLIP : rUDO_WIDERASTER_PATTERNV;
+        else if (bOnEdge)
+            rkSetUp.m_eRaster = rUDO_WIDERASTER_SHORTCLIP;
+        else
+            // A line wider than long has no middle part to fill untested.
+            rkSetUp.m_eRaster = fStartWidth > fLength ? rUDO_WIDERASTER_SHORT : rUDO_WIDERASTER_LONGV;
+        return true;
+    }
+
+    // A filled round dot, always clipped to the clip rectangle; rUDO_LINE_AA smooths
+    // its edge and rUDO_LINE_HQAA widens it (and, with rUDO_LINE_AA from radius 6 on,
+    // softens its rim over two pixels). A dot of radius 1 or less is one pixel, or with
+    // rUDO_LINE_AA a 2 x 2 splat shared out by its position through the gamma ramp.
+    static void DrawDot(rUDO_Bitmap* pkBitmap, float fX, float fY, float fRadius, unsigned int uiColor,
+                        unsigned int uiFlags)
+    {
+        if (pkBitmap == nullptr || pkBitmap->IsClipEmpty() || pkBitmap->GetPixels() == nullptr)
+            return;
+        const Pixel kColor = Pixels::FromWord(uiColor);
+        if (fRadius <= 1.0f)
+            SmallDot(pkBitmap, fX, fY, kColor, uiFlags);
+        else
+            Disc(pkBitmap, fX, fY, fRadius, kColor, uiFlags);
     }
 
 private:
+    // Runs the driver of the chosen renderer, style and raster.
+    static void DrawWideLine(rUDO_Bitmap* pkBitmap, rUDO_WideLineSetUp_t& rkSetUp, unsigned int uiColor,
+                             unsigned int uiFlags, void* pPattern)
+    {
+        if (rkSetUp.m_uiQuality == rUDO_LINE_HQAA)
+        {
+            if (rkSetUp.m_bXMajor)
+                DrawWideLineWith<rUDO_VSpanRender_HQAA<Pixels> >(pkBitmap, rkSetUp, uiColor, uiFlags, pPattern);
+            else
+                DrawWideLineWith<rUDO_HSpanRender_HQAA<Pixels> >(pkBitmap, rkSetUp, uiColor, uiFlags, pPattern);
+        }
+        else if (rkSetUp.m_uiQuality == rUDO_LINE_AA)
+        {
+            if (rkSetUp.m_bXMajor)
+                DrawWideLineWith<rUDO_VSpanRender_AA<Pixels> >(pkBitmap, rkSetUp, uiColor, uiFlags, pPattern);
+            else
+                DrawWideLineWith<rUDO_HSpanRender_AA<Pixels> >(pkBitmap, rkSetUp, uiColor, uiFlags, pPattern);
+        }
+        else if (rkSetUp.m_bXMajor)
+            DrawWideLineWith<rUDO_VSpanRender<Pixels> >(pkBitmap, rkSetUp, uiColor, uiFlags, pPattern);
+        else
+            DrawWideLineWith<rUDO_HSpanRender<Pixels> >(pkBitmap, rkSetUp, uiColor, uiFlags, pPattern);
+    }
+    template <class Renderer>
+    static void DrawWideLineWith(rUDO_Bitmap* pkBitmap, rUDO_WideLineSetUp_t& rkSetUp, unsigned int uiColor,
+                                 unsigned int uiFlags, void* pPattern)
+    {
+        if (rkSetUp.m_eRaster == rUDO_WIDERASTER_PATTERNV || rkSetUp.m_eRaster == rUDO_WIDERASTER_PATTERNCLIP)
+        {
+            typedef rUDO_Linedraw_Octant<rUDO_Line_patternStyle*, Renderer> Octant;
+            rUDO_Line_patternStyle* const pkStyle = static_cast<rUDO_Line_patternStyle*>(pPattern);
+            Octant::WideLineInner(pkBitmap, rkSetUp.m_kLine, rkSetUp.m_fxSlope, pkStyle, rkSetUp.m_fxWidth,
+                                  rkSetUp.m_fxTaper, uiFlags,
+                                  rkSetUp.m_eRaster == rUDO_WIDERASTER_PATTERNV ? &Octant::rasterPatternV
+                                                                                : &Octant::rasterPatternClip);
+            return;
+        }
+        typedef rUDO_Linedraw_Octant<Pixel, Renderer> Octant;
+        const Pixel kColor = Pixels::FromWord(uiColor);
+        typename Octant::Raster pfnRaster = &Octant::rasterShortClip;
+        if (rkSetUp.m_eRaster == rUDO_WIDERASTER_SHORT)
+            pfnRaster = &Octant::rasterShort;
+        else if (rkSetUp.m_eRaster == rUDO_WIDERASTER_LONGV)
+            pfnRaster = &Octant::rasterLongV;
+        Octant::WideLineInner(pkBitmap, rkSetUp.m_kLine, rkSetUp.m_fxSlope, kColor, rkSetUp.m_fxWidth,
+                              rkSetUp.m_fxTaper, uiFlags, pfnRaster);
+    }
+
+    static void SmallDot(rUDO_Bitmap* pkBitmap, float fX, float fY, Pixel kColor, unsigned int uiFlags)
+    {
+        const int32_t iX = eC_SaturateToInt(fX);
+        const int32_t iY = eC_SaturateToInt(fY);
+        if (iX < pkBitmap->GetClipX1() || iY < pkBitmap->GetClipY1() || iX > pkBitmap->GetClipX2() ||
+            iY > pkBitmap->GetClipY2())
+            return;
+        Pixel* pPixel = DotPixel(pkBitmap, iX, iY);
+        if ((uiFlags & rUDO_LINE_AA) == 0)
+        {
+            Pixels::Store(pPixel, kColor);
+            return;
+        }
+        const unsigned int uiFX = (uint32_t(rUDO_LineFix(fX)) >> 8) & 255u;
+        const unsigned int uiFY = (uint32_t(rUDO_LineFix(fY)) >> 8) & 255u;
+        const unsigned char* const pubG = g_rUDO_ubGammaRamp;
+        const bool bRight = iX < pkBitmap->GetClipX2();
+        const bool bDown = iY < pkBitmap->GetClipY2();
+        if (uiFX == 0 && uiFY == 0)
+            Pixels::Cover(pPixel, kColor);
+        else if (uiFY == 0)
+        {
+            Pixels::Blend(pPixel, kColor, pubG[255 - uiFX]);
+            if (bRight)
+                Pixels::Blend(DotPixel(pkBitmap, iX + 1, iY), kColor, pubG[uiFX]);
+        }
+        else if (uiFX == 0)
+        {
+            Pixels::Blend(pPixel, kColor, pubG[255 - uiFY]);
+            if (bDown)
+                Pixels::Blend(DotPixel(pkBitmap, iX, iY + 1), kColor, pubG[uiFY]);
+        }
+        else
+        {
+            Pixels::Blend(pPixel, kColor, pubG[((255 - uiFX) * (255 - uiFY)) >> 8]);
+            if (bRight)
+                Pixels::Blend(DotPixel(pkBitmap, iX + 1, iY), kColor, pubG[(uiFX * (255 - uiFY)) >> 8]);
+            if (bRight && bDown)
+                Pixels::Blend(DotPixel(pkBitmap, iX + 1, iY + 1), kColor, pubG[(uiFX * uiFY) >> 8]);
+            if (bDown)
+                Pixels::Blend(DotPixel(pkBitmap, iX, iY + 1), kColor, pubG[(uiFY * (255 - uiFX)) >> 8]);
+        }
+    }
+
+    // The disc: v = (r'^2 - (X - x)^2 - (Y - y)^2) / 2r', a pixel's distance inside the
+    // rim (exact on it), summed by forward differences in 16.16 over the clipped box.
+    static void Disc(rUDO_Bitmap* pkBitmap, float fX, float fY, float fRadius, Pixel kColor, unsigned int uiFlags)
+    {
+        const bool bAA = (uiFlags & rUDO_LINE_AA) != 0;
+        const bool bHQ = (uiFlags & rUDO_LINE_HQAA) != 0;
+        const float fR = fRadius + ((bHQ && fRadius >= 6.0f) || (!bHQ && !bAA) ? 0.5f : 0.25f);
+        const bool bSoftRim = bAA && bHQ && fRadius >= 6.0f;
+
+        rUDO_DiscTerms_t kTerms;
+        if (!rUDO_SetUpDisc(fX, fY, fR, pkBitmap->GetClipX1(), pkBitmap->GetClipY1(), pkBitmap->GetClipX2(),
+                            pkBitmap->GetClipY2(), bSoftRim, kTerms))
+            return;
+
+        const int32_t fxD2 = kTerms.m_fxD2;
+        int32_t fxCY = kTerms.m_fxCY, fxDY = kTerms.m_fxDY;
+        for (int64_t j = 0; j < kTerms.m_iHeight; ++j)
+        {
+            Pixel* const pRow = DotPixel(pkBitmap, kTerms.m_iLeft, int32_t(kTerms.m_iTop + j));
+            int32_t fxV = rUDO_FixAdd(kTerms.m_fxCX, fxCY);
+            int32_t fxDX = kTerms.m_fxDX;
+            bool bRun = false;
+            for (int64_t i = 0; i < kTerms.m_iWidth;)
+            {
+                const bool bSolid = bAA ? fxV >= 0x10000 : fxV > 0x8000;
+                if (bSolid)
+                {
+                    // The pixels up to as far from the centre on the other side are solid
+                    // as well, so that run is written without looking.
+                    const int64_t iCount = kTerms.m_iWidth - kTerms.m_iSkipX - 3 - 2 * i;
+                    if (iCount >= 2)
+                    {
+                        for (int64_t k = 0; k < iCount; ++k)
+                            Solid(pRow + i + k, kColor, bAA);
+                        rUDO_DiscAdvance(fxV, fxDX, fxD2, iCount);
+                        i += iCount;
+                        bRun = true;
+                        continue;
+                    }
+                    Solid(pRow + i, kColor, bAA);
+                }
+                else if (bAA && fxV > 0)
+                    Pixels::Blend(pRow + i, kColor, unsigned(fxV >> 8));
+                else if (bAA && bRun)
+                    break;
+                rUDO_DiscAdvance(fxV, fxDX, fxD2, 1);
+                ++i;
+            }
+            rUDO_DiscAdvance(fxCY, fxDY, fxD2, 1);
+        }
+    }
+    static void Solid(Pixel* p, Pixel kColor, bool bAA)
+    {
+        if (bAA)
+            Pixels::Cover(p, kColor);
+        else
+            Pixels::Store(p, kColor);
+    }
+    // The caller keeps (x, y) inside the clip rectangle.
+    static Pixel* DotPixel(const rUDO_Bitmap* pkBitmap, int32_t iX, int32_t iY)
+    {
+        return reinterpret_cast<Pixel*>(pkBitmap->PixelAt(unsigned(iX), unsigned(iY), Pixels::BYTES));
+    }
+
     // The overflow margin of a quality: how far a thin loop's groups reach past the line.
     static float QualityMargin(unsigned int uiFlags)
     {

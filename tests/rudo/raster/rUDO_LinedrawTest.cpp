@@ -2,7 +2,7 @@
 // written plainly from the stepping rules; the line entry's width rules, clipping and
 // pattern phase.
 
-#include "tests/support/BitmapImage.h"
+#include "tests/support/LineImage.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PixelReference.h"
 #include "tests/support/TestBitmap.h"
@@ -24,23 +24,9 @@
 namespace
 {
 
+using namespace LineImage;
+
 // ---- Reference ----
-
-int64_t FloorDiv64(int64_t n, int64_t d)
-{
-    int64_t q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
-}
-
-int64_t Fix(float f)
-{
-    double v = std::trunc(double(f) * 65536.0);
-    if (v > 2147483647.0)
-        return 2147483647;
-    if (v < -2147483648.0)
-        return -2147483647 - 1;
-    return int64_t(v);
-}
 
 // The thin line a-b as the rules describe it: the major axis, the rounded first and
 // last steps, the group of each step and its weights, the per-pixel tests with clip bits.
@@ -380,7 +366,8 @@ TEST_F(LinedrawTest, EntryPicksTheModeOfTheReference)
     EXPECT_EQ(255, *pkWide->PixelAt(0, 1));
 }
 
-// Widths decide thin or wide; wide, patterned lines and caps log until they are drawn.
+// Widths decide thin or wide; wide and patterned lines log until their rasters are
+// drawn, the round caps of a wide line are drawn.
 TEST_F(LinedrawTest, WidthRulesAndTheWidePathPlaceholder)
 {
     rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 32, 32);
@@ -390,14 +377,19 @@ TEST_F(LinedrawTest, WidthRulesAndTheWidePathPlaceholder)
         unsigned int uiFlags;
         float fW1, fW2;
         size_t uiLogLines; // 0: thin and drawn
+        bool bDrawn;
     };
     const Case akCases[] = {
-        {0, 1.0f, 1.0f, 0},          {0, 1.5f, 1.5f, 0},          {0, 1.6f, 1.6f, 1},
-        {rUDO_LINE_AA, 1.0f, 1.0f, 0}, {rUDO_LINE_AA, 1.01f, 1.01f, 1}, {rUDO_LINE_AA, 0.3f, 0.5f, 0},
-        {rUDO_LINE_AA | rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 0.8f, 0.2f, 0},
-        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.0f, 3.0f, 1}, // 2.5 wide: the caps go
-        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.6f, 3.6f, 3}, // 3.5 wide: both caps stay
-        {rUDO_LINE_PATTERN, 1.0f, 1.0f, 0},                     // no screen pattern: refused
+        {0, 1.0f, 1.0f, 0, true},
+        {0, 1.5f, 1.5f, 0, true},
+        {0, 1.6f, 1.6f, 1, false},
+        {rUDO_LINE_AA, 1.0f, 1.0f, 0, true},
+        {rUDO_LINE_AA, 1.01f, 1.01f, 1, false},
+        {rUDO_LINE_AA, 0.3f, 0.5f, 0, true},
+        {rUDO_LINE_AA | rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 0.8f, 0.2f, 0, true},
+        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.0f, 3.0f, 1, false}, // 2.5 wide: the caps go
+        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.6f, 3.6f, 1, true},  // 3.5 wide: both caps stay
+        {rUDO_LINE_PATTERN, 1.0f, 1.0f, 0, false},                     // no screen pattern: refused
     };
     for (const Case& rk : akCases)
     {
@@ -406,9 +398,9 @@ TEST_F(LinedrawTest, WidthRulesAndTheWidePathPlaceholder)
         pk->DrawLine({5, 5}, {25, 12}, 200, rk.uiFlags, rk.fW1, rk.fW2);
         EXPECT_EQ(rk.uiLogLines, kLog.m_vLines.size()) << rk.uiFlags << " " << rk.fW1;
         const bool bDrawn = Read(pk).vPixels != std::vector<uint32_t>(32 * 32, 0);
-        EXPECT_EQ(rk.uiLogLines == 0 && (rk.uiFlags & rUDO_LINE_PATTERN) == 0, bDrawn) << rk.uiFlags;
+        EXPECT_EQ(rk.bDrawn, bDrawn) << rk.uiFlags;
         for (const std::string& rkLine : kLog.m_vLines)
-            EXPECT_EQ(0u, rkLine.find("ERROR: rUDO_Linedraw::")) << rkLine;
+            EXPECT_EQ(0u, rkLine.find("ERROR: rUDO_Linedraw_Octant::rasterShortClip: ")) << rkLine;
     }
 }
 
@@ -436,8 +428,9 @@ TEST_F(LinedrawTest, PatternPhaseOfContinuedLines)
     m_pkScreen->DrawLine({5, 5}, {5, 5}, 0, uiContinue, 1.0f, 1.0f);
     m_pkScreen->DrawLine({5, 5}, {25, 5}, 0, uiContinue | rUDO_LINE_PATTERN_FIT, 1.0f, 1.0f);
     EXPECT_FLOAT_EQ(2.0f, rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNPHASE)); // period 0
-    // The patterned lines take the wide path, which logs; the rejected one does not.
-    EXPECT_EQ(4u, kLog.m_vLines.size());
+    // The patterned lines take the wide path, whose rasters log; the rejected line and
+    // the one of length 0 reach no raster.
+    EXPECT_EQ(3u, kLog.m_vLines.size());
 
     rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERN, static_cast<void*>(nullptr));
     m_pkScreen->DrawLine({2, 2}, {12, 2}, 0, uiContinue, 1.0f, 1.0f);
