@@ -9,6 +9,8 @@
 #include "rudo/raster/rUDO_Linedraw.h"
 #include "rudo/raster/rUDO_WideRaster.h"
 #include "rudo/rUDO_Pattern.h"
+#include "rudo/rUDO_RenderState.h"
+#include "rudo/rUDO_Screen.h"
 #include "rudo/rUDO_Tables.h"
 
 #include <gtest/gtest.h>
@@ -687,6 +689,337 @@ TEST_F(WideRasterTest, ClippedRastersStayInsideTheRectangle)
             }
         }
     }
+}
+
+// ---- Through the octant driver ----
+
+// The records the driver hands its raster, caught by a raster of the same signature.
+Records g_kCaught;
+void CatchRecords(rUDO_Bitmap*, const unsigned char&, const rasterData& R, const octantData& O, const unsigned int&)
+{
+    g_kCaught = {R, O};
+}
+
+template <class Pixels>
+void DrawWide(bool bOnEdge, rUDO_Bitmap* pk, rUDO_Vector2 a, rUDO_Vector2 b, uint32_t uiColor, float fW1, float fW2,
+              unsigned int uiFlags, rUDO_Line_patternStyle* pkStyle)
+{
+    if (bOnEdge)
+        rUDO_Linedraw<Pixels>::WideLineOnEdge(pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    else
+        rUDO_Linedraw<Pixels>::WideLineClipped(pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+}
+
+void DrawWideIn(bool bOnEdge, rUDO_Bitmap* pk, rUDO_Vector2 a, rUDO_Vector2 b, uint32_t uiColor, float fW1,
+                float fW2, unsigned int uiFlags, rUDO_Line_patternStyle* pkStyle)
+{
+    switch (pk->GetType())
+    {
+    case rUDO_BITMAP_A8:
+        return DrawWide<rUDO_LinePixelA8>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    case rUDO_BITMAP_ARGB32:
+        return DrawWide<rUDO_LinePixelARGB32>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    case rUDO_BITMAP_ARGB4444:
+        return DrawWide<rUDO_LinePixelARGB4444>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    case rUDO_BITMAP_RGB565:
+        return DrawWide<rUDO_LinePixelRGB565>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    default:
+        return DrawWide<rUDO_LinePixelRGB32>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    }
+}
+
+// Wide lines in all eight directions, each drawn from either end, plain and tapered,
+// unclipped and on the edge of a clip rectangle, solid and patterned: the entries'
+// pixels are those of the reference over the records the driver made for the line.
+TEST_F(WideRasterTest, DriverLinesMatchTheReference)
+{
+    struct Line
+    {
+        float x1, y1, x2, y2, w1, w2;
+    };
+    std::vector<Line> vLines = {
+        {10, 20, 34, 24.5f, 4, 4},        {10.3f, 20.6f, 33.2f, 14.1f, 5.5f, 5.5f}, {20, 10, 24.5f, 34, 3, 6},
+        {20.4f, 10.2f, 15.7f, 33.9f, 6, 2}, {12, 12, 30, 30, 3.5f, 3.5f},         {12, 30, 30, 12, 2.5f, 4},
+        {21, 21, 23.5f, 22, 8, 8},          {22.2f, 20.8f, 21.1f, 23.3f, 7, 3},   {12, 22, 34, 22, 1.2f, 1.2f},
+        {22, 12, 22, 34, 3, 0.6f},
+    };
+    std::mt19937 kRandom(4040);
+    std::uniform_real_distribution<float> kCoord(12, 36), kWidth(1, 9);
+    for (int i = 0; i < 8; ++i)
+        vLines.push_back({kCoord(kRandom), kCoord(kRandom), kCoord(kRandom), kCoord(kRandom), kWidth(kRandom),
+                          i % 2 == 0 ? kWidth(kRandom) : 0.0f});
+    const std::vector<unsigned int> vTable = PatternTable(5);
+    for (unsigned int uiType : auiTypes)
+    {
+        rUDO_Bitmap* pk = Make(uiType, 48, 48);
+        ASSERT_NE(nullptr, pk);
+        unsigned int uiSeed = 0;
+        for (size_t i = 0; i < vLines.size(); ++i)
+            for (bool bBackwards : {false, true})
+                for (Quality eQuality : aeQualities)
+                    for (bool bOnEdge : {false, true})
+                        for (bool bPattern : {false, true})
+                        {
+                            const Line& rk = vLines[i];
+                            const float fW2 = rk.w2 == 0 ? rk.w1 : rk.w2;
+                            rUDO_Vector2 a = {rk.x1, rk.y1}, b = {rk.x2, rk.y2};
+                            float fWa = rk.w1, fWb = fW2;
+                            if (bBackwards)
+                            {
+                                std::swap(a, b);
+                                std::swap(fWa, fWb);
+                            }
+                            unsigned int uiFlags = QualityFlags(eQuality) | (bPattern ? rUDO_LINE_PATTERN : 0u);
+                            if (bOnEdge)
+                                uiFlags |= rUDO_LINE_NARROW | rUDO_LINE_HALFEXTEND | rUDO_LINE_ONEDGE;
+                            pk->SetCliprect(bOnEdge ? 14 : 0, bOnEdge ? 15 : 0, bOnEdge ? 31 : 47, bOnEdge ? 29 : 47);
+                            rUDO_Line_patternStyle kStyle = {};
+                            kStyle.m_puiColors = vTable.data();
+                            kStyle.m_fxStep = 0x1800 + int32_t(i) * 0x100;
+                            kStyle.m_fxPhase = int32_t(i * 0x2468) & 0xFFFF;
+                            kStyle.m_pkStart = &a;
+
+                            rUDO_WideLineSetUp_t kSetUp;
+                            rUDO_Line_patternStyle kScratch = kStyle;
+                            ASSERT_TRUE(rUDO_Linedraw<rUDO_LinePixelA8>::SetUpWideLine(pk, a, b, fWa, fWb, uiFlags,
+                                                                                        &kScratch, bOnEdge, kSetUp));
+                            rUDO_Linedraw_Octant<unsigned char, rUDO_HSpanRender<rUDO_LinePixelA8> >::WideLineInner(
+                                pk, kSetUp.m_kLine, kSetUp.m_fxSlope, 0, kSetUp.m_fxWidth, kSetUp.m_fxTaper, uiFlags,
+                                &CatchRecords);
+                            const Kind eKind = bPattern ? (bOnEdge ? PATTERN_CLIP : PATTERN_V)
+                                                        : bOnEdge ? SHORT_CLIP
+                                                        : kSetUp.m_eRaster == rUDO_WIDERASTER_SHORT ? SHORT : LONG;
+
+                            const uint32_t uiColor = 0xB0F05A3Cu ^ uint32_t(i * 0x01030507u);
+                            LineImage::Noise(pk, ++uiSeed);
+                            Image kExpected = LineImage::Read(pk);
+                            RefLine kRef{&kExpected, kSetUp.m_bXMajor, eQuality, uiColor};
+                            RefRaster(kRef, eKind, g_kCaught.R, g_kCaught.O, uiFlags, &kScratch);
+                            ASSERT_FALSE(kRef.bOutside) << "line " << i;
+                            DrawWideIn(bOnEdge, pk, a, b, uiColor, fWa, fWb, uiFlags, &kStyle);
+                            ASSERT_EQ(kExpected.vPixels, LineImage::Read(pk).vPixels)
+                                << "type " << uiType << " line " << i << (bBackwards ? " backwards" : "")
+                                << " quality " << eQuality << " " << apcKinds[eKind];
+                        }
+    }
+}
+
+// ---- The rules' own numbers ----
+
+// A band along the major axis (direction 1, 0) whose spans all run from s to e.
+Records Straight(double fStartMajor, double fLength, double s, double e, int iFirstRow, int iStartPartEnd,
+                 int iMiddlePartEnd, double fLastRow)
+{
+    Records k = {};
+    k.O.m_fxStartMajor = Fx(fStartMajor);
+    k.O.m_fxStartMinor = Fx((s + e) / 2);
+    k.O.m_fxDeltaMajor = Fx(fLength);
+    k.O.m_fxDirMajor = 0x10000;
+    k.O.m_fxLength = Fx(fLength);
+    k.R.m_fxFirstRow = iFirstRow * 65536;
+    k.R.m_fxStartTriEnd = iStartPartEnd * 65536;
+    k.R.m_fxMiddleEnd = iMiddlePartEnd * 65536;
+    k.R.m_fxLastRow = Fx(fLastRow);
+    k.R.m_fxCentre = Fx((s + e) / 2);
+    k.R.m_fxHalfWidth = Fx((e - s) / 2);
+    return k;
+}
+
+// One A8 column (V renderers) or row (H renderers) of a fresh black bitmap.
+std::vector<int> Pixels8(rUDO_Bitmap* pk, bool bColumn, int iAt, int iFrom, int iTo)
+{
+    std::vector<int> v;
+    for (int i = iFrom; i <= iTo; ++i)
+        v.push_back(*pk->PixelAt(bColumn ? iAt : i, bColumn ? i : iAt));
+    return v;
+}
+
+// Across a long line's middle: the high-quality edge fades over two pixels at each side
+// (93 and 255 of the filter, one pixel past the span's end), the anti-aliased edge over
+// one; 255 from the colour 255 into black gives 254 in A8.
+TEST_F(WideRasterTest, HighQualityEdgeOfALongLine)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    const Records k = Straight(4.5, 8, 10.0, 13.0 + 255.0 / 256, 4, 5, 12, 13.5);
+    struct Case
+    {
+        Quality eQuality;
+        std::vector<int> vColumn; // rows 9 to 15 of column 8
+    };
+    const Case akCases[] = {
+        {HQ, {0, 92, 254, 255, 254, 92, 0}},
+        {AA, {0, 254, 255, 255, 254, 0, 0}},
+        {PLAIN, {0, 255, 255, 255, 255, 0, 0}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        std::fill_n(static_cast<unsigned char*>(pk->GetPixels()), 24 * 24, 0);
+        Draw(LONG, true, rkCase.eQuality, pk, 255, nullptr, k.R, k.O, QualityFlags(rkCase.eQuality));
+        EXPECT_EQ(rkCase.vColumn, Pixels8(pk, true, 8, 9, 15)) << rkCase.eQuality;
+    }
+}
+
+// The short raster reaches length + 1.0 past the start cap and draws a last row on a
+// whole number; the long one ends at the end point and stops before its last row.
+TEST_F(WideRasterTest, FarCapAndLastRow)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    struct Case
+    {
+        Kind eKind;
+        Records k;
+        std::vector<int> vRow; // columns 3 to 12 of row 10
+    };
+    const Records kShort = Straight(5, 3, 10.25, 10.75, 3, 5, 8, 12);
+    const Records kLong = Straight(2, 20, 10.25, 10.75, 3, 3, 8, 10);
+    const Case akCases[] = {
+        {SHORT, kShort, {0, 0, 0, 9, 9, 9, 9, 0, 0, 0}},
+        {LONG, kShort, {0, 0, 0, 9, 9, 0, 0, 0, 0, 0}},
+        {SHORT, kLong, {9, 9, 9, 9, 9, 9, 9, 9, 0, 0}},
+        {LONG, kLong, {9, 9, 9, 9, 9, 9, 9, 0, 0, 0}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        std::fill_n(static_cast<unsigned char*>(pk->GetPixels()), 24 * 24, 0);
+        Draw(rkCase.eKind, true, PLAIN, pk, 9, nullptr, rkCase.k.R, rkCase.k.O, 0);
+        EXPECT_EQ(rkCase.vRow, Pixels8(pk, false, 10, 3, 12)) << apcKinds[rkCase.eKind];
+    }
+}
+
+// A plain clipped row is clamped to the clip columns 5 to 15 once: a start up to one
+// pixel past the last column still draws that column, judged by the distance at the
+// span's start; an end on the first column draws that column; a start before the
+// rectangle keeps its distances. Here the distance grows by 1.0 per pixel from 0 at
+// the given point.
+TEST_F(WideRasterTest, PlainClippedSpans)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 24, 8);
+    ASSERT_NE(nullptr, pk);
+    struct Case
+    {
+        double s, e, fZero;
+        std::vector<int> vColumns;
+    };
+    const Case akCases[] = {
+        {15.5, 20, 0, {15}}, {15.5, 20, 15, {15}}, {15.5, 20, 15.5, {}},    {16, 20, 0, {15}},
+        {16 + 1.0 / 65536, 20, 0, {}}, {16.5, 20, 0, {}}, {2, 5, 0, {5}}, {2.5, 9.5, 6, {7, 8, 9}},
+        {2, 4.9, 0, {}},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        Records k = {};
+        k.R.m_fxFirstRow = k.R.m_fxLastRow = 3 * 65536;
+        k.R.m_fxCentre = Fx((rkCase.s + rkCase.e) / 2);
+        k.R.m_fxHalfWidth = Fx((rkCase.e - rkCase.s) / 2);
+        k.O.m_fxStartMajor = 3 * 65536;
+        k.O.m_fxStartMinor = Fx(rkCase.fZero);
+        k.O.m_fxDirMinor = 0x10000;
+        k.O.m_fxLength = 100 * 65536;
+        SetClip(k.O, false, 0, 5, 0, 15, 7);
+        std::fill_n(static_cast<unsigned char*>(pk->GetPixels()), 24 * 8, 0);
+        Draw(SHORT_CLIP, false, PLAIN, pk, 255, nullptr, k.R, k.O, 0);
+        std::vector<int> vDrawn;
+        for (int x = 0; x < 24; ++x)
+            if (*pk->PixelAt(x, 3) != 0)
+                vDrawn.push_back(x);
+        EXPECT_EQ(rkCase.vColumns, vDrawn) << rkCase.s << " " << rkCase.e << " " << rkCase.fZero;
+    }
+}
+
+// The pattern along a straight band one pixel wide, 1/16 period per pixel: it starts at
+// the caller's first point, counted in whole rows back from the band's start; a step of
+// 0 keeps the phase's entry; a reversed line reads only the mirrored half, the phase
+// mirrored too.
+TEST_F(WideRasterTest, PatternOriginAndReversal)
+{
+    rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 24, 24);
+    ASSERT_NE(nullptr, pk);
+    std::vector<unsigned int> vMirrored(512), vHalves(512);
+    for (int i = 0; i < 256; ++i)
+    {
+        vMirrored[i] = vMirrored[511 - i] = unsigned(i);
+        vHalves[i] = 0x11;
+        vHalves[256 + i] = 0x22;
+    }
+    const Records k = Straight(5, 30, 10.25, 10.75, 6, 6, 6, 20);
+    struct Case
+    {
+        float fStart;
+        int32_t fxStep, fxPhase;
+        bool bReverse;
+        const std::vector<unsigned int>* pvTable;
+        std::function<int(int)> fnColumn; // the value of column c
+    };
+    const Case akCases[] = {
+        {5.0f, 0x1000, 0, false, &vMirrored, [](int c) { return ((c - 5) * 16) & 255; }},
+        {2.0f, 0x1000, 0, false, &vMirrored, [](int c) { return ((c - 2) * 16) & 255; }},
+        {2.5f, 0x1000, 0, false, &vMirrored, [](int c) { return ((c - 3) * 16) & 255; }},
+        {5.0f, 0x1000, 0x8000, false, &vMirrored, [](int c) { return ((c - 5) * 16 + 128) & 255; }},
+        {5.0f, 0, 0x1234, false, &vMirrored, [](int) { return 0x12; }},
+        {5.0f, 0, 0x1234, true, &vMirrored, [](int) { return 0x12; }},
+        {5.0f, 0x1000, 0x1234, false, &vHalves, [](int) { return 0x11; }},
+        {5.0f, 0x1000, 0x1234, true, &vHalves, [](int) { return 0x22; }},
+    };
+    for (const Case& rkCase : akCases)
+    {
+        const rUDO_Vector2 kStart = {rkCase.fStart, 0};
+        rUDO_Line_patternStyle kStyle = {};
+        kStyle.m_puiColors = rkCase.pvTable->data();
+        kStyle.m_fxStep = rkCase.fxStep;
+        kStyle.m_fxPhase = rkCase.fxPhase;
+        kStyle.m_bReverse = rkCase.bReverse;
+        kStyle.m_pkStart = &kStart;
+        std::fill_n(static_cast<unsigned char*>(pk->GetPixels()), 24 * 24, 0);
+        Draw(PATTERN_V, true, PLAIN, pk, 0, &kStyle, k.R, k.O, 0);
+        for (int c = 6; c <= 20; ++c)
+            EXPECT_EQ(rkCase.fnColumn(c), *pk->PixelAt(c, 10)) << "start " << rkCase.fStart << " column " << c;
+    }
+}
+
+// Random wide lines through DrawLine, crossing every edge of the clip rectangle, plain
+// and tapered down to a negative end width, solid and patterned, in every quality:
+// nothing outside the rectangle changes.
+TEST_F(WideRasterTest, WideLinesNeverWriteOutsideTheClipRectangle)
+{
+    unsigned int auiStops[] = {0xFF102030u, 0xFFF0E0D0u, 0x80FF0000u};
+    rUDO_Pattern* pkPattern = m_pkScreen->CreatePattern(auiStops, 3, nullptr);
+    ASSERT_NE(nullptr, pkPattern);
+    rUDO_RenderState& rkStates = m_pkScreen->GetRenderState();
+    rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERN, static_cast<void*>(pkPattern));
+
+    std::mt19937 kRandom(4041);
+    std::uniform_real_distribution<float> kCoord(-14.0f, 46.0f), kNear(4.0f, 28.0f), kWidth(0.2f, 14.0f);
+    const unsigned int auiFlags[] = {0, rUDO_LINE_AA, rUDO_LINE_HQAA, rUDO_LINE_AA | rUDO_LINE_HQAA};
+    for (unsigned int uiType : auiTypes)
+    {
+        rUDO_Bitmap* pk = Make(uiType, 32, 32);
+        ASSERT_NE(nullptr, pk);
+        pk->SetCliprect(3, 4, 28, 27);
+        for (int i = 0; i < 300; ++i)
+        {
+            LineImage::Noise(pk, unsigned(i));
+            const Image kBefore = LineImage::Read(pk);
+            const bool bNear = i % 2 == 0;
+            const rUDO_Vector2 a(bNear ? kNear(kRandom) : kCoord(kRandom), bNear ? kNear(kRandom) : kCoord(kRandom));
+            const rUDO_Vector2 b(kCoord(kRandom), kCoord(kRandom));
+            const float fW1 = kWidth(kRandom);
+            const float fW2 = i % 3 == 0 ? fW1 : i % 3 == 1 ? kWidth(kRandom) : 0.2f;
+            const unsigned int uiFlags = auiFlags[i % 4] | ((i / 4) % 2 == 0 ? 0u : rUDO_LINE_PATTERN);
+            pk->DrawLine(a, b, 0xFF80FF40u, uiFlags, fW1, fW2);
+            const Image kAfter = LineImage::Read(pk);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if (x < 3 || x > 28 || y < 4 || y > 27)
+                    {
+                        ASSERT_EQ(kBefore.vPixels[y * 32 + x], kAfter.vPixels[y * 32 + x])
+                            << "type " << uiType << " line " << i << " pixel " << x << "," << y;
+                    }
+        }
+    }
+    rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERN, static_cast<void*>(nullptr));
+    delete pkPattern;
 }
 
 } // namespace
