@@ -28,7 +28,6 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
     CGUITrace::LogError(eC_String("REdeDivovUVE::") + pcMethod + ": " + pcWhat + "\n");
 }
 
-const char kNoDot[] = "no dot rasteriser is installed; the dot is not drawn.";
 const char kNoPolygon[] = "no polygon rasteriser is installed; the rectangle is not drawn.";
 const char kNoPrimitive[] = "no primitive builder is installed; the shape is not drawn.";
 const char kNoStretch[] = "no stretch blit is installed; the image is not drawn.";
@@ -479,7 +478,6 @@ void REdeDivovUVE::Ellipse(const float& fX1, const float& fY1, const float& fX2,
         const unsigned int uiColor = TranslucentStrokeColor();
         m_pkRenderBitmap->DrawDot((fX1 + fX2) / 2.0f, (fY1 + fY2) / 2.0f, (fX2 - fX1) / 2.0f, uiColor,
                                   rUDO_LINE_AA | rUDO_LINE_STARTCAP);
-        ReportNotDrawn("Ellipse", kNoDot);
         return;
     }
     // A 64-segment outline primitive of the library.

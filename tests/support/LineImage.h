@@ -5,16 +5,34 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
 
-// A bitmap's pixels as plain values, one per pixel whatever the format, for the line
-// tests' references: read from and written back to a bitmap, filled with noise, and
-// blended by the reference arithmetic of the format.
+// Helpers of the line, dot and span tests: a bitmap's pixels as plain values, the
+// formats' blends from the plain pixel reference, 16.16 the slow way, and noise.
 namespace LineImage
 {
+
+inline int64_t FloorDiv64(int64_t n, int64_t d)
+{
+    int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+inline int64_t Fix(float f)
+{
+    double v = std::trunc(double(f) * 65536.0);
+    if (v > 2147483647.0)
+        return 2147483647;
+    if (v < -2147483648.0)
+        return -2147483647 - 1;
+    return int64_t(v);
+}
+
+// A bitmap's pixels as plain values, one per pixel, whatever the format.
 struct Image
 {
     unsigned int uiType;
@@ -22,6 +40,40 @@ struct Image
     std::vector<uint32_t> vPixels;
     uint32_t& At(int x, int y) { return vPixels[size_t(y) * iWidth + x]; }
 };
+
+inline uint32_t BlendRef(unsigned int uiType, uint32_t d, uint32_t c, int w)
+{
+    switch (uiType)
+    {
+    case rUDO_BITMAP_A8:
+        return uint32_t(PixelRef::Mix8(int(d), int(c & 0xFF), w));
+    case rUDO_BITMAP_ARGB32:
+        return PixelRef::ARGB32MixLinearSrcAlpha(d, c, w);
+    case rUDO_BITMAP_ARGB4444:
+        return PixelRef::ARGB4444MixLinearSrcAlpha(d, c & 0xFFFF, w);
+    case rUDO_BITMAP_RGB565:
+        return PixelRef::RGB565MixLinear(d, c & 0xFFFF, w);
+    default:
+        return PixelRef::RGB32BlendPixel(d, c, w);
+    }
+}
+
+inline uint32_t Narrowed(unsigned int uiType, uint32_t c)
+{
+    return uiType == rUDO_BITMAP_A8 ? (c & 0xFF) : rUDO_BytesPerPixel(uiType) == 2 ? (c & 0xFFFF) : c;
+}
+
+// A pixel fully covered: the formats with alpha blend at 255 so the colour's own alpha
+// takes part, the others take the colour.
+inline uint32_t CoverRef(unsigned int uiType, uint32_t d, uint32_t c)
+{
+    if (uiType == rUDO_BITMAP_ARGB32 || uiType == rUDO_BITMAP_ARGB4444)
+        return BlendRef(uiType, d, c, 255);
+    return Narrowed(uiType, c);
+}
+
+const unsigned int auiTypes[] = {rUDO_BITMAP_A8, rUDO_BITMAP_ARGB32, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_RGB565,
+                                 rUDO_BITMAP_RGB32};
 
 inline Image Read(rUDO_Bitmap* pk)
 {
@@ -56,29 +108,6 @@ inline void Noise(rUDO_Bitmap* pk, unsigned int uiSeed)
     Write(pk, k);
 }
 
-// The colour c laid on pixel d at weight w by the format's own mix.
-inline uint32_t BlendRef(unsigned int uiType, uint32_t d, uint32_t c, int w)
-{
-    switch (uiType)
-    {
-    case rUDO_BITMAP_A8:
-        return uint32_t(PixelRef::Mix8(int(d), int(c & 0xFF), w));
-    case rUDO_BITMAP_ARGB32:
-        return PixelRef::ARGB32MixLinearSrcAlpha(d, c, w);
-    case rUDO_BITMAP_ARGB4444:
-        return PixelRef::ARGB4444MixLinearSrcAlpha(d, c & 0xFFFF, w);
-    case rUDO_BITMAP_RGB565:
-        return PixelRef::RGB565MixLinear(d, c & 0xFFFF, w);
-    default:
-        return PixelRef::RGB32BlendPixel(d, c, w);
-    }
-}
-
-// The part of a colour word a pixel of the format keeps.
-inline uint32_t Narrowed(unsigned int uiType, uint32_t c)
-{
-    return uiType == rUDO_BITMAP_A8 ? (c & 0xFF) : rUDO_BytesPerPixel(uiType) == 2 ? (c & 0xFFFF) : c;
-}
 } // namespace LineImage
 
 #endif

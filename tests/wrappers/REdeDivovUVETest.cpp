@@ -290,7 +290,7 @@ TEST_F(REdeDivovUVETest, PrimitivesMapOntoOneLibraryCallEach)
           "DrawLine 0,4 to 0,0 colour FF000000 flags 10001 widths 1 0"},
          0, false},
         {"filled circle is a dot", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Ellipse(10, 10, 20, 20.9f, true); },
-         {"DrawDot 15,15.45 radius 5 colour FF804020 flags 10001"}, 1, false},
+         {"DrawDot 15,15.45 radius 5 colour FF804020 flags 10001"}, 0, false},
         {"unfilled circle is a primitive", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Ellipse(10, 10, 20, 20, false); },
          {}, 1, false},
         {"filled ellipse is a primitive", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Ellipse(10, 10, 20, 21, true); },

@@ -26,6 +26,7 @@ namespace
 {
 
 using LineImage::Image;
+using LineImage::auiTypes;
 
 enum Kind
 {
@@ -43,9 +44,6 @@ enum Quality
 };
 const char* const apcKinds[] = {"short", "long", "short clip", "pattern", "pattern clip"};
 
-const unsigned int auiTypes[] = {rUDO_BITMAP_A8, rUDO_BITMAP_ARGB32, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_RGB565,
-                                 rUDO_BITMAP_RGB32};
-
 unsigned int QualityFlags(Quality eQuality)
 {
     return eQuality == PLAIN ? 0u : eQuality == AA ? rUDO_LINE_AA : rUDO_LINE_HQAA;
@@ -53,18 +51,14 @@ unsigned int QualityFlags(Quality eQuality)
 
 // ---- Reference ----
 
-int64_t FloorDiv(int64_t n, int64_t d)
-{
-    int64_t q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
-}
+using LineImage::FloorDiv64;
 int64_t Prod(int64_t a, int64_t b)
 {
-    return FloorDiv(a * b, 65536);
+    return FloorDiv64(a * b, 65536);
 }
 int64_t Whole(int64_t v)
 {
-    return FloorDiv(v, 65536);
+    return FloorDiv64(v, 65536);
 }
 int64_t Frac(int64_t v)
 {
@@ -96,7 +90,7 @@ struct RefLine
         if (puiColors == nullptr)
             return uiColor;
         const int64_t fxPosition = fxPos + Prod(d0, fxStep) + k * fxPosStep;
-        return puiColors[FloorDiv(fxPosition, 256) & 255];
+        return puiColors[FloorDiv64(fxPosition, 256) & 255];
     }
     // w < 0 stores.
     void Put(int64_t iRow, int64_t iIndex, uint32_t uiPixelColor, int w)
