@@ -4,9 +4,8 @@
 // of its own; a trapezoid with horizontal top and bottom is exactly the quad of a
 // y-major line one pixel wide, so the lines are steep ones. A ratio follows the usual
 // output.
-#include "platform/host/HostKernel.h"
-#include "rudo/rUDO.h"
-#include "rudo/rUDO_Screen.h"
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -28,30 +27,12 @@ struct Line
 };
 
 std::vector<Line> g_vLines;
-rUDO_Screen* g_pkScreen;
-unsigned short* g_pusPeer;
-pixman_image_t* g_pkPeer;
-pixman_image_t* g_pkColor;
+BenchScreen g_kScreen;
 std::vector<pixman_trapezoid_t> g_vTraps;
 
 void SetUp()
 {
-    HostHeap_Start(64u * 1024u * 1024u);
-    rUDO* pkLibrary = rUDO::Init();
-    g_pkScreen = pkLibrary != nullptr ? pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, kWidth, kHeight, 1, nullptr, 0)
-                                      : nullptr;
-    g_pusPeer = static_cast<unsigned short*>(std::aligned_alloc(64, kWidth * kHeight * 2));
-    if (g_pkScreen == nullptr || g_pusPeer == nullptr)
-    {
-        std::fprintf(stderr, "ERROR: bench_lines: no screen\n");
-        std::exit(1);
-    }
-    g_pkScreen->Clear(0);
-    std::fill(g_pusPeer, g_pusPeer + kWidth * kHeight, 0);
-    g_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, kWidth, kHeight, reinterpret_cast<uint32_t*>(g_pusPeer),
-                                        int(kWidth * 2));
-    const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
-    g_pkColor = pixman_image_create_solid_fill(&kColor);
+    g_kScreen.Start("bench_lines", kWidth, kHeight);
 
     // Steep lines at fractional positions, well inside the screen: the fast loop.
     std::mt19937 kRandom(38);
@@ -76,12 +57,12 @@ void SetUp()
 
 void Lines(benchmark::State& state)
 {
-    const unsigned int uiColor = g_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40);
+    const unsigned int uiColor = g_kScreen.Color();
     for (auto _ : state)
     {
         for (const Line& rk : g_vLines)
-            g_pkScreen->DrawLine(rUDO_Vector2(rk.x1, rk.y1), rUDO_Vector2(rk.x2, rk.y2), uiColor,
-                                 rUDO_LINE_AA | rUDO_LINE_STARTCAP, 1.0f, 0.0f);
+            g_kScreen.m_pkScreen->DrawLine(rUDO_Vector2(rk.x1, rk.y1), rUDO_Vector2(rk.x2, rk.y2), uiColor,
+                                           rUDO_LINE_AA | rUDO_LINE_STARTCAP, 1.0f, 0.0f);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
@@ -91,30 +72,12 @@ void PixmanTrapezoids(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        pixman_composite_trapezoids(PIXMAN_OP_OVER, g_pkColor, g_pkPeer, PIXMAN_a8, 0, 0, 0, 0, int(g_vTraps.size()),
-                                    g_vTraps.data());
+        pixman_composite_trapezoids(PIXMAN_OP_OVER, g_kScreen.m_pkColor, g_kScreen.m_pkPeer, PIXMAN_a8, 0, 0, 0, 0,
+                                    int(g_vTraps.size()), g_vTraps.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
 }
-
-// Keeps the median (or the only) time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || bMedian)
-                (run.run_name.function_name == "lines/korvel" ? m_fLines : m_fPeer) = run.GetAdjustedRealTime();
-        }
-    }
-    double m_fLines = 0.0;
-    double m_fPeer = 0.0;
-};
 
 } // namespace
 
@@ -128,14 +91,11 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter kReporter;
     benchmark::RunSpecifiedBenchmarks(&kReporter);
-    if (kReporter.m_fPeer > 0.0)
+    const double fLines = kReporter.Time("lines", "korvel"), fPeer = kReporter.Time("lines", "pixman_trapezoids");
+    if (fPeer > 0.0)
         std::printf("\n%u anti-aliased RGB565 lines, one pixel wide: korvel / pixman trapezoids = %.2f\n", kLines,
-                    kReporter.m_fLines / kReporter.m_fPeer);
+                    fLines / fPeer);
     benchmark::Shutdown();
-    pixman_image_unref(g_pkColor);
-    pixman_image_unref(g_pkPeer);
-    g_pkScreen->Release();
-    rUDO::Exit();
-    std::free(g_pusPeer);
+    g_kScreen.Stop();
     return 0;
 }

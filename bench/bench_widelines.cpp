@@ -2,9 +2,8 @@
 // screen the way the GUI draws it (clipped path), next to pixman compositing the same
 // quadrilateral OVER a solid colour into r5g6b5 (pixman_composite_trapezoids, the quad
 // cut into trapezoids at its corners). A ratio follows the usual output.
-#include "platform/host/HostKernel.h"
-#include "rudo/rUDO.h"
-#include "rudo/rUDO_Screen.h"
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -26,10 +24,7 @@ const float kX1 = 350.3f, kY1 = 120.6f;
 const float kAngle = 1.2f; // from the x axis, in radians
 const float kX2 = kX1 + kLength * std::cos(kAngle), kY2 = kY1 + kLength * std::sin(kAngle);
 
-rUDO_Screen* g_pkScreen;
-unsigned short* g_pusPeer;
-pixman_image_t* g_pkPeer;
-pixman_image_t* g_pkColor;
+BenchScreen g_kScreen;
 std::vector<pixman_trapezoid_t> g_vTraps;
 
 struct Point
@@ -84,34 +79,13 @@ void MakeTrapezoids()
     }
 }
 
-void SetUp()
-{
-    HostHeap_Start(64u * 1024u * 1024u);
-    rUDO* pkLibrary = rUDO::Init();
-    g_pkScreen = pkLibrary != nullptr ? pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, kWidth, kHeight, 1, nullptr, 0)
-                                      : nullptr;
-    g_pusPeer = static_cast<unsigned short*>(std::aligned_alloc(64, kWidth * kHeight * 2));
-    if (g_pkScreen == nullptr || g_pusPeer == nullptr)
-    {
-        std::fprintf(stderr, "ERROR: bench_widelines: no screen\n");
-        std::exit(1);
-    }
-    g_pkScreen->Clear(0);
-    std::fill(g_pusPeer, g_pusPeer + kWidth * kHeight, 0);
-    g_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, kWidth, kHeight, reinterpret_cast<uint32_t*>(g_pusPeer),
-                                        int(kWidth * 2));
-    const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
-    g_pkColor = pixman_image_create_solid_fill(&kColor);
-    MakeTrapezoids();
-}
-
 void WideLine(benchmark::State& state)
 {
-    const unsigned int uiColor = g_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40);
+    const unsigned int uiColor = g_kScreen.Color();
     for (auto _ : state)
     {
-        g_pkScreen->DrawLine(rUDO_Vector2(kX1, kY1), rUDO_Vector2(kX2, kY2), uiColor, rUDO_LINE_AA, kLineWidth,
-                             kLineWidth);
+        g_kScreen.m_pkScreen->DrawLine(rUDO_Vector2(kX1, kY1), rUDO_Vector2(kX2, kY2), uiColor, rUDO_LINE_AA,
+                                       kLineWidth, kLineWidth);
         benchmark::ClobberMemory();
     }
 }
@@ -120,35 +94,18 @@ void PixmanTrapezoids(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        pixman_composite_trapezoids(PIXMAN_OP_OVER, g_pkColor, g_pkPeer, PIXMAN_a8, 0, 0, 0, 0, int(g_vTraps.size()),
-                                    g_vTraps.data());
+        pixman_composite_trapezoids(PIXMAN_OP_OVER, g_kScreen.m_pkColor, g_kScreen.m_pkPeer, PIXMAN_a8, 0, 0, 0, 0,
+                                    int(g_vTraps.size()), g_vTraps.data());
         benchmark::ClobberMemory();
     }
 }
-
-// Keeps the median (or the only) time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || bMedian)
-                (run.run_name.function_name == "wideline/korvel" ? m_fOurs : m_fPeer) = run.GetAdjustedRealTime();
-        }
-    }
-    double m_fOurs = 0.0;
-    double m_fPeer = 0.0;
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    SetUp();
+    g_kScreen.Start("bench_widelines", kWidth, kHeight);
+    MakeTrapezoids();
     benchmark::RegisterBenchmark("wideline/korvel", WideLine)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("wideline/pixman_trapezoids", PixmanTrapezoids)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
@@ -156,14 +113,11 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter kReporter;
     benchmark::RunSpecifiedBenchmarks(&kReporter);
-    if (kReporter.m_fPeer > 0.0)
+    const double fOurs = kReporter.Time("wideline", "korvel"), fPeer = kReporter.Time("wideline", "pixman_trapezoids");
+    if (fPeer > 0.0)
         std::printf("\nOne anti-aliased RGB565 line, 200 long and 6 wide: korvel / pixman trapezoids = %.2f\n",
-                    kReporter.m_fOurs / kReporter.m_fPeer);
+                    fOurs / fPeer);
     benchmark::Shutdown();
-    pixman_image_unref(g_pkColor);
-    pixman_image_unref(g_pkPeer);
-    g_pkScreen->Release();
-    rUDO::Exit();
-    std::free(g_pusPeer);
+    g_kScreen.Stop();
     return 0;
 }

@@ -264,7 +264,8 @@ void RefRaster(RefLine& rk, Kind eKind, const rasterData& R, const octantData& O
     const int64_t eStep = int64_t(R.m_fxCentreStep) + R.m_fxHalfWidthStep;
     const int64_t rowStep = O.m_fxDirMajor + Prod(sStep, O.m_fxDirMinor);
     const int64_t s0 = int64_t(R.m_fxCentre) - R.m_fxHalfWidth, e0 = int64_t(R.m_fxCentre) + R.m_fxHalfWidth;
-    const int64_t D0 = Prod(Whole(R.m_fxFirstRow) * 65536 - O.m_fxStartMajor, O.m_fxDirMajor) + Prod(s0 - O.m_fxStartMinor, O.m_fxDirMinor);
+    const int64_t D0 = Prod(Whole(R.m_fxFirstRow) * 65536 - O.m_fxStartMajor, O.m_fxDirMajor) +
+                       Prod(s0 - O.m_fxStartMinor, O.m_fxDirMinor);
     auto row = [&](int64_t n) { return int64_t(R.m_fxFirstRow) + n * 65536; };
     auto S = [&](int64_t n) { return s0 + n * sStep; };
     auto E = [&](int64_t n) { return e0 + n * eStep; };
@@ -292,7 +293,8 @@ void RefRaster(RefLine& rk, Kind eKind, const rasterData& R, const octantData& O
         const int64_t m = n;
         const int64_t endMajor = int64_t(O.m_fxStartMajor) + O.m_fxDeltaMajor;
         const int64_t endMinor = int64_t(O.m_fxStartMinor) + O.m_fxDeltaMinor;
-        const int64_t Em = Prod(Whole(row(m)) * 65536 - endMajor, -int64_t(O.m_fxDirMajor)) + Prod(S(m) - endMinor, -dm);
+        const int64_t Em =
+            Prod(Whole(row(m)) * 65536 - endMajor, -int64_t(O.m_fxDirMajor)) + Prod(S(m) - endMinor, -dm);
         for (; row(n) < R.m_fxLastRow; ++n)
         {
             const int64_t En = Em - (n - m) * rowStep;
@@ -595,7 +597,8 @@ TEST_F(WideRasterTest, ClippedRastersAgreeWithTheUnclippedOnes)
                         const bool bInsideOut = int64_t(k.R.m_fxHalfWidth) + iRows * k.R.m_fxHalfWidthStep < 0;
                         if (eQuality != PLAIN || !bInsideOut)
                         {
-                            EXPECT_EQ(vWhole, Drawn(pk, kNoise, eClip, bVertical, eQuality, uiColor, &kStyle, k, uiFlags))
+                            EXPECT_EQ(vWhole,
+                                      Drawn(pk, kNoise, eClip, bVertical, eQuality, uiColor, &kStyle, k, uiFlags))
                                 << "type " << uiType << " band " << i << " quality " << eQuality;
                         }
                         if (eQuality == HQ)
