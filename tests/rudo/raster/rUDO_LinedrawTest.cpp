@@ -100,24 +100,8 @@ void ThinLineRef(Image& rkImage, rUDO_Vector2 a, rUDO_Vector2 b, uint32_t uiColo
 
 // ---- Bitmaps ----
 
-class LinedrawTest : public ScreenFixture<rUDO_BITMAP_RGB565, 64, 64>
+class LinedrawTest : public ScreenBitmapsFixture<rUDO_BITMAP_RGB565, 64, 64>
 {
-protected:
-    void TearDown() override
-    {
-        for (rUDO_Bitmap* pk : m_vOwned)
-            pk->Release();
-        ScreenFixture::TearDown();
-    }
-    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
-    {
-        rUDO_Bitmap* pk = m_pkScreen->CreateBitmap(uiType, uiWidth, uiHeight, 0, nullptr);
-        EXPECT_NE(nullptr, pk);
-        if (pk != nullptr)
-            m_vOwned.push_back(pk);
-        return pk;
-    }
-    std::vector<rUDO_Bitmap*> m_vOwned;
 };
 
 void ThinLine(rUDO_Bitmap* pk, rUDO_Vector2 a, rUDO_Vector2 b, unsigned int uiColor, unsigned int uiFlags,

@@ -375,22 +375,31 @@ void CallFormat(Kind eKind, bool bVertical, Quality eQuality, rUDO_Bitmap* pk, u
         CallRaster<Pixels, rUDO_HSpanRender_HQAA<Pixels> >(eKind, pk, uiColor, pkStyle, R, O, uiFlags);
 }
 
-void Draw(Kind eKind, bool bVertical, Quality eQuality, rUDO_Bitmap* pk, uint32_t uiColor,
-          rUDO_Line_patternStyle* pkStyle, const rasterData& R, const octantData& O, unsigned int uiFlags)
+// Calls fn with a value of the pixel policy of the bitmap's format.
+template <class Fn>
+void WithPixels(const rUDO_Bitmap* pk, Fn fn)
 {
     switch (pk->GetType())
     {
     case rUDO_BITMAP_A8:
-        return CallFormat<rUDO_LinePixelA8>(eKind, bVertical, eQuality, pk, uiColor, pkStyle, R, O, uiFlags);
+        return fn(rUDO_LinePixelA8());
     case rUDO_BITMAP_ARGB32:
-        return CallFormat<rUDO_LinePixelARGB32>(eKind, bVertical, eQuality, pk, uiColor, pkStyle, R, O, uiFlags);
+        return fn(rUDO_LinePixelARGB32());
     case rUDO_BITMAP_ARGB4444:
-        return CallFormat<rUDO_LinePixelARGB4444>(eKind, bVertical, eQuality, pk, uiColor, pkStyle, R, O, uiFlags);
+        return fn(rUDO_LinePixelARGB4444());
     case rUDO_BITMAP_RGB565:
-        return CallFormat<rUDO_LinePixelRGB565>(eKind, bVertical, eQuality, pk, uiColor, pkStyle, R, O, uiFlags);
+        return fn(rUDO_LinePixelRGB565());
     default:
-        return CallFormat<rUDO_LinePixelRGB32>(eKind, bVertical, eQuality, pk, uiColor, pkStyle, R, O, uiFlags);
+        return fn(rUDO_LinePixelRGB32());
     }
+}
+
+void Draw(Kind eKind, bool bVertical, Quality eQuality, rUDO_Bitmap* pk, uint32_t uiColor,
+          rUDO_Line_patternStyle* pkStyle, const rasterData& R, const octantData& O, unsigned int uiFlags)
+{
+    WithPixels(pk, [&](auto kPixels) {
+        CallFormat<decltype(kPixels)>(eKind, bVertical, eQuality, pk, uiColor, pkStyle, R, O, uiFlags);
+    });
 }
 
 // ---- Records ----
@@ -458,24 +467,8 @@ std::vector<unsigned int> PatternTable(unsigned int uiSeed)
     return v;
 }
 
-class WideRasterTest : public ScreenFixture<rUDO_BITMAP_RGB565, 64, 64>
+class WideRasterTest : public ScreenBitmapsFixture<rUDO_BITMAP_RGB565, 64, 64>
 {
-protected:
-    void TearDown() override
-    {
-        for (rUDO_Bitmap* pk : m_vOwned)
-            pk->Release();
-        ScreenFixture::TearDown();
-    }
-    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
-    {
-        rUDO_Bitmap* pk = m_pkScreen->CreateBitmap(uiType, uiWidth, uiHeight, 0, nullptr);
-        EXPECT_NE(nullptr, pk);
-        if (pk != nullptr)
-            m_vOwned.push_back(pk);
-        return pk;
-    }
-    std::vector<rUDO_Bitmap*> m_vOwned;
 };
 
 const Quality aeQualities[] = {PLAIN, AA, HQ};
@@ -697,32 +690,18 @@ void CatchRecords(rUDO_Bitmap*, const unsigned char&, const rasterData& R, const
     g_kCaught = {R, O};
 }
 
-template <class Pixels>
-void DrawWide(bool bOnEdge, rUDO_Bitmap* pk, rUDO_Vector2 a, rUDO_Vector2 b, uint32_t uiColor, float fW1, float fW2,
-              unsigned int uiFlags, rUDO_Line_patternStyle* pkStyle)
-{
-    if (bOnEdge)
-        rUDO_Linedraw<Pixels>::WideLineOnEdge(pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-    else
-        rUDO_Linedraw<Pixels>::WideLineClipped(pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-}
-
+// A wide line through the entry of the bitmap's format: the clipped one or the one on
+// the edge of the clip rectangle.
 void DrawWideIn(bool bOnEdge, rUDO_Bitmap* pk, rUDO_Vector2 a, rUDO_Vector2 b, uint32_t uiColor, float fW1,
                 float fW2, unsigned int uiFlags, rUDO_Line_patternStyle* pkStyle)
 {
-    switch (pk->GetType())
-    {
-    case rUDO_BITMAP_A8:
-        return DrawWide<rUDO_LinePixelA8>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-    case rUDO_BITMAP_ARGB32:
-        return DrawWide<rUDO_LinePixelARGB32>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-    case rUDO_BITMAP_ARGB4444:
-        return DrawWide<rUDO_LinePixelARGB4444>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-    case rUDO_BITMAP_RGB565:
-        return DrawWide<rUDO_LinePixelRGB565>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-    default:
-        return DrawWide<rUDO_LinePixelRGB32>(bOnEdge, pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
-    }
+    WithPixels(pk, [&](auto kPixels) {
+        typedef rUDO_Linedraw<decltype(kPixels)> Lines;
+        if (bOnEdge)
+            Lines::WideLineOnEdge(pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+        else
+            Lines::WideLineClipped(pk, a, b, uiColor, fW1, fW2, uiFlags, pkStyle);
+    });
 }
 
 // Wide lines in all eight directions, each drawn from either end, plain and tapered,
