@@ -13,7 +13,8 @@
 // pitch apart), the H forms y-major lines (side by side in one row). Pixels is a pixel
 // policy of rUDO_LinePixels.h. A thin line writes one group per major step: the pixel
 // the minor coordinate rounds to (plain), the two pixels around it (AA) or four pixels
-// weighted by the line filter (HQAA).
+// weighted by the line filter (HQAA). A wide line writes one span per row, cut by none,
+// one or two of its cap lines (RenderSpan, RenderSpan1Edge, RenderSpan2Edge).
 
 // Weights of the wide-line spans. Along a span d is a pixel's signed 16.16 distance
 // from a cap line of the line, positive on the line's side. Both return -1 for a pixel

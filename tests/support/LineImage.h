@@ -79,6 +79,7 @@ inline Image Read(rUDO_Bitmap* pk)
 {
     Image k{pk->GetType(), int(pk->GetWidth()), int(pk->GetHeight()), {}};
     const unsigned int uiBytes = rUDO_BytesPerPixel(k.uiType);
+    k.vPixels.reserve(size_t(k.iWidth) * size_t(k.iHeight));
     for (int y = 0; y < k.iHeight; ++y)
         for (int x = 0; x < k.iWidth; ++x)
         {
@@ -106,6 +107,16 @@ inline void Noise(rUDO_Bitmap* pk, unsigned int uiSeed)
     for (uint32_t& v : k.vPixels)
         v = uiBytes == 4 ? uint32_t(kRandom()) : uint32_t(kRandom()) & (uiBytes == 2 ? 0xFFFFu : 0xFFu);
     Write(pk, k);
+}
+
+// True when the two images agree on every pixel outside the inclusive rectangle.
+inline bool SameOutside(const Image& a, const Image& b, int x1, int y1, int x2, int y2)
+{
+    for (int y = 0; y < a.iHeight; ++y)
+        for (int x = 0; x < a.iWidth; ++x)
+            if ((x < x1 || x > x2 || y < y1 || y > y2) && a.vPixels[size_t(y) * a.iWidth + x] != b.vPixels[size_t(y) * a.iWidth + x])
+                return false;
+    return true;
 }
 
 } // namespace LineImage

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -152,24 +153,29 @@ protected:
         {
             TestBitmap kBitmap(uiType, SIZE, SIZE, rUDO_BytesPerPixel(uiType));
             kBitmap.SetCliprect(c.x1, c.y1, c.x2, c.y2);
-            Noise(&kBitmap, 11);
-            const Image kBefore = Read(&kBitmap);
-            const Image kExpected = Apply(kBefore, rkWeights, COLOR, (uiFlags & rUDO_LINE_AA) != 0);
+            const Image& rkBefore = NoiseImage(&kBitmap);
+            const Image kExpected = Apply(rkBefore, rkWeights, COLOR, (uiFlags & rUDO_LINE_AA) != 0);
             Draw(&kBitmap, x, y, fRadius, uiFlags);
             const Image kAfter = Read(&kBitmap);
             EXPECT_TRUE(kExpected.vPixels == kAfter.vPixels)
                 << pcWhat << ": type " << uiType << " at " << x << "," << y << " radius " << fRadius << " flags "
                 << std::hex << uiFlags;
-            for (int Y = 0; Y < SIZE; ++Y)
-                for (int X = 0; X < SIZE; ++X)
-                {
-                    const bool bOutside = X < c.x1 || X > c.x2 || Y < c.y1 || Y > c.y2;
-                    ASSERT_TRUE(!bOutside ||
-                                kBefore.vPixels[size_t(Y) * SIZE + X] == kAfter.vPixels[size_t(Y) * SIZE + X])
-                        << "written outside the clip rectangle at " << X << "," << Y;
-                }
+            EXPECT_TRUE(SameOutside(rkBefore, kAfter, c.x1, c.y1, c.x2, c.y2)) << "written outside the clip rectangle";
         }
     }
+    // Puts the same noise of its format into the bitmap each time and returns it.
+    const Image& NoiseImage(rUDO_Bitmap* pk)
+    {
+        auto kFound = m_kNoise.find(pk->GetType());
+        if (kFound == m_kNoise.end())
+        {
+            Noise(pk, 11);
+            kFound = m_kNoise.emplace(pk->GetType(), Read(pk)).first;
+        }
+        Write(pk, kFound->second);
+        return kFound->second;
+    }
+    std::map<unsigned int, Image> m_kNoise;
     static void Draw(rUDO_Bitmap* pk, float x, float y, float fRadius, unsigned int uiFlags)
     {
         switch (pk->GetType())
@@ -319,6 +325,32 @@ TEST_F(DotTest, BitmapsDrawTheirDots)
         pk->Release();
     }
     pkScreen->Release();
+}
+
+// Centres and radii far outside any bitmap, infinite or not numbers draw at most inside
+// the clip rectangle, and quickly.
+TEST_F(DotTest, HostileValuesStayInsideTheClipRectangle)
+{
+    const float fInf = std::numeric_limits<float>::infinity(), fNaN = std::nanf("");
+    const struct
+    {
+        float x, y, fRadius;
+    } akCases[] = {
+        {fNaN, 10, 3},   {10, fNaN, 0.5f},  {10, 10, fNaN},   {fInf, -fInf, 2},  {10, 10, fInf},
+        {10, 10, -fInf}, {10, 10, 1e30f},   {-1e30f, 10, 1e30f}, {3e9f, -3e9f, 5}, {-2e9f, 12, 2.1e9f},
+    };
+    const Clip kClip = {4, 5, 20, 21};
+    for (unsigned int uiType : auiTypes)
+        for (const auto& rk : akCases)
+            for (unsigned int uiFlags : {0u, rUDO_LINE_AA, rUDO_LINE_AA | rUDO_LINE_HQAA})
+            {
+                TestBitmap kBitmap(uiType, SIZE, SIZE, rUDO_BytesPerPixel(uiType));
+                kBitmap.SetCliprect(kClip.x1, kClip.y1, kClip.x2, kClip.y2);
+                const Image& rkBefore = NoiseImage(&kBitmap);
+                Draw(&kBitmap, rk.x, rk.y, rk.fRadius, uiFlags);
+                EXPECT_TRUE(SameOutside(rkBefore, Read(&kBitmap), kClip.x1, kClip.y1, kClip.x2, kClip.y2))
+                    << rk.x << "," << rk.y << " radius " << rk.fRadius;
+            }
 }
 
 } // namespace

@@ -189,8 +189,14 @@ protected:
             for (bool bVertical : {false, true})
             {
                 TestBitmap kBitmap(uiType, SIZE, SIZE, rUDO_BytesPerPixel(uiType));
-                Noise(&kBitmap, 7);
-                Image kExpected = Read(&kBitmap);
+                auto kFound = m_kNoise.find(uiType);
+                if (kFound == m_kNoise.end())
+                {
+                    Noise(&kBitmap, 7);
+                    kFound = m_kNoise.emplace(uiType, Read(&kBitmap)).first;
+                }
+                Write(&kBitmap, kFound->second);
+                Image kExpected = kFound->second;
                 const int64_t iRow = FloorDiv64(k.fxRow, ONE);
                 for (const auto& rkPixel : rkWeights)
                 {
@@ -205,6 +211,7 @@ protected:
             }
     }
     RudoLibraryGuard m_kLibrary; // fills the filter table
+    std::map<unsigned int, Image> m_kNoise; // the same noise of each format for every span
 };
 
 int32_t Px(double d)
