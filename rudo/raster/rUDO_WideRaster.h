@@ -97,6 +97,7 @@ struct rUDO_WideRaster
     {
         const int32_t fxFirst = Axis::FirstDistance(fxSpanStart, fxDistance, fxStep, fxStartOffset);
         const int64_t iAll = int64_t(1) << 40;
+        // The plain renderers are those that write one pixel per thin-line group.
         TwoEdgeSpan(Renderer::TAPS != 1, pkBitmap, fxRow, fxSpanStart, fxSpanEnd, fxFirst, fxStep, fxExtent, -iAll,
                     iAll, PatternSource(pkStyle));
     }
