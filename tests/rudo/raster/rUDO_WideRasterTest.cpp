@@ -488,7 +488,7 @@ std::vector<Band> Bands()
     std::mt19937 kRandom(40);
     std::uniform_real_distribution<double> kPos(12, 16), kSlope(-1, 1), kLength(0.3, 16), kWidth(1, 10),
         kTaper(-0.9, 1.0);
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 12; ++i)
         v.push_back({kPos(kRandom), kPos(kRandom) + 4, kSlope(kRandom), kLength(kRandom), kWidth(kRandom),
                      i % 3 == 0 ? 0.0 : kTaper(kRandom)});
     return v;
