@@ -4,10 +4,8 @@
 // of its own; a trapezoid with horizontal top and bottom is exactly the quad of a
 // y-major line one pixel wide, so the lines are steep ones. A ratio follows the usual
 // output.
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
-#include "platform/host/HostKernel.h"
-#include "rudo/rUDO.h"
-#include "rudo/rUDO_Screen.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -29,19 +27,12 @@ struct Line
 };
 
 std::vector<Line> g_vLines;
-rUDO_Screen* g_pkScreen;
-unsigned short* g_pusPeer;
-pixman_image_t* g_pkPeer;
-pixman_image_t* g_pkColor;
+BenchScreen g_kScreen;
 std::vector<pixman_trapezoid_t> g_vTraps;
 
 void SetUp()
 {
-    const BenchScreenPair kPair = BenchRGB565Pair(kWidth, kHeight, "bench_lines");
-    g_pkScreen = kPair.m_pkScreen;
-    g_pusPeer = kPair.m_pusPeer;
-    g_pkPeer = kPair.m_pkPeer;
-    g_pkColor = kPair.m_pkColor;
+    g_kScreen.Start("bench_lines", kWidth, kHeight);
 
     // Steep lines at fractional positions, well inside the screen: the fast loop.
     std::mt19937 kRandom(38);
@@ -66,12 +57,12 @@ void SetUp()
 
 void Lines(benchmark::State& state)
 {
-    const unsigned int uiColor = g_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40);
+    const unsigned int uiColor = g_kScreen.Color();
     for (auto _ : state)
     {
         for (const Line& rk : g_vLines)
-            g_pkScreen->DrawLine(rUDO_Vector2(rk.x1, rk.y1), rUDO_Vector2(rk.x2, rk.y2), uiColor,
-                                 rUDO_LINE_AA | rUDO_LINE_STARTCAP, 1.0f, 0.0f);
+            g_kScreen.m_pkScreen->DrawLine(rUDO_Vector2(rk.x1, rk.y1), rUDO_Vector2(rk.x2, rk.y2), uiColor,
+                                           rUDO_LINE_AA | rUDO_LINE_STARTCAP, 1.0f, 0.0f);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
@@ -81,8 +72,8 @@ void PixmanTrapezoids(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        pixman_composite_trapezoids(PIXMAN_OP_OVER, g_pkColor, g_pkPeer, PIXMAN_a8, 0, 0, 0, 0, int(g_vTraps.size()),
-                                    g_vTraps.data());
+        pixman_composite_trapezoids(PIXMAN_OP_OVER, g_kScreen.m_pkColor, g_kScreen.m_pkPeer, PIXMAN_a8, 0, 0, 0, 0,
+                                    int(g_vTraps.size()), g_vTraps.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kLines);
@@ -105,10 +96,6 @@ int main(int argc, char** argv)
         std::printf("\n%u anti-aliased RGB565 lines, one pixel wide: korvel / pixman trapezoids = %.2f\n", kLines,
                     fLines / fPeer);
     benchmark::Shutdown();
-    pixman_image_unref(g_pkColor);
-    pixman_image_unref(g_pkPeer);
-    g_pkScreen->Release();
-    rUDO::Exit();
-    std::free(g_pusPeer);
+    g_kScreen.Stop();
     return 0;
 }

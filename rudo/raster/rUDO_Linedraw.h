@@ -5,6 +5,7 @@
 #include "rudo/raster/rUDO_LinePixels.h"
 #include "rudo/raster/rUDO_SpanRender.h"
 #include "rudo/raster/rUDO_WideLine.h"
+#include "rudo/raster/rUDO_WideRaster.h"
 #include "rudo/rUDO_ArithShift.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Clipper.h"
@@ -42,17 +43,11 @@ struct rUDO_Line_patternStyle
     const rUDO_Vector2* m_pkStart;         // the caller's unclipped start point
 };
 
-// 16.16 of a float: truncation toward zero, saturating.
-inline int32_t rUDO_LineFix(float fValue)
-{
-    return eC_SaturateToInt(static_cast<double>(fValue) * 65536.0);
-}
-
 // The line code of one span renderer and one style (a colour word of the destination,
 // or rUDO_Line_patternStyle* for a patterned line): the thin-line loop and the wide-line
 // driver with its rasters.
 template <class Style, class Renderer>
-struct rUDO_Linedraw_Octant
+struct rUDO_Linedraw_Octant : rUDO_WideRaster<Style, Renderer>
 {
     typedef typename Renderer::Pixels Pixels;
 
@@ -137,32 +132,8 @@ struct rUDO_Linedraw_Octant
         pfnRaster(pkBitmap, rkStyle, kRows, rkLine, uiFlags);
     }
 
-    // The wide-line rasters come with their own change; until then each says so once
-    // per line and draws nothing.
-#define NOT_YET "wide-line rasters are not built yet; nothing is drawn.\n"
-    static void rasterShort(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&)
-    {
-        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterShort: " NOT_YET);
-    }
-    static void rasterLongV(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&)
-    {
-        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterLongV: " NOT_YET);
-    }
-    static void rasterShortClip(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&,
-                                const unsigned int&)
-    {
-        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterShortClip: " NOT_YET);
-    }
-    static void rasterPatternV(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&, const unsigned int&)
-    {
-        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterPatternV: " NOT_YET);
-    }
-    static void rasterPatternClip(rUDO_Bitmap*, const Style&, const rasterData&, const octantData&,
-                                  const unsigned int&)
-    {
-        CGUITrace::LogError("rUDO_Linedraw_Octant::rasterPatternClip: " NOT_YET);
-    }
-#undef NOT_YET
+    // The rasters WideLineInner runs (rasterShort, rasterLongV, rasterShortClip,
+    // rasterPatternV, rasterPatternClip) are those of the base.
 
     // The anti-aliased (and plain) thin-line loop: one group of pixels per whole major
     // step. All coordinates are 16.16; majorStart is the end with the smaller major

@@ -68,6 +68,17 @@ struct rUDO_SpanAxis
     // index, the caller keeping the written pixels inside. The cut forms also track a cap
     // line's distance, taken at the first pixel from the distance at the span's exact
     // start (moved back by startOffset for a span whose start a clip moved forward).
+    // The distance at the span's first pixel from the distance at its exact start, and
+    // the distance i pixels further on (wrapping like the target's 32-bit arithmetic).
+    static int32_t FirstDistance(int32_t fxSpanStart, int32_t fxDistance, int32_t fxStep, int32_t fxStartOffset)
+    {
+        const int32_t fxBack = rUDO_FixAdd(int32_t(uint32_t(fxSpanStart) & 0xFFFFu), fxStartOffset);
+        return rUDO_FixSub(fxDistance, rUDO_FixMul(fxBack, fxStep));
+    }
+    static int32_t DistanceAt(int32_t fxFirst, int32_t fxStep, int64_t i)
+    {
+        return int32_t(uint32_t(fxFirst) + uint32_t(fxStep) * uint32_t(uint64_t(i)));
+    }
     struct Cursor
     {
         unsigned char* m_pubPixel;
@@ -80,17 +91,18 @@ struct rUDO_SpanAxis
                   Address(pkBitmap, rUDO_ASR(fxRow, 16), rUDO_ASR(fxSpanStart, 16)))),
               m_iStep(GroupStep(pkBitmap)),
               m_iLast(int64_t(rUDO_ASR(fxSpanEnd, 16)) - rUDO_ASR(fxSpanStart, 16)),
-              m_fxFirst(rUDO_FixSub(fxDistance,
-                                    rUDO_FixMul(rUDO_FixAdd(int32_t(uint32_t(fxSpanStart) & 0xFFFFu), fxStartOffset),
-                                                fxDistanceStep))),
+              m_fxFirst(FirstDistance(fxSpanStart, fxDistance, fxDistanceStep, fxStartOffset)),
               m_fxDistanceStep(fxDistanceStep)
         {
         }
-        Pixel* At(int64_t i) const { return reinterpret_cast<Pixel*>(m_pubPixel + i * m_iStep); }
-        int32_t Distance(int64_t i) const
+        // From pixel index iFirst on, for walks that track their distances themselves.
+        Cursor(const rUDO_Bitmap* pkBitmap, int32_t fxRow, int32_t iFirst)
+            : m_pubPixel(reinterpret_cast<unsigned char*>(Address(pkBitmap, rUDO_ASR(fxRow, 16), iFirst))),
+              m_iStep(GroupStep(pkBitmap)), m_iLast(0), m_fxFirst(0), m_fxDistanceStep(0)
         {
-            return int32_t(uint32_t(m_fxFirst) + uint32_t(m_fxDistanceStep) * uint32_t(uint64_t(i)));
         }
+        Pixel* At(int64_t i) const { return reinterpret_cast<Pixel*>(m_pubPixel + i * m_iStep); }
+        int32_t Distance(int64_t i) const { return DistanceAt(m_fxFirst, m_fxDistanceStep, i); }
     };
     static int Frac8(int32_t fx) { return int((uint32_t(fx) >> 8) & 255u); }
 };

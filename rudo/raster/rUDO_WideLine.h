@@ -3,6 +3,8 @@
 
 #include "rudo/rUDO_ArithShift.h"
 
+#include "comps/eC/code/eC_Saturate.h"
+
 #include <cstdint>
 
 // The two records a wide line passes from its set-up to its raster, and the 16.16
@@ -68,6 +70,12 @@ struct rUDO_WideLineSetUp_t
     unsigned int m_uiQuality; // 0, rUDO_LINE_AA or rUDO_LINE_HQAA
     rUDO_WideRaster_t m_eRaster;
 };
+
+// 16.16 of a float: truncation toward zero, saturating.
+inline int32_t rUDO_LineFix(float fValue)
+{
+    return eC_SaturateToInt(static_cast<double>(fValue) * 65536.0);
+}
 
 // The product of two 16.16 values: the 64-bit product shifted right by 16 (toward minus
 // infinity), of which the low 32 bits are kept.

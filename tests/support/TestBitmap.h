@@ -45,6 +45,29 @@ protected:
     rUDO_Screen* m_pkScreen = nullptr;
 };
 
+// A screen fixture that also makes bitmaps of any type and size on the screen, each
+// released when the test ends.
+template <unsigned int TYPE, unsigned int WIDTH, unsigned int HEIGHT>
+class ScreenBitmapsFixture : public ScreenFixture<TYPE, WIDTH, HEIGHT>
+{
+protected:
+    void TearDown() override
+    {
+        for (rUDO_Bitmap* pk : m_vOwned)
+            pk->Release();
+        ScreenFixture<TYPE, WIDTH, HEIGHT>::TearDown();
+    }
+    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
+    {
+        rUDO_Bitmap* pk = this->m_pkScreen->CreateBitmap(uiType, uiWidth, uiHeight, 0, nullptr);
+        EXPECT_NE(nullptr, pk);
+        if (pk != nullptr)
+            m_vOwned.push_back(pk);
+        return pk;
+    }
+    std::vector<rUDO_Bitmap*> m_vOwned;
+};
+
 // A bitmap of any type ID over its own zeroed memory, without a screen, that draws
 // nothing itself: for tests of what the base class does on its own (clipping, view,
 // the renderer registry), apart from any pixel format's behaviour.

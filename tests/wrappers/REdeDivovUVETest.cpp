@@ -253,6 +253,34 @@ TEST_F(REdeDivovUVETest, TranslucentRectanglesAndEllipsesReachTheFrame)
     EXPECT_EQ(0, m_kBuffer0[1 * WIDTH + 27]);
 }
 
+// An outline three pixels wide reaches the frame: its sides are drawn in the colour
+// across their width, the inside and outside stay as they were, and nothing is logged.
+TEST_F(REdeDivovUVETest, WideOutlinesReachTheFrame)
+{
+    Make(false);
+    m_pkGfx->m_fnScene = [](TestWrap& g) {
+        g.SetCliprect(CGUIRect(0, 0, WIDTH, HEIGHT));
+        g.SetForegroundColor(0xFFFF0000u);
+        g.SetLineWidth(3.0f);
+        g.Rect(8, 6, 31, 23);
+    };
+    m_pkGfx->InvalidateRect(CGUIRect(0, 0, WIDTH, HEIGHT));
+    testing::internal::CaptureStdout();
+    m_pkGfx->RedrawGUI();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    // Sides at x 8 and 30, y 6 and 22, drawn 2.5 pixels wide: red on the side, three
+    // quarters red on either neighbour, nothing further out or inside.
+    const uint16_t ausAcross[] = {0, 0xB800, 0xF800, 0xB800, 0};
+    for (int i = -2; i <= 2; ++i)
+    {
+        EXPECT_EQ(ausAcross[i + 2], m_kBuffer0[(6 + i) * WIDTH + 20]) << i;
+        EXPECT_EQ(ausAcross[i + 2], m_kBuffer0[(22 + i) * WIDTH + 20]) << i;
+        EXPECT_EQ(ausAcross[i + 2], m_kBuffer0[14 * WIDTH + 8 + i]) << i;
+        EXPECT_EQ(ausAcross[i + 2], m_kBuffer0[14 * WIDTH + 30 + i]) << i;
+    }
+    EXPECT_EQ(0, m_kBuffer0[14 * WIDTH + 20]);
+}
+
 TEST_F(REdeDivovUVETest, PrimitivesMapOntoOneLibraryCallEach)
 {
     const struct

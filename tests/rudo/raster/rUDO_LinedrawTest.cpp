@@ -100,24 +100,8 @@ void ThinLineRef(Image& rkImage, rUDO_Vector2 a, rUDO_Vector2 b, uint32_t uiColo
 
 // ---- Bitmaps ----
 
-class LinedrawTest : public ScreenFixture<rUDO_BITMAP_RGB565, 64, 64>
+class LinedrawTest : public ScreenBitmapsFixture<rUDO_BITMAP_RGB565, 64, 64>
 {
-protected:
-    void TearDown() override
-    {
-        for (rUDO_Bitmap* pk : m_vOwned)
-            pk->Release();
-        ScreenFixture::TearDown();
-    }
-    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
-    {
-        rUDO_Bitmap* pk = m_pkScreen->CreateBitmap(uiType, uiWidth, uiHeight, 0, nullptr);
-        EXPECT_NE(nullptr, pk);
-        if (pk != nullptr)
-            m_vOwned.push_back(pk);
-        return pk;
-    }
-    std::vector<rUDO_Bitmap*> m_vOwned;
 };
 
 void ThinLine(rUDO_Bitmap* pk, rUDO_Vector2 a, rUDO_Vector2 b, unsigned int uiColor, unsigned int uiFlags,
@@ -366,9 +350,8 @@ TEST_F(LinedrawTest, EntryPicksTheModeOfTheReference)
     EXPECT_EQ(255, *pkWide->PixelAt(0, 1));
 }
 
-// Widths decide thin or wide; wide and patterned lines log until their rasters are
-// drawn, the round caps of a wide line are drawn.
-TEST_F(LinedrawTest, WidthRulesAndTheWidePathPlaceholder)
+// Widths decide thin or wide; thin, wide and capped lines are drawn without a word.
+TEST_F(LinedrawTest, WidthRulesAndTheWidePath)
 {
     rUDO_Bitmap* pk = Make(rUDO_BITMAP_A8, 32, 32);
     ASSERT_NE(nullptr, pk);
@@ -376,31 +359,28 @@ TEST_F(LinedrawTest, WidthRulesAndTheWidePathPlaceholder)
     {
         unsigned int uiFlags;
         float fW1, fW2;
-        size_t uiLogLines; // 0: thin and drawn
         bool bDrawn;
     };
     const Case akCases[] = {
-        {0, 1.0f, 1.0f, 0, true},
-        {0, 1.5f, 1.5f, 0, true},
-        {0, 1.6f, 1.6f, 1, false},
-        {rUDO_LINE_AA, 1.0f, 1.0f, 0, true},
-        {rUDO_LINE_AA, 1.01f, 1.01f, 1, false},
-        {rUDO_LINE_AA, 0.3f, 0.5f, 0, true},
-        {rUDO_LINE_AA | rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 0.8f, 0.2f, 0, true},
-        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.0f, 3.0f, 1, false}, // 2.5 wide: the caps go
-        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.6f, 3.6f, 1, true},  // 3.5 wide: both caps stay
-        {rUDO_LINE_PATTERN, 1.0f, 1.0f, 0, false},                     // no screen pattern: refused
+        {0, 1.0f, 1.0f, true},
+        {0, 1.5f, 1.5f, true},
+        {0, 1.6f, 1.6f, true},
+        {rUDO_LINE_AA, 1.0f, 1.0f, true},
+        {rUDO_LINE_AA, 1.01f, 1.01f, true},
+        {rUDO_LINE_AA, 0.3f, 0.5f, true},
+        {rUDO_LINE_AA | rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 0.8f, 0.2f, true},
+        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.0f, 3.0f, true}, // 2.5 wide: the caps go
+        {rUDO_LINE_STARTCAP | rUDO_LINE_ENDCAP, 3.6f, 3.6f, true}, // 3.5 wide: both caps stay
+        {rUDO_LINE_PATTERN, 1.0f, 1.0f, false},                     // no screen pattern: refused
     };
     for (const Case& rk : akCases)
     {
         std::memset(pk->GetPixels(), 0, 32 * 32);
         LogLines kLog;
         pk->DrawLine({5, 5}, {25, 12}, 200, rk.uiFlags, rk.fW1, rk.fW2);
-        EXPECT_EQ(rk.uiLogLines, kLog.m_vLines.size()) << rk.uiFlags << " " << rk.fW1;
+        EXPECT_TRUE(kLog.m_vLines.empty()) << rk.uiFlags << " " << rk.fW1;
         const bool bDrawn = Read(pk).vPixels != std::vector<uint32_t>(32 * 32, 0);
         EXPECT_EQ(rk.bDrawn, bDrawn) << rk.uiFlags;
-        for (const std::string& rkLine : kLog.m_vLines)
-            EXPECT_EQ(0u, rkLine.find("ERROR: rUDO_Linedraw_Octant::rasterShortClip: ")) << rkLine;
     }
 }
 
@@ -428,9 +408,7 @@ TEST_F(LinedrawTest, PatternPhaseOfContinuedLines)
     m_pkScreen->DrawLine({5, 5}, {5, 5}, 0, uiContinue, 1.0f, 1.0f);
     m_pkScreen->DrawLine({5, 5}, {25, 5}, 0, uiContinue | rUDO_LINE_PATTERN_FIT, 1.0f, 1.0f);
     EXPECT_FLOAT_EQ(2.0f, rkStates.GetFloat(rUDO_RenderState::rUDO_RS_PATTERNPHASE)); // period 0
-    // The patterned lines take the wide path, whose rasters log; the rejected line and
-    // the one of length 0 reach no raster.
-    EXPECT_EQ(3u, kLog.m_vLines.size());
+    EXPECT_TRUE(kLog.m_vLines.empty());
 
     rkStates.Set(rUDO_RenderState::rUDO_RS_PATTERN, static_cast<void*>(nullptr));
     m_pkScreen->DrawLine({2, 2}, {12, 2}, 0, uiContinue, 1.0f, 1.0f);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -297,14 +299,19 @@ TEST_F(WideLineTest, DriverExtensionTaperAndBias)
 // which for now logs that it is not built.
 TEST_F(WideLineTest, EntriesCallTheChosenRasterOnce)
 {
+    std::vector<unsigned int> vColors(512, 0x4321);
+    const rUDO_Vector2 kStart = {10, 10};
     rUDO_Line_patternStyle kPattern = {};
+    kPattern.m_puiColors = vColors.data();
+    kPattern.m_fxStep = 0x1000;
+    kPattern.m_pkStart = &kStart;
     struct Case
     {
         rUDO_Vector2 a, b;
         float w;
         unsigned int uiFlags;
         bool bOnEdge;
-        const char* pcRaster; // null: none
+        const char* pcRaster; // the raster the line gets; null: none, nothing drawn
     };
     const Case akCases[] = {
         {{10, 20}, {30, 20}, 4, AA, false, "rasterLongV"},
@@ -313,25 +320,23 @@ TEST_F(WideLineTest, EntriesCallTheChosenRasterOnce)
         {{10, 10}, {40, 11}, 2, rUDO_LINE_PATTERN, false, "rasterPatternV"},
         {{10, 10}, {40, 11}, 2, rUDO_LINE_PATTERN | ON_EDGE_FLAGS, true, "rasterPatternClip"},
         {{10, 10}, {10, 10}, 4, AA, false, nullptr},
-        {{0, 0}, {0, 0.0001f}, 4, AA, true, nullptr},
-        {{0, 0}, {0, 0.00011f}, 4, AA, true, "rasterShortClip"},
+        {{0, 0}, {0, 0.0001f}, 4, AA | ON_EDGE_FLAGS, true, nullptr},
+        {{0, 0}, {0, 0.00011f}, 4, AA | ON_EDGE_FLAGS, true, "rasterShortClip"},
     };
     ASSERT_EQ(0.0001f, std::sqrt(0.0001f * 0.0001f)); // the length of the short line is exactly the limit
+    unsigned char* pubPixels = static_cast<unsigned char*>(m_kBitmap.GetPixels());
+    const size_t uiBytes = size_t(m_kBitmap.GetPitch()) * m_kBitmap.GetHeight();
     for (const Case& rk : akCases)
     {
+        std::fill_n(pubPixels, uiBytes, 0);
         LogLines kLog;
         if (rk.bOnEdge)
             Lines::WideLineOnEdge(&m_kBitmap, rk.a, rk.b, 0x1234, rk.w, rk.w, rk.uiFlags, &kPattern);
         else
             Lines::WideLineClipped(&m_kBitmap, rk.a, rk.b, 0x1234, rk.w, rk.w, rk.uiFlags, &kPattern);
-        if (rk.pcRaster == nullptr)
-        {
-            EXPECT_TRUE(kLog.m_vLines.empty()) << rk.a.x << "," << rk.a.y;
-            continue;
-        }
-        ASSERT_EQ(1u, kLog.m_vLines.size()) << rk.pcRaster;
-        EXPECT_EQ(0u, kLog.m_vLines[0].find(std::string("ERROR: rUDO_Linedraw_Octant::") + rk.pcRaster + ": "))
-            << kLog.m_vLines[0];
+        EXPECT_TRUE(kLog.m_vLines.empty()) << rk.a.x << "," << rk.a.y;
+        const bool bDrawn = std::any_of(pubPixels, pubPixels + uiBytes, [](unsigned char v) { return v != 0; });
+        EXPECT_EQ(rk.pcRaster != nullptr, bDrawn) << (rk.pcRaster != nullptr ? rk.pcRaster : "none") << " " << rk.b.y;
     }
 }
 
