@@ -1,6 +1,7 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
+#include "rudo/rUDO_PaintRoutes.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -286,6 +287,90 @@ void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, u
 // ---- Scaled blits ----
 
 // No loops write ARGB4444.
+namespace
+{
+const rUDO_PaintCase akStretchBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelARGB4444_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB32_Access, rUDO_PixelARGB4444_Access>>},
+};
+
+const rUDO_PaintCase akRotBlitCases[] = {
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
+     &rUDO_RotInt<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB4444_Access>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY,
+     &rUDO_RotIntCK<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB4444_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelARGB4444_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelARGB4444_Access>>},
+};
+
+const rUDO_PaintCase akRotBlitAlphaCases[] = {
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB4444_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelARGB4444_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelARGB4444_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>>},
+};
+
+const rUDO_PaintCase akRotBlitColorCases[] = {
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
+     &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelARGB4444_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelARGB4444_Access>>},
+};
+} // namespace
+
+void rUDO_BitmapARGB4444::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                           unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                           unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
+                                           unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
+    kCall.m_uiColor = rUDO_PixelARGB4444_Access::FromColor(uiColor);
+    rUDO_RunPaint(akStretchBlitColorCases, kCall);
+}
+
+void rUDO_BitmapARGB4444::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                  unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                  float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU,
+                                  float fPivotV, unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    kCall.m_uiColorKey = uiColorKey;
+    rUDO_RunPaint(akRotBlitCases, kCall);
+}
+
+void rUDO_BitmapARGB4444::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                       unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                       float fCenterX, float fCenterY, float fAngle, unsigned int uiFlags,
+                                       float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                                       unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    rUDO_RunPaint(akRotBlitAlphaCases, kCall);
+}
+
+void rUDO_BitmapARGB4444::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                       unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                       unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
+                                       float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    kCall.m_uiColor = rUDO_PixelARGB4444_Access::FromColor(uiColor);
+    rUDO_RunPaint(akRotBlitColorCases, kCall);
+}
+
 const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,

@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapRGB565.h"
 
+#include "rudo/rUDO_PaintRoutes.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -273,6 +274,132 @@ unsigned int rUDO_BitmapRGB565::DebugFontChar(unsigned char ubCharacter, unsigne
 
 // The display's pairs on the loops. ARGB32 is copied opaque there: neither its alpha
 // nor the global alpha is applied.
+namespace
+{
+const rUDO_PaintCase akStretchBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_rgb565_a8_ag_clip,
+                               &neonloops_stretchblitcolor_bilinear_rgb565_a8_ag_clip>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB4444_Access, rUDO_PixelRGB565_Access>>},
+};
+
+const rUDO_PaintCase akStretchBlit2ColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchInt2Col<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+};
+
+const rUDO_PaintCase akRotBlitCases[] = {
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
+     &rUDO_RotInt<rUDO_RotFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_KEY,
+     &rUDO_RotIntCK<rUDO_RotFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
+     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
+     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
+     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB4444_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_A5_2, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA5_2_Access, rUDO_PixelRGB565_Access>>},
+};
+
+const rUDO_PaintCase akRotBlitAlphaCases[] = {
+    {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB565_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB565_Access, rUDO_PixelARGB32_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB565_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     &rUDO_RotRGBAlpha<
+         rUDO_RotAlphaFor<rUDO_PixelARGB4444_Access, rUDO_PixelRGB565_Access, rUDO_PixelARGB4444_Access>>},
+};
+
+const rUDO_PaintCase akRotBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+};
+
+const rUDO_PaintCase akRotBlit2ColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+};
+} // namespace
+
+void rUDO_BitmapRGB565::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                         unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                         unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
+    kCall.m_uiColor =
+        ColorFromARGB(static_cast<unsigned char>(uiColor >> 24), static_cast<unsigned char>(uiColor >> 16),
+                      static_cast<unsigned char>(uiColor >> 8), static_cast<unsigned char>(uiColor));
+    rUDO_RunPaint(akStretchBlitColorCases, kCall);
+}
+
+void rUDO_BitmapRGB565::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                          unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                          unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
+                                          unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
+                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
+    kCall.m_uiColor = uiColor1;
+    kCall.m_uiColor2 = uiColor2;
+    rUDO_RunPaint(akStretchBlit2ColorCases, kCall);
+}
+
+void rUDO_BitmapRGB565::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
+                                unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                                unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    kCall.m_uiColorKey = uiColorKey;
+    rUDO_RunPaint(akRotBlitCases, kCall);
+}
+
+void rUDO_BitmapRGB565::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
+                                     float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
+                                     float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    rUDO_RunPaint(akRotBlitAlphaCases, kCall);
+}
+
+void rUDO_BitmapRGB565::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                     unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                     unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
+                                     float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    kCall.m_uiColor = uiColor;
+    rUDO_RunPaint(akRotBlitColorCases, kCall);
+}
+
+void rUDO_BitmapRGB565::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                      unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                      unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
+                                      float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
+                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
+    kCall.m_uiColor = uiColor1;
+    kCall.m_uiColor2 = uiColor2;
+    rUDO_RunPaint(akRotBlit2ColorCases, kCall);
+}
+
 const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_rgb565, &neonloops_fill_rgb565_ag)},

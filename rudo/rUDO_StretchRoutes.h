@@ -73,6 +73,11 @@ typedef void (*rUDO_FrontEndC_t)(void*, const void*, const void*, unsigned int, 
                                  unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
                                  unsigned int, unsigned int, unsigned int);
 
+// The colour-mask front ends: an A8 mask painted in a colour of the destination's format.
+typedef void (*rUDO_FrontEndD_t)(void*, const void*, unsigned int, unsigned int, int, int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int);
+
 // What a row draws with.
 struct rUDO_StretchAction
 {
@@ -161,6 +166,14 @@ void rUDO_StretchInt(const rUDO_StretchCall& rkCall)
             int(rkCall.m_uiSrcY), rkCall.m_uiDstWidth, rkCall.m_uiDstHeight, rkCall.m_iDstX, rkCall.m_iDstY,
             rkCall.m_uiFlags, rkCall.m_ubAlpha, rkCall.m_uiColorKey);
 }
+
+// The rUDO_ALPHA_ bits of an alpha bitmap given with a source.
+unsigned int rUDO_AlphaBits(const rUDO_Bitmap* pkSrc, const rUDO_Bitmap* pkAlpha);
+
+// Paints an A8 mask in uiColor (the destination's format) through a colour-mask front end
+// (nearest, or bilinear for rUDO_BLIT_BILINEAR), with the loop route's checks.
+void rUDO_StretchColorLoops(const rUDO_StretchCall& rkCall, rUDO_FrontEndD_t pfnNearest, rUDO_FrontEndD_t pfnBilinear,
+                            unsigned int uiColor);
 
 // The template route where no template is built yet: one "ERROR: " line naming
 // the method, nothing drawn.
