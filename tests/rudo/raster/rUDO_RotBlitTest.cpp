@@ -697,4 +697,201 @@ TEST_F(RotBlitReference, EveryInstanceMatchesTheReferencePixelForPixel)
         }
 }
 
+// Angle 0 at scale 1 about an integer centre with the pivot at the top-left corner:
+// exactly a copy of the rectangle, and nothing else.
+TEST_F(RotBlitReference, AngleZeroAtScaleOneIsAnExactCopy)
+{
+    rUDO_Bitmap* pkSrc = Random(F_RGB565, rUDO_BITMAP_RGB565, 9, 8);
+    rUDO_Bitmap* pkDst = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB565, 24, 20, 0, nullptr);
+    for (unsigned uiFilter : {0u, BIL})
+    {
+        for (unsigned i = 0; i < 24 * 20; ++i)
+            Put(pkDst, i % 24, i / 24, 2, 0x1234);
+        pkDst->RotBlit(pkSrc, 6, 5, 2, 3, 7, 4, 0.0f, uiFilter, 1, 1, 0, 0, 255, 0);
+        for (unsigned y = 0; y < 20; ++y)
+            for (unsigned x = 0; x < 24; ++x)
+            {
+                const bool bInside = x >= 7 && x < 13 && y >= 4 && y < 9;
+                const uint32_t uiWant = bInside ? Get(pkSrc, x - 7 + 2, y - 4 + 3, 2) : 0x1234;
+                if (uiFilter == 0)
+                {
+                    ASSERT_EQ(uiWant, Get(pkDst, x, y, 2)) << x << ", " << y;
+                }
+                else if (!bInside) // bilinear spreads the rectangle over one pixel less
+                {
+                    ASSERT_EQ(0x1234u, Get(pkDst, x, y, 2)) << x << ", " << y;
+                }
+            }
+    }
+    pkSrc->Release();
+    pkDst->Release();
+}
+
+// Calls the entry points refuse, and the ones they draw without the colour key.
+TEST_F(RotBlitReference, RoutesThatDrawNothingAndKeysThatAreNotApplied)
+{
+    struct Route
+    {
+        const char* pcName;
+        unsigned uiDst, uiSrc;
+        int iAlpha; // -1 none, 0 too small an A8 bitmap, else a type
+        Entry eEntry;
+        unsigned uiFlags;
+        unsigned uiSrcW; // 4 inside the 4 x 4 source
+        bool bDraws;
+    };
+    const unsigned K = rUDO_BLIT_COLORKEY;
+    const Route kRoutes[] = {
+        {"run-length source", rUDO_BITMAP_ARGB32, rUDO_BITMAP_RGB32RLE8, -1, E_ROT, 0, 4, false},
+        {"RGB32 onto RGB565 with the key", rUDO_BITMAP_RGB565, rUDO_BITMAP_RGB32, -1, E_ROT, K, 4, false},
+        {"ARGB32 onto RGB565 with the key", rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB32, -1, E_ROT, K, 4, false},
+        {"ARGB4444 onto RGB565 with the key", rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB4444, -1, E_ROT, K, 4, false},
+        {"A8 onto RGB565 with the key", rUDO_BITMAP_RGB565, rUDO_BITMAP_A8, -1, E_ROT, K, 4, true},
+        {"ARGB32 onto ARGB32 with the key", rUDO_BITMAP_ARGB32, rUDO_BITMAP_ARGB32, -1, E_ROT, K, 4, true},
+        {"RGB32 onto A8 with the key", rUDO_BITMAP_A8, rUDO_BITMAP_RGB32, -1, E_ROT, K, 4, false},
+        {"RGB565 onto RGB32", rUDO_BITMAP_RGB32, rUDO_BITMAP_RGB565, -1, E_ROT, 0, 4, false},
+        {"RGB565 onto A8", rUDO_BITMAP_A8, rUDO_BITMAP_RGB565, -1, E_ROT, 0, 4, false},
+        {"A5_2 onto ARGB32", rUDO_BITMAP_ARGB32, 8, -1, E_ROT, 0, 4, false},
+        {"rectangle leaving the source", rUDO_BITMAP_RGB565, rUDO_BITMAP_RGB565, -1, E_ROT, 0, 5, false},
+        {"ARGB32 mask onto RGB565", rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB32, -1, E_COLOR, 0, 4, false},
+        {"no alpha bitmap for RGB32 onto ARGB32", rUDO_BITMAP_ARGB32, rUDO_BITMAP_RGB32, -1, E_ALPHA, 0, 4, false},
+        {"alpha bitmap smaller than the rectangle", rUDO_BITMAP_ARGB32, rUDO_BITMAP_RGB32, 0, E_ALPHA, 0, 4, false},
+        {"run-length alpha bitmap", rUDO_BITMAP_A8, rUDO_BITMAP_A8, rUDO_BITMAP_RGB32RLE8, E_ALPHA, 0, 4, false},
+        {"A8 alpha bitmap read as ARGB4444", rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_A8, E_ALPHA, 0, 4,
+         false},
+        {"own alpha of ARGB32 onto RGB565", rUDO_BITMAP_RGB565, rUDO_BITMAP_ARGB32, -1, E_ALPHA, 0, 4, true},
+        {"ARGB4444 onto ARGB32 with an alpha bitmap", rUDO_BITMAP_ARGB32, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_A8, E_ALPHA,
+         0, 4, false},
+        {"two colours onto ARGB32", rUDO_BITMAP_ARGB32, rUDO_BITMAP_A8, -1, E_2COLOR, 0, 4, false},
+        {"two colours onto RGB32", rUDO_BITMAP_RGB32, rUDO_BITMAP_A8, -1, E_2COLOR, 0, 4, false},
+        {"two colours of an RGB565 mask onto RGB565", rUDO_BITMAP_RGB565, rUDO_BITMAP_RGB565, -1, E_2COLOR, 0, 4,
+         false},
+    };
+    for (const Route& r : kRoutes)
+    {
+        SCOPED_TRACE(r.pcName);
+        const unsigned uiSrcBytes = std::max(1u, rUDO_BytesPerPixel(r.uiSrc));
+        TestBitmap kSrc(r.uiSrc, 4, 4, uiSrcBytes);
+        std::memset(kSrc.GetPixels(), 0xFE, 4 * 4 * uiSrcBytes); // opaque everywhere, and a two-colour tag 6
+        TestBitmap kSmall(rUDO_BITMAP_A8, 3, 4, 1);
+        TestBitmap kAlpha(r.iAlpha > 0 ? unsigned(r.iAlpha) : rUDO_BITMAP_A8, 4, 4,
+                          std::max(1u, rUDO_BytesPerPixel(unsigned(std::max(r.iAlpha, 0)))));
+        std::memset(kAlpha.GetPixels(), 0xFF, 16);
+        rUDO_Bitmap* pkAlpha = r.iAlpha < 0 ? nullptr : r.iAlpha == 0 ? &kSmall : &kAlpha;
+        rUDO_Bitmap* pkDst = m_pkScreen->CreateBitmap(r.uiDst, 8, 8, 0, nullptr);
+        const unsigned uiDstBytes = rUDO_BytesPerPixel(r.uiDst);
+        std::memset(pkDst->GetPixels(), 0, size_t(pkDst->GetPitch()) * 8);
+        const uint32_t uiKey = 0xFEFEFE & (uiSrcBytes == 2 ? 0xFFFF : 0xFFFFFF);
+        switch (r.eEntry)
+        {
+        case E_ROT:
+            pkDst->RotBlit(&kSrc, r.uiSrcW, 4, 0, 0, 2, 2, 0, r.uiFlags, 1, 1, 0, 0, 255, uiKey);
+            break;
+        case E_ALPHA:
+            pkDst->RotBlitAlpha(&kSrc, pkAlpha, r.uiSrcW, 4, 0, 0, 2, 2, 0, r.uiFlags, 1, 1, 0, 0, 255);
+            break;
+        case E_COLOR:
+            pkDst->RotBlitColor(&kSrc, r.uiSrcW, 4, 0, 0, 2, 2, 0xFFFFFFFF, 0, r.uiFlags, 1, 1, 0, 0, 255);
+            break;
+        case E_2COLOR:
+            pkDst->RotBlit2Color(&kSrc, r.uiSrcW, 4, 0, 0, 2, 2, 0xFFFFFFFF, 0xFFFFFFFF, 0, r.uiFlags, 1, 1, 0, 0, 255);
+            pkDst->StretchBlit2Color(&kSrc, r.uiSrcW, 4, 0, 0, 4, 4, 2, 2, 0xFFFFFFFF, 0xFFFFFFFF, r.uiFlags, 255);
+            break;
+        }
+        int iChanged = 0;
+        for (unsigned y = 0; y < 8; ++y)
+            for (unsigned x = 0; x < 8; ++x)
+                iChanged += Get(pkDst, x, y, int(uiDstBytes)) != 0 ? 1 : 0;
+        EXPECT_EQ(r.bDraws ? 16 : 0, iChanged);
+        pkDst->Release();
+    }
+}
+
+// A rectangle one pixel wide asked for bilinear is sampled nearest.
+TEST_F(RotBlitReference, OnePixelWideBilinearSamplesNearest)
+{
+    rUDO_Bitmap* pkSrc = Random(F_RGB565, rUDO_BITMAP_RGB565, 3, 7);
+    rUDO_Bitmap* pkNearest = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB565, 24, 20, 0, nullptr);
+    rUDO_Bitmap* pkBilinear = m_pkScreen->CreateBitmap(rUDO_BITMAP_RGB565, 24, 20, 0, nullptr);
+    std::memset(pkNearest->GetPixels(), 0, size_t(pkNearest->GetPitch()) * 20);
+    std::memset(pkBilinear->GetPixels(), 0, size_t(pkBilinear->GetPitch()) * 20);
+    pkNearest->RotBlit(pkSrc, 1, 7, 2, 0, 12, 10, 0.7f, 0, 3, 2, 0.5f, 0.5f, 200, 0);
+    pkBilinear->RotBlit(pkSrc, 1, 7, 2, 0, 12, 10, 0.7f, BIL, 3, 2, 0.5f, 0.5f, 200, 0);
+    EXPECT_EQ(0, std::memcmp(pkNearest->GetPixels(), pkBilinear->GetPixels(), size_t(pkNearest->GetPitch()) * 20));
+    EXPECT_NE(0u, Get(pkNearest, 12, 10, 2) | Get(pkNearest, 11, 10, 2) | Get(pkNearest, 12, 9, 2));
+    pkSrc->Release();
+    pkNearest->Release();
+    pkBilinear->Release();
+}
+
+// Worked values of the mask and conversion rules, one source pixel drawn at angle 0.
+TEST_F(RotBlitReference, WorkedPixelValues)
+{
+    struct Worked
+    {
+        const char* pcName;
+        Entry eEntry;
+        unsigned uiSrc, uiDst;
+        uint32_t uiSource, uiBefore, uiColor1, uiColor2;
+        int G;
+        uint32_t uiAfter;
+    };
+    const Worked kWorked[] = {
+        {"A8 mask 255 onto RGB565 reaches the colour", E_COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_RGB565, 255, 0, 0xA5C3, 0,
+         255, 0xA5C3},
+        {"A8 mask 255 onto A8 stops 1/256 short", E_COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 255, 0, 255, 0, 255, 254},
+        {"mask 128 at alpha 128 weighs 64", E_COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 128, 0, 255, 0, 128, 63},
+        {"mask 1 at alpha 100 weighs 0", E_COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 1, 77, 255, 0, 100, 77},
+        {"opaque ARGB32 mask paints the colour", E_COLOR, rUDO_BITMAP_ARGB32, rUDO_BITMAP_ARGB32, 0xFF000000,
+         0xFF000000, 0x00FFFFFF, 0, 255, 0xFFFDFDFD},
+        {"transparent ARGB32 pixel under coverage 200 gets alpha 200", E_COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_ARGB32, 200,
+         0, 0xFF102030, 0, 255, 0xC80C1925},
+        {"RGB32 under coverage loses its top byte", E_COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_RGB32, 2, 0xFF000000,
+         0x00FFFFFF, 0, 255, 0x00010101},
+        {"two colours: tag 4 of value 0 covers 4", E_2COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 4, 0, 255, 0, 255, 3},
+        {"two colours: tag 4 of value 31 covers 255", E_2COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 0xFD, 0, 255, 0, 255,
+         254},
+        {"two colours: tag 6 writes colour 2 exactly on RGB565", E_2COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_RGB565, 6,
+         0x1234, 0, 0xFFFF9ABC, 255, 0x9ABC},
+        {"two colours: tag 6 at alpha 128 weighs 127", E_2COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 6, 0, 0, 255, 128,
+         126},
+        {"two colours: tag 0 with value bits is transparent", E_2COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 0xF8, 9, 255,
+         255, 255, 9},
+        {"two colours are not converted: red is black on RGB565", E_2COLOR, rUDO_BITMAP_A8, rUDO_BITMAP_RGB565, 0xFC,
+         0xFFFF, 0xFFFF0000, 0, 255, 0},
+        {"A5_2 tag 2 of value 31 is white", E_ROT, 8, rUDO_BITMAP_RGB565, 0xFA, 0, 0, 0, 255, 0xFFFF},
+        {"A5_2 tag 4 is black", E_ROT, 8, rUDO_BITMAP_RGB565, 0xFC, 0xFFFF, 0, 0, 255, 0},
+        {"ARGB4444 opaque red onto RGB565", E_ROT, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_RGB565, 0xFF00, 0, 0, 0, 255,
+         0xF800},
+        {"RGB32 onto A8 as grey", E_ROT, rUDO_BITMAP_RGB32, rUDO_BITMAP_A8, 0xFF8040, 0, 0, 0, 255, 143},
+        {"RGB32 onto RGB565", E_ROT, rUDO_BITMAP_RGB32, rUDO_BITMAP_RGB565, 0xFF8040, 0, 0, 0, 255,
+         (31u << 11) | (32u << 5) | 8u},
+        {"A8 128 onto RGB565", E_ROT, rUDO_BITMAP_A8, rUDO_BITMAP_RGB565, 128, 0, 0, 0, 255, 0x8410},
+        {"A8 254 onto A8 at alpha 254", E_ROT, rUDO_BITMAP_A8, rUDO_BITMAP_A8, 255, 0, 0, 0, 254, 253},
+        {"RGB32 onto ARGB32 is opaque", E_ROT, rUDO_BITMAP_RGB32, rUDO_BITMAP_ARGB32, 0x00123456, 0, 0, 0, 255,
+         0xFF123456},
+        {"ARGB4444 onto RGB32 keeps its alpha", E_ROT, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_RGB32, 0x8ABC, 0, 0, 0, 255,
+         0x88AABBCC},
+    };
+    for (const Worked& w : kWorked)
+    {
+        SCOPED_TRACE(w.pcName);
+        const unsigned uiSrcBytes = w.uiSrc == 8 ? 1 : rUDO_BytesPerPixel(w.uiSrc);
+        const unsigned uiDstBytes = rUDO_BytesPerPixel(w.uiDst);
+        TestBitmap kSrc(w.uiSrc, 1, 1, uiSrcBytes);
+        std::memcpy(kSrc.GetPixels(), &w.uiSource, uiSrcBytes);
+        rUDO_Bitmap* pkDst = m_pkScreen->CreateBitmap(w.uiDst, 3, 3, 0, nullptr);
+        Put(pkDst, 1, 1, int(uiDstBytes), w.uiBefore);
+        const unsigned char G = static_cast<unsigned char>(w.G);
+        if (w.eEntry == E_COLOR)
+            pkDst->RotBlitColor(&kSrc, 1, 1, 0, 0, 1, 1, w.uiColor1, 0, 0, 1, 1, 0, 0, G);
+        else if (w.eEntry == E_2COLOR)
+            pkDst->RotBlit2Color(&kSrc, 1, 1, 0, 0, 1, 1, w.uiColor1, w.uiColor2, 0, 0, 1, 1, 0, 0, G);
+        else
+            pkDst->RotBlit(&kSrc, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, G, 0);
+        EXPECT_EQ(w.uiAfter, Get(pkDst, 1, 1, int(uiDstBytes)));
+        pkDst->Release();
+    }
+}
+
 } // namespace
