@@ -5,9 +5,12 @@
 //   a4r4g4b4 through a solid half-alpha mask (of a solid opaque colour, of the source);
 // - RGB32 copy (flags 0, alpha 255), beside pixman's SRC from x8r8g8b8 to x8r8g8b8;
 // - RGB32 and ARGB4444 alpha blits of RGB32 colour through an A8 alpha bitmap, beside
-//   pixman's OVER of x8r8g8b8 through an a8 mask onto x8r8g8b8 and a4r4g4b4.
+//   pixman's OVER of x8r8g8b8 through an a8 mask onto x8r8g8b8 and a4r4g4b4;
+// - ARGB32 stretched bilinearly onto ARGB32 from a 400x240 source (up by 2, global alpha
+//   255), beside pixman's SRC of a8r8g8b8 scaled by a transform with the bilinear filter.
 #include "bench/BenchSupport.h"
 #include "rudo/rUDO_BitmapA8.h"
+#include "rudo/rUDO_BitmapARGB32.h"
 #include "rudo/rUDO_BitmapARGB4444.h"
 #include "rudo/rUDO_BitmapRGB32.h"
 
@@ -40,6 +43,11 @@ pixman_image_t* g_pkPixSrcX888;
 pixman_image_t* g_pkPixAlphaA8;
 pixman_image_t* g_pkOpaque;
 pixman_image_t* g_pkHalfMask;
+const unsigned kHalfWidth = kWidth / 2, kHalfHeight = kHeight / 2;
+rUDO_Bitmap* g_pkDstARGB32;
+rUDO_Bitmap* g_pkSmallARGB32;
+pixman_image_t* g_pkPixDst8888;
+pixman_image_t* g_pkPixSmall8888; // scaled up by 2 onto the destination, filtered bilinearly
 
 void SetUp()
 {
@@ -63,6 +71,17 @@ void SetUp()
     const pixman_color_t halfMask = {0, 0, 0, 0x8000};
     g_pkOpaque = pixman_image_create_solid_fill(&opaque);
     g_pkHalfMask = pixman_image_create_solid_fill(&halfMask);
+
+    unsigned char* pDstARGB32 = BenchAllocate(kPixels * 4, rng);
+    unsigned char* pSmallARGB32 = BenchAllocate(kHalfWidth * kHalfHeight * 4, rng);
+    g_pkDstARGB32 = new rUDO_BitmapARGB32(nullptr, kWidth, kHeight, 1, pDstARGB32);
+    g_pkSmallARGB32 = new rUDO_BitmapARGB32(nullptr, kHalfWidth, kHalfHeight, 1, pSmallARGB32);
+    g_pkPixDst8888 = BenchImage(PIXMAN_a8r8g8b8, pDstARGB32, 4, kWidth, kHeight);
+    g_pkPixSmall8888 = BenchImage(PIXMAN_a8r8g8b8, pSmallARGB32, 4, kHalfWidth, kHalfHeight);
+    pixman_transform_t scale;
+    pixman_transform_init_scale(&scale, pixman_double_to_fixed(0.5), pixman_double_to_fixed(0.5));
+    pixman_image_set_transform(g_pkPixSmall8888, &scale);
+    pixman_image_set_filter(g_pkPixSmall8888, PIXMAN_FILTER_BILINEAR, nullptr, 0);
 }
 
 void Composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, pixman_image_t* dst)
@@ -91,6 +110,13 @@ const Group kGroups[] = {
     {"blitalpha_argb4444_rgb32_a8",
      [] { g_pkDst4444->BlitAlpha(g_pkSrcRGB32, g_pkAlphaA8, kWidth, kHeight, 0, 0, 0, 0, 0, 255); },
      [] { Composite(PIXMAN_OP_OVER, g_pkPixSrcX888, g_pkPixAlphaA8, g_pkPixDst4444); }},
+    {"stretch_bilinear_argb32_argb32",
+     []
+     {
+         g_pkDstARGB32->StretchBlit(g_pkSmallARGB32, kHalfWidth, kHalfHeight, 0, 0, kWidth, kHeight, 0, 0,
+                                    rUDO_BLIT_BILINEAR, 255, 0);
+     },
+     [] { Composite(PIXMAN_OP_SRC, g_pkPixSmall8888, nullptr, g_pkPixDst8888); }},
 };
 
 void Run(benchmark::State& state, void (*work)())
@@ -105,13 +131,13 @@ void Run(benchmark::State& state, void (*work)())
 void PrintRatios(const RatioReporter& reporter)
 {
     std::printf("\nRatios on %ux%u (times in microseconds)\n", kWidth, kHeight);
-    std::printf("%-28s %9s %9s %12s\n", "operation", "own", "pixman", "own/pixman");
+    std::printf("%-32s %9s %9s %12s\n", "operation", "own", "pixman", "own/pixman");
     for (const Group& group : kGroups)
     {
         const double own = reporter.Time(group.name, "own");
         const double peer = reporter.Time(group.name, "pixman");
         if (own > 0.0 && peer > 0.0)
-            std::printf("%-28s %9.1f %9.1f %12.2f\n", group.name, own, peer, own / peer);
+            std::printf("%-32s %9.1f %9.1f %12.2f\n", group.name, own, peer, own / peer);
     }
 }
 

@@ -368,14 +368,17 @@ void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha
 
 void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    typedef unsigned char A8_t;
     if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_A8)
-        rUDO_StretchInt<rUDO_StretchBlit<A8_t, A8_t*, rUDO_PixelA8_Access, A8_t, A8_t*, rUDO_PixelA8_Access>>(rkCall);
+        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>(rkCall);
     else
-        rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlit");
+        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
 }
 
-void rUDO_BitmapA8::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+// The alpha bitmap is read as bytes whatever its type.
+void rUDO_BitmapA8::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapA8::StretchBlitAlpha");
+    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_A8)
+        rUDO_StretchIntAlpha<rUDO_StretchA8, rUDO_StretchA8, rUDO_StretchA8>(rkCall);
+    else
+        rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchA8, rUDO_StretchA8>(rkCall);
 }

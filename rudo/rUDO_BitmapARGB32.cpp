@@ -428,13 +428,47 @@ void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkA
 
 void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_ARGB32)
-        rUDO_StretchInt<rUDO_StretchBlit<unsigned int, unsigned int*, rUDO_PixelARGB32_Access, unsigned int, unsigned int*, rUDO_PixelARGB32_Access>>(rkCall);
-    else
-        rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlit");
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_ARGB32:
+        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB32:
+        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchARGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_A8:
+        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchARGB32>(rkCall);
+        break;
+    default:
+        rUDO_StretchRGB<rUDO_StretchRGB565, rUDO_StretchARGB32>(rkCall);
+        break;
+    }
 }
 
-void rUDO_BitmapARGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+// An alpha bitmap of type A8 is read as bytes; the source's own alpha or another
+// ARGB32 bitmap's as the top bytes.
+void rUDO_BitmapARGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapARGB32::StretchBlitAlpha");
+    const bool bA8 = rkCall.m_pkAlpha != nullptr && rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_A8;
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_ARGB32:
+        if (bA8)
+            rUDO_StretchIntAlpha<rUDO_StretchARGB32, rUDO_StretchARGB32, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchIntAlpha<rUDO_StretchARGB32, rUDO_StretchARGB32, rUDO_StretchARGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB32:
+        if (bA8)
+            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchARGB32>(rkCall);
+        break;
+    default:
+        if (bA8)
+            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchARGB32>(rkCall);
+        break;
+    }
 }

@@ -411,13 +411,49 @@ void rUDO_BitmapARGB4444::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* p
 
 void rUDO_BitmapARGB4444::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_ARGB4444)
-        rUDO_StretchInt<rUDO_StretchBlit<unsigned short, unsigned short*, rUDO_PixelARGB4444_Access, unsigned short, unsigned short*, rUDO_PixelARGB4444_Access>>(rkCall);
-    else
-        rUDO_StretchTemplateMissing("rUDO_BitmapARGB4444::StretchBlit");
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_ARGB4444:
+        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchARGB4444>>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB32:
+        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchARGB4444>(rkCall);
+        break;
+    case rUDO_BITMAP_ARGB32:
+        rUDO_StretchRGB<rUDO_StretchARGB32, rUDO_StretchARGB4444>(rkCall);
+        break;
+    case rUDO_BITMAP_A8:
+        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchARGB4444>(rkCall);
+        break;
+    default:
+        rUDO_StretchRGB<rUDO_StretchRGB565, rUDO_StretchARGB4444>(rkCall);
+        break;
+    }
 }
 
-void rUDO_BitmapARGB4444::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+// As the ARGB32 destination's sources and alpha bitmaps, every one converted.
+void rUDO_BitmapARGB4444::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapARGB4444::StretchBlitAlpha");
+    const bool bA8 = rkCall.m_pkAlpha != nullptr && rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_A8;
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_ARGB32:
+        if (bA8)
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchARGB4444, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB32:
+        if (bA8)
+            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
+        break;
+    default:
+        if (bA8)
+            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB4444, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
+        break;
+    }
 }

@@ -400,15 +400,61 @@ void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAl
                     "rUDO_BitmapRGB32::StretchBlitAlpha");
 }
 
+// RGB565 and ARGB4444 sources are drawn as onto ARGB32: the top byte takes the alpha
+// an ARGB32 destination would, and is read as the destination's alpha.
 void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_RGB32)
-        rUDO_StretchInt<rUDO_StretchBlit<unsigned int, unsigned int*, rUDO_PixelRGB32_Access, unsigned int, unsigned int*, rUDO_PixelRGB32_Access>>(rkCall);
-    else
-        rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlit");
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_RGB32:
+        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>(rkCall);
+        break;
+    case rUDO_BITMAP_ARGB32:
+        rUDO_StretchRGB<rUDO_StretchARGB32, rUDO_StretchRGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_A8:
+        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchRGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB565:
+        rUDO_StretchRGB<rUDO_StretchRGB565, rUDO_StretchARGB32>(rkCall);
+        break;
+    default:
+        rUDO_StretchRGB<rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
+        break;
+    }
 }
 
-void rUDO_BitmapRGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+// An ARGB4444 source takes its own alpha or another ARGB4444 bitmap's and reads any
+// other alpha bitmap as bytes; the other sources read an A8 bitmap as bytes and the
+// rest as the top bytes of ARGB32.
+void rUDO_BitmapRGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapRGB32::StretchBlitAlpha");
+    const bool bA8 = rkCall.m_pkAlpha != nullptr && rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_A8;
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_RGB32:
+        if (bA8)
+            rUDO_StretchIntAlpha<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchIntAlpha<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchARGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_ARGB32:
+        if (bA8)
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB32, rUDO_StretchARGB32>(rkCall);
+        break;
+    case rUDO_BITMAP_A8:
+        rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB565:
+        rUDO_StretchRGBAlpha<rUDO_StretchRGB565, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
+        break;
+    default:
+        if (rkCall.m_pkAlpha == nullptr || rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_ARGB4444)
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB32, rUDO_StretchARGB4444>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
+        break;
+    }
 }

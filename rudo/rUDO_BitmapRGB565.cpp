@@ -455,13 +455,53 @@ void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkA
 
 void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
 {
-    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_RGB565)
-        rUDO_StretchInt<rUDO_StretchBlit<unsigned short, unsigned short*, rUDO_PixelRGB565_Access, unsigned short, unsigned short*, rUDO_PixelRGB565_Access>>(rkCall);
-    else
-        rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlit");
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_RGB565:
+        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB32:
+        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchRGB565>(rkCall);
+        break;
+    case rUDO_BITMAP_ARGB32:
+        rUDO_StretchRGB<rUDO_StretchARGB32, rUDO_StretchRGB565>(rkCall);
+        break;
+    case rUDO_BITMAP_A8:
+        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchRGB565>(rkCall);
+        break;
+    default:
+        rUDO_StretchRGB<rUDO_StretchARGB4444, rUDO_StretchRGB565>(rkCall);
+        break;
+    }
 }
 
-void rUDO_BitmapRGB565::StretchBlitAlphaByTemplate(const rUDO_StretchCall&)
+// ARGB32 and ARGB4444 sources take their own alpha or another bitmap of their format
+// and read any other alpha bitmap as bytes; the other sources always read it as bytes.
+void rUDO_BitmapRGB565::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
 {
-    rUDO_StretchTemplateMissing("rUDO_BitmapRGB565::StretchBlitAlpha");
+    const rUDO_Bitmap* pkAlpha = rkCall.m_pkAlpha;
+    switch (rkCall.m_pkSrc->GetType())
+    {
+    case rUDO_BITMAP_ARGB32:
+        if (pkAlpha == nullptr || pkAlpha->GetType() == rUDO_BITMAP_ARGB32)
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB565, rUDO_StretchARGB32>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
+        break;
+    case rUDO_BITMAP_ARGB4444:
+        if (pkAlpha == nullptr || pkAlpha->GetType() == rUDO_BITMAP_ARGB4444)
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchARGB4444>(rkCall);
+        else
+            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
+        break;
+    case rUDO_BITMAP_RGB32:
+        rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
+        break;
+    case rUDO_BITMAP_A8:
+        rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
+        break;
+    default:
+        rUDO_StretchIntAlpha<rUDO_StretchRGB565, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
+        break;
+    }
 }

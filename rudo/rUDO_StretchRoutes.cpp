@@ -211,8 +211,20 @@ void rUDO_StretchColorLoops(const rUDO_StretchCall& rkCall, rUDO_FrontEndD_t pfn
         rkCall.m_uiSrcY & 0xFFFFu, k.clipW, k.clipH, uiColor, rkCall.m_ubAlpha);
 }
 
-void rUDO_StretchTemplateMissing(const char* pcMethod)
+void rUDO_CallStretch(rUDO_StretchTemplate_t pfnBlit, const rUDO_StretchCall& rkCall)
 {
-    CGUITrace::LogError(eC_String(pcMethod) + ": no stretch template is built for this pair of formats yet; nothing "
-                                              "is drawn.\n");
+    // a position beyond the int range turns negative and is refused by the set-up
+    pfnBlit(rkCall.m_pkSrc, rkCall.m_pkDst, rkCall.m_uiSrcWidth, rkCall.m_uiSrcHeight, int(rkCall.m_uiSrcX),
+            int(rkCall.m_uiSrcY), rkCall.m_uiDstWidth, rkCall.m_uiDstHeight, rkCall.m_iDstX, rkCall.m_iDstY,
+            rkCall.m_uiFlags, rkCall.m_ubAlpha, rkCall.m_uiColorKey);
+}
+
+void rUDO_CallStretchAlpha(rUDO_StretchAlphaTemplate_t pfnBlit, const rUDO_StretchCall& rkCall)
+{
+    rUDO_Bitmap* pkAlpha = rkCall.m_pkAlpha != nullptr ? rkCall.m_pkAlpha : rkCall.m_pkSrc;
+    if (rUDO_BytesPerPixel(pkAlpha->GetType()) == 0)
+        return;
+    pfnBlit(rkCall.m_pkSrc, pkAlpha, rkCall.m_pkDst, rkCall.m_uiSrcWidth, rkCall.m_uiSrcHeight, int(rkCall.m_uiSrcX),
+            int(rkCall.m_uiSrcY), rkCall.m_uiDstWidth, rkCall.m_uiDstHeight, rkCall.m_iDstX, rkCall.m_iDstY,
+            rkCall.m_uiFlags, rkCall.m_ubAlpha);
 }

@@ -6,6 +6,11 @@
 #include "rudo/raster/rUDO_RLEBlit.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Cases.h"
+#include "rudo/rUDO_PixelA8_Access.h"
+#include "rudo/rUDO_PixelARGB32_Access.h"
+#include "rudo/rUDO_PixelARGB4444_Access.h"
+#include "rudo/rUDO_PixelRGB32_Access.h"
+#include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstddef>
 
@@ -152,19 +157,50 @@ void rUDO_RunStretch(const rUDO_StretchCase (&akRows)[N], const rUDO_StretchCall
     rUDO_RunStretch(akRows, N, rkCall, pcMethod);
 }
 
+// A pixel format as the stretch templates take it: value type and pixel access.
+template <class T, class Access>
+struct rUDO_StretchFormat
+{
+    typedef T Value_t;
+    typedef Access Access_t;
+};
+typedef rUDO_StretchFormat<unsigned char, rUDO_PixelA8_Access> rUDO_StretchA8;
+typedef rUDO_StretchFormat<unsigned int, rUDO_PixelARGB32_Access> rUDO_StretchARGB32;
+typedef rUDO_StretchFormat<unsigned short, rUDO_PixelARGB4444_Access> rUDO_StretchARGB4444;
+typedef rUDO_StretchFormat<unsigned int, rUDO_PixelRGB32_Access> rUDO_StretchRGB32;
+typedef rUDO_StretchFormat<unsigned short, rUDO_PixelRGB565_Access> rUDO_StretchRGB565;
+
+// The stretch templates of a source and a destination format, and with an alpha bitmap's.
+template <class Src, class Dst>
+using rUDO_StretchOf = rUDO_StretchBlit<typename Src::Value_t, typename Src::Value_t*, typename Src::Access_t,
+                                        typename Dst::Value_t, typename Dst::Value_t*, typename Dst::Access_t>;
+template <class Src, class Dst, class Alpha>
+using rUDO_StretchAlphaOf =
+    rUDO_StretchBlitAlpha<typename Src::Value_t, typename Src::Value_t*, typename Src::Access_t,
+                          typename Dst::Value_t, typename Dst::Value_t*, typename Dst::Access_t,
+                          typename Alpha::Value_t, typename Alpha::Value_t*, typename Alpha::Access_t>;
+
+typedef void (*rUDO_StretchTemplate_t)(rUDO_Bitmap*, rUDO_Bitmap*, unsigned int, unsigned int, int, int, unsigned int,
+                                       unsigned int, int, int, unsigned int, unsigned char, unsigned int);
+typedef void (*rUDO_StretchAlphaTemplate_t)(rUDO_Bitmap*, rUDO_Bitmap*, rUDO_Bitmap*, unsigned int, unsigned int, int,
+                                            int, unsigned int, unsigned int, int, int, unsigned int, unsigned char);
+
+// Draws the call by a stretch template of rUDO_StretchBlit.
+void rUDO_CallStretch(rUDO_StretchTemplate_t pfnBlit, const rUDO_StretchCall& rkCall);
+
+// Draws the call by a template of rUDO_StretchBlitAlpha; without an alpha bitmap the
+// source serves as its own. An alpha bitmap that holds no rows of pixels (a run-length
+// image) draws nothing, as on the loops.
+void rUDO_CallStretchAlpha(rUDO_StretchAlphaTemplate_t pfnBlit, const rUDO_StretchCall& rkCall);
+
 // Draws the call by a same-format stretch template (an rUDO_StretchBlit instance), in
 // its colour-key form when the call asks for the key.
 template <class Blit>
 void rUDO_StretchInt(const rUDO_StretchCall& rkCall)
 {
-    void (*pfnBlit)(rUDO_Bitmap*, rUDO_Bitmap*, unsigned int, unsigned int, int, int, unsigned int, unsigned int, int,
-                    int, unsigned int, unsigned char, unsigned int) =
-        (rkCall.m_uiFlags & rUDO_BLIT_COLORKEY) != 0 ? &Blit::template StretchBlit_Int<true>
-                                                     : &Blit::template StretchBlit_Int<false>;
-    // a position beyond the int range turns negative and is refused by the set-up
-    pfnBlit(rkCall.m_pkSrc, rkCall.m_pkDst, rkCall.m_uiSrcWidth, rkCall.m_uiSrcHeight, int(rkCall.m_uiSrcX),
-            int(rkCall.m_uiSrcY), rkCall.m_uiDstWidth, rkCall.m_uiDstHeight, rkCall.m_iDstX, rkCall.m_iDstY,
-            rkCall.m_uiFlags, rkCall.m_ubAlpha, rkCall.m_uiColorKey);
+    rUDO_CallStretch((rkCall.m_uiFlags & rUDO_BLIT_COLORKEY) != 0 ? &Blit::template StretchBlit_Int<true>
+                                                                  : &Blit::template StretchBlit_Int<false>,
+                     rkCall);
 }
 
 // The rUDO_ALPHA_ bits of an alpha bitmap given with a source.
@@ -175,8 +211,26 @@ unsigned int rUDO_AlphaBits(const rUDO_Bitmap* pkSrc, const rUDO_Bitmap* pkAlpha
 void rUDO_StretchColorLoops(const rUDO_StretchCall& rkCall, rUDO_FrontEndD_t pfnNearest, rUDO_FrontEndD_t pfnBilinear,
                             unsigned int uiColor);
 
-// The template route where no template is built yet: one "ERROR: " line naming
-// the method, nothing drawn.
-void rUDO_StretchTemplateMissing(const char* pcMethod);
+// The same by the converting template of a source and a destination format.
+template <class Src, class Dst>
+void rUDO_StretchRGB(const rUDO_StretchCall& rkCall)
+{
+    typedef rUDO_StretchOf<Src, Dst> Blit;
+    rUDO_CallStretch((rkCall.m_uiFlags & rUDO_BLIT_COLORKEY) != 0 ? &Blit::template StretchBlit_RGB<true>
+                                                                  : &Blit::template StretchBlit_RGB<false>,
+                     rkCall);
+}
+
+template <class Src, class Dst, class Alpha>
+void rUDO_StretchIntAlpha(const rUDO_StretchCall& rkCall)
+{
+    rUDO_CallStretchAlpha(&rUDO_StretchAlphaOf<Src, Dst, Alpha>::StretchBlit_IntAlpha, rkCall);
+}
+
+template <class Src, class Dst, class Alpha>
+void rUDO_StretchRGBAlpha(const rUDO_StretchCall& rkCall)
+{
+    rUDO_CallStretchAlpha(&rUDO_StretchAlphaOf<Src, Dst, Alpha>::StretchBlit_RGBAlpha, rkCall);
+}
 
 #endif

@@ -2,10 +2,13 @@
 #define RUDO_STRETCHBLIT_H
 
 #include "rudo/rUDO_Bitmap.h"
+#include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_PixelConvert.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // Maps a destination rectangle onto a source rectangle in 16.16 fixed point for the
 // stretch templates: sampling steps and first sample positions for nearest and bilinear
@@ -64,21 +67,32 @@ struct rUDO_StretchTexel
     T P11() const { return At<T>(m_uiRight + m_uiBelow); }
 };
 
+// The alpha type of a walk that reads no alpha bitmap.
+struct rUDO_StretchNoAlpha
+{
+};
+
 // The walk every stretch template shares. After the set-up it visits the clipped
 // destination rectangle row by row; destination column i of row j samples source column
 // (fxU0 + i * fxStepU) >> 16 and row (fxV0 + j * fxStepV) >> 16, the source pointer moved
 // by the change of the integer part only. Pixel chooses a row's path (Path(bBilinear))
 // and draws one pixel (Draw<PATH>(DstT*, const rUDO_StretchTexel&)); the path is a
-// template argument, so each path is a loop of its own.
-template <class SrcT, class DstT>
+// template argument, so each path is a loop of its own. With an alpha bitmap (AlphaT
+// its pixel type) a second texel walks it at the same column and row, by its own pixel
+// size and pitch, and Draw takes it after the source's; its fractions are the source's.
+template <class SrcT, class DstT, class AlphaT = rUDO_StretchNoAlpha>
 class rUDO_StretchWalk
 {
+    static const bool HAS_ALPHA = !std::is_same<AlphaT, rUDO_StretchNoAlpha>::value;
+
 public:
     template <class Pixel>
     static void Run(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, rUDO_Bitmap* pkDst, unsigned int uiSrcW,
                     unsigned int uiSrcH, int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH, int iDstX,
                     int iDstY, unsigned int uiFlags, Pixel& rkPixel)
     {
+        if (HAS_ALPHA && (pkAlpha == nullptr || pkAlpha->GetPixels() == nullptr))
+            return;
         int fxU0, fxV0, fxU1, fxV1, fxX0, fxY0, fxX1, fxY1, fxStepU, fxStepV, iWidth, iHeight;
         if (!rUDO_StretchBlitParam::CalcParams(pkSrc, pkAlpha, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW, uiDstH,
                                                iDstX, iDstY, uiFlags, fxU0, fxV0, fxU1, fxV1, fxX0, fxY0, fxX1,
@@ -93,30 +107,45 @@ public:
         unsigned char* pubDst = static_cast<unsigned char*>(pkDst->GetPixels()) + size_t(fxY0 >> 16) * uiDstPitch +
                                 size_t(fxX0 >> 16) * sizeof(DstT);
         rUDO_StretchTexel kTexel = {nullptr, uiSrcW > 1 ? sizeof(SrcT) : 0, uiSrcH > 1 ? uiSrcPitch : 0, 0, 0};
+        size_t uiAlphaPitch = 0;
+        const unsigned char* pubAlphaRow = nullptr;
+        rUDO_StretchTexel kAlpha = {nullptr, 0, 0, 0, 0};
+        if (HAS_ALPHA)
+        {
+            uiAlphaPitch = pkAlpha->GetPitch();
+            pubAlphaRow = static_cast<const unsigned char*>(pkAlpha->GetPixels()) + size_t(fxV0 >> 16) * uiAlphaPitch +
+                          size_t(fxU0 >> 16) * sizeof(AlphaT);
+            kAlpha.m_uiRight = uiSrcW > 1 ? sizeof(AlphaT) : 0;
+            kAlpha.m_uiBelow = uiSrcH > 1 ? uiAlphaPitch : 0;
+        }
         const rUDO_StretchPath_t ePath = rkPixel.Path(bBilinear);
         int fxV = fxV0;
         for (int j = 0; j < iHeight; ++j)
         {
             kTexel.m_pubSrc = pubRow;
             kTexel.m_ubFV = static_cast<unsigned char>(fxV >> 8);
+            kAlpha.m_pubSrc = pubAlphaRow;
             DstT* pDst = reinterpret_cast<DstT*>(pubDst);
             switch (ePath)
             {
             case rUDO_STRETCH_NEAREST_COPY:
-                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
                 break;
             case rUDO_STRETCH_NEAREST_BLEND:
-                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
                 break;
             case rUDO_STRETCH_BILINEAR_STORE:
-                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
                 break;
             case rUDO_STRETCH_BILINEAR_BLEND:
-                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
                 break;
             }
             const int fxNext = fxV + fxStepV;
-            pubRow += size_t((fxNext >> 16) - (fxV >> 16)) * uiSrcPitch;
+            const size_t uiRows = size_t((fxNext >> 16) - (fxV >> 16));
+            pubRow += uiRows * uiSrcPitch;
+            if (HAS_ALPHA)
+                pubAlphaRow += uiRows * uiAlphaPitch;
             pubDst += uiDstPitch;
             fxV = fxNext;
         }
@@ -124,14 +153,21 @@ public:
 
 private:
     template <int PATH, class Pixel>
-    static void Row(Pixel& rkPixel, DstT* pDst, rUDO_StretchTexel kTexel, int fxU, int fxStepU, int iWidth)
+    static void Row(Pixel& rkPixel, DstT* pDst, rUDO_StretchTexel kTexel, rUDO_StretchTexel kAlpha, int fxU,
+                    int fxStepU, int iWidth)
     {
         for (int i = 0; i < iWidth; ++i)
         {
             kTexel.m_ubFU = static_cast<unsigned char>(fxU >> 8);
-            rkPixel.template Draw<PATH>(pDst + i, kTexel);
+            if constexpr (HAS_ALPHA)
+                rkPixel.template Draw<PATH>(pDst + i, kTexel, kAlpha);
+            else
+                rkPixel.template Draw<PATH>(pDst + i, kTexel);
             const int fxNext = fxU + fxStepU;
-            kTexel.m_pubSrc += size_t((fxNext >> 16) - (fxU >> 16)) * sizeof(SrcT);
+            const size_t uiColumns = size_t((fxNext >> 16) - (fxU >> 16));
+            kTexel.m_pubSrc += uiColumns * sizeof(SrcT);
+            if constexpr (HAS_ALPHA)
+                kAlpha.m_pubSrc += uiColumns * sizeof(AlphaT);
             fxU = fxNext;
         }
     }
@@ -179,6 +215,114 @@ struct rUDO_StretchSameFormat
     }
 };
 
+// What a converting stretch gives one destination pixel. The key is compared with the
+// source texels before conversion: whole on the nearest paths, cut to the pixel's width
+// on the bilinear ones. A texel is drawn opaque; a filtered sample keeps its alpha, and
+// below full global alpha it is laid over by that alpha, except in the keyed form, which
+// blends by the global alpha alone. Unlike the same-format keyed form, a filtered sample
+// is stored at full global alpha.
+template <class SrcT, class SrcAccess, class DstT, class DstAccess, bool KEY>
+struct rUDO_StretchConverted
+{
+    typedef rUDO_PixelConvert<SrcAccess, DstAccess> Convert;
+    unsigned char m_ubAlpha;
+    uint32_t m_uiKey;
+
+    rUDO_StretchPath_t Path(bool bBilinear) const
+    {
+        if (bBilinear)
+            return m_ubAlpha == 255 ? rUDO_STRETCH_BILINEAR_STORE : rUDO_STRETCH_BILINEAR_BLEND;
+        return m_ubAlpha == 255 ? rUDO_STRETCH_NEAREST_COPY : rUDO_STRETCH_NEAREST_BLEND;
+    }
+
+    template <int PATH>
+    void Draw(DstT* pDst, const rUDO_StretchTexel& rkTexel) const
+    {
+        const SrcT p00 = rkTexel.P00<SrcT>();
+        if (PATH == rUDO_STRETCH_NEAREST_COPY || PATH == rUDO_STRETCH_NEAREST_BLEND)
+        {
+            if (KEY && SrcAccess::MatchesWholeKey(p00, m_uiKey))
+                return;
+            const DstT c = static_cast<DstT>(Convert::Opaque(p00));
+            *pDst = PATH == rUDO_STRETCH_NEAREST_COPY ? c : DstAccess::BlendPlain(*pDst, c, m_ubAlpha);
+            return;
+        }
+        const SrcT p10 = rkTexel.P10<SrcT>(), p01 = rkTexel.P01<SrcT>();
+        if (KEY && (SrcAccess::MatchesCutKey(p00, m_uiKey) || SrcAccess::MatchesCutKey(p10, m_uiKey) ||
+                    SrcAccess::MatchesCutKey(p01, m_uiKey)))
+            return;
+        const DstT c = static_cast<DstT>(Convert::WithAlpha(
+            SrcAccess::MixBilinear(p00, p01, p10, rkTexel.P11<SrcT>(), rkTexel.m_ubFU, rkTexel.m_ubFV)));
+        if (PATH == rUDO_STRETCH_BILINEAR_STORE)
+            *pDst = c;
+        else
+            *pDst = KEY ? DstAccess::BlendPlain(*pDst, c, m_ubAlpha) : DstAccess::BlendSample(*pDst, c, m_ubAlpha);
+    }
+};
+
+// The conversion of a source already in the destination's format: none.
+struct rUDO_NoConvert
+{
+    template <class T>
+    static T Opaque(T p)
+    {
+        return p;
+    }
+    template <class T>
+    static T WithAlpha(T p)
+    {
+        return p;
+    }
+};
+
+// What a stretch with an alpha bitmap gives one destination pixel: the colour sample,
+// converted by Convert, blended by the destination's plain blend with a weight from the
+// alpha bitmap's sample at the same texel (filtered by the alpha format's own filter
+// with the same fractions), scaled by the global alpha below 255. EXACT_WEIGHT divides
+// that product by 255 the library's way; otherwise it is shifted down by 8, which gives
+// one less for many products (255 × 254 gives 253).
+template <class SrcT, class SrcAccess, class DstT, class DstAccess, class AlphaT, class AlphaAccess, class Convert,
+          bool EXACT_WEIGHT>
+struct rUDO_StretchWithAlpha
+{
+    unsigned char m_ubAlpha;
+
+    // The "copy" and "store" paths are those of global alpha 255: the alpha sample alone.
+    rUDO_StretchPath_t Path(bool bBilinear) const
+    {
+        if (bBilinear)
+            return m_ubAlpha == 255 ? rUDO_STRETCH_BILINEAR_STORE : rUDO_STRETCH_BILINEAR_BLEND;
+        return m_ubAlpha == 255 ? rUDO_STRETCH_NEAREST_COPY : rUDO_STRETCH_NEAREST_BLEND;
+    }
+
+    template <int PATH>
+    void Draw(DstT* pDst, const rUDO_StretchTexel& rkTexel, const rUDO_StretchTexel& rkAlpha) const
+    {
+        DstT c;
+        uint32_t uiA;
+        if (PATH == rUDO_STRETCH_NEAREST_COPY || PATH == rUDO_STRETCH_NEAREST_BLEND)
+        {
+            c = static_cast<DstT>(Convert::Opaque(rkTexel.P00<SrcT>()));
+            uiA = AlphaAccess::Alpha(rkAlpha.P00<AlphaT>());
+        }
+        else
+        {
+            c = static_cast<DstT>(Convert::WithAlpha(SrcAccess::MixBilinear(
+                rkTexel.P00<SrcT>(), rkTexel.P01<SrcT>(), rkTexel.P10<SrcT>(), rkTexel.P11<SrcT>(), rkTexel.m_ubFU,
+                rkTexel.m_ubFV)));
+            uiA = AlphaAccess::Alpha(AlphaAccess::MixBilinear(rkAlpha.P00<AlphaT>(), rkAlpha.P01<AlphaT>(),
+                                                              rkAlpha.P10<AlphaT>(), rkAlpha.P11<AlphaT>(),
+                                                              rkTexel.m_ubFU, rkTexel.m_ubFV));
+        }
+        if (PATH == rUDO_STRETCH_NEAREST_BLEND || PATH == rUDO_STRETCH_BILINEAR_BLEND)
+        {
+            const uint32_t uiProduct = uiA * m_ubAlpha;
+            uiA = EXACT_WEIGHT ? rUDO_Div255(uiProduct) : uiProduct >> 8;
+        }
+        *pDst = DstAccess::BlendPlain(*pDst, c, static_cast<unsigned char>(uiA));
+    }
+};
+
 // The stretch templates of one pair of pixel formats: the source's value type, pointer
 // type and pixel access, then the destination's.
 template <class SrcT, class SrcP, class SrcAccess, class DstT, class DstP, class DstAccess>
@@ -205,6 +349,56 @@ public:
         rUDO_StretchSameFormat<DstT, DstAccess, KEY> kPixel{ubAlpha, uiColorKey};
         rUDO_StretchWalk<SrcT, DstT>::Run(pkSrc, nullptr, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW, uiDstH, iDstX,
                                           iDstY, uiFlags, kPixel);
+    }
+
+    // A source converted to the destination's format on the way.
+    template <bool KEY>
+    static void StretchBlit_RGB(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiSrcW, unsigned int uiSrcH,
+                                int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH, int iDstX, int iDstY,
+                                unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiColorKey)
+    {
+        rUDO_StretchConverted<SrcT, SrcAccess, DstT, DstAccess, KEY> kPixel{ubAlpha, uiColorKey};
+        rUDO_StretchWalk<SrcT, DstT>::Run(pkSrc, nullptr, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW, uiDstH, iDstX,
+                                          iDstY, uiFlags, kPixel);
+    }
+};
+
+// The stretch templates that take each pixel's opacity from an alpha bitmap, addressed
+// with the source's coordinates: the source's value type, pointer type and pixel access,
+// then the destination's, then the alpha bitmap's. There is no colour key. The alpha
+// bitmap must be given (the source itself for its own alpha) and at least as large as
+// the source rectangle's far corner.
+template <class SrcT, class SrcP, class SrcAccess, class DstT, class DstP, class DstAccess, class AlphaT,
+          class AlphaP, class AlphaAccess>
+class rUDO_StretchBlitAlpha
+{
+public:
+    // Source and destination of the same format; the global alpha scales the alpha
+    // sample as a product over 255.
+    static void StretchBlit_IntAlpha(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, rUDO_Bitmap* pkDst,
+                                     unsigned int uiSrcW, unsigned int uiSrcH, int iSrcX, int iSrcY,
+                                     unsigned int uiDstW, unsigned int uiDstH, int iDstX, int iDstY,
+                                     unsigned int uiFlags, unsigned char ubAlpha)
+    {
+        rUDO_StretchWithAlpha<SrcT, SrcAccess, DstT, DstAccess, AlphaT, AlphaAccess,
+                              rUDO_NoConvert, true>
+            kPixel{ubAlpha};
+        rUDO_StretchWalk<SrcT, DstT, AlphaT>::Run(pkSrc, pkAlpha, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW,
+                                                  uiDstH, iDstX, iDstY, uiFlags, kPixel);
+    }
+
+    // A source converted to the destination's format; the global alpha scales the alpha
+    // sample by a shift of 8.
+    static void StretchBlit_RGBAlpha(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, rUDO_Bitmap* pkDst,
+                                     unsigned int uiSrcW, unsigned int uiSrcH, int iSrcX, int iSrcY,
+                                     unsigned int uiDstW, unsigned int uiDstH, int iDstX, int iDstY,
+                                     unsigned int uiFlags, unsigned char ubAlpha)
+    {
+        rUDO_StretchWithAlpha<SrcT, SrcAccess, DstT, DstAccess, AlphaT, AlphaAccess,
+                              rUDO_PixelConvert<SrcAccess, DstAccess>, false>
+            kPixel{ubAlpha};
+        rUDO_StretchWalk<SrcT, DstT, AlphaT>::Run(pkSrc, pkAlpha, pkDst, uiSrcW, uiSrcH, iSrcX, iSrcY, uiDstW,
+                                                  uiDstH, iDstX, iDstY, uiFlags, kPixel);
     }
 };
 

@@ -23,20 +23,15 @@ struct RefA8
 {
     typedef rUDO_PixelA8_Access Access;
     static const int BITS = 8;
-    static ARGB Read(uint32_t v) { return {int(v), int(v), int(v), int(v)}; }
-    static uint32_t Write(const ARGB& k) { return uint32_t(PixelRef::Grey(k.r, k.g, k.b)); }
+    static ARGB Read(uint32_t v) { return PixelRef::ReadA8(v); }
+    static uint32_t Write(const ARGB& k) { return PixelRef::WriteA8(k); }
 };
 struct RefRGB32
 {
     typedef rUDO_PixelRGB32_Access Access;
     static const int BITS = 32;
-    static ARGB Read(uint32_t p)
-    {
-        ARGB k = PixelRef::Split(p);
-        k.a = 255; // the top byte is not read
-        return k;
-    }
-    static uint32_t Write(const ARGB& k) { return PixelRef::Pack({0, k.r, k.g, k.b}); }
+    static ARGB Read(uint32_t p) { return PixelRef::ReadRGB32(p); }
+    static uint32_t Write(const ARGB& k) { return PixelRef::WriteRGB32(k); }
 };
 struct RefARGB32
 {
@@ -57,7 +52,7 @@ struct RefRGB565
     typedef rUDO_PixelRGB565_Access Access;
     static const int BITS = 16;
     static ARGB Read(uint32_t p) { return PixelRef::Split565(p); }
-    static uint32_t Write(const ARGB& k) { return PixelRef::Pack565(k.r, k.g, k.b); }
+    static uint32_t Write(const ARGB& k) { return PixelRef::Write565(k); }
 };
 
 std::vector<uint32_t> SourceValues(int iBits)

@@ -1,6 +1,6 @@
 // The stretch entry points of the five formats: every destination, source, alpha bitmap,
 // flag and render state 29 reaches its route (the loop and fill entries and the run-length
-// blits replaced by recorders, the template route known by its log line), and the routes'
+// blits replaced by recorders, the template route known by what it draws), and the routes'
 // own rules drawn through the real loops.
 #include "tests/support/LogLines.h"
 #include "tests/support/TestBitmap.h"
@@ -185,9 +185,6 @@ std::string Expected(const Request& r)
         const bool accepted =
             (r.dst == A8 && In(r.src, {RGB32, A8})) || (r.dst == ARGB32 && In(r.src, {RGB32, ARGB32, A8, RGB565})) ||
             (In(r.dst, {ARGB4444, RGB32, RGB565}) && In(r.src, {RGB32, ARGB32, A8, RGB565, ARGB4444}));
-        // the same-format templates built so far draw without a line
-        if (r.dst == r.src && In(r.dst, {A8, ARGB32, RGB565, RGB32, ARGB4444}))
-            return "";
         return accepted ? Template(r) : "";
     }
     const unsigned kAlphaTypes[] = {0, r.src, A8, ARGB32, RGB565, ARGB4444};
@@ -272,6 +269,8 @@ protected:
 };
 
 // Every destination, source, alpha bitmap, flag word, global alpha and render state 29.
+// The recorders draw nothing, so a destination that changes was drawn by a template:
+// its pixels start at 0 under sources of 0x5A bytes, and no global alpha is 0.
 TEST_F(StretchRoutes, EveryCallReachesTheRouteOfItsTables)
 {
     RecordLoops();
@@ -289,7 +288,7 @@ TEST_F(StretchRoutes, EveryCallReachesTheRouteOfItsTables)
             for (bool alphaCall : {false, true})
                 for (int alpha = 0; alpha <= (alphaCall ? int(ALPHA_ARGB4444) : 0); ++alpha)
                     for (unsigned flags : {0u, rUDO_BLIT_COLORKEY, rUDO_BLIT_BILINEAR, rUDO_NOCLIP})
-                        for (unsigned char g : {255, 128, 0})
+                        for (unsigned char g : {255, 128, 64})
                             for (bool loops : {false, true})
                                 for (bool onePixel : {false, true})
                                 {
@@ -297,6 +296,7 @@ TEST_F(StretchRoutes, EveryCallReachesTheRouteOfItsTables)
                                     SetLoops(loops);
                                     const unsigned n = onePixel ? 1 : 4;
                                     g_kRoute.clear();
+                                    std::memset(pkDst->GetPixels(), 0, size_t(pkDst->GetPitch()) * 16);
                                     LogLines kLog;
                                     if (alphaCall)
                                     {
@@ -307,11 +307,14 @@ TEST_F(StretchRoutes, EveryCallReachesTheRouteOfItsTables)
                                     {
                                         pkDst->StretchBlit(pkSrc, n, n, 2, 3, 8, 8, 1, 1, flags, g, 0);
                                     }
-                                    for (const std::string& kLine : kLog.m_vLines)
-                                    {
-                                        const size_t uiColon = kLine.find(": ", 7);
-                                        g_kRoute += "template " + kLine.substr(7, uiColon - 7);
-                                    }
+                                    const unsigned char* pubDst = static_cast<unsigned char*>(pkDst->GetPixels());
+                                    for (size_t i = 0; i < size_t(pkDst->GetPitch()) * 16; ++i)
+                                        if (pubDst[i] != 0)
+                                        {
+                                            g_kRoute += Template(r);
+                                            break;
+                                        }
+                                    EXPECT_TRUE(kLog.m_vLines.empty()) << kLog.m_vLines.front();
                                     ++iCalls;
                                     ASSERT_EQ(Expected(r), g_kRoute)
                                         << Name(src) << " onto " << Name(dst) << (alphaCall ? " with alpha " : "")

@@ -279,6 +279,37 @@ inline int A8Blend(int d, uint32_t uiColor, int a)
     return Grey(Mix8(d, k.r, a), Mix8(d, k.g, a), Mix8(d, k.b, a));
 }
 
+// ---- Conversions: every format read as 8-bit channels with its own alpha, and written back ----
+
+// An A8 value is its grey in every colour and its own alpha.
+inline ARGB ReadA8(uint32_t v)
+{
+    return {int(v & 0xFF), int(v & 0xFF), int(v & 0xFF), int(v & 0xFF)};
+}
+
+inline uint32_t WriteA8(const ARGB& k)
+{
+    return uint32_t(Grey(k.r, k.g, k.b));
+}
+
+// The top byte of an RGB32 pixel is not read: opaque.
+inline ARGB ReadRGB32(uint32_t p)
+{
+    ARGB k = Split(p);
+    k.a = 255;
+    return k;
+}
+
+inline uint32_t WriteRGB32(const ARGB& k)
+{
+    return Pack({0, k.r, k.g, k.b});
+}
+
+inline uint32_t Write565(const ARGB& k)
+{
+    return Pack565(k.r, k.g, k.b);
+}
+
 // ---- Colour masks ----
 
 // The weight of a coverage under a global alpha: the coverage itself at 255, else their
