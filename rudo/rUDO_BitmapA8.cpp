@@ -238,32 +238,31 @@ unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned in
 namespace
 {
 const rUDO_PaintCase akStretchBlitColorCases[] = {
-    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
 const rUDO_PaintCase akStretchBlit2ColorCases[] = {
-    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
 const rUDO_PaintCase akRotBlitCases[] = {
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchA8>>},
 };
 
 const rUDO_PaintCase akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchA8, rUDO_StretchA8>>},
     {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
 const rUDO_PaintCase akRotBlitColorCases[] = {
-    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
 const rUDO_PaintCase akRotBlit2ColorCases[] = {
-    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelA8_Access>>},
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 } // namespace
 
@@ -272,10 +271,9 @@ void rUDO_BitmapA8::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidt
                                      unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
                                      unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
-                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
-    kCall.m_uiColor = uiColor & 0xFFu;
-    rUDO_RunPaint(akStretchBlitColorCases, kCall);
+    rUDO_RunPaint(akStretchBlitColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor & 0xFFu, 0, uiFlags, ubAlpha));
 }
 
 void rUDO_BitmapA8::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -283,11 +281,9 @@ void rUDO_BitmapA8::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWid
                                       unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
                                       unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
-                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
-    kCall.m_uiColor = uiColor1;
-    kCall.m_uiColor2 = uiColor2;
-    rUDO_RunPaint(akStretchBlit2ColorCases, kCall);
+    rUDO_RunPaint(akStretchBlit2ColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
 }
 
 void rUDO_BitmapA8::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -295,10 +291,9 @@ void rUDO_BitmapA8::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsi
                             unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                             unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColorKey = uiColorKey;
-    rUDO_RunPaint(akRotBlitCases, kCall);
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
 }
 
 void rUDO_BitmapA8::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -306,9 +301,9 @@ void rUDO_BitmapA8::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, un
                                  float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                                  float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    rUDO_RunPaint(akRotBlitAlphaCases, kCall);
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
 }
 
 void rUDO_BitmapA8::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -316,10 +311,9 @@ void rUDO_BitmapA8::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, u
                                  unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                                  float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColor = uiColor;
-    rUDO_RunPaint(akRotBlitColorCases, kCall);
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
 }
 
 void rUDO_BitmapA8::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -327,11 +321,9 @@ void rUDO_BitmapA8::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, 
                                   unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
                                   float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColor = uiColor1;
-    kCall.m_uiColor2 = uiColor2;
-    rUDO_RunPaint(akRotBlit2ColorCases, kCall);
+    rUDO_RunPaint(akRotBlit2ColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1, uiColor2));
 }
 
 const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchCases[] = {

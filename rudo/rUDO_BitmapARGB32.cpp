@@ -296,40 +296,35 @@ const rUDO_PaintCase akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_argb32_a8_ag_clip,
                                &neonloops_stretchblitcolor_bilinear_argb32_a8_ag_clip>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelARGB32_Access>>},
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB32_Access, rUDO_PixelARGB32_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
 };
 
 const rUDO_PaintCase akRotBlitCases[] = {
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotInt<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB32_Access>>},
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY,
-     &rUDO_RotIntCK<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB32_Access>>},
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelARGB32_Access>>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelARGB32_Access>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
 };
 
 const rUDO_PaintCase akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelARGB32_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_A8, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelARGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchA8>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ARGB32, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelARGB32_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelARGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ARGB32, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelARGB32_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
 };
 
 const rUDO_PaintCase akRotBlitColorCases[] = {
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
-     &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelARGB32_Access>>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelARGB32_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
 };
 } // namespace
 
@@ -338,10 +333,9 @@ void rUDO_BitmapARGB32::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrc
                                          unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
                                          unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
-                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
-    kCall.m_uiColor = uiColor;
-    rUDO_RunPaint(akStretchBlitColorCases, kCall);
+    rUDO_RunPaint(akStretchBlitColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor, 0, uiFlags, ubAlpha));
 }
 
 void rUDO_BitmapARGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -349,10 +343,9 @@ void rUDO_BitmapARGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, 
                                 unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                                 unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColorKey = uiColorKey;
-    rUDO_RunPaint(akRotBlitCases, kCall);
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
 }
 
 void rUDO_BitmapARGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -360,9 +353,9 @@ void rUDO_BitmapARGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha
                                      float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                                      float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    rUDO_RunPaint(akRotBlitAlphaCases, kCall);
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
 }
 
 void rUDO_BitmapARGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -370,10 +363,9 @@ void rUDO_BitmapARGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidt
                                      unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
                                      float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColor = uiColor;
-    rUDO_RunPaint(akRotBlitColorCases, kCall);
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
 }
 
 const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {

@@ -273,45 +273,41 @@ void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsi
 namespace
 {
 const rUDO_PaintCase akStretchBlitColorCases[] = {
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelRGB32_Access>>},
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB32_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
 const rUDO_PaintCase akRotBlitCases[] = {
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotInt<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB32_Access>>},
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY,
-     &rUDO_RotIntCK<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB32_Access>>},
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB32_Access>>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB32_Access>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
 const rUDO_PaintCase akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_A8, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB32_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB32, rUDO_StretchRGB32, rUDO_StretchA8>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_NULL | rUDO_ALPHA_ARGB32, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB32_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB32, rUDO_StretchRGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelRGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchRGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB32_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchRGB32, rUDO_StretchA8>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     &rUDO_RotRGBAlpha<
-         rUDO_RotAlphaFor<rUDO_PixelARGB4444_Access, rUDO_PixelARGB32_Access, rUDO_PixelARGB4444_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB4444, rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
 };
 
 const rUDO_PaintCase akRotBlitColorCases[] = {
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB32_Access>>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB32_Access>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
 };
 } // namespace
 
@@ -320,10 +316,9 @@ void rUDO_BitmapRGB32::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcW
                                         unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
                                         unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
-                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
-    kCall.m_uiColor = uiColor;
-    rUDO_RunPaint(akStretchBlitColorCases, kCall);
+    rUDO_RunPaint(akStretchBlitColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor, 0, uiFlags, ubAlpha));
 }
 
 void rUDO_BitmapRGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -331,10 +326,9 @@ void rUDO_BitmapRGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, u
                                unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                                unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColorKey = uiColorKey;
-    rUDO_RunPaint(akRotBlitCases, kCall);
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
 }
 
 void rUDO_BitmapRGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -342,9 +336,9 @@ void rUDO_BitmapRGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha,
                                     float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                                     float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    rUDO_RunPaint(akRotBlitAlphaCases, kCall);
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
 }
 
 void rUDO_BitmapRGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -352,10 +346,9 @@ void rUDO_BitmapRGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth
                                     unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
                                     float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColor = uiColor;
-    rUDO_RunPaint(akRotBlitColorCases, kCall);
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
 }
 
 const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchCases[] = {

@@ -280,54 +280,46 @@ const rUDO_PaintCase akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_rgb565_a8_ag_clip,
                                &neonloops_stretchblitcolor_bilinear_rgb565_a8_ag_clip>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchRGB565>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchIntCol<rUDO_StretchFor<rUDO_PixelARGB4444_Access, rUDO_PixelRGB565_Access>>},
+     &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchRGB565>>},
 };
 
 const rUDO_PaintCase akStretchBlit2ColorCases[] = {
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0,
-     &rUDO_StretchInt2Col<rUDO_StretchFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
 };
 
 const rUDO_PaintCase akRotBlitCases[] = {
-    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotInt<rUDO_RotFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB565_Access>>},
-    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_KEY,
-     &rUDO_RotIntCK<rUDO_RotFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB565_Access>>},
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB565_Access>>},
-    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB565>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB565>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
-     &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelARGB4444_Access, rUDO_PixelRGB565_Access>>},
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
-    {rUDO_SRC_A5_2, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotFor<rUDO_PixelA5_2_Access, rUDO_PixelRGB565_Access>>},
+     &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB4444, rUDO_StretchRGB565>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+    {rUDO_SRC_A5_2, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA5_2, rUDO_StretchRGB565>>},
 };
 
 const rUDO_PaintCase akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB32_Access, rUDO_PixelRGB565_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB565, rUDO_StretchA8>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelARGB32_Access, rUDO_PixelRGB565_Access, rUDO_PixelARGB32_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB32, rUDO_StretchRGB565, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
-     &rUDO_RotRGBAlpha<rUDO_RotAlphaFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchRGB565, rUDO_StretchA8>>},
     {rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, 0,
-     &rUDO_RotIntAlpha<rUDO_RotAlphaFor<rUDO_PixelRGB565_Access, rUDO_PixelRGB565_Access, rUDO_PixelA8_Access>>},
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchRGB565, rUDO_StretchA8>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     &rUDO_RotRGBAlpha<
-         rUDO_RotAlphaFor<rUDO_PixelARGB4444_Access, rUDO_PixelRGB565_Access, rUDO_PixelARGB4444_Access>>},
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchARGB4444>>},
 };
 
 const rUDO_PaintCase akRotBlitColorCases[] = {
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
 };
 
 const rUDO_PaintCase akRotBlit2ColorCases[] = {
-    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotFor<rUDO_PixelA8_Access, rUDO_PixelRGB565_Access>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
 };
 } // namespace
 
@@ -336,12 +328,13 @@ void rUDO_BitmapRGB565::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrc
                                          unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
                                          unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
-                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
-    kCall.m_uiColor =
-        ColorFromARGB(static_cast<unsigned char>(uiColor >> 24), static_cast<unsigned char>(uiColor >> 16),
-                      static_cast<unsigned char>(uiColor >> 8), static_cast<unsigned char>(uiColor));
-    rUDO_RunPaint(akStretchBlitColorCases, kCall);
+    rUDO_RunPaint(akStretchBlitColorCases, rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY,
+                                                                uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                                                ColorFromARGB(static_cast<unsigned char>(uiColor >> 24),
+                                                                              static_cast<unsigned char>(uiColor >> 16),
+                                                                              static_cast<unsigned char>(uiColor >> 8),
+                                                                              static_cast<unsigned char>(uiColor)),
+                                                                0, uiFlags, ubAlpha));
 }
 
 void rUDO_BitmapRGB565::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -349,11 +342,9 @@ void rUDO_BitmapRGB565::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSr
                                           unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
                                           unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
-                                                uiDstHeight, iDstX, iDstY, uiFlags, ubAlpha);
-    kCall.m_uiColor = uiColor1;
-    kCall.m_uiColor2 = uiColor2;
-    rUDO_RunPaint(akStretchBlit2ColorCases, kCall);
+    rUDO_RunPaint(akStretchBlit2ColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
 }
 
 void rUDO_BitmapRGB565::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -361,10 +352,9 @@ void rUDO_BitmapRGB565::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, 
                                 unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                                 unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColorKey = uiColorKey;
-    rUDO_RunPaint(akRotBlitCases, kCall);
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
 }
 
 void rUDO_BitmapRGB565::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
@@ -372,9 +362,9 @@ void rUDO_BitmapRGB565::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha
                                      float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                                      float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    rUDO_RunPaint(akRotBlitAlphaCases, kCall);
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
 }
 
 void rUDO_BitmapRGB565::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -382,10 +372,9 @@ void rUDO_BitmapRGB565::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidt
                                      unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
                                      float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColor = uiColor;
-    rUDO_RunPaint(akRotBlitColorCases, kCall);
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
 }
 
 void rUDO_BitmapRGB565::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
@@ -393,11 +382,9 @@ void rUDO_BitmapRGB565::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWid
                                       unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
                                       float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_PaintCall kCall = rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX,
-                                        fCenterY, fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha);
-    kCall.m_uiColor = uiColor1;
-    kCall.m_uiColor2 = uiColor2;
-    rUDO_RunPaint(akRotBlit2ColorCases, kCall);
+    rUDO_RunPaint(akRotBlit2ColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1, uiColor2));
 }
 
 const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {

@@ -20,7 +20,8 @@ bool ConditionsHold(unsigned int uiConditions, const rUDO_PaintCall& rkCall)
 rUDO_PaintCall rUDO_RotCall(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
                             unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
                             float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                            float fPivotU, float fPivotV, unsigned char ubAlpha)
+                            float fPivotU, float fPivotV, unsigned char ubAlpha, unsigned int uiColorKey,
+                            unsigned int uiColor, unsigned int uiColor2)
 {
     rUDO_PaintCall k = {};
     k.m_pkDst = pkDst;
@@ -39,13 +40,17 @@ rUDO_PaintCall rUDO_RotCall(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap*
     k.m_fPivotU = fPivotU;
     k.m_fPivotV = fPivotV;
     k.m_ubAlpha = ubAlpha;
+    k.m_uiColorKey = uiColorKey;
+    k.m_uiColor = uiColor;
+    k.m_uiColor2 = uiColor2;
     return k;
 }
 
 rUDO_PaintCall rUDO_StretchMaskCall(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiSrcWidth,
                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
                                     unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                    unsigned int uiFlags, unsigned char ubAlpha)
+                                    unsigned int uiColor, unsigned int uiColor2, unsigned int uiFlags,
+                                    unsigned char ubAlpha)
 {
     rUDO_PaintCall k = {};
     k.m_pkDst = pkDst;
@@ -58,6 +63,8 @@ rUDO_PaintCall rUDO_StretchMaskCall(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, uns
     k.m_uiDstHeight = uiDstHeight;
     k.m_iDstX = iDstX;
     k.m_iDstY = iDstY;
+    k.m_uiColor = uiColor;
+    k.m_uiColor2 = uiColor2;
     k.m_uiFlags = uiFlags;
     k.m_ubAlpha = ubAlpha;
     return k;

@@ -57,12 +57,14 @@ struct rUDO_PaintCall
 rUDO_PaintCall rUDO_RotCall(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
                             unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
                             float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                            float fPivotU, float fPivotV, unsigned char ubAlpha);
+                            float fPivotU, float fPivotV, unsigned char ubAlpha, unsigned int uiColorKey = 0,
+                            unsigned int uiColor = 0, unsigned int uiColor2 = 0);
 
 rUDO_PaintCall rUDO_StretchMaskCall(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiSrcWidth,
                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
                                     unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                    unsigned int uiFlags, unsigned char ubAlpha);
+                                    unsigned int uiColor, unsigned int uiColor2, unsigned int uiFlags,
+                                    unsigned char ubAlpha);
 
 struct rUDO_PaintCase
 {
@@ -164,43 +166,16 @@ void rUDO_StretchColorLoopsOf(const rUDO_PaintCall& k)
     rUDO_StretchColorByLoops(k, pfnNearest, pfnBilinear);
 }
 
-// The template instances named by their pixel accesses alone.
-template <class Access>
-struct rUDO_PixelOf
-{
-    typedef unsigned int Type; // RGB32, ARGB32
-};
-template <>
-struct rUDO_PixelOf<rUDO_PixelA8_Access>
-{
-    typedef unsigned char Type;
-};
-template <>
-struct rUDO_PixelOf<rUDO_PixelA5_2_Access>
-{
-    typedef unsigned char Type;
-};
-template <>
-struct rUDO_PixelOf<rUDO_PixelRGB565_Access>
-{
-    typedef unsigned short Type;
-};
-template <>
-struct rUDO_PixelOf<rUDO_PixelARGB4444_Access>
-{
-    typedef unsigned short Type;
-};
+// The one-byte two-colour mask as a format of the templates.
+typedef rUDO_StretchFormat<unsigned char, rUDO_PixelA5_2_Access> rUDO_StretchA5_2;
 
+// The rotation templates of a source and a destination format, and with an alpha bitmap's.
 template <class Src, class Dst>
-using rUDO_RotFor = rUDO_RotBlit<typename rUDO_PixelOf<Src>::Type, typename rUDO_PixelOf<Src>::Type*, Src,
-                                 typename rUDO_PixelOf<Dst>::Type, typename rUDO_PixelOf<Dst>::Type*, Dst>;
+using rUDO_RotOf = rUDO_RotBlit<typename Src::Value_t, typename Src::Value_t*, typename Src::Access_t,
+                                typename Dst::Value_t, typename Dst::Value_t*, typename Dst::Access_t>;
 template <class Src, class Dst, class Alpha>
-using rUDO_RotAlphaFor =
-    rUDO_RotBlitAlpha<typename rUDO_PixelOf<Src>::Type, typename rUDO_PixelOf<Src>::Type*, Src,
-                      typename rUDO_PixelOf<Dst>::Type, typename rUDO_PixelOf<Dst>::Type*, Dst,
-                      typename rUDO_PixelOf<Alpha>::Type, typename rUDO_PixelOf<Alpha>::Type*, Alpha>;
-template <class Src, class Dst>
-using rUDO_StretchFor = rUDO_StretchBlit<typename rUDO_PixelOf<Src>::Type, typename rUDO_PixelOf<Src>::Type*, Src,
-                                         typename rUDO_PixelOf<Dst>::Type, typename rUDO_PixelOf<Dst>::Type*, Dst>;
+using rUDO_RotAlphaOf = rUDO_RotBlitAlpha<typename Src::Value_t, typename Src::Value_t*, typename Src::Access_t,
+                                          typename Dst::Value_t, typename Dst::Value_t*, typename Dst::Access_t,
+                                          typename Alpha::Value_t, typename Alpha::Value_t*, typename Alpha::Access_t>;
 
 #endif
