@@ -5,7 +5,11 @@
 
 #include "rudo/rUDO_Bitmap.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 // The pixel formats as the reference for the scaled and rotated paints reads them: a
 // sample in a format's own coding, widened to 8-bit channels and narrowed again, the
@@ -221,6 +225,41 @@ inline bool TwoColorPaint(FmtId D, uint32_t d, const uint32_t* p, bool bBil, int
     }
     rOut = TwoColorMix(D, d, uiColor, G == 255 ? iCov : iCov * G / 256);
     return true;
+}
+
+// A pixel of iBytes bytes at (x, y).
+inline uint32_t GetPixel(rUDO_Bitmap* pk, int x, int y, int iBytes)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, pk->PixelAt(unsigned(x), unsigned(y), unsigned(iBytes)), size_t(iBytes));
+    return v;
+}
+
+inline void PutPixel(rUDO_Bitmap* pk, int x, int y, int iBytes, uint32_t v)
+{
+    std::memcpy(pk->PixelAt(unsigned(x), unsigned(y), unsigned(iBytes)), &v, size_t(iBytes));
+}
+
+// The bitmap's first rows (as wide as iWidth) against the expected pixels; the first
+// few that differ are named with what they held before.
+inline ::testing::AssertionResult SamePixels(rUDO_Bitmap* pk, int iBytes, int iWidth,
+                                             const std::vector<uint32_t>& vExpected,
+                                             const std::vector<uint32_t>& vBefore)
+{
+    ::testing::AssertionResult kResult = ::testing::AssertionSuccess();
+    int iWrong = 0;
+    for (size_t i = 0; i < vExpected.size() && iWrong < 5; ++i)
+    {
+        const int x = int(i % size_t(iWidth)), y = int(i / size_t(iWidth));
+        const uint32_t uiGot = GetPixel(pk, x, y, iBytes);
+        if (uiGot == vExpected[i])
+            continue;
+        if (iWrong++ == 0)
+            kResult = ::testing::AssertionFailure();
+        kResult << "pixel " << x << ", " << y << ": " << std::hex << uiGot << " expected " << vExpected[i] << " before "
+                << vBefore[i] << std::dec << "\n";
+    }
+    return kResult;
 }
 
 } // namespace FormatRef

@@ -349,38 +349,16 @@ const Geometry kGeometries[] = {
     {"beyond the bitmap on every side", 0.9f, 5, 5, 0.5f, 0.5f, 12, 10, 6, 5, 1, 1, {0, 0, 23, 19}},
 };
 
-class RotBlitReference : public ::testing::Test
+class RotBlitReference : public ScreenFixture<rUDO_BITMAP_RGB565, 24, 20>
 {
 protected:
-    void SetUp() override
-    {
-        m_pkScreen = m_kLibrary.Get()->CreateScreen(rUDO_BITMAP_RGB565, 24, 20, 1, nullptr, 0);
-        ASSERT_NE(nullptr, m_pkScreen);
-    }
-    void TearDown() override
-    {
-        if (m_pkScreen != nullptr)
-            m_pkScreen->Release();
-    }
-
-    static uint32_t Get(rUDO_Bitmap* pk, unsigned x, unsigned y, int iBytes)
-    {
-        uint32_t v = 0;
-        std::memcpy(&v, pk->PixelAt(x, y, unsigned(iBytes)), size_t(iBytes));
-        return v;
-    }
-    static void Put(rUDO_Bitmap* pk, unsigned x, unsigned y, int iBytes, uint32_t v)
-    {
-        std::memcpy(pk->PixelAt(x, y, unsigned(iBytes)), &v, size_t(iBytes));
-    }
-
     // A bitmap of the type filled with random pixels (a type-8 mask is a test bitmap).
     rUDO_Bitmap* Random(FmtId f, unsigned uiType, unsigned w, unsigned h)
     {
         rUDO_Bitmap* pk = f == F_A5_2 ? new TestBitmap(8, w, h, 1) : m_pkScreen->CreateBitmap(uiType, w, h, 0, nullptr);
         for (unsigned y = 0; y < h; ++y)
             for (unsigned x = 0; x < w; ++x)
-                Put(pk, x, y, Bytes(f), uint32_t(m_kRandom()));
+                PutPixel(pk, x, y, Bytes(f), uint32_t(m_kRandom()));
         return pk;
     }
 
@@ -394,16 +372,14 @@ protected:
             x = std::min(int(u >> 16), int(pk->GetWidth()) - (bBil ? 2 : 1));
             y = std::min(int(v >> 16), int(pk->GetHeight()) - (bBil ? 2 : 1));
         }
-        p[0] = Get(pk, unsigned(x), unsigned(y), iBytes);
+        p[0] = GetPixel(pk, unsigned(x), unsigned(y), iBytes);
         if (!bBil)
             return;
-        p[1] = Get(pk, unsigned(x + 1), unsigned(y), iBytes);
-        p[2] = Get(pk, unsigned(x), unsigned(y + 1), iBytes);
-        p[3] = Get(pk, unsigned(x + 1), unsigned(y + 1), iBytes);
+        p[1] = GetPixel(pk, unsigned(x + 1), unsigned(y), iBytes);
+        p[2] = GetPixel(pk, unsigned(x), unsigned(y + 1), iBytes);
+        p[3] = GetPixel(pk, unsigned(x + 1), unsigned(y + 1), iBytes);
     }
 
-    RudoLibraryGuard m_kLibrary;
-    rUDO_Screen* m_pkScreen = nullptr;
     std::mt19937 m_kRandom{44};
 };
 
@@ -423,9 +399,9 @@ TEST_F(RotBlitReference, EveryInstanceMatchesTheReferencePixelForPixel)
             ASSERT_TRUE(pkSrc != nullptr && pkDst != nullptr);
             pkDst->SetCliprect(unsigned(g.clip[0]), unsigned(g.clip[1]), unsigned(g.clip[2]), unsigned(g.clip[3]));
             // a key that recurs in the rectangle
-            const uint32_t uiKey = Get(pkSrc, g.sx, g.sy, iSrcBytes) & (c.eSrc == F_RGB565 ? 0xFFFFu : 0xFFFFFFu);
+            const uint32_t uiKey = GetPixel(pkSrc, g.sx, g.sy, iSrcBytes) & (c.eSrc == F_RGB565 ? 0xFFFFu : 0xFFFFFFu);
             for (unsigned y = g.sy; y < g.sy + g.h; y += 2)
-                Put(pkSrc, g.sx + g.w - 1, y, iSrcBytes, uiKey);
+                PutPixel(pkSrc, g.sx + g.w - 1, y, iSrcBytes, uiKey);
             rUDO_Bitmap* pkPlane = c.iAlphaFmt == int(OWN) ? pkSrc : pkAlpha;
             const int iAlphaBytes =
                 pkPlane != nullptr ? Bytes(c.iAlphaFmt == int(OWN) ? c.eSrc : FmtId(c.iAlphaFmt)) : 0;
@@ -438,7 +414,7 @@ TEST_F(RotBlitReference, EveryInstanceMatchesTheReferencePixelForPixel)
                     for (unsigned i = 0; i < vBefore.size(); ++i)
                     {
                         vBefore[i] = uint32_t(m_kRandom()) & (iDstBytes == 4 ? 0xFFFFFFFFu : (1u << 8 * iDstBytes) - 1);
-                        Put(pkDst, i % 24, i / 24, iDstBytes, vBefore[i]);
+                        PutPixel(pkDst, i % 24, i / 24, iDstBytes, vBefore[i]);
                     }
                     vExpected = vBefore;
                     const unsigned uiFlags = uiFilter | (c.bKey ? rUDO_BLIT_COLORKEY : 0u);
@@ -477,18 +453,7 @@ TEST_F(RotBlitReference, EveryInstanceMatchesTheReferencePixelForPixel)
                                              g.fAngle, uiFlags, g.fScaleX, g.fScaleY, g.fPivotU, g.fPivotV, ubG);
                         break;
                     }
-                    int iWrong = 0;
-                    for (unsigned i = 0; i < vExpected.size() && iWrong < 5; ++i)
-                    {
-                        const uint32_t uiGot = Get(pkDst, i % 24, i / 24, iDstBytes);
-                        if (uiGot != vExpected[i])
-                        {
-                            ++iWrong;
-                            ADD_FAILURE() << "pixel " << i % 24 << ", " << i / 24 << ": " << std::hex << uiGot
-                                          << " expected " << vExpected[i] << " before " << vBefore[i];
-                        }
-                    }
-                    ASSERT_EQ(0, iWrong);
+                    ASSERT_TRUE(SamePixels(pkDst, iDstBytes, 24, vExpected, vBefore));
                 }
             pkSrc->Release();
             if (pkAlpha != nullptr)
@@ -506,20 +471,20 @@ TEST_F(RotBlitReference, AngleZeroAtScaleOneIsAnExactCopy)
     for (unsigned uiFilter : {0u, BIL})
     {
         for (unsigned i = 0; i < 24 * 20; ++i)
-            Put(pkDst, i % 24, i / 24, 2, 0x1234);
+            PutPixel(pkDst, i % 24, i / 24, 2, 0x1234);
         pkDst->RotBlit(pkSrc, 6, 5, 2, 3, 7, 4, 0.0f, uiFilter, 1, 1, 0, 0, 255, 0);
         for (unsigned y = 0; y < 20; ++y)
             for (unsigned x = 0; x < 24; ++x)
             {
                 const bool bInside = x >= 7 && x < 13 && y >= 4 && y < 9;
-                const uint32_t uiWant = bInside ? Get(pkSrc, x - 7 + 2, y - 4 + 3, 2) : 0x1234;
+                const uint32_t uiWant = bInside ? GetPixel(pkSrc, x - 7 + 2, y - 4 + 3, 2) : 0x1234;
                 if (uiFilter == 0)
                 {
-                    ASSERT_EQ(uiWant, Get(pkDst, x, y, 2)) << x << ", " << y;
+                    ASSERT_EQ(uiWant, GetPixel(pkDst, x, y, 2)) << x << ", " << y;
                 }
                 else if (!bInside) // bilinear spreads the rectangle over one pixel less
                 {
-                    ASSERT_EQ(0x1234u, Get(pkDst, x, y, 2)) << x << ", " << y;
+                    ASSERT_EQ(0x1234u, GetPixel(pkDst, x, y, 2)) << x << ", " << y;
                 }
             }
     }
@@ -601,7 +566,7 @@ TEST_F(RotBlitReference, RoutesThatDrawNothingAndKeysThatAreNotApplied)
         int iChanged = 0;
         for (unsigned y = 0; y < 8; ++y)
             for (unsigned x = 0; x < 8; ++x)
-                iChanged += Get(pkDst, x, y, int(uiDstBytes)) != 0 ? 1 : 0;
+                iChanged += GetPixel(pkDst, x, y, int(uiDstBytes)) != 0 ? 1 : 0;
         EXPECT_EQ(r.bDraws ? 16 : 0, iChanged);
         pkDst->Release();
     }
@@ -618,7 +583,7 @@ TEST_F(RotBlitReference, OnePixelWideBilinearSamplesNearest)
     pkNearest->RotBlit(pkSrc, 1, 7, 2, 0, 12, 10, 0.7f, 0, 3, 2, 0.5f, 0.5f, 200, 0);
     pkBilinear->RotBlit(pkSrc, 1, 7, 2, 0, 12, 10, 0.7f, BIL, 3, 2, 0.5f, 0.5f, 200, 0);
     EXPECT_EQ(0, std::memcmp(pkNearest->GetPixels(), pkBilinear->GetPixels(), size_t(pkNearest->GetPitch()) * 20));
-    EXPECT_NE(0u, Get(pkNearest, 12, 10, 2) | Get(pkNearest, 11, 10, 2) | Get(pkNearest, 12, 9, 2));
+    EXPECT_NE(0u, GetPixel(pkNearest, 12, 10, 2) | GetPixel(pkNearest, 11, 10, 2) | GetPixel(pkNearest, 12, 9, 2));
     pkSrc->Release();
     pkNearest->Release();
     pkBilinear->Release();
@@ -681,7 +646,7 @@ TEST_F(RotBlitReference, WorkedPixelValues)
         TestBitmap kSrc(w.uiSrc, 1, 1, uiSrcBytes);
         std::memcpy(kSrc.GetPixels(), &w.uiSource, uiSrcBytes);
         rUDO_Bitmap* pkDst = m_pkScreen->CreateBitmap(w.uiDst, 3, 3, 0, nullptr);
-        Put(pkDst, 1, 1, int(uiDstBytes), w.uiBefore);
+        PutPixel(pkDst, 1, 1, int(uiDstBytes), w.uiBefore);
         const unsigned char G = static_cast<unsigned char>(w.G);
         if (w.eEntry == E_COLOR)
             pkDst->RotBlitColor(&kSrc, 1, 1, 0, 0, 1, 1, w.uiColor1, 0, 0, 1, 1, 0, 0, G);
@@ -689,7 +654,7 @@ TEST_F(RotBlitReference, WorkedPixelValues)
             pkDst->RotBlit2Color(&kSrc, 1, 1, 0, 0, 1, 1, w.uiColor1, w.uiColor2, 0, 0, 1, 1, 0, 0, G);
         else
             pkDst->RotBlit(&kSrc, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, G, 0);
-        EXPECT_EQ(w.uiAfter, Get(pkDst, 1, 1, int(uiDstBytes)));
+        EXPECT_EQ(w.uiAfter, GetPixel(pkDst, 1, 1, int(uiDstBytes)));
         pkDst->Release();
     }
 }

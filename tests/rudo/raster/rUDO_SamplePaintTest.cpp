@@ -92,16 +92,6 @@ uint32_t StretchColor(FmtId f, uint32_t c)
 class MaskStretch : public ScreenFixture<rUDO_BITMAP_RGB565, 16, 14>
 {
 protected:
-    static uint32_t Get(rUDO_Bitmap* pk, int x, int y, int iBytes)
-    {
-        uint32_t v = 0;
-        std::memcpy(&v, pk->PixelAt(unsigned(x), unsigned(y), unsigned(iBytes)), size_t(iBytes));
-        return v;
-    }
-    static void Put(rUDO_Bitmap* pk, int x, int y, int iBytes, uint32_t v)
-    {
-        std::memcpy(pk->PixelAt(unsigned(x), unsigned(y), unsigned(iBytes)), &v, size_t(iBytes));
-    }
     std::mt19937 m_kRandom{108};
 };
 
@@ -117,7 +107,7 @@ TEST_F(MaskStretch, EveryPairMatchesTheReferencePixelForPixel)
             ASSERT_TRUE(pkMask != nullptr && pkDst != nullptr);
             for (unsigned y = 0; y < pkMask->GetHeight(); ++y)
                 for (unsigned x = 0; x < pkMask->GetWidth(); ++x)
-                    Put(pkMask, int(x), int(y), iMaskBytes, uint32_t(m_kRandom()));
+                    PutPixel(pkMask, int(x), int(y), iMaskBytes, uint32_t(m_kRandom()));
             pkDst->SetCliprect(unsigned(g.clip[0]), unsigned(g.clip[1]), unsigned(g.clip[2]), unsigned(g.clip[3]));
             int64_t stepU, offU, stepV, offV;
             Axis(int(g.sw), int(g.dw), g.bBilinear, stepU, offU);
@@ -129,7 +119,7 @@ TEST_F(MaskStretch, EveryPairMatchesTheReferencePixelForPixel)
                 for (size_t i = 0; i < vBefore.size(); ++i)
                 {
                     vBefore[i] = uint32_t(m_kRandom()) & (iDstBytes == 4 ? 0xFFFFFFFFu : (1u << 8 * iDstBytes) - 1);
-                    Put(pkDst, int(i % 16), int(i / 16), iDstBytes, vBefore[i]);
+                    PutPixel(pkDst, int(i % 16), int(i / 16), iDstBytes, vBefore[i]);
                 }
                 std::vector<uint32_t> vExpected = vBefore;
                 const uint32_t uiColor = StretchColor(c.eDst, COLOR);
@@ -141,8 +131,9 @@ TEST_F(MaskStretch, EveryPairMatchesTheReferencePixelForPixel)
                         const int x = int(u >> 16), y = int(v >> 16);
                         // beyond a one-pixel extent the texel stands in for its neighbour
                         const int x1 = g.sw > 1 ? x + 1 : x, y1 = g.sh > 1 ? y + 1 : y;
-                        const uint32_t p[4] = {Get(pkMask, x, y, iMaskBytes), Get(pkMask, x1, y, iMaskBytes),
-                                               Get(pkMask, x, y1, iMaskBytes), Get(pkMask, x1, y1, iMaskBytes)};
+                        const uint32_t p[4] = {GetPixel(pkMask, x, y, iMaskBytes), GetPixel(pkMask, x1, y, iMaskBytes),
+                                               GetPixel(pkMask, x, y1, iMaskBytes),
+                                               GetPixel(pkMask, x1, y1, iMaskBytes)};
                         const int fu = int(u >> 8) & 255, fv = int(v >> 8) & 255;
                         uint32_t& d = vExpected[size_t(Y) * 16 + size_t(X)];
                         if (c.bTwoColor)
@@ -169,18 +160,7 @@ TEST_F(MaskStretch, EveryPairMatchesTheReferencePixelForPixel)
                 else
                     pkDst->StretchBlitColor(pkMask, g.sw, g.sh, g.sx, g.sy, g.dw, g.dh, g.dx, g.dy, COLOR, uiFlags,
                                             static_cast<unsigned char>(G));
-                int iWrong = 0;
-                for (size_t i = 0; i < vExpected.size() && iWrong < 5; ++i)
-                {
-                    const uint32_t uiGot = Get(pkDst, int(i % 16), int(i / 16), iDstBytes);
-                    if (uiGot != vExpected[i])
-                    {
-                        ++iWrong;
-                        ADD_FAILURE() << "pixel " << i % 16 << ", " << i / 16 << ": " << std::hex << uiGot
-                                      << " expected " << vExpected[i] << " before " << vBefore[i];
-                    }
-                }
-                ASSERT_EQ(0, iWrong);
+                ASSERT_TRUE(SamePixels(pkDst, iDstBytes, 16, vExpected, vBefore));
             }
             pkMask->Release();
             pkDst->Release();
@@ -214,7 +194,7 @@ TEST_F(MaskStretch, OpaqueMasksOnTheTemplateAndLoopRoutes)
                 if (iLoops == 1 && uiType == rUDO_BITMAP_A8)
                 {
                     EXPECT_EQ(0, std::memcmp(pkLoops->GetPixels(), pkDst->GetPixels(), size_t(pkDst->GetPitch()) * 14));
-                    EXPECT_NE(0u, Get(pkDst, 5, 5, 2));
+                    EXPECT_NE(0u, GetPixel(pkDst, 5, 5, 2));
                 }
                 else
                 {
@@ -222,7 +202,7 @@ TEST_F(MaskStretch, OpaqueMasksOnTheTemplateAndLoopRoutes)
                         for (int x = 0; x < 16; ++x)
                         {
                             const bool bInside = x >= 3 && x < 12 && y >= 2 && y < 9;
-                            ASSERT_EQ(bInside ? StretchColor(F_RGB565, COLOR) : 0u, Get(pkDst, x, y, 2))
+                            ASSERT_EQ(bInside ? StretchColor(F_RGB565, COLOR) : 0u, GetPixel(pkDst, x, y, 2))
                                 << x << ", " << y;
                         }
                 }
