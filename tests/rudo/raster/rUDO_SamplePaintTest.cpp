@@ -129,8 +129,9 @@ TEST_F(MaskStretch, EveryPairMatchesTheReferencePixelForPixel)
                         const int64_t u = int64_t(g.sx) * 65536 + offU + (X - g.dx) * stepU;
                         const int64_t v = int64_t(g.sy) * 65536 + offV + (Y - g.dy) * stepV;
                         const int x = int(u >> 16), y = int(v >> 16);
-                        // beyond a one-pixel extent the texel stands in for its neighbour
-                        const int x1 = g.sw > 1 ? x + 1 : x, y1 = g.sh > 1 ? y + 1 : y;
+                        // nearest reads no neighbour; beyond a one-pixel extent the texel
+                        // stands in for it
+                        const int x1 = g.bBilinear && g.sw > 1 ? x + 1 : x, y1 = g.bBilinear && g.sh > 1 ? y + 1 : y;
                         const uint32_t p[4] = {GetPixel(pkMask, x, y, iMaskBytes), GetPixel(pkMask, x1, y, iMaskBytes),
                                                GetPixel(pkMask, x, y1, iMaskBytes),
                                                GetPixel(pkMask, x1, y1, iMaskBytes)};
