@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapA8.h"
 
+#include "rudo/rUDO_PaintRoutes.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -250,6 +251,97 @@ unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned in
 
 // A one-pixel A8 source is filled where the loops are on; A8 and RGB32 sources go to the
 // templates; nothing else is drawn onto A8.
+namespace
+{
+const rUDO_PaintCase akStretchBlitColorCases[] = {
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
+};
+
+const rUDO_PaintCase akStretchBlit2ColorCases[] = {
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
+};
+
+const rUDO_PaintCase akRotBlitCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchA8>>},
+};
+
+const rUDO_PaintCase akRotBlitAlphaCases[] = {
+    {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchA8, rUDO_StretchA8>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchA8, rUDO_StretchA8>>},
+};
+
+const rUDO_PaintCase akRotBlitColorCases[] = {
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
+};
+
+const rUDO_PaintCase akRotBlit2ColorCases[] = {
+    {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
+};
+} // namespace
+
+void rUDO_BitmapA8::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                     unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                     unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
+                                     unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akStretchBlitColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor & 0xFFu, 0, uiFlags, ubAlpha));
+}
+
+void rUDO_BitmapA8::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                      unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                      unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
+                                      unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akStretchBlit2ColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
+}
+
+void rUDO_BitmapA8::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                            unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
+                            unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                            unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
+}
+
+void rUDO_BitmapA8::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                 unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
+                                 float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
+                                 float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
+}
+
+void rUDO_BitmapA8::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                 unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                 unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
+                                 float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
+}
+
+void rUDO_BitmapA8::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                  unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                  unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
+                                  float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlit2ColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1, uiColor2));
+}
+
 const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_a8, &neonloops_fill_a8_ag)},
     {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitByTemplate)},

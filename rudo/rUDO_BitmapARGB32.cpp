@@ -1,6 +1,7 @@
 #include "rudo/rUDO_BitmapARGB32.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
+#include "rudo/rUDO_PaintRoutes.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -305,6 +306,84 @@ void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, uns
 // ARGB32 sources on the loops: copied at alpha 255, blended by their alpha (scaled by
 // the global alpha) below it; RGB565 sources blended by the global alpha, passed also at
 // 255. ARGB4444 sources are not drawn.
+namespace
+{
+const rUDO_PaintCase akStretchBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_argb32_a8_ag_clip,
+                               &neonloops_stretchblitcolor_bilinear_argb32_a8_ag_clip>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+};
+
+const rUDO_PaintCase akRotBlitCases[] = {
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
+};
+
+const rUDO_PaintCase akRotBlitAlphaCases[] = {
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchA8>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB32, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+};
+
+const rUDO_PaintCase akRotBlitColorCases[] = {
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
+};
+} // namespace
+
+void rUDO_BitmapARGB32::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                         unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                         unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akStretchBlitColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor, 0, uiFlags, ubAlpha));
+}
+
+void rUDO_BitmapARGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
+                                unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                                unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
+}
+
+void rUDO_BitmapARGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
+                                     float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
+                                     float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
+}
+
+void rUDO_BitmapARGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                     unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                     unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
+                                     float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
+}
+
 const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_argb32, &neonloops_fill_argb32_ag)},

@@ -1,6 +1,7 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
+#include "rudo/rUDO_PaintRoutes.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -302,6 +303,84 @@ void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, u
 // ---- Scaled blits ----
 
 // No loops write ARGB4444.
+namespace
+{
+const rUDO_PaintCase akStretchBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
+};
+
+const rUDO_PaintCase akRotBlitCases[] = {
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB4444>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB4444>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
+};
+
+const rUDO_PaintCase akRotBlitAlphaCases[] = {
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchARGB4444, rUDO_StretchA8>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB4444, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ARGB32, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
+};
+
+const rUDO_PaintCase akRotBlitColorCases[] = {
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
+};
+} // namespace
+
+void rUDO_BitmapARGB4444::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                           unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                           unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
+                                           unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akStretchBlitColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, rUDO_PixelARGB4444_Access::FromColor(uiColor), 0, uiFlags,
+                                       ubAlpha));
+}
+
+void rUDO_BitmapARGB4444::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                  unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                  float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU,
+                                  float fPivotV, unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
+}
+
+void rUDO_BitmapARGB4444::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                       unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
+                                       float fCenterX, float fCenterY, float fAngle, unsigned int uiFlags,
+                                       float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                                       unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
+}
+
+void rUDO_BitmapARGB4444::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                       unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                       unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
+                                       float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0,
+                               rUDO_PixelARGB4444_Access::FromColor(uiColor)));
+}
+
 const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,

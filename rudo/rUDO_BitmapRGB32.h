@@ -88,6 +88,22 @@ public:
                           unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
                           unsigned char ubAlpha) override;
 
+    // Mask stretches and rotations as case tables (rUDO_PaintRoutes.h).
+    void StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight, unsigned int uiSrcX,
+                          unsigned int uiSrcY, unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
+                          unsigned int uiColor, unsigned int uiFlags, unsigned char ubAlpha) override;
+    void RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight, unsigned int uiSrcX,
+                 unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX,
+                 float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha, unsigned int uiColorKey) override;
+    void RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                      unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
+                      unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                      unsigned char ubAlpha) override;
+    void RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight, unsigned int uiSrcX,
+                      unsigned int uiSrcY, float fCenterX, float fCenterY, unsigned int uiColor, float fAngle,
+                      unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                      unsigned char ubAlpha) override;
+
 private:
     // The colour-mask blit as a case table (rUDO_Cases.h), rows in order.
     static const rUDO_Case ms_akFillCases[];

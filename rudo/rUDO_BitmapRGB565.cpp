@@ -1,5 +1,6 @@
 #include "rudo/rUDO_BitmapRGB565.h"
 
+#include "rudo/rUDO_PaintRoutes.h"
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
@@ -289,6 +290,119 @@ unsigned int rUDO_BitmapRGB565::DebugFontChar(unsigned char ubCharacter, unsigne
 
 // The display's pairs on the loops. ARGB32 is copied opaque there: neither its alpha
 // nor the global alpha is applied.
+namespace
+{
+const rUDO_PaintCase akStretchBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
+     &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_rgb565_a8_ag_clip,
+                               &neonloops_stretchblitcolor_bilinear_rgb565_a8_ag_clip>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchRGB565>>},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchRGB565>>},
+};
+
+const rUDO_PaintCase akStretchBlit2ColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+};
+
+const rUDO_PaintCase akRotBlitCases[] = {
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB565>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB565>>},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, rUDO_IF_NOKEY,
+     &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB4444, rUDO_StretchRGB565>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+    {rUDO_SRC_A5_2, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA5_2, rUDO_StretchRGB565>>},
+};
+
+const rUDO_PaintCase akRotBlitAlphaCases[] = {
+    {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB565, rUDO_StretchA8>>},
+    {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB32, rUDO_StretchRGB565, rUDO_StretchARGB32>>},
+    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchRGB565, rUDO_StretchA8>>},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, 0,
+     &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchRGB565, rUDO_StretchA8>>},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
+     &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchARGB4444>>},
+};
+
+const rUDO_PaintCase akRotBlitColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+};
+
+const rUDO_PaintCase akRotBlit2ColorCases[] = {
+    {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
+};
+} // namespace
+
+void rUDO_BitmapRGB565::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                         unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                         unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
+                                         unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akStretchBlitColorCases, rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY,
+                                                                uiDstWidth, uiDstHeight, iDstX, iDstY,
+                                                                ColorFromARGB(static_cast<unsigned char>(uiColor >> 24),
+                                                                              static_cast<unsigned char>(uiColor >> 16),
+                                                                              static_cast<unsigned char>(uiColor >> 8),
+                                                                              static_cast<unsigned char>(uiColor)),
+                                                                0, uiFlags, ubAlpha));
+}
+
+void rUDO_BitmapRGB565::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                          unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
+                                          unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
+                                          unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akStretchBlit2ColorCases,
+                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
+                                       iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
+}
+
+void rUDO_BitmapRGB565::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
+                                unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
+                                unsigned char ubAlpha, unsigned int uiColorKey)
+{
+    rUDO_RunPaint(akRotBlitCases,
+                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
+}
+
+void rUDO_BitmapRGB565::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
+                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
+                                     float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
+                                     float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitAlphaCases,
+                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
+}
+
+void rUDO_BitmapRGB565::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                     unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                     unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
+                                     float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlitColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
+}
+
+void rUDO_BitmapRGB565::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
+                                      unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
+                                      unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
+                                      float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
+{
+    rUDO_RunPaint(akRotBlit2ColorCases,
+                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
+                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1, uiColor2));
+}
+
 const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_rgb565, &neonloops_fill_rgb565_ag)},

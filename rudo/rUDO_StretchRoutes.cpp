@@ -132,24 +132,6 @@ void Loops(const rUDO_StretchCall& rkCall, rUDO_FrontEndC_t pfnNearest, rUDO_Fro
         rkCall.m_uiSrcY & 0xFFFFu, k.clipW, k.clipH, rkCall.m_ubAlpha);
 }
 
-// The rUDO_ALPHA_ bits of the call's alpha bitmap.
-unsigned int AlphaBits(const rUDO_StretchCall& rkCall)
-{
-    const rUDO_Bitmap* pkAlpha = rkCall.m_pkAlpha;
-    if (pkAlpha == nullptr)
-        return rUDO_ALPHA_NULL;
-    unsigned int uiBits = pkAlpha == rkCall.m_pkSrc ? rUDO_ALPHA_SELF : 0;
-    switch (pkAlpha->GetType())
-    {
-    case rUDO_BITMAP_A8:
-        return uiBits | rUDO_ALPHA_A8;
-    case rUDO_BITMAP_ARGB32:
-        return uiBits | rUDO_ALPHA_ARGB32;
-    default:
-        return uiBits | rUDO_ALPHA_OTHER;
-    }
-}
-
 bool ConditionsHold(unsigned int uiConditions, const rUDO_StretchCall& rkCall)
 {
     if ((uiConditions & rUDO_IF_LOOPS) != 0 && !rkCall.m_pkDst->UseOptimizedLoops())
@@ -168,7 +150,7 @@ void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_S
     if (rkCall.m_pkSrc == nullptr || rkCall.m_uiSrcWidth == 0 || rkCall.m_uiSrcHeight == 0)
         return;
     const unsigned int uiSource = rUDO_SourceBit(rkCall.m_pkSrc->GetType());
-    const unsigned int uiAlpha = AlphaBits(rkCall);
+    const unsigned int uiAlpha = rUDO_AlphaBits(rkCall.m_pkSrc, rkCall.m_pkAlpha);
     for (size_t i = 0; i < uiRows; ++i)
     {
         const rUDO_StretchCase& rkRow = pkRows[i];
@@ -199,6 +181,34 @@ void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_S
             return;
         }
     }
+}
+
+unsigned int rUDO_AlphaBits(const rUDO_Bitmap* pkSrc, const rUDO_Bitmap* pkAlpha)
+{
+    if (pkAlpha == nullptr)
+        return rUDO_ALPHA_NULL;
+    unsigned int uiBits = pkAlpha == pkSrc ? rUDO_ALPHA_SELF : 0;
+    switch (pkAlpha->GetType())
+    {
+    case rUDO_BITMAP_A8:
+        return uiBits | rUDO_ALPHA_A8;
+    case rUDO_BITMAP_ARGB32:
+        return uiBits | rUDO_ALPHA_ARGB32;
+    default:
+        return uiBits | rUDO_ALPHA_OTHER;
+    }
+}
+
+void rUDO_StretchColorLoops(const rUDO_StretchCall& rkCall, rUDO_FrontEndD_t pfnNearest, rUDO_FrontEndD_t pfnBilinear,
+                            unsigned int uiColor)
+{
+    FrontEndArgs k;
+    if (!Prepare(rkCall, nullptr, k))
+        return;
+    (rkCall.Bilinear() ? pfnBilinear : pfnNearest)(
+        k.pDst, rkCall.m_pkSrc->GetPixels(), rkCall.m_pkDst->GetPitch(), rkCall.m_pkSrc->GetPitch(), k.dstX, k.dstY,
+        rkCall.m_uiDstWidth, rkCall.m_uiDstHeight, rkCall.m_uiSrcWidth, rkCall.m_uiSrcHeight, rkCall.m_uiSrcX & 0xFFFFu,
+        rkCall.m_uiSrcY & 0xFFFFu, k.clipW, k.clipH, uiColor, rkCall.m_ubAlpha);
 }
 
 void rUDO_CallStretch(rUDO_StretchTemplate_t pfnBlit, const rUDO_StretchCall& rkCall)

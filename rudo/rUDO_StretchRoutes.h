@@ -78,6 +78,11 @@ typedef void (*rUDO_FrontEndC_t)(void*, const void*, const void*, unsigned int, 
                                  unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
                                  unsigned int, unsigned int, unsigned int);
 
+// The colour-mask front ends: an A8 mask painted in a colour of the destination's format.
+typedef void (*rUDO_FrontEndD_t)(void*, const void*, unsigned int, unsigned int, int, int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
+                                 unsigned int, unsigned int);
+
 // What a row draws with.
 struct rUDO_StretchAction
 {
@@ -197,6 +202,14 @@ void rUDO_StretchInt(const rUDO_StretchCall& rkCall)
                                                                   : &Blit::template StretchBlit_Int<false>,
                      rkCall);
 }
+
+// The rUDO_ALPHA_ bits of an alpha bitmap given with a source.
+unsigned int rUDO_AlphaBits(const rUDO_Bitmap* pkSrc, const rUDO_Bitmap* pkAlpha);
+
+// Paints an A8 mask in uiColor (the destination's format) through a colour-mask front end
+// (nearest, or bilinear for rUDO_BLIT_BILINEAR), with the loop route's checks.
+void rUDO_StretchColorLoops(const rUDO_StretchCall& rkCall, rUDO_FrontEndD_t pfnNearest, rUDO_FrontEndD_t pfnBilinear,
+                            unsigned int uiColor);
 
 // The same by the converting template of a source and a destination format.
 template <class Src, class Dst>

@@ -32,7 +32,6 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
 
 const char kNoOutline[] = "the outline could not be built; the shape is not drawn.";
 const char kNoStretch[] = "no stretch blit is installed; the image is not drawn.";
-const char kNoRotation[] = "no rotation blit is installed; the image is not drawn.";
 }
 
 void REdeDivovUVE::CModifyableBitmap::Point(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
@@ -782,7 +781,6 @@ void REdeDivovUVE::DrawBitmap(const char* pcMethod, rUDO_Bitmap* pkColor, rUDO_B
     else
         m_pkRenderBitmap->RotBlit(pkColor, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY, fRadians,
                                   uiFlags, fScaleX, fScaleY, fRotCenterX, fRotCenterY, ubAlpha, 0);
-    ReportNotDrawn(pcMethod, kNoRotation);
 }
 
 void REdeDivovUVE::BlitImgExtImpl(const ImageResource_t& eImageID, const unsigned int& uiSrcX,

@@ -329,6 +329,17 @@ template <class SrcT, class SrcP, class SrcAccess, class DstT, class DstP, class
 class rUDO_StretchBlit
 {
 public:
+    // A coverage mask painted in a colour of the destination's format, and a two-colour
+    // mask (A5_2 bytes) painted in two; defined with their pixel policies in
+    // rUDO_SamplePaint.h.
+    static void StretchBlit_IntCol(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiSrcW, unsigned int uiSrcH,
+                                   int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH, int iDstX, int iDstY,
+                                   unsigned int uiColor, unsigned int uiFlags, unsigned char ubAlpha);
+    static void StretchBlit_Int2Col(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiSrcW, unsigned int uiSrcH,
+                                    int iSrcX, int iSrcY, unsigned int uiDstW, unsigned int uiDstH, int iDstX,
+                                    int iDstY, unsigned int uiColor1, unsigned int uiColor2, unsigned int uiFlags,
+                                    unsigned char ubAlpha);
+
     // Source and destination of the same format.
     template <bool KEY>
     static void StretchBlit_Int(rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkDst, unsigned int uiSrcW, unsigned int uiSrcH,

@@ -524,7 +524,7 @@ TEST_F(REdeDivovUVETest, BlitChoosesByPlacementAndAlpha)
         {"turned about the centre", 1, 100, 50, 10, 10, 90,
          "RotBlit src 6 10x10 from 0,0 about 105,55 angle 1.570796 flags 40000 scale 1,1 pivot 0.5,0.5 alpha 200 "
          "key 0",
-         1},
+         0},
         {"alpha bitmap, plain", 2, 1, 2, 10, 10, 0, "BlitAlpha src 6 alpha 5 10x10 from 0,0 at 1,2 flags 40000 alpha 200",
          0},
         {"alpha bitmap, stretched", 2, 1, 2, 20, 5, 0,
@@ -532,7 +532,7 @@ TEST_F(REdeDivovUVETest, BlitChoosesByPlacementAndAlpha)
         {"alpha bitmap, turned", 2, 0, 0, 20, 10, 45,
          "RotBlitAlpha src 6 alpha 5 10x10 from 0,0 about 10,5 angle 0.785398 flags 40000 scale 2,1 pivot 0.5,0.5 "
          "alpha 200",
-         1},
+         0},
         {"a one-pixel source is not filtered", 3, 0, 0, 5, 20, 0,
          "StretchBlit src 6 1x20 from 0,0 to 5x20 at 0,0 flags 0 alpha 200 key 0", 1},
     };
