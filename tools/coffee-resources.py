@@ -571,7 +571,7 @@ def settings_screen():
 
 def splash_screen():
     items = [image(220, 100, 360, 220, 0, 1), text_field(0, 360, 800, 50, 0, 1, "", 3, 0xFF5E3A24),
-             text_field(660, 0, 130, 56, 21, -1, "08:00", 3, 0xFFFFFFFF, 2)]
+             text_field(660, 0, 130, 56, 21, -1, "08:00", 3, 0xFF5E3A24, 2)]
     return screen(1, items, behaviour=click(api("Wake")))
 
 
