@@ -217,6 +217,20 @@ void CGUICommandHandler::DeInit()
     m_kQueueSemaphore.Leave();
 }
 
+eC_TListDoubleLinked<NSmartPtr::SharedPtr<CGUICommand>> CGUICommandHandler::GetQueuedCommands()
+{
+    Queue_t kCommands;
+    if (!m_kQueueSemaphore.Enter(eC_Semaphore::WAIT_FOREVER))
+        return kCommands;
+    for (const Queue_t* pkQueue : {&m_kExecutionQueue, &m_kWaitingQueue})
+    {
+        for (Queue_t::Node* pkNode = pkQueue->GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kCommands.AddAtEnd(pkNode->value);
+    }
+    m_kQueueSemaphore.Leave();
+    return kCommands;
+}
+
 void CGUIComponentManager::SetCommandHandler(CGUICommandHandler* pkCommandHandler)
 {
     Store(ENTRY_COMMANDHANDLER, pkCommandHandler, &DeleteAs<CGUICommandHandler>);

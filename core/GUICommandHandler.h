@@ -50,6 +50,10 @@ public:
     // Drops every queued command.
     void DeInit();
 
+    // A copy of the commands not yet run, the ones due first; empty when the lock
+    // cannot be taken.
+    eC_TListDoubleLinked<NSmartPtr::SharedPtr<CGUICommand>> GetQueuedCommands();
+
 private:
     typedef NSmartPtr::SharedPtr<CGUICommand> CommandPtr_t;
     typedef eC_TListDoubleLinked<CommandPtr_t> Queue_t;

@@ -62,6 +62,12 @@ public:
     void SetTransitionTime(const unsigned int& uiTime) { m_uiTransitionTime = uiTime; }
     void SetEasing(CGUIEasing::EasingType_t eEasing) { m_eEasing = eEasing; }
 
+    unsigned char GetTransitionType() const { return m_ubType; }
+    CGUIEasing::EasingType_t GetEasing() const { return m_eEasing; }
+    unsigned int GetTransitionTime() const { return m_uiTransitionTime; }
+    ObjectHandle_t GetSourceObjectID() const { return m_uiSourceObjectID; }
+    const eC_String& GetDestDialogFileName() const { return m_kDestDialogFileName; }
+
     // The transition of a type, deleting itself at its end; null above 22.
     static CGUITransitionBase* CreateTransition(unsigned char ubType, unsigned int uiTime,
                                                 CGUIEasing::EasingType_t eEasing);

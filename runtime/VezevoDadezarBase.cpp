@@ -1,5 +1,6 @@
 #include "runtime/VezevoDadezarBase.h"
 
+#include "app/MyGUI.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
@@ -84,10 +85,7 @@ void CVezevoDadezarBase::CreateGUI()
     }
     CVezevoDadezarGUI::SetConfigurator(&kConfig);
 
-    // The application's root derives from the stream-runtime root and comes with
-    // the application; until then the stream-runtime root runs by itself.
-    CGUITrace::LogError("CVezevoDadezarBase::CreateGUI: No application GUI; the stream-runtime GUI runs alone.\n");
-    CVezevoDadezarGUI kGUI(0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()),
+    CMyGUI kGUI(0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()),
                            static_cast<float>(kConfig.GetScreenHeight()), 0);
     UpdateWindowTitle();
     kGUI.Run();

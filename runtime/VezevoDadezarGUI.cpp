@@ -1,5 +1,6 @@
 #include "runtime/VezevoDadezarGUI.h"
 
+#include "app/CustomExtensionFactory.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
@@ -77,7 +78,8 @@ void CVezevoDadezarGUI::Init()
             if (!pkStandard)
                 throw CGUIException();
             kFactories.AddUserFactory(pkStandard, true);
-            // The application's factory joins the chain with the application.
+            // After the standard factory, so the framework's IDs are looked up first.
+            kFactories.AddUserFactory(CustomExtensionFactory::GetInstance(), false);
             const unsigned char ubMode = ms_pkConfigurator->GetStreamingMode();
             kFactories.SetFileType(static_cast<FileType_t>(ubMode));
             if (ubMode == FILE_TYPE_XML || ubMode == FILE_TYPE_BINARY)

@@ -127,8 +127,9 @@ protected:
     int32_t m_iTasksBefore = R_OS_GetNumberOfTasks();
 };
 
-const char* const NO_APPLICATION =
-    "ERROR: CVezevoDadezarBase::CreateGUI: No application GUI; the stream-runtime GUI runs alone.\n";
+// The application's root sets its overlay font, which this small image lacks.
+const char* const NO_OVERLAY_FONT =
+    "ERROR: CFntWrapFreeType::LoadFont: Could not load font. No font registered for ID 4\n";
 const char* const UNRECOVERABLE = "ERROR: An unrecoverable error occurred. Executing clean shutdown. \n";
 }  // namespace
 
@@ -157,20 +158,23 @@ TEST_F(KorvelStartTest, EachConfigurationRunsAndEndsCleanly)
         const std::string kLog =
             Run({{"VezevoDadezarConfig.xml", kConfig.Text()},
                  {"dlg.xml", NestedDialogXML(2)},
-                 {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)}},
+                 {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)},
+                 {"English.lng", "One\n"}},
                 bThrew);
         EXPECT_FALSE(bThrew);
-        EXPECT_EQ(NO_APPLICATION, kLog);
+        // Only the missing font speaks; a running profiler asks for it again.
+        EXPECT_EQ(0u, kLog.find(NO_OVERLAY_FONT)) << kLog;
+        for (size_t uiLine = 0; uiLine < kLog.size(); uiLine = kLog.find('\n', uiLine) + 1)
+            EXPECT_NE(std::string::npos, kLog.substr(uiLine, kLog.find('\n', uiLine) - uiLine).find("for ID 4"))
+                << kLog;
         EXPECT_FALSE(AnyWrapper());
         EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
         EXPECT_FALSE(CGUI::ms_bRunning);
-        EXPECT_EQ(kCase.bProfiling, CGUIComponentManager::GetInstance().HasProfiler());
-        if (kCase.bProfiling)
-        {
-            CGUIProfiler& kProfiler = CGUIComponentManager::GetInstance().GetProfiler();
-            EXPECT_TRUE(kProfiler.IsActive());
-            delete &kProfiler;
-        }
+        // The application's root sets the profiler up whether it runs or not.
+        ASSERT_TRUE(CGUIComponentManager::GetInstance().HasProfiler());
+        CGUIProfiler& kProfiler = CGUIComponentManager::GetInstance().GetProfiler();
+        EXPECT_EQ(kCase.bProfiling, kProfiler.IsActive());
+        delete &kProfiler;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/VezevoDadezarGUI.h"
 
+#include "app/CallApplicationAPICmd.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/DataPoolConnector.h"
@@ -9,6 +10,7 @@
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/MemoryStreamReader.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
@@ -90,6 +92,24 @@ TEST_F(VezevoDadezarGUITest, TheStartDialogIsReadByStreamingMode)
         m_pkRoot.reset();
         EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
     }
+}
+
+// The application's factory follows the standard one, so dialogs may hold the
+// application's commands.
+TEST_F(VezevoDadezarGUITest, DialogsKnowTheApplicationsCommands)
+{
+    bool bThrew;
+    EXPECT_EQ("", Build(ConfigFile(), bThrew));
+    ASSERT_FALSE(bThrew);
+    MemoryStreamReader kReader;
+    kReader.AddTag("CallApplicationAPICmd").Add("CommandClassID", 10002).Add("ClassVersion", 1);
+    kReader.Add("ApplicationAPI", "Refill").Add("Parameter", "");
+    kReader.Add("ClassVersion", 1).Add("AdditionalCmdCount", 0).AddTag("/CallApplicationAPICmd");
+    NSmartPtr::SharedPtr<CGUICommand> pkCommand =
+        CGUIComponentManager::GetInstance().GetFactoryManager().LoadCommandFromStream();
+    const CallApplicationAPICmd* pkCall = dynamic_cast<const CallApplicationAPICmd*>(pkCommand.get());
+    ASSERT_NE(nullptr, pkCall);
+    EXPECT_EQ("Refill", ToStd(pkCall->GetAPI()));
 }
 
 // Failures: each ends the construction with the tree removed and the integer 0,

@@ -62,7 +62,7 @@ protected:
         CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
         kResources.RegisterFontResource("Three.ttf", 3, 12, CFntWrap::FNT_NORMAL, false);
         kResources.RegisterFontResource("Four.ttf", 4, 12, CFntWrap::FNT_NORMAL, false);
-        m_pkRoot = new CGUI(0, 0, 800, 480);
+        m_pkRoot = MakeRoot();
         m_pkHolder = new TextHolder(m_pkRoot, 100, 50, 200, 40);
         Redraw();
     }
@@ -78,6 +78,9 @@ protected:
         CFntWrap::DeleteInstance();
         CGfxWrap::DeleteInstance();
     }
+
+    // The 800 x 480 GUI root; fixtures of an application make theirs.
+    virtual CGUI* MakeRoot() { return new CGUI(0, 0, 800, 480); }
 
     // A redraw of the whole screen, after which only what it recorded is kept.
     void Redraw()
