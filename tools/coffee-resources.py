@@ -275,11 +275,12 @@ def api(name, param="", more=()):
 def go(dialog, source, ttype, more=()):
     """A screen change: the current screen's root is the source the transition removes."""
     body = (tag("ClassVersion", 2) + tag("DestDialogFileName", dialog) + tag("SourceObjectID", source) +
-            tag("TransitionType", ttype) + tag("EasingType", 0) + tag("TransitionTime", 500))
+            tag("TransitionType", ttype) + tag("EasingType", EASE_LINEAR) + tag("TransitionTime", 500))
     return command(-4, body, more)
 
 
 PUSH_RIGHT, PUSH_LEFT = 4, 5
+EASE_LINEAR = 1
 
 
 def update(param):
