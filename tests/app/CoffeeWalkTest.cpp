@@ -15,6 +15,7 @@
 #include "platform/host/HostResources.h"
 #include "platform/host/HostTouch.h"
 #include "tests/support/TestClock.h"
+#include "tests/support/TestPng.h"
 #include "tools/ResourceImageBuilder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
@@ -215,8 +217,11 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     // Splash times out into Main; both languages.
     kScript.Wait(8000);
     Expect("UpdatePicture(main) ");
+    // A language change redraws every screen: the next touch waits for it.
     kScript.Tap(LANGUAGE);
+    kScript.Wait(3000);
     kScript.Tap(LANGUAGE);
+    kScript.Wait(3000);
     Expect("ChangeLang() ChangeLang() ");
     // Help on Main: dragged, then closed.
     kScript.Tap(MAIN_HELP);
@@ -265,7 +270,7 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     Expect("UpdatePicture(main) ");
     // Idle sleep from Main, Adjustment, Payment, Password and Settings; a tap wakes.
     const auto SleepAndWake = [&]() {
-        kScript.Wait(32000);
+        kScript.Wait(34000);
         kScript.Tap({400, 240});
         kScript.Wait(2000);
         Expect("Wake() UpdatePicture(main) ");
@@ -300,14 +305,14 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         }
         kScript.Tap(FORWARD);
         Expect("UpdatePicture(proc) UpdatePicture(main) ");
-        kScript.Wait(11000);
+        kScript.Wait(13000);
     }
     // Hot water takes the last of the size stock: its gauge shows empty and the
     // beverages gray out on the return to Main.
     kScript.Tap(Beverage(8));
     kScript.Tap(Method(0));
     kScript.Tap(FORWARD);
-    kScript.Wait(11000);
+    kScript.Wait(13000);
     Expect("Clean() SelectProduct(8) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
 
     // The replay file and the image.
@@ -353,11 +358,12 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
             }
             // The GUI task moves the clock by its own timed waits; while it waits for
             // the display's next sync, which only a moving clock brings, the clock
-            // moves here, a few ticks at a time.
+            // moves here, a tick at a time. The script leaves a second or more
+            // around every screen change, so that this stepping decides nothing.
             const TickType_t uiBefore = kClock.Now();
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
             if (kClock.Now() == uiBefore && !bDone)
-                kClock.Advance(4);
+                kClock.Advance(1);
         }
         while (R_OS_GetNumberOfTasks() > iTasksBefore)
             std::this_thread::yield();
@@ -382,6 +388,23 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         EXPECT_LT(kFinal.aiStocks[i], CMyGUI::FULL_STOCK);
     EXPECT_EQ('2', kFinal.kGauges[3]) << kFinal.kGauges;
     EXPECT_EQ("xxxxxxxxx", kFinal.kGrayed);
+    // The last frame, Main with every beverage grayed out and the size gauge empty,
+    // against its reference; the clock's corner is left out.
+    const std::string kReference = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) +
+                                   "/reference/walk-main-drained.png";
+    unsigned uiWidth = 0, uiHeight = 0, uiRefWidth = 0, uiRefHeight = 0;
+    const std::vector<uint8_t> kShown =
+        ReadPngRGB(std::string(KORVEL_TEST_APP_STAGE) + "/../walk-end.png", uiWidth, uiHeight);
+    const std::vector<uint8_t> kExpectedFrame = ReadPngRGB(kReference, uiRefWidth, uiRefHeight);
+    ASSERT_EQ(800u, uiWidth);
+    ASSERT_EQ(480u, uiHeight);
+    ASSERT_EQ(kExpectedFrame.size(), kShown.size());
+    long lDifferent = 0;
+    for (unsigned y = 0; y < uiHeight; ++y)
+        for (unsigned x = 0; x < uiWidth; ++x)
+            if (!(x >= 640 && y < 56))
+                lDifferent += std::memcmp(&kShown[(y * uiWidth + x) * 3], &kExpectedFrame[(y * uiWidth + x) * 3], 3) != 0;
+    EXPECT_EQ(0, lDifferent);
     std::printf("stocks %d %d %d %d gauges %s\n", kFinal.aiStocks[0], kFinal.aiStocks[1], kFinal.aiStocks[2],
                 kFinal.aiStocks[3], kFinal.kGauges.c_str());
 }
