@@ -3,6 +3,7 @@
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIImage.h"
+#include "app/ScreenObjects.h"
 
 #include <cstring>
 
@@ -15,17 +16,13 @@ const int ciNotEntered = 10;
 
 CGUICompositeObject* PasswordScreen()
 {
-    if (!CGUI::ms_pkInstance)
-        return nullptr;
-    return dynamic_cast<CGUICompositeObject*>(CGUI::ms_pkInstance->GetObjectByID(cuiPasswordScreen, false));
+    return NScreenObjects::Screen(cuiPasswordScreen);
 }
 
-// Object uiID of the password screen when it is of class Object_t, else null.
 template <typename Object_t>
 Object_t* ScreenObject(ObjectHandle_t uiID)
 {
-    CGUICompositeObject* pkScreen = PasswordScreen();
-    return pkScreen ? dynamic_cast<Object_t*>(pkScreen->GetObjectByID(uiID, false)) : nullptr;
+    return NScreenObjects::InScreen<Object_t>(cuiPasswordScreen, uiID);
 }
 
 void SetStarVisible(int iStar, bool bVisible)

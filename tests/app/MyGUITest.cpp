@@ -19,6 +19,13 @@ namespace
 {
 class MyGUITest : public CoffeeAppFixture
 {
+protected:
+    // Size, milk, coffee and sugar.
+    std::string Stocks() const
+    {
+        return std::to_string(m_pkApp->GetSizeStock()) + " " + std::to_string(m_pkApp->GetMilkStock()) + " " +
+               std::to_string(m_pkApp->GetCoffeeStock()) + " " + std::to_string(m_pkApp->GetSugarStock());
+    }
 };
 
 std::string InfoLine(const std::string& kAPI, const std::string& kParam)
@@ -112,12 +119,25 @@ TEST_F(MyGUITest, UpdatePictureSetsStateClockAndGauges)
     }
 }
 
-// The gauges follow the stock levels 11 (full), 10 (low), 0 and below (empty);
-// "Refill" fills up the settings screen's.
+// The gauges follow the stock levels 11 (full), 10 (low), 0 and below (empty),
+// set size, sugar, coffee, milk in turn; "Refill" fills up the settings screen's.
 TEST_F(MyGUITest, GaugesShowTheStockLevels)
 {
     CGUICompositeObject* pkScreen = AddScreen(29);
     AddGauges(pkScreen);
+    // Side by side, so the redraws they ask for tell the order they were set in.
+    for (ObjectHandle_t uiGauge : {68, 69, 70, 122})
+    {
+        CGUIObject* pkGauge = pkScreen->GetObjectByID(uiGauge, false);
+        pkGauge->SetRelXPos(static_cast<float>(uiGauge));
+        pkGauge->SetWidth(1);
+        pkGauge->SetHeight(1);
+    }
+    Redraw();
+    m_pkApp->SetStocks(10, 10, 10, 10);
+    m_pkApp->SetTopBar(29);
+    EXPECT_EQ((std::vector<std::string>{"122,0,123,1", "70,0,71,1", "69,0,70,1", "68,0,69,1"}), m_pkGfx->Pending());
+
     const struct
     {
         int aiStocks[4];  // size, milk, coffee, sugar
@@ -132,8 +152,7 @@ TEST_F(MyGUITest, GaugesShowTheStockLevels)
     }
     Call("Refill");
     EXPECT_EQ("0000", Gauges(pkScreen));
-    EXPECT_EQ(20, m_pkApp->GetSizeStock() + m_pkApp->GetMilkStock() - m_pkApp->GetCoffeeStock() +
-                      m_pkApp->GetSugarStock() - 20);
+    EXPECT_EQ("20 20 20 20", Stocks());
 }
 
 // On entering the main screen the beverages the stocks cannot serve are grayed;
@@ -433,7 +452,7 @@ TEST_F(MyGUITest, ProcessingCompletesThenReturns)
             kText += pkScreen->GetObjectByID(uiObject, false)->IsInvisible() ? "0" : "1";
         return kText;
     };
-    m_pkApp->SetStocks(12, 20, 3, 20);
+    m_pkApp->SetStocks(12, 20, 1, 20);
     Call("SelectProduct", "1");
     Call("PasswordPrep");
     Call("UpdatePicture", "pay");
@@ -443,11 +462,8 @@ TEST_F(MyGUITest, ProcessingCompletesThenReturns)
     EXPECT_NE(nullptr, m_pkApp->GetProduct());
     Ticks(1);
     EXPECT_EQ("0111000", Visible());
-    EXPECT_EQ(10, m_pkApp->GetSizeStock());
-    EXPECT_EQ(18, m_pkApp->GetMilkStock());
-    EXPECT_EQ(1, m_pkApp->GetCoffeeStock());
-    EXPECT_EQ(18, m_pkApp->GetSugarStock());
-    EXPECT_EQ("0101", Gauges(pkScreen));
+    EXPECT_EQ("10 18 -1 18", Stocks());
+    EXPECT_EQ("0201", Gauges(pkScreen));
     EXPECT_EQ(nullptr, m_pkApp->GetProduct());
     EXPECT_EQ(nullptr, m_pkApp->GetPassword());
     EXPECT_TRUE(TakeQueue().empty());
@@ -468,8 +484,7 @@ TEST_F(MyGUITest, ProcessingWithoutAProductStays)
     Ticks(5);
     EXPECT_FALSE(pkScreen->GetObjectByID(66, false)->IsInvisible());
     EXPECT_TRUE(pkScreen->GetObjectByID(96, false)->IsInvisible());
-    EXPECT_EQ(20, m_pkApp->GetSizeStock() + m_pkApp->GetMilkStock() + m_pkApp->GetCoffeeStock() +
-                      m_pkApp->GetSugarStock() - 60);
+    EXPECT_EQ("20 20 20 20", Stocks());
     EXPECT_EQ(nullptr, m_pkApp->GetPassword());
     EXPECT_EQ(0.0f, m_pkApp->GetProcessingTime());
     Ticks(20);
