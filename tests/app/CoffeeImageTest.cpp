@@ -1,7 +1,6 @@
 // The authored resource image of the coffee machine: every screen starts from it
 // with no error line, carries the objects the application looks up with the right
 // classes, and starts in the state the application expects.
-#include "runtime/VezevoDadezarBase.h"
 
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIButton.h"
@@ -15,15 +14,12 @@
 #include "core/GUIComponentManager.h"
 #include "platform/board/BoardOS.h"
 #include "platform/host/HostResources.h"
+#include "tests/support/StagedImage.h"
 #include "tests/support/TestClock.h"
-#include "tools/ResourceImageBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -49,24 +45,6 @@ private:
     std::string& m_kResult;
 };
 
-void StartTask(void* pvDone)
-{
-    try
-    {
-        KorvelStart();
-    }
-    catch (...)
-    {
-    }
-    *static_cast<std::atomic<bool>*>(pvDone) = true;
-}
-
-std::string ReadFile(const std::string& kPath)
-{
-    std::ifstream kFile(kPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(kFile), std::istreambuf_iterator<char>());
-}
-
 // The error lines of a log, less the one that says the stream runtime runs alone.
 std::string Errors(const std::string& kLog)
 {
@@ -88,36 +66,17 @@ protected:
     // returns the log's error lines and the check's findings.
     std::string Run(const std::string& kDialog, const Check_t& kCheck, std::string& kFindings)
     {
-        CResourceImageBuilder kBuilder;
-        DIR* pkDir = opendir(KORVEL_TEST_APP_STAGE);
-        EXPECT_NE(nullptr, pkDir);
-        if (!pkDir)
-            return "no staged resources";
-        while (dirent* pkEntry = readdir(pkDir))
-        {
-            const std::string kName = pkEntry->d_name;
-            if (kName == "." || kName == "..")
-                continue;
-            std::string kData = ReadFile(std::string(KORVEL_TEST_APP_STAGE) + "/" + kName);
-            if (kName == "VezevoDadezarConfig.xml")
-            {
-                const std::string kStart = "<Dialog>Splash</Dialog>";
-                const size_t uiAt = kData.find(kStart);
-                EXPECT_NE(std::string::npos, uiAt);
-                if (uiAt != std::string::npos)
-                    kData.replace(uiAt, kStart.size(), "<Dialog>" + kDialog + "</Dialog>");
-            }
-            EXPECT_TRUE(kBuilder.AddFile(kName, kData)) << kBuilder.GetError();
-        }
-        closedir(pkDir);
-        EXPECT_TRUE(kBuilder.Build(m_kImage)) << kBuilder.GetError();
+        const std::string kPackError = PackStagedFolder(KORVEL_TEST_APP_STAGE, kDialog, m_kImage);
+        EXPECT_EQ("", kPackError);
+        if (!kPackError.empty())
+            return kPackError;
         HostResources_SetBoardImage(HostResourceImage_t{m_kImage.data(), static_cast<uint32_t>(m_kImage.size())});
 
         const int32_t iTasksBefore = R_OS_GetNumberOfTasks();
         TestClock kClock;
         std::atomic<bool> bDone(false);
         testing::internal::CaptureStdout();
-        EXPECT_NE(nullptr, R_OS_CreateTask("Korvel", StartTask, &bDone, 0x8000, 1));
+        EXPECT_NE(nullptr, R_OS_CreateTask("Korvel", StartKorvelTask, &bDone, 0x8000, 1));
         bool bQueued = false;
         while (!bDone)
         {

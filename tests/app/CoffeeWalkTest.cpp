@@ -2,7 +2,6 @@
 // walks the application's paths, and the test checks the API calls the dialogs
 // made, the application's state at the end, that no error line was logged, and the
 // last frame against a reference.
-#include "runtime/VezevoDadezarBase.h"
 
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIImageStack.h"
@@ -14,9 +13,9 @@
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostResources.h"
 #include "platform/host/HostTouch.h"
+#include "tests/support/StagedImage.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestPng.h"
-#include "tools/ResourceImageBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -164,24 +161,6 @@ public:
 private:
     Final_t& m_kFinal;
 };
-
-void StartTask(void* pvDone)
-{
-    try
-    {
-        KorvelStart();
-    }
-    catch (...)
-    {
-    }
-    *static_cast<std::atomic<bool>*>(pvDone) = true;
-}
-
-std::string ReadFile(const std::string& kPath)
-{
-    std::ifstream kFile(kPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(kFile), std::istreambuf_iterator<char>());
-}
 
 // The API calls in the log, one "API(param)" a line, and the error lines.
 void Split(const std::string& kLog, std::string& kCalls, std::string& kErrors)
@@ -326,20 +305,8 @@ TEST(CoffeeWalkTest, DISABLED_EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         std::ofstream kFile(kReplay);
         kFile << kScript.Text();
     }
-    CResourceImageBuilder kBuilder;
-    DIR* pkDir = opendir(KORVEL_TEST_APP_STAGE);
-    ASSERT_NE(nullptr, pkDir);
-    while (dirent* pkEntry = readdir(pkDir))
-    {
-        const std::string kName = pkEntry->d_name;
-        if (kName != "." && kName != "..")
-        {
-            EXPECT_TRUE(kBuilder.AddFile(kName, ReadFile(std::string(KORVEL_TEST_APP_STAGE) + "/" + kName)));
-        }
-    }
-    closedir(pkDir);
     std::vector<unsigned char> kImage;
-    ASSERT_TRUE(kBuilder.Build(kImage)) << kBuilder.GetError();
+    ASSERT_EQ("", PackStagedFolder(KORVEL_TEST_APP_STAGE, "", kImage));
     HostResources_SetBoardImage(HostResourceImage_t{kImage.data(), static_cast<uint32_t>(kImage.size())});
 
     const int32_t iTasksBefore = R_OS_GetNumberOfTasks();
@@ -349,7 +316,7 @@ TEST(CoffeeWalkTest, DISABLED_EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         ASSERT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
         std::atomic<bool> bDone(false);
         testing::internal::CaptureStdout();
-        ASSERT_NE(nullptr, R_OS_CreateTask("Korvel", StartTask, &bDone, 0x8000, 1));
+        ASSERT_NE(nullptr, R_OS_CreateTask("Korvel", StartKorvelTask, &bDone, 0x8000, 1));
         bool bQueued = false;
         const TickType_t uiEnd = kScript.End() + 3000;
         while (!bDone)
