@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds optimised, and runs the firmware on the host with
-# the demo's resource image (demo/, packed by the build) for a few seconds, saving
-# every shown frame. Arguments go to the host program and override these defaults,
-# for example: ./run.sh --touch demo/tap.touch --time 10
+# Installs what is missing, builds optimised, and runs the coffee machine's firmware
+# on the host with its resource image (app/resources and the fonts, packed by the
+# build). With a display it shows the LCD in a window (the mouse is the finger;
+# closing the window quits); without one it runs headless for ten seconds and saves
+# the shown frames. Arguments go to the host program, for example:
+#   ./run.sh --headless --frames /tmp/frames --touch demo/tap.touch --seconds 20
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF
 cmake --build build/release -j4
-frames=build/release/frames
-rm -rf "$frames"
-mkdir -p "$frames"
-status=0
-build/release/korvel --image build/release/korvel-demo.img --frames "$frames" --time 3 "$@" || status=$?
-echo "Frames are in $frames"
-exit $status
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    frames=build/release/frames
+    rm -rf "$frames"
+    mkdir -p "$frames"
+    set -- --headless --frames "$frames" --seconds 10
+fi
+exec build/release/korvel "$@"

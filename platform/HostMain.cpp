@@ -1,7 +1,10 @@
 // The host program: the panel's firmware on a desktop. It maps a resource image,
 // optionally replays touches and saves every frame the display shows, runs the
-// system as the board would, and ends it after a time limit or after the touch
-// replay by queuing a quit into the GUI task, so that the normal teardown runs.
+// system as the board would, and ends it after a time limit, after the touch
+// replay or when its window is closed by queuing a quit into the GUI task, so that
+// the normal teardown runs. With a display (and SDL2 at build time) it shows the
+// LCD in a window whose mouse is the finger; without one, or with --headless, it
+// runs without a window.
 #include "Include/Core/Control/GUI.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
@@ -20,6 +23,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef KORVEL_HAVE_SDL2
+#include <SDL.h>
+#endif
 
 namespace
 {
@@ -45,16 +52,18 @@ struct Options_t
     std::string kTouch;
     std::string kFrames;
     double dSeconds = 0.0;
+    bool bHeadless = false;
 };
 
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: korvel [--image FILE] [--touch REPLAY] [--frames FOLDER] [--time SECONDS]\n"
-                 "  --image   resource image to map (default: the one the build packs)\n"
-                 "  --touch   touch replay file; the run ends shortly after its last report\n"
-                 "  --frames  folder in which every shown frame is saved as a numbered PNG\n"
-                 "  --time    time limit in seconds; the run then quits\n");
+                 "usage: korvel [--headless] [--image FILE] [--touch REPLAY] [--frames FOLDER] [--seconds N]\n"
+                 "  --headless  no window, also when a display is there\n"
+                 "  --image     resource image to map (default: the one the build packs)\n"
+                 "  --touch     touch replay file; the run ends shortly after its last report\n"
+                 "  --frames    folder in which every shown frame is saved as a numbered PNG\n"
+                 "  --seconds   time limit in seconds (also --time); the run then quits\n");
 }
 
 bool Parse(int argc, char** argv, Options_t& kOptions)
@@ -62,6 +71,11 @@ bool Parse(int argc, char** argv, Options_t& kOptions)
     for (int i = 1; i < argc; ++i)
     {
         const std::string kArg = argv[i];
+        if (kArg == "--headless")
+        {
+            kOptions.bHeadless = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* pcValue = argv[++i];
@@ -71,7 +85,7 @@ bool Parse(int argc, char** argv, Options_t& kOptions)
             kOptions.kTouch = pcValue;
         else if (kArg == "--frames")
             kOptions.kFrames = pcValue;
-        else if (kArg == "--time")
+        else if (kArg == "--time" || kArg == "--seconds")
         {
             char* pcEnd = nullptr;
             kOptions.dSeconds = std::strtod(pcValue, &pcEnd);
@@ -95,9 +109,129 @@ bool QueueQuit()
     return kHandler.Get() && kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new HostQuitCommand));
 }
 
-// Runs beside the system until it ends: saves new frames and decides when to quit.
+#ifdef KORVEL_HAVE_SDL2
+// The LCD in a desktop window: the shown RGB565 buffer at 1:1, the left mouse
+// button as the finger. All of its calls come from the control thread.
+class Window
+{
+public:
+    ~Window()
+    {
+        if (m_pkTexture)
+            SDL_DestroyTexture(m_pkTexture);
+        if (m_pkRenderer)
+            SDL_DestroyRenderer(m_pkRenderer);
+        if (m_pkWindow)
+            SDL_DestroyWindow(m_pkWindow);
+        if (m_bInit)
+            SDL_Quit();
+    }
+
+    // False, with a note, when there is no display to open a window on.
+    bool Open()
+    {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            return false;
+        m_bInit = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (m_bInit)
+            m_pkWindow = SDL_CreateWindow("Korvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
+        if (m_pkWindow)
+            m_pkRenderer = SDL_CreateRenderer(m_pkWindow, -1, 0);
+        if (m_pkRenderer)
+            m_pkTexture =
+                SDL_CreateTexture(m_pkRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, WIDTH, HEIGHT);
+        if (!m_pkTexture)
+            std::fprintf(stderr, "korvel: no window (%s); running headless\n", SDL_GetError());
+        return m_pkTexture != nullptr;
+    }
+
+    // Turns the window's events into touch reports; false once it was closed.
+    bool Pump()
+    {
+        SDL_Event kEvent;
+        while (SDL_PollEvent(&kEvent))
+        {
+            switch (kEvent.type)
+            {
+            case SDL_QUIT:
+                m_bClosed = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (kEvent.button.button == SDL_BUTTON_LEFT)
+                {
+                    m_bDown = true;
+                    Touch(TOUCH_DOWN, kEvent.button.x, kEvent.button.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (m_bDown)
+                    Touch(TOUCH_MOVE, kEvent.motion.x, kEvent.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (kEvent.button.button == SDL_BUTTON_LEFT && m_bDown)
+                {
+                    m_bDown = false;
+                    Touch(TOUCH_UP, kEvent.button.x, kEvent.button.y);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return !m_bClosed;
+    }
+
+    void Show(const unsigned char* pubPixels)
+    {
+        SDL_UpdateTexture(m_pkTexture, nullptr, pubPixels, WIDTH * 2);
+        SDL_RenderCopy(m_pkRenderer, m_pkTexture, nullptr, nullptr);
+        SDL_RenderPresent(m_pkRenderer);
+    }
+
+private:
+    enum
+    {
+        WIDTH = 800,
+        HEIGHT = 480,
+        TOUCH_UP = 1,
+        TOUCH_DOWN = 2,
+        TOUCH_MOVE = 4
+    };
+
+    static void Touch(uint16_t usType, int iX, int iY)
+    {
+        HostTouch_Inject(usType, static_cast<uint16_t>(iX < 0 ? 0 : iX >= WIDTH ? WIDTH - 1 : iX),
+                         static_cast<uint16_t>(iY < 0 ? 0 : iY >= HEIGHT ? HEIGHT - 1 : iY));
+    }
+
+    bool m_bInit = false;
+    bool m_bDown = false;
+    bool m_bClosed = false;
+    SDL_Window* m_pkWindow = nullptr;
+    SDL_Renderer* m_pkRenderer = nullptr;
+    SDL_Texture* m_pkTexture = nullptr;
+};
+#else
+// Built without SDL2: every run is headless.
+class Window
+{
+public:
+    bool Open()
+    {
+        std::fprintf(stderr, "korvel: built without SDL2; running headless\n");
+        return false;
+    }
+    bool Pump() { return true; }
+    void Show(const unsigned char*) {}
+};
+#endif
+
+// Runs beside the system until it ends: saves new frames, shows them in the window
+// and decides when to quit.
 void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames)
 {
+    Window kWindow;
+    const bool bWindow = !kOptions.bHeadless && kWindow.Open();
     typedef std::chrono::steady_clock Clock_t;
     const Clock_t::time_point kStart = Clock_t::now();
     Clock_t::time_point kReplayEnd;
@@ -107,7 +241,8 @@ void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigne
     std::vector<unsigned char> kLast(FRAME_BYTES);
     while (!bEnded)
     {
-        if (!kOptions.kFrames.empty())
+        bool bClosed = false;
+        if (!kOptions.kFrames.empty() || bWindow)
         {
             // A frame is new when the display shows another buffer or the shown
             // buffer's pixels changed.
@@ -117,15 +252,19 @@ void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigne
             {
                 pubLast = pubShown;
                 std::memcpy(kLast.data(), pubShown, kLast.size());
+                if (bWindow)
+                    kWindow.Show(kLast.data());
                 char acName[32];
                 std::snprintf(acName, sizeof(acName), "/frame_%05u.png", uiFrames + 1);
-                if (HostDisplay_SaveShownFrame((kOptions.kFrames + acName).c_str()))
+                if (!kOptions.kFrames.empty() && HostDisplay_SaveShownFrame((kOptions.kFrames + acName).c_str()))
                     ++uiFrames;
             }
+            if (bWindow)
+                bClosed = !kWindow.Pump();
         }
         const Clock_t::time_point kNow = Clock_t::now();
-        bool bQuit = kOptions.dSeconds > 0.0 &&
-                     std::chrono::duration<double>(kNow - kStart).count() >= kOptions.dSeconds;
+        bool bQuit = bClosed || (kOptions.dSeconds > 0.0 &&
+                                 std::chrono::duration<double>(kNow - kStart).count() >= kOptions.dSeconds);
         if (!kOptions.kTouch.empty())
         {
             if (!bReplayEnded && HostTouch_GetReplayRemaining() == 0)

@@ -1,0 +1,67 @@
+#ifndef STAGED_IMAGE_H
+#define STAGED_IMAGE_H
+
+#include "runtime/VezevoDadezarBase.h"
+#include "tools/ResourceImageBuilder.h"
+
+#include <atomic>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// Runs the system's start-up on a task of its own; sets the flag when it returned.
+inline void StartKorvelTask(void* pvDone)
+{
+    try
+    {
+        KorvelStart();
+    }
+    catch (...)
+    {
+    }
+    *static_cast<std::atomic<bool>*>(pvDone) = true;
+}
+
+inline std::string ReadWholeFile(const std::string& kPath)
+{
+    std::ifstream kFile(kPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(kFile), std::istreambuf_iterator<char>());
+}
+
+// Packs every file of a folder the build staged into an image in memory; a start
+// dialog other than empty replaces the configuration's "Splash". Returns the error.
+inline std::string PackStagedFolder(const std::string& kFolder, const std::string& kStartDialog,
+                                    std::vector<unsigned char>& kImage)
+{
+    CResourceImageBuilder kBuilder;
+    DIR* pkDir = opendir(kFolder.c_str());
+    if (!pkDir)
+        return "no folder " + kFolder;
+    std::string kError;
+    while (dirent* pkEntry = readdir(pkDir))
+    {
+        const std::string kName = pkEntry->d_name;
+        if (kName == "." || kName == "..")
+            continue;
+        std::string kData = ReadWholeFile(kFolder + "/" + kName);
+        if (kName == "VezevoDadezarConfig.xml" && !kStartDialog.empty())
+        {
+            const std::string kStart = "<Dialog>Splash</Dialog>";
+            const size_t uiAt = kData.find(kStart);
+            if (uiAt == std::string::npos)
+                kError += "no start dialog in the configuration\n";
+            else
+                kData.replace(uiAt, kStart.size(), "<Dialog>" + kStartDialog + "</Dialog>");
+        }
+        if (!kBuilder.AddFile(kName, kData))
+            kError += kBuilder.GetError() + "\n";
+    }
+    closedir(pkDir);
+    if (!kBuilder.Build(kImage))
+        kError += kBuilder.GetError() + "\n";
+    return kError;
+}
+
+#endif
