@@ -78,36 +78,45 @@ private:
     std::map<std::string, bool> m_kMedians;
 };
 
-// The GUI's screen (RGB565) of the graphics library, cleared, beside a cleared r5g6b5
-// pixman image of the same size and a solid colour to composite onto it: the two sides
-// of a drawing benchmark. Exits when the library or the memory is missing.
-struct BenchScreenPair
+// What the drawing benchmarks share: an RGB565 screen of the library cleared to black,
+// a pixman r5g6b5 image of the same size over memory of its own, and the solid colour
+// pixman composites with (the library's lines and dots draw 0xC08040).
+struct BenchScreen
 {
-    rUDO_Screen* m_pkScreen;
-    unsigned short* m_pusPeer;
-    pixman_image_t* m_pkPeer;
-    pixman_image_t* m_pkColor;
-};
-inline BenchScreenPair BenchRGB565Pair(unsigned width, unsigned height, const char* program)
-{
-    BenchScreenPair k;
-    HostHeap_Start(64u * 1024u * 1024u);
-    rUDO* pkLibrary = rUDO::Init();
-    k.m_pkScreen = pkLibrary != nullptr ? pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, width, height, 1, nullptr, 0)
-                                        : nullptr;
-    k.m_pusPeer = static_cast<unsigned short*>(std::aligned_alloc(64, size_t(width) * height * 2));
-    if (k.m_pkScreen == nullptr || k.m_pusPeer == nullptr)
+    rUDO_Screen* m_pkScreen = nullptr;
+    unsigned short* m_pusPeer = nullptr;
+    pixman_image_t* m_pkPeer = nullptr;
+    pixman_image_t* m_pkColor = nullptr;
+
+    // Exits the program, naming it, when the screen or the memory cannot be had.
+    void Start(const char* pcProgram, unsigned width, unsigned height)
     {
-        std::fprintf(stderr, "ERROR: %s: no screen\n", program);
-        std::exit(1);
+        HostHeap_Start(64u * 1024u * 1024u);
+        rUDO* pkLibrary = rUDO::Init();
+        m_pkScreen = pkLibrary != nullptr ? pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, width, height, 1, nullptr, 0)
+                                          : nullptr;
+        m_pusPeer = static_cast<unsigned short*>(std::aligned_alloc(64, size_t(width) * height * 2));
+        if (m_pkScreen == nullptr || m_pusPeer == nullptr)
+        {
+            std::fprintf(stderr, "ERROR: %s: no screen\n", pcProgram);
+            std::exit(1);
+        }
+        m_pkScreen->Clear(0);
+        std::fill(m_pusPeer, m_pusPeer + size_t(width) * height, 0);
+        m_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, int(width), int(height),
+                                            reinterpret_cast<uint32_t*>(m_pusPeer), int(width * 2));
+        const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
+        m_pkColor = pixman_image_create_solid_fill(&kColor);
     }
-    k.m_pkScreen->Clear(0);
-    std::fill(k.m_pusPeer, k.m_pusPeer + size_t(width) * height, 0);
-    k.m_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, int(width), int(height),
-                                          reinterpret_cast<uint32_t*>(k.m_pusPeer), int(width * 2));
-    const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
-    k.m_pkColor = pixman_image_create_solid_fill(&kColor);
-    return k;
-}
+    unsigned int Color() const { return m_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40); }
+    void Stop()
+    {
+        pixman_image_unref(m_pkColor);
+        pixman_image_unref(m_pkPeer);
+        m_pkScreen->Release();
+        rUDO::Exit();
+        std::free(m_pusPeer);
+    }
+};
 
 #endif

@@ -33,18 +33,11 @@ struct Dot
 
 std::vector<Dot> g_vDots;
 std::vector<std::vector<pixman_triangle_t> > g_vFans;
-rUDO_Screen* g_pkScreen;
-unsigned short* g_pusPeer;
-pixman_image_t* g_pkPeer;
-pixman_image_t* g_pkColor;
+BenchScreen g_kScreen;
 
 void SetUp()
 {
-    const BenchScreenPair kPair = BenchRGB565Pair(kWidth, kHeight, "bench_dots");
-    g_pkScreen = kPair.m_pkScreen;
-    g_pusPeer = kPair.m_pusPeer;
-    g_pkPeer = kPair.m_pkPeer;
-    g_pkColor = kPair.m_pkColor;
+    g_kScreen.Start("bench_dots", kWidth, kHeight);
 
     std::mt19937 kRandom(20);
     std::uniform_real_distribution<float> kX(40.0f, 760.0f), kY(40.0f, 440.0f);
@@ -72,11 +65,11 @@ void SetUp()
 
 void Dots(benchmark::State& state)
 {
-    const unsigned int uiColor = g_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40);
+    const unsigned int uiColor = g_kScreen.m_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40);
     for (auto _ : state)
     {
         for (const Dot& rk : g_vDots)
-            g_pkScreen->DrawDot(rk.x, rk.y, kRadius, uiColor, rUDO_LINE_AA);
+            g_kScreen.m_pkScreen->DrawDot(rk.x, rk.y, kRadius, uiColor, rUDO_LINE_AA);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kDots);
@@ -87,7 +80,7 @@ void PixmanTriangles(benchmark::State& state)
     for (auto _ : state)
     {
         for (const std::vector<pixman_triangle_t>& rkFan : g_vFans)
-            pixman_composite_triangles(PIXMAN_OP_OVER, g_pkColor, g_pkPeer, PIXMAN_a8, 0, 0, 0, 0, int(rkFan.size()),
+            pixman_composite_triangles(PIXMAN_OP_OVER, g_kScreen.m_pkColor, g_kScreen.m_pkPeer, PIXMAN_a8, 0, 0, 0, 0, int(rkFan.size()),
                                        rkFan.data());
         benchmark::ClobberMemory();
     }
@@ -111,10 +104,6 @@ int main(int argc, char** argv)
         std::printf("\n%u anti-aliased RGB565 dots, radius %.0f: korvel / pixman triangle fans = %.3f\n", kDots,
                     double(kRadius), fDots / fPeer);
     benchmark::Shutdown();
-    pixman_image_unref(g_pkColor);
-    pixman_image_unref(g_pkPeer);
-    g_pkScreen->Release();
-    rUDO::Exit();
-    std::free(g_pusPeer);
+    g_kScreen.Stop();
     return 0;
 }

@@ -4,7 +4,6 @@
 // of its own; a trapezoid with horizontal top and bottom is exactly the quad of a
 // y-major line one pixel wide, so the lines are steep ones. A ratio follows the usual
 // output.
-#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>

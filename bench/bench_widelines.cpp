@@ -2,7 +2,6 @@
 // screen the way the GUI draws it (clipped path), next to pixman compositing the same
 // quadrilateral OVER a solid colour into r5g6b5 (pixman_composite_trapezoids, the quad
 // cut into trapezoids at its corners). A ratio follows the usual output.
-#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
