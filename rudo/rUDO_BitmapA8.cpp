@@ -3,6 +3,7 @@
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
+#include "rudo/raster/rUDO_PolyEntry.h"
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -166,7 +167,17 @@ void rUDO_BitmapA8::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEn
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
-void rUDO_BitmapA8::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
+void rUDO_BitmapA8::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
+                              unsigned int uiFlags)
+{
+    rUDO_PolyEntry<rUDO_LinePixelA8>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
+}
+
+void rUDO_BitmapA8::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
+                                      unsigned int uiFlags, unsigned int uiColor)
+{
+    rUDO_PolyEntry<rUDO_LinePixelA8>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
+}
 
 void rUDO_BitmapA8::Clear(unsigned int uiColor)
 {

@@ -60,6 +60,8 @@ public:
                   float fStartWidth, float fEndWidth) override;
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
+    void RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride, unsigned int uiFlags,
+                             unsigned int uiColor) override;
 
     // Every pixel, rows a pitch apart; the has-alpha flag stays as it is.
     void Clear(unsigned int uiColor) override;

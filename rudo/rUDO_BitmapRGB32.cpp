@@ -4,6 +4,7 @@
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
+#include "rudo/raster/rUDO_PolyEntry.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
 #include "rudo/rUDO_BitmapMix.h"
@@ -198,7 +199,17 @@ void rUDO_BitmapRGB32::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& 
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
-void rUDO_BitmapRGB32::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
+void rUDO_BitmapRGB32::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
+                              unsigned int uiFlags)
+{
+    rUDO_PolyEntry<rUDO_LinePixelRGB32>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
+}
+
+void rUDO_BitmapRGB32::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
+                                      unsigned int uiFlags, unsigned int uiColor)
+{
+    rUDO_PolyEntry<rUDO_LinePixelRGB32>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
+}
 
 void rUDO_BitmapRGB32::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
                                 unsigned int uiFlags)

@@ -59,6 +59,8 @@ public:
                   float fStartWidth, float fEndWidth) override;
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
+    void RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride, unsigned int uiFlags,
+                             unsigned int uiColor) override;
 
     // Every pixel to the whole 32-bit word, rows a pitch apart.
     void Clear(unsigned int uiColor) override;

@@ -3,6 +3,7 @@
 #include "rudo/rUDO_StretchRoutes.h"
 #include "rudo/raster/neonloops.h"
 #include "rudo/raster/rUDO_Linedraw.h"
+#include "rudo/raster/rUDO_PolyEntry.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_Blit.h"
@@ -193,7 +194,17 @@ void rUDO_BitmapRGB565::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2&
                                             fEndWidth == 0.0f ? fStartWidth : fEndWidth);
 }
 
-void rUDO_BitmapRGB565::DrawPolygon(const rUDO_Coord2D*, unsigned int, unsigned int, unsigned int) {}
+void rUDO_BitmapRGB565::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
+                              unsigned int uiFlags)
+{
+    rUDO_PolyEntry<rUDO_LinePixelRGB565>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
+}
+
+void rUDO_BitmapRGB565::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
+                                      unsigned int uiFlags, unsigned int uiColor)
+{
+    rUDO_PolyEntry<rUDO_LinePixelRGB565>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
+}
 
 void rUDO_BitmapRGB565::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
                                  unsigned int uiFlags)

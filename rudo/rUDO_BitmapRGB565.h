@@ -59,6 +59,8 @@ public:
                   float fStartWidth, float fEndWidth) override;
     void DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
                      unsigned int uiFlags) override;
+    void RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride, unsigned int uiFlags,
+                             unsigned int uiColor) override;
     // Colour 0xAARRGGBB, blended with its alpha when below 255.
     void FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
                   unsigned int uiFlags) override;
