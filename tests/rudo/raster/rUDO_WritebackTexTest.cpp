@@ -1,6 +1,7 @@
 // The five write-backs of textured spans in the five destination formats, pixel for
 // pixel against the plain reference, and the rules' own examples.
 
+#include "tests/support/BitmapImage.h"
 #include "tests/support/PixelReference.h"
 
 #include "rudo/raster/rUDO_WritebackTex.h"
@@ -74,7 +75,7 @@ const char* const apcPolicies[] = {"Default", "Alpha", "Additive", "Color", "Col
 // What the rules say one pixel becomes: d the destination, t the texel, w the word.
 uint32_t Reference(Policy_t ePolicy, unsigned int uiType, uint32_t d, uint32_t t, uint32_t w)
 {
-    const uint32_t uiMask = uiType == rUDO_BITMAP_A8 ? 0xFFu : rUDO_BytesPerPixel(uiType) == 2 ? 0xFFFFu : ~0u;
+    const uint32_t uiMask = Narrowed(uiType, ~0u);
     switch (ePolicy)
     {
     case DEFAULT:
@@ -103,7 +104,7 @@ uint32_t Run(uint32_t d, uint32_t t, uint32_t w)
 }
 
 template <class Pixel, class Access>
-uint32_t Write(Policy_t ePolicy, uint32_t d, uint32_t t, uint32_t w)
+uint32_t WriteBack(Policy_t ePolicy, uint32_t d, uint32_t t, uint32_t w)
 {
     switch (ePolicy)
     {
@@ -120,25 +121,22 @@ uint32_t Write(Policy_t ePolicy, uint32_t d, uint32_t t, uint32_t w)
     }
 }
 
-uint32_t Write(unsigned int uiType, Policy_t ePolicy, uint32_t d, uint32_t t, uint32_t w)
+uint32_t WriteBack(unsigned int uiType, Policy_t ePolicy, uint32_t d, uint32_t t, uint32_t w)
 {
     switch (uiType)
     {
     case rUDO_BITMAP_A8:
-        return Write<unsigned char, rUDO_PixelA8_Access>(ePolicy, d, t, w);
+        return WriteBack<unsigned char, rUDO_PixelA8_Access>(ePolicy, d, t, w);
     case rUDO_BITMAP_ARGB32:
-        return Write<unsigned int, rUDO_PixelARGB32_Access>(ePolicy, d, t, w);
+        return WriteBack<unsigned int, rUDO_PixelARGB32_Access>(ePolicy, d, t, w);
     case rUDO_BITMAP_ARGB4444:
-        return Write<unsigned short, rUDO_PixelARGB4444_Access>(ePolicy, d, t, w);
+        return WriteBack<unsigned short, rUDO_PixelARGB4444_Access>(ePolicy, d, t, w);
     case rUDO_BITMAP_RGB565:
-        return Write<unsigned short, rUDO_PixelRGB565_Access>(ePolicy, d, t, w);
+        return WriteBack<unsigned short, rUDO_PixelRGB565_Access>(ePolicy, d, t, w);
     default:
-        return Write<unsigned int, rUDO_PixelRGB32_Access>(ePolicy, d, t, w);
+        return WriteBack<unsigned int, rUDO_PixelRGB32_Access>(ePolicy, d, t, w);
     }
 }
-
-const unsigned int auiTypes[] = {rUDO_BITMAP_A8, rUDO_BITMAP_ARGB32, rUDO_BITMAP_ARGB4444, rUDO_BITMAP_RGB32,
-                                 rUDO_BITMAP_RGB565};
 
 // Bytes with the ends of their range far more often than chance would give them.
 uint32_t NextByte(uint32_t& ruiState)
@@ -158,7 +156,7 @@ TEST(rUDO_WritebackTex, EveryPolicyMatchesTheReferenceInEveryFormat)
 {
     for (unsigned int uiType : auiTypes)
     {
-        const uint32_t uiMask = uiType == rUDO_BITMAP_A8 ? 0xFFu : rUDO_BytesPerPixel(uiType) == 2 ? 0xFFFFu : ~0u;
+        const uint32_t uiMask = Narrowed(uiType, ~0u);
         for (int iPolicy = DEFAULT; iPolicy <= COLORALPHA; ++iPolicy)
         {
             const Policy_t ePolicy = Policy_t(iPolicy);
@@ -170,7 +168,7 @@ TEST(rUDO_WritebackTex, EveryPolicyMatchesTheReferenceInEveryFormat)
                 const uint32_t d = NextWord(uiState) & uiMask, t = NextWord(uiState) & uiTexelMask;
                 const uint32_t w = NextWord(uiState);
                 const uint32_t uiExpected = Reference(ePolicy, uiType, d, t, w);
-                const uint32_t uiActual = Write(uiType, ePolicy, d, t, w);
+                const uint32_t uiActual = WriteBack(uiType, ePolicy, d, t, w);
                 if (uiExpected != uiActual)
                 {
                     ++iFailures;
@@ -232,7 +230,7 @@ TEST(rUDO_WritebackTex, TheRulesExamples)
     };
     for (const Case& rkCase : akCases)
     {
-        EXPECT_EQ(rkCase.uiExpected, Write(rkCase.uiType, rkCase.ePolicy, rkCase.d, rkCase.t, rkCase.w))
+        EXPECT_EQ(rkCase.uiExpected, WriteBack(rkCase.uiType, rkCase.ePolicy, rkCase.d, rkCase.t, rkCase.w))
             << rkCase.pcWhat;
         EXPECT_EQ(rkCase.uiExpected, Reference(rkCase.ePolicy, rkCase.uiType, rkCase.d, rkCase.t, rkCase.w))
             << rkCase.pcWhat << " (reference)";
