@@ -8,6 +8,8 @@
 #include "resources/GUIResourceFileHandler.h"
 #include "rudo/eImg.h"
 #include "rudo/rUDO.h"
+#include "rudo/rUDO_Grobi.h"
+#include "rudo/rUDO_Primitive.h"
 #include "rudo/rUDO_Screen.h"
 #include "wrappers/GfxEnv.h"
 #include "wrappers/GUIBitmapPlane.h"
@@ -29,8 +31,7 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
 }
 
 const char kNoDot[] = "no dot rasteriser is installed; the dot is not drawn.";
-const char kNoPolygon[] = "no polygon rasteriser is installed; the rectangle is not drawn.";
-const char kNoPrimitive[] = "no primitive builder is installed; the shape is not drawn.";
+const char kNoOutline[] = "the outline could not be built; the shape is not drawn.";
 const char kNoStretch[] = "no stretch blit is installed; the image is not drawn.";
 const char kNoRotation[] = "no rotation blit is installed; the image is not drawn.";
 }
@@ -465,7 +466,6 @@ void REdeDivovUVE::FilledRect(const float& fX1, const float& fY1, const float& f
                                                                   static_cast<unsigned char>(m_uiForegroundColor >> 8),
                                                                   static_cast<unsigned char>(m_uiForegroundColor)),
                                   rUDO_POLY_RENDERSTATE);
-    ReportNotDrawn("FilledRect", kNoPolygon);
     SetBlending(false);
 }
 
@@ -482,24 +482,48 @@ void REdeDivovUVE::Ellipse(const float& fX1, const float& fY1, const float& fX2,
         ReportNotDrawn("Ellipse", kNoDot);
         return;
     }
-    // A 64-segment outline primitive of the library.
-    ReportNotDrawn("Ellipse", kNoPrimitive);
+    const rUDO_GROBI_RECT kRect = {fX1, fY1, fX2 - 1.0f, fY2 - 1.0f};
+    DrawOutline("Ellipse", rUDO_Grobi::CreateEllipse(m_pkRenderBitmap->GetScreen(), kRect, rUDO_Grobi::CHORD, 64, 0.0f,
+                                                     360.0f, 0.0f, nullptr),
+                bFilled ? rUDO_PRIMITIVE_POLYGON | rUDO_PRIMITIVE_DOTS : rUDO_PRIMITIVE_LINES | rUDO_PRIMITIVE_DOTS);
 }
 
-void REdeDivovUVE::Arc(const float&, const float&, const float&, const float&, const float&, const float&,
-                       const float&, const bool&)
+void REdeDivovUVE::Arc(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float& fStartAngle,
+                       const float& fEndAngle, const float& fRotation, const bool& bFilled)
 {
     if ((m_uiForegroundColor >> 24) == 0 || !m_pkRenderBitmap)
         return;
-    ReportNotDrawn("Arc", kNoPrimitive);
+    const rUDO_GROBI_RECT kRect = {fX1, fY1, fX2 - 1.0f, fY2 - 1.0f};
+    DrawOutline("Arc", rUDO_Grobi::CreateEllipse(m_pkRenderBitmap->GetScreen(), kRect, rUDO_Grobi::PIE, 32, fStartAngle,
+                                                 fEndAngle, fRotation, nullptr),
+                bFilled ? rUDO_PRIMITIVE_POLYGON : rUDO_PRIMITIVE_LINES);
 }
 
-void REdeDivovUVE::Ring(const float&, const float&, const float&, const float&, const float&, const float&,
-                        const float&, const float&, const bool&)
+void REdeDivovUVE::Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float& fWidth,
+                        const float& fStartAngle, const float& fEndAngle, const float& fRotation, const bool& bFilled)
 {
     if ((m_uiForegroundColor >> 24) == 0 || !m_pkRenderBitmap)
         return;
-    ReportNotDrawn("Ring", kNoPrimitive);
+    const rUDO_GROBI_RECT kRect = {fX1, fY1, fX2 - 1.0f, fY2 - 1.0f};
+    DrawOutline("Ring", rUDO_Grobi::CreateRing(m_pkRenderBitmap->GetScreen(), kRect, rUDO_Grobi::PIE, 32, fWidth,
+                                               fStartAngle, fEndAngle, fRotation, nullptr),
+                bFilled ? rUDO_PRIMITIVE_POLYGON : rUDO_PRIMITIVE_LINES);
+}
+
+void REdeDivovUVE::DrawOutline(const char* pcMethod, rUDO_Primitive* pkPrimitive, unsigned int uiMode)
+{
+    if (pkPrimitive == nullptr)
+    {
+        ReportNotDrawn(pcMethod, kNoOutline);
+        return;
+    }
+    // A translucent colour goes in with its channels scaled; an opaque one is already
+    // the screen's colour state.
+    rUDO_Screen* pkScreen = m_pkRenderBitmap->GetScreen();
+    if ((m_uiForegroundColor >> 24) < 255 && pkScreen)
+        pkScreen->GetRenderState().Set(rUDO_RenderState::rUDO_RS_COLOR, TranslucentStrokeColor());
+    m_pkRenderBitmap->DrawPrimitive(pkPrimitive, uiMode | rUDO_LINE_AA);
+    pkPrimitive->Release();
 }
 
 // ---- End of frame ----

@@ -7,6 +7,7 @@
 
 class eImg_Bitmap;
 class rUDO;
+class rUDO_Primitive;
 class rUDO_Screen;
 
 // The graphics wrapper on the own graphics library: one rUDO screen per layer of the
@@ -160,6 +161,9 @@ private:
     // alpha factor.
     unsigned int TranslucentStrokeColor();
     void SetBlending(bool bOn);
+    // Draws a built outline as lines or filled (primitive mode bits), anti-aliased, and
+    // releases it; a null outline is logged.
+    void DrawOutline(const char* pcMethod, rUDO_Primitive* pkPrimitive, unsigned int uiMode);
     // The plain, stretched or rotated blit, with or without alpha, that the placement
     // asks for. A null alpha bitmap with bWithAlpha takes the colour pixels' alpha.
     void DrawBitmap(const char* pcMethod, rUDO_Bitmap* pkColor, rUDO_Bitmap* pkAlpha, bool bWithAlpha,

@@ -181,15 +181,16 @@ private:
                 return;
             if (pkCurrent->spanLeft > x)
             {
-                if (uiCarry != 0)
+                // Between edges the carry decides alone: inside, the run is written whole.
+                if (uiCarry != 0 && ubAlpha == 255)
                 {
                     for (int32_t i = x; i < pkCurrent->spanLeft; ++i)
-                    {
-                        if (ubAlpha == 255)
-                            Pixels::Cover(pkLine + i, color);
-                        else
-                            Pixels::Blend(pkLine + i, color, ubAlpha);
-                    }
+                        Pixels::Cover(pkLine + i, color);
+                }
+                else if (uiCarry != 0)
+                {
+                    for (int32_t i = x; i < pkCurrent->spanLeft; ++i)
+                        Pixels::Blend(pkLine + i, color, ubAlpha);
                 }
                 x = pkCurrent->spanLeft;
             }

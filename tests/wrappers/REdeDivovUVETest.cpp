@@ -231,6 +231,28 @@ TEST_F(REdeDivovUVETest, WithoutCopyBackTheWholeFrameReachesTheNextBuffer)
     EXPECT_EQ(m_kBuffer0, m_kBuffer1);
 }
 
+// A translucent rectangle and a filled ellipse reach the RGB565 frame through the
+// polygon fills.
+TEST_F(REdeDivovUVETest, TranslucentRectanglesAndEllipsesReachTheFrame)
+{
+    Make(false);
+    m_pkGfx->m_fnScene = [](TestWrap& g) {
+        g.SetCliprect(CGUIRect(0, 0, WIDTH, HEIGHT));
+        g.SetForegroundColor(0x80FF0000u);
+        g.FilledRect(2, 2, 10, 10);
+        g.SetForegroundColor(0xFF00FF00u);
+        g.Ellipse(20, 5, 36, 15, true);
+    };
+    m_pkGfx->InvalidateRect(CGUIRect(0, 0, WIDTH, HEIGHT));
+    m_pkGfx->RedrawGUI();
+    // Red at weight 128 of 256 over black: 127, kept to five bits.
+    EXPECT_EQ(0x7800, m_kBuffer0[5 * WIDTH + 5]);
+    EXPECT_EQ(0x7800, m_kBuffer0[9 * WIDTH + 9]);
+    EXPECT_EQ(0, m_kBuffer0[10 * WIDTH + 10]);
+    EXPECT_EQ(0x07E0, m_kBuffer0[10 * WIDTH + 27]);
+    EXPECT_EQ(0, m_kBuffer0[1 * WIDTH + 27]);
+}
+
 TEST_F(REdeDivovUVETest, PrimitivesMapOntoOneLibraryCallEach)
 {
     const struct
@@ -249,7 +271,7 @@ TEST_F(REdeDivovUVETest, PrimitivesMapOntoOneLibraryCallEach)
          {"FillRect 0x5 at 5,3 colour FF112233 flags 0"}, 0, false},
         {"translucent fill is a polygon, channels unscaled", 0xFF804020u, 0.5f,
          [](TestWrap& g) { g.FilledRect(1, 2, 5, 6); },
-         {"DrawPolygon 1,2 5,2 5,6 1,6 colour 7F804020 flags 1"}, 1, false},
+         {"DrawPolygon 1,2 5,2 5,6 1,6 colour 7F804020 flags 1"}, 0, false},
         {"opaque line", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Line(1, 2, 3, 4.5f); },
          {"DrawLine 1,2 to 3,4.5 colour FF804020 flags 10001 widths 1 0"}, 0, false},
         {"translucent line scales the channels and blends", 0xFF804020u, 0.5f,
@@ -263,16 +285,6 @@ TEST_F(REdeDivovUVETest, PrimitivesMapOntoOneLibraryCallEach)
          0, false},
         {"filled circle is a dot", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Ellipse(10, 10, 20, 20.9f, true); },
          {"DrawDot 15,15.45 radius 5 colour FF804020 flags 10001"}, 1, false},
-        {"unfilled circle is a primitive", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Ellipse(10, 10, 20, 20, false); },
-         {}, 1, false},
-        {"filled ellipse is a primitive", 0xFF804020u, 1.0f, [](TestWrap& g) { g.Ellipse(10, 10, 20, 21, true); },
-         {}, 1, false},
-        {"arc and ring are primitives", 0xFF804020u, 1.0f,
-         [](TestWrap& g) {
-             g.Arc(0, 0, 10, 10, 0, 90, 0, true);
-             g.Ring(0, 0, 10, 10, 2, 0, 90, 0, false);
-         },
-         {}, 2, false},
         {"alpha 0 draws nothing", 0x00FFFFFFu, 1.0f,
          [](TestWrap& g) {
              g.FilledRect(0, 0, 5, 5);
@@ -299,6 +311,47 @@ TEST_F(REdeDivovUVETest, PrimitivesMapOntoOneLibraryCallEach)
         EXPECT_EQ(c.kCalls, kBitmap.m_kCalls);
         EXPECT_EQ(c.uiErrors, CountLines(kLog)) << kLog;
         EXPECT_EQ(c.bBlendingAfter, Blending());
+        TearDown();
+    }
+}
+
+// Ellipses, arcs and rings are outlines of the library's primitive builder, drawn as
+// anti-aliased lines or filled as one polygon; a translucent colour goes in scaled.
+TEST_F(REdeDivovUVETest, ShapesAreOutlinesDrawnAsLinesOrOnePolygon)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void(TestWrap&)> fnDraw;
+        size_t uiLines;
+        bool bPolygon;
+    } cases[] = {
+        {"unfilled circle", [](TestWrap& g) { g.Ellipse(10, 10, 20, 20, false); }, 64, false},
+        {"filled ellipse", [](TestWrap& g) { g.Ellipse(10, 10, 20, 21, true); }, 0, true},
+        {"filled arc", [](TestWrap& g) { g.Arc(0, 0, 10, 10, 0, 90, 0, true); }, 0, true},
+        {"ring outline", [](TestWrap& g) { g.Ring(0, 0, 10, 10, 2, 0, 90, 0, false); }, 66, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        Make(false);
+        RecordingBitmap& kBitmap = RecordOnMainScreen();
+        m_pkGfx->SetForegroundColor(0x80FF0000u);
+        m_pkGfx->SetGlobalAlphaFactor(0.5f);
+        testing::internal::CaptureStdout();
+        c.fnDraw(*m_pkGfx);
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        size_t uiLines = 0, uiPolygons = 0;
+        for (const std::string& kCall : kBitmap.m_kCalls)
+        {
+            uiLines += kCall.compare(0, 9, "DrawLine ") == 0 ? 1 : 0;
+            uiPolygons += kCall.compare(0, 20, "RenderPrimitivePoly ") == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(c.uiLines, uiLines);
+        EXPECT_EQ(c.bPolygon ? 1u : 0u, uiPolygons);
+        // The screen's colour state holds the scaled channels: 0xFF times 0.5 is 0x7F.
+        EXPECT_EQ(int(kBitmap.ColorFromARGB(0x80, 0x7F, 0, 0)),
+                  m_pkGfx->GetScreen()->GetRenderState().GetInt(rUDO_RenderState::rUDO_RS_COLOR));
         TearDown();
     }
 }
