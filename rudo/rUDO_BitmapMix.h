@@ -77,6 +77,13 @@ inline uint32_t rUDO_MixPaired(uint32_t d, uint32_t s, uint32_t w, unsigned int 
     return (d + (((s - d) * w) >> uiShift)) & 0x00FF00FFu;
 }
 
+// The saturating sum of two 8-bit channels: a sum that reaches bit 8 gives 255.
+inline uint32_t rUDO_AddSat(uint32_t c1, uint32_t c2)
+{
+    const uint32_t uiSum = c1 + c2;
+    return (uiSum & 0x100u) != 0 ? 255u : uiSum;
+}
+
 // ---- Channel widening and narrowing ----
 // Widening repeats a narrow value's high bits below it: 0 stays 0, the largest value
 // becomes 255. Narrowing always truncates; nothing is rounded or dithered.
@@ -136,6 +143,13 @@ inline uint32_t rUDO_Blue(uint32_t c)
 inline uint32_t rUDO_PackARGB(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
 {
     return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// The saturating sum of the R, G and B of two 0x??RRGGBB words, as 0x00RRGGBB.
+inline uint32_t rUDO_AddSatRGB(uint32_t c1, uint32_t c2)
+{
+    return rUDO_PackARGB(0, rUDO_AddSat(rUDO_Red(c1), rUDO_Red(c2)), rUDO_AddSat(rUDO_Green(c1), rUDO_Green(c2)),
+                         rUDO_AddSat(rUDO_Blue(c1), rUDO_Blue(c2)));
 }
 
 #endif

@@ -59,6 +59,11 @@ public:
     {
         return rUDO_Mix(ubC1, ubC2, ubA);
     }
+    // The sum of two greys, at most 255.
+    static unsigned char AddSaturate(unsigned char ubC1, unsigned char ubC2)
+    {
+        return static_cast<unsigned char>(rUDO_AddSat(ubC1, ubC2));
+    }
 };
 
 #endif

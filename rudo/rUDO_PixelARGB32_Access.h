@@ -31,6 +31,13 @@ public:
         return (rUDO_OverAlpha(ubA, rUDO_Alpha(uiDst)) << 24) | uiRB | (uiG << 8);
     }
 
+    // The colour channels added, each at most 255; the result is opaque whatever the
+    // two alphas were.
+    static unsigned int AddSaturate(unsigned int uiDst, unsigned int uiSrc)
+    {
+        return 0xFF000000u | rUDO_AddSatRGB(uiDst, uiSrc);
+    }
+
     // The coverage is a times src's alpha; that is laid over dst's alpha. The colour
     // moves by the effective coverage only where the result comes out opaque, and by a
     // elsewhere: a straight-alpha pixel that stays translucent keeps the colour of what

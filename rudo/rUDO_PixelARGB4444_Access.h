@@ -68,6 +68,13 @@ public:
                       rUDO_Mix7(rUDO_Blue(uiDst), rUDO_Blue(uiSrc), ubA));
     }
 
+    // As rUDO_PixelARGB32_Access::AddSaturate on the widened pixels: opaque.
+    static unsigned short AddSaturate(unsigned short usDst, unsigned short usSrc)
+    {
+        const uint32_t uiSum = rUDO_AddSatRGB(Widen(usDst), Widen(usSrc));
+        return Narrow(255, rUDO_Red(uiSum), rUDO_Green(uiSum), rUDO_Blue(uiSum));
+    }
+
     // As rUDO_PixelARGB32_Access::MixLinearSrcAlpha on the widened pixels.
     static unsigned short MixLinearSrcAlpha(unsigned short usDst, unsigned short usSrc, unsigned char ubA)
     {

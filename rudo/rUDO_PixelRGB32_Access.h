@@ -35,7 +35,13 @@ public:
     // A stretched sample laid over the destination below full global alpha.
     static unsigned int BlendSample(unsigned int uiDst, unsigned int uiSample, unsigned char ubA)
     {
-        BlendPixel(&uiDst, uiSample, ubA);
+        return MixLinear(uiDst, uiSample, ubA);
+    }
+
+    // BlendPixel's mix as a value.
+    static unsigned int MixLinear(unsigned int uiDst, unsigned int uiSrc, unsigned char ubA)
+    {
+        BlendPixel(&uiDst, uiSrc, ubA);
         return uiDst;
     }
     // No alpha to lay over: the plain blend is the same.
@@ -43,6 +49,9 @@ public:
     {
         return BlendSample(uiDst, uiSample, ubA);
     }
+
+    // The colour channels added, each at most 255; the top byte becomes 0.
+    static unsigned int AddSaturate(unsigned int uiDst, unsigned int uiSrc) { return rUDO_AddSatRGB(uiDst, uiSrc); }
 
     // Mixes the pixel at p toward the colour with a (7-bit) and stores it with top byte 0.
     static void BlendPixel(unsigned int* puiPixel, unsigned int uiColor, unsigned char ubA)

@@ -84,6 +84,13 @@ public:
                        rUDO_Mix9(Blue(usC1), Blue(usC2), ubA));
     }
 
+    // The widened channels added, each at most 255, narrowed back.
+    static unsigned short AddSaturate(unsigned short usC1, unsigned short usC2)
+    {
+        return FromRGB(rUDO_AddSat(Red(usC1), Red(usC2)), rUDO_AddSat(Green(usC1), Green(usC2)),
+                       rUDO_AddSat(Blue(usC1), Blue(usC2)));
+    }
+
     // A stretched sample laid over the destination below full global alpha.
     static unsigned short BlendSample(unsigned short usDst, unsigned short usSample, unsigned char ubA)
     {

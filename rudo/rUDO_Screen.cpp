@@ -3,6 +3,7 @@
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_BitmapFactory.h"
 #include "rudo/rUDO_Pattern.h"
+#include "rudo/rUDO_Polygon_TextureFrame.h"
 #include "rudo/rUDO_Primitive.h"
 #include "rudo/rUDO_Texture.h"
 
@@ -11,12 +12,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace
 {
-// The textured-polygon frame cached by the rasteriser: nine 32-bit words.
-const size_t kTextureFrameBytes = 9 * 4;
-
 uint32_t LoadPixel32(const unsigned char* pubPixel)
 {
     uint32_t uiPixel;
@@ -135,16 +134,15 @@ void rUDO_Screen::SetUpBuffers(unsigned int uiBufferCount, void** ppBuffers, uns
     m_uiDisplay = uiBufferCount - 1;
     CopyBitmapProperties(m_apkBuffers[m_uiActive]);
 
-    if (m_pTextureFrame == nullptr)
-        m_pTextureFrame = eC_Malloc(kTextureFrameBytes);
-    if (m_pTextureFrame == nullptr)
+    void* pFrame = m_pTextureFrame != nullptr ? m_pTextureFrame : eC_Malloc(sizeof(rUDO_Polygon_TextureFrame));
+    if (pFrame == nullptr)
     {
         m_bValid = false;
         return;
     }
-    std::memset(m_pTextureFrame, 0, kTextureFrameBytes);
+    m_pTextureFrame = new (pFrame) rUDO_Polygon_TextureFrame();
     m_kRenderState.Set(rUDO_RenderState::rUDO_RS_TEXFRAMEVALID, false);
-    m_kRenderState.Set(rUDO_RenderState::rUDO_RS_TEXFRAME, m_pTextureFrame);
+    m_kRenderState.Set(rUDO_RenderState::rUDO_RS_TEXFRAME, static_cast<void*>(m_pTextureFrame));
 }
 
 rUDO_Bitmap* rUDO_Screen::CreateBitmap(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,

@@ -8,6 +8,7 @@
 
 class rUDO;
 class rUDO_Pattern;
+class rUDO_Polygon_TextureFrame;
 class rUDO_Texture;
 
 // A display surface: one to eight frame-buffer bitmaps of one pixel type, the render
@@ -162,7 +163,7 @@ private:
 
     rUDO_RenderState m_kRenderState;
     unsigned char* m_pubUnpremultiply;
-    void* m_pTextureFrame;
+    rUDO_Polygon_TextureFrame* m_pTextureFrame;
     unsigned int m_uiIdentifier;
     rUDO_Bitmap* m_apkBuffers[MAX_BUFFERS];
     unsigned int m_uiBufferCount;

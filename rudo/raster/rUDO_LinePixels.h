@@ -2,6 +2,7 @@
 #define RUDO_LINEPIXELS_H
 
 #include "rudo/rUDO_BitmapMix.h"
+#include "rudo/rUDO_PixelA8_Access.h"
 #include "rudo/rUDO_PixelARGB32_Access.h"
 #include "rudo/rUDO_PixelARGB4444_Access.h"
 #include "rudo/rUDO_PixelRGB32_Access.h"
@@ -18,6 +19,8 @@
 struct rUDO_LinePixelA8
 {
     typedef unsigned char Pixel;
+    typedef rUDO_PixelA8_Access Access;
+    enum { HAS_ALPHA = 0 };
     enum { BYTES = 1 };
     static Pixel FromWord(unsigned int uiColor) { return static_cast<Pixel>(uiColor); }
     static void Store(Pixel* p, Pixel c) { *p = c; }
@@ -28,10 +31,12 @@ struct rUDO_LinePixelA8
 
 // The formats with alpha: the coverage meets the colour's own alpha in the format's
 // source-alpha mix.
-template <class Access, class PixelT>
+template <class AccessT, class PixelT>
 struct rUDO_LinePixelSrcAlpha
 {
     typedef PixelT Pixel;
+    typedef AccessT Access;
+    enum { HAS_ALPHA = 1 };
     enum { BYTES = sizeof(PixelT) };
     static Pixel FromWord(unsigned int uiColor) { return static_cast<Pixel>(uiColor); }
     static void Store(Pixel* p, Pixel c) { *p = c; }
@@ -48,6 +53,8 @@ typedef rUDO_LinePixelSrcAlpha<rUDO_PixelARGB4444_Access, unsigned short> rUDO_L
 struct rUDO_LinePixelRGB565
 {
     typedef unsigned short Pixel;
+    typedef rUDO_PixelRGB565_Access Access;
+    enum { HAS_ALPHA = 0 };
     enum { BYTES = 2 };
     static Pixel FromWord(unsigned int uiColor) { return static_cast<Pixel>(uiColor); }
     static void Store(Pixel* p, Pixel c) { *p = c; }
@@ -62,6 +69,8 @@ struct rUDO_LinePixelRGB565
 struct rUDO_LinePixelRGB32
 {
     typedef unsigned int Pixel;
+    typedef rUDO_PixelRGB32_Access Access;
+    enum { HAS_ALPHA = 0 };
     enum { BYTES = 4 };
     static Pixel FromWord(unsigned int uiColor) { return uiColor; }
     static void Store(Pixel* p, Pixel c) { *p = c; }

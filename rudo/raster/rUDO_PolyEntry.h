@@ -68,7 +68,8 @@ struct rUDO_PolyEntry
         }
 
         if (bTextured)
-            rUDO_Polydraw<Pixels>::renderTextured(pkBitmap, pVertices, uiCount, uiStride, color);
+            rUDO_Polydraw<typename Pixels::Pixel, typename Pixels::Pixel*, typename Pixels::Access,
+                          Pixels::HAS_ALPHA != 0>::renderTextured(pkBitmap, pVertices, uiCount, uiStride, color);
         else if ((uiFlags & rUDO_LINE_AA) != 0)
             rUDO_Polydraw_AA<Pixels>::Polygon(pkBitmap, pVertices, uiCount, uiStride, color, ubAlpha);
         else

@@ -450,7 +450,7 @@ TEST_F(PolygonTest, EntriesChooseTheFillAndItsAlpha)
         {"blending on without render states", true, true, 0, false, 255},
         {"anti-aliased", true, false, rUDO_POLY_RENDERSTATE | rUDO_LINE_AA, true, 100},
         {"high quality alone is flat", false, false, rUDO_LINE_HQAA, false, 255},
-        {"textured", false, true, rUDO_POLY_RENDERSTATE, false, -1},
+        {"textured, no texture", false, true, rUDO_POLY_RENDERSTATE, false, -1},
         {"textured wins over anti-aliased", true, true, rUDO_POLY_RENDERSTATE | rUDO_LINE_AA, false, -1},
     };
     for (const Case& rk : akCases)
@@ -466,11 +466,8 @@ TEST_F(PolygonTest, EntriesChooseTheFillAndItsAlpha)
         // Only the low 16 bits of the word reach an RGB565 fill: narrowed, not converted.
         pk->DrawPolygon(kTriangle.data(), 3, 0xABCD1234u, rk.uiFlags);
         EXPECT_EQ(kExpected.vPixels, Read(pk).vPixels) << rk.pcName;
-        EXPECT_EQ(rk.iAlpha < 0 ? 1u : 0u, kLog.m_vLines.size()) << rk.pcName;
-        if (rk.iAlpha < 0 && !kLog.m_vLines.empty())
-        {
-            EXPECT_EQ(0u, kLog.m_vLines[0].find("ERROR: rUDO_Polydraw::renderTextured: ")) << kLog.m_vLines[0];
-        }
+        // The textured fill, without a texture in the render states, draws nothing and says nothing.
+        EXPECT_EQ(0u, kLog.m_vLines.size()) << rk.pcName;
     }
     rkStates.Set(rUDO_RenderState::rUDO_RS_BLENDING, false);
     rkStates.Set(rUDO_RenderState::rUDO_RS_TEXTURING, false);
