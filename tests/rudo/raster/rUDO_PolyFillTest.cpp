@@ -2,7 +2,7 @@
 // reference written plainly from its sampling rule, and the polygon entry points of the
 // bitmap classes: render states, colour, extrusion, clipping and the choice of fill.
 
-#include "tests/support/BitmapImage.h"
+#include "tests/support/LineImage.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestBitmap.h"
@@ -22,6 +22,8 @@
 #include <random>
 #include <vector>
 
+
+using namespace LineImage;
 namespace
 {
 

@@ -3,7 +3,7 @@
 // the mapping's closed form, the projective row and run rules, and the set-up's rules
 // for textures, modes, write-backs and the screen's frame cache.
 
-#include "tests/support/BitmapImage.h"
+#include "tests/support/LineImage.h"
 #include "tests/support/PixelReference.h"
 #include "tests/support/TestBitmap.h"
 #include "tests/support/TexturedSpanReference.h"
@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+
+using namespace LineImage;
 namespace
 {
 typedef rUDO_RenderState RS;

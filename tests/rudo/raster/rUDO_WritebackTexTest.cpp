@@ -1,7 +1,7 @@
 // The five write-backs of textured spans in the five destination formats, pixel for
 // pixel against the plain reference, and the rules' own examples.
 
-#include "tests/support/BitmapImage.h"
+#include "tests/support/LineImage.h"
 #include "tests/support/PixelReference.h"
 
 #include "rudo/raster/rUDO_WritebackTex.h"
@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstdint>
 
+
+using namespace LineImage;
 namespace
 {
 // ---- Reference, written from the rules ----
