@@ -5,7 +5,7 @@
 #include "tools/ResourceImageBuilder.h"
 
 #include <atomic>
-#include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -36,15 +36,16 @@ inline std::string PackStagedFolder(const std::string& kFolder, const std::strin
                                     std::vector<unsigned char>& kImage)
 {
     CResourceImageBuilder kBuilder;
-    DIR* pkDir = opendir(kFolder.c_str());
-    if (!pkDir)
+    // The standard library's walk, not readdir: a 32-bit program built without large-file
+    // support gets no entries from readdir on a file system with 64-bit inode numbers.
+    std::error_code kCode;
+    std::filesystem::directory_iterator kWalk(kFolder, kCode);
+    if (kCode)
         return "no folder " + kFolder;
     std::string kError;
-    while (dirent* pkEntry = readdir(pkDir))
+    for (; kWalk != std::filesystem::directory_iterator(); kWalk.increment(kCode))
     {
-        const std::string kName = pkEntry->d_name;
-        if (kName == "." || kName == "..")
-            continue;
+        const std::string kName = kWalk->path().filename().string();
         std::string kData = ReadWholeFile(kFolder + "/" + kName);
         if (kName == "VezevoDadezarConfig.xml" && !kStartDialog.empty())
         {
@@ -58,7 +59,8 @@ inline std::string PackStagedFolder(const std::string& kFolder, const std::strin
         if (!kBuilder.AddFile(kName, kData))
             kError += kBuilder.GetError() + "\n";
     }
-    closedir(pkDir);
+    if (kCode)
+        kError += "the walk of " + kFolder + " stopped: " + kCode.message() + "\n";
     if (!kBuilder.Build(kImage))
         kError += kBuilder.GetError() + "\n";
     return kError;
