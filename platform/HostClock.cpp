@@ -80,7 +80,8 @@ void WakeTasks(Changes& changes, bool all)
     {
         if (waiter->bWoken)
             continue;
-        if ((all && waiter->bOnChange) || (waiter->bTimed && static_cast<int32_t>(waiter->uiDeadline - now) <= 0))
+        bool due = waiter->bTimed && static_cast<int32_t>(waiter->uiDeadline - now) <= 0;
+        if ((all && waiter->bOnChange) || due)
         {
             waiter->bWoken = true;
             ++changes.iRunnable;
@@ -141,7 +142,7 @@ void vTaskDelay(TickType_t ticks)
 {
     if (ticks > 0 && s_bIdleDriven.load() && t_bTask)
     {
-        HostClock_BlockTask(0, true, xTaskGetTickCount() + ticks, false);
+        HostClock_BlockTask(0, true, s_uiManualTick.load() + ticks, false);
         return;
     }
     if (s_bManual.load())

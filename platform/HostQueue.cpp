@@ -67,7 +67,9 @@ BaseType_t xQueueSemaphoreTake(QueueHandle_t queue, TickType_t ticksToWait)
         // On the idle-driven clock the task counts as blocked while it waits; the
         // clock reaches the deadline only once every task is blocked.
         const bool forever = ticksToWait == portMAX_DELAY;
-        const TickType_t deadline = xTaskGetTickCount() + ticksToWait;
+        // Read past the poll detection of xTaskGetTickCount: this task must not
+        // block on the clock while it holds the semaphore's lock.
+        const TickType_t deadline = HostClock_Read().uiTick + ticksToWait;
         for (;;)
         {
             uint32_t seen = HostClock_GetChangeSequence();
