@@ -38,4 +38,18 @@ void HostClock_WakeWaiters(void);
 typedef void (*HostClockSettleHook_t)(void);
 void HostClock_AddSettleHook(HostClockSettleHook_t hook);
 
+// Bookkeeping of the idle-driven clock (see HostClock_SetIdleDriven). The kernel
+// counts its tasks as runnable from creation to end, except while they block.
+void HostClock_TaskStarted(void);
+void HostClock_TaskEnded(void);
+// Called first thing on the thread that runs a task.
+void HostClock_MarkTaskThread(void);
+bool HostClock_IsIdleDriven(void);
+// True on a task's thread while the clock is idle-driven.
+bool HostClock_IsIdleDrivenTask(void);
+// Blocks the calling task until the clock reaches deadline (when timed), or, with
+// onChange, until the change sequence differs from seen; returns at once when the
+// clock is not idle-driven. True when the deadline was reached.
+bool HostClock_BlockTask(uint32_t seen, bool timed, TickType_t deadline, bool onChange);
+
 #endif

@@ -50,6 +50,9 @@ BaseType_t xQueueGenericSend(QueueHandle_t queue, const void* item, TickType_t t
         ++semaphore->uiCount;
     }
     semaphore->kGiven.notify_one();
+    // A task blocked on the idle-driven clock waits for changes, not on kGiven.
+    if (HostClock_IsIdleDriven())
+        HostClock_WakeWaiters();
     return pdPASS;
 }
 
@@ -59,6 +62,28 @@ BaseType_t xQueueSemaphoreTake(QueueHandle_t queue, TickType_t ticksToWait)
         return pdFALSE;
     Semaphore* semaphore = static_cast<Semaphore*>(queue);
     std::unique_lock<std::mutex> lock(semaphore->kLock);
+    if (semaphore->uiCount == 0 && ticksToWait != 0 && HostClock_IsIdleDrivenTask())
+    {
+        // On the idle-driven clock the task counts as blocked while it waits; the
+        // clock reaches the deadline only once every task is blocked.
+        const bool forever = ticksToWait == portMAX_DELAY;
+        // Read past the poll detection of xTaskGetTickCount: this task must not
+        // block on the clock while it holds the semaphore's lock.
+        const TickType_t deadline = HostClock_Read().uiTick + ticksToWait;
+        for (;;)
+        {
+            uint32_t seen = HostClock_GetChangeSequence();
+            if (semaphore->uiCount > 0)
+                break;
+            lock.unlock();
+            bool reached = HostClock_BlockTask(seen, !forever, deadline, true);
+            lock.lock();
+            if (reached && semaphore->uiCount == 0)
+                return pdFALSE;
+            if (!HostClock_IsIdleDrivenTask())
+                break;
+        }
+    }
     if (semaphore->uiCount == 0 && ticksToWait != 0)
     {
         if (ticksToWait == portMAX_DELAY)

@@ -1,6 +1,7 @@
 // The board's operating-system layer on the host: one thread per task.
 #include "platform/host/HostBoard.h"
 #include "platform/host/HostKernel.h"
+#include "platform/HostClockInternal.h"
 #include "platform/HostNeverDestroyed.h"
 
 #include <condition_variable>
@@ -32,6 +33,7 @@ struct Tasks
 
 void RunTask(TaskRecord* record)
 {
+    HostClock_MarkTaskThread();
     record->pCode(record->pParameters);
     bool systemTask = record->bSystemTask;
     record->~TaskRecord();
@@ -42,6 +44,7 @@ void RunTask(TaskRecord* record)
     if (systemTask)
         --tasks.iLiveSystem;
     tasks.kTaskEnded.notify_all();
+    HostClock_TaskEnded();
 }
 
 os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
@@ -53,6 +56,7 @@ os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
         return nullptr;
     TaskRecord* record = new (memory) TaskRecord{code, parameters, systemTask};
     Tasks& tasks = HostNeverDestroyed<Tasks>();
+    HostClock_TaskStarted();
     {
         std::lock_guard<std::mutex> guard(tasks.kLock);
         ++tasks.iLive;
@@ -68,6 +72,7 @@ os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
     }
     catch (...)
     {
+        HostClock_TaskEnded();
         std::lock_guard<std::mutex> guard(tasks.kLock);
         --tasks.iLive;
         if (systemTask)

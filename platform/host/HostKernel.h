@@ -32,5 +32,18 @@ void HostClock_SetManual(bool manual);
 bool HostClock_IsManual(void);
 void HostClock_Advance(TickType_t ticks);
 void HostClock_Set(TickType_t tick);
+// Idle-driven test clock, on top of manual mode: a task's delay and timed or
+// endless semaphore wait block the task instead of moving the clock, and the
+// clock moves only by HostClock_AdvanceWhenIdle. So the time a task sees depends
+// only on what the tasks did, never on how fast the host ran them.
+void HostClock_SetIdleDriven(bool idleDriven);
+// Waits until every task is blocked, then moves the clock to the nearest deadline
+// of a blocked task, lets the devices deliver what fell due and wakes the tasks
+// whose deadline came. False when no task blocked with a deadline (all ended, or
+// all wait for each other), or when the tasks were still running after the
+// real-time bound, which only guards against a hang.
+bool HostClock_AdvanceWhenIdle(uint32_t realTimeoutMs);
+// Waits until every task is blocked or ended; false when the bound ran out first.
+bool HostClock_WaitForIdle(uint32_t realTimeoutMs);
 
 #endif

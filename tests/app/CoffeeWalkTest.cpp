@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -187,12 +186,7 @@ void Split(const std::string& kLog, std::string& kCalls, std::string& kErrors)
 }
 }  // namespace
 
-// Disabled until the main loop stops spinning on a clock that stands still: while
-// it spins, this test has to move the clock itself, so how far the clock moves
-// during a frame depends on how fast the machine draws, and under the sanitizers a
-// touch can reach a screen that is still changing. It passes on an unloaded
-// machine without sanitizers; run it with --gtest_also_run_disabled_tests.
-TEST(CoffeeWalkTest, DISABLED_EveryPathOfTheApplicationRunsOnTheAuthoredImage)
+TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
 {
     Script kScript;
     std::string kExpected;
@@ -313,14 +307,22 @@ TEST(CoffeeWalkTest, DISABLED_EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     Final_t kFinal;
     {
         TestClock kClock(0);
+        kClock.DriveByIdle();
         ASSERT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
         std::atomic<bool> bDone(false);
         testing::internal::CaptureStdout();
         ASSERT_NE(nullptr, R_OS_CreateTask("Korvel", StartKorvelTask, &bDone, 0x8000, 1));
         bool bQueued = false;
         const TickType_t uiEnd = kScript.End() + 3000;
+        // The clock moves only while the GUI task is blocked, and the test looks only
+        // then, so every frame, touch and timer happens at the same tick on any machine.
         while (!bDone)
         {
+            if (!kClock.WaitForIdle())
+            {
+                ADD_FAILURE() << "the GUI task did not block, at tick " << kClock.Now();
+                break;
+            }
             if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && kClock.Now() >= uiEnd)
             {
                 HostDisplay_SaveShownFrame((std::string(KORVEL_TEST_APP_STAGE) + "/../walk-end.png").c_str());
@@ -328,14 +330,11 @@ TEST(CoffeeWalkTest, DISABLED_EveryPathOfTheApplicationRunsOnTheAuthoredImage)
                 if (kHandler.Get())
                     bQueued = kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new FinalCheck(kFinal)));
             }
-            // The GUI task moves the clock by its own timed waits; while it waits for
-            // the display's next sync, which only a moving clock brings, the clock
-            // moves here, a tick at a time. The script leaves a second or more
-            // around every screen change, so that this stepping decides nothing.
-            const TickType_t uiBefore = kClock.Now();
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-            if (kClock.Now() == uiBefore && !bDone)
-                kClock.Advance(1);
+            if (!kClock.AdvanceWhenIdle() && !bDone)
+            {
+                ADD_FAILURE() << "the GUI task waits for nothing the clock brings, at tick " << kClock.Now();
+                break;
+            }
         }
         while (R_OS_GetNumberOfTasks() > iTasksBefore)
             std::this_thread::yield();

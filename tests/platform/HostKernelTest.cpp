@@ -8,6 +8,10 @@
 #include <cstdlib>
 
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
 
 namespace
@@ -159,4 +163,127 @@ TEST(HostSemaphore, TimedTakeOnTheTestClockSeesAGiveDeliveredWhileTheClockMoves)
     EXPECT_EQ(pdTRUE, xQueueSemaphoreTake(semaphore, 50));
     EXPECT_EQ(150u, clock.Now());
     vQueueDelete(semaphore);
+}
+
+namespace
+{
+// Runs a function as a kernel task; the task count tells when it has ended.
+void RunFunction(void* parameters)
+{
+    (*static_cast<std::function<void()>*>(parameters))();
+}
+
+// What tasks saw on the idle-driven clock, one "what@tick" a word.
+class IdleDrivenRun
+{
+public:
+    explicit IdleDrivenRun(TickType_t start) : m_kClock(start), m_iTasksBefore(R_OS_GetNumberOfTasks())
+    {
+        m_kClock.DriveByIdle();
+    }
+    ~IdleDrivenRun()
+    {
+        while (R_OS_GetNumberOfTasks() > m_iTasksBefore)
+            std::this_thread::yield();
+    }
+
+    void Start(std::function<void()> kCode)
+    {
+        m_akCode.push_back(std::move(kCode));
+        ASSERT_NE(nullptr, R_OS_CreateTask("Test", RunFunction, &m_akCode.back(), 0x4000, 1));
+    }
+    void Note(const std::string& kWhat)
+    {
+        std::lock_guard<std::mutex> guard(m_kLock);
+        m_kNotes += kWhat + "@" + std::to_string(xTaskGetTickCount()) + " ";
+    }
+    std::string Notes()
+    {
+        std::lock_guard<std::mutex> guard(m_kLock);
+        return m_kNotes;
+    }
+    // Moves the clock until no task waits for it; the ticks it stopped at.
+    std::string AdvanceToEnd()
+    {
+        std::string kTicks;
+        while (HostClock_AdvanceWhenIdle(10000))
+            kTicks += std::to_string(m_kClock.Now()) + " ";
+        return kTicks;
+    }
+    TestClock& Clock() { return m_kClock; }
+
+private:
+    TestClock m_kClock;
+    int32_t m_iTasksBefore;
+    std::deque<std::function<void()>> m_akCode;
+    std::mutex m_kLock;
+    std::string m_kNotes;
+};
+}  // namespace
+
+TEST(HostClock, TheIdleDrivenClockMovesToTheNearestDeadlineOnlyWhileEveryTaskIsBlocked)
+{
+    IdleDrivenRun run(1000);
+    std::atomic<bool> release{false};
+    run.Start([&] {
+        vTaskDelay(10);
+        run.Note("A");
+    });
+    run.Start([&] {
+        // Runnable, not blocked: the clock must not move however long this takes.
+        while (!release.load())
+            std::this_thread::yield();
+        vTaskDelay(3);
+        run.Note("B");
+        R_OS_TaskSleep(4);
+        run.Note("B");
+    });
+    EXPECT_FALSE(run.Clock().WaitForIdle(50));
+    EXPECT_FALSE(HostClock_AdvanceWhenIdle(50));
+    EXPECT_EQ(1000u, run.Clock().Now());
+    release = true;
+    EXPECT_EQ("1003 1007 1010 ", run.AdvanceToEnd());
+    EXPECT_EQ("B@1003 B@1007 A@1010 ", run.Notes());
+}
+
+TEST(HostClock, OnTheIdleDrivenClockATimedTakeEndsAtAGiveOrAtItsDeadline)
+{
+    QueueHandle_t semaphore = xQueueGenericCreate(1, 0, queueQUEUE_TYPE_BINARY_SEMAPHORE);
+    ASSERT_NE(nullptr, semaphore);
+    {
+        IdleDrivenRun run(1000);
+        run.Start([&] {
+            run.Note("take" + std::to_string(xQueueSemaphoreTake(semaphore, 50)));
+            run.Note("take" + std::to_string(xQueueSemaphoreTake(semaphore, 20)));
+            run.Note("take" + std::to_string(xQueueSemaphoreTake(semaphore, portMAX_DELAY)));
+        });
+        run.Start([&] {
+            vTaskDelay(5);
+            xQueueGenericSend(semaphore, nullptr, 0, queueSEND_TO_BACK);
+            vTaskDelay(100);
+            xQueueGenericSend(semaphore, nullptr, 0, queueSEND_TO_BACK);
+        });
+        EXPECT_EQ("1005 1025 1105 ", run.AdvanceToEnd());
+        EXPECT_EQ("take1@1005 take0@1025 take1@1105 ", run.Notes());
+    }
+    vQueueDelete(semaphore);
+}
+
+TEST(HostClock, ATaskPollingTheIdleDrivenClockSeesItMoveATickAtATime)
+{
+    IdleDrivenRun run(1000);
+    run.Start([&] {
+        TickType_t seen = xTaskGetTickCount();
+        std::string ticks;
+        while (seen < 1003)
+        {
+            TickType_t now = xTaskGetTickCount();
+            if (now != seen)
+                ticks += std::to_string(now) + " ";
+            seen = now;
+        }
+        run.Note(ticks + "end");
+    });
+    EXPECT_EQ("1001 1002 1003 ", run.AdvanceToEnd());
+    EXPECT_EQ("1001 1002 1003 end@1003 ", run.Notes());
 }
