@@ -78,6 +78,52 @@ private:
     std::map<std::string, bool> m_kMedians;
 };
 
+// A pair of benchmarks per operation, ours and pixman's, registered as "name/own" and
+// "name/pixman", run, and followed by a table of their times and ratios.
+struct BenchGroup
+{
+    const char* name;
+    void (*own)();
+    void (*pixman)();
+};
+
+inline void BenchRunWork(benchmark::State& state, void (*work)())
+{
+    for (auto _ : state)
+    {
+        work();
+        benchmark::ClobberMemory();
+    }
+}
+
+template <size_t N>
+int BenchRunGroups(int argc, char** argv, const BenchGroup (&groups)[N], const char* title)
+{
+    for (const BenchGroup& group : groups)
+    {
+        const std::string name = group.name;
+        benchmark::RegisterBenchmark((name + "/own").c_str(), BenchRunWork, group.own)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "/pixman").c_str(), BenchRunWork, group.pixman)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios %s (times in microseconds)\n", title);
+    std::printf("%-34s %9s %9s %12s\n", "operation", "own", "pixman", "own/pixman");
+    for (const BenchGroup& group : groups)
+    {
+        const double own = reporter.Time(group.name, "own");
+        const double peer = reporter.Time(group.name, "pixman");
+        if (own > 0.0 && peer > 0.0)
+            std::printf("%-34s %9.1f %9.1f %12.2f\n", group.name, own, peer, own / peer);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
 // What the drawing benchmarks share: an RGB565 screen of the library cleared to black,
 // a pixman r5g6b5 image of the same size over memory of its own, and the solid colour
 // pixman composites with (the library's lines and dots draw 0xC08040).

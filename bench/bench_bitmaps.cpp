@@ -89,12 +89,7 @@ void Composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, pixman
     pixman_image_composite32(op, src, mask, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
 }
 
-struct Group
-{
-    const char* name;
-    void (*own)();
-    void (*pixman)();
-};
+typedef BenchGroup Group;
 
 const Group kGroups[] = {
     {"fill_argb4444_ag", [] { g_pkDst4444->FillRect(kWidth, kHeight, 0, 0, 0x80C08040u, 0); },
@@ -119,45 +114,12 @@ const Group kGroups[] = {
      [] { Composite(PIXMAN_OP_SRC, g_pkPixSmall8888, nullptr, g_pkPixDst8888); }},
 };
 
-void Run(benchmark::State& state, void (*work)())
-{
-    for (auto _ : state)
-    {
-        work();
-        benchmark::ClobberMemory();
-    }
-}
-
-void PrintRatios(const RatioReporter& reporter)
-{
-    std::printf("\nRatios on %ux%u (times in microseconds)\n", kWidth, kHeight);
-    std::printf("%-32s %9s %9s %12s\n", "operation", "own", "pixman", "own/pixman");
-    for (const Group& group : kGroups)
-    {
-        const double own = reporter.Time(group.name, "own");
-        const double peer = reporter.Time(group.name, "pixman");
-        if (own > 0.0 && peer > 0.0)
-            std::printf("%-32s %9.1f %9.1f %12.2f\n", group.name, own, peer, own / peer);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     SetUp();
-    for (const Group& group : kGroups)
-    {
-        const std::string name = group.name;
-        benchmark::RegisterBenchmark((name + "/own").c_str(), Run, group.own)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((name + "/pixman").c_str(), Run, group.pixman)->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    char acTitle[64];
+    std::snprintf(acTitle, sizeof(acTitle), "on %ux%u", kWidth, kHeight);
+    return BenchRunGroups(argc, argv, kGroups, acTitle);
 }

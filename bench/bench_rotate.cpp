@@ -108,12 +108,7 @@ void PixPaint(int i)
                              kHeight);
 }
 
-struct Group
-{
-    const char* name;
-    void (*own)();
-    void (*pixman)();
-};
+typedef BenchGroup Group;
 
 const Group kGroups[] = {
     {"rotblitalpha_rgb565_a8_nearest", [] { Rotate(0); }, [] { PixRotate(0); }},
@@ -122,45 +117,12 @@ const Group kGroups[] = {
     {"stretchblitcolor_a8_bilinear", [] { Paint(rUDO_BLIT_BILINEAR); }, [] { PixPaint(1); }},
 };
 
-void Run(benchmark::State& state, void (*work)())
-{
-    for (auto _ : state)
-    {
-        work();
-        benchmark::ClobberMemory();
-    }
-}
-
-void PrintRatios(const RatioReporter& reporter)
-{
-    std::printf("\nRatios on %ux%u RGB565 (times in microseconds)\n", kWidth, kHeight);
-    std::printf("%-34s %9s %9s %12s\n", "operation", "own", "pixman", "own/pixman");
-    for (const Group& group : kGroups)
-    {
-        const double own = reporter.Time(group.name, "own");
-        const double peer = reporter.Time(group.name, "pixman");
-        if (own > 0.0 && peer > 0.0)
-            std::printf("%-34s %9.1f %9.1f %12.2f\n", group.name, own, peer, own / peer);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     SetUp();
-    for (const Group& group : kGroups)
-    {
-        const std::string name = group.name;
-        benchmark::RegisterBenchmark((name + "/own").c_str(), Run, group.own)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((name + "/pixman").c_str(), Run, group.pixman)->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    char acTitle[64];
+    std::snprintf(acTitle, sizeof(acTitle), "on %ux%u RGB565", kWidth, kHeight);
+    return BenchRunGroups(argc, argv, kGroups, acTitle);
 }
