@@ -102,6 +102,7 @@ struct Heap
     size_t uiBudget = 0;
     size_t uiUsed = 0;
     size_t uiAllocations = 0;
+    size_t uiPeak = 0;
 };
 
 // Never destroyed: blocks may be freed by static destructors after main returns.
@@ -140,6 +141,8 @@ void* pvPortMalloc(size_t size)
     }
     header->uiSize = size;
     heap.uiUsed += size + HOST_HEAP_BLOCK_OVERHEAD;
+    if (heap.uiUsed > heap.uiPeak)
+        heap.uiPeak = heap.uiUsed;
     ++heap.uiAllocations;
     return block;
 }
@@ -185,6 +188,20 @@ void HostHeap_SetBudget(size_t budgetBytes)
     Heap& heap = TheHeap();
     std::lock_guard<std::mutex> guard(heap.kLock);
     heap.uiBudget = budgetBytes;
+}
+
+size_t HostHeap_GetPeakUsed(void)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    return heap.uiPeak;
+}
+
+void HostHeap_ResetPeak(void)
+{
+    Heap& heap = TheHeap();
+    std::lock_guard<std::mutex> guard(heap.kLock);
+    heap.uiPeak = heap.uiUsed;
 }
 
 size_t HostHeap_GetBudget(void)

@@ -16,6 +16,10 @@ enum { HOST_HEAP_DEFAULT_BUDGET = 32u * 1024u * 1024u };
 // Changes the budget of a started heap (tests use small budgets to run out of memory).
 void HostHeap_SetBudget(size_t budgetBytes);
 size_t HostHeap_GetBudget(void);
+// The most the heap held at once (overhead included) since the start or the last
+// reset; a reset starts again from what is held now.
+size_t HostHeap_GetPeakUsed(void);
+void HostHeap_ResetPeak(void);
 // True when the block came from pvPortMalloc and has not been freed.
 bool HostHeap_Owns(const void* block);
 // Blocks the heap has handed out since the start, freed ones included: tests count

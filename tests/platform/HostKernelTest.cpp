@@ -48,6 +48,27 @@ TEST(HostHeap, FreeSizeCountsBlocksWithOverheadAndBudgetRefusesExcess)
     EXPECT_EQ(nullptr, pvPortMalloc(101));
 }
 
+TEST(HostHeap, PeakKeepsTheMostHeldAtOnceUntilReset)
+{
+    HostHeap_ResetPeak();
+    const size_t held = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+    EXPECT_EQ(held, HostHeap_GetPeakUsed());
+    void* first = pvPortMalloc(300);
+    void* second = pvPortMalloc(200);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    vPortFree(first);
+    void* third = pvPortMalloc(100);
+    ASSERT_NE(nullptr, third);
+    const size_t peak = held + 500 + 2 * HOST_HEAP_BLOCK_OVERHEAD;
+    EXPECT_EQ(peak, HostHeap_GetPeakUsed());
+    vPortFree(second);
+    vPortFree(third);
+    EXPECT_EQ(peak, HostHeap_GetPeakUsed());
+    HostHeap_ResetPeak();
+    EXPECT_EQ(held, HostHeap_GetPeakUsed());
+}
+
 TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)
 {
     // The leak checker proves the block was freed; the heap's count stays put.
