@@ -1,7 +1,7 @@
 // The whole coffee machine on its authored image, on the test clock: a touch script
 // walks the application's paths, and the test checks the API calls the dialogs
 // made, the application's state at the end, that no error line was logged, and the
-// last frame against a reference.
+// frames of a few settled screens against references.
 
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIImageStack.h"
@@ -184,6 +184,58 @@ void Split(const std::string& kLog, std::string& kCalls, std::string& kErrors)
                   (uiParam == std::string::npos ? "" : kRest.substr(uiParam + 11)) + ") ";
     }
 }
+
+// A screen rectangle left out of a frame comparison: the clock texts show the time of
+// day, which is not what a reference frame is about.
+struct Mask_t
+{
+    unsigned uiX;
+    unsigned uiY;
+    unsigned uiWidth;
+    unsigned uiHeight;
+};
+const Mask_t CLOCK_CORNER = {640, 0, 160, 56};
+const Mask_t SETTINGS_CLOCK = {300, 100, 200, 60};
+
+// A frame saved during the walk at a tick where its screen has settled.
+struct Snapshot_t
+{
+    TickType_t uiAt;
+    std::string kName;
+    std::vector<Mask_t> kMasks;
+};
+
+std::string FramePath(const std::string& kName)
+{
+    return std::string(KORVEL_TEST_APP_STAGE) + "/../walk-" + kName + ".png";
+}
+
+// Compares a saved frame with its checked-in reference pixel by pixel outside the masks.
+void ExpectReferenceFrame(const Snapshot_t& kSnapshot)
+{
+    SCOPED_TRACE(kSnapshot.kName);
+    const std::string kReference = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) +
+                                   "/reference/walk-" + kSnapshot.kName + ".png";
+    unsigned uiWidth = 0, uiHeight = 0, uiRefWidth = 0, uiRefHeight = 0;
+    const std::vector<uint8_t> kShown = ReadPngRGB(FramePath(kSnapshot.kName), uiWidth, uiHeight);
+    const std::vector<uint8_t> kExpectedFrame = ReadPngRGB(kReference, uiRefWidth, uiRefHeight);
+    ASSERT_EQ(800u, uiWidth);
+    ASSERT_EQ(480u, uiHeight);
+    ASSERT_EQ(kExpectedFrame.size(), kShown.size());
+    long lDifferent = 0;
+    for (unsigned y = 0; y < uiHeight; ++y)
+        for (unsigned x = 0; x < uiWidth; ++x)
+        {
+            bool bMasked = false;
+            for (const Mask_t& kMask : kSnapshot.kMasks)
+                bMasked = bMasked || (x >= kMask.uiX && x < kMask.uiX + kMask.uiWidth && y >= kMask.uiY &&
+                                      y < kMask.uiY + kMask.uiHeight);
+            if (!bMasked)
+                lDifferent +=
+                    std::memcmp(&kShown[(y * uiWidth + x) * 3], &kExpectedFrame[(y * uiWidth + x) * 3], 3) != 0;
+        }
+    EXPECT_EQ(0, lDifferent);
+}
 }  // namespace
 
 TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
@@ -191,9 +243,16 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     Script kScript;
     std::string kExpected;
     const auto Expect = [&](const std::string& kCalls) { kExpected += kCalls; };
+    // Frames taken just before the next touch, long after the last screen change.
+    std::vector<Snapshot_t> kSnapshots;
+    const auto Snap = [&](const std::string& kName, std::vector<Mask_t> kMasks) {
+        kSnapshots.push_back({kScript.End() - 100, kName, kMasks});
+    };
 
     // Splash times out into Main; both languages.
-    kScript.Wait(8000);
+    kScript.Wait(4000);
+    Snap("splash", {CLOCK_CORNER});
+    kScript.Wait(4000);
     Expect("UpdatePicture(main) ");
     // A language change redraws every screen: the next touch waits for it.
     kScript.Tap(LANGUAGE);
@@ -221,6 +280,7 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     }
     // Payment and straight back to Main.
     kScript.Tap(Beverage(1));
+    Snap("payment", {CLOCK_CORNER});
     kScript.Tap(BACK);
     Expect("Clean() SelectProduct(1) UpdatePicture(pay) BackFromPay() Clean() UpdatePicture(main) ");
     // Settings through the password: help, wrong digits, backspace, clear, the code.
@@ -237,6 +297,7 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     kScript.Tap(FORWARD);
     Expect("UpdatePicture(setting) ");
     kScript.Tap(REFILL);
+    Snap("settings-refilled", {CLOCK_CORNER, SETTINGS_CLOCK});
     Expect("Refill() ");
     for (int i = 0; i < 4; ++i)
     {
@@ -313,6 +374,7 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         testing::internal::CaptureStdout();
         ASSERT_NE(nullptr, R_OS_CreateTask("Korvel", StartKorvelTask, &bDone, 0x8000, 1));
         bool bQueued = false;
+        size_t uiSnapshot = 0;
         const TickType_t uiEnd = kScript.End() + 3000;
         // The clock moves only while the GUI task is blocked, and the test looks only
         // then, so every frame, touch and timer happens at the same tick on any machine.
@@ -323,9 +385,11 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
                 ADD_FAILURE() << "the GUI task did not block, at tick " << kClock.Now();
                 break;
             }
+            while (uiSnapshot < kSnapshots.size() && kClock.Now() >= kSnapshots[uiSnapshot].uiAt)
+                HostDisplay_SaveShownFrame(FramePath(kSnapshots[uiSnapshot++].kName).c_str());
             if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && kClock.Now() >= uiEnd)
             {
-                HostDisplay_SaveShownFrame((std::string(KORVEL_TEST_APP_STAGE) + "/../walk-end.png").c_str());
+                HostDisplay_SaveShownFrame(FramePath("main-drained").c_str());
                 CGUIComponentManager::CommandHandlerHold kHandler;
                 if (kHandler.Get())
                     bQueued = kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new FinalCheck(kFinal)));
@@ -359,23 +423,11 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         EXPECT_LT(kFinal.aiStocks[i], CMyGUI::FULL_STOCK);
     EXPECT_EQ('2', kFinal.kGauges[3]) << kFinal.kGauges;
     EXPECT_EQ("xxxxxxxxx", kFinal.kGrayed);
-    // The last frame, Main with every beverage grayed out and the size gauge empty,
-    // against its reference; the clock's corner is left out.
-    const std::string kReference = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) +
-                                   "/reference/walk-main-drained.png";
-    unsigned uiWidth = 0, uiHeight = 0, uiRefWidth = 0, uiRefHeight = 0;
-    const std::vector<uint8_t> kShown =
-        ReadPngRGB(std::string(KORVEL_TEST_APP_STAGE) + "/../walk-end.png", uiWidth, uiHeight);
-    const std::vector<uint8_t> kExpectedFrame = ReadPngRGB(kReference, uiRefWidth, uiRefHeight);
-    ASSERT_EQ(800u, uiWidth);
-    ASSERT_EQ(480u, uiHeight);
-    ASSERT_EQ(kExpectedFrame.size(), kShown.size());
-    long lDifferent = 0;
-    for (unsigned y = 0; y < uiHeight; ++y)
-        for (unsigned x = 0; x < uiWidth; ++x)
-            if (!(x >= 640 && y < 56))
-                lDifferent += std::memcmp(&kShown[(y * uiWidth + x) * 3], &kExpectedFrame[(y * uiWidth + x) * 3], 3) != 0;
-    EXPECT_EQ(0, lDifferent);
+    // The settled screens on the way, and the last frame: Main with every beverage
+    // grayed out and the size gauge empty.
+    kSnapshots.push_back({0, "main-drained", {CLOCK_CORNER}});
+    for (const Snapshot_t& kSnapshot : kSnapshots)
+        ExpectReferenceFrame(kSnapshot);
     std::printf("stocks %d %d %d %d gauges %s\n", kFinal.aiStocks[0], kFinal.aiStocks[1], kFinal.aiStocks[2],
                 kFinal.aiStocks[3], kFinal.kGauges.c_str());
 }
