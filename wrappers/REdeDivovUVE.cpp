@@ -31,7 +31,6 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
 }
 
 const char kNoOutline[] = "the outline could not be built; the shape is not drawn.";
-const char kNoStretch[] = "no stretch blit is installed; the image is not drawn.";
 }
 
 void REdeDivovUVE::CModifyableBitmap::Point(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
@@ -731,7 +730,7 @@ void REdeDivovUVE::UnloadImg(const ImageResource_t& eImageID)
 
 // ---- Blits ----
 
-void REdeDivovUVE::DrawBitmap(const char* pcMethod, rUDO_Bitmap* pkColor, rUDO_Bitmap* pkAlpha, bool bWithAlpha,
+void REdeDivovUVE::DrawBitmap(rUDO_Bitmap* pkColor, rUDO_Bitmap* pkAlpha, bool bWithAlpha,
                               unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiSrcWidth,
                               unsigned int uiSrcHeight, float fX, float fY, float fWidth, float fHeight,
                               unsigned char ubAlpha, float fAngle, float fRotCenterX, float fRotCenterY)
@@ -767,7 +766,6 @@ void REdeDivovUVE::DrawBitmap(const char* pcMethod, rUDO_Bitmap* pkColor, rUDO_B
         else
             m_pkRenderBitmap->StretchBlit(pkColor, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
                                           iX, iY, uiFlags, ubAlpha, 0);
-        ReportNotDrawn(pcMethod, kNoStretch);
         return;
     }
     const float fCenterX = fX + fWidth * fRotCenterX;
@@ -794,7 +792,7 @@ void REdeDivovUVE::BlitImgExtImpl(const ImageResource_t& eImageID, const unsigne
         return;
     // Palette images carry their transparency in the colour bitmap itself.
     const bool bWithAlpha = pkImage->m_pkAlpha || pkImage->m_pkColor->HasAlpha();
-    DrawBitmap("BlitImgExtImpl", pkImage->m_pkColor, pkImage->m_pkAlpha, bWithAlpha, uiSrcX, uiSrcY, uiSrcWidth,
+    DrawBitmap(pkImage->m_pkColor, pkImage->m_pkAlpha, bWithAlpha, uiSrcX, uiSrcY, uiSrcWidth,
                uiSrcHeight, fX, fY, fWidth, fHeight, ubAlpha, fAngle, fRotCenterX, fRotCenterY);
 }
 
@@ -825,7 +823,7 @@ void REdeDivovUVE::BlitMemoryImpl(void* pData, const unsigned int& uiSrcX, const
     // Unlocking scans the pixels for an alpha byte other than 255.
     pkMemory->Lock();
     pkMemory->Unlock(0, 0, 0, 0);
-    DrawBitmap("BlitMemoryImpl", pkMemory, nullptr, pkMemory->HasAlpha(), uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight,
+    DrawBitmap(pkMemory, nullptr, pkMemory->HasAlpha(), uiSrcX, uiSrcY, uiSrcWidth, uiSrcHeight,
                fX, fY, fWidth, fHeight, ubAlpha, fAngle, fRotCenterX, fRotCenterY);
     pkMemory->Release();
 }

@@ -166,7 +166,7 @@ private:
     void DrawOutline(const char* pcMethod, rUDO_Primitive* pkPrimitive, unsigned int uiMode);
     // The plain, stretched or rotated blit, with or without alpha, that the placement
     // asks for. A null alpha bitmap with bWithAlpha takes the colour pixels' alpha.
-    void DrawBitmap(const char* pcMethod, rUDO_Bitmap* pkColor, rUDO_Bitmap* pkAlpha, bool bWithAlpha,
+    void DrawBitmap(rUDO_Bitmap* pkColor, rUDO_Bitmap* pkAlpha, bool bWithAlpha,
                     unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
                     float fX, float fY, float fWidth, float fHeight, unsigned char ubAlpha, float fAngle,
                     float fRotCenterX, float fRotCenterY);

@@ -169,11 +169,8 @@ void Split(const std::string& kLog, std::string& kCalls, std::string& kErrors)
     const std::string kCall = "CallApplicationAPI called with API: ";
     while (std::getline(kLines, kLine))
     {
-        // The graphics library has no polygon and dot rasterisers and no stretch
-        // route for the beverage pictures yet: the help box's geometry and a
-        // scaled picture log that they are not drawn. Every other error line counts.
-        if (kLine.rfind("ERROR: ", 0) == 0 && kLine.find("rasteriser is installed") == std::string::npos &&
-            kLine.find("no stretch blit is installed") == std::string::npos)
+        // Every error line counts.
+        if (kLine.rfind("ERROR: ", 0) == 0)
             kErrors += kLine + "\n";
         const size_t uiAt = kLine.find(kCall);
         if (uiAt == std::string::npos)

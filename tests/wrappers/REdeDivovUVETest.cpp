@@ -513,28 +513,24 @@ TEST_F(REdeDivovUVETest, BlitChoosesByPlacementAndAlpha)
         int iImage;  // 1 opaque 10 x 10, 2 with an A8 alpha bitmap, 3 a 1 x 20 strip
         float fX, fY, fWidth, fHeight, fAngle;
         const char* pcCall;
-        size_t uiErrors;
     } cases[] = {
         {"destination truncated to the source size", 1, 3.9f, 4.2f, 10.7f, 10.2f, 0,
-         "Blit src 6 10x10 from 0,0 at 3,4 flags 40000 alpha 200 key 0", 0},
+         "Blit src 6 10x10 from 0,0 at 3,4 flags 40000 alpha 200 key 0"},
         {"a pixel wider is stretched", 1, 3.9f, 4.2f, 11, 10, 0,
-         "StretchBlit src 6 10x10 from 0,0 to 11x10 at 3,4 flags 40000 alpha 200 key 0", 1},
+         "StretchBlit src 6 10x10 from 0,0 to 11x10 at 3,4 flags 40000 alpha 200 key 0"},
         {"smaller, stretched to the ceiling", 1, 0, 0, 9.3f, 10, 0,
-         "StretchBlit src 6 10x10 from 0,0 to 10x10 at 0,0 flags 40000 alpha 200 key 0", 1},
+         "StretchBlit src 6 10x10 from 0,0 to 10x10 at 0,0 flags 40000 alpha 200 key 0"},
         {"turned about the centre", 1, 100, 50, 10, 10, 90,
          "RotBlit src 6 10x10 from 0,0 about 105,55 angle 1.570796 flags 40000 scale 1,1 pivot 0.5,0.5 alpha 200 "
-         "key 0",
-         0},
-        {"alpha bitmap, plain", 2, 1, 2, 10, 10, 0, "BlitAlpha src 6 alpha 5 10x10 from 0,0 at 1,2 flags 40000 alpha 200",
-         0},
+         "key 0"},
+        {"alpha bitmap, plain", 2, 1, 2, 10, 10, 0, "BlitAlpha src 6 alpha 5 10x10 from 0,0 at 1,2 flags 40000 alpha 200"},
         {"alpha bitmap, stretched", 2, 1, 2, 20, 5, 0,
-         "StretchBlitAlpha src 6 alpha 5 10x10 from 0,0 to 20x5 at 1,2 flags 40000 alpha 200", 1},
+         "StretchBlitAlpha src 6 alpha 5 10x10 from 0,0 to 20x5 at 1,2 flags 40000 alpha 200"},
         {"alpha bitmap, turned", 2, 0, 0, 20, 10, 45,
          "RotBlitAlpha src 6 alpha 5 10x10 from 0,0 about 10,5 angle 0.785398 flags 40000 scale 2,1 pivot 0.5,0.5 "
-         "alpha 200",
-         0},
+         "alpha 200"},
         {"a one-pixel source is not filtered", 3, 0, 0, 5, 20, 0,
-         "StretchBlit src 6 1x20 from 0,0 to 5x20 at 0,0 flags 0 alpha 200 key 0", 1},
+         "StretchBlit src 6 1x20 from 0,0 to 5x20 at 0,0 flags 0 alpha 200 key 0"},
     };
     Make(false);
     std::vector<uint16_t> kPixels(10 * 10, 0);
@@ -552,7 +548,7 @@ TEST_F(REdeDivovUVETest, BlitChoosesByPlacementAndAlpha)
         testing::internal::CaptureStdout();
         m_pkGfx->BlitImgExtImpl(c.iImage, 0, 0, uiSize, c.iImage == 3 ? 20 : 10, c.fX, c.fY, c.fWidth, c.fHeight, 200,
                                 c.fAngle, 0.5f, 0.5f);
-        EXPECT_EQ(c.uiErrors, CountLines(testing::internal::GetCapturedStdout()));
+        EXPECT_EQ(0u, CountLines(testing::internal::GetCapturedStdout()));
         EXPECT_EQ(std::vector<std::string>{c.pcCall}, kBitmap.m_kCalls);
         EXPECT_EQ(rUDO_BLIT_BILINEAR, m_pkGfx->GetBlitFlags());
     }
