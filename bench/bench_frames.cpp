@@ -1,18 +1,27 @@
 // The coffee machine's frames on its authored image: the start-up until the first frame
 // is shown, a full redraw of each of the seven screens through the real graphics
-// wrapper, and the heap's high-water mark over the seven screens against the board's
-// heap. Every run starts the real system on its own task on the idle-driven test
-// clock, so the work done is the same on any machine; the times are real time and
-// include the hand-over between the bench and the GUI task.
+// wrapper, the heap's high-water mark over the end-to-end test's walk against the
+// board's heap, and Main's redraw beside the same drawing calls replayed through cairo. Every run
+// starts the real system on its own task on the idle-driven test clock, so the work
+// done is the same on any machine; the times are real time and, but for the cairo
+// pair, include the hand-over between the bench and the GUI task.
 
 #include "Include/Core/Control/GUI.h"
+#include "bench/BenchSupport.h"
+#include "bench/CairoReplay.h"
+#include "bench/FrameRecorder.h"
 #include "core/GUICommand.h"
+#include "comps/eC/code/GUITrace.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
 #include "platform/board/BoardOS.h"
+#include "platform/board/BoardResources.h"
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostKernel.h"
 #include "platform/host/HostResources.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "platform/host/HostTouch.h"
+#include "tests/support/CoffeeWalk.h"
 #include "tests/support/StagedImage.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +30,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,11 +92,34 @@ void UntilNextFrame()
         Fail("the GUI task did not block");
 }
 
+// KorvelStart with the recording wrappers.
+void StartRecordingTask(void* pvDone)
+{
+    try
+    {
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        kRegistry.GetTrace().CreateStdOutTrace();
+        const BoardResourceImage_t kImage = BoardResources_GetImage();
+        if (kRegistry.GetResourceFileHandler().SetResourceData(kImage.pubData, kImage.uiSize))
+        {
+            RecordingStartup kStartup;
+            KorvelRun(kStartup);
+        }
+    }
+    catch (...)
+    {
+    }
+    *static_cast<std::atomic<bool>*>(pvDone) = true;
+}
+
 // The real system on one packed image, from its start until it returned.
 class System
 {
 public:
-    explicit System(const std::vector<unsigned char>& kImage) : m_kImage(kImage) {}
+    explicit System(const std::vector<unsigned char>& kImage, void (*pfnTask)(void*) = StartKorvelTask)
+        : m_kImage(kImage), m_pfnTask(pfnTask)
+    {
+    }
 
     // Returns when the first frame has been shown.
     void Start()
@@ -99,7 +132,7 @@ public:
         HostClock_SetIdleDriven(true);
         m_iTasksBefore = R_OS_GetNumberOfTasks();
         m_bDone = false;
-        if (!R_OS_CreateTask("Korvel", StartKorvelTask, &m_bDone, 0x8000, 1))
+        if (!R_OS_CreateTask("Korvel", m_pfnTask, &m_bDone, 0x8000, 1))
             Fail("no task");
         while (!CGUI::ms_bRunning && !m_bDone)
             if (!HostClock_AdvanceWhenIdle(GUARD_MS))
@@ -125,6 +158,7 @@ public:
 
 private:
     const std::vector<unsigned char>& m_kImage;
+    void (*m_pfnTask)(void*);
     std::atomic<bool> m_bDone{false};
     int32_t m_iTasksBefore = 0;
 };
@@ -181,27 +215,89 @@ void FrameWithoutDrawing(benchmark::State& state)
     kSystem.Stop();
 }
 
-// The most the heap held from the start of each screen through one full redraw.
-void HeapOfTheSevenScreens(benchmark::State& state)
+// The most the heap held over the end-to-end test's whole walk, from the start through
+// every path until the replay ended and the last screen settled.
+void HeapOfTheWalk(benchmark::State& state)
 {
+    CoffeeWalk::Script kScript;
+    CoffeeWalk::Write(kScript, [](const std::string&) {}, [](const std::string&) {});
+    const std::string kReplay = std::string(KORVEL_BENCH_APP_STAGE) + "/../bench-walk.touch";
+    std::ofstream(kReplay) << kScript.Text();
+    const TickType_t uiEnd = kScript.End() + 3000;
     size_t uiPeak = 0;
     for (auto _ : state)
     {
-        for (const std::vector<unsigned char>& kImage : g_kScreenImages)
-        {
-            System kSystem(kImage);
-            HostHeap_ResetPeak();
-            kSystem.Start();
-            if (!Queue(InvalidateAll))
-                Fail("no command handler");
-            UntilNextFrame();
-            uiPeak = std::max(uiPeak, HostHeap_GetPeakUsed());
-            kSystem.Stop();
-        }
+        System kSystem(g_kAuthored);
+        if (HostTouch_LoadReplay(kReplay.c_str()) <= 0)
+            Fail("the walk's replay cannot be read");
+        HostHeap_ResetPeak();
+        kSystem.Start();
+        while (HostTouch_GetReplayRemaining() > 0 || xTaskGetTickCount() < uiEnd)
+            if (!HostClock_AdvanceWhenIdle(GUARD_MS))
+                Fail("the walk hangs");
+        uiPeak = std::max(uiPeak, HostHeap_GetPeakUsed());
+        kSystem.Stop();
     }
     state.counters["peak_bytes"] = double(uiPeak);
     state.counters["board_heap"] = double(BOARD_HEAP);
     state.counters["peak_share"] = double(uiPeak) / double(BOARD_HEAP);
+}
+
+// Main's drawing calls of one full redraw, replayed through cairo.
+CairoReplay g_kCairo;
+
+void RecordMain()
+{
+    System kSystem(g_kScreenImages[1], StartRecordingTask);
+    kSystem.Start();
+    FrameRecord& kRecord = TheFrameRecord();
+    kRecord.bRecordNextPass = true;
+    if (!Queue(InvalidateAll))
+        Fail("no command handler");
+    UntilNextFrame();
+    kSystem.Stop();
+    if (kRecord.kCalls.empty())
+        Fail("Main's redraw was not recorded");
+    for (const std::string& kKind : kRecord.kUnsupported)
+        Fail(("Main draws with a call the cairo replay has no form for: " + kKind).c_str());
+    const std::string kError = g_kCairo.Build(kRecord.kCalls, KORVEL_BENCH_APP_STAGE, 800, 480);
+    if (!kError.empty())
+        Fail(kError.c_str());
+    // For a look at what cairo drew.
+    if (const char* pcPng = std::getenv("KORVEL_BENCH_CAIRO_PNG"))
+    {
+        g_kCairo.Draw();
+        cairo_surface_write_to_png(g_kCairo.Surface(), pcPng);
+    }
+}
+
+// Main's full redraw through the real wrapper, timed by the wrapper from the first
+// area's drawing to the end of its refresh: the drawing the cairo replay does, without
+// the hand-over between tasks and the frame switch. The time is the GUI task's own
+// processor time, as the replay runs alone on the bench's thread; the real time of the
+// pass is kept beside it.
+void MainRedrawOwn(benchmark::State& state)
+{
+    System kSystem(g_kScreenImages[1], StartRecordingTask);
+    kSystem.Start();
+    double dWall = 0.0;
+    for (auto _ : state)
+    {
+        if (!Queue(InvalidateAll))
+            Fail("no command handler");
+        UntilNextFrame();
+        state.SetIterationTime(TheFrameRecord().dLastPassCpuSeconds);
+        dWall += TheFrameRecord().dLastPassSeconds;
+    }
+    kSystem.Stop();
+    state.counters["real_us"] = dWall * 1e6 / double(state.iterations());
+}
+
+void MainRedrawCairo(benchmark::State& state)
+{
+    for (auto _ : state)
+        g_kCairo.Draw();
+    state.counters["calls"] = double(TheFrameRecord().kCalls.size());
 }
 }  // namespace
 
@@ -210,18 +306,27 @@ int main(int argc, char** argv)
     g_kAuthored = Pack("");
     for (const char* pcScreen : SCREENS)
         g_kScreenImages.push_back(Pack(pcScreen));
+    RecordMain();
     benchmark::RegisterBenchmark("StartUpToFirstFrame", StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
     for (size_t i = 0; i < g_kScreenImages.size(); ++i)
         benchmark::RegisterBenchmark((std::string("FullRedraw/") + SCREENS[i]).c_str(), FullRedraw, i)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FrameWithoutDrawing/Main", FrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("HeapOfTheSevenScreens", HeapOfTheSevenScreens)
+    benchmark::RegisterBenchmark("HeapOfTheWalk", HeapOfTheWalk)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("MainRedraw/own", MainRedrawOwn)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    benchmark::RegisterBenchmark("MainRedraw/cairo", MainRedrawCairo)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter kReporter;
+    benchmark::RunSpecifiedBenchmarks(&kReporter);
+    const double dOwn = kReporter.Time("MainRedraw", "own");
+    const double dCairo = kReporter.Time("MainRedraw", "cairo");
+    if (dOwn > 0.0 && dCairo > 0.0)
+        std::printf("\nMain's redraw (%zu calls): own %.1f us, cairo %.1f us, own/cairo %.2f\n",
+                    TheFrameRecord().kCalls.size(), dOwn, dCairo, dOwn / dCairo);
     benchmark::Shutdown();
     return 0;
 }

@@ -61,6 +61,10 @@ public:
 // The stream runtime's entry: builds everything, runs the GUI and tears down.
 extern "C" void KorvelStart(void);
 
+// KorvelStart's steps after the resource image was accepted, on a start-up of the
+// caller's: configuration, wrappers, the GUI until it quits, and the teardown.
+void KorvelRun(NVezevoDadezar::CVezevoDadezarBase& kStartup);
+
 // The system's main: creates the GUI task "Korvel" and sleeps for ever.
 int KorvelMain(void);
 

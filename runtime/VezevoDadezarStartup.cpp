@@ -95,6 +95,11 @@ extern "C" void KorvelStart(void)
     }
 
     CVezevoDadezarStartup kStartup;
+    KorvelRun(kStartup);
+}
+
+void KorvelRun(NVezevoDadezar::CVezevoDadezarBase& kStartup)
+{
     try
     {
         if (!kStartup.LoadConfiguration())

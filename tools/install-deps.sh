@@ -3,7 +3,7 @@
 # and the packages named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-          libfreetype-dev fonts-dejavu-core libjpeg-dev libpng-dev zlib1g-dev libpixman-1-dev libsdl2-dev
+          libfreetype-dev fonts-dejavu-core libjpeg-dev libpng-dev zlib1g-dev libpixman-1-dev libcairo2-dev libsdl2-dev
           clang libclang-rt-dev "$@")
 missing=()
 for p in "${packages[@]}"; do

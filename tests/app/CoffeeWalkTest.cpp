@@ -13,6 +13,7 @@
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostResources.h"
 #include "platform/host/HostTouch.h"
+#include "tests/support/CoffeeWalk.h"
 #include "tests/support/StagedImage.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestPng.h"
@@ -30,87 +31,6 @@
 
 namespace
 {
-// Screen positions of the authored layout (centres of the touched controls).
-struct Point_t
-{
-    int iX;
-    int iY;
-};
-const Point_t LANGUAGE = {81, 28};
-const Point_t MAIN_HELP = {700, 358};
-const Point_t MAIN_SETTINGS = {700, 428};
-const Point_t BACK = {515, 438};
-const Point_t FORWARD = {695, 438};  // pay, continue, confirm, leave
-const Point_t PASSWORD_HELP = {105, 438};
-const Point_t HELP_OK = {400, 340};
-const Point_t REFILL = {275, 248};
-const Point_t INFO = {525, 248};
-
-Point_t Beverage(int iIndex)
-{
-    return {106 + 190 * (iIndex % 3), 122 + 136 * (iIndex / 3)};
-}
-
-// Payment methods in the order of the buttons 30 (money), 31 (card), 32 (code), 33 (smart).
-Point_t Method(int iIndex)
-{
-    return {335 + 170 * (iIndex % 2), 188 + 76 * (iIndex / 2)};
-}
-
-// Keypad: "0" to "9", "10" backspace, "11" clear.
-Point_t Key(int iKey)
-{
-    const int iSlot = iKey == 0 ? 10 : iKey == 10 ? 9 : iKey == 11 ? 11 : iKey - 1;
-    return {302 + 94 * (iSlot % 3), 152 + 72 * (iSlot / 3)};
-}
-
-// The left end of a slider's knob on the Adjustment screen, rows 0 (size) to 3.
-Point_t Knob(int iRow)
-{
-    return {416, 90 + 70 * iRow};
-}
-
-// Writes the replay: press 2, move 4, release 1, at kernel ticks from the start.
-class Script
-{
-public:
-    // Screen changes take 500 ms; a step waits long enough for them.
-    static const unsigned int STEP = 1500;
-
-    void Tap(const Point_t& kAt, unsigned int uiHold = 200)
-    {
-        Line(2, kAt);
-        m_uiTime += uiHold;
-        Line(1, kAt);
-        m_uiTime += STEP;
-    }
-    void LongTap(const Point_t& kAt) { Tap(kAt, 3000); }
-    void Drag(const Point_t& kFrom, const Point_t& kTo)
-    {
-        Line(2, kFrom);
-        for (int i = 1; i <= 4; ++i)
-        {
-            m_uiTime += 40;
-            Line(4, {kFrom.iX + (kTo.iX - kFrom.iX) * i / 4, kFrom.iY + (kTo.iY - kFrom.iY) * i / 4});
-        }
-        m_uiTime += 40;
-        Line(1, kTo);
-        m_uiTime += STEP;
-    }
-    void Wait(unsigned int uiMs) { m_uiTime += uiMs; }
-    unsigned int End() const { return m_uiTime; }
-    const std::string& Text() const { return m_kText; }
-
-private:
-    void Line(int iType, const Point_t& kAt)
-    {
-        m_kText += std::to_string(m_uiTime) + " " + std::to_string(iType) + " " + std::to_string(kAt.iX) + " " +
-                   std::to_string(kAt.iY) + "\n";
-    }
-    unsigned int m_uiTime = 0;
-    std::string m_kText;
-};
-
 // What the GUI task saw at the end.
 struct Final_t
 {
@@ -237,119 +157,18 @@ void ExpectReferenceFrame(const Snapshot_t& kSnapshot)
 
 TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
 {
-    Script kScript;
+    CoffeeWalk::Script kScript;
     std::string kExpected;
-    const auto Expect = [&](const std::string& kCalls) { kExpected += kCalls; };
     // Frames taken just before the next touch, long after the last screen change.
     std::vector<Snapshot_t> kSnapshots;
-    const auto Snap = [&](const std::string& kName, std::vector<Mask_t> kMasks) {
-        kSnapshots.push_back({kScript.End() - 100, kName, kMasks});
-    };
-
-    // Splash times out into Main; both languages.
-    kScript.Wait(4000);
-    Snap("splash", {CLOCK_CORNER});
-    kScript.Wait(4000);
-    Expect("UpdatePicture(main) ");
-    // A language change redraws every screen: the next touch waits for it.
-    kScript.Tap(LANGUAGE);
-    kScript.Wait(3000);
-    kScript.Tap(LANGUAGE);
-    kScript.Wait(3000);
-    Expect("ChangeLang() ChangeLang() ");
-    // Help on Main: dragged, then closed.
-    kScript.Tap(MAIN_HELP);
-    kScript.Drag({300, 150}, {280, 140});
-    kScript.Tap({HELP_OK.iX - 20, HELP_OK.iY - 10});
-    Expect("Help(Main) ");
-    // Adjustment of a milk-less, a chocolate and a water-only kind: sliders moved,
-    // forward, back to Adjustment, back to Main.
-    for (int i : {0, 7, 8})
-    {
-        kScript.LongTap(Beverage(i));
-        Expect("Clean() SelectProduct(" + std::to_string(i) + ") UpdatePicture(adj) ");
-        for (int iRow = 0; iRow < 4; ++iRow)
-            kScript.Drag(Knob(iRow), {Knob(iRow).iX + 300, Knob(iRow).iY});
-        kScript.Tap(FORWARD);
-        kScript.Tap(BACK);
-        kScript.Tap(BACK);
-        Expect("UpdatePicture(pay) BackFromPay() UpdatePicture(adj) Clean() UpdatePicture(main) ");
-    }
-    // Payment and straight back to Main.
-    kScript.Tap(Beverage(1));
-    Snap("payment", {CLOCK_CORNER});
-    kScript.Tap(BACK);
-    Expect("Clean() SelectProduct(1) UpdatePicture(pay) BackFromPay() Clean() UpdatePicture(main) ");
-    // Settings through the password: help, wrong digits, backspace, clear, the code.
-    kScript.Tap(MAIN_SETTINGS);
-    Expect("PasswordPrep() UpdatePicture(pass) ");
-    kScript.Tap(PASSWORD_HELP);
-    kScript.Tap(HELP_OK);
-    Expect("Help(Password) ");
-    for (int iKey : {1, 2, 3, 10, 11, 6, 9, 1, 7, 5, 10, 4})
-    {
-        kScript.Tap(Key(iKey));
-        Expect("UpdatePassword(" + std::to_string(iKey) + ") ");
-    }
-    kScript.Tap(FORWARD);
-    Expect("UpdatePicture(setting) ");
-    kScript.Tap(REFILL);
-    Snap("settings-refilled", {CLOCK_CORNER, SETTINGS_CLOCK});
-    Expect("Refill() ");
-    for (int i = 0; i < 4; ++i)
-    {
-        kScript.Tap(INFO);
-        Expect("Info() ");
-    }
-    // Settings has its back button at the bottom right.
-    kScript.Tap(FORWARD);
-    Expect("UpdatePicture(main) ");
-    // Idle sleep from Main, Adjustment, Payment, Password and Settings; a tap wakes.
-    const auto SleepAndWake = [&]() {
-        kScript.Wait(34000);
-        kScript.Tap({400, 240});
-        kScript.Wait(2000);
-        Expect("Wake() UpdatePicture(main) ");
-    };
-    SleepAndWake();
-    kScript.Tap(Beverage(4));
-    Expect("Clean() SelectProduct(4) UpdatePicture(pay) ");
-    SleepAndWake();
-    kScript.LongTap(Beverage(4));
-    Expect("Clean() SelectProduct(4) UpdatePicture(adj) ");
-    SleepAndWake();
-    kScript.Tap(MAIN_SETTINGS);
-    Expect("PasswordPrep() UpdatePicture(pass) ");
-    SleepAndWake();
-    kScript.Tap(MAIN_SETTINGS);
-    for (int iKey : {6, 9, 1, 7, 4})
-        kScript.Tap(Key(iKey));
-    kScript.Tap(FORWARD);
-    Expect("PasswordPrep() UpdatePicture(pass) UpdatePassword(6) UpdatePassword(9) UpdatePassword(1) "
-           "UpdatePassword(7) UpdatePassword(4) UpdatePicture(setting) ");
-    SleepAndWake();
-    // Each beverage by click, each payment method, processing and the return.
-    for (int i = 0; i < 9; ++i)
-    {
-        kScript.Tap(Beverage(i));
-        Expect("Clean() SelectProduct(" + std::to_string(i) + ") UpdatePicture(pay) ");
-        const char* const apcMethods[] = {"money", "card", "code", "smart"};
-        for (int m = 0; m < 4; ++m)
-        {
-            kScript.Tap(Method(m));
-            Expect(std::string("PaymentMethod(") + apcMethods[m] + ") ");
-        }
-        kScript.Tap(FORWARD);
-        Expect("UpdatePicture(proc) UpdatePicture(main) ");
-        kScript.Wait(13000);
-    }
-    // Hot water takes the last of the size stock: its gauge shows empty and the
-    // beverages gray out on the return to Main.
-    kScript.Tap(Beverage(8));
-    kScript.Tap(Method(0));
-    kScript.Tap(FORWARD);
-    kScript.Wait(13000);
-    Expect("Clean() SelectProduct(8) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
+    CoffeeWalk::Write(
+        kScript, [&](const std::string& kCalls) { kExpected += kCalls; },
+        [&](const std::string& kName) {
+            std::vector<Mask_t> kMasks = {CLOCK_CORNER};
+            if (kName == "settings-refilled")
+                kMasks.push_back(SETTINGS_CLOCK);
+            kSnapshots.push_back({kScript.End() - 100, kName, kMasks});
+        });
 
     // The replay file and the image.
     const std::string kReplay = std::string(KORVEL_TEST_APP_STAGE) + "/../walk.touch";
