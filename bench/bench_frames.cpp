@@ -1,10 +1,10 @@
 // The coffee machine's frames on its authored image: the start-up until the first frame
 // is shown, a full redraw of each of the seven screens through the real graphics
 // wrapper, the heap's high-water mark over the end-to-end test's walk against the
-// board's heap, and Main's redraw beside the same drawing calls replayed through cairo. Every run
-// starts the real system on its own task on the idle-driven test clock, so the work
-// done is the same on any machine; the times are real time and, but for the cairo
-// pair, include the hand-over between the bench and the GUI task.
+// board's heap, and Main's redraw beside the same drawing calls replayed through cairo.
+// Every run starts the real system on its own task on the idle-driven test clock, so
+// the work done is the same on any machine. The times are real time and include the
+// hand-over between the bench and the GUI task, except for the pair beside cairo.
 
 #include "Include/Core/Control/GUI.h"
 #include "bench/BenchSupport.h"
