@@ -112,25 +112,10 @@ Outline Star(float cx, float cy, float r, int iPoints, int iStep)
     return v;
 }
 
-class PolygonTest : public ScreenFixture<rUDO_BITMAP_RGB565, 64, 64>
+class PolygonTest : public ScreenBitmapsFixture<rUDO_BITMAP_RGB565, 64, 64>
 {
 protected:
-    void TearDown() override
-    {
-        for (rUDO_Bitmap* pk : m_vOwned)
-            pk->Release();
-        ScreenFixture::TearDown();
-    }
-    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
-    {
-        rUDO_Bitmap* pk = m_pkScreen->CreateBitmap(uiType, uiWidth, uiHeight, 0, nullptr);
-        EXPECT_NE(nullptr, pk);
-        if (pk != nullptr)
-            m_vOwned.push_back(pk);
-        return pk;
-    }
     rUDO_RenderState& States() { return m_pkScreen->GetRenderState(); }
-    std::vector<rUDO_Bitmap*> m_vOwned;
 };
 
 // Rectangles, triangles, stars, self-crossing outlines, two tops and slivers, in every

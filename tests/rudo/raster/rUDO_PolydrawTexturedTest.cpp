@@ -55,7 +55,7 @@ const Polygon_t akPolygons[] = {
     {"crossing every clip edge", {{-10, 17}, {20, -6}, {52, 19}, {18, 45}}},
 };
 
-class PolydrawTexturedTest : public ScreenFixture<rUDO_BITMAP_RGB565, 64, 64>
+class PolydrawTexturedTest : public ScreenBitmapsFixture<rUDO_BITMAP_RGB565, 64, 64>
 {
 protected:
     void TearDown() override
@@ -63,20 +63,11 @@ protected:
         States().Set(RS::rUDO_RS_TEXTURE, static_cast<void*>(nullptr));
         for (rUDO_Texture* pk : m_vTextures)
             delete pk;
-        for (rUDO_Bitmap* pk : m_vOwned)
-            pk->Release();
-        ScreenFixture::TearDown();
+        ScreenBitmapsFixture::TearDown();
     }
     RS& States() { return m_pkScreen->GetRenderState(); }
     Frame& TheFrame() { return *static_cast<Frame*>(States().GetPointer(RS::rUDO_RS_TEXFRAME)); }
 
-    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
-    {
-        rUDO_Bitmap* pk = m_pkScreen->CreateBitmap(uiType, uiWidth, uiHeight, 0, nullptr);
-        EXPECT_NE(nullptr, pk);
-        m_vOwned.push_back(pk);
-        return pk;
-    }
     // A texture whose texels are TexelValue, cut to its pixel width; set as state 19.
     rUDO_Texture* Texture(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight)
     {
@@ -143,7 +134,6 @@ protected:
         EXPECT_GT(iCovered, 20) << pcWhat << ", " << rkPolygon.pcWhat;
     }
 
-    std::vector<rUDO_Bitmap*> m_vOwned;
     std::vector<rUDO_Texture*> m_vTextures;
 };
 

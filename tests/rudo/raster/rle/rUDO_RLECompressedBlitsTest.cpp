@@ -153,25 +153,8 @@ Pixels_t Noise(std::mt19937& rkRandom, size_t uiCount, unsigned int uiBytes)
 }
 
 // A library with a screen; destinations of every format are made on it.
-class RunLengthBlit : public ScreenFixture<rUDO_BITMAP_ARGB32, 8, 8>
-{
-protected:
-    void TearDown() override
-    {
-        for (rUDO_Bitmap* pk : m_vOwned)
-            pk->Release();
-        ScreenFixture::TearDown();
-    }
-    rUDO_Bitmap* Make(unsigned int uiType, unsigned int uiW, unsigned int uiH)
-    {
-        rUDO_Bitmap* pk = m_pkScreen->CreateBitmap(uiType, uiW, uiH, 0, nullptr);
-        EXPECT_NE(nullptr, pk);
-        if (pk != nullptr)
-            m_vOwned.push_back(pk);
-        return pk;
-    }
-    std::vector<rUDO_Bitmap*> m_vOwned;
-};
+class RunLengthBlit : public ScreenBitmapsFixture<rUDO_BITMAP_ARGB32, 8, 8>
+{};
 
 // The palette index of the texel drawn at each pixel of a 1-row RGB32 destination whose
 // palette entry i is i (opaque); 0xFFFFFF where nothing was drawn.
