@@ -132,7 +132,7 @@ inline std::string Run(std::vector<unsigned char>& kImage, const std::string& kR
         kClock.DriveByIdle();
         if (!kReplay.empty())
         {
-            EXPECT_GE(HostTouch_LoadReplay(kReplay.c_str()), 0);
+            EXPECT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
         }
         std::atomic<bool> bDone(false);
         testing::internal::CaptureStdout();
