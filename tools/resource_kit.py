@@ -158,3 +158,40 @@ def screen(oid, children, behaviour=None):
     x = ("<GUICompositeObject>\n" + tag("ControlClassID", -21) + tag("ClassVersion", 1) + tag("ClassVersion", 6) +
          obj_block(0, 0, 800, 480, oid, behaviour=behaviour) + "<Children>\n" + tag("ChildCount", len(children)))
     return x + "".join(children) + "</Children>\n</GUICompositeObject>\n"
+
+
+def configuration(lists, background, start):
+    """The runtime's configuration: 800 x 480, the resource lists named lists, English
+    first, the background colour and the start dialog."""
+    return """<Configuration>
+<FileVersion>5</FileVersion>
+<Display>
+<ScreenWidth>800</ScreenWidth>
+<ScreenHeight>480</ScreenHeight>
+<Resizable>false</Resizable>
+</Display>
+<Layers>
+<LayerCount>0</LayerCount>
+</Layers>
+<ResourcePathPrefix></ResourcePathPrefix>
+<Resources>
+<Animations></Animations>
+<Images>%s</Images>
+<Fonts>%s</Fonts>
+<Sounds></Sounds>
+<GeneralResources></GeneralResources>
+<DataPool>%s</DataPool>
+<Properties>%s</Properties>
+<Language>English.lng</Language>
+</Resources>
+<BackgroundEnabled>true</BackgroundEnabled>
+<BackgroundColor>0x%08X</BackgroundColor>
+<Dialog>%s</Dialog>
+<StreamingMode>0</StreamingMode>
+<ProfilingActive>false</ProfilingActive>
+<GfxWrap>1</GfxWrap>
+<FntWrap>0</FntWrap>
+<FTCacheSize>65536</FTCacheSize>
+<FTMaxFaces>10</FTMaxFaces>
+</Configuration>
+""" % (lists, lists, lists, lists, background, start)

@@ -1,7 +1,7 @@
 """Bars and sliders: base sliders in the three scroll modes (none, jump to the tap,
 page toward it), horizontal and vertical, an image slider of each orientation and a
 grayed one; each bound to a data-pool entry that a text field beside it shows."""
-from common import (BLUE, DARK, GRAY, LIGHT, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, WHITE, add_entry, add_image,
+from common import (BLUE, GRAY, NAVY, ORANGE, SKY, SMALL, WHITE, add_entry, add_image,
                     canvas, dialog, label, page, slider)
 
 ROOT = 1400

@@ -8,8 +8,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from resource_kit import (b, button_body, canvas, centred_text, click, command, go, image, no_behaviour,  # noqa: E402
-                          no_command, no_text, obj_block, rounded, screen, tag, text, text_field)
+from resource_kit import (b, button_body, canvas, click, command, configuration, go, image,  # noqa: E402
+                          no_behaviour, no_command, no_text, obj_block, rounded, screen, tag, text, text_field)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "gallery")
 
@@ -261,35 +261,4 @@ def lists(start):
     write("properties_Gallery.xml", x + "</Properties>\n")
     for name, index in (("English.lng", 0), ("German.lng", 1)):
         write(name, "".join(TEXTS[i][index] + "\n" for i in range(1, len(TEXTS) + 1)))
-    write("VezevoDadezarConfig.xml", """<Configuration>
-<FileVersion>5</FileVersion>
-<Display>
-<ScreenWidth>800</ScreenWidth>
-<ScreenHeight>480</ScreenHeight>
-<Resizable>false</Resizable>
-</Display>
-<Layers>
-<LayerCount>0</LayerCount>
-</Layers>
-<ResourcePathPrefix></ResourcePathPrefix>
-<Resources>
-<Animations></Animations>
-<Images>Gallery</Images>
-<Fonts>Gallery</Fonts>
-<Sounds></Sounds>
-<GeneralResources></GeneralResources>
-<DataPool>Gallery</DataPool>
-<Properties>Gallery</Properties>
-<Language>English.lng</Language>
-</Resources>
-<BackgroundEnabled>true</BackgroundEnabled>
-<BackgroundColor>0x%08X</BackgroundColor>
-<Dialog>%s</Dialog>
-<StreamingMode>0</StreamingMode>
-<ProfilingActive>false</ProfilingActive>
-<GfxWrap>1</GfxWrap>
-<FntWrap>0</FntWrap>
-<FTCacheSize>65536</FTCacheSize>
-<FTMaxFaces>10</FTMaxFaces>
-</Configuration>
-""" % (argb(LIGHT), start))
+    write("VezevoDadezarConfig.xml", configuration("Gallery", argb(LIGHT), start))

@@ -5,8 +5,8 @@ data-pool entry shown beside it."""
 import math
 
 from common import (BLUE, DARK, GREEN, LIGHT, NAVY, ORANGE, RED, SKY, SMALL, TEAL, WHITE, YELLOW, add_entry,
-                    add_image, animated_image, canvas, centred_text, dialog, image, label, page)
-from resource_kit import image_stack
+                    add_image, animated_image, canvas, dialog, image, label, page)
+from resource_kit import centred_text, image_stack
 
 ROOT = 1200
 STACK = ROOT + 30
