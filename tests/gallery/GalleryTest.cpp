@@ -301,6 +301,22 @@ int PoolInt(DataPoolResource_t eEntry)
     CGUIDataPool::Get(eEntry, kValue);
     return kValue.ToInt();
 }
+
+// Every settled point of the walk comes here, while every task is blocked: the one
+// place for what must hold whenever nothing moves. It saves the frame to compare
+// later and checks the data-pool values expected there.
+void AtSettledPoint(const Settled_t& kPoint, std::vector<std::string>& kFaults)
+{
+    if (!kPoint.kFrame.empty())
+        HostDisplay_SaveShownFrame(FramePath(kPoint.kFrame).c_str());
+    for (const auto& kValue : kPoint.kValues)
+    {
+        const int iValue = PoolInt(kValue.first);
+        if (iValue != kValue.second)
+            kFaults.push_back("entry " + std::to_string(kValue.first) + " at tick " + std::to_string(kPoint.uiAt) +
+                              ": " + std::to_string(iValue) + " instead of " + std::to_string(kValue.second));
+    }
+}
 }  // namespace
 
 // Each page started as the start dialog: its first frame and a clean log.
@@ -339,18 +355,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     std::vector<int> kFinal;
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
-        [&](size_t uiPoint) {
-            // Every settled point: the frame to compare, the values to expect.
-            const Settled_t& kPoint = kWalk.Points()[uiPoint];
-            if (!kPoint.kFrame.empty())
-                HostDisplay_SaveShownFrame(FramePath(kPoint.kFrame).c_str());
-            for (const auto& kValue : kPoint.kValues)
-                if (PoolInt(kValue.first) != kValue.second)
-                    kValueFaults.push_back("entry " + std::to_string(kValue.first) + " at tick " +
-                                           std::to_string(kPoint.uiAt) + ": " +
-                                           std::to_string(PoolInt(kValue.first)) + " instead of " +
-                                           std::to_string(kValue.second));
-        },
+        [&](size_t uiPoint) { AtSettledPoint(kWalk.Points()[uiPoint], kValueFaults); },
         kWalk.Script().End() + 1000,
         [&] {
             for (DataPoolResource_t e = 1; e <= ENTRY_COUNT; ++e)
