@@ -121,7 +121,9 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     Final_t kFinal;
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
-        [&](size_t uiSnapshot) { HostDisplay_SaveShownFrame(FramePath(kSnapshots[uiSnapshot].kName).c_str()); },
+        [&](size_t uiSnapshot, TickType_t) {
+            HostDisplay_SaveShownFrame(FramePath(kSnapshots[uiSnapshot].kName).c_str());
+        },
         uiEnd, [&] { ReadFinal(kFinal); });
     // Kept beside the replay for a look after a failure.
     std::ofstream(std::string(KORVEL_TEST_APP_STAGE) + "/../walk.log") << kLog;

@@ -304,9 +304,12 @@ int PoolInt(DataPoolResource_t eEntry)
 
 // Every settled point of the walk comes here, while every task is blocked: the one
 // place for what must hold whenever nothing moves. It saves the frame to compare
-// later and checks the data-pool values expected there.
-void AtSettledPoint(const Settled_t& kPoint, std::vector<std::string>& kFaults)
+// later and checks the data-pool values expected there; a point reached only once
+// the next touch was due would see that touch.
+void AtSettledPoint(const Settled_t& kPoint, TickType_t uiNow, std::vector<std::string>& kFaults)
 {
+    if (uiNow >= kPoint.uiAt + 100)
+        kFaults.push_back("the point of tick " + std::to_string(kPoint.uiAt) + " came at " + std::to_string(uiNow));
     if (!kPoint.kFrame.empty())
         HostDisplay_SaveShownFrame(FramePath(kPoint.kFrame).c_str());
     for (const auto& kValue : kPoint.kValues)
@@ -329,7 +332,8 @@ TEST(GalleryTest, EveryPageStartsAsItsReference)
         ASSERT_EQ("", Pack(kPage.pcDialog, kImage));
         const std::string kShown = FramePath(std::string(kPage.pcFolder) + "-start");
         const std::string kLog = SystemRun::Run(
-            kImage, "", {1500}, [&](size_t) { HostDisplay_SaveShownFrame(kShown.c_str()); }, 1500, [] {});
+            kImage, "", {1500}, [&](size_t, TickType_t) { HostDisplay_SaveShownFrame(kShown.c_str()); }, 1500,
+            [] {});
         std::string kCalls, kErrors;
         SystemRun::SplitLog(kLog, kCalls, kErrors);
         EXPECT_EQ("", kErrors);
@@ -355,7 +359,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     std::vector<int> kFinal;
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
-        [&](size_t uiPoint) { AtSettledPoint(kWalk.Points()[uiPoint], kValueFaults); },
+        [&](size_t uiPoint, TickType_t uiNow) { AtSettledPoint(kWalk.Points()[uiPoint], uiNow, kValueFaults); },
         kWalk.Script().End() + 1000,
         [&] {
             for (DataPoolResource_t e = 1; e <= ENTRY_COUNT; ++e)

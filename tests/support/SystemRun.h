@@ -119,10 +119,12 @@ private:
 };
 
 // Runs the system on the image until the replay is over and the clock has passed the
-// end; at each tick in kAt (ascending) Reached(i) is called while every task is
-// blocked, and at the end Final runs in the GUI task. Returns the log.
+// end; at the first tick at or after each tick in kAt (ascending) Reached(i, tick) is
+// called while every task is blocked, and at the end Final runs in the GUI task.
+// Returns the log.
 inline std::string Run(std::vector<unsigned char>& kImage, const std::string& kReplay,
-                       const std::vector<TickType_t>& kAt, const std::function<void(size_t)>& Reached,
+                       const std::vector<TickType_t>& kAt,
+                       const std::function<void(size_t, TickType_t)>& Reached,
                        TickType_t uiEnd, const std::function<void()>& Final)
 {
     HostResources_SetBoardImage(HostResourceImage_t{kImage.data(), static_cast<uint32_t>(kImage.size())});
@@ -150,7 +152,7 @@ inline std::string Run(std::vector<unsigned char>& kImage, const std::string& kR
                 break;
             }
             while (uiNext < kAt.size() && kClock.Now() >= kAt[uiNext])
-                Reached(uiNext++);
+                Reached(uiNext++, kClock.Now());
             if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && kClock.Now() >= uiEnd)
             {
                 CGUIComponentManager::CommandHandlerHold kHandler;
