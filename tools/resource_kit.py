@@ -154,10 +154,17 @@ def button_body(x, y, w, h, oid, label, images, behaviour, grayed=False, invisib
             tag("Width", "%.1f" % w) + tag("Height", "%.1f" % h) + "</ManualLayout>\n</GUIButton>\n")
 
 
+def children_block(children):
+    return "<Children>\n" + tag("ChildCount", len(children)) + "".join(children) + "</Children>\n"
+
+
+def composite(x, y, w, h, oid, children, behaviour=None):
+    return ("<GUICompositeObject>\n" + tag("ControlClassID", -21) + tag("ClassVersion", 1) + tag("ClassVersion", 6) +
+            obj_block(x, y, w, h, oid, behaviour=behaviour) + children_block(children) + "</GUICompositeObject>\n")
+
+
 def screen(oid, children, behaviour=None):
-    x = ("<GUICompositeObject>\n" + tag("ControlClassID", -21) + tag("ClassVersion", 1) + tag("ClassVersion", 6) +
-         obj_block(0, 0, 800, 480, oid, behaviour=behaviour) + "<Children>\n" + tag("ChildCount", len(children)))
-    return x + "".join(children) + "</Children>\n</GUICompositeObject>\n"
+    return composite(0, 0, 800, 480, oid, children, behaviour)
 
 
 def configuration(lists, background, start):

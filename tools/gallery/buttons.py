@@ -5,8 +5,9 @@ button and the two composites around it each carry a conditional behaviour that
 raises the count by one from its own value, so the click, which goes on from the
 button to its ancestors, counts up to three. A grayed button takes no click, so its
 count stays."""
-from common import (GRAY, LABEL, ORANGE, SMALL, TEXT, add_entry, add_image, base_button, canvas, composite, dialog,
-                    icon_button, image_button, label, page, set_pool, when_pool)
+from common import (GRAY, LABEL, ORANGE, SMALL, TEXT, add_entry, add_image, base_button, canvas, dialog, icon_button,
+                    image_button, label, page, set_pool, when_pool)
+from resource_kit import composite
 
 ROOT = 1100
 KINDS = ["Base button", "Image button", "Icon button"]

@@ -8,8 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from resource_kit import (b, button_body, canvas, click, command, configuration, go, image,  # noqa: E402
-                          no_behaviour, no_command, no_text, obj_block, rounded, screen, tag, text, text_field)
+from resource_kit import (b, button_body, canvas, children_block, click, command,  # noqa: E402
+                          configuration, go, image, no_behaviour, no_command, no_text, obj_block, rounded, screen,
+                          tag, text, text_field)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "gallery")
 
@@ -122,12 +123,6 @@ def image_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, faces=N
                         focussable=focussable, focused=faces[3]) + "</GUIButton>\n")
 
 
-def composite(x, y, w, h, oid, children, behaviour=None):
-    return ("<GUICompositeObject>\n" + tag("ControlClassID", -21) + tag("ClassVersion", 1) +
-            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid, behaviour=behaviour) + "<Children>\n" +
-            tag("ChildCount", len(children)) + "".join(children) + "</Children>\n</GUICompositeObject>\n")
-
-
 def value_text(kind, value):
     return tag("PropertyType", kind) + tag("PropertyValue", value)
 
@@ -202,9 +197,9 @@ def slider(x, y, w, h, oid, value, vertical=False, mode=1, images=None, grayed=F
             obj_block(x, y, w, h, oid, grayed=grayed) + "<GUIAbstractBar>\n" + tag("ClassVersion", 1) +
             tag("Base", 0) + tag("ExtremeLevelsAreAlwaysValid", "false") + tag("MinValue", 0) +
             tag("MaxValue", maximum) + tag("StepSize", 1) + tag("Value", value) + tag("AnimationSpeed", 0) +
-            tag("AnimationInterval", 0) + "</GUIAbstractBar>\n<GUIBaseSlider>\n" + tag("Orientation", int(vertical)) +
-            tag("MinPos", "0.0") + tag("MaxPos", "%.1f" % travel) + tag("TrackDistance", "0.0") + tag("ScrollMode", mode) +
-            tag("ScrollDistance", 10) + "</GUIBaseSlider>\n")
+            tag("AnimationInterval", 0) + "</GUIAbstractBar>\n<GUIBaseSlider>\n" +
+            tag("Orientation", int(vertical)) + tag("MinPos", "0.0") + tag("MaxPos", "%.1f" % travel) +
+            tag("TrackDistance", "0.0") + tag("ScrollMode", mode) + tag("ScrollDistance", 10) + "</GUIBaseSlider>\n")
     if not images:
         return "<GUIBaseSlider>\n" + tag("ControlClassID", -17) + body + "</GUIBaseSlider>\n"
     return ("<GUISlider>\n" + tag("ControlClassID", -16) + tag("ClassVersion", 4) + body + "<GUISlider>\n" +
@@ -226,8 +221,8 @@ def animated_image(x, y, w, h, oid, frames, running, delay=250):
 
 def message_box(x, y, oid, children):
     return ("<GUIBaseMessageBox>\n" + tag("ControlClassID", -7) + tag("ClassVersion", 2) + tag("ClassVersion", 1) +
-            tag("ClassVersion", 6) + obj_block(x, y, 300, 200, oid) + "<Children>\n" +
-            tag("ChildCount", len(children)) + "".join(children) + "</Children>\n</GUIBaseMessageBox>\n")
+            tag("ClassVersion", 6) + obj_block(x, y, 300, 200, oid) + children_block(children) +
+            "</GUIBaseMessageBox>\n")
 
 
 # ---------------------------------------------------------------- lists and files
