@@ -12,7 +12,7 @@ from resource_kit import (b, button_body, canvas, children_block, click, command
                           configuration, go, image, no_behaviour, no_command, no_text, obj_block, rounded, screen,
                           tag, text, text_field)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "gallery")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "gallery", "resources")
 
 # ---------------------------------------------------------------- palette
 NAVY = (38, 56, 94)

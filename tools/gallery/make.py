@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Writes the control gallery's resource folder (gallery/): each page's artwork and
+"""Writes the control gallery's resource folder (tests/gallery/resources/): each page's artwork and
 dialogs from its own script, then the resource lists, the languages, the data-pool
 file, the global properties and the configuration. Run it after changing a page:
 
-    /usr/bin/python3 tools/gallery/make.py [gallery]
+    /usr/bin/python3 tools/gallery/make.py
 
 Needs Debian's python3-pil. The fonts are not written here: the build packs them
 from fonts-dejavu-core beside this folder's files. A new page adds its script to
