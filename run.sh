@@ -3,17 +3,23 @@
 # on the host with its resource image (app/resources and the fonts, packed by the
 # build). With a display it shows the LCD in a window (the mouse is the finger;
 # closing the window quits); without one it runs headless for ten seconds and saves
-# the shown frames. Arguments go to the host program, for example:
+# the shown frames. "./run.sh gallery" runs the control gallery's image instead.
+# Other arguments go to the host program, for example:
 #   ./run.sh --headless --frames /tmp/frames --touch demo/tap.touch --seconds 20
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF
 cmake --build build/release -j4
+image=()
+if [ "${1:-}" = gallery ]; then
+    shift
+    image=(--image build/release/korvel-gallery.img)
+fi
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     frames=build/release/frames
     rm -rf "$frames"
     mkdir -p "$frames"
     set -- --headless --frames "$frames" --seconds 10
 fi
-exec build/release/korvel "$@"
+exec build/release/korvel "${image[@]}" "$@"

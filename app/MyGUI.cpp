@@ -502,7 +502,9 @@ void CMyGUI::DoAnimate(const float& fIntervals)
         }
     }
 
-    if (m_fMinuteTime >= cfSplashTime && m_ubState == STATE_SPLASH)
+    // Only a splash that shows leaves for Main: started on another image the root
+    // has no splash to push from and no Main to push.
+    if (m_fMinuteTime >= cfSplashTime && m_ubState == STATE_SPLASH && Screen(cuiSplashScreen))
     {
         GetToMainScreen();
     }

@@ -159,17 +159,20 @@ int CGUIBaseSlider::ValueAt(const float& fX, const float& fY) const
     int64_t iValue = 0;
     if (iSpan != 0)
     {
-        const double dPixelsPerUnit = std::fabs(static_cast<double>(m_fMaxPos) - m_fMinPos) / iSpan;
+        const double dTravel = std::fabs(static_cast<double>(m_fMaxPos) - m_fMinPos);
         double dSteps = 0.0;
         // A knob that fills the track leaves no travel to measure: every point
         // counts as the start of the range.
-        if (IsLinear(m_eOrientation) && dPixelsPerUnit > 0.0)
+        if (IsLinear(m_eOrientation) && dTravel > 0.0)
         {
             const bool bVertical = m_eOrientation == CGUICommonEnums::OR_VERTICAL;
             const float fPointer = bVertical ? fY : fX;
             const float fOrigin = bVertical ? GetCurrentAbsYPos() : GetCurrentAbsXPos();
             const float fOffset = fPointer - fOrigin - m_fMinPos - AxisKnobSize() / 2.0f;
-            dSteps = fOffset / dPixelsPerUnit;
+            // Offset times span over travel, not offset over a rounded pixels-per-unit:
+            // the centre of a value's knob must give that value, not one less, where
+            // floor and ceil would turn the quotient's last bit into a whole step.
+            dSteps = static_cast<double>(fOffset) * static_cast<double>(iSpan) / dTravel;
         }
         if (kRange.GetBase() == CGUIRange::BASE_AT_MAXIMUM)
             iValue = iMax - eC_SaturateToInt(std::ceil(dSteps));

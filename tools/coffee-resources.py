@@ -13,6 +13,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+from resource_kit import *  # noqa: F401,F403 (the shared drawing and record helpers)
+
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "app", "resources")
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
 
@@ -30,30 +32,6 @@ GRAY = (150, 150, 150)
 LIGHTGRAY = (205, 205, 205)
 BLUE = (60, 110, 170)
 WHITE = (255, 255, 255)
-
-
-def font(size, bold=False):
-    return ImageFont.truetype(FONT_DIR + ("DejaVuSans-Bold.ttf" if bold else "DejaVuSans.ttf"), size)
-
-
-def canvas(w, h, colour=(0, 0, 0, 0)):
-    img = Image.new("RGBA", (w, h), colour)
-    return img, ImageDraw.Draw(img)
-
-
-def rounded(w, h, fill, outline=None, radius=14, width=3):
-    img, d = canvas(w, h)
-    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=radius, fill=fill, outline=outline, width=width)
-    return img
-
-
-def centred_text(img, text, size, colour, bold=True):
-    d = ImageDraw.Draw(img)
-    f = font(size, bold)
-    box = d.textbbox((0, 0), text, font=f)
-    d.text(((img.width - (box[2] - box[0])) / 2 - box[0], (img.height - (box[3] - box[1])) / 2 - box[1]),
-           text, font=f, fill=colour)
-    return img
 
 
 def cup(kind):
@@ -247,36 +225,8 @@ def artwork():
 
 
 # ---------------------------------------------------------------- streamed records
-def tag(name, value):
-    return "<%s>%s</%s>\n" % (name, value, name)
-
-
-def b(value):
-    return "true" if value else "false"
-
-
-def command(cls, body, more=()):
-    """A command record: class ID, its own fields, the chained commands."""
-    x = "<GUICommand>\n" + tag("CommandClassID", cls) + body + tag("ClassVersion", 1)
-    x += tag("AdditionalCmdCount", len(more))
-    for c in more:
-        x += tag("RemoveAfterExecution", "false") + c
-    return x + "</GUICommand>\n"
-
-
-def no_command():
-    return "<GUICommand>\n" + tag("CommandClassID", 0) + "</GUICommand>\n"
-
-
 def api(name, param="", more=()):
     return command(-11, tag("ClassVersion", 1) + tag("ApplicationAPI", name) + tag("Parameter", param), more)
-
-
-def go(dialog, source, ttype, more=()):
-    """A screen change: the current screen's root is the source the transition removes."""
-    body = (tag("ClassVersion", 2) + tag("DestDialogFileName", dialog) + tag("SourceObjectID", source) +
-            tag("TransitionType", ttype) + tag("EasingType", EASE_LINEAR) + tag("TransitionTime", 500))
-    return command(-4, body, more)
 
 
 PUSH_RIGHT, PUSH_LEFT = 4, 5
@@ -287,87 +237,12 @@ def update(param):
     return api("UpdatePicture", param)
 
 
-def click(cmd):
-    return ("<GUIBehaviour>\n" + tag("BehaviourClassID", -2) + tag("ClassVersion", 1) + tag("BehaviourType", 0) +
-            cmd + "</GUIBehaviour>\n")
-
-
 def click_and_long(cmd_click, cmd_long):
     x = "<GUIBehaviour>\n" + tag("BehaviourClassID", -1) + tag("ClassVersion", 2)
     for code in range(26):
         x += tag("MultiBehaviourType", code)
         x += cmd_click if code == 0 else cmd_long if code == 1 else no_command()
     return x + "</GUIBehaviour>\n"
-
-
-def no_behaviour():
-    return "<GUIBehaviour>\n" + tag("BehaviourClassID", 0) + "</GUIBehaviour>\n"
-
-
-def obj_block(x, y, w, h, oid, invisible=False, grayed=False, behaviour=None, through=False):
-    return ("<GUIObject>\n" + tag("XPos", "%.1f" % x) + tag("YPos", "%.1f" % y) + tag("Width", "%.1f" % w) +
-            tag("Height", "%.1f" % h) + tag("ObjectID", oid) + tag("Focussable", "false") +
-            tag("Invisible", b(invisible)) + tag("GrayedOut", b(grayed)) + tag("Disabled", "false") +
-            tag("ClickThrough", b(through)) + tag("Alpha", 255) + tag("OverriddenNeighbors", "false") +
-            (behaviour or no_behaviour()) + "<GUILayouter>\n" + tag("LayouterClassID", 0) + "</GUILayouter>\n" +
-            "</GUIObject>\n")
-
-
-def nine_patch():
-    return ("<NinePatchBorders>\n" + tag("Top", 0) + tag("Bottom", 0) + tag("Left", 0) + tag("Right", 0) +
-            "</NinePatchBorders>\n")
-
-
-def text(w, h, text_id=-1, literal="", size_font=1, colour=0xFF3A2418, halign=1, valign=1, grayed=0xFF969696):
-    x = ("<GUIText>\n" + tag("TextTypeID", -2) + tag("ClassVersion", 7) +
-         tag("TextColorStandard", "0x%08X" % colour) + tag("TextColorHighlighted", "0x%08X" % colour) +
-         tag("TextColorGrayedOut", "0x%08X" % grayed) + tag("TextColorPressed", "0x%08X" % colour) +
-         tag("TextFontID", size_font) + tag("TextFontSpacing", "0.0") + tag("LineSpacing", "1.0") +
-         tag("SingleLine", "false") + tag("VerticalAlignment", valign) + tag("HorizontalAlignment", halign) +
-         tag("TextXPos", "0.0") + tag("TextYPos", "0.0") + tag("TextWidth", "%.1f" % w) +
-         tag("TextHeight", "%.1f" % h) + tag("AutoSize", "false") + tag("Rotation", 0) + tag("TextID", text_id))
-    if text_id == -1:
-        x += tag("Text", literal)
-    return x + "</GUIText>\n"
-
-
-def no_text():
-    return "<GUIText>\n" + tag("TextTypeID", 0) + "</GUIText>\n"
-
-
-def text_field(x, y, w, h, oid=0, text_id=-1, literal="", font_id=1, colour=0xFF3A2418, halign=1,
-               invisible=False):
-    return ("<GUITextField>\n" + tag("ControlClassID", -43) + tag("ClassVersion", 2) + tag("ClassVersion", 5) +
-            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid, invisible) +
-            text(w, h, text_id, literal, font_id, colour, halign) + "<GUIBaseTextField>\n" +
-            tag("BackgroundColor", "0x00000000") + "</GUIBaseTextField>\n<GUITextField>\n" +
-            tag("BackgroundImage", 0) + nine_patch() + "</GUITextField>\n</GUITextField>\n")
-
-
-def image(x, y, w, h, oid, image_id, invisible=False, through=False):
-    return ("<GUIImage>\n" + tag("ControlClassID", -18) + tag("ClassVersion", 4) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, invisible, through=through) + "<GUIImage>\n" + tag("ImageID", image_id) +
-            tag("BlitType", 0) + nine_patch() + "</GUIImage>\n</GUIImage>\n")
-
-
-def image_stack(x, y, w, h, oid, images, invisible=False):
-    x_ = ("<GUIImageStack>\n" + tag("ControlClassID", -46) + tag("ClassVersion", 3) + tag("ClassVersion", 6) +
-          obj_block(x, y, w, h, oid, invisible) + "<GUIImageStack>\n<Images>\n" +
-          tag("NumberOfImages", len(images)))
-    for i in images:
-        x_ += tag("ImageID", i)
-    return x_ + ("</Images>\n" + tag("FrameDelay", 0) + tag("MaxScale", "1.0") + tag("MinScale", "1.0") +
-                 tag("StaticScale", "1.0") + "</GUIImageStack>\n</GUIImageStack>\n")
-
-
-def button_body(x, y, w, h, oid, label, images, behaviour, grayed=False, invisible=False):
-    return (tag("ClassVersion", 4) + tag("ClassVersion", 2) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, invisible, grayed, behaviour) + no_command() + label + "<GUIButton>\n" +
-            tag("ImageIDNormal", images[0]) + tag("ImageIDHighlighted", images[0]) +
-            tag("ImageIDPressed", images[1]) + tag("ImageIDGrayedOut", images[2]) +
-            tag("ImageIDFocused", images[0]) + nine_patch() + tag("ButtonBlitType", 0) + "<ManualLayout>\n" +
-            tag("X", "0.0") + tag("Y", "0.0") + tag("Width", "%.1f" % w) + tag("Height", "%.1f" % h) +
-            "</ManualLayout>\n</GUIButton>\n")
 
 
 SMALL = (16, 17, 18)
@@ -406,12 +281,6 @@ def slider(x, y, oid, maximum, value, step=1, invisible=False, cls=-16):
             tag("ImageIDBackground", 33) + tag("ImageIDKnobNormal", 34) + tag("ImageIDKnobHighlighted", 34) +
             tag("ImageIDKnobPressed", 35) + tag("ImageIDKnobGrayedOut", 35) + tag("BackgroundMargin", "0.0") +
             tag("Stretch", "false") + nine_patch() + "</GUISlider>\n</GUISlider>\n")
-
-
-def screen(oid, children, behaviour=None):
-    x = ("<GUICompositeObject>\n" + tag("ControlClassID", -21) + tag("ClassVersion", 1) + tag("ClassVersion", 6) +
-         obj_block(0, 0, 800, 480, oid, behaviour=behaviour) + "<Children>\n" + tag("ChildCount", len(children)))
-    return x + "".join(children) + "</Children>\n</GUICompositeObject>\n"
 
 
 def dialog(name, root):

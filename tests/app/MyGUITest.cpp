@@ -378,12 +378,23 @@ TEST_F(MyGUITest, TickAdvancesByTheElapsedTime)
 // The splash leaves for the main screen after 5 s; "Wake" does the same at once.
 TEST_F(MyGUITest, SplashLeavesAfterFiveSecondsOrOnWake)
 {
+    AddScreen(1);
     Ticks(4);
     EXPECT_TRUE(TakeQueue().empty());
     Ticks(1);
     EXPECT_EQ((std::vector<std::string>{"5 500 1>Main UpdatePicture(main)"}), TakeQueue());
     Call("Wake");
     EXPECT_EQ((std::vector<std::string>{"5 500 1>Main UpdatePicture(main)"}), TakeQueue());
+}
+
+// Started on an image without the splash (another dialog as the start), the root
+// waits in the splash state and pushes nothing: there is no splash to push from.
+TEST_F(MyGUITest, WithoutItsSplashScreenTheStartStateNeverTimesOut)
+{
+    AddScreen(1000);
+    Ticks(70);
+    EXPECT_TRUE(TakeQueue().empty());
+    EXPECT_EQ(CMyGUI::STATE_SPLASH, m_pkApp->GetState());
 }
 
 // After 30 s without activity states 1 to 5 push the splash over their screen

@@ -94,6 +94,22 @@ TEST_F(BaseSliderTest, TapsMapTheKnobCentreToTheValue)
     }
 }
 
+// 272 pixels of travel for 100 units: 2.72 pixels a unit, which no binary fraction
+// holds. A tap on the centre of a value's knob still gives that value, both bases.
+TEST_F(BaseSliderTest, TheCentreOfAValuesKnobGivesThatValueWhereAUnitIsNoWholePixel)
+{
+    for (CGUIRange::Base_t eBase : {CGUIRange::BASE_AT_MINIMUM, CGUIRange::BASE_AT_MAXIMUM})
+        for (int iValue : {25, 50, 75})
+        {
+            SCOPED_TRACE(std::to_string(iValue) + " base " + std::to_string(eBase));
+            std::unique_ptr<CGUIBaseSlider> pkSlider(Make(eBase, 300.0f));
+            pkSlider->SetKnobSizeHorizontal(28.0f);
+            const int iUnits = eBase == CGUIRange::BASE_AT_MINIMUM ? iValue : 100 - iValue;
+            EXPECT_TRUE(pkSlider->DoClick(cfLeft + 14.0f + static_cast<float>(iUnits * 272 / 100), cfTop + 3));
+            EXPECT_EQ(iValue, Value(pkSlider.get()));
+        }
+}
+
 TEST_F(BaseSliderTest, KnobSizeAndTrackDistanceSetTheTravel)
 {
     std::unique_ptr<CGUIBaseSlider> pkSlider(Make());

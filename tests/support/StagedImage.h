@@ -31,7 +31,7 @@ inline std::string ReadWholeFile(const std::string& kPath)
 }
 
 // Packs every file of a folder the build staged into an image in memory; a start
-// dialog other than empty replaces the configuration's "Splash". Returns the error.
+// dialog other than empty replaces the configuration's. Returns the error.
 inline std::string PackStagedFolder(const std::string& kFolder, const std::string& kStartDialog,
                                     std::vector<unsigned char>& kImage)
 {
@@ -49,12 +49,12 @@ inline std::string PackStagedFolder(const std::string& kFolder, const std::strin
         std::string kData = ReadWholeFile(kFolder + "/" + kName);
         if (kName == "VezevoDadezarConfig.xml" && !kStartDialog.empty())
         {
-            const std::string kStart = "<Dialog>Splash</Dialog>";
-            const size_t uiAt = kData.find(kStart);
-            if (uiAt == std::string::npos)
+            const size_t uiAt = kData.find("<Dialog>");
+            const size_t uiEnd = kData.find("</Dialog>", uiAt);
+            if (uiAt == std::string::npos || uiEnd == std::string::npos)
                 kError += "no start dialog in the configuration\n";
             else
-                kData.replace(uiAt, kStart.size(), "<Dialog>" + kStartDialog + "</Dialog>");
+                kData.replace(uiAt + 8, uiEnd - uiAt - 8, kStartDialog);
         }
         if (!kBuilder.AddFile(kName, kData))
             kError += kBuilder.GetError() + "\n";

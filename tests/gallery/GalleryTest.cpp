@@ -1,0 +1,377 @@
+// The control gallery on its authored image (tools/gallery/), the whole system on the
+// idle-driven test clock: every page started on its own shows its reference frame and
+// logs no error; a touch walk through every page taps, drags and swipes each control,
+// checking the data-pool values on the way and at the end and a second frame per page.
+// KORVEL_WRITE_REFERENCES=1 writes the frames as references, to be looked at.
+
+#include "resources/GUIDataPool.h"
+#include "tests/support/CoffeeWalk.h"
+#include "tests/support/SystemRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using CoffeeWalk::Point_t;
+
+const std::string STAGE = KORVEL_TEST_GALLERY_STAGE;
+
+std::string FramePath(const std::string& kName)
+{
+    const std::string kPath = STAGE + "/../gallery-frames/" + kName + ".png";
+    std::error_code kCode;
+    std::filesystem::create_directories(std::filesystem::path(kPath).parent_path(), kCode);
+    return kPath;
+}
+
+std::string ReferencePath(const std::string& kName)
+{
+    const std::string kHere = __FILE__;
+    return kHere.substr(0, kHere.rfind('/')) + "/reference/" + kName + ".png";
+}
+
+// The pages in the order of the index, each with its folder of reference frames.
+struct Page_t
+{
+    const char* pcDialog;
+    const char* pcFolder;
+};
+const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", "images"},
+                        {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
+                        {"Transitions", "transitions"}};
+
+// ---------------------------------------------------------------- the layout
+const Point_t BACK = {68, 28};
+
+// The index's button of page n (Buttons is 0); pages from 6 on are grayed.
+Point_t IndexButton(int n)
+{
+    return {110 + 195 * (n % 4), 108 + 96 * (n / 4)};
+}
+
+// Buttons: rows base, image, icon; columns normal, focussable, grayed.
+Point_t PageButton(int iRow, int iCol)
+{
+    return {310 + 195 * iCol, 124 + 120 * iRow};
+}
+
+const Point_t STACK = {620, 310};
+
+// Sliders: five horizontal (modes 0, 1, 2, image, grayed), four vertical (modes 0,
+// 1, 2, image). The knob's centre travels from half a knob inside one end to half a
+// knob inside the other: base knobs are 24 pixels (a global property), image knobs
+// their image's 28.
+struct Slider_t
+{
+    bool bVertical;
+    int iAcross;  // centre across the axis
+    int iStart;   // first pixel along the axis
+    int iLength;
+    int iKnob;
+    int iValue;  // the value the dialog gives it
+};
+const Slider_t SLIDERS[] = {
+    {false, 96, 190, 300, 24, 20},  {false, 160, 190, 300, 24, 40}, {false, 224, 190, 300, 24, 60},
+    {false, 288, 190, 300, 28, 50}, {false, 352, 190, 300, 24, 30}, {true, 610, 76, 250, 24, 30},
+    {true, 662, 76, 250, 24, 50},   {true, 714, 76, 250, 24, 70},   {true, 766, 76, 250, 28, 50},
+};
+
+Point_t Along(const Slider_t& kSlider, int iAxis)
+{
+    return kSlider.bVertical ? Point_t{kSlider.iAcross, iAxis} : Point_t{iAxis, kSlider.iAcross};
+}
+
+Point_t Knob(const Slider_t& kSlider, int iValue)
+{
+    return Along(kSlider, kSlider.iStart + kSlider.iKnob / 2 + iValue * (kSlider.iLength - kSlider.iKnob) / 100);
+}
+
+const Point_t GERMAN = {693, 348};
+const Point_t ENGLISH = {500, 348};
+const Point_t MESSAGE_BOX = {120, 428};
+const Point_t MESSAGE_BOX_OK = {400, 314};
+
+Point_t TransitionButton(int n)
+{
+    return {110 + 195 * (n % 4), 104 + 80 * (n / 4)};
+}
+const int TRANSITION_COUNT = 13;
+const Point_t SECOND_BACK = {400, 288};
+
+// Data-pool entries in the order the pages add them: the nine button counts (rows
+// base, image, icon; columns normal, focussable, grayed), the stack's index, the
+// five horizontal and the four vertical sliders.
+const DataPoolResource_t FIRST_COUNT = 1;
+const DataPoolResource_t STACK_ENTRY = 10;
+const DataPoolResource_t FIRST_SLIDER = 11;
+const int ENTRY_COUNT = 19;
+
+// ---------------------------------------------------------------- the walk
+// A settled point: a tick just before the next touch, when the last one has had its
+// effect, with the frame to compare there and the data-pool values to expect.
+struct Settled_t
+{
+    TickType_t uiAt;
+    std::string kFrame;
+    std::vector<std::pair<DataPoolResource_t, int>> kValues;
+};
+
+// Touches with a settled point after each of them.
+class Walk
+{
+public:
+    void Tap(const Point_t& kAt)
+    {
+        m_kScript.Tap(kAt);
+        Settle();
+    }
+    void Drag(const Point_t& kFrom, const Point_t& kTo)
+    {
+        m_kScript.Drag(kFrom, kTo);
+        Settle();
+    }
+    // A press held for a while: the settled point lies inside the hold.
+    void Hold(const Point_t& kAt)
+    {
+        const TickType_t uiPress = m_kScript.End();
+        m_kScript.Tap(kAt, HOLD);
+        m_kPoints.push_back({uiPress + HOLD - 100, "", {}});
+        Settle();
+    }
+    // Names the frame of the latest settled point (the one before it with Hold).
+    void Frame(const std::string& kName, size_t uiBack = 0) { m_kPoints[m_kPoints.size() - 1 - uiBack].kFrame = kName; }
+    void Expect(DataPoolResource_t eEntry, int iValue) { m_kPoints.back().kValues.push_back({eEntry, iValue}); }
+    void Wait(unsigned int uiMs)
+    {
+        m_kScript.Wait(uiMs);
+        Settle();
+    }
+
+    const std::vector<Settled_t>& Points() const { return m_kPoints; }
+    const CoffeeWalk::Script& Script() const { return m_kScript; }
+
+private:
+    static const unsigned int HOLD = 1000;
+    void Settle() { m_kPoints.push_back({m_kScript.End() - 100, "", {}}); }
+
+    CoffeeWalk::Script m_kScript;
+    std::vector<Settled_t> m_kPoints;
+};
+
+// Each page's touch script, entered from the index and back on it at the end.
+void WalkIndex(Walk& kWalk)
+{
+    // A grayed page button takes no tap: the index stays as it started.
+    kWalk.Tap(IndexButton(6));
+    kWalk.Tap(IndexButton(13));
+    kWalk.Frame("index/start");
+}
+
+void WalkButtons(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(0));
+    // Taps per button, rows base, image, icon; the count stops at three; grayed
+    // buttons count nothing.
+    const int aiTaps[3][3] = {{4, 1, 1}, {2, 1, 1}, {1, 2, 1}};
+    for (int iRow = 0; iRow < 3; ++iRow)
+        for (int iCol = 0; iCol < 3; ++iCol)
+        {
+            for (int i = 0; i < aiTaps[iRow][iCol]; ++i)
+                kWalk.Tap(PageButton(iRow, iCol));
+            const int iCount = iCol == 2 ? 0 : std::min(aiTaps[iRow][iCol], 3);
+            kWalk.Expect(FIRST_COUNT + 3 * iRow + iCol, iCount);
+            kCounts[FIRST_COUNT - 1 + 3 * iRow + iCol] = iCount;
+        }
+    // The image button held down shows pressed, the icon button last tapped focused.
+    kWalk.Hold(PageButton(1, 0));
+    kWalk.Frame("buttons/walk", 1);
+    kWalk.Expect(FIRST_COUNT + 3, 3);
+    kCounts[FIRST_COUNT - 1 + 3] = 3;
+    kWalk.Tap(BACK);
+}
+
+void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(1));
+    // A swipe over more than half the stack's 120 pixels turns one card.
+    const Point_t kUp = {STACK.iX, STACK.iY - 45};
+    const Point_t kDown = {STACK.iX, STACK.iY + 45};
+    // Up twice to the third card, down once to the second.
+    kWalk.Drag(kDown, kUp);
+    kWalk.Expect(STACK_ENTRY, 1);
+    kWalk.Drag(kDown, kUp);
+    kWalk.Expect(STACK_ENTRY, 2);
+    kWalk.Drag(kUp, kDown);
+    kWalk.Expect(STACK_ENTRY, 1);
+    kWalk.Frame("images/walk");
+    kCounts[STACK_ENTRY - 1] = 1;
+    kWalk.Tap(BACK);
+}
+
+void WalkGeometry(Walk& kWalk)
+{
+    kWalk.Tap(IndexButton(2));
+    // Shapes take no touch: the page stays as it started.
+    kWalk.Tap({365, 316});
+    kWalk.Frame("geometry/start");
+    kWalk.Tap(BACK);
+}
+
+void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(3));
+    for (size_t n = 0; n < sizeof(SLIDERS) / sizeof(SLIDERS[0]); ++n)
+    {
+        const Slider_t& kSlider = SLIDERS[n];
+        const DataPoolResource_t eEntry = static_cast<DataPoolResource_t>(FIRST_SLIDER + n);
+        // Mode 0 takes no touch, a grayed slider none either: they keep their value.
+        const bool bFixed = n == 0 || n == 4 || n == 5;
+        const auto Value = [&](int iValue) { return bFixed ? kSlider.iValue : iValue; };
+        const int iEnd = kSlider.iStart + kSlider.iLength;
+        // Past either end the slider reports that end of its range.
+        kWalk.Drag(Knob(kSlider, kSlider.iValue), Along(kSlider, iEnd + 60));
+        kWalk.Expect(eEntry, Value(100));
+        kWalk.Drag(Knob(kSlider, Value(100)), Along(kSlider, kSlider.iStart - 60));
+        kWalk.Expect(eEntry, Value(0));
+        kWalk.Drag(Knob(kSlider, Value(0)), Knob(kSlider, 50));
+        kWalk.Expect(eEntry, Value(50));
+        kCounts[eEntry - 1] = Value(50);
+    }
+    kWalk.Frame("bars/walk");
+    kWalk.Tap(BACK);
+}
+
+void WalkText(Walk& kWalk)
+{
+    kWalk.Tap(IndexButton(4));
+    kWalk.Tap(GERMAN);
+    kWalk.Tap(MESSAGE_BOX);
+    kWalk.Frame("text/walk");
+    kWalk.Tap(MESSAGE_BOX_OK);
+    kWalk.Tap(ENGLISH);
+    // Closed and switched back, the page is as it started.
+    kWalk.Frame("text/start");
+    kWalk.Tap(BACK);
+}
+
+void WalkTransitions(Walk& kWalk)
+{
+    kWalk.Tap(IndexButton(5));
+    for (int n = 0; n < TRANSITION_COUNT; ++n)
+    {
+        kWalk.Tap(TransitionButton(n));
+        if (n == TRANSITION_COUNT - 1)
+            kWalk.Frame("transitions/walk");
+        kWalk.Tap(SECOND_BACK);
+    }
+    kWalk.Frame("transitions/start");
+    kWalk.Tap(BACK);
+}
+
+// The whole walk; kCounts gets the data-pool values expected at its end.
+void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Wait(1000);
+    kWalk.Frame("index/start");
+    WalkIndex(kWalk);
+    WalkButtons(kWalk, kCounts);
+    WalkImages(kWalk, kCounts);
+    WalkGeometry(kWalk);
+    WalkBars(kWalk, kCounts);
+    WalkText(kWalk);
+    WalkTransitions(kWalk);
+    kWalk.Frame("index/start");
+}
+
+std::string Pack(const std::string& kStart, std::vector<unsigned char>& kImage)
+{
+    return PackStagedFolder(STAGE, kStart, kImage);
+}
+
+int PoolInt(DataPoolResource_t eEntry)
+{
+    CGUIValue kValue;
+    CGUIDataPool::Get(eEntry, kValue);
+    return kValue.ToInt();
+}
+
+// Every settled point of the walk comes here, while every task is blocked: the one
+// place for what must hold whenever nothing moves. It saves the frame to compare
+// later and checks the data-pool values expected there; a point reached only once
+// the next touch was due would see that touch.
+void AtSettledPoint(const Settled_t& kPoint, TickType_t uiNow, std::vector<std::string>& kFaults)
+{
+    if (uiNow >= kPoint.uiAt + 100)
+        kFaults.push_back("the point of tick " + std::to_string(kPoint.uiAt) + " came at " + std::to_string(uiNow));
+    if (!kPoint.kFrame.empty())
+        HostDisplay_SaveShownFrame(FramePath(kPoint.kFrame).c_str());
+    for (const auto& kValue : kPoint.kValues)
+    {
+        const int iValue = PoolInt(kValue.first);
+        if (iValue != kValue.second)
+            kFaults.push_back("entry " + std::to_string(kValue.first) + " at tick " + std::to_string(kPoint.uiAt) +
+                              ": " + std::to_string(iValue) + " instead of " + std::to_string(kValue.second));
+    }
+}
+}  // namespace
+
+// Each page started as the start dialog: its first frame and a clean log.
+TEST(GalleryTest, EveryPageStartsAsItsReference)
+{
+    for (const Page_t& kPage : PAGES)
+    {
+        SCOPED_TRACE(kPage.pcDialog);
+        std::vector<unsigned char> kImage;
+        ASSERT_EQ("", Pack(kPage.pcDialog, kImage));
+        const std::string kShown = FramePath(std::string(kPage.pcFolder) + "-start");
+        const std::string kLog = SystemRun::Run(
+            kImage, "", {1500}, [&](size_t, TickType_t) { HostDisplay_SaveShownFrame(kShown.c_str()); }, 1500,
+            [] {});
+        std::string kCalls, kErrors;
+        SystemRun::SplitLog(kLog, kCalls, kErrors);
+        EXPECT_EQ("", kErrors);
+        SystemRun::ExpectReferenceFrame(kShown, ReferencePath(std::string(kPage.pcFolder) + "/start"));
+    }
+}
+
+// The touch walk through every page from the index.
+TEST(GalleryTest, TouchWalkThroughEveryPage)
+{
+    Walk kWalk;
+    std::vector<int> kExpected(ENTRY_COUNT, 0);
+    WriteWalk(kWalk, kExpected);
+    const std::string kReplay = STAGE + "/../gallery-walk.touch";
+    std::ofstream(kReplay) << kWalk.Script().Text();
+
+    std::vector<unsigned char> kImage;
+    ASSERT_EQ("", Pack("", kImage));
+    std::vector<TickType_t> kAt;
+    for (const Settled_t& kPoint : kWalk.Points())
+        kAt.push_back(kPoint.uiAt);
+    std::vector<std::string> kValueFaults;
+    std::vector<int> kFinal;
+    const std::string kLog = SystemRun::Run(
+        kImage, kReplay, kAt,
+        [&](size_t uiPoint, TickType_t uiNow) { AtSettledPoint(kWalk.Points()[uiPoint], uiNow, kValueFaults); },
+        kWalk.Script().End() + 1000,
+        [&] {
+            for (DataPoolResource_t e = 1; e <= ENTRY_COUNT; ++e)
+                kFinal.push_back(PoolInt(e));
+        });
+    std::ofstream(STAGE + "/../gallery-walk.log") << kLog;
+    std::string kCalls, kErrors;
+    SystemRun::SplitLog(kLog, kCalls, kErrors);
+    EXPECT_EQ("", kErrors);
+    EXPECT_EQ(std::vector<std::string>(), kValueFaults);
+    EXPECT_EQ(kExpected, kFinal);
+    for (const Settled_t& kPoint : kWalk.Points())
+        if (!kPoint.kFrame.empty())
+            SystemRun::ExpectReferenceFrame(FramePath(kPoint.kFrame), ReferencePath(kPoint.kFrame));
+}

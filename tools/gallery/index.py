@@ -1,0 +1,24 @@
+"""The start page "Index": one button per page; the pages of controls still to come
+are there as grayed buttons."""
+from common import INDEX_ROOT, LABEL, TEXT, click, dialog, image_button, label, page, to_page
+
+# (button label, dialog); a page without a dialog is not built yet.
+PAGES = [("Buttons", "Buttons"), ("Images", "Images"), ("Geometry", "Geometry"),
+         ("Bars and sliders", "Bars"), ("Text", "Text"), ("Transitions", "Transitions"),
+         ("Dials and time", None), ("Charts and plots", None), ("Edit fields", None),
+         ("Scrolling and lists", None), ("Wheels", None), ("Tabs and splits", None),
+         ("Video", None), ("Planes", None)]
+
+
+def slot(n):
+    """The button rectangle of the nth page: four columns, top to bottom."""
+    return 20 + 195 * (n % 4), 80 + 96 * (n // 4), 180, 56
+
+
+def build():
+    items = [label(20, 450, 760, 24, "Grayed pages come with their controls.", font_id=LABEL, colour=TEXT)]
+    for n, (name, target) in enumerate(PAGES):
+        x, y, w, h = slot(n)
+        behaviour = click(to_page(target, INDEX_ROOT)) if target else None
+        items.append(image_button(x, y, w, h, INDEX_ROOT + 1 + n, name, behaviour, grayed=target is None))
+    dialog("Index", page(INDEX_ROOT, "Control gallery", items, back=False))

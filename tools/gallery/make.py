@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Writes the control gallery's resource folder (tests/gallery/resources/): each page's artwork and
+dialogs from its own script, then the resource lists, the languages, the data-pool
+file, the global properties and the configuration. Run it after changing a page:
+
+    /usr/bin/python3 tools/gallery/make.py
+
+Needs Debian's python3-pil. The fonts are not written here: the build packs them
+from fonts-dejavu-core beside this folder's files. A new page adds its script to
+PAGES, at the end, so that the IDs of the pages before it stay.
+"""
+import os
+import sys
+
+import common
+
+import bars
+import buttons
+import geometry
+import images
+import index
+import text
+import transitions
+
+PAGES = [index, buttons, images, geometry, bars, text, transitions]
+
+
+def main():
+    if len(sys.argv) > 1:
+        common.OUT = sys.argv[1]
+    os.makedirs(common.OUT, exist_ok=True)
+    # What an earlier run wrote and this one no longer writes goes.
+    for name in os.listdir(common.OUT):
+        if name.endswith((".png", ".xml", ".lng")):
+            os.remove(os.path.join(common.OUT, name))
+    common.shared_artwork()
+    for page in PAGES:
+        page.build()
+    common.lists("Index")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Saves one headless screenshot of each gallery page, at half size, as
+# doc/gallery/<page>.png: the host program runs the gallery's image once per page
+# with a touch replay that opens the page from the index, and the last frame it
+# saved is the page. Needs the release build (./run.sh builds it) and python3-pil.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+korvel=build/release/korvel
+image=build/release/korvel-gallery.img
+out=doc/gallery
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# Page name and the centre of its button on the index (the title bar for the index).
+pages="index:400:28 buttons:110:108 images:305:108 geometry:500:108 bars:695:108 text:110:204 transitions:305:204"
+for entry in $pages; do
+    IFS=: read -r name x y <<<"$entry"
+    # Tap at 1 s; a last report at 2.5 s lets the page settle before the run ends.
+    printf '1000 2 %s %s\n1100 1 %s %s\n2500 4 %s %s\n' "$x" "$y" "$x" "$y" "$x" "$y" >"$work/$name.touch"
+    mkdir -p "$work/$name"
+    "$korvel" --headless --image "$image" --touch "$work/$name.touch" --frames "$work/$name" >/dev/null
+    last=$(ls "$work/$name" | sort | tail -n 1)
+    /usr/bin/python3 -c 'import sys; from PIL import Image
+Image.open(sys.argv[1]).convert("RGB").resize((400, 240), Image.LANCZOS).save(sys.argv[2], optimize=True)' \
+        "$work/$name/$last" "$out/$name.png"
+done
+ls -l "$out"
