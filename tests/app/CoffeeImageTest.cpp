@@ -16,6 +16,7 @@
 #include "core/GUIComponentManager.h"
 #include "platform/board/BoardOS.h"
 #include "platform/host/HostResources.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUILocalisationHandler.h"
 #include "tests/support/StagedImage.h"
 #include "tests/support/StringText.h"
@@ -246,45 +247,51 @@ std::string Misfits(CGUIObject* pkObject)
 }
 }  // namespace
 
-// Each label fits its button or field on one line in both languages, and so does
-// every beverage name in the name field of the screens that show it.
+// Each label of every dialog fits its button or field on one line in both
+// languages, and so does every beverage name in the name field of the screens that
+// show it. One start, the dialogs loaded beside the tree.
 TEST_F(CoffeeImageTest, EveryLabelFitsOnOneLineInBothLanguages)
 {
-    for (const char* pcDialog : {"Splash", "Main", "Adjustment", "Payment", "Processing", "Password", "Settings"})
-    {
-        SCOPED_TRACE(pcDialog);
-        std::string kFindings = "not run";
-        const Check_t kCheck = [](CGUIObject* pkGUI) {
-            CMyGUI* pkApp = dynamic_cast<CMyGUI*>(pkGUI);
-            if (!pkApp)
-                return std::string("no application root\n");
-            std::string kFindings;
-            for (bool bEnglish : {false, true})
+    std::string kFindings = "not run";
+    const Check_t kCheck = [](CGUIObject* pkGUI) {
+        CMyGUI* pkApp = dynamic_cast<CMyGUI*>(pkGUI);
+        if (!pkApp)
+            return std::string("no application root\n");
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        CGUILocalisationHandler& kTexts = kRegistry.GetLocalisationHandler();
+        std::string kFindings;
+        for (bool bEnglish : {false, true})
+        {
+            pkApp->ChangeLang(bEnglish);
+            for (const char* pcDialog :
+                 {"Splash", "Main", "Adjustment", "Payment", "Processing", "Password", "Settings"})
             {
-                pkApp->ChangeLang(bEnglish);
-                const std::string kLanguage = bEnglish ? "en: " : "de: ";
-                const std::string kScreen = Misfits(pkApp);
-                if (!kScreen.empty())
-                    kFindings += kLanguage + kScreen;
-                CGUITextField* pkName = dynamic_cast<CGUITextField*>(pkApp->GetObjectByID(128, false));
-                if (!pkName)
-                    continue;
-                CGUILocalisationHandler& kTexts = CGUIComponentManager::GetInstance().GetLocalisationHandler();
-                for (const eC_String& kName : {kTexts.GetText(2), kTexts.GetText(3), kTexts.GetText(29),
-                                               kTexts.GetText(30), eC_String("Cappuccino"), eC_String("Mocha"),
-                                               eC_String("Latte Macchiato"), kTexts.GetText(4), kTexts.GetText(5)})
+                CGUIObject* pkDialog = kRegistry.GetFactoryManager().LoadDialogFromFile(pcDialog);
+                const std::string kWhere = std::string(bEnglish ? "en " : "de ") + pcDialog + ": ";
+                if (!pkDialog)
                 {
-                    pkName->GetLabel()->SetTextString(kName);
-                    const std::string kMisfit = Misfit(pkName->GetLabel());
-                    if (!kMisfit.empty())
-                        kFindings += kLanguage + kMisfit;
+                    kFindings += kWhere + "not loaded\n";
+                    continue;
                 }
+                std::string kMisfits = Misfits(pkDialog);
+                if (CGUITextField* pkName = dynamic_cast<CGUITextField*>(pkDialog->GetObjectByID(128, false)))
+                    for (const eC_String& kName :
+                         {kTexts.GetText(2), kTexts.GetText(3), kTexts.GetText(29), kTexts.GetText(30),
+                          eC_String("Cappuccino"), eC_String("Mocha"), eC_String("Latte Macchiato"),
+                          kTexts.GetText(4), kTexts.GetText(5)})
+                    {
+                        pkName->GetLabel()->SetTextString(kName);
+                        kMisfits += Misfit(pkName->GetLabel());
+                    }
+                if (!kMisfits.empty())
+                    kFindings += kWhere + kMisfits;
+                delete pkDialog;
             }
-            return kFindings;
-        };
-        EXPECT_EQ("", Run(pcDialog, kCheck, kFindings));
-        EXPECT_EQ("", kFindings);
-    }
+        }
+        return kFindings;
+    };
+    EXPECT_EQ("", Run("Main", kCheck, kFindings));
+    EXPECT_EQ("", kFindings);
 }
 
 // The adjustment sliders reach every amount: a finger at the start, a third, over
