@@ -2,13 +2,15 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs every test; then the thread-sanitizer step, the replay of the fuzz
 # harnesses' inputs and the 32-bit ARM builds under qemu. --tsan, --fuzz or --arm runs
-# only that step.
+# only that step; --valgrind runs the host program under valgrind, which the default
+# run leaves out for its time.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 if [ "${1:-}" = --fuzz ]; then exec tools/test-fuzz-replay.sh; fi
 if [ "${1:-}" = --tsan ]; then exec tools/test-tsan.sh; fi
 if [ "${1:-}" = --arm ]; then exec tools/test-arm.sh; fi
+if [ "${1:-}" = --valgrind ]; then exec tools/test-valgrind.sh; fi
 # Line tables (-g1) are all the sanitizers' reports need; full debug information costs
 # about a third more compile time in every sanitizer build.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \

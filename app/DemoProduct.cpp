@@ -178,6 +178,11 @@ void DemoProduct::SetMilkDialog()
         return;
     pkSlider->SetValue(CGUIValue(m_iMilk));
     pkStack->SetAnimationIndex(static_cast<unsigned int>(m_iMilk));
+    // The second milk slider starts where the product is too: the picture moves
+    // only when the two differ, so a first move onto the second's old value would
+    // leave it behind.
+    if (CGUIBaseSlider* pkSecond = InTree<CGUIBaseSlider>(cuiSecondMilkSlider))
+        pkSecond->SetValue(CGUIValue(m_iMilk));
 }
 
 void DemoProduct::SetFrenessDialog()

@@ -584,6 +584,17 @@ void CMyGUI::GetBackToMainScreen()
                {{"Clean", ""}, {"UpdatePicture", "main"}});
 }
 
+bool CMyGUI::AddObject(CGUIObject* pkObject)
+{
+    if (!CVezevoDadezarGUI::AddObject(pkObject))
+        return false;
+    // The sleep pushes the splash in with no API call after it; without this its
+    // clock would read as authored until the next minute.
+    WriteClockText(pkObject->GetObjectByID(cuiClockText, false));
+    WriteClockText(pkObject->GetObjectByID(cuiSecondClockText, false));
+    return true;
+}
+
 void CMyGUI::SetRightTime(const ObjectHandle_t& uiScreen)
 {
     if (!Screen(uiScreen))

@@ -41,6 +41,9 @@ public:
     virtual void DoCallAPI(const eC_String& kAPI, const eC_String& kParam);
     // The tick; the step is the time since the last one in seconds.
     virtual void DoAnimate(const float& fIntervals);
+    // A screen put into the tree shows the time of day in its clock texts at once,
+    // not the time its dialog was written with.
+    virtual bool AddObject(CGUIObject* pkObject);
 
     void Cleanup();
     void ChangeLang(bool bEnglish);

@@ -155,6 +155,7 @@ CGUIText::CGUIText(const CGUIText& kOther)
 void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY, bool bSingleLine)
 {
     SetXMLTag("StandardText");
+    m_ubUndefinedDefaultSlots = 0;
     m_pkParent = const_cast<CGUIObject*>(pkParent);
     m_fFontSpacing = 0.0f;
     m_fXOffset = 0.0f;
@@ -173,6 +174,9 @@ void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY
     // A constructor reaches no override, so the base's setter sets the colours.
     const unsigned int uiColor = kProperties.GetGlobalColorProperty(ceDefaultTextColor);
     CGUIText::SetTextColor(uiColor, uiColor, uiColor, uiColor);
+    // Until a colour of its own replaces it, each slot shows what the default held.
+    m_ubUndefinedDefaultSlots = kProperties.IsGlobalPropertyDefined(ceDefaultTextColor) ? 0 : ALL_SLOTS;
+    m_bUndefinedColorReported = false;
     m_fFontSpacing = kProperties.GetGlobalFloatProperty(ceDefaultFontSpacing);
 
     m_bSingleLine = bSingleLine;
@@ -212,6 +216,8 @@ CGUIText& CGUIText::operator=(const CGUIText& kOther)
         AddColorProperty(i, false, 0, 0);
         SetColorProperty(i, kOther.GetColorProperty(i));
     }
+    m_ubUndefinedDefaultSlots = kOther.m_ubUndefinedDefaultSlots;
+    m_bUndefinedColorReported = kOther.m_bUndefinedColorReported;
     m_fLineHeight = kOther.m_fLineHeight;
     m_fTextWidth = kOther.m_fTextWidth;
     m_fTextHeight = kOther.m_fTextHeight;
@@ -389,59 +395,59 @@ void CGUIText::SetFont(const FontResource_t& eFontID)
 void CGUIText::SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
                             const unsigned int& uiGrayedOut, const unsigned int& uiPressed)
 {
-    SetColorProperty(INDEX_COLOR_STANDARD, uiStandard);
-    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, uiHighlighted);
-    SetColorProperty(INDEX_COLOR_GRAYEDOUT, uiGrayedOut);
-    SetColorProperty(INDEX_COLOR_PRESSED, uiPressed);
+    SetSlotColor(INDEX_COLOR_STANDARD, uiStandard);
+    SetSlotColor(INDEX_COLOR_HIGHLIGHTED, uiHighlighted);
+    SetSlotColor(INDEX_COLOR_GRAYEDOUT, uiGrayedOut);
+    SetSlotColor(INDEX_COLOR_PRESSED, uiPressed);
 }
 
 void CGUIText::SetTextColor(const GlobalProperty_t& eStandard, const GlobalProperty_t& eHighlighted,
                             const GlobalProperty_t& eGrayedOut, const GlobalProperty_t& ePressed)
 {
-    SetColorProperty(INDEX_COLOR_STANDARD, eStandard);
-    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, eHighlighted);
-    SetColorProperty(INDEX_COLOR_GRAYEDOUT, eGrayedOut);
-    SetColorProperty(INDEX_COLOR_PRESSED, ePressed);
+    SetSlotColor(INDEX_COLOR_STANDARD, eStandard);
+    SetSlotColor(INDEX_COLOR_HIGHLIGHTED, eHighlighted);
+    SetSlotColor(INDEX_COLOR_GRAYEDOUT, eGrayedOut);
+    SetSlotColor(INDEX_COLOR_PRESSED, ePressed);
 }
 
 void CGUIText::SetTextColorStandard(const unsigned int& uiColor)
 {
-    SetColorProperty(INDEX_COLOR_STANDARD, uiColor);
+    SetSlotColor(INDEX_COLOR_STANDARD, uiColor);
 }
 
 void CGUIText::SetTextColorStandard(const GlobalProperty_t& eProperty)
 {
-    SetColorProperty(INDEX_COLOR_STANDARD, eProperty);
+    SetSlotColor(INDEX_COLOR_STANDARD, eProperty);
 }
 
 void CGUIText::SetTextColorHighlighted(const unsigned int& uiColor)
 {
-    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, uiColor);
+    SetSlotColor(INDEX_COLOR_HIGHLIGHTED, uiColor);
 }
 
 void CGUIText::SetTextColorHighlighted(const GlobalProperty_t& eProperty)
 {
-    SetColorProperty(INDEX_COLOR_HIGHLIGHTED, eProperty);
+    SetSlotColor(INDEX_COLOR_HIGHLIGHTED, eProperty);
 }
 
 void CGUIText::SetTextColorGrayedOut(const unsigned int& uiColor)
 {
-    SetColorProperty(INDEX_COLOR_GRAYEDOUT, uiColor);
+    SetSlotColor(INDEX_COLOR_GRAYEDOUT, uiColor);
 }
 
 void CGUIText::SetTextColorGrayedOut(const GlobalProperty_t& eProperty)
 {
-    SetColorProperty(INDEX_COLOR_GRAYEDOUT, eProperty);
+    SetSlotColor(INDEX_COLOR_GRAYEDOUT, eProperty);
 }
 
 void CGUIText::SetTextColorPressed(const unsigned int& uiColor)
 {
-    SetColorProperty(INDEX_COLOR_PRESSED, uiColor);
+    SetSlotColor(INDEX_COLOR_PRESSED, uiColor);
 }
 
 void CGUIText::SetTextColorPressed(const GlobalProperty_t& eProperty)
 {
-    SetColorProperty(INDEX_COLOR_PRESSED, eProperty);
+    SetSlotColor(INDEX_COLOR_PRESSED, eProperty);
 }
 
 void CGUIText::GetTextColor(unsigned int& uiStandard, unsigned int& uiHighlighted, unsigned int& uiGrayedOut,
@@ -1067,8 +1073,36 @@ void CGUIText::PreparePrint()
         uiIndex = INDEX_COLOR_HIGHLIGHTED;
     else if (m_pkParent->IsGrayedOut())
         uiIndex = INDEX_COLOR_GRAYEDOUT;
+    ReportUndefinedColor(uiIndex);
     // The wrapper multiplies the colour's alpha by the object's alpha factor.
     Gfx().SetForegroundColor(GetColorValue(uiIndex));
+}
+
+void CGUIText::ReportUndefinedColor(unsigned int uiIndex)
+{
+    if (m_bUndefinedColorReported)
+        return;
+    GlobalProperty_t eProperty = 0;
+    const ColorValue_t kColor = GetColorProperty(uiIndex);
+    if (m_ubUndefinedDefaultSlots & (1u << uiIndex))
+        eProperty = ceDefaultTextColor;
+    else if (kColor.ubKind == ColorValue_t::COLOR_PROPERTY &&
+             !CGUIComponentManager::GetInstance().GetProperties().IsGlobalPropertyDefined(
+                 static_cast<GlobalProperty_t>(kColor.uiValue)))
+        eProperty = static_cast<GlobalProperty_t>(kColor.uiValue);
+    else
+        return;
+    // Once per text: a text drawn in every pass would flood the log.
+    m_bUndefinedColorReported = true;
+    CGUITrace::LogError("CGUIText::PrintText: Colour property " + eC_String(eProperty) +
+                        " is not defined; the text '" + GetText() + "' is drawn in colour 0.\n");
+}
+
+template <typename Color_t>
+void CGUIText::SetSlotColor(unsigned int uiIndex, const Color_t& kColor)
+{
+    SetColorProperty(uiIndex, kColor);
+    m_ubUndefinedDefaultSlots &= static_cast<unsigned char>(~(1u << uiIndex));
 }
 
 bool CGUIText::PrepareClipRect()
@@ -1200,11 +1234,11 @@ void CGUIText::ReadColors(unsigned int uiVersion)
     for (unsigned int i = 0; i < 4; ++i)
     {
         if (uiVersion >= 5)
-            SetColorProperty(auiIndices[i], kReader.ReadColor(apcTags[i]));
+            SetSlotColor(auiIndices[i], kReader.ReadColor(apcTags[i]));
         else if (uiVersion == 4 && (iFlags & (1 << i)))
-            SetColorProperty(auiIndices[i], static_cast<GlobalProperty_t>(kReader.ReadInt(apcTags[i])));
+            SetSlotColor(auiIndices[i], static_cast<GlobalProperty_t>(kReader.ReadInt(apcTags[i])));
         else
-            SetColorProperty(auiIndices[i], kReader.ReadHex(apcTags[i]));
+            SetSlotColor(auiIndices[i], kReader.ReadHex(apcTags[i]));
     }
 }
 

@@ -49,12 +49,14 @@ CGUIProfiler::CGUIFramerateCounter::CGUIFramerateCounter(const eC_String& kLabel
 void CGUIProfiler::CGUIFramerateCounter::Recalculate()
 {
     const uint64_t ullMs = m_ullAccumulated / 1000u;
-    if (ullMs != 0)
-    {
-        const uint64_t ullRate = 1000u * static_cast<uint64_t>(m_uiFrames) / ullMs;
-        m_uiRate = ullRate > MAX_RATE ? MAX_RATE : static_cast<uint32_t>(ullRate);
-        m_kText = m_kLabel + Number(m_uiRate);
-    }
+    // Redraws shorter than a tick add no time: their frames wait until enough time
+    // has gathered for a rate, or "FPS:" would stay without a number while the
+    // redraws stay fast.
+    if (ullMs == 0)
+        return;
+    const uint64_t ullRate = 1000u * static_cast<uint64_t>(m_uiFrames) / ullMs;
+    m_uiRate = ullRate > MAX_RATE ? MAX_RATE : static_cast<uint32_t>(ullRate);
+    m_kText = m_kLabel + Number(m_uiRate);
     m_uiFrames = 0;
     m_ullAccumulated = 0;
 }

@@ -24,7 +24,9 @@ public:
     public:
         explicit CGUIFramerateCounter(const eC_String& kLabel);
         virtual ~CGUIFramerateCounter() {}
-        // Rate = frames per accumulated second, at most 9999; kept without time.
+        // Rate = frames per accumulated second, at most 9999. Below a millisecond
+        // the frames and the time are kept for the next evaluation, and so is the
+        // last rate.
         void Recalculate();
 
         uint32_t m_uiFrames;

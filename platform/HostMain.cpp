@@ -19,8 +19,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -62,8 +65,10 @@ void Usage()
                  "  --headless  no window, also when a display is there\n"
                  "  --image     resource image to map (default: the one the build packs)\n"
                  "  --touch     touch replay file; the run ends shortly after its last report\n"
-                 "  --frames    folder in which every shown frame is saved as a numbered PNG\n"
-                 "  --seconds   time limit in seconds (also --time); the run then quits\n");
+                 "  --frames    folder, created when missing, in which every shown frame is saved as a\n"
+                 "              numbered PNG; a frame that cannot be written ends the run with status 1\n"
+                 "  --seconds   time limit in seconds (also --time), above 0; the run then quits. Without\n"
+                 "              it the run ends with the replay, the window, or not at all\n");
 }
 
 bool Parse(int argc, char** argv, Options_t& kOptions)
@@ -89,7 +94,8 @@ bool Parse(int argc, char** argv, Options_t& kOptions)
         {
             char* pcEnd = nullptr;
             kOptions.dSeconds = std::strtod(pcValue, &pcEnd);
-            if (!pcEnd || *pcEnd != '\0' || kOptions.dSeconds < 0.0)
+            // A limit of 0 would read as none: a run meant to be short would never end.
+            if (!pcEnd || *pcEnd != '\0' || !std::isfinite(kOptions.dSeconds) || kOptions.dSeconds <= 0.0)
                 return false;
         }
         else
@@ -228,7 +234,9 @@ public:
 
 // Runs beside the system until it ends: saves new frames, shows them in the window
 // and decides when to quit.
-void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames)
+// A frame that cannot be saved ends the run: its frames would have a gap.
+void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames,
+             bool& bFrameLost)
 {
     Window kWindow;
     const bool bWindow = !kOptions.bHeadless && kWindow.Open();
@@ -256,14 +264,19 @@ void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigne
                     kWindow.Show(kLast.data());
                 char acName[32];
                 std::snprintf(acName, sizeof(acName), "/frame_%05u.png", uiFrames + 1);
-                if (!kOptions.kFrames.empty() && HostDisplay_SaveShownFrame((kOptions.kFrames + acName).c_str()))
-                    ++uiFrames;
+                if (!kOptions.kFrames.empty() && !bFrameLost)
+                {
+                    if (HostDisplay_SaveShownFrame((kOptions.kFrames + acName).c_str()))
+                        ++uiFrames;
+                    else
+                        bFrameLost = true;
+                }
             }
             if (bWindow)
                 bClosed = !kWindow.Pump();
         }
         const Clock_t::time_point kNow = Clock_t::now();
-        bool bQuit = bClosed || (kOptions.dSeconds > 0.0 &&
+        bool bQuit = bClosed || bFrameLost || (kOptions.dSeconds > 0.0 &&
                                  std::chrono::duration<double>(kNow - kStart).count() >= kOptions.dSeconds);
         if (!kOptions.kTouch.empty())
         {
@@ -298,14 +311,30 @@ int main(int argc, char** argv)
     HostResources_SetBoardImage(kImage);
     if (!kOptions.kTouch.empty() && HostTouch_LoadReplay(kOptions.kTouch.c_str()) < 0)
         return 1;
+    if (!kOptions.kFrames.empty())
+    {
+        std::error_code kError;
+        std::filesystem::create_directories(kOptions.kFrames, kError);
+        if (kError || !std::filesystem::is_directory(kOptions.kFrames, kError))
+        {
+            std::fprintf(stderr, "korvel: cannot create the frames folder %s\n", kOptions.kFrames.c_str());
+            return 1;
+        }
+    }
 
     std::atomic<bool> bEnded(false);
     unsigned int uiFrames = 0;
-    std::thread kControl(Control, std::cref(kOptions), std::cref(bEnded), std::ref(uiFrames));
+    bool bFrameLost = false;
+    std::thread kControl(Control, std::cref(kOptions), std::cref(bEnded), std::ref(uiFrames), std::ref(bFrameLost));
     const int iResult = HostBoard_Run(KorvelMain, HEAP_BYTES);
     bEnded = true;
     kControl.join();
     if (!kOptions.kFrames.empty())
         std::printf("%u frames saved in %s\n", uiFrames, kOptions.kFrames.c_str());
+    if (bFrameLost)
+    {
+        std::fprintf(stderr, "korvel: frame %u could not be saved in %s\n", uiFrames + 1, kOptions.kFrames.c_str());
+        return iResult != 0 ? iResult : 1;
+    }
     return iResult;
 }

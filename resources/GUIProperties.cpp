@@ -63,6 +63,7 @@ void CGUIProperties::SetGlobalProperty(GlobalProperty_t iID, const CGUIValue& kV
         return;
     }
     pkSlot->kValue = kValue;
+    pkSlot->bDefined = true;
     if (pkSlot->pkSubject)
         pkSlot->pkSubject->NotifyObservers();
 }
@@ -110,6 +111,12 @@ bool CGUIProperties::GetGlobalBoolProperty(GlobalProperty_t iID) const
     return GetValue(iID).ToBool();
 }
 
+bool CGUIProperties::IsGlobalPropertyDefined(GlobalProperty_t iID) const
+{
+    const PropertySlot_t* pkSlot = FindSlot(iID);
+    return pkSlot && pkSlot->bDefined;
+}
+
 void CGUIProperties::AddObserver(GlobalProperty_t iID, CGUIObserver* pkObserver)
 {
     PropertySlot_t* pkSlot = FindSlot(iID);
@@ -153,6 +160,7 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
         {
             pkSlots[i].kValue = m_pkSlots[i].kValue;
             pkSlots[i].pkSubject = m_pkSlots[i].pkSubject;
+            pkSlots[i].bDefined = m_pkSlots[i].bDefined;
         }
         delete[] m_pkSlots;
         m_pkSlots = pkSlots;
@@ -167,6 +175,7 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
         throw CGUIException();
     }
     kSlot.kValue = kValue;
+    kSlot.bDefined = true;
     return static_cast<GlobalProperty_t>(uiIndex) - ID_OFFSET;
 }
 

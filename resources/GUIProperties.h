@@ -37,6 +37,11 @@ public:
     float GetGlobalFloatProperty(GlobalProperty_t iID) const;
     bool GetGlobalBoolProperty(GlobalProperty_t iID) const;
 
+    // True once the property was given a value, by a setter, the properties file
+    // or as a dynamic property; false for a slot that still holds its start value
+    // and for an ID out of range (not logged).
+    bool IsGlobalPropertyDefined(GlobalProperty_t iID) const;
+
     // An ID out of range is only logged; a free slot is left alone.
     void AddObserver(GlobalProperty_t iID, CGUIObserver* pkObserver);
     void RemoveObserver(GlobalProperty_t iID, CGUIObserver* pkObserver);
@@ -64,11 +69,12 @@ private:
 
     struct PropertySlot_t
     {
-        PropertySlot_t() : pkSubject(nullptr) {}
+        PropertySlot_t() : pkSubject(nullptr), bDefined(false) {}
 
         CGUIValue kValue;
         // Owned; a slot without one is free.
         CGUISubject* pkSubject;
+        bool bDefined;
     };
 
     CGUIProperties();

@@ -149,7 +149,7 @@ def save(img, name):
 # big pressed/grayed, 16-18 small button, 19 German, 20-31 gauges, 32 star,
 # 33 slider track, 34/35 knob, 36-38 milk amounts, 39-44 row symbols, 45 disabled
 # row, 46 disabled track, 47 done tick, 48 progress cup, 49-51 key button, 52 title
-# bar, 53 row label, 54-62 the beverage buttons' pictures.
+# bar, 53 row label, 54-62 the beverage buttons' pictures, 63 grayed knob.
 IMAGES = {}
 
 
@@ -176,9 +176,9 @@ def artwork():
     add(12, "button_big.png", rounded(180, 112, CREAM, BROWN))
     add(14, "button_big_pressed.png", rounded(180, 112, FOAM, DARK, width=5))
     add(15, "button_big_grayed.png", rounded(180, 112, (225, 225, 225), GRAY))
-    add(16, "button.png", rounded(150, 56, BROWN, DARK))
-    add(17, "button_pressed.png", rounded(150, 56, DARK, BROWN))
-    add(18, "button_grayed.png", rounded(150, 56, LIGHTGRAY, GRAY))
+    add(16, "button.png", rounded(160, 56, BROWN, DARK))
+    add(17, "button_pressed.png", rounded(160, 56, DARK, BROWN))
+    add(18, "button_grayed.png", rounded(160, 56, LIGHTGRAY, GRAY))
     add(13, "flag_english.png", flag("EN", [(40, 60, 140), WHITE, (190, 40, 50)]))
     add(19, "flag_german.png", flag("DE", [(30, 30, 30), (200, 30, 30), (240, 200, 40)]))
     for n, symbol in enumerate(("milk", "coffee", "sugar", "size")):
@@ -191,10 +191,11 @@ def artwork():
     track, d = canvas(300, 40)
     d.rounded_rectangle((0, 14, 299, 25), radius=6, fill=FOAM, outline=BROWN, width=2)
     add(33, "slider_track.png", track)
-    for image_id, fill in ((34, COFFEE), (35, DARK)):
+    for image_id, fill, outline, name in ((34, COFFEE, CREAM, ""), (35, DARK, CREAM, "_pressed"),
+                                          (63, LIGHTGRAY, GRAY, "_grayed")):
         knob, d = canvas(32, 40)
-        d.rounded_rectangle((0, 0, 31, 39), radius=8, fill=fill, outline=CREAM, width=3)
-        add(image_id, "slider_knob%s.png" % ("" if image_id == 34 else "_pressed"), knob)
+        d.rounded_rectangle((0, 0, 31, 39), radius=8, fill=fill, outline=outline, width=3)
+        add(image_id, "slider_knob%s.png" % name, knob)
     for level in range(3):
         add(36 + level, "milk_%d.png" % level, milk_amount(level))
     for n, kind in enumerate(("sugar", "milk", "fresh")):
@@ -202,7 +203,6 @@ def artwork():
         add(40 + 2 * n, "row_%s_grayed.png" % kind, icon(kind, True))
     row, d = canvas(150, 40)
     d.rounded_rectangle((0, 0, 149, 39), radius=8, fill=(230, 230, 230), outline=GRAY)
-    centred_text(row, "—", 20, GRAY)
     add(45, "row_disabled.png", row)
     dtrack, d = canvas(300, 40)
     d.rounded_rectangle((0, 14, 299, 25), radius=6, fill=(225, 225, 225), outline=GRAY, width=2)
@@ -252,8 +252,9 @@ KEY = (49, 50, 51)
 
 def button(x, y, oid, behaviour, text_id=-1, literal="", grayed=False, images=SMALL, font_id=2, colour=0xFFFFFFFF,
            valign=1, invisible=False):
-    w, h = {SMALL: (150, 56), BIG: (180, 112), KEY: (84, 64)}[images]
-    label = text(w, h - 6, text_id, literal, font_id, colour, 1, valign, 0xFF8C8C8C)
+    w, h = {SMALL: (160, 56), BIG: (180, 112), KEY: (84, 64)}[images]
+    # The label keeps clear of the rounded frame.
+    label = text(w, h - 6, text_id, literal, font_id, colour, 1, valign, 0xFF8C8C8C, inset=8)
     return ("<GUIButton>\n" + tag("ControlClassID", -20) +
             button_body(x, y, w, h, oid, label, images, behaviour, grayed, invisible) + "</GUIButton>\n")
 
@@ -267,7 +268,7 @@ def icon_button(x, y, w, h, oid, icon_id, behaviour):
             "</GUIIconButton>\n</GUIIconButton>\n")
 
 
-def slider(x, y, oid, maximum, value, step=1, invisible=False, cls=-16):
+def slider(x, y, oid, maximum, value, step=1, invisible=False, cls=-16, track=33):
     body = (tag("ClassVersion", 5) + tag("ClassVersion", 4) + tag("ClassVersion", 6) +
             obj_block(x, y, 300, 40, oid, invisible) + "<GUIAbstractBar>\n" + tag("ClassVersion", 1) +
             tag("Base", 0) + tag("ExtremeLevelsAreAlwaysValid", "false") + tag("MinValue", 0) +
@@ -278,8 +279,8 @@ def slider(x, y, oid, maximum, value, step=1, invisible=False, cls=-16):
     if cls == -17:
         return "<GUIBaseSlider>\n" + tag("ControlClassID", -17) + body + "</GUIBaseSlider>\n"
     return ("<GUISlider>\n" + tag("ControlClassID", -16) + tag("ClassVersion", 4) + body + "<GUISlider>\n" +
-            tag("ImageIDBackground", 33) + tag("ImageIDKnobNormal", 34) + tag("ImageIDKnobHighlighted", 34) +
-            tag("ImageIDKnobPressed", 35) + tag("ImageIDKnobGrayedOut", 35) + tag("BackgroundMargin", "0.0") +
+            tag("ImageIDBackground", track) + tag("ImageIDKnobNormal", 34) + tag("ImageIDKnobHighlighted", 34) +
+            tag("ImageIDKnobPressed", 35) + tag("ImageIDKnobGrayedOut", 63) + tag("BackgroundMargin", "0.0") +
             tag("Stretch", "false") + nine_patch() + "</GUISlider>\n</GUISlider>\n")
 
 
@@ -333,7 +334,7 @@ def to_main(source):
 
 def main_screen():
     items = header(31)
-    items.append(icon_button(6, 0, 150, 56, 5, 13, click(api("ChangeLang"))))
+    items.append(icon_button(6, 0, 160, 56, 5, 13, click(api("ChangeLang"))))
     for n, (oid, text_id, name) in enumerate(BEVERAGES):
         col, row = n % 3, n // 3
         chain_pay = api("Clean", "", [api("SelectProduct", str(n)), go("Payment", 3, PUSH_LEFT, [update("pay")])])
@@ -359,8 +360,8 @@ def adjustment_screen():
     items += product_info()
     items += gauges(30, 300)
     rows = [  # label text, icon, icon grayed, label, label grayed, label field, marks, disabled track, slider
-        (13, 105, 108, 111, 112, 81, 61, 116, 60, 39, 2, 2),
-        (14, 106, 109, 113, 114, 80, 63, 117, 62, 41, 2, 2),
+        (13, 105, 108, 111, 112, 81, 61, 116, 60, 39, 2, 1),
+        (14, 106, 109, 113, 114, 80, 63, 117, 62, 41, 2, 1),
         (15, 107, 110, 115, 119, 82, 67, 118, 64, 43, 8, 4),
     ]
     items.append(text_field(230, 70, 150, 40, 0, 12, "", 2))
@@ -376,8 +377,11 @@ def adjustment_screen():
             items.append(image_stack(720, y - 12, 64, 64, 63, [36, 37, 38]))
         else:
             items.append(image(720, y, 48, 40, marks, img))
+        # The slider draws only its knob: its track lies beneath, where the disabled
+        # track covers it when the row is grayed.
+        items.append(image(400, y, 300, 40, 0, 33))
         items.append(image(400, y, 300, 40, track, 46, invisible=True))
-        items.append(slider(400, y, sld, maximum, 0, step))
+        items.append(slider(400, y, sld, maximum, 0, step, track=0))
     # A second milk slider that the product keeps equal to 62; it moves the milk picture.
     items.append(slider(400, 420, 127, 2, 0, invisible=True, cls=-17))
     items.append(button(440, 410, BACK, click(api("Clean", "", [to_main(24)])), 6))
@@ -455,7 +459,7 @@ def write(name, content):
 
 # Font IDs from 1: 1 labels, 2 button labels, 3 titles, 4 the help box and the
 # profiler, 5 small print, 6 the large clock.
-FONTS = [("DejaVuSans.ttf", 18), ("DejaVuSans-Bold.ttf", 20), ("DejaVuSans-Bold.ttf", 26),
+FONTS = [("DejaVuSans.ttf", 18), ("DejaVuSans-Bold.ttf", 18), ("DejaVuSans-Bold.ttf", 26),
          ("DejaVuSans.ttf", 16), ("DejaVuSans.ttf", 14), ("DejaVuSans-Bold.ttf", 44)]
 
 
@@ -476,10 +480,13 @@ def lists():
         x += ("<DataPoolEntry>\n" + tag("NumberOfObservers", 1) + "<Observers>\n" + tag("ObserverObjectID", oid) +
               "</Observers>\n</DataPoolEntry>\n")
     write("Coffee.xml", x + "</DataPool>\n")
-    # Colours -13 to -11: the base button's face, frame and text, as the help box sets them.
-    x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -13) + tag("PropertyCount", 3)
-    for value, comment in ((0xFFF7EFE2, "button face"), (0xFF5E3A24, "button frame"),
-                           (0xFF3A2418, "button text")):
+    # Colour -16 is the text colour of texts made in code (the help box's OK label);
+    # -13 to -11 the base buttons' faces, normal, pressed and highlighted, until the
+    # help box sets its own. -15 and -14 are read by nothing.
+    x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -16) + tag("PropertyCount", 6)
+    for value, comment in ((0xFF3A2418, "default text"), (0xFF3A2418, "unused"), (0xFF3A2418, "unused"),
+                           (0xFFF7EFE2, "button face"), (0xFF5E3A24, "button pressed"),
+                           (0xFF3A2418, "button highlighted")):
         x += ("<GlobalProp>\n" + tag("ClassVersion", 2) + tag("PropertyType", 3) +
               tag("PropertyValue", "0x%08X" % value) + tag("Comment", comment) + "</GlobalProp>\n")
     write("properties_Coffee.xml", x + "</Properties>\n")

@@ -93,7 +93,8 @@ def nine_patch(top=0, bottom=0, left=0, right=0):
 
 
 def text(w, h, text_id=-1, literal="", size_font=1, colour=0xFF3A2418, halign=1, valign=1, grayed=0xFF969696,
-         single=False, rotation=0, pressed=None, highlighted=None):
+         single=False, rotation=0, pressed=None, highlighted=None, inset=0):
+    """A text record whose box is w x h less the inset on the left and the right."""
     x = ("<GUIText>\n" + tag("TextTypeID", -2) + tag("ClassVersion", 7) +
          tag("TextColorStandard", "0x%08X" % colour) +
          tag("TextColorHighlighted", "0x%08X" % (colour if highlighted is None else highlighted)) +
@@ -101,7 +102,7 @@ def text(w, h, text_id=-1, literal="", size_font=1, colour=0xFF3A2418, halign=1,
          tag("TextColorPressed", "0x%08X" % (colour if pressed is None else pressed)) +
          tag("TextFontID", size_font) + tag("TextFontSpacing", "0.0") + tag("LineSpacing", "1.0") +
          tag("SingleLine", b(single)) + tag("VerticalAlignment", valign) + tag("HorizontalAlignment", halign) +
-         tag("TextXPos", "0.0") + tag("TextYPos", "0.0") + tag("TextWidth", "%.1f" % w) +
+         tag("TextXPos", "%.1f" % inset) + tag("TextYPos", "0.0") + tag("TextWidth", "%.1f" % (w - 2 * inset)) +
          tag("TextHeight", "%.1f" % h) + tag("AutoSize", "false") + tag("Rotation", rotation) +
          tag("TextID", text_id))
     if text_id == -1:

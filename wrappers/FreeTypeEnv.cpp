@@ -15,6 +15,8 @@
 bool CFreeTypeEnv::ms_bDisableKerning = false;
 bool CFreeTypeEnv::ms_bFakeBoldAndItalic = false;
 
+// FreeType's allocator contract (FT_Alloc_Func) asks for a block of the size, not a
+// zeroed one, and its own default allocator does not zero either: no memset here.
 void* CFreeTypeEnv::FreeType_AllocFunc(FT_Memory, long lSize)
 {
     return lSize > 0 ? eC_Malloc(static_cast<size_t>(lSize)) : nullptr;

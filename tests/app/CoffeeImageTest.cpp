@@ -8,13 +8,18 @@
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
 #include "Include/Core/Control/GUISlider.h"
+#include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
+#include "app/MyGUI.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
 #include "platform/board/BoardOS.h"
 #include "platform/host/HostResources.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUILocalisationHandler.h"
 #include "tests/support/StagedImage.h"
+#include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -207,4 +212,120 @@ TEST_F(CoffeeImageTest, EveryScreenLoadsCleanWithTheObjectsTheApplicationReads)
         EXPECT_EQ("", Run(kCase.pcDialog, Expect(kCase.uiRoot, kCase.kObjects), kFindings));
         EXPECT_EQ("", kFindings);
     }
+}
+
+namespace
+{
+// The label's box cannot hold it on one line: the text, what it needs and what it has.
+std::string Misfit(CGUIText* pkLabel)
+{
+    if (!pkLabel || pkLabel->GetText().IsEmpty())
+        return "";
+    float fWidth = 0.0f, fHeight = 0.0f;
+    pkLabel->GetRequiredOrgTextSpace(fWidth, fHeight);
+    if (fWidth <= pkLabel->GetTextWidth() && fHeight <= pkLabel->GetTextHeight() &&
+        pkLabel->GetLines().GetQuantity() == 1 && !pkLabel->IsTextCut())
+        return "";
+    return "'" + ToStd(pkLabel->GetText()) + "' needs " + std::to_string(static_cast<int>(fWidth)) + " x " +
+           std::to_string(static_cast<int>(fHeight)) + " in " +
+           std::to_string(static_cast<int>(pkLabel->GetTextWidth())) + " x " +
+           std::to_string(static_cast<int>(pkLabel->GetTextHeight())) + "\n";
+}
+
+// Every button and text label of the tree, measured with the real fonts.
+std::string Misfits(CGUIObject* pkObject)
+{
+    std::string kFindings;
+    if (CGUIBaseButton* pkButton = dynamic_cast<CGUIBaseButton*>(pkObject))
+        kFindings += Misfit(pkButton->GetLabel());
+    if (CGUIBaseTextField* pkField = dynamic_cast<CGUIBaseTextField*>(pkObject))
+        kFindings += Misfit(pkField->GetLabel());
+    if (CGUICompositeObject* pkComposite = dynamic_cast<CGUICompositeObject*>(pkObject))
+        for (unsigned int i = 0; i < pkComposite->GetNumberOfChildren(); ++i)
+            kFindings += Misfits(pkComposite->GetChild(i));
+    return kFindings;
+}
+}  // namespace
+
+// Each label of every dialog fits its button or field on one line in both
+// languages, and so does every beverage name in the name field of the screens that
+// show it. One start, the dialogs loaded beside the tree.
+TEST_F(CoffeeImageTest, EveryLabelFitsOnOneLineInBothLanguages)
+{
+    std::string kFindings = "not run";
+    const Check_t kCheck = [](CGUIObject* pkGUI) {
+        CMyGUI* pkApp = dynamic_cast<CMyGUI*>(pkGUI);
+        if (!pkApp)
+            return std::string("no application root\n");
+        CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+        CGUILocalisationHandler& kTexts = kRegistry.GetLocalisationHandler();
+        std::string kFindings;
+        for (bool bEnglish : {false, true})
+        {
+            pkApp->ChangeLang(bEnglish);
+            for (const char* pcDialog :
+                 {"Splash", "Main", "Adjustment", "Payment", "Processing", "Password", "Settings"})
+            {
+                CGUIObject* pkDialog = kRegistry.GetFactoryManager().LoadDialogFromFile(pcDialog);
+                const std::string kWhere = std::string(bEnglish ? "en " : "de ") + pcDialog + ": ";
+                if (!pkDialog)
+                {
+                    kFindings += kWhere + "not loaded\n";
+                    continue;
+                }
+                std::string kMisfits = Misfits(pkDialog);
+                if (CGUITextField* pkName = dynamic_cast<CGUITextField*>(pkDialog->GetObjectByID(128, false)))
+                    for (const eC_String& kName :
+                         {kTexts.GetText(2), kTexts.GetText(3), kTexts.GetText(29), kTexts.GetText(30),
+                          eC_String("Cappuccino"), eC_String("Mocha"), eC_String("Latte Macchiato"),
+                          kTexts.GetText(4), kTexts.GetText(5)})
+                    {
+                        pkName->GetLabel()->SetTextString(kName);
+                        kMisfits += Misfit(pkName->GetLabel());
+                    }
+                if (!kMisfits.empty())
+                    kFindings += kWhere + kMisfits;
+                delete pkDialog;
+            }
+        }
+        return kFindings;
+    };
+    EXPECT_EQ("", Run("Main", kCheck, kFindings));
+    EXPECT_EQ("", kFindings);
+}
+
+// The adjustment sliders reach every amount: a finger at the start, a third, over
+// half, two thirds and the end of a slider's travel sets these values (strength
+// steps by 4).
+TEST_F(CoffeeImageTest, AdjustmentSlidersReachEveryAmount)
+{
+    std::string kFindings = "not run";
+    const Check_t kCheck = [](CGUIObject* pkGUI) {
+        const struct
+        {
+            ObjectHandle_t uiSlider;
+            const char* pcValues;
+        } ckSliders[] = {{59, "0 0 1 1 2"}, {60, "0 0 1 1 2"}, {62, "0 0 1 1 2"}, {64, "0 0 4 4 8"}};
+        std::string kFindings;
+        for (const auto& kSlider : ckSliders)
+        {
+            CGUISlider* pkSlider = dynamic_cast<CGUISlider*>(pkGUI->GetObjectByID(kSlider.uiSlider, false));
+            if (!pkSlider)
+                return "no slider " + std::to_string(kSlider.uiSlider) + "\n";
+            std::string kValues;
+            for (float fShare : {0.0f, 0.34f, 0.55f, 0.67f, 1.0f})
+            {
+                const float fX = pkSlider->GetAbsXPos() + pkSlider->GetMinPos() +
+                                 pkSlider->GetKnobSizeHorizontal() / 2.0f +
+                                 fShare * (pkSlider->GetMaxPos() - pkSlider->GetMinPos());
+                pkSlider->SetSliderPos(fX, pkSlider->GetAbsYPos() + 20.0f);
+                kValues += (kValues.empty() ? "" : " ") + std::to_string(pkSlider->GetRange().GetValue());
+            }
+            if (kValues != kSlider.pcValues)
+                kFindings += std::to_string(kSlider.uiSlider) + ": " + kValues + "\n";
+        }
+        return kFindings;
+    };
+    EXPECT_EQ("", Run("Adjustment", kCheck, kFindings));
+    EXPECT_EQ("", kFindings);
 }

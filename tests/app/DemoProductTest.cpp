@@ -210,6 +210,38 @@ TEST_F(DemoProductTest, MilkSlidersMoveTogether)
     }
 }
 
+// The milk picture follows the first move of either milk slider away from the
+// product's amount, also onto the value the second slider was authored with (0).
+TEST_F(DemoProductTest, MilkPictureFollowsTheFirstMove)
+{
+    const struct
+    {
+        const char* pcIndex;
+        int iDefault;
+        ObjectHandle_t uiMoved;
+        ObjectHandle_t uiOther;
+        int iValue;
+    } ckCases[] = {
+        {"1", 2, 62, 127, 0}, {"1", 2, 127, 62, 0}, {"1", 2, 62, 127, 1}, {"6", 2, 62, 127, 0}, {"0", 0, 62, 127, 2},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::string(c.pcIndex) + " " + std::to_string(c.uiMoved) + " " + std::to_string(c.iValue));
+        CGUICompositeObject* pkScreen = AddAdjustmentScreen();
+        Call("SelectProduct", c.pcIndex);
+        Call("UpdatePicture", "adj");
+        CGUIImageStack* pkPicture = Object<CGUIImageStack>(pkScreen, 63);
+        EXPECT_EQ(static_cast<unsigned int>(c.iDefault), pkPicture->GetAnimationIndex());
+        EXPECT_EQ(c.iDefault, SliderValue(pkScreen, 127));
+        Object<CGUISlider>(pkScreen, c.uiMoved)->SetValue(CGUIValue(c.iValue));
+        EXPECT_EQ(static_cast<unsigned int>(c.iValue), pkPicture->GetAnimationIndex());
+        EXPECT_EQ(c.iValue, SliderValue(pkScreen, c.uiOther));
+        EXPECT_EQ(c.iValue, m_pkApp->GetProduct()->GetMilk());
+        Call("Clean");
+        delete pkScreen;
+    }
+}
+
 // Kinds without milk leave its price out, so moving the milk slider does not
 // change what they cost.
 TEST_F(DemoProductTest, AGrayedRowCostsNothing)

@@ -350,6 +350,43 @@ TEST_F(MyGUITest, ClockTextsEveryMinute)
     EXPECT_EQ("00:01", TextOf(pkSettings, 120));
 }
 
+// A screen put into the tree, as a transition puts it, shows the time of day in its
+// clock texts at once, wherever they are in it; the sleep's splash needs no API call
+// for it.
+TEST_F(MyGUITest, AScreenPutInShowsTheTimeAtOnce)
+{
+    const struct
+    {
+        ObjectHandle_t uiScreen;
+        ObjectHandle_t auiClocks[2];
+        bool bNested;
+    } ckCases[] = {{1, {21, 0}, false}, {29, {21, 120}, false}, {3, {21, 0}, true}, {24, {0, 0}, false}};
+    Call("UpdatePicture", "main");
+    Ticks(61);
+    TakeQueue();
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.uiScreen);
+        CGUICompositeObject* pkScreen = new CGUICompositeObject(nullptr, 0, 0, 800, 480, c.uiScreen);
+        CGUICompositeObject* pkHolder =
+            c.bNested ? new CGUICompositeObject(pkScreen, 0, 0, 800, 56, 0) : pkScreen;
+        CGUITextField* pkOther = AddText(pkHolder, 22);
+        for (ObjectHandle_t uiClock : c.auiClocks)
+            if (uiClock != 0)
+                AddText(pkHolder, uiClock);
+        pkScreen->SetParent(m_pkApp);
+        for (ObjectHandle_t uiClock : c.auiClocks)
+        {
+            if (uiClock != 0)
+            {
+                EXPECT_EQ("08:01", TextOf(pkScreen, uiClock));
+            }
+        }
+        EXPECT_EQ("", ToStd(pkOther->GetLabel()->GetText()));
+        delete pkScreen;
+    }
+}
+
 // A late tick counts its whole step; the framework timer drives the root once a
 // second with the elapsed seconds.
 TEST_F(MyGUITest, TickAdvancesByTheElapsedTime)

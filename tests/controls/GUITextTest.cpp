@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -298,6 +299,52 @@ TEST_F(GUIText, LinesAdvanceAgainstTheRotation)
         pkText->SetRotation(kCase.eRotation);
         Redraw();
         EXPECT_EQ(kCase.kTexts, Calls("Text"));
+    }
+}
+
+// A text drawn in a colour taken from a property nobody defined (so invisible)
+// logs one error line, however often it is drawn; a colour of its own, or a
+// defined property, logs nothing.
+TEST_F(GUIText, AColorFromAnUndefinedPropertyIsLoggedOnce)
+{
+    const std::string kDefault =
+        "ERROR: CGUIText::PrintText: Colour property -16 is not defined; the text 'abc' is drawn in colour 0.\n";
+    const struct
+    {
+        const char* pcName;
+        bool bDefaultDefined;
+        std::function<void(CGUIText&)> fnColor;
+        bool bGrayed;
+        std::string kLog;
+    } ckCases[] = {
+        {"default", false, [](CGUIText&) {}, false, kDefault},
+        {"default defined", true, [](CGUIText&) {}, false, ""},
+        {"own colours", false, [](CGUIText& kText) { kText.SetTextColor(1u, 2u, 3u, 4u); }, false, ""},
+        {"own standard, grayed", false, [](CGUIText& kText) { kText.SetTextColorStandard(1u); }, true, kDefault},
+        {"own standard", false, [](CGUIText& kText) { kText.SetTextColorStandard(1u); }, false, ""},
+        {"undefined property", true,
+         [](CGUIText& kText) { kText.SetTextColor(-14, -14, -14, -14); }, false,
+         "ERROR: CGUIText::PrintText: Colour property -14 is not defined; the text 'abc' is drawn in colour 0.\n"},
+        {"defined property", false, [](CGUIText& kText) { kText.SetTextColor(-13, -13, -13, -13); }, false, ""},
+    };
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        // Fresh properties: the fixture's font, with or without a default colour.
+        kRegistry.DeleteProperties();
+        kRegistry.GetProperties().SetGlobalProperty(-8, CGUIValue(3));
+        kRegistry.GetProperties().SetGlobalColorProperty(-13, 0xFF00FF00u);
+        if (c.bDefaultDefined)
+            kRegistry.GetProperties().SetGlobalColorProperty(-16, 0xFF102030u);
+        m_pkHolder->SetGrayedOut(c.bGrayed);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("abc"), 0, 0, true));
+        c.fnColor(*pkText);
+        EXPECT_EQ(c.kLog, LogOf([&] {
+                      Redraw();
+                      Redraw();
+                  }));
+        Hold(nullptr);
     }
 }
 

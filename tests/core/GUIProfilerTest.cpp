@@ -40,7 +40,8 @@ TEST_F(GUIProfilerTest, OneProfilerRegistered)
     EXPECT_EQ(0u, m_pkProfiler->GetLineCount());
 }
 
-// Frames per accumulated second, capped at 9999; without time the last rate stays.
+// Frames per accumulated second, capped at 9999; below a millisecond the last rate
+// stays and the frames and time wait for the next evaluation.
 TEST_F(GUIProfilerTest, FrameRateTexts)
 {
     CGUIProfiler::CGUIFramerateCounter kCounter("FPS:");
@@ -49,10 +50,11 @@ TEST_F(GUIProfilerTest, FrameRateTexts)
         uint32_t uiFrames;
         uint64_t ullMicroseconds;
         const char* pcText;
+        bool bKept;
     };
     const Case_t kCases[] = {
-        {30, 1500000, "FPS:20"}, {100000, 1000, "FPS:9999"}, {5, 0, "FPS:9999"}, {1, 999, "FPS:9999"},
-        {7, 1000000, "FPS:7"},
+        {30, 1500000, "FPS:20", false}, {100000, 1000, "FPS:9999", false}, {5, 0, "FPS:9999", true},
+        {1, 999, "FPS:9999", true},     {7, 1000000, "FPS:7", false},
     };
     for (const Case_t& kCase : kCases)
     {
@@ -60,9 +62,30 @@ TEST_F(GUIProfilerTest, FrameRateTexts)
         kCounter.m_ullAccumulated = kCase.ullMicroseconds;
         kCounter.Recalculate();
         EXPECT_EQ(kCase.pcText, ToStd(kCounter.m_kText));
-        EXPECT_EQ(0u, kCounter.m_uiFrames);
-        EXPECT_EQ(0u, kCounter.m_ullAccumulated);
+        EXPECT_EQ(kCase.bKept ? kCase.uiFrames : 0u, kCounter.m_uiFrames);
+        EXPECT_EQ(kCase.bKept ? kCase.ullMicroseconds : 0u, kCounter.m_ullAccumulated);
     }
+}
+
+// Redraws that all fit inside one tick add no time; "FPS:" gets its number as soon
+// as one of them spans a tick, counting the frames before it too.
+TEST_F(GUIProfilerTest, FastRedrawsGetARateOnceTimeGathers)
+{
+    m_pkProfiler->SetActive(true);
+    m_pkProfiler->SetFPSActive(true);
+    for (int i = 0; i < 3; ++i)
+    {
+        m_kClock.Advance(250);
+        m_pkProfiler->StartMeasurementFPS();
+        m_pkProfiler->EndMeasurementFPS();
+        EXPECT_EQ("FPS:", ToStd(m_pkProfiler->GetCounterText(0)));
+    }
+    m_kClock.Advance(250);
+    m_pkProfiler->StartMeasurementFPS();
+    m_kClock.Advance(1);
+    m_pkProfiler->EndMeasurementFPS();
+    // Four frames in 1 ms of redrawing.
+    EXPECT_EQ("FPS:4000", ToStd(m_pkProfiler->GetCounterText(0)));
 }
 
 // "FPS:" counts the time inside the redraws, "AbsFPS:" the time between their ends.

@@ -190,6 +190,33 @@ TEST_F(PropertiesTest, DynamicPropertiesGrowTheTableByTenAndKeepTheirObservers)
     EXPECT_EQ(1, kDynamic.m_iCount);
 }
 
+// A property is defined once a setter, the file or a dynamic addition gave it a
+// value, 0 included; the flags survive the table's growth, and asking about an ID
+// out of range is no error.
+TEST_F(PropertiesTest, APropertyIsDefinedOnceItWasGivenAValue)
+{
+    const auto Defined = [] {
+        std::string kIDs;
+        for (int iID = -20; iID <= 14; ++iID)
+            if (Properties().IsGlobalPropertyDefined(iID))
+                kIDs += std::to_string(iID) + " ";
+        return kIDs;
+    };
+    testing::internal::CaptureStdout();
+    EXPECT_EQ("", Defined());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+    Properties().SetGlobalColorProperty(-16, 0);
+    Properties().SetGlobalBoolProperty(1, false);
+    bool bThrew = false;
+    EXPECT_EQ("", Read(Write({2, -13, 3, 3, -1}, false), false, bThrew));
+    EXPECT_EQ("-16 -13 -12 -11 1 ", Defined());
+    for (int i = 0; i < 11; ++i)
+        Properties().AddDynamicProperty(CGUIValue(i));
+    EXPECT_EQ(40u, Properties().GetNumberOfSlots());
+    EXPECT_EQ("-16 -13 -12 -11 1 2 3 4 5 6 7 8 9 10 11 12 ", Defined());
+}
+
 // Framework and dynamic records in both forms; a reload of a file whose dynamic
 // records are numbered from 2 updates them instead of adding more.
 TEST_F(PropertiesTest, AFileSetsFrameworkAndDynamicPropertiesAndReloadsInPlace)

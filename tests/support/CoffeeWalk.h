@@ -105,11 +105,13 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     // A language change redraws every screen: the next touch waits for it.
     kScript.Tap(LANGUAGE);
     kScript.Wait(3000);
+    Snap("main-german");
     kScript.Tap(LANGUAGE);
     kScript.Wait(3000);
     Expect("ChangeLang() ChangeLang() ");
     // Help on Main: dragged, then closed.
     kScript.Tap(MAIN_HELP);
+    Snap("main-help");
     kScript.Drag({300, 150}, {280, 140});
     kScript.Tap({HELP_OK.iX - 20, HELP_OK.iY - 10});
     Expect("Help(Main) ");
@@ -121,6 +123,9 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
         Expect("Clean() SelectProduct(" + std::to_string(i) + ") UpdatePicture(adj) ");
         for (int iRow = 0; iRow < 4; ++iRow)
             kScript.Drag(Knob(iRow), {Knob(iRow).iX + 300, Knob(iRow).iY});
+        // Water offers no sugar, milk or strength: three grayed rows.
+        if (i == 8)
+            Snap("adjustment-water");
         kScript.Tap(FORWARD);
         kScript.Tap(BACK);
         kScript.Tap(BACK);

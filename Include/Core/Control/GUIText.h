@@ -245,6 +245,21 @@ private:
     // The laid-out line, or null beyond the last.
     const ExtendedString_t* LineAt(unsigned int uiLine);
     void ReadColors(unsigned int uiVersion);
+    // Stores a colour slot, which then no longer shows the default colour.
+    template <typename Color_t>
+    void SetSlotColor(unsigned int uiIndex, const Color_t& kColor);
+    // Logs, once per text, that the colour about to be used comes from a global
+    // property nobody defined (so it is 0, invisible).
+    void ReportUndefinedColor(unsigned int uiIndex);
+
+    enum
+    {
+        ALL_SLOTS = 0x0F
+    };
+    // A bit per colour slot that still holds the default text colour, read when
+    // that property was not defined.
+    unsigned char m_ubUndefinedDefaultSlots;
+    bool m_bUndefinedColorReported;
 
     // Whether this text holds a request on m_eFont: only requests it made are
     // released, so that another holder's request is never taken.
