@@ -307,5 +307,6 @@ int main(int argc, char** argv)
     kControl.join();
     if (!kOptions.kFrames.empty())
         std::printf("%u frames saved in %s\n", uiFrames, kOptions.kFrames.c_str());
-    return iResult;
+    // A start that never ran the GUI is a failure to a script too.
+    return iResult != 0 ? iResult : (KorvelStartFailed() ? 1 : 0);
 }

@@ -14,6 +14,7 @@
 #include "resources/GUIStreamReader.h"
 
 #include <climits>
+#include <new>
 
 eC_TArray<CDataPoolEntry*> CGUIDataPool::ms_kDataPool;
 eC_TListDoubleLinked<CGUIDataPool::DataRegistryElement> CGUIDataPool::ms_kDataRegistry;
@@ -110,12 +111,11 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
     if (uiNOF == uiOld)
         return;
     // A size from a file may be far beyond the heap: it is refused before the
-    // table and its entries are allocated one by one.
-    const unsigned long long ullBytes =
-        uiNOF > uiOld ? static_cast<unsigned long long>(uiNOF - uiOld) * (sizeof(CDataPoolEntry) + sizeof(CGUIValue)) +
-                            static_cast<unsigned long long>(uiNOF) * sizeof(CDataPoolEntry*)
-                      : 0;
-    if (ullBytes > eC_GetFreeMemory())
+    // table and its entries are allocated, counting every block each of them
+    // takes (the entry, its value array) beside the new table.
+    if (uiNOF > uiOld && !eC_FitsFreeMemory(uiNOF - uiOld, EntryCost(),
+                                            eC_GetBlockCost(static_cast<unsigned long long>(uiNOF) *
+                                                            sizeof(CDataPoolEntry*))))
         RefuseTableSize(uiNOF);
     // A deleted entry must not stay queued: another task may have written to it
     // since the list was last emptied.
@@ -138,7 +138,7 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
         ms_kDataPool[i] = nullptr;
     for (unsigned int i = uiOld; i < uiNOF; ++i)
     {
-        CDataPoolEntry* pkEntry = new CDataPoolEntry;
+        CDataPoolEntry* pkEntry = new (std::nothrow) CDataPoolEntry;
         if (!pkEntry || pkEntry->m_kValues.GetQuantity() != 1)
         {
             delete pkEntry;
@@ -147,6 +147,12 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
         pkEntry->SetID(static_cast<DataPoolResource_t>(i));
         ms_kDataPool[i] = pkEntry;
     }
+}
+
+unsigned long long CGUIDataPool::EntryCost()
+{
+    // The entry and its one default value, an array with its count in front.
+    return eC_GetBlockCost(sizeof(CDataPoolEntry)) + eC_GetBlockCost(sizeof(size_t) + sizeof(CGUIValue));
 }
 
 void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
@@ -406,7 +412,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
         kReader.ResetStreamingFile();
         if (pkFile)
             kFiles.Close(pkFile);
-        CGUITrace::LogError(eC_String(cacReadMethod) + ": Error while reading DataPool from file.");
+        CGUITrace::LogError(eC_String(cacReadMethod) + ": Error while reading DataPool from file.\n");
         throw;
     }
     kReader.ResetStreamingFile();
@@ -484,7 +490,10 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
             if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
                 pkEntry->SetQuantity(uiColumns, uiRows, false);
         }
-        for (unsigned int y = 0; y < uiRows; ++y)
+        // A matrix without columns or rows holds no value, whatever the other
+        // count says: the loops are not entered.
+        const unsigned int uiValueRows = uiColumns == 0 ? 0 : uiRows;
+        for (unsigned int y = 0; y < uiValueRows; ++y)
         {
             for (unsigned int x = 0; x < uiColumns; ++x)
             {

@@ -94,6 +94,8 @@ private:
     static void Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector);
     // Logs and throws CGUIException.
     [[noreturn]] static void RefuseTableSize(unsigned int uiNOF);
+    // The heap one new entry takes, all its blocks counted.
+    static unsigned long long EntryCost();
     // Under the queue semaphore.
     static void RemovePending(CDataPoolEntry* pkEntry);
     static void UpdatePendingCount();

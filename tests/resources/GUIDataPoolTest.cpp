@@ -343,6 +343,31 @@ TEST_P(DataPoolFileTest, EveryVersionReadsWhatItHolds)
     EXPECT_NE(std::string::npos, kLog.find("Caught a streaming exception."));
 }
 
+// A matrix with no columns or no rows holds no value, however large the other
+// count: the size error is logged, no value is read for it, and the next entry
+// reads its own values.
+TEST_P(DataPoolFileTest, AnEmptyMatrixReadsNoValueWhateverItsOtherCount)
+{
+    const struct
+    {
+        unsigned int uiRows;
+        unsigned int uiColumns;
+    } ckCases[] = {{0xFFFFFFFFu, 0}, {0, 0xFFFFFFFFu}, {0, 0}, {2, 0}};
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.uiRows) + " x " + std::to_string(kCase.uiColumns));
+        std::unique_ptr<StreamFileWriter> pkWriter = Writer(3);
+        const std::string kLog = Read(DataPoolFile(*pkWriter, 3, 5,
+                                                   {{{}, {}, kCase.uiRows, kCase.uiColumns},
+                                                    {{}, {{CGUIValue::VALUE_INT, "41"}, {CGUIValue::VALUE_INT, "42"}}, 2, 1}}));
+        EXPECT_EQ("ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n", kLog);
+        EXPECT_EQ(7u, CGUIDataPool::GetNOFDataPoolResources());
+        EXPECT_EQ("0:0", Value(5));
+        EXPECT_EQ("0:41", Value(6, 0, 0));
+        EXPECT_EQ("0:42", Value(6, 0, 1));
+    }
+}
+
 // Counts that the file cannot hold, negative ones and a table size past the ID
 // range are refused before anything is allocated for them; the entries read
 // before stay, and the pool goes on working.
@@ -417,7 +442,7 @@ TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
     EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("absent"), CGUIException);
     EXPECT_EQ("ERROR: CGUIResourceFileHandler::Open: Could not find file 'absent'.\n"
               "ERROR: CGUIDataPool::ReadDataPoolFromFile: Could not load file 'absent'.\n"
-              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
               testing::internal::GetCapturedStdout());
 
     testing::internal::CaptureStdout();
@@ -430,7 +455,7 @@ TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
     testing::internal::CaptureStdout();
     EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("huge"), CGUIException);
     EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 805306369 entries.\n"
-              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
 }

@@ -57,6 +57,13 @@ public:
         else
             Element(pcTag, std::to_string(iValue));
     }
+    void UInt(const char* pcTag, uint32_t uiValue)
+    {
+        if (m_bBinary)
+            m_kBinary.Word(uiValue);
+        else
+            Element(pcTag, std::to_string(uiValue));
+    }
     void Hex(const char* pcTag, uint32_t uiValue)
     {
         if (m_bBinary)
