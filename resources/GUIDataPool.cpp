@@ -18,6 +18,7 @@
 
 eC_TArray<CDataPoolEntry*> CGUIDataPool::ms_kDataPool;
 eC_TListDoubleLinked<CGUIDataPool::DataRegistryElement> CGUIDataPool::ms_kDataRegistry;
+eC_TIntIndex<ListNode<CGUIDataPool::DataRegistryElement>*> CGUIDataPool::ms_kRegistryIndex;
 eC_TListDoubleLinked<CDataPoolEntry*> CGUIDataPool::ms_kPendingNotifications;
 eC_Semaphore CGUIDataPool::ms_kDataPoolSema;
 eC_Semaphore CGUIDataPool::ms_kNotificationQueueSema;
@@ -75,7 +76,7 @@ void CGUIDataPool::DeInit()
     SemaphoreHold kPool(ms_kDataPoolSema);
     if (!kPool.IsHeld())
         return;
-    ms_kDataRegistry.RemoveAll();
+    ClearRegistry();
     {
         SemaphoreHold kQueue(ms_kNotificationQueueSema);
         for (unsigned int i = 0; i < ms_kDataPool.GetQuantity(); ++i)
@@ -93,7 +94,7 @@ void CGUIDataPool::Clear()
         SemaphoreHold kPool(ms_kDataPoolSema);
         if (kPool.IsHeld())
         {
-            ms_kDataRegistry.RemoveAll();
+            ClearRegistry();
             SemaphoreHold kQueue(ms_kNotificationQueueSema);
             ms_kPendingNotifications.RemoveAll();
             UpdatePendingCount();
@@ -227,10 +228,14 @@ void CGUIDataPool::Register(DataPoolResource_t eID, CDataPoolConnector* pkConnec
 
 CGUIDataPool::DataRegistryElement* CGUIDataPool::FindRegistryElement(ObjectHandle_t eObjectID)
 {
-    for (ListNode<DataRegistryElement>* pkNode = ms_kDataRegistry.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        if (pkNode->value.eObjectID == eObjectID)
-            return &pkNode->value;
-    return nullptr;
+    ListNode<DataRegistryElement>** ppkNode = ms_kRegistryIndex.Find(eObjectID);
+    return ppkNode ? &(*ppkNode)->value : nullptr;
+}
+
+void CGUIDataPool::ClearRegistry()
+{
+    ms_kDataRegistry.RemoveAll();
+    ms_kRegistryIndex.RemoveAll();
 }
 
 void CGUIDataPool::AutoRegister(DataPoolResource_t eID, ObjectHandle_t eObjectID)
@@ -246,10 +251,22 @@ void CGUIDataPool::AutoRegister(DataPoolResource_t eID, ObjectHandle_t eObjectID
             kElement.eObjectID = eObjectID;
             if (!ms_kDataRegistry.AddAtEnd(kElement))
                 throw CGUIException();
+            if (!ms_kRegistryIndex.Insert(eObjectID, ms_kDataRegistry.GetLastNode()))
+            {
+                ms_kDataRegistry.Remove(ms_kDataRegistry.GetLastNode());
+                throw CGUIException();
+            }
             pkElement = &ms_kDataRegistry.GetLastNode()->value;
         }
-        if (!pkElement->kIDs.Contains(eID) && !pkElement->kIDs.AddAtEnd(eID))
-            throw CGUIException();
+        ListNode<DataPoolResource_t>* pkLast = pkElement->kIDs.GetLastNode();
+        const bool bNew = !pkLast || (pkElement->bAscending && eID > pkLast->value) ||
+                          (pkLast->value != eID && !pkElement->kIDs.Contains(eID));
+        if (bNew)
+        {
+            if (!pkElement->kIDs.AddAtEnd(eID))
+                throw CGUIException();
+            pkElement->bAscending = pkElement->bAscending && (!pkLast || eID > pkLast->value);
+        }
     }
     // ID 0 names no object, so it is recorded but never bound.
     if (!CGUI::ms_pkInstance || eObjectID == 0)
@@ -461,6 +478,13 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         RefuseFile(kName, "Negative observer count " + eC_String(iObservers) + ".\n");
     if (!kReader.CheckCount(static_cast<unsigned int>(iObservers), 1, cacReadMethod))
         throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+    // Each observer may record a registry element for its object (with a slot of
+    // the index, which grows by doubling) and an ID in it.
+    const unsigned long long ullObserverCost = eC_GetBlockCost(sizeof(ListNode<DataRegistryElement>)) +
+                                               eC_GetBlockCost(sizeof(ListNode<DataPoolResource_t>)) +
+                                               4ull * sizeof(ListNode<DataRegistryElement>*);
+    if (!eC_FitsFreeMemory(static_cast<unsigned int>(iObservers), ullObserverCost))
+        RefuseFile(kName, eC_String(iObservers) + " observers do not fit into the free memory.\n");
     kReader.DeleteCommentTag("Observers");
     for (int i = 0; i < iObservers; ++i)
         AutoRegister(eID, kReader.ReadObjectID("ObserverObjectID"));
@@ -485,6 +509,10 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
             RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) + " values.\n");
         if (!kReader.CheckCount(static_cast<unsigned int>(ullValues), 3, cacReadMethod))
             throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+        // The matrix is one array of values, allocated before the first is read.
+        if (!eC_FitsFreeMemory(1, eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue))))
+            RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) +
+                                  " values does not fit into the free memory.\n");
         {
             SemaphoreHold kPool(ms_kDataPoolSema);
             if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)

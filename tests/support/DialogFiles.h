@@ -143,6 +143,10 @@ void CloseCompositeRecord(StreamFileWriter& kWriter);
 std::string NestedDialogXML(unsigned int uiDepth);
 std::string NestedDialogBinary(unsigned int uiDepth, FileEndianess_t eEndianess, FileAlignment_t eAlignment);
 
+// A dialog of one composite (ID 1) holding uiChildren plain objects (IDs 2 up), in
+// the XML form or the binary form (big-endian, packed).
+std::string WideDialog(unsigned int uiChildren, bool bBinary);
+
 // A dialog of a composite (ID 1) holding a horizontal base slider (ID 2, range
 // 0..100 at 30, scroll mode 2) and a vertical image slider (ID 3, range 0..10 at
 // 4, images 1 to 5, stretched), each in its current record version; the writer
