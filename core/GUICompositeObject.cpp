@@ -406,10 +406,10 @@ void CGUICompositeObject::ReadFromStream()
     kReader.DeleteCommentTag("Children");
     const int iCount = kReader.ReadInt("ChildCount");
     CGUIFactoryManager& kFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
-    // Every child takes at least a plain object and its places in both lists: a
-    // count that cannot fit the free heap is refused before the first child.
-    const unsigned long long ullLeastChild =
-        eC_GetBlockCost(sizeof(CGUIObject)) + 2 * eC_GetBlockCost(sizeof(ListNode<CGUIObject*>));
+    // Every child takes at least a plain object and its places in both lists
+    // (their bytes alone, whatever the heap adds): a count that cannot fit the
+    // free heap is refused before the first child.
+    const unsigned long long ullLeastChild = sizeof(CGUIObject) + 2 * sizeof(ListNode<CGUIObject*>);
     if (iCount > 0 && !eC_FitsFreeMemory(static_cast<unsigned int>(iCount), ullLeastChild))
         kFactoryManager.RefuseDialog("CGUICompositeObject::ReadFromStream: " + eC_String(iCount) +
                                      " children do not fit into the free memory.\n");

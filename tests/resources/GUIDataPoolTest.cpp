@@ -10,6 +10,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DataPoolFile.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
@@ -458,5 +459,39 @@ TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
               "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+}
+
+// A table whose entries the free heap cannot hold is refused before the first
+// entry is made, counting every block an entry takes: nothing is kept, the log
+// lines are whole and the heap is as it was. (A file of 130 bytes naming entry
+// 150000 as its first, without entries, ran the heap dry.)
+TEST_F(DataPoolTest, ATableBeyondTheFreeHeapIsRefusedBeforeAnyEntryIsMade)
+{
+    StreamFileWriter kSmall("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    StreamFileWriter kLarge("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    InstalledResourceImage kImage({{"small", DataPoolFile(kSmall, 1, 1005, {})},
+                                   {"large", DataPoolFile(kLarge, 1, 150000, {})}});
+    CGUIStreamReaderBinary kReader;
+    // What one entry takes, measured on a table that fits.
+    size_t uiFree = xPortGetFreeHeapSize();
+    CGUIDataPool::ReadDataPoolFromFile("small");
+    ASSERT_EQ(1005u, CGUIDataPool::GetNOFDataPoolResources());
+    const size_t uiPerEntry = (uiFree - xPortGetFreeHeapSize()) / 1000;
+    CGUIDataPool::Clear();
+
+    HeapBudgetGuard kGuard;
+    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 150000 * uiPerEntry * 9 / 10);
+    // The first refusal may set up what any later log line reuses.
+    for (int iRun = 0; iRun < 2; ++iRun)
+    {
+        uiFree = xPortGetFreeHeapSize();
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("large"), CGUIException);
+        EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 150000 entries.\n"
+                  "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
+                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+    }
+    EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
 }
 }  // namespace
