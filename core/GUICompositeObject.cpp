@@ -31,6 +31,7 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pkParent, const fl
 void CGUICompositeObject::Init()
 {
     m_bLayoutedChildrenStale = false;
+    m_pkLeaving = nullptr;
     // Composites take part in the Tab order without being focussable themselves.
     SetFocussable(false, false);
     SetXMLTag("GUICompositeObject");
@@ -71,11 +72,21 @@ bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
 
 void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
 {
-    if (!pkObject || !m_kChildren.Remove(pkObject))
+    // The child's SetParentInternal below calls back here; that call has nothing
+    // to do, and a search of the list for a child no longer in it would take a
+    // walk of all the others.
+    if (!pkObject || pkObject == m_pkLeaving || !m_kChildren.Remove(pkObject))
         return;
     m_kDrawingOrder.Remove(pkObject);
     if (pkObject->GetLayouter() && !m_bLayoutedChildrenStale)
         m_kLayoutedChildren.Remove(pkObject);
+    struct Leaving_t
+    {
+        CGUIObject*& rpkLeaving;
+        CGUIObject* const pkOuter;
+        ~Leaving_t() { rpkLeaving = pkOuter; }
+    } kLeaving = {m_pkLeaving, m_pkLeaving};
+    m_pkLeaving = pkObject;
     pkObject->SetParentInternal(nullptr);
 }
 

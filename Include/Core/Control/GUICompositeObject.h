@@ -116,6 +116,8 @@ private:
     // one); made again from the logical list once a child's layouter came or went.
     mutable eC_TListDoubleLinked<CGUIObject*> m_kLayoutedChildren;
     mutable bool m_bLayoutedChildrenStale;
+    // The child that RemoveObject is letting go of at present.
+    CGUIObject* m_pkLeaving;
 };
 
 #endif
