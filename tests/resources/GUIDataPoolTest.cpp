@@ -240,6 +240,9 @@ TEST_F(DataPoolTest, RecordedBindingsAreMadeAtCreation)
     CGUIDataPool::AutoRegister(4, 8);
     CGUIDataPool::AutoRegister(4, 8);
     CGUIDataPool::AutoRegister(2, 0);
+    // IDs out of order, and one again after another.
+    for (DataPoolResource_t eID : {3, 1, 3, 1, 2})
+        CGUIDataPool::AutoRegister(eID, 9);
     // The ID constructor binds (its base cannot reach the derived SetValue yet);
     // a streamed object is notified once it is complete, as here.
     BoundObject* pkLate = new BoundObject(nullptr, 8);
@@ -249,6 +252,8 @@ TEST_F(DataPoolTest, RecordedBindingsAreMadeAtCreation)
     pkLate->NotifyOfCreation();
     EXPECT_EQ(std::vector<std::string>{"0:12"}, pkLate->m_kShown);
     EXPECT_EQ(1u, pkLate->GetDataPoolConnector()->GetSubjectCount());
+    BoundObject* pkThree = new BoundObject(m_pkRoot, 9);
+    EXPECT_EQ(3u, pkThree->GetDataPoolConnector()->GetSubjectCount());
     BoundObject* pkNone = new BoundObject(m_pkRoot, 0);
     pkNone->NotifyOfCreation();
     EXPECT_EQ(nullptr, pkNone->FindDataPoolConnector());
