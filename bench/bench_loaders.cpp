@@ -176,7 +176,8 @@ void Animations(benchmark::State& state)
     }
 }
 
-// Keeps the console output and remembers the time of each run by its name.
+// Keeps the console output and remembers the time of each benchmark by its name:
+// the median when the runs are repeated, else the single run.
 class SeriesReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -184,10 +185,23 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_kTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        {
+            if (run.error_occurred)
+                continue;
+            const std::string kName = run.run_name.function_name + "/" + run.run_name.args;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            {
+                m_kTimes[kName] = run.GetAdjustedRealTime();
+                m_kMedians[kName] = true;
+            }
+            else if (run.run_type == Run::RT_Iteration && !m_kMedians[kName])
+            {
+                m_kTimes[kName] = run.GetAdjustedRealTime();
+            }
+        }
     }
     std::map<std::string, double> m_kTimes;
+    std::map<std::string, bool> m_kMedians;
 };
 }  // namespace
 

@@ -373,8 +373,12 @@ TEST_F(GUIObjectTest, AddingAChildLaysOutEveryChildWithALayouterInOrder)
     Child(nullptr);
     EXPECT_EQ((Strings{"a layout 4", "late layout 4", "b layout 4"}), kLog);
 
-    pkB->SetLayouter(nullptr);
+    // A child that leaves, and a layouter that goes, are laid out no more.
     pkPanel->RemoveObject(pkPlain);
+    kLog.clear();
+    Child(nullptr);
+    EXPECT_EQ((Strings{"a layout 4", "b layout 4"}), kLog);
+    pkB->SetLayouter(nullptr);
     kLog.clear();
     Child("c");
     EXPECT_EQ((Strings{"c init 4", "c layout 4", "c layout 4", "a layout 4", "c layout 4"}), kLog);
