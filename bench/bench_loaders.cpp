@@ -17,6 +17,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "runtime/Configurator.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tools/ResourceImageBuilder.h"
@@ -27,7 +28,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -56,9 +56,9 @@ void Install(const std::string& kName, const std::string& kBytes)
     }
 }
 
-void Dialog(benchmark::State& state)
+void Dialog(benchmark::State& state, int iSize)
 {
-    const unsigned int uiChildren = static_cast<unsigned int>(state.range(0));
+    const unsigned int uiChildren = static_cast<unsigned int>(iSize);
     Install("dlg.bin", WideDialog(uiChildren, true));
     CGUIStreamReaderBinary kReader;
     CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
@@ -71,9 +71,8 @@ void Dialog(benchmark::State& state)
     }
 }
 
-void Properties(benchmark::State& state)
+void Properties(benchmark::State& state, int iCount)
 {
-    const int iCount = static_cast<int>(state.range(0));
     StreamFileWriter kWriter("Properties", 2, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
     kWriter.Int("IDofFirstProp", 2);
     kWriter.Int("PropertyCount", iCount);
@@ -96,9 +95,8 @@ void Properties(benchmark::State& state)
     CGUIProperties::DeleteInstance();
 }
 
-void Layers(benchmark::State& state)
+void Layers(benchmark::State& state, int iCount)
 {
-    const int iCount = static_cast<int>(state.range(0));
     std::string kText = "<Configuration>\n<FileVersion>5</FileVersion>\n<Display>\n<ScreenWidth>800</ScreenWidth>\n"
                         "<ScreenHeight>480</ScreenHeight>\n<Resizable>false</Resizable>\n</Display>\n<Layers>\n"
                         "<LayerCount>" + std::to_string(iCount) + "</LayerCount>\n";
@@ -123,9 +121,8 @@ void Layers(benchmark::State& state)
     }
 }
 
-void Observers(benchmark::State& state)
+void Observers(benchmark::State& state, int iCount)
 {
-    const int iCount = static_cast<int>(state.range(0));
     std::vector<DataPoolFileEntry> kEntries(static_cast<size_t>(iCount));
     for (int i = 0; i < iCount; ++i)
         kEntries[static_cast<size_t>(i)].kObservers.push_back(i + 1);
@@ -154,9 +151,8 @@ std::string MoveRecord(int iID)
            "</GUIAnimationMove>\n";
 }
 
-void Animations(benchmark::State& state)
+void Animations(benchmark::State& state, int iCount)
 {
-    const int iCount = static_cast<int>(state.range(0));
     std::string kText = "<Animations><FileVersion>1</FileVersion><AnimationCount>" + std::to_string(iCount) +
                         "</AnimationCount>\n";
     for (int i = 0; i < iCount; ++i)
@@ -176,33 +172,6 @@ void Animations(benchmark::State& state)
     }
 }
 
-// Keeps the console output and remembers the time of each benchmark by its name:
-// the median when the runs are repeated, else the single run.
-class SeriesReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            if (run.error_occurred)
-                continue;
-            const std::string kName = run.run_name.function_name + "/" + run.run_name.args;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            {
-                m_kTimes[kName] = run.GetAdjustedRealTime();
-                m_kMedians[kName] = true;
-            }
-            else if (run.run_type == Run::RT_Iteration && !m_kMedians[kName])
-            {
-                m_kTimes[kName] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> m_kTimes;
-    std::map<std::string, bool> m_kMedians;
-};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -216,7 +185,7 @@ int main(int argc, char** argv)
     const struct
     {
         const char* pcName;
-        void (*pfnRun)(benchmark::State&);
+        void (*pfnRun)(benchmark::State&, int);
         int iN;
     } ckSeries[] = {
         {"dialog_children", Dialog, N_DIALOG},    {"properties", Properties, N_PROPERTIES},
@@ -224,29 +193,23 @@ int main(int argc, char** argv)
         {"animations", Animations, N_ANIMATIONS},
     };
     for (const auto& kSeries : ckSeries)
-        benchmark::RegisterBenchmark(kSeries.pcName, kSeries.pfnRun)
-            ->Arg(kSeries.iN)
-            ->Arg(2 * kSeries.iN)
-            ->Arg(4 * kSeries.iN)
-            ->Unit(benchmark::kMillisecond);
+        for (int iSize = kSeries.iN; iSize <= 4 * kSeries.iN; iSize *= 2)
+            benchmark::RegisterBenchmark((std::string(kSeries.pcName) + "/" + std::to_string(iSize)).c_str(),
+                                         kSeries.pfnRun, iSize)
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    SeriesReporter kReporter;
+    RatioReporter kReporter;
     benchmark::RunSpecifiedBenchmarks(&kReporter);
 
     std::printf("\nGrowth per doubling (times in milliseconds)\n");
     std::printf("%-18s %8s %10s %10s %10s %7s %7s\n", "series", "n", "n", "2n", "4n", "2n/n", "4n/2n");
     for (const auto& kSeries : ckSeries)
     {
-        double adTimes[3] = {0.0, 0.0, 0.0};
+        double adTimes[3];
         for (int i = 0; i < 3; ++i)
-        {
-            const auto kTime =
-                kReporter.m_kTimes.find(std::string(kSeries.pcName) + "/" + std::to_string(kSeries.iN << i));
-            if (kTime != kReporter.m_kTimes.end())
-                adTimes[i] = kTime->second;
-        }
+            adTimes[i] = kReporter.Time(kSeries.pcName, std::to_string(kSeries.iN << i).c_str());
         if (adTimes[0] > 0.0 && adTimes[1] > 0.0 && adTimes[2] > 0.0)
             std::printf("%-18s %8d %10.2f %10.2f %10.2f %7.2f %7.2f\n", kSeries.pcName, kSeries.iN, adTimes[0],
                         adTimes[1], adTimes[2], adTimes[1] / adTimes[0], adTimes[2] / adTimes[1]);

@@ -65,6 +65,18 @@ protected:
         return pkObject;
     }
 
+    // Reading the file throws with the two lines of a table of that size refused,
+    // and the table keeps its first five entries.
+    static void ExpectTableRefused(const char* pcName, unsigned int uiSize)
+    {
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile(pcName), CGUIException);
+        EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + std::to_string(uiSize) +
+                      " entries.\nERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
+                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+    }
+
     static std::string Value(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
     {
         CGUIValue kValue(eC_String("unset"), CGUIValue::VALUE_STRING);
@@ -458,12 +470,7 @@ TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
         << kLog;
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
 
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("huge"), CGUIException);
-    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 805306369 entries.\n"
-              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
-              testing::internal::GetCapturedStdout());
-    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+    ExpectTableRefused("huge", 805306369);
 }
 
 // A table whose entries the free heap cannot hold is refused before the first
@@ -490,12 +497,7 @@ TEST_F(DataPoolTest, ATableBeyondTheFreeHeapIsRefusedBeforeAnyEntryIsMade)
     for (int iRun = 0; iRun < 2; ++iRun)
     {
         uiFree = xPortGetFreeHeapSize();
-        testing::internal::CaptureStdout();
-        EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("large"), CGUIException);
-        EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 150000 entries.\n"
-                  "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
-                  testing::internal::GetCapturedStdout());
-        EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+        ExpectTableRefused("large", 150000);
     }
     EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
 }
