@@ -142,7 +142,15 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
         CDataPoolEntry* pkEntry = new (std::nothrow) CDataPoolEntry;
         if (!pkEntry || pkEntry->m_kValues.GetQuantity() != 1)
         {
+            // The entries made so far go again, so that the heap has room for the
+            // refusal and what follows it.
             delete pkEntry;
+            for (unsigned int j = uiOld; j < i; ++j)
+            {
+                delete ms_kDataPool[j];
+                ms_kDataPool[j] = nullptr;
+            }
+            ms_kDataPool.SetQuantity(uiOld, true);
             RefuseTableSize(uiNOF);
         }
         pkEntry->SetID(static_cast<DataPoolResource_t>(i));
