@@ -96,14 +96,15 @@ void WriteRegressions(const std::string& kFolder)
     g_kFolder = kSeeds;
 }
 
-// Regressions too large to check in: a binary dialog of 100,000 children, which
-// ran the heap dry (6 MB).
+// Regressions too large to check in: a binary dialog of 100,000 children ran the
+// board's heap dry; a dialog of 4000 (244 KB) does the same to the 1 MB the
+// harness leaves free when the first byte asks for it, in a fraction of the time.
 void WriteLargeRegressions(const std::string& kFolder)
 {
     const std::string kSeeds = g_kFolder;
     g_kFolder = kFolder;
     mkdir(g_kFolder.c_str(), 0755);
-    Write("dialog", "children_100000_binary", std::string(1, '\x01') + WideDialog(100000, true));
+    Write("dialog", "children_4000_small_heap_binary", std::string(1, '\x05') + WideDialog(4000, true));
     g_kFolder = kSeeds;
 }
 

@@ -375,9 +375,9 @@ TEST_P(DataPoolFileTest, AnEmptyMatrixReadsNoValueWhateverItsOtherCount)
     {
         SCOPED_TRACE(std::to_string(kCase.uiRows) + " x " + std::to_string(kCase.uiColumns));
         std::unique_ptr<StreamFileWriter> pkWriter = Writer(3);
-        const std::string kLog = Read(DataPoolFile(*pkWriter, 3, 5,
-                                                   {{{}, {}, kCase.uiRows, kCase.uiColumns},
-                                                    {{}, {{CGUIValue::VALUE_INT, "41"}, {CGUIValue::VALUE_INT, "42"}}, 2, 1}}));
+        const DataPoolFileEntry kEmpty = {{}, {}, kCase.uiRows, kCase.uiColumns};
+        const DataPoolFileEntry kNext = {{}, {{CGUIValue::VALUE_INT, "41"}, {CGUIValue::VALUE_INT, "42"}}, 2, 1};
+        const std::string kLog = Read(DataPoolFile(*pkWriter, 3, 5, {kEmpty, kNext}));
         EXPECT_EQ("ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n", kLog);
         EXPECT_EQ(7u, CGUIDataPool::GetNOFDataPoolResources());
         EXPECT_EQ("0:0", Value(5));

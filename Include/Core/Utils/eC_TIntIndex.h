@@ -30,7 +30,10 @@ public:
             *pValue = kValue;
             return true;
         }
-        if ((m_uiUsed + 1) * 4 > m_uiCapacity * 3 && !Rehash(m_uiCount * 2 >= m_uiCapacity / 2 ? m_uiCapacity * 2 : m_uiCapacity))
+        // Full: twice the size, or the same size without the removed slots when
+        // they are most of the table.
+        if ((m_uiUsed + 1) * 4 > m_uiCapacity * 3 &&
+            !Rehash(m_uiCount * 4 >= m_uiCapacity ? m_uiCapacity * 2 : m_uiCapacity))
             return false;
         size_t i = Home(uiKey);
         while (m_pSlots[i].ubState == SLOT_USED)
