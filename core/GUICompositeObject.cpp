@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -29,6 +30,8 @@ CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pkParent, const fl
 
 void CGUICompositeObject::Init()
 {
+    m_bLayoutedChildrenStale = false;
+    m_pkLeaving = nullptr;
     // Composites take part in the Tab order without being focussable themselves.
     SetFocussable(false, false);
     SetXMLTag("GUICompositeObject");
@@ -57,6 +60,8 @@ bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
         }
         if (bAdded)
         {
+            if (pkObject->GetLayouter() && !m_bLayoutedChildrenStale && !m_kLayoutedChildren.AddAtEnd(pkObject))
+                m_bLayoutedChildrenStale = true;
             pkObject->SetParentInternal(this);
             pkObject->RefreshLayout(CGUILayouter::EDGE_ALL);
         }
@@ -67,9 +72,21 @@ bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
 
 void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
 {
-    if (!pkObject || !m_kChildren.Remove(pkObject))
+    // The child's SetParentInternal below calls back here; that call has nothing
+    // to do, and a search of the list for a child no longer in it would take a
+    // walk of all the others.
+    if (!pkObject || pkObject == m_pkLeaving || !m_kChildren.Remove(pkObject))
         return;
     m_kDrawingOrder.Remove(pkObject);
+    if (pkObject->GetLayouter() && !m_bLayoutedChildrenStale)
+        m_kLayoutedChildren.Remove(pkObject);
+    struct Leaving_t
+    {
+        CGUIObject*& rpkLeaving;
+        CGUIObject* const pkOuter;
+        ~Leaving_t() { rpkLeaving = pkOuter; }
+    } kLeaving = {m_pkLeaving, m_pkLeaving};
+    m_pkLeaving = pkObject;
     pkObject->SetParentInternal(nullptr);
 }
 
@@ -85,6 +102,8 @@ void CGUICompositeObject::RemoveAllChildren()
     }
     m_kChildren.RemoveAll();
     m_kDrawingOrder.RemoveAll();
+    m_kLayoutedChildren.RemoveAll();
+    m_bLayoutedChildrenStale = false;
 }
 
 void CGUICompositeObject::DrawOnTop(CGUIObject* pkObject)
@@ -302,9 +321,24 @@ void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges)
     CGUILayouter* pkLayouter = GetLayouter();
     if (pkLayouter && !pkLayouter->IsDependentOnParentSize())
         pkLayouter->DoLayout(eMovedEdges);
-    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    if (m_bLayoutedChildrenStale)
     {
-        if (pkNode->value && pkNode->value->GetLayouter())
+        m_kLayoutedChildren.RemoveAll();
+        m_bLayoutedChildrenStale = false;
+        for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            if (pkNode->value && pkNode->value->GetLayouter() && !m_kLayoutedChildren.AddAtEnd(pkNode->value))
+                m_bLayoutedChildrenStale = true;
+        }
+    }
+    // Out of memory for the list: every child is looked at.
+    eC_TListDoubleLinked<CGUIObject*>& kChildren =
+        m_bLayoutedChildrenStale ? const_cast<eC_TListDoubleLinked<CGUIObject*>&>(m_kChildren) : m_kLayoutedChildren;
+    // A layouter may take a child out of the composite.
+    for (eC_TSafeIterator<CGUIObject*> kIter = kChildren.GetBeginSafe(); kIter.IsInsideList(); ++kIter)
+    {
+        ListNode<CGUIObject*>* pkNode = kIter.GetNode();
+        if (pkNode && pkNode->value && pkNode->value->GetLayouter())
             pkNode->value->GetLayouter()->DoLayout(eMovedEdges);
     }
 }
@@ -383,6 +417,13 @@ void CGUICompositeObject::ReadFromStream()
     kReader.DeleteCommentTag("Children");
     const int iCount = kReader.ReadInt("ChildCount");
     CGUIFactoryManager& kFactoryManager = CGUIComponentManager::GetInstance().GetFactoryManager();
+    // Every child takes at least a plain object and its places in both lists
+    // (their bytes alone, whatever the heap adds): a count that cannot fit the
+    // free heap is refused before the first child.
+    const unsigned long long ullLeastChild = sizeof(CGUIObject) + 2 * sizeof(ListNode<CGUIObject*>);
+    if (iCount > 0 && !eC_FitsFreeMemory(static_cast<unsigned int>(iCount), ullLeastChild))
+        kFactoryManager.RefuseDialog("CGUICompositeObject::ReadFromStream: " + eC_String(iCount) +
+                                     " children do not fit into the free memory.\n");
     for (int i = 0; i < iCount; ++i)
     {
         CGUIObject* pkChild = nullptr;

@@ -138,6 +138,8 @@ void CGUIObject::ReleaseBehaviourAndLayouter()
     {
         CGUILayouter* pkLayouter = m_pkLayouter;
         m_pkLayouter = nullptr;
+        if (m_pkParent)
+            m_pkParent->OnChildLayouterChanged();
         delete pkLayouter;
     }
 }
@@ -274,6 +276,8 @@ void CGUIObject::SetLayouter(CGUILayouter* pkLayouter)
         return;
     CGUILayouter* pkPrevious = m_pkLayouter;
     m_pkLayouter = pkLayouter;
+    if (m_pkParent && !pkPrevious != !pkLayouter)
+        m_pkParent->OnChildLayouterChanged();
     if (pkLayouter)
     {
         CGUIObject* pkOldOwner = pkLayouter->GetAssociatedObject();

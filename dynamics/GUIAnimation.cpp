@@ -192,12 +192,21 @@ void CGUIAnimation::InvalidateAnimatedObject() const
         m_pkAnimatedObject->InvalidateArea();
 }
 
+void CGUIAnimation::SetAnimationID(AnimationHandle_t uiID)
+{
+    const AnimationHandle_t uiOld = m_uiAnimationID;
+    m_uiAnimationID = uiID;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (uiOld != uiID && kRegistry.HasAnimationHandler())
+        kRegistry.GetAnimationHandler().NotifyOfIDChange(this, uiOld);
+}
+
 void CGUIAnimation::ReadFromStream()
 {
     const unsigned int uiVersion = ReadStreamingHeader(ANIMATION_CLASS_VERSION, 0);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     kReader.DeleteCommentTag("GUIAnimation");
-    m_uiAnimationID = static_cast<AnimationHandle_t>(kReader.ReadInt("AnimationID"));
+    SetAnimationID(static_cast<AnimationHandle_t>(kReader.ReadInt("AnimationID")));
     m_uiStepTime = static_cast<unsigned int>(kReader.ReadInt("StepTime"));
     if (uiVersion >= 2)
         m_uiDuration = static_cast<unsigned int>(kReader.ReadInt("Duration"));

@@ -75,7 +75,8 @@ public:
     unsigned int GetStartTime() const { return m_uiStartTime; }
 
     AnimationHandle_t GetAnimationID() const { return m_uiAnimationID; }
-    void SetAnimationID(AnimationHandle_t uiID) { m_uiAnimationID = uiID; }
+    // The handler keeps its index of IDs up to date.
+    void SetAnimationID(AnimationHandle_t uiID);
 
     CGUIObject* GetAnimatedObject() const { return m_pkAnimatedObject; }
     ObjectHandle_t GetAnimatedObjectID() const { return m_uiAnimatedObjectID; }

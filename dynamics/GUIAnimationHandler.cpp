@@ -29,11 +29,6 @@ AnimationHandle_t IDOf(const CGUIAnimationChain* pkChain)
     return pkChain->GetAnimationChainID();
 }
 
-void SetIDOf(CGUIAnimation* pkAnimation, AnimationHandle_t uiID)
-{
-    pkAnimation->SetAnimationID(uiID);
-}
-
 void SetIDOf(CGUIAnimationChain* pkChain, AnimationHandle_t uiID)
 {
     pkChain->SetAnimationChainID(uiID);
@@ -122,7 +117,7 @@ void CGUIAnimationHandler::DeleteInstance()
 }
 
 CGUIAnimationHandler::CGUIAnimationHandler()
-    : m_ubObjectDeathPolicy(DELETE_ANIMATIONS), m_uiDefaultStepTime(cuiDefaultStepTime)
+    : m_bIndexed(true), m_ubObjectDeathPolicy(DELETE_ANIMATIONS), m_uiDefaultStepTime(cuiDefaultStepTime)
 {
 }
 
@@ -134,7 +129,102 @@ CGUIAnimationHandler::~CGUIAnimationHandler()
 
 AnimationHandle_t CGUIAnimationHandler::AddAnimation(CGUIAnimation* pkAnimation)
 {
-    return Register(m_kAnimations, pkAnimation);
+    if (!pkAnimation)
+        return 0;
+    // The last entry's ID, raised past every ID in use (see FreeID).
+    AnimationHandle_t uiID = 1;
+    if (!m_kAnimations.IsEmpty())
+    {
+        uiID = IDOf(m_kAnimations.GetLastNode()->value);
+        while (uiID == 0 || CarriesID(uiID))
+            ++uiID;
+    }
+    // Not in the list yet, so the index takes no note of the new ID.
+    pkAnimation->SetAnimationID(uiID);
+    if (m_kAnimations.AddAtEnd(pkAnimation))
+        Index(m_kAnimations.GetLastNode());
+    return uiID;
+}
+
+void CGUIAnimationHandler::Index(AnimationList_t::Node* pkNode)
+{
+    if (!m_bIndexed)
+        return;
+    if (!m_kNodes.Insert(reinterpret_cast<uintptr_t>(pkNode->value), pkNode))
+        GiveUpIndex();
+    else
+        AddID(IDOf(pkNode->value), pkNode, pkNode == m_kAnimations.GetLastNode());
+}
+
+void CGUIAnimationHandler::AddID(AnimationHandle_t uiID, AnimationList_t::Node* pkNode, bool bLast)
+{
+    IDEntry_t* pkEntry = m_kIDs.Find(uiID);
+    if (!pkEntry)
+    {
+        const IDEntry_t kEntry = {1, pkNode};
+        if (!m_kIDs.Insert(uiID, kEntry))
+            GiveUpIndex();
+        return;
+    }
+    ++pkEntry->uiCount;
+    // An animation at the end of the list comes after every other carrier.
+    if (!bLast)
+        pkEntry->pkFirst = nullptr;
+}
+
+void CGUIAnimationHandler::DropID(AnimationHandle_t uiID, const CGUIAnimation* pkAnimation)
+{
+    IDEntry_t* pkEntry = m_kIDs.Find(uiID);
+    if (!pkEntry)
+        return;
+    if (--pkEntry->uiCount == 0)
+        m_kIDs.Remove(uiID);
+    else if (pkEntry->pkFirst && pkEntry->pkFirst->value == pkAnimation)
+        pkEntry->pkFirst = nullptr;
+}
+
+void CGUIAnimationHandler::Unlink(AnimationList_t::Node* pkNode)
+{
+    if (m_bIndexed)
+    {
+        m_kNodes.Remove(reinterpret_cast<uintptr_t>(pkNode->value));
+        DropID(IDOf(pkNode->value), pkNode->value);
+    }
+    m_kAnimations.Remove(pkNode);
+    if (m_kAnimations.IsEmpty())
+        m_bIndexed = true;
+}
+
+void CGUIAnimationHandler::GiveUpIndex()
+{
+    m_bIndexed = false;
+    m_kNodes.RemoveAll();
+    m_kIDs.RemoveAll();
+}
+
+CGUIAnimationHandler::AnimationList_t::Node* CGUIAnimationHandler::FindAnimationNode(
+    const CGUIAnimation* pkAnimation) const
+{
+    if (!m_bIndexed)
+        return FindEntry(m_kAnimations, pkAnimation);
+    AnimationList_t::Node** ppkNode = m_kNodes.Find(reinterpret_cast<uintptr_t>(pkAnimation));
+    return ppkNode ? *ppkNode : nullptr;
+}
+
+bool CGUIAnimationHandler::CarriesID(AnimationHandle_t uiID) const
+{
+    return m_bIndexed ? m_kIDs.Find(uiID) != nullptr : FindByID(m_kAnimations, uiID) != nullptr;
+}
+
+void CGUIAnimationHandler::NotifyOfIDChange(CGUIAnimation* pkAnimation, AnimationHandle_t uiOldID)
+{
+    if (!m_bIndexed)
+        return;
+    AnimationList_t::Node* pkNode = FindAnimationNode(pkAnimation);
+    if (!pkNode)
+        return;
+    DropID(uiOldID, pkAnimation);
+    AddID(IDOf(pkAnimation), pkNode, pkNode == m_kAnimations.GetLastNode());
 }
 
 AnimationHandle_t CGUIAnimationHandler::AddAnimationChain(CGUIAnimationChain* pkChain)
@@ -144,18 +234,27 @@ AnimationHandle_t CGUIAnimationHandler::AddAnimationChain(CGUIAnimationChain* pk
 
 bool CGUIAnimationHandler::RemoveAnimation(CGUIAnimation* pkAnimation)
 {
-    AnimationList_t::Node* pkNode = FindEntry(m_kAnimations, pkAnimation);
+    AnimationList_t::Node* pkNode = FindAnimationNode(pkAnimation);
     if (!pkNode)
         return false;
-    m_kAnimations.Remove(pkNode);
+    Unlink(pkNode);
     delete pkAnimation;
     return true;
 }
 
 CGUIAnimation* CGUIAnimationHandler::GetAnimation(unsigned int uiID) const
 {
-    AnimationList_t::Node* pkNode = FindByID(m_kAnimations, uiID);
-    return pkNode ? pkNode->value : nullptr;
+    if (!m_bIndexed)
+    {
+        AnimationList_t::Node* pkNode = FindByID(m_kAnimations, uiID);
+        return pkNode ? pkNode->value : nullptr;
+    }
+    IDEntry_t* pkEntry = m_kIDs.Find(uiID);
+    if (!pkEntry)
+        return nullptr;
+    if (!pkEntry->pkFirst)
+        pkEntry->pkFirst = FindByID(m_kAnimations, uiID);
+    return pkEntry->pkFirst ? pkEntry->pkFirst->value : nullptr;
 }
 
 CGUIAnimationChain* CGUIAnimationHandler::GetAnimationChain(unsigned int uiID) const
@@ -207,7 +306,7 @@ void CGUIAnimationHandler::RemoveAllAnimations(CGUIObject* pkObject)
             CGUIAnimation* pkAnimation = pkNode->value;
             if (pkAnimation->GetAnimatedObject() == pkObject)
             {
-                m_kAnimations.Remove(pkNode);
+                Unlink(pkNode);
                 delete pkAnimation;
                 bFound = true;
                 break;
@@ -233,8 +332,8 @@ void CGUIAnimationHandler::StopAllAnimations(CGUIObject* pkObject)
 
 void CGUIAnimationHandler::NotifyOfDestruction(CGUIAnimation* pkAnimation)
 {
-    if (AnimationList_t::Node* pkNode = FindEntry(m_kAnimations, pkAnimation))
-        m_kAnimations.Remove(pkNode);
+    if (AnimationList_t::Node* pkNode = FindAnimationNode(pkAnimation))
+        Unlink(pkNode);
 }
 
 void CGUIAnimationHandler::NotifyOfDestruction(CGUIAnimationChain* pkChain)
@@ -254,7 +353,7 @@ void CGUIAnimationHandler::RemoveAllAnimations()
     while (AnimationList_t::Node* pkNode = m_kAnimations.GetFirstNode())
     {
         CGUIAnimation* pkAnimation = pkNode->value;
-        m_kAnimations.Remove(pkNode);
+        Unlink(pkNode);
         delete pkAnimation;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/GUIIDTypes.h"
 #include "comps/eC/code/eC_String.h"
+#include "Include/Core/Utils/eC_TIntIndex.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIAnimation;
@@ -64,6 +65,9 @@ public:
     // so a later start looks the object up again.
     void StopAllAnimations(CGUIObject* pkObject);
 
+    // Called by an animation whose ID changed.
+    void NotifyOfIDChange(CGUIAnimation* pkAnimation, AnimationHandle_t uiOldID);
+
     // Called by the destructors: unlink without deleting.
     void NotifyOfDestruction(CGUIAnimation* pkAnimation);
     void NotifyOfDestruction(CGUIAnimationChain* pkChain);
@@ -98,8 +102,30 @@ private:
     // animation carries already is kept and reported.
     void CheckStreamedID(CGUIAnimation* pkAnimation) const;
 
+    // Per ID: how many registered animations carry it, and the first of them in
+    // list order (null when not known: after that one left or took another ID).
+    struct IDEntry_t
+    {
+        unsigned int uiCount;
+        AnimationList_t::Node* pkFirst;
+    };
+    // Lookups by ID and by address cost the same however many animations a file
+    // brings. When the index cannot grow (out of memory) it is given up, and the
+    // list is searched as it is, until the list is empty again.
+    bool IsIndexed() const { return m_bIndexed; }
+    void Index(AnimationList_t::Node* pkNode);
+    void Unlink(AnimationList_t::Node* pkNode);
+    void AddID(AnimationHandle_t uiID, AnimationList_t::Node* pkNode, bool bLast);
+    void DropID(AnimationHandle_t uiID, const CGUIAnimation* pkAnimation);
+    void GiveUpIndex();
+    AnimationList_t::Node* FindAnimationNode(const CGUIAnimation* pkAnimation) const;
+    bool CarriesID(AnimationHandle_t uiID) const;
+
     AnimationList_t m_kAnimations;
     ChainList_t m_kChains;
+    eC_TIntIndex<AnimationList_t::Node*> m_kNodes;
+    mutable eC_TIntIndex<IDEntry_t> m_kIDs;
+    bool m_bIndexed;
     unsigned char m_ubObjectDeathPolicy;
     unsigned int m_uiDefaultStepTime;
 };

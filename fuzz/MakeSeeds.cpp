@@ -86,6 +86,25 @@ void WriteRegressions(const std::string& kFolder)
     // A first ID that makes a table far beyond the heap.
     StreamFileWriter kHugePool("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
     Write("data_pool", "huge_table_binary", std::string(1, '\x01') + DataPoolFile(kHugePool, 1, 0x30000005, {{}, {}}));
+    // A first ID whose entries, without any in the file, ran the heap dry.
+    StreamFileWriter kDryPool("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    Write("data_pool", "first_entry_150000_binary", std::string(1, '\x01') + DataPoolFile(kDryPool, 1, 150000, {}));
+    // A matrix of no columns and 2^32 - 1 rows, which spun through its rows.
+    StreamFileWriter kEmptyMatrix("DataPool", 3, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    Write("data_pool", "empty_matrix_binary",
+          std::string(1, '\x01') + DataPoolFile(kEmptyMatrix, 3, 5, {{{1}, {}, 0xFFFFFFFFu, 0}}));
+    g_kFolder = kSeeds;
+}
+
+// Regressions too large to check in: a binary dialog of 100,000 children ran the
+// board's heap dry; a dialog of 4000 (244 KB) does the same to the 1 MB the
+// harness leaves free when the first byte asks for it, in a fraction of the time.
+void WriteLargeRegressions(const std::string& kFolder)
+{
+    const std::string kSeeds = g_kFolder;
+    g_kFolder = kFolder;
+    mkdir(g_kFolder.c_str(), 0755);
+    Write("dialog", "children_4000_small_heap_binary", std::string(1, '\x05') + WideDialog(4000, true));
     g_kFolder = kSeeds;
 }
 
@@ -605,18 +624,22 @@ std::string ImageControlsDialog(bool bBinary)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4)
+    if (argc != 3 && argc != 5)
     {
-        std::fprintf(stderr, "usage: %s <seed folder> <regression folder> [<folder of large seeds>]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <seed folder> <regression folder> [<folder of large seeds> <folder of large "
+                     "regressions>]\n",
+                     argv[0]);
         return 2;
     }
     FuzzStart();
     g_kFolder = argv[1];
     mkdir(g_kFolder.c_str(), 0755);
-    if (argc == 4)
+    if (argc == 5)
     {
-        // Only the seeds that are not checked in.
+        // Only the seeds and regressions that are not checked in.
         WriteFontSeeds(argv[3]);
+        WriteLargeRegressions(argv[4]);
         return 0;
     }
     WriteRegressions(argv[2]);

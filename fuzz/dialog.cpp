@@ -1,8 +1,8 @@
 // Dialog files in both forms, loaded as the dialog loader loads an open file: the
 // tag "Dialog", the header, then the root control record with its children,
 // through the standard factory and then the application's, as the start-up
-// chains them. The first byte chooses the form;
-// the skip option is on for half of the XML inputs. Each load runs on a thread
+// chains them. The first byte chooses the form, the skip option (for XML inputs)
+// and whether the heap has only 1 MB free. Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 #include "fuzz/FuzzSupport.h"
 
@@ -15,6 +15,8 @@
 #include "resources/GUIStandardFactory.h"
 #include "Include/Core/Control/GUIObject.h"
 #include "wrappers/FntWrapFreeType.h"
+
+#include "platform/host/HostKernel.h"
 
 #include <pthread.h>
 
@@ -45,6 +47,11 @@ void* LoadDialog(void* pvLoad)
     kManager.AddUserFactory(new CGUIStandardFactory, true);
     kManager.AddUserFactory(CustomExtensionFactory::GetInstance(), false);
     kManager.SetSkipUnknownRecords((ubMode & 2) != 0);
+    // Bit 2: the load finds only 1 MB of the heap free, so that a dialog of a few
+    // thousand records runs it low (FuzzStart gives the next input the board's
+    // budget again).
+    if (ubMode & 4)
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 1024 * 1024);
 
     eC_MemoryFile kMemoryFile(kFile.empty() ? nullptr : &kFile[0], static_cast<unsigned int>(kFile.size()),
                               eC_File::FS_READACCESS);

@@ -2,7 +2,8 @@
 // binary form) or a language file of any bytes, read from a resource image as
 // start-up reads it, then every registered ID requested and released. The first
 // byte chooses: bits 0-1 the list kind, bit 2 the binary form, bit 3 a language
-// file instead of a list; the rest is the file.
+// file instead of a list; the rest is the file, packed as "L" (a list) or "L.lng"
+// (a language file, loaded by the name "L").
 #include "fuzz/FuzzSupport.h"
 
 #include "core/GUIComponentManager.h"
@@ -20,45 +21,29 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-void PutWord(std::vector<unsigned char>& kImage, uint32_t uiValue)
-{
-    for (int iShift = 24; iShift >= 0; iShift -= 8)
-        kImage.push_back(static_cast<unsigned char>(uiValue >> iShift));
-}
-
-// A resource image of version 1 holding the one file "L".
-std::vector<unsigned char> ImageOf(const std::string& kFile)
-{
-    std::vector<unsigned char> kImage;
-    const uint32_t uiData = 16 + 4 + 8;
-    PutWord(kImage, 1);
-    PutWord(kImage, static_cast<uint32_t>(uiData + kFile.size()));
-    PutWord(kImage, 1);
-    PutWord(kImage, 0);
-    kImage.insert(kImage.end(), {'L', 0, 0, 0});
-    PutWord(kImage, static_cast<uint32_t>(kFile.size()));
-    PutWord(kImage, uiData);
-    kImage.insert(kImage.end(), kFile.begin(), kFile.end());
-    return kImage;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
     FuzzStart();
     FuzzInput kInput(pubData, uiSize);
     const uint8_t ubChoice = kInput.Byte();
-    const std::vector<unsigned char> kImage = ImageOf(kInput.Rest());
-    CGUIResourceFileHandler& kHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    if (!kHandler.SetResourceData(kImage.data(), static_cast<unsigned int>(kImage.size())))
+    const std::string kFile = kInput.Rest();
+    // The list is named as the lists are configured; the language file carries
+    // the suffix the handler gives a name without one.
+    const bool bLanguage = (ubChoice & 8) != 0;
+    std::vector<unsigned char> kImage;
+    if (!FuzzInstallFile(bLanguage ? "L.lng" : "L", kFile, kImage))
         return 0;
+    CGUIResourceFileHandler& kHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
 
-    if (ubChoice & 8)
+    if (bLanguage)
     {
         CGUILocalisationHandler& kTexts = CGUIComponentManager::GetInstance().GetLocalisationHandler();
         kTexts.LoadLocalisationFile("L");
+        // A file with bytes is opened and read (a file of none cannot be opened in
+        // place) and, when small, fits the heap: a seed that never reached the
+        // reader would test nothing.
+        if (!kFile.empty() && kFile.size() <= 65536 && kTexts.GetCurrentLanguage() != eC_String("L"))
+            __builtin_trap();
         for (TextResource_t eID = -1; eID < 64; ++eID)
             kTexts.GetText(eID);
         CGUILocalisationHandler::DeleteInstance();

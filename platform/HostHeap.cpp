@@ -25,6 +25,7 @@ public:
         if (m_puiKeys[i] == EMPTY)
             ++m_uiUsed;
         m_puiKeys[i] = key;
+        ++m_uiLive;
         return true;
     }
 
@@ -36,6 +37,7 @@ public:
         if (i == NONE)
             return false;
         m_puiKeys[i] = REMOVED;
+        --m_uiLive;
         return true;
     }
 
@@ -64,9 +66,11 @@ private:
         return NONE;
     }
 
+    // Doubles the table, or only clears it of removed slots when they are most of
+    // it: a heap that allocates and frees without end keeps a table of its size.
     bool Grow()
     {
-        size_t capacity = m_uiCapacity ? m_uiCapacity * 2 : 1024;
+        size_t capacity = m_uiCapacity == 0 ? 1024 : m_uiLive * 4 >= m_uiCapacity ? m_uiCapacity * 2 : m_uiCapacity;
         uintptr_t* keys = static_cast<uintptr_t*>(std::calloc(capacity, sizeof(uintptr_t)));
         if (!keys)
             return false;
@@ -92,6 +96,7 @@ private:
     uintptr_t* m_puiKeys = nullptr;
     size_t m_uiCapacity = 0;
     size_t m_uiUsed = 0;  // live and removed slots
+    size_t m_uiLive = 0;
 };
 
 struct Heap

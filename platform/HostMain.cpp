@@ -336,5 +336,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "korvel: frame %u could not be saved in %s\n", uiFrames + 1, kOptions.kFrames.c_str());
         return iResult != 0 ? iResult : 1;
     }
-    return iResult;
+    // A start that never ran the GUI is a failure to a script too.
+    return iResult != 0 ? iResult : (KorvelStartFailed() ? 1 : 0);
 }

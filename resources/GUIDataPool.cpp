@@ -14,9 +14,11 @@
 #include "resources/GUIStreamReader.h"
 
 #include <climits>
+#include <new>
 
 eC_TArray<CDataPoolEntry*> CGUIDataPool::ms_kDataPool;
 eC_TListDoubleLinked<CGUIDataPool::DataRegistryElement> CGUIDataPool::ms_kDataRegistry;
+eC_TIntIndex<ListNode<CGUIDataPool::DataRegistryElement>*> CGUIDataPool::ms_kRegistryIndex;
 eC_TListDoubleLinked<CDataPoolEntry*> CGUIDataPool::ms_kPendingNotifications;
 eC_Semaphore CGUIDataPool::ms_kDataPoolSema;
 eC_Semaphore CGUIDataPool::ms_kNotificationQueueSema;
@@ -74,7 +76,7 @@ void CGUIDataPool::DeInit()
     SemaphoreHold kPool(ms_kDataPoolSema);
     if (!kPool.IsHeld())
         return;
-    ms_kDataRegistry.RemoveAll();
+    ClearRegistry();
     {
         SemaphoreHold kQueue(ms_kNotificationQueueSema);
         for (unsigned int i = 0; i < ms_kDataPool.GetQuantity(); ++i)
@@ -92,7 +94,7 @@ void CGUIDataPool::Clear()
         SemaphoreHold kPool(ms_kDataPoolSema);
         if (kPool.IsHeld())
         {
-            ms_kDataRegistry.RemoveAll();
+            ClearRegistry();
             SemaphoreHold kQueue(ms_kNotificationQueueSema);
             ms_kPendingNotifications.RemoveAll();
             UpdatePendingCount();
@@ -110,12 +112,11 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
     if (uiNOF == uiOld)
         return;
     // A size from a file may be far beyond the heap: it is refused before the
-    // table and its entries are allocated one by one.
-    const unsigned long long ullBytes =
-        uiNOF > uiOld ? static_cast<unsigned long long>(uiNOF - uiOld) * (sizeof(CDataPoolEntry) + sizeof(CGUIValue)) +
-                            static_cast<unsigned long long>(uiNOF) * sizeof(CDataPoolEntry*)
-                      : 0;
-    if (ullBytes > eC_GetFreeMemory())
+    // table and its entries are allocated, counting every block each of them
+    // takes (the entry, its value array) beside the new table.
+    if (uiNOF > uiOld && !eC_FitsFreeMemory(uiNOF - uiOld, EntryCost(),
+                                            eC_GetBlockCost(static_cast<unsigned long long>(uiNOF) *
+                                                            sizeof(CDataPoolEntry*))))
         RefuseTableSize(uiNOF);
     // A deleted entry must not stay queued: another task may have written to it
     // since the list was last emptied.
@@ -138,15 +139,29 @@ void CGUIDataPool::SetNOFDataPoolResources(unsigned int uiNOF)
         ms_kDataPool[i] = nullptr;
     for (unsigned int i = uiOld; i < uiNOF; ++i)
     {
-        CDataPoolEntry* pkEntry = new CDataPoolEntry;
+        CDataPoolEntry* pkEntry = new (std::nothrow) CDataPoolEntry;
         if (!pkEntry || pkEntry->m_kValues.GetQuantity() != 1)
         {
+            // The entries made so far go again, so that the heap has room for the
+            // refusal and what follows it.
             delete pkEntry;
+            for (unsigned int j = uiOld; j < i; ++j)
+            {
+                delete ms_kDataPool[j];
+                ms_kDataPool[j] = nullptr;
+            }
+            ms_kDataPool.SetQuantity(uiOld, true);
             RefuseTableSize(uiNOF);
         }
         pkEntry->SetID(static_cast<DataPoolResource_t>(i));
         ms_kDataPool[i] = pkEntry;
     }
+}
+
+unsigned long long CGUIDataPool::EntryCost()
+{
+    // The entry and its one default value, an array with its count in front.
+    return eC_GetBlockCost(sizeof(CDataPoolEntry)) + eC_GetBlockCost(sizeof(size_t) + sizeof(CGUIValue));
 }
 
 void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
@@ -221,10 +236,14 @@ void CGUIDataPool::Register(DataPoolResource_t eID, CDataPoolConnector* pkConnec
 
 CGUIDataPool::DataRegistryElement* CGUIDataPool::FindRegistryElement(ObjectHandle_t eObjectID)
 {
-    for (ListNode<DataRegistryElement>* pkNode = ms_kDataRegistry.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        if (pkNode->value.eObjectID == eObjectID)
-            return &pkNode->value;
-    return nullptr;
+    ListNode<DataRegistryElement>** ppkNode = ms_kRegistryIndex.Find(eObjectID);
+    return ppkNode ? &(*ppkNode)->value : nullptr;
+}
+
+void CGUIDataPool::ClearRegistry()
+{
+    ms_kDataRegistry.RemoveAll();
+    ms_kRegistryIndex.RemoveAll();
 }
 
 void CGUIDataPool::AutoRegister(DataPoolResource_t eID, ObjectHandle_t eObjectID)
@@ -240,10 +259,22 @@ void CGUIDataPool::AutoRegister(DataPoolResource_t eID, ObjectHandle_t eObjectID
             kElement.eObjectID = eObjectID;
             if (!ms_kDataRegistry.AddAtEnd(kElement))
                 throw CGUIException();
+            if (!ms_kRegistryIndex.Insert(eObjectID, ms_kDataRegistry.GetLastNode()))
+            {
+                ms_kDataRegistry.Remove(ms_kDataRegistry.GetLastNode());
+                throw CGUIException();
+            }
             pkElement = &ms_kDataRegistry.GetLastNode()->value;
         }
-        if (!pkElement->kIDs.Contains(eID) && !pkElement->kIDs.AddAtEnd(eID))
-            throw CGUIException();
+        ListNode<DataPoolResource_t>* pkLast = pkElement->kIDs.GetLastNode();
+        const bool bNew = !pkLast || (pkElement->bAscending && eID > pkLast->value) ||
+                          (pkLast->value != eID && !pkElement->kIDs.Contains(eID));
+        if (bNew)
+        {
+            if (!pkElement->kIDs.AddAtEnd(eID))
+                throw CGUIException();
+            pkElement->bAscending = pkElement->bAscending && (!pkLast || eID > pkLast->value);
+        }
     }
     // ID 0 names no object, so it is recorded but never bound.
     if (!CGUI::ms_pkInstance || eObjectID == 0)
@@ -406,7 +437,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
         kReader.ResetStreamingFile();
         if (pkFile)
             kFiles.Close(pkFile);
-        CGUITrace::LogError(eC_String(cacReadMethod) + ": Error while reading DataPool from file.");
+        CGUITrace::LogError(eC_String(cacReadMethod) + ": Error while reading DataPool from file.\n");
         throw;
     }
     kReader.ResetStreamingFile();
@@ -455,6 +486,13 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         RefuseFile(kName, "Negative observer count " + eC_String(iObservers) + ".\n");
     if (!kReader.CheckCount(static_cast<unsigned int>(iObservers), 1, cacReadMethod))
         throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+    // Each observer may record a registry element for its object (with a slot of
+    // the index, which grows by doubling) and an ID in it.
+    const unsigned long long ullObserverCost = eC_GetBlockCost(sizeof(ListNode<DataRegistryElement>)) +
+                                               eC_GetBlockCost(sizeof(ListNode<DataPoolResource_t>)) +
+                                               4ull * sizeof(ListNode<DataRegistryElement>*);
+    if (!eC_FitsFreeMemory(static_cast<unsigned int>(iObservers), ullObserverCost))
+        RefuseFile(kName, eC_String(iObservers) + " observers do not fit into the free memory.\n");
     kReader.DeleteCommentTag("Observers");
     for (int i = 0; i < iObservers; ++i)
         AutoRegister(eID, kReader.ReadObjectID("ObserverObjectID"));
@@ -479,12 +517,19 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
             RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) + " values.\n");
         if (!kReader.CheckCount(static_cast<unsigned int>(ullValues), 3, cacReadMethod))
             throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+        // The matrix is one array of values, allocated before the first is read.
+        if (!eC_FitsFreeMemory(1, eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue))))
+            RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) +
+                                  " values does not fit into the free memory.\n");
         {
             SemaphoreHold kPool(ms_kDataPoolSema);
             if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
                 pkEntry->SetQuantity(uiColumns, uiRows, false);
         }
-        for (unsigned int y = 0; y < uiRows; ++y)
+        // A matrix without columns or rows holds no value, whatever the other
+        // count says: the loops are not entered.
+        const unsigned int uiValueRows = uiColumns == 0 ? 0 : uiRows;
+        for (unsigned int y = 0; y < uiValueRows; ++y)
         {
             for (unsigned int x = 0; x < uiColumns; ++x)
             {

@@ -6,6 +6,7 @@
 #include "comps/eC/code/eC_Semaphore.h"
 #include "comps/eC/code/eC_String.h"
 #include "Include/Core/Utils/eC_TArray.h"
+#include "Include/Core/Utils/eC_TIntIndex.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 #include <atomic>
@@ -34,10 +35,13 @@ public:
     // An object ID and the entries it is bound to once it exists.
     struct DataRegistryElement
     {
-        DataRegistryElement() : eObjectID(0) {}
+        DataRegistryElement() : eObjectID(0), bAscending(true) {}
 
         ObjectHandle_t eObjectID;
         eC_TListDoubleLinked<DataPoolResource_t> kIDs;
+        // True while every ID came after a smaller one, as a file's entries do: an
+        // ID above the last one is then new without a search.
+        bool bAscending;
     };
 
     // Creates the semaphores, then does what Clear does.
@@ -90,10 +94,14 @@ private:
     static CDataPoolEntry* FindEntry(DataPoolResource_t eID);
     // Under the value semaphore: the registry element of an object ID, or null.
     static DataRegistryElement* FindRegistryElement(ObjectHandle_t eObjectID);
+    // Under the value semaphore: forgets every element.
+    static void ClearRegistry();
     // Adds the two observer links and delivers the entry to the connector.
     static void Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector);
     // Logs and throws CGUIException.
     [[noreturn]] static void RefuseTableSize(unsigned int uiNOF);
+    // The heap one new entry takes, all its blocks counted.
+    static unsigned long long EntryCost();
     // Under the queue semaphore.
     static void RemovePending(CDataPoolEntry* pkEntry);
     static void UpdatePendingCount();
@@ -107,6 +115,8 @@ private:
 
     static eC_TArray<CDataPoolEntry*> ms_kDataPool;
     static eC_TListDoubleLinked<DataRegistryElement> ms_kDataRegistry;
+    // The registry's elements by object ID.
+    static eC_TIntIndex<ListNode<DataRegistryElement>*> ms_kRegistryIndex;
     static eC_TListDoubleLinked<CDataPoolEntry*> ms_kPendingNotifications;
     static eC_Semaphore ms_kDataPoolSema;
     static eC_Semaphore ms_kNotificationQueueSema;

@@ -9,6 +9,7 @@
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUIObject.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "Include/Core/Control/GUIText.h"
 #include "comps/eC/code/eC_File.h"
 #include "resources/GUIProperties.h"
@@ -43,7 +44,7 @@ void CGUIFactoryManager::DeleteInstance()
 }
 
 CGUIFactoryManager::CGUIFactoryManager()
-    : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML), m_uiNestingDepth(0), m_bNestingExceeded(false)
+    : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML), m_uiNestingDepth(0), m_bDialogCutOff(false)
 {
     CGUICommand::SetCommandLoader(&LoadAdditionalCommand);
 }
@@ -101,30 +102,49 @@ namespace
 }
 }  // namespace
 
+void CGUIFactoryManager::RefuseDialog(const eC_String& kText)
+{
+    m_bDialogCutOff = true;
+    CGUITrace::LogError(kText);
+    throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
+}
+
+void CGUIFactoryManager::RefuseOutOfMemory()
+{
+    RefuseDialog("CGUIFactoryManager::LoadDialogFromStream: Less than " + eC_String(RECORD_HEAP_RESERVE) +
+                 " bytes of memory are free for the next control; the dialog is refused.\n");
+}
+
 CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
 {
+    if (m_uiNestingDepth == 0)
+        m_bDialogCutOff = false;
     // A composite's reader calls this for each child: a hostile file must not
     // decide how deep the recursion goes.
     if (m_uiNestingDepth >= MAX_NESTING_DEPTH)
     {
-        m_bNestingExceeded = true;
+        m_bDialogCutOff = true;
         ThrowNestedTooDeep();
     }
+    // Nor how much of the heap its records take: a record starts only with room
+    // to spare, so that no allocation of the system fails for a dialog.
+    if (!eC_FitsFreeMemory(1, RECORD_HEAP_RESERVE))
+        RefuseOutOfMemory();
 
     ++m_uiNestingDepth;
     try
     {
         CGUIObject* pkObject = LoadControlRecord();
         if (--m_uiNestingDepth == 0)
-            m_bNestingExceeded = false;
+            m_bDialogCutOff = false;
         return pkObject;
     }
     catch (CGUIStreamingControlException& e)
     {
-        if (--m_uiNestingDepth == 0 && m_bNestingExceeded)
+        if (--m_uiNestingDepth == 0 && m_bDialogCutOff)
         {
             // A tree cut off at the limit is no dialog: it goes, not to the caller.
-            m_bNestingExceeded = false;
+            m_bDialogCutOff = false;
             delete e.GetObject();
             e.SetObject(nullptr);
         }
@@ -133,7 +153,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     catch (...)
     {
         if (--m_uiNestingDepth == 0)
-            m_bNestingExceeded = false;
+            m_bDialogCutOff = false;
         throw;
     }
 }
@@ -179,7 +199,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     CheckNofFactoryEntries();
     // Past the nesting limit, which said so once, every enclosing record fails:
     // one line for each would say nothing more.
-    if (!m_bNestingExceeded)
+    if (!m_bDialogCutOff)
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
                             ".\n");
     // The partly read control goes with the exception, marked as refused, so that

@@ -59,8 +59,16 @@ public:
     // factory constructs the control, global property -1 is false, so that
     // constructors leave the standard images to the record. Records nested deeper than MAX_NESTING_DEPTH are
     // refused; the exception then carries nothing, and the tree read so far is
-    // deleted.
+    // deleted. So is a record that finds less than RECORD_HEAP_RESERVE of the heap
+    // free: the dialog would run the heap dry.
     CGUIObject* LoadDialogFromStream();
+    // The heap a control record must find free before it is read: room for the
+    // control and what it reads, and for refusing the dialog when that is short.
+    static constexpr unsigned int RECORD_HEAP_RESERVE = 16384;
+    // Refuses the dialog being read as LoadDialogFromStream refuses one that runs
+    // out of memory: logs the text, throws CGUIStreamingControlException with no
+    // object, and the tree read so far is deleted.
+    [[noreturn]] void RefuseDialog(const eC_String& kText);
     // Read one record of the family; class ID 0 gives null. An unknown or broken
     // record is logged, and the exception reaches the owner of the record.
     CGUILayouter* LoadLayouterFromStream();
@@ -108,6 +116,8 @@ private:
     // skip option allows (returns the object), otherwise logged and thrown.
     CGUIObject* RefuseControlRecord(const eC_String& kTag, int iClassID, CGUIObject* pkObject);
 
+    [[noreturn, gnu::noinline, gnu::cold]] void RefuseOutOfMemory();
+
     template <typename Object_t, typename Create_t>
     Object_t* LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
                          const char* pcFailedMessage);
@@ -117,9 +127,10 @@ private:
     bool m_bSkipUnknown;
     FileType_t m_eFileType;
     // Levels of control records open at present, and whether the load that is
-    // running went past the deepest allowed level.
+    // running was cut off (too deep, out of memory): the enclosing records then
+    // fail without a line of their own, and the tree goes.
     unsigned int m_uiNestingDepth;
-    bool m_bNestingExceeded;
+    bool m_bDialogCutOff;
 };
 
 #endif

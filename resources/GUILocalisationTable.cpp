@@ -4,6 +4,7 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUIResourceFileHandler.h"
 
@@ -192,17 +193,22 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
             ++uiLines;
     }
     const unsigned long long ullCount = m_kEntries.GetQuantity();
-    if (uiLines >= ullCount)
+    const unsigned long long ullNewCount =
+        uiLines >= ullCount ? ullCount + ((uiLines - ullCount) / cuiTableGrowth + 1) * cuiTableGrowth : ullCount;
+    // Every line becomes a string object with a buffer of at most two bytes a
+    // byte of the file (and the terminator), and the conversion's copies are no
+    // larger; all of it must fit the heap beside a grown table.
+    const unsigned long long ullLineCost = eC_GetBlockCost(sizeof(eC_String)) + eC_GetBlockCost(2);
+    const unsigned long long ullReserved =
+        (ullNewCount > ullCount ? eC_GetBlockCost(ullNewCount * sizeof(Entry_t)) : 0) + 6ull * uiSize;
+    const bool bRoom = eC_FitsFreeMemory(uiLines, ullLineCost, ullReserved) && ullNewCount <= 0xFFFFFFFFull &&
+                       SetNOFLocalisationTexts(static_cast<unsigned int>(ullNewCount));
+    if (!bRoom)
     {
-        const unsigned long long ullSteps = (uiLines - ullCount) / cuiTableGrowth + 1;
-        const unsigned long long ullNewCount = ullCount + ullSteps * cuiTableGrowth;
-        if (ullNewCount > 0xFFFFFFFFull || !SetNOFLocalisationTexts(static_cast<unsigned int>(ullNewCount)))
-        {
-            delete[] pubBuffer;
-            CGUITrace::LogError("CGUILocalisationTable::LoadLocalisationFile: Could not make room for " +
-                                eC_String(uiLines) + " texts.\n");
-            throw CGUIException();
-        }
+        delete[] pubBuffer;
+        CGUITrace::LogError("CGUILocalisationTable::LoadLocalisationFile: Could not make room for " +
+                            eC_String(uiLines) + " texts.\n");
+        throw CGUIException();
     }
     try
     {

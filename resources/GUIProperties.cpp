@@ -2,6 +2,7 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUISubject.h"
 #include "resources/GUIResourceFileHandler.h"
@@ -9,6 +10,7 @@
 #include "resources/GUIStreamReader.h"
 
 #include <cstdint>
+#include <new>
 
 void CGUIProperties::CreateInstance()
 {
@@ -31,13 +33,16 @@ void CGUIProperties::DeleteInstance()
     CGUIComponentManager::GetInstance().DeleteProperties();
 }
 
-CGUIProperties::CGUIProperties() : m_pkSlots(new PropertySlot_t[cuiNOFGlobalProperties]), m_uiSlotCount(0)
+CGUIProperties::CGUIProperties()
+    : m_pkSlots(new (std::nothrow) PropertySlot_t[cuiNOFGlobalProperties]), m_uiSlotCount(0), m_uiCapacity(0),
+      m_uiFirstFree(cuiNOFGlobalProperties)
 {
     if (!m_pkSlots)
         return;
     m_uiSlotCount = cuiNOFGlobalProperties;
+    m_uiCapacity = cuiNOFGlobalProperties;
     for (unsigned int i = 0; i < m_uiSlotCount; ++i)
-        m_pkSlots[i].pkSubject = new CGUISubject;
+        m_pkSlots[i].pkSubject = new (std::nothrow) CGUISubject;
 }
 
 CGUIProperties::~CGUIProperties()
@@ -143,39 +148,50 @@ void CGUIProperties::RemoveObserver(GlobalProperty_t iID, CGUIObserver* pkObserv
 
 GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
 {
-    unsigned int uiIndex = cuiNOFGlobalProperties;
+    // Slots are never freed again, so every slot below the first free one found
+    // last time is still in use: the search goes on from there.
+    unsigned int uiIndex = m_uiFirstFree;
     while (uiIndex < m_uiSlotCount && m_pkSlots[uiIndex].pkSubject)
         ++uiIndex;
 
     if (uiIndex == m_uiSlotCount)
     {
-        // Observers stay with their property: the subjects move to the new table.
-        PropertySlot_t* pkSlots = new PropertySlot_t[m_uiSlotCount + SLOT_GROWTH];
-        if (!pkSlots)
+        // The table grows by ten slots; its storage grows by half at least, so that
+        // a file of many properties is not copied once for every ten of them.
+        if (m_uiSlotCount + SLOT_GROWTH > m_uiCapacity)
         {
-            CGUITrace::LogError("CGUIProperties::AddDynamicProperty: Out of memory.\n");
-            throw CGUIException();
+            const unsigned int uiCapacity = m_uiSlotCount + SLOT_GROWTH + m_uiSlotCount / 2;
+            // Observers stay with their property: the subjects move to the new table.
+            PropertySlot_t* pkSlots = new (std::nothrow) PropertySlot_t[uiCapacity];
+            if (!pkSlots)
+            {
+                CGUITrace::LogError("CGUIProperties::AddDynamicProperty: Out of memory.\n");
+                throw CGUIException();
+            }
+            for (unsigned int i = 0; i < m_uiSlotCount; ++i)
+            {
+                pkSlots[i].kValue = m_pkSlots[i].kValue;
+                pkSlots[i].pkSubject = m_pkSlots[i].pkSubject;
+                pkSlots[i].bDefined = m_pkSlots[i].bDefined;
+            }
+            delete[] m_pkSlots;
+            m_pkSlots = pkSlots;
+            m_uiCapacity = uiCapacity;
         }
-        for (unsigned int i = 0; i < m_uiSlotCount; ++i)
-        {
-            pkSlots[i].kValue = m_pkSlots[i].kValue;
-            pkSlots[i].pkSubject = m_pkSlots[i].pkSubject;
-            pkSlots[i].bDefined = m_pkSlots[i].bDefined;
-        }
-        delete[] m_pkSlots;
-        m_pkSlots = pkSlots;
         m_uiSlotCount += SLOT_GROWTH;
     }
 
     PropertySlot_t& kSlot = m_pkSlots[uiIndex];
-    kSlot.pkSubject = new CGUISubject;
+    kSlot.pkSubject = new (std::nothrow) CGUISubject;
     if (!kSlot.pkSubject)
     {
+        m_uiFirstFree = uiIndex;
         CGUITrace::LogError("CGUIProperties::AddDynamicProperty: Out of memory.\n");
         throw CGUIException();
     }
     kSlot.kValue = kValue;
     kSlot.bDefined = true;
+    m_uiFirstFree = uiIndex + 1;
     return static_cast<GlobalProperty_t>(uiIndex) - ID_OFFSET;
 }
 
@@ -245,6 +261,17 @@ void CGUIProperties::ReadRecords(const eC_String& kName)
     if (iCount > 0 && !kReader.CheckCount(static_cast<unsigned int>(iCount), cuiValuesPerRecord,
                                           "CGUIProperties::ReadGlobalPropertiesFromFile"))
         throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+    // Each record may become a dynamic property: a slot, copied when the table
+    // grows (three slots' worth at most), and a subject of its own.
+    if (iCount > 0 &&
+        !eC_FitsFreeMemory(static_cast<unsigned int>(iCount),
+                           3ull * sizeof(PropertySlot_t) + eC_GetBlockCost(sizeof(CGUISubject)),
+                           eC_GetBlockCost(static_cast<unsigned long long>(m_uiSlotCount) * sizeof(PropertySlot_t))))
+    {
+        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile: " + eC_String(iCount) +
+                            " properties do not fit into the free memory.\n");
+        throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+    }
 
     // In 64 bits: the first ID plus the count may pass the end of the int range.
     const long long llEnd = static_cast<long long>(iFirst) + iCount;

@@ -87,7 +87,11 @@ private:
     void ReadRecords(const eC_String& kName);
 
     PropertySlot_t* m_pkSlots;
+    // Slots in the table; the storage may hold more, which are no slots yet.
     unsigned int m_uiSlotCount;
+    unsigned int m_uiCapacity;
+    // Every dynamic slot below this one is in use.
+    unsigned int m_uiFirstFree;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIStreamReaderXML.h"
@@ -92,24 +93,24 @@ void Configurator::ReadKeys(const eC_String& kFileName)
         ReadLayers();
     }
 
-    m_kResourcePathPrefix = kReader.ReadString("ResourcePathPrefix");
+    m_kResourcePathPrefix = ReadFileName("ResourcePathPrefix");
     if (bBlocks)
         kReader.DeleteCommentTag("Resources");
     if (iVersion >= FILE_VERSION_WITH_ANIMATIONS)
-        m_kAnimationsFile = kReader.ReadString("Animations");
-    m_kImageFile = kReader.ReadString("Images");
-    m_kFontFile = kReader.ReadString("Fonts");
-    m_kSoundFile = kReader.ReadString("Sounds");
-    m_kGenResFile = kReader.ReadString("GeneralResources");
-    m_kDataPoolFile = kReader.ReadString("DataPool");
-    m_kPropertyFile = kReader.ReadString("Properties");
-    m_kLanguageFile = kReader.ReadString("Language");
+        m_kAnimationsFile = ReadFileName("Animations");
+    m_kImageFile = ReadFileName("Images");
+    m_kFontFile = ReadFileName("Fonts");
+    m_kSoundFile = ReadFileName("Sounds");
+    m_kGenResFile = ReadFileName("GeneralResources");
+    m_kDataPoolFile = ReadFileName("DataPool");
+    m_kPropertyFile = ReadFileName("Properties");
+    m_kLanguageFile = ReadFileName("Language");
     if (bBlocks)
         kReader.DeleteCommentTag("/Resources");
 
     m_bBackgroundEnabled = kReader.ReadBool("BackgroundEnabled");
     m_uiBackgroundColor = kReader.ReadHex("BackgroundColor");
-    m_kDialogFile = kReader.ReadString("Dialog");
+    m_kDialogFile = ReadFileName("Dialog");
     m_ubStreamingMode = static_cast<unsigned char>(kReader.ReadInt("StreamingMode"));
 
     if (bBlocks)
@@ -136,26 +137,71 @@ void Configurator::ReadLayers()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     kReader.DeleteCommentTag("Layers");
     const unsigned int uiCount = kReader.ReadUInt("LayerCount");
-    // A count beyond what the rest of the file can hold is refused before the
-    // array grows for it.
+    // A count beyond what the rest of the file can hold, or beyond the heap (the
+    // layers read and the array they join), is refused before anything grows.
     if (!kReader.CheckCount(uiCount, TAGS_PER_LAYER, "Configurator::LoadConfiguration"))
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
-    for (unsigned int i = 0; i < uiCount; ++i)
+    const unsigned int uiBefore = m_kLayers.GetQuantity();
+    const unsigned long long ullLayerBytes = sizeof(LayerConfiguration_t);
+    if (uiCount > 0 && !eC_FitsFreeMemory(1, eC_GetBlockCost(ullLayerBytes * uiCount) +
+                                                 eC_GetBlockCost(ullLayerBytes * (uiBefore + uiCount))))
     {
-        kReader.DeleteCommentTag("Layer");
-        LayerConfiguration_t kLayer;
-        kLayer.uiLayerID = kReader.ReadUInt("ID");
-        kLayer.uiWidth = kReader.ReadUInt("Width");
-        kLayer.uiPaddedWidth = kReader.ReadUInt("PaddedWidth");
-        kLayer.uiHeight = kReader.ReadUInt("Height");
-        kLayer.eColorFormat = static_cast<CGUICommonEnums::ImageType_t>(kReader.ReadUInt("ColorFormat"));
-        kLayer.uiBufferCount = kReader.ReadUInt("BufferCount");
-        kReader.DeleteCommentTag("/Layer");
-        const unsigned int uiAt = m_kLayers.GetQuantity();
-        if (!m_kLayers.SetQuantity(uiAt + 1, true))
-            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
-        m_kLayers[uiAt] = kLayer;
+        CGUITrace::LogError("Configurator::LoadConfiguration: " + eC_String(uiCount) +
+                            " layers do not fit into the free memory.\n");
+        throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
+    // Read into one array and joined to the others once, also when a later block
+    // fails: the layers read before a fault stay, as the other fields do.
+    eC_TArray<LayerConfiguration_t> kRead(uiCount);
+    if (kRead.GetQuantity() != uiCount)
+        throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+    unsigned int uiRead = 0;
+    try
+    {
+        for (; uiRead < uiCount; ++uiRead)
+        {
+            kReader.DeleteCommentTag("Layer");
+            LayerConfiguration_t& rkLayer = kRead[uiRead];
+            rkLayer = LayerConfiguration_t();
+            rkLayer.uiLayerID = kReader.ReadUInt("ID");
+            rkLayer.uiWidth = kReader.ReadUInt("Width");
+            rkLayer.uiPaddedWidth = kReader.ReadUInt("PaddedWidth");
+            rkLayer.uiHeight = kReader.ReadUInt("Height");
+            rkLayer.eColorFormat = static_cast<CGUICommonEnums::ImageType_t>(kReader.ReadUInt("ColorFormat"));
+            rkLayer.uiBufferCount = kReader.ReadUInt("BufferCount");
+            kReader.DeleteCommentTag("/Layer");
+        }
+    }
+    catch (...)
+    {
+        AppendLayers(kRead, uiRead);
+        throw;
+    }
+    AppendLayers(kRead, uiRead);
     kReader.DeleteCommentTag("/Layers");
+}
+
+void Configurator::AppendLayers(const eC_TArray<LayerConfiguration_t>& kRead, unsigned int uiRead)
+{
+    const unsigned int uiAt = m_kLayers.GetQuantity();
+    if (uiRead == 0)
+        return;
+    if (!m_kLayers.SetQuantity(uiAt + uiRead, true))
+        throw CGUIStreamingException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
+    for (unsigned int i = 0; i < uiRead; ++i)
+        m_kLayers[uiAt + i] = kRead[i];
+}
+
+eC_String Configurator::ReadFileName(const char* pcTag)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    const eC_String kName = kReader.ReadString(pcTag);
+    // A value that is not UTF-8 converts to the empty text, which the start-up
+    // would take for "not configured" and pass over without a word.
+    const char* pcText = kReader.GetReadBuffer();
+    if (kName.IsEmpty() && pcText && *pcText)
+        CGUITrace::LogError("Configurator::LoadConfiguration: The value of \"" + eC_String(pcTag) +
+                            "\" is not UTF-8 text; the setting is left empty.\n");
+    return kName;
 }
 }  // namespace NVezevoDadezar

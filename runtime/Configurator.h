@@ -56,6 +56,8 @@ public:
 private:
     void ReadKeys(const eC_String& kFileName);
     void ReadLayers();
+    void AppendLayers(const eC_TArray<LayerConfiguration_t>& kRead, unsigned int uiRead);
+    static eC_String ReadFileName(const char* pcTag);
 
     int m_iFileVersion;
     int m_iScreenWidth;

@@ -68,4 +68,9 @@ void KorvelRun(NVezevoDadezar::CVezevoDadezarBase& kStartup);
 // The system's main: creates the GUI task "Korvel" and sleeps for ever.
 int KorvelMain(void);
 
+// True when the last start ended without running the GUI: the resource image or
+// the configuration was refused, or a step of the start-up threw. The host
+// program's exit status tells a script so.
+bool KorvelStartFailed();
+
 #endif

@@ -13,6 +13,7 @@
 #include "wrappers/REdeDivovUVE.h"
 #include "wrappers/SndWrapNull.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace NVezevoDadezar
@@ -81,6 +82,17 @@ void CVezevoDadezarStartup::ConstructWrapperClasses()
 
 using NVezevoDadezar::CVezevoDadezarStartup;
 
+namespace
+{
+// Written by the GUI task, read by whoever waits for the system's end.
+std::atomic<bool> s_bStartFailed(false);
+}  // namespace
+
+bool KorvelStartFailed()
+{
+    return s_bStartFailed;
+}
+
 extern "C" void KorvelStart(void)
 {
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
@@ -90,6 +102,7 @@ extern "C" void KorvelStart(void)
     const BoardResourceImage_t kImage = BoardResources_GetImage();
     if (!kRegistry.GetResourceFileHandler().SetResourceData(kImage.pubData, kImage.uiSize))
     {
+        s_bStartFailed = true;
         CGUITrace::LogError("KorvelStart: The board's resource image was refused.\n");
         throw CGUIException();
     }
@@ -100,15 +113,20 @@ extern "C" void KorvelStart(void)
 
 void KorvelRun(NVezevoDadezar::CVezevoDadezarBase& kStartup)
 {
+    s_bStartFailed = false;
     try
     {
         if (!kStartup.LoadConfiguration())
+        {
+            s_bStartFailed = true;
             return;
+        }
         kStartup.ConstructWrapperClasses();
         kStartup.CreateGUI();
     }
     catch (...)
     {
+        s_bStartFailed = true;
         CGUITrace::LogError("An unrecoverable error occurred. Executing clean shutdown. \n");
     }
     kStartup.DestructWrapperClasses();
@@ -133,6 +151,7 @@ void prvKorvelTask(void* pvParameters)
     }
     catch (...)
     {
+        s_bStartFailed = true;
         CGUITrace::LogError("prvKorvelTask: The start-up ended with an exception.\n");
     }
 }

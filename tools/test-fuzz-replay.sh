@@ -17,8 +17,14 @@ for seeds in fuzz/seeds/*/; do
     # Seeds too large to check in (a real font) are written into the build folder.
     [ -d "build/fuzz/fuzz/seeds/$t" ] && inputs+=("build/fuzz/fuzz/seeds/$t")
     [ -d "fuzz/regressions/$t" ] && inputs+=("fuzz/regressions/$t")
-    # -runs=0: each input once, no mutation; the log lines go nowhere.
-    if ! build/fuzz/fuzz/fuzz_"$t" -runs=0 -close_fd_mask=1 "${inputs[@]}" >"build/fuzz/replay-$t.log" 2>&1; then
+    # Regressions too large to check in are written into the build folder too.
+    [ -d "build/fuzz/fuzz/regressions/$t" ] && inputs+=("build/fuzz/fuzz/regressions/$t")
+    # -runs=0: each input once, no mutation, whole (up to 16 MB); the log lines go
+    # nowhere. An input that once hung (a loop of 2^32 steps takes 20 s and more)
+    # fails the replay when it takes 10 s again; what libFuzzer saves of a slow or
+    # failing input goes into the build folder.
+    if ! build/fuzz/fuzz/fuzz_"$t" -runs=0 -close_fd_mask=1 -max_len=16777216 -timeout=10 \
+        -artifact_prefix="build/fuzz/replay-$t-" "${inputs[@]}" >"build/fuzz/replay-$t.log" 2>&1; then
         cat "build/fuzz/replay-$t.log"
         echo "FAILED: fuzz replay of $t" >&2
         exit 1

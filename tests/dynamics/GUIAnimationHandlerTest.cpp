@@ -87,6 +87,45 @@ TEST_F(AnimationTest, IDsGoUpFromTheLastEntryPastThoseInUse)
     EXPECT_EQ(6u, (new CGUIAnimationMove)->GetAnimationID());
 }
 
+// Lookups by ID find the first animation in list order that carries the ID,
+// also after the IDs changed and animations went: the handler's index follows.
+TEST_F(AnimationTest, LookupsByIDFollowChangesAndRemovals)
+{
+    CGUIAnimationMove* apkMoves[4];
+    for (CGUIAnimationMove*& rpkMove : apkMoves)
+        rpkMove = new CGUIAnimationMove;
+    apkMoves[1]->SetAnimationID(9);
+    apkMoves[3]->SetAnimationID(9);
+    EXPECT_EQ(apkMoves[1], Handler().GetAnimation(9));
+    EXPECT_EQ(nullptr, Handler().GetAnimation(2));
+    const struct
+    {
+        int iMove;             // renumbered (-1: none)
+        unsigned int uiNewID;  // its new ID, or 0 to delete it
+        unsigned int uiLookup;
+        int iFound;            // -1: none
+    } ckSteps[] = {
+        {1, 0, 9, 3},   // the first carrier goes: the next one is found
+        {0, 9, 9, 0},   // an earlier animation takes the ID
+        {0, 4, 9, 3},   // and gives it up again
+        {2, 5, 3, -1},  // the only carrier of 3 takes another
+        {2, 5, 5, 2},
+        {3, 0, 9, -1},
+    };
+    for (const auto& kStep : ckSteps)
+    {
+        SCOPED_TRACE(kStep.uiLookup);
+        if (kStep.uiNewID != 0)
+            apkMoves[kStep.iMove]->SetAnimationID(kStep.uiNewID);
+        else
+            EXPECT_TRUE(Handler().RemoveAnimation(apkMoves[kStep.iMove]));
+        EXPECT_EQ(kStep.iFound < 0 ? nullptr : apkMoves[kStep.iFound], Handler().GetAnimation(kStep.uiLookup));
+    }
+    // The next ID goes up from the last entry (ID 5) past those in use (none).
+    EXPECT_EQ(6u, (new CGUIAnimationMove)->GetAnimationID());
+    EXPECT_EQ(3u, Handler().GetAnimationCount());
+}
+
 TEST_F(AnimationTest, RemovingAnUnregisteredAnimationDeletesNothing)
 {
     CGUIAnimationMove* pkAnimation = new CGUIAnimationMove;

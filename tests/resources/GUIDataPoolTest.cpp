@@ -10,6 +10,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DataPoolFile.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
@@ -62,6 +63,18 @@ protected:
         CGUIDataPool::AutoRegister(eEntry, uiID);
         pkObject->m_kShown.clear();
         return pkObject;
+    }
+
+    // Reading the file throws with the two lines of a table of that size refused,
+    // and the table keeps its first five entries.
+    static void ExpectTableRefused(const char* pcName, unsigned int uiSize)
+    {
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile(pcName), CGUIException);
+        EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + std::to_string(uiSize) +
+                      " entries.\nERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
+                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
     }
 
     static std::string Value(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
@@ -239,6 +252,9 @@ TEST_F(DataPoolTest, RecordedBindingsAreMadeAtCreation)
     CGUIDataPool::AutoRegister(4, 8);
     CGUIDataPool::AutoRegister(4, 8);
     CGUIDataPool::AutoRegister(2, 0);
+    // IDs out of order, and one again after another.
+    for (DataPoolResource_t eID : {3, 1, 3, 1, 2})
+        CGUIDataPool::AutoRegister(eID, 9);
     // The ID constructor binds (its base cannot reach the derived SetValue yet);
     // a streamed object is notified once it is complete, as here.
     BoundObject* pkLate = new BoundObject(nullptr, 8);
@@ -248,6 +264,8 @@ TEST_F(DataPoolTest, RecordedBindingsAreMadeAtCreation)
     pkLate->NotifyOfCreation();
     EXPECT_EQ(std::vector<std::string>{"0:12"}, pkLate->m_kShown);
     EXPECT_EQ(1u, pkLate->GetDataPoolConnector()->GetSubjectCount());
+    BoundObject* pkThree = new BoundObject(m_pkRoot, 9);
+    EXPECT_EQ(3u, pkThree->GetDataPoolConnector()->GetSubjectCount());
     BoundObject* pkNone = new BoundObject(m_pkRoot, 0);
     pkNone->NotifyOfCreation();
     EXPECT_EQ(nullptr, pkNone->FindDataPoolConnector());
@@ -343,6 +361,31 @@ TEST_P(DataPoolFileTest, EveryVersionReadsWhatItHolds)
     EXPECT_NE(std::string::npos, kLog.find("Caught a streaming exception."));
 }
 
+// A matrix with no columns or no rows holds no value, however large the other
+// count: the size error is logged, no value is read for it, and the next entry
+// reads its own values.
+TEST_P(DataPoolFileTest, AnEmptyMatrixReadsNoValueWhateverItsOtherCount)
+{
+    const struct
+    {
+        unsigned int uiRows;
+        unsigned int uiColumns;
+    } ckCases[] = {{0xFFFFFFFFu, 0}, {0, 0xFFFFFFFFu}, {0, 0}, {2, 0}};
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.uiRows) + " x " + std::to_string(kCase.uiColumns));
+        std::unique_ptr<StreamFileWriter> pkWriter = Writer(3);
+        const DataPoolFileEntry kEmpty = {{}, {}, kCase.uiRows, kCase.uiColumns};
+        const DataPoolFileEntry kNext = {{}, {{CGUIValue::VALUE_INT, "41"}, {CGUIValue::VALUE_INT, "42"}}, 2, 1};
+        const std::string kLog = Read(DataPoolFile(*pkWriter, 3, 5, {kEmpty, kNext}));
+        EXPECT_EQ("ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n", kLog);
+        EXPECT_EQ(7u, CGUIDataPool::GetNOFDataPoolResources());
+        EXPECT_EQ("0:0", Value(5));
+        EXPECT_EQ("0:41", Value(6, 0, 0));
+        EXPECT_EQ("0:42", Value(6, 0, 1));
+    }
+}
+
 // Counts that the file cannot hold, negative ones and a table size past the ID
 // range are refused before anything is allocated for them; the entries read
 // before stay, and the pool goes on working.
@@ -417,7 +460,7 @@ TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
     EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("absent"), CGUIException);
     EXPECT_EQ("ERROR: CGUIResourceFileHandler::Open: Could not find file 'absent'.\n"
               "ERROR: CGUIDataPool::ReadDataPoolFromFile: Could not load file 'absent'.\n"
-              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
+              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
               testing::internal::GetCapturedStdout());
 
     testing::internal::CaptureStdout();
@@ -427,11 +470,35 @@ TEST_F(DataPoolTest, AMissingFileARefusedHeaderAndATableBeyondTheHeap)
         << kLog;
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
 
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile("huge"), CGUIException);
-    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 805306369 entries.\n"
-              "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.",
-              testing::internal::GetCapturedStdout());
-    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+    ExpectTableRefused("huge", 805306369);
+}
+
+// A table whose entries the free heap cannot hold is refused before the first
+// entry is made, counting every block an entry takes: nothing is kept, the log
+// lines are whole and the heap is as it was. (A file of 130 bytes naming entry
+// 150000 as its first, without entries, ran the heap dry.)
+TEST_F(DataPoolTest, ATableBeyondTheFreeHeapIsRefusedBeforeAnyEntryIsMade)
+{
+    StreamFileWriter kSmall("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    StreamFileWriter kLarge("DataPool", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
+    InstalledResourceImage kImage({{"small", DataPoolFile(kSmall, 1, 1005, {})},
+                                   {"large", DataPoolFile(kLarge, 1, 150000, {})}});
+    CGUIStreamReaderBinary kReader;
+    // What one entry takes, measured on a table that fits.
+    size_t uiFree = xPortGetFreeHeapSize();
+    CGUIDataPool::ReadDataPoolFromFile("small");
+    ASSERT_EQ(1005u, CGUIDataPool::GetNOFDataPoolResources());
+    const size_t uiPerEntry = (uiFree - xPortGetFreeHeapSize()) / 1000;
+    CGUIDataPool::Clear();
+
+    HeapBudgetGuard kGuard;
+    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 150000 * uiPerEntry * 9 / 10);
+    // The first refusal may set up what any later log line reuses.
+    for (int iRun = 0; iRun < 2; ++iRun)
+    {
+        uiFree = xPortGetFreeHeapSize();
+        ExpectTableRefused("large", 150000);
+    }
+    EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
 }
 }  // namespace

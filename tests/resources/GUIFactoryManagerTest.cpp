@@ -9,6 +9,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ResourceImage.h"
 #include "core/GUICommand.h"
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
@@ -160,6 +161,55 @@ TEST_F(FactoryManagerTest, DialogsNestAsDeepAsTheGUITaskStackAllowsAndNoDeeper)
             EXPECT_EQ("control exception", m_kThrown) << uiDepth;
             EXPECT_EQ(0, g_iLiving) << uiDepth;
         }
+    }
+}
+
+// A dialog of many children that the free heap cannot hold is refused, never run
+// dry: a child count beyond the heap before the first child, and a count that
+// fits at first sight once the heap left runs short of a record's reserve; the
+// tree read so far goes, and so does every block the load took.
+TEST_F(FactoryManagerTest, ADialogBeyondTheFreeHeapIsRefusedWhole)
+{
+    const unsigned int cuiChildren = 2000;
+    const std::string kFile = WideDialog(cuiChildren, true);
+    // What the reader and one child take, measured on a dialog that fits.
+    size_t uiFree = xPortGetFreeHeapSize();
+    size_t uiReader = 0;
+    {
+        CGUIStreamReaderBinary kReader;
+        uiReader = uiFree - xPortGetFreeHeapSize();
+    }
+    CGUIObject* pkRoot = Load(kFile, true);
+    ASSERT_NE(nullptr, pkRoot);
+    const size_t uiPerChild = (uiFree - xPortGetFreeHeapSize()) / cuiChildren;
+    delete pkRoot;
+
+    const std::string kTooMany = "ERROR: CGUICompositeObject::ReadFromStream: 2000 children do not fit into the free "
+                                 "memory.\n";
+    const std::string kShort = "ERROR: CGUIFactoryManager::LoadDialogFromStream: Less than 16384 bytes of memory are "
+                               "free for the next control; the dialog is refused.\n";
+    const struct
+    {
+        size_t uiFree;
+        const std::string& kLog;
+    } ckCases[] = {{uiReader + cuiChildren * uiPerChild / 2, kTooMany},
+                   {uiReader + cuiChildren * uiPerChild - 1, kShort}};
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.uiFree);
+        HeapBudgetGuard kGuard;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree);
+        // The first refusal may set up what any later log line reuses.
+        for (int iRun = 0; iRun < 2; ++iRun)
+        {
+            uiFree = xPortGetFreeHeapSize();
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(nullptr, Load(kFile, true));
+            EXPECT_EQ(kCase.kLog, testing::internal::GetCapturedStdout());
+            EXPECT_EQ("control exception", m_kThrown);
+            EXPECT_EQ(0, g_iLiving);
+        }
+        EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
     }
 }
 

@@ -217,6 +217,30 @@ TEST_F(PropertiesTest, APropertyIsDefinedOnceItWasGivenAValue)
     EXPECT_EQ("-16 -13 -12 -11 1 2 3 4 5 6 7 8 9 10 11 12 ", Defined());
 }
 
+// Many dynamic properties: the table still grows by exactly ten slots at a time,
+// whatever storage it keeps in reserve, and an ID beyond its slots stays out of
+// range.
+TEST_F(PropertiesTest, ManyDynamicPropertiesKeepTheirIDsValuesAndObservers)
+{
+    CountingObserver kFirst;
+    for (int iID = 2; iID <= 201; ++iID)
+    {
+        ASSERT_EQ(iID, Properties().AddDynamicProperty(CGUIValue(iID)));
+        ASSERT_EQ(30u + 10u * ((static_cast<unsigned int>(iID) - 2u) / 10u), Properties().GetNumberOfSlots());
+        if (iID == 2)
+            Properties().AddObserver(2, &kFirst);
+    }
+    EXPECT_EQ(220u, Properties().GetNumberOfSlots());
+    for (int iID : {2, 57, 201})
+        EXPECT_EQ(iID, Properties().GetGlobalIntegerProperty(iID));
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(Properties().GetGlobalIntegerProperty(220 - 18), CGUIException);
+    EXPECT_EQ("ERROR: CGUIProperties::GetGlobalProperty: Invalid property ID 202.\n",
+              testing::internal::GetCapturedStdout());
+    Properties().SetGlobalProperty(2, CGUIValue(-2));
+    EXPECT_EQ(1, kFirst.m_iCount);
+}
+
 // Framework and dynamic records in both forms; a reload of a file whose dynamic
 // records are numbered from 2 updates them instead of adding more.
 TEST_F(PropertiesTest, AFileSetsFrameworkAndDynamicPropertiesAndReloadsInPlace)

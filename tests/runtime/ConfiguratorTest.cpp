@@ -244,3 +244,65 @@ TEST_F(ConfiguratorTest, MisplacedKeysAreRefused)
             << kLog;
     }
 }
+
+// A file name that is not UTF-8 is named in an error line and left empty; the
+// other settings are read as usual.
+TEST_F(ConfiguratorTest, ANameThatIsNotUTF8IsAnError)
+{
+    typedef const eC_String& (Configurator::*Getter_t)() const;
+    const struct
+    {
+        const char* pcFrom;
+        const char* pcTo;
+        const char* pcSetting;
+        Getter_t pfnGetter;
+    } ckCases[] = {
+        {"<DataPool>dp<", "<DataPool>d\xFFp<", "DataPool", &Configurator::GetDataPoolFileName},
+        {"<Language>lang<", "<Language>la\xFEng<", "Language", &Configurator::GetLanguageFileName},
+        {"<Images>img<", "<Images>\x80img<", "Images", &Configurator::GetImageFileName},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcSetting);
+        std::string kText = Write({5, 0, false});
+        kText.replace(kText.find(kCase.pcFrom), std::string(kCase.pcFrom).size(), kCase.pcTo);
+        Configurator kConfig;
+        bool bResult, bThrew;
+        EXPECT_EQ(std::string("ERROR: Configurator::LoadConfiguration: The value of \"") + kCase.pcSetting +
+                      "\" is not UTF-8 text; the setting is left empty.\n",
+                  Load(kConfig, kText, bResult, bThrew));
+        EXPECT_TRUE(bResult);
+        EXPECT_TRUE((kConfig.*kCase.pfnGetter)().IsEmpty());
+        EXPECT_EQ("fnt", ToStd(kConfig.GetFontFileName()));
+        EXPECT_EQ("start.xml", ToStd(kConfig.GetDialogFileName()));
+    }
+}
+
+// Layers are read into one array: many layers, and the layers read before a
+// broken block, all stay in file order.
+TEST_F(ConfiguratorTest, LayersAreKeptInOrderUpToABrokenBlock)
+{
+    for (unsigned int uiLayers : {3u, 200u})
+    {
+        SCOPED_TRACE(uiLayers);
+        Configurator kConfig;
+        bool bResult, bThrew;
+        EXPECT_EQ("", Load(kConfig, Write({5, uiLayers, false}), bResult, bThrew));
+        ASSERT_EQ(uiLayers, kConfig.GetLayers().GetQuantity());
+        for (unsigned int i = 0; i < uiLayers; ++i)
+        {
+            EXPECT_EQ(i, kConfig.GetLayers()[i].uiLayerID);
+            EXPECT_EQ(0x2000000u + i, static_cast<unsigned int>(kConfig.GetLayers()[i].eColorFormat));
+            EXPECT_EQ(255u, kConfig.GetLayers()[i].ubAlpha);
+        }
+    }
+    std::string kText = Write({5, 3, false});
+    const size_t uiThird = kText.find("<ID>2</ID>");
+    kText.replace(kText.find("<Height>", uiThird), 8, "<Heigth>");
+    Configurator kConfig;
+    bool bResult, bThrew;
+    Load(kConfig, kText, bResult, bThrew);
+    EXPECT_TRUE(bThrew);
+    ASSERT_EQ(2u, kConfig.GetLayers().GetQuantity());
+    EXPECT_EQ(1u, kConfig.GetLayers()[1].uiLayerID);
+}

@@ -162,6 +162,7 @@ TEST_F(KorvelStartTest, EachConfigurationRunsAndEndsCleanly)
                  {"English.lng", "One\n"}},
                 bThrew);
         EXPECT_FALSE(bThrew);
+        EXPECT_FALSE(KorvelStartFailed());
         // Only the missing font speaks; a running profiler asks for it again.
         EXPECT_EQ(0u, kLog.find(NO_OVERLAY_FONT)) << kLog;
         for (size_t uiLine = 0; uiLine < kLog.size(); uiLine = kLog.find('\n', uiLine) + 1)
@@ -215,6 +216,7 @@ TEST_F(KorvelStartTest, FailuresEndWithTheirLinesAndTheTeardown)
         ASSERT_GE(kLog.size(), kCase.kLog.size());
         // Only the end is fixed: a misplaced key also has the reader's own lines.
         EXPECT_EQ(kCase.kLog, kLog.substr(kLog.size() - kCase.kLog.size())) << kLog;
+        EXPECT_TRUE(KorvelStartFailed());
         EXPECT_FALSE(AnyWrapper());
         EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
     }
@@ -240,6 +242,7 @@ TEST_F(KorvelStartTest, ARefusedImageThrowsOutOfTheStart)
         testing::internal::CaptureStdout();
         EXPECT_ANY_THROW(KorvelStart());
         EXPECT_EQ(kCase.pcLog, testing::internal::GetCapturedStdout());
+        EXPECT_TRUE(KorvelStartFailed());
         EXPECT_FALSE(AnyWrapper());
     }
 }

@@ -58,8 +58,8 @@ inline std::string DataPoolFile(StreamFileWriter& kWriter, unsigned int uiVersio
         }
         else if (uiVersion >= 3)
         {
-            kWriter.Int("RowCount", static_cast<int>(kEntry.uiRows));
-            kWriter.Int("ColumnCount", static_cast<int>(kEntry.uiColumns));
+            kWriter.UInt("RowCount", kEntry.uiRows);
+            kWriter.UInt("ColumnCount", kEntry.uiColumns);
             for (unsigned int i = 0; i < kEntry.uiRows * kEntry.uiColumns; ++i)
                 WriteDataPoolValue(kWriter, kEntry.kValues.at(i));
         }

@@ -50,14 +50,19 @@ void CloseCompositeRecord(StreamFileWriter& kWriter)
 
 namespace
 {
+void PlainRecord(StreamFileWriter& kWriter, unsigned int uiID)
+{
+    kWriter.Tag("GUIObject");
+    kWriter.Int("ControlClassID", -22);
+    ObjectFields(kWriter, uiID);
+    kWriter.Tag("/GUIObject");
+}
+
 void Record(StreamFileWriter& kWriter, unsigned int uiLevel, unsigned int uiDepth)
 {
     if (uiLevel == uiDepth)
     {
-        kWriter.Tag("GUIObject");
-        kWriter.Int("ControlClassID", -22);
-        ObjectFields(kWriter, uiLevel);
-        kWriter.Tag("/GUIObject");
+        PlainRecord(kWriter, uiLevel);
         return;
     }
     OpenCompositeRecord(kWriter, uiLevel, 1);
@@ -137,4 +142,15 @@ void SliderDialog(StreamFileWriter& kWriter)
     kWriter.Tag("/GUISlider");
 
     CloseCompositeRecord(kWriter);
+}
+
+std::string WideDialog(unsigned int uiChildren, bool bBinary)
+{
+    StreamFileWriter kWriter = bBinary ? StreamFileWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                                       : StreamFileWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, static_cast<int>(uiChildren));
+    for (unsigned int i = 0; i < uiChildren; ++i)
+        PlainRecord(kWriter, i + 2);
+    CloseCompositeRecord(kWriter);
+    return kWriter.Text();
 }

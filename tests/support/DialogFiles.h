@@ -57,6 +57,13 @@ public:
         else
             Element(pcTag, std::to_string(iValue));
     }
+    void UInt(const char* pcTag, uint32_t uiValue)
+    {
+        if (m_bBinary)
+            m_kBinary.Word(uiValue);
+        else
+            Element(pcTag, std::to_string(uiValue));
+    }
     void Hex(const char* pcTag, uint32_t uiValue)
     {
         if (m_bBinary)
@@ -135,6 +142,10 @@ void CloseCompositeRecord(StreamFileWriter& kWriter);
 // one plain object. The file begins with "Dialog" and the header of version 1.
 std::string NestedDialogXML(unsigned int uiDepth);
 std::string NestedDialogBinary(unsigned int uiDepth, FileEndianess_t eEndianess, FileAlignment_t eAlignment);
+
+// A dialog of one composite (ID 1) holding uiChildren plain objects (IDs 2 up), in
+// the XML form or the binary form (big-endian, packed).
+std::string WideDialog(unsigned int uiChildren, bool bBinary);
 
 // A dialog of a composite (ID 1) holding a horizontal base slider (ID 2, range
 // 0..100 at 30, scroll mode 2) and a vertical image slider (ID 3, range 0..10 at

@@ -102,11 +102,22 @@ public:
     const eC_TListDoubleLinked<CGUIObject*>& GetDrawingOrder() const { return m_kDrawingOrder; }
 
 private:
+    friend class CGUIObject;
+
     void Init();
     bool FocusStepComposite(CGUIObject* pkRefObj, bool bSubCall, bool bForward);
+    // A child got its first layouter or lost its last one.
+    void OnChildLayouterChanged() { m_bLayoutedChildrenStale = true; }
 
     eC_TListDoubleLinked<CGUIObject*> m_kChildren;
     eC_TListDoubleLinked<CGUIObject*> m_kDrawingOrder;
+    // The children that have a layouter, in logical order, so that a layout does
+    // not pass over every child of a composite of many (each child added runs
+    // one); made again from the logical list once a child's layouter came or went.
+    mutable eC_TListDoubleLinked<CGUIObject*> m_kLayoutedChildren;
+    mutable bool m_bLayoutedChildrenStale;
+    // The child that RemoveObject is letting go of at present.
+    CGUIObject* m_pkLeaving;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "comps/eC/code/eC_Memory.h"
 
 #include <cstddef>
+#include <new>
 #include <type_traits>
 
 // An array whose length changes only on request, and then to exactly the length
@@ -89,12 +90,14 @@ public:
 
 private:
     // A count whose byte size does not fit the address range is refused like an
-    // exhausted heap (new[] would throw instead of returning null).
+    // exhausted heap (new[] would throw instead of returning null). No-throw new:
+    // class elements are not constructed where the heap had no room, whatever
+    // the compiler assumes of a plain new.
     static T* Allocate(unsigned int quantity)
     {
         if (static_cast<size_t>(quantity) > (static_cast<size_t>(-1) / 2) / sizeof(T))
             return nullptr;
-        return new T[quantity];
+        return new (std::nothrow) T[quantity];
     }
 
     // Plain elements are copied as bytes. Class elements are assigned: a copy of

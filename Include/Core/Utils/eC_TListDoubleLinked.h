@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -429,7 +430,9 @@ private:
     // goes and the list stays as it was.
     static Node* MakeNode(const T& value)
     {
-        Node* node = new Node;
+        // No-throw: a node of a class value is not constructed where the heap had
+        // none, whatever the compiler assumes of a plain new.
+        Node* node = new (std::nothrow) Node;
         if (!node)
             return nullptr;
         try

@@ -77,6 +77,19 @@ size_t eC_GetFreeMemory()
     return freeBytes > 0 ? freeBytes : SIZE_MAX;
 }
 
+unsigned long long eC_GetBlockCost(unsigned long long size)
+{
+    return ((size + 7u) & ~7ull) + 16u;
+}
+
+bool eC_FitsFreeMemory(unsigned long long count, unsigned long long costEach, unsigned long long reserved)
+{
+    const unsigned long long freeBytes = eC_GetFreeMemory();
+    if (reserved > freeBytes)
+        return false;
+    return costEach == 0 || count <= (freeBytes - reserved) / costEach;
+}
+
 void* eC_Memcpy(void* destination, const void* source, size_t size)
 {
     return std::memcpy(destination, source, size);

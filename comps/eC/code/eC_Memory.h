@@ -27,4 +27,15 @@ void eC_SetAvailableMemory(size_t bytes);
 // file before allocating it; SIZE_MAX while the C library's heap serves.
 size_t eC_GetFreeMemory();
 
+// What a block of the given size takes from the kernel heap, its bookkeeping and
+// alignment included: at most the size rounded up to 8 bytes and 16 bytes more,
+// on the board's heap as on the host's. A loader adds up the blocks a size read
+// from a file will allocate and compares the sum with eC_GetFreeMemory.
+unsigned long long eC_GetBlockCost(unsigned long long size);
+
+// True when count blocks of the given cost each fit into the free heap, beside
+// what is already set aside (reserved); the products are formed without overflow.
+bool eC_FitsFreeMemory(unsigned long long count, unsigned long long costEach,
+                       unsigned long long reserved = 0);
+
 #endif

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 const unsigned short glob_empty_string_placeholder_UTF16[1] = {0};
 
@@ -36,7 +37,8 @@ unsigned int SizeOfUnits(uint64_t uiCount)
 
 unsigned short* NewBuffer(unsigned int uiSize)
 {
-    return uiSize != 0 ? new unsigned short[(uiSize + 1u) / 2u] : nullptr;
+    // No-throw: an exhausted heap gives null whatever the compiler assumes of new.
+    return uiSize != 0 ? new (std::nothrow) unsigned short[(uiSize + 1u) / 2u] : nullptr;
 }
 
 void TerminateBuffer(unsigned short* pusBuffer, unsigned int uiSize)
@@ -325,7 +327,7 @@ char* eC_String::ToASCII_Alloc() const
     for (unsigned int i = 0; i < uiLength; ++i)
         if (m_pBuffer[i] <= 0xFF)
             ++uiBytes;
-    char* pcText = new char[uiBytes + 1];
+    char* pcText = new (std::nothrow) char[uiBytes + 1];
     if (!pcText)
         return nullptr;
     unsigned int j = 0;
@@ -339,7 +341,7 @@ char* eC_String::ToASCII_Alloc() const
 unsigned char* eC_String::ToUTF8_Alloc() const
 {
     const size_t uiBytes = EncodeUTF8(m_pBuffer, GetLength(), nullptr);
-    unsigned char* pubText = new unsigned char[uiBytes + 1];
+    unsigned char* pubText = new (std::nothrow) unsigned char[uiBytes + 1];
     if (!pubText)
         return nullptr;
     EncodeUTF8(m_pBuffer, GetLength(), pubText);
@@ -350,7 +352,7 @@ unsigned char* eC_String::ToUTF8_Alloc() const
 unsigned short* eC_String::ToUTF16_Alloc() const
 {
     const unsigned int uiLength = GetLength();
-    unsigned short* pusUnits = new unsigned short[uiLength + 1];
+    unsigned short* pusUnits = new (std::nothrow) unsigned short[uiLength + 1];
     if (pusUnits)
         ToUTF16(pusUnits);
     return pusUnits;

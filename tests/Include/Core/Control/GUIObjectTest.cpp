@@ -346,6 +346,50 @@ TEST_F(GUIObjectTest, LayoutersHearOfMovedEdgesAndAreOwned)
     EXPECT_EQ((Strings{"shared layout 4", "shared deleted"}), kLog);
 }
 
+// Each child added lays out every child that has a layouter, in logical order,
+// whichever way the layouters came and went: set before or after the child
+// joined, replaced, removed, or gone with their child.
+TEST_F(GUIObjectTest, AddingAChildLaysOutEveryChildWithALayouterInOrder)
+{
+    Strings kLog;
+    TestComposite* pkPanel = new TestComposite("P", m_pkRoot, 0, 0, 100, 100);
+    auto Child = [&](const char* pcLayouter) {
+        TestObject* pkChild = new TestObject("C", nullptr, 0, 0, 10, 10);
+        if (pcLayouter)
+            pkChild->SetLayouter(new LogLayouter(kLog, pcLayouter));
+        pkPanel->AddObject(pkChild);
+        return pkChild;
+    };
+    Child("a");
+    TestObject* pkPlain = Child(nullptr);
+    TestObject* pkB = Child("b");
+    kLog.clear();
+    Child(nullptr);
+    EXPECT_EQ((Strings{"a layout 4", "b layout 4"}), kLog);
+
+    // A layouter set on a child already in the composite takes its logical place.
+    pkPlain->SetLayouter(new LogLayouter(kLog, "late"));
+    kLog.clear();
+    Child(nullptr);
+    EXPECT_EQ((Strings{"a layout 4", "late layout 4", "b layout 4"}), kLog);
+
+    // A child that leaves, and a layouter that goes, are laid out no more.
+    pkPanel->RemoveObject(pkPlain);
+    kLog.clear();
+    Child(nullptr);
+    EXPECT_EQ((Strings{"a layout 4", "b layout 4"}), kLog);
+    pkB->SetLayouter(nullptr);
+    kLog.clear();
+    Child("c");
+    EXPECT_EQ((Strings{"c init 4", "c layout 4", "c layout 4", "a layout 4", "c layout 4"}), kLog);
+    delete pkPlain;
+    kLog.clear();
+    pkPanel->SetWidth(60);
+    EXPECT_EQ((Strings{"a layout 0", "c layout 0"}), kLog);
+    // The layouters log into kLog until they go.
+    delete pkPanel;
+}
+
 namespace
 {
 // The order of the destructor's steps, seen from the behaviour and the root.
