@@ -1,7 +1,8 @@
 // The whole coffee machine on its authored image, on the test clock: a touch script
 // walks the application's paths, and the test checks the API calls the dialogs
-// made, the application's state at the end, that no error line was logged, and the
-// frames of a few settled screens against references.
+// made, the application's state at the end, that no error line was logged, the
+// frames of a few settled screens against references, and at every settled point
+// that the frame on display is what a full redraw shows.
 
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIImageStack.h"
@@ -9,24 +10,23 @@
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
-#include "platform/board/BoardOS.h"
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostResources.h"
 #include "platform/host/HostTouch.h"
 #include "tests/support/CoffeeWalk.h"
+#include "tests/support/IdleDrivenRun.h"
+#include "tests/support/RedrawCheck.h"
 #include "tests/support/StagedImage.h"
-#include "tests/support/TestClock.h"
 #include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -41,6 +41,33 @@ struct Final_t
     int aiStocks[4] = {0, 0, 0, 0};
     std::string kGauges;
     std::string kGrayed;
+    std::string kDialogs;
+};
+
+// The IDs of the dialogs under the root, in drawing order, "?" for an object that is
+// no dialog; "3" is Main alone.
+std::string Dialogs()
+{
+    std::string kIDs;
+    if (!CGUI::ms_pkInstance)
+        return kIDs;
+    for (auto* pkNode = CGUI::ms_pkInstance->GetDrawingOrder().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUICompositeObject* pkDialog = dynamic_cast<CGUICompositeObject*>(pkNode->value);
+        kIDs += (kIDs.empty() ? "" : " ") + (pkDialog ? std::to_string(pkDialog->GetID()) : std::string("?"));
+    }
+    return kIDs;
+}
+
+// Notes the dialogs under the root when it runs.
+class DialogProbe : public CGUICommand
+{
+public:
+    explicit DialogProbe(std::vector<std::string>& kDialogs) : CGUICommand(0, 0, true), m_kDialogs(kDialogs) {}
+    virtual void Do() { m_kDialogs.push_back(Dialogs()); }
+
+private:
+    std::vector<std::string>& m_kDialogs;
 };
 
 class FinalCheck : public CGUICommand
@@ -73,6 +100,7 @@ public:
                 CGUIObject* pkButton = pkScreen ? pkScreen->GetObjectByID(uiButton, false) : nullptr;
                 m_kFinal.kGrayed += !pkButton ? "?" : pkButton->IsGrayedOut() ? "x" : "-";
             }
+            m_kFinal.kDialogs = Dialogs();
         }
         CGUI::Quit();
     }
@@ -114,6 +142,14 @@ struct Mask_t
 const Mask_t CLOCK_CORNER = {640, 0, 160, 56};
 const Mask_t SETTINGS_CLOCK = {300, 100, 200, 60};
 
+// The walk reaches far more settled points than this; fewer checks mean the check
+// stopped finding them.
+const unsigned int MIN_WALK_CHECKS = 200;
+
+// The hold after which the release reaches the GUI task in the pass in which the press's
+// long click falls due.
+const unsigned int RELEASE_WITH_LONG_CLICK = 1000;
+
 // A frame saved during the walk at a tick where its screen has settled.
 struct Snapshot_t
 {
@@ -153,6 +189,66 @@ void ExpectReferenceFrame(const Snapshot_t& kSnapshot)
         }
     EXPECT_EQ(0, lDifferent);
 }
+// What one run of a touch script on the idle-driven clock gave.
+struct Run_t
+{
+    std::string kLog;
+    Final_t kFinal;
+    // At each probe tick, the dialogs under the root.
+    std::vector<std::string> kDialogs;
+    unsigned int uiChecks = 0;
+    std::vector<std::string> kFaults;
+};
+
+// Starts the system on the authored image and replays the script; saves the
+// snapshots' frames when their ticks come, probes the dialogs at the probe ticks, runs
+// the redraw check at every settled point, saves the end frame and quits through the
+// final check 3000 ticks after the script's end. The replay and the log stay beside
+// the image.
+Run_t RunScript(const std::string& kName, const CoffeeWalk::Script& kScript, const std::vector<Snapshot_t>& kSnapshots,
+                const std::string& kEndFrame, const std::vector<TickType_t>& kProbes = {})
+{
+    Run_t kRun;
+    const std::string kBase = std::string(KORVEL_TEST_APP_STAGE) + "/../" + kName;
+    const std::string kReplay = kBase + ".touch";
+    {
+        std::ofstream kFile(kReplay);
+        kFile << kScript.Text();
+    }
+    std::vector<unsigned char> kImage;
+    EXPECT_EQ("", PackStagedFolder(KORVEL_TEST_APP_STAGE, "", kImage));
+    HostResources_SetBoardImage(HostResourceImage_t{kImage.data(), static_cast<uint32_t>(kImage.size())});
+
+    RedrawCheck kCheck(kBase + "-redraw");
+    EXPECT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
+    testing::internal::CaptureStdout();
+    bool bQueued = false;
+    size_t uiSnapshot = 0;
+    size_t uiProbe = 0;
+    const TickType_t uiEnd = kScript.End() + 3000;
+    RunOnIdleDrivenClock([&](TickType_t uiNow) {
+        while (uiSnapshot < kSnapshots.size() && uiNow >= kSnapshots[uiSnapshot].uiAt)
+            HostDisplay_SaveShownFrame(FramePath(kSnapshots[uiSnapshot++].kName).c_str());
+        if (CGUI::ms_bRunning && uiProbe < kProbes.size() && uiNow >= kProbes[uiProbe] &&
+            QueueOnGUITask(new DialogProbe(kRun.kDialogs)))
+            ++uiProbe;
+        kCheck.AtIdle();
+        if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && uiNow >= uiEnd)
+        {
+            HostDisplay_SaveShownFrame(FramePath(kEndFrame).c_str());
+            bQueued = QueueOnGUITask(new FinalCheck(kRun.kFinal));
+        }
+    });
+    kRun.kLog = testing::internal::GetCapturedStdout();
+    // Kept beside the replay for a look after a failure.
+    std::ofstream(kBase + ".log") << kRun.kLog;
+    HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0});
+    kRun.uiChecks = kCheck.GetChecks();
+    kRun.kFaults = kCheck.GetFaults();
+    for (const std::string& kFault : kRun.kFaults)
+        std::printf("%s\n", kFault.c_str());
+    return kRun;
+}
 }  // namespace
 
 TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
@@ -170,63 +266,11 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
             kSnapshots.push_back({kScript.End() - 100, kName, kMasks});
         });
 
-    // The replay file and the image.
-    const std::string kReplay = std::string(KORVEL_TEST_APP_STAGE) + "/../walk.touch";
-    {
-        std::ofstream kFile(kReplay);
-        kFile << kScript.Text();
-    }
-    std::vector<unsigned char> kImage;
-    ASSERT_EQ("", PackStagedFolder(KORVEL_TEST_APP_STAGE, "", kImage));
-    HostResources_SetBoardImage(HostResourceImage_t{kImage.data(), static_cast<uint32_t>(kImage.size())});
-
-    const int32_t iTasksBefore = R_OS_GetNumberOfTasks();
-    Final_t kFinal;
-    {
-        TestClock kClock(0);
-        kClock.DriveByIdle();
-        ASSERT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
-        std::atomic<bool> bDone(false);
-        testing::internal::CaptureStdout();
-        ASSERT_NE(nullptr, R_OS_CreateTask("Korvel", StartKorvelTask, &bDone, 0x8000, 1));
-        bool bQueued = false;
-        size_t uiSnapshot = 0;
-        const TickType_t uiEnd = kScript.End() + 3000;
-        // The clock moves only while the GUI task is blocked, and the test looks only
-        // then, so every frame, touch and timer happens at the same tick on any machine.
-        while (!bDone)
-        {
-            if (!kClock.WaitForIdle())
-            {
-                ADD_FAILURE() << "the GUI task did not block, at tick " << kClock.Now();
-                break;
-            }
-            while (uiSnapshot < kSnapshots.size() && kClock.Now() >= kSnapshots[uiSnapshot].uiAt)
-                HostDisplay_SaveShownFrame(FramePath(kSnapshots[uiSnapshot++].kName).c_str());
-            if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && kClock.Now() >= uiEnd)
-            {
-                HostDisplay_SaveShownFrame(FramePath("main-drained").c_str());
-                CGUIComponentManager::CommandHandlerHold kHandler;
-                if (kHandler.Get())
-                    bQueued = kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new FinalCheck(kFinal)));
-            }
-            if (!kClock.AdvanceWhenIdle() && !bDone)
-            {
-                ADD_FAILURE() << "the GUI task waits for nothing the clock brings, at tick " << kClock.Now();
-                break;
-            }
-        }
-        while (R_OS_GetNumberOfTasks() > iTasksBefore)
-            std::this_thread::yield();
-    }
-    const std::string kLog = testing::internal::GetCapturedStdout();
-    // Kept beside the replay for a look after a failure.
-    std::ofstream(std::string(KORVEL_TEST_APP_STAGE) + "/../walk.log") << kLog;
-    HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0});
-
+    const Run_t kRun = RunScript("walk", kScript, kSnapshots, "main-drained");
+    const Final_t& kFinal = kRun.kFinal;
     std::string kCalls;
     std::string kErrors;
-    Split(kLog, kCalls, kErrors);
+    Split(kRun.kLog, kCalls, kErrors);
     EXPECT_EQ("", kErrors);
     EXPECT_EQ(CMyGUI::STATE_MAIN, kFinal.iState);
     EXPECT_FALSE(kFinal.bSleeping);
@@ -239,11 +283,52 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         EXPECT_LT(kFinal.aiStocks[i], CMyGUI::FULL_STOCK);
     EXPECT_EQ('2', kFinal.kGauges[3]) << kFinal.kGauges;
     EXPECT_EQ("xxxxxxxxx", kFinal.kGrayed);
+    EXPECT_EQ("3", kFinal.kDialogs);
     // The settled screens on the way, and the last frame: Main with every beverage
     // grayed out and the size gauge empty.
-    kSnapshots.push_back({0, "main-drained", {CLOCK_CORNER}});
-    for (const Snapshot_t& kSnapshot : kSnapshots)
+    std::vector<Snapshot_t> kFrames = kSnapshots;
+    kFrames.push_back({0, "main-drained", {CLOCK_CORNER}});
+    for (const Snapshot_t& kSnapshot : kFrames)
         ExpectReferenceFrame(kSnapshot);
-    std::printf("stocks %d %d %d %d gauges %s\n", kFinal.aiStocks[0], kFinal.aiStocks[1], kFinal.aiStocks[2],
-                kFinal.aiStocks[3], kFinal.kGauges.c_str());
+    // Every settled point was redrawn in full and looked the same.
+    EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+    EXPECT_LE(MIN_WALK_CHECKS, kRun.uiChecks);
+    std::printf("stocks %d %d %d %d gauges %s, %u redraw checks\n", kFinal.aiStocks[0], kFinal.aiStocks[1],
+                kFinal.aiStocks[2], kFinal.aiStocks[3], kFinal.kGauges.c_str(), kRun.uiChecks);
+}
+
+// A long press on a beverage opens Adjustment however its release falls: while
+// Adjustment is pushed in (input suspended) or together with the long click, before
+// the push starts. Adjustment alone is shown, and Back, the next press, returns to
+// Main with nothing else left.
+TEST(CoffeeWalkTest, ALongPressOpensAdjustmentAloneAndTheNextPressWorks)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CoffeeWalk::Script&)> fnWrite;
+    } ckCases[] = {
+        {"released-during-push", [](CoffeeWalk::Script& kScript) { CoffeeWalk::LongPressReleasedDuringThePush(kScript); }},
+        {"released-before-push",
+         [](CoffeeWalk::Script& kScript) { CoffeeWalk::LongPressReleasedBeforeThePush(kScript, RELEASE_WITH_LONG_CLICK); }},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CoffeeWalk::Script kScript;
+        kCase.fnWrite(kScript);
+        // Adjustment has come in before Back is pressed, 80 ticks before its release.
+        const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end",
+                                     {kScript.End() - CoffeeWalk::Script::STEP - 200});
+        std::string kCalls;
+        std::string kErrors;
+        Split(kRun.kLog, kCalls, kErrors);
+        EXPECT_EQ("", kErrors);
+        EXPECT_EQ("UpdatePicture(main) Clean() SelectProduct(1) UpdatePicture(adj) Clean() UpdatePicture(main) ", kCalls);
+        EXPECT_EQ(std::vector<std::string>{"24"}, kRun.kDialogs);
+        EXPECT_EQ("3", kRun.kFinal.kDialogs);
+        EXPECT_EQ(CMyGUI::STATE_MAIN, kRun.kFinal.iState);
+        EXPECT_FALSE(kRun.kFinal.bProduct);
+        EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+    }
 }

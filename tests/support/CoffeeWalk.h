@@ -91,6 +91,29 @@ private:
     std::string m_kText;
 };
 
+// The splash times out into Main: by then Main is shown and takes touches.
+const unsigned int MAIN_SHOWN = 6500;
+
+// A long press on a beverage opens Adjustment; the finger lifts while Adjustment is
+// pushed in, when input is suspended. Back, once it is shown, returns to Main.
+inline void LongPressReleasedDuringThePush(Script& kScript)
+{
+    kScript.Wait(MAIN_SHOWN);
+    kScript.Tap(Beverage(1), 1300);
+    kScript.Wait(700);
+    kScript.Tap(BACK, 80);
+}
+
+// The finger lifts as the long click falls due, before Adjustment starts to come in:
+// the press's long click and its release are handled together.
+inline void LongPressReleasedBeforeThePush(Script& kScript, unsigned int uiHold)
+{
+    kScript.Wait(MAIN_SHOWN);
+    kScript.Tap(Beverage(1), uiHold);
+    kScript.Wait(1200);
+    kScript.Tap(BACK, 80);
+}
+
 // Writes the whole walk into the script. Expect is told the API calls each step makes
 // ("Name(param) " each), Snap the name of a settled screen whose frame is worth a look
 // at the script's current time.
