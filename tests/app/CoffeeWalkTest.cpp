@@ -25,7 +25,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,27 +107,6 @@ public:
 private:
     Final_t& m_kFinal;
 };
-
-// The API calls in the log, one "API(param)" a line, and the error lines.
-void Split(const std::string& kLog, std::string& kCalls, std::string& kErrors)
-{
-    std::istringstream kLines(kLog);
-    std::string kLine;
-    const std::string kCall = "CallApplicationAPI called with API: ";
-    while (std::getline(kLines, kLine))
-    {
-        // Every error line counts.
-        if (kLine.rfind("ERROR: ", 0) == 0)
-            kErrors += kLine + "\n";
-        const size_t uiAt = kLine.find(kCall);
-        if (uiAt == std::string::npos)
-            continue;
-        const std::string kRest = kLine.substr(uiAt + kCall.size());
-        const size_t uiParam = kRest.find(" and Param:");
-        kCalls += kRest.substr(0, uiParam) + "(" +
-                  (uiParam == std::string::npos ? "" : kRest.substr(uiParam + 11)) + ") ";
-    }
-}
 
 // A screen rectangle left out of a frame comparison: the clock texts show the time of
 // day, which is not what a reference frame is about.
@@ -270,7 +248,7 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     const Final_t& kFinal = kRun.kFinal;
     std::string kCalls;
     std::string kErrors;
-    Split(kRun.kLog, kCalls, kErrors);
+    CoffeeWalk::SplitLog(kRun.kLog, kCalls, kErrors);
     EXPECT_EQ("", kErrors);
     EXPECT_EQ(CMyGUI::STATE_MAIN, kFinal.iState);
     EXPECT_FALSE(kFinal.bSleeping);
@@ -316,13 +294,14 @@ TEST(CoffeeWalkTest, ALongPressOpensAdjustmentAloneAndTheNextPressWorks)
     {
         SCOPED_TRACE(kCase.pcName);
         CoffeeWalk::Script kScript;
+        kScript.Wait(CoffeeWalk::MAIN_SHOWN);
         kCase.fnWrite(kScript);
         // Adjustment has come in before Back is pressed, 80 ticks before its release.
         const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end",
                                      {kScript.End() - CoffeeWalk::Script::STEP - 200});
         std::string kCalls;
         std::string kErrors;
-        Split(kRun.kLog, kCalls, kErrors);
+        CoffeeWalk::SplitLog(kRun.kLog, kCalls, kErrors);
         EXPECT_EQ("", kErrors);
         EXPECT_EQ("UpdatePicture(main) Clean() SelectProduct(1) UpdatePicture(adj) Clean() UpdatePicture(main) ", kCalls);
         EXPECT_EQ(std::vector<std::string>{"24"}, kRun.kDialogs);

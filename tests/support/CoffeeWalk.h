@@ -6,6 +6,7 @@
 // benchmark (which measures the heap over the whole walk).
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace CoffeeWalk
@@ -91,27 +92,48 @@ private:
     std::string m_kText;
 };
 
-// The splash times out into Main: by then Main is shown and takes touches.
-const unsigned int MAIN_SHOWN = 6500;
+// The splash times out into Main after five seconds: a second later Main is shown and
+// takes touches, also in the host program on a slow machine.
+const unsigned int MAIN_SHOWN = 7000;
 
-// A long press on a beverage opens Adjustment; the finger lifts while Adjustment is
-// pushed in, when input is suspended. Back, once it is shown, returns to Main.
+// A long press on Main's second beverage opens Adjustment; the finger lifts while
+// Adjustment is pushed in, when input is suspended. Back, once Adjustment is shown,
+// returns to Main, which is shown when the script ends.
 inline void LongPressReleasedDuringThePush(Script& kScript)
 {
-    kScript.Wait(MAIN_SHOWN);
     kScript.Tap(Beverage(1), 1300);
     kScript.Wait(700);
     kScript.Tap(BACK, 80);
 }
 
-// The finger lifts as the long click falls due, before Adjustment starts to come in:
-// the press's long click and its release are handled together.
+// The same, but the finger lifts as the long click falls due, before Adjustment starts
+// to come in: the press's long click and its release are handled together.
 inline void LongPressReleasedBeforeThePush(Script& kScript, unsigned int uiHold)
 {
-    kScript.Wait(MAIN_SHOWN);
     kScript.Tap(Beverage(1), uiHold);
     kScript.Wait(1200);
     kScript.Tap(BACK, 80);
+}
+
+// The application's API calls in a log, as "API(param) " each, and its error lines.
+inline void SplitLog(const std::string& kLog, std::string& kCalls, std::string& kErrors)
+{
+    std::istringstream kLines(kLog);
+    std::string kLine;
+    const std::string kCall = "CallApplicationAPI called with API: ";
+    while (std::getline(kLines, kLine))
+    {
+        // Every error line counts.
+        if (kLine.rfind("ERROR: ", 0) == 0)
+            kErrors += kLine + "\n";
+        const size_t uiAt = kLine.find(kCall);
+        if (uiAt == std::string::npos)
+            continue;
+        const std::string kRest = kLine.substr(uiAt + kCall.size());
+        const size_t uiParam = kRest.find(" and Param:");
+        kCalls += kRest.substr(0, uiParam) + "(" +
+                  (uiParam == std::string::npos ? "" : kRest.substr(uiParam + 11)) + ") ";
+    }
 }
 
 // Writes the whole walk into the script. Expect is told the API calls each step makes
