@@ -410,10 +410,13 @@ void CGUIEventHandler::EndPressWithLostRelease()
     if (IsButtonHeld())
         return;
     // Where the finger was last seen: the release itself was not looked at.
+    EndPress(static_cast<float>(m_iLastX), static_cast<float>(m_iLastY));
+}
+
+void CGUIEventHandler::EndPress(float fX, float fY)
+{
     if (m_pkDraggedObject)
     {
-        const float fX = static_cast<float>(m_iLastX);
-        const float fY = static_cast<float>(m_iLastY);
         RunChain(m_pkDraggedObject, GATE_NONE,
                  [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDragEnd(fX, fY); });
         Invalidate(m_pkDraggedObject);
@@ -586,20 +589,7 @@ void CGUIEventHandler::ButtonUp()
                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoClick(fX, fY); }, pkNoClick);
         }
     }
-    m_pkLongClickHandler = nullptr;
-
-    if (m_pkDraggedObject)
-    {
-        RunChain(m_pkDraggedObject, GATE_NONE,
-                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDragEnd(fX, fY); });
-        Invalidate(m_pkDraggedObject);
-        m_pkDraggedObject = nullptr;
-    }
-
-    m_bDragging = false;
-    m_iPressX = -1;
-    m_iPressY = -1;
-    ReleasePress();
+    EndPress(fX, fY);
 }
 
 void CGUIEventHandler::HandleLongClick()

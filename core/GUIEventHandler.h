@@ -146,6 +146,9 @@ private:
     void NoteDroppedEvent(const CGUIEvent* pkEvent);
     // Ends a press whose release was dropped, without a click.
     void EndPressWithLostRelease();
+    // The end of every press: the dragged object's drag end at the position, then
+    // no drag, no press and no long-click taker.
+    void EndPress(float fX, float fY);
 
     // The object at the point, as the hit object.
     void HitTest(float fX, float fY);
