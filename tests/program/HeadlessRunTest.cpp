@@ -33,8 +33,10 @@ void PrintTo(const Case_t& kCase, std::ostream* pkOut)
 }
 
 // On the real clock the long click falls due while the GUI task waits for it; a release
-// a little later comes with it or while Adjustment is loaded. Both must end the same.
-const unsigned int HOLD_PAST_LONG_CLICK = 1020;
+// a little later comes with it or while Adjustment is loaded, as the machine's speed
+// decides, and both must end the same. The margin keeps a press that a busy machine
+// took late from being released before its long click.
+const unsigned int HOLD_PAST_LONG_CLICK = 1050;
 
 // Both long presses in one run: each ends on Main, where the next starts.
 void LongPresses(CoffeeWalk::Script& kScript)

@@ -15,6 +15,12 @@
 // frame the display then shows. It runs before the pass's timers and takes at most one
 // vertical sync of clock time; a touch handled at the start of that pass that left
 // something to redraw makes it give up and try again at the next idle.
+//
+// Use, with the board's image installed (tests/support/IdleDrivenRun.h):
+//     RedrawCheck kCheck(folder + "/gallery-redraw");
+//     RunOnIdleDrivenClock([&](TickType_t uiNow) { ...; kCheck.AtIdle(); ... });
+//     EXPECT_EQ(std::vector<std::string>{}, kCheck.GetFaults());
+//     EXPECT_LE(expected minimum, kCheck.GetChecks());
 #include <memory>
 #include <string>
 #include <vector>
