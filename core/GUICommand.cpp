@@ -21,7 +21,7 @@ void CGUICommand::SetCommandLoader(CommandLoader_t pfnLoader)
 
 CGUICommand::CGUICommand(unsigned int uiPriority, unsigned int uiTimeUntilNextExecution,
                          bool bFinished)
-    : m_bFinished(bFinished), m_uiTimeUntilNextExecution(uiTimeUntilNextExecution),
+    : m_bFinished(bFinished), m_bSkipAdditionalCmds(false), m_uiTimeUntilNextExecution(uiTimeUntilNextExecution),
       m_uiPriority(uiPriority)
 {
 }
@@ -89,6 +89,11 @@ void CGUICommand::AddAdditionalCmd(const NSmartPtr::SharedPtr<CGUICommand>& pkCo
 
 void CGUICommand::ExecuteAdditionalCmds()
 {
+    if (m_bSkipAdditionalCmds)
+    {
+        m_bSkipAdditionalCmds = false;
+        return;
+    }
     // The safe iterator survives entries that leave the list while commands run.
     for (AdditionalCmdList_t::SafeIterator kIter = m_kAdditionalCmds.GetBeginSafe();
          kIter.IsInsideList(); ++kIter)

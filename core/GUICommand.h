@@ -73,7 +73,8 @@ public:
     // finish is handed to the command handler to be repeated through the queue.
     // Entries marked for removal leave the list after they have run; the others
     // run again the next time this command finishes. An exception ends the walk
-    // and passes to the caller.
+    // and passes to the caller. After a Do that called SkipAdditionalCmdsOnce it
+    // runs nothing.
     void ExecuteAdditionalCmds();
 
     // The delay is stored by the command handler under its queue lock, which also
@@ -102,12 +103,17 @@ protected:
         COMMAND_OLDEST_CLASS_VERSION = 0
     };
 
+    // Called from Do when the action did not happen: the additional commands,
+    // which follow up on it, do not run after this execution.
+    void SkipAdditionalCmdsOnce() { m_bSkipAdditionalCmds = true; }
+
 private:
     friend class CGUICommandHandler;
 
     static CommandLoader_t ms_pfnCommandLoader;
 
     bool m_bFinished;
+    bool m_bSkipAdditionalCmds;
     unsigned int m_uiTimeUntilNextExecution;
     unsigned int m_uiPriority;
     AdditionalCmdList_t m_kAdditionalCmds;

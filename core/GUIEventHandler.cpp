@@ -61,12 +61,14 @@ void CGUIEventHandler::DeleteInstance()
 CGUIEventHandler::CGUIEventHandler()
     : m_pkObjectUnderPointer(nullptr), m_pkFocussedObject(nullptr), m_pkHighlightedObject(nullptr),
       m_pkPressedObject(nullptr), m_pkPressCandidate(nullptr), m_pkDraggedObject(nullptr),
-      m_pkHitObject(nullptr), m_bLeftButtonHeld(false), m_bRightButtonHeld(false), m_iLastX(-1), m_iLastY(-1),
+      m_pkHitObject(nullptr), m_bLeftButtonHeld(false), m_bRightButtonHeld(false), m_bLeftReleaseLost(false),
+      m_bRightReleaseLost(false), m_iLastX(-1), m_iLastY(-1),
       m_bPointerUsed(true), m_bEventHandlingDisabled(false), m_pkDispatch(nullptr), m_pkCurrentEvent(nullptr),
       m_uiHorizontalScrollModifier(HORIZONTAL_SCROLL_MODIFIER), m_iPressX(-1), m_iPressY(-1),
       m_uiDragThreshold(DRAG_THRESHOLD), m_iEventX(-1), m_iEventY(-1), m_fEventX(-1.0f), m_fEventY(-1.0f),
       m_bDragging(false), m_uiLastClickTime(0), m_uiDoubleClickTime(DOUBLE_CLICK_TIME), m_uiPressTime(0),
-      m_uiLongClickTime(LONG_CLICK_TIME), m_bLongClickDone(true), m_pkLastClickedObject(nullptr)
+      m_uiLongClickTime(LONG_CLICK_TIME), m_bLongClickDone(true), m_pkLongClickHandler(nullptr),
+      m_pkLastClickedObject(nullptr)
 {
 }
 
@@ -104,7 +106,8 @@ bool CGUIEventHandler::PassesGate(const CGUIObject* pkObject, Gate_t eGate)
 }
 
 template <typename Handler_t>
-bool CGUIEventHandler::RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnHandler)
+bool CGUIEventHandler::RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnHandler, const CGUIObject* pkStop,
+                                CGUIObject** ppkHandledBy)
 {
     // The frame leaves the list however the chain ends.
     struct CFrameGuard
@@ -123,8 +126,10 @@ bool CGUIEventHandler::RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnH
     DispatchFrame_t kFrame;
     CFrameGuard kGuard(m_pkDispatch, kFrame);
 
+    if (ppkHandledBy)
+        *ppkHandledBy = nullptr;
     bool bHandled = false;
-    for (CGUIObject* pkObject = pkStart; pkObject; pkObject = pkObject->GetParent())
+    for (CGUIObject* pkObject = pkStart; pkObject && pkObject != pkStop; pkObject = pkObject->GetParent())
     {
         if (!PassesGate(pkObject, eGate))
             continue;
@@ -142,7 +147,11 @@ bool CGUIEventHandler::RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnH
                 return bHandled;
         }
         if (bHandled)
+        {
+            if (ppkHandledBy)
+                *ppkHandledBy = pkObject;
             return true;
+        }
     }
     return false;
 }
@@ -205,6 +214,8 @@ void CGUIEventHandler::NotifyOfDestruction(CGUIObject* pkObject)
         m_pkPressCandidate = nullptr;
     if (m_pkLastClickedObject == pkObject)
         m_pkLastClickedObject = nullptr;
+    if (m_pkLongClickHandler == pkObject)
+        m_pkLongClickHandler = nullptr;
 }
 
 void CGUIEventHandler::SetHighlightedObject(CGUIObject* pkObject)
@@ -285,7 +296,12 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
     if (!m_pkFocussedObject && CGUI::ms_pkInstance)
         CGUI::ms_pkInstance->FocusAny();
     if (m_bEventHandlingDisabled)
+    {
+        NoteDroppedEvent(pkEvent);
         return;
+    }
+    if (m_bLeftReleaseLost || m_bRightReleaseLost)
+        EndPressWithLostRelease();
     // Any event lets a due long click fire, also the null event of a wait that
     // GetIdleTime ended just in time for it.
     if (IsLongClickPending())
@@ -371,11 +387,54 @@ void CGUIEventHandler::Dispatch(CGUIEvent* pkEvent)
     }
 }
 
+void CGUIEventHandler::NoteDroppedEvent(const CGUIEvent* pkEvent)
+{
+    // Only the release matters: without it the handler would hold the button for
+    // ever and ignore every later press.
+    if (!pkEvent)
+        return;
+    if (pkEvent->GetType() == EVENT_LEFT_BUTTON_UP && m_bLeftButtonHeld)
+        m_bLeftReleaseLost = true;
+    else if (pkEvent->GetType() == EVENT_RIGHT_BUTTON_UP && m_bRightButtonHeld)
+        m_bRightReleaseLost = true;
+}
+
+void CGUIEventHandler::EndPressWithLostRelease()
+{
+    if (m_bLeftReleaseLost)
+        m_bLeftButtonHeld = false;
+    if (m_bRightReleaseLost)
+        m_bRightButtonHeld = false;
+    m_bLeftReleaseLost = false;
+    m_bRightReleaseLost = false;
+    if (IsButtonHeld())
+        return;
+    // Where the finger was last seen: the release itself was not looked at.
+    EndPress(static_cast<float>(m_iLastX), static_cast<float>(m_iLastY));
+}
+
+void CGUIEventHandler::EndPress(float fX, float fY)
+{
+    if (m_pkDraggedObject)
+    {
+        RunChain(m_pkDraggedObject, GATE_NONE,
+                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDragEnd(fX, fY); });
+        Invalidate(m_pkDraggedObject);
+        m_pkDraggedObject = nullptr;
+    }
+    m_bDragging = false;
+    m_iPressX = -1;
+    m_iPressY = -1;
+    m_pkLongClickHandler = nullptr;
+    ReleasePress();
+}
+
 void CGUIEventHandler::ButtonDown()
 {
     m_bPointerUsed = true;
     m_uiPressTime = Now();
     m_bLongClickDone = false;
+    m_pkLongClickHandler = nullptr;
     m_iPressX = m_iEventX;
     m_iPressY = m_iEventY;
     Invalidate(m_pkPressedObject);
@@ -509,34 +568,28 @@ void CGUIEventHandler::ButtonUp()
         RunChain(m_pkHitObject, GATE_CLICKABLE,
                  [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoButtonUp(fX, fY); });
 
-    if (!m_bDragging && m_pkPressedObject && IsWithinModalDialogIfAny(m_pkPressedObject) &&
-        m_pkPressedObject->IsClickable() && Contains(m_pkPressedObject, fX, fY))
+    // The object that took the long click of this press, and the parents above
+    // it, get no click: the press already did what it does.
+    const CGUIObject* pkNoClick = m_pkLongClickHandler;
+    if (!m_bDragging && m_pkPressedObject && m_pkPressedObject != pkNoClick &&
+        IsWithinModalDialogIfAny(m_pkPressedObject) && m_pkPressedObject->IsClickable() &&
+        Contains(m_pkPressedObject, fX, fY))
     {
         const unsigned int uiNow = Now();
         if (uiNow - m_uiLastClickTime < m_uiDoubleClickTime && m_pkPressedObject == m_pkLastClickedObject)
-            RunChain(m_pkPressedObject, GATE_CLICKABLE,
-                     [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDoubleClick(fX, fY); });
+            RunChain(
+                m_pkPressedObject, GATE_CLICKABLE,
+                [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDoubleClick(fX, fY); }, pkNoClick);
         if (m_pkPressedObject)
         {
             m_pkLastClickedObject = m_pkPressedObject;
             m_uiLastClickTime = uiNow;
-            RunChain(m_pkPressedObject, GATE_CLICKABLE,
-                     [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoClick(fX, fY); });
+            RunChain(
+                m_pkPressedObject, GATE_CLICKABLE,
+                [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoClick(fX, fY); }, pkNoClick);
         }
     }
-
-    if (m_pkDraggedObject)
-    {
-        RunChain(m_pkDraggedObject, GATE_NONE,
-                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoDragEnd(fX, fY); });
-        Invalidate(m_pkDraggedObject);
-        m_pkDraggedObject = nullptr;
-    }
-
-    m_bDragging = false;
-    m_iPressX = -1;
-    m_iPressY = -1;
-    ReleasePress();
+    EndPress(fX, fY);
 }
 
 void CGUIEventHandler::HandleLongClick()
@@ -555,8 +608,10 @@ void CGUIEventHandler::HandleLongClick()
         return;
     Invalidate(m_pkHitObject);
     if (m_pkHitObject == m_pkPressedObject && IsWithinModalDialogIfAny(m_pkPressedObject))
-        RunChain(m_pkPressedObject, GATE_CLICKABLE,
-                 [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoLongClick(fX, fY); });
+        RunChain(
+            m_pkPressedObject, GATE_CLICKABLE,
+            [fX, fY](CGUIBehaviour& kHandler) { return kHandler.DoLongClick(fX, fY); }, nullptr,
+            &m_pkLongClickHandler);
 }
 
 void CGUIEventHandler::Wheel(const CGUIEvent* pkEvent)

@@ -63,7 +63,9 @@ public:
     // Invalidates the previous highlighted object; the new one is highlighted (and
     // invalidated) when it can be and lies inside the modal dialog, else none is.
     void SetHighlightedObject(CGUIObject* pkObject);
-    // While disabled, events are dropped. Re-enabling drops a press made meanwhile.
+    // While disabled, events are dropped. Re-enabling drops a press made meanwhile;
+    // a press whose release was dropped ends with the next event handled (the
+    // release is no click, a drag gets its end), so the next press counts.
     void SetDisableEventHandling(bool bDisable);
     bool IsEventHandlingDisabled() const { return m_bEventHandlingDisabled; }
 
@@ -125,8 +127,11 @@ private:
     // the handler on its behaviour, then (unless that took it) on the object.
     // True as soon as one handler returns true; stops when the object being
     // called is destroyed, with the result of its handler.
+    // A chain ends without calling pkStop or its parents; ppkHandledBy, when
+    // given, receives the object whose handler returned true (null when none did).
     template <typename Handler_t>
-    bool RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnHandler);
+    bool RunChain(CGUIObject* pkStart, Gate_t eGate, Handler_t fnHandler, const CGUIObject* pkStop = nullptr,
+                  CGUIObject** ppkHandledBy = nullptr);
 
     void Dispatch(CGUIEvent* pkEvent);
     void ButtonDown();
@@ -137,6 +142,13 @@ private:
     void KeyUp(const CGUIEvent* pkEvent);
     void Character(const CGUIEvent* pkEvent);
     void HandleLongClick();
+    // Notes a release dropped while event handling is disabled.
+    void NoteDroppedEvent(const CGUIEvent* pkEvent);
+    // Ends a press whose release was dropped, without a click.
+    void EndPressWithLostRelease();
+    // The end of every press: the dragged object's drag end at the position, then
+    // no drag, no press and no long-click taker.
+    void EndPress(float fX, float fY);
 
     // The object at the point, as the hit object.
     void HitTest(float fX, float fY);
@@ -161,6 +173,9 @@ private:
     eC_TListDoubleLinked<CGUICompositeObject*> m_kModalDialogs;
     bool m_bLeftButtonHeld;
     bool m_bRightButtonHeld;
+    // The release of a held button was dropped while event handling was disabled.
+    bool m_bLeftReleaseLost;
+    bool m_bRightReleaseLost;
     int m_iLastX;
     int m_iLastY;
     bool m_bPointerUsed;
@@ -184,6 +199,9 @@ private:
     unsigned int m_uiLongClickTime;
     // No long click is pending for the current press.
     bool m_bLongClickDone;
+    // The object whose handler took the long click of the current press: it and
+    // its parents get no click at the release.
+    CGUIObject* m_pkLongClickHandler;
     CGUIObject* m_pkLastClickedObject;
 };
 

@@ -74,8 +74,13 @@ public:
     virtual void DoAnimate(const float& fStepFactor);
 
     bool IsActive() const { return m_bActive; }
+    // The overlay, and the memory bar with it when that is on, are drawn over the
+    // tree in every redraw pass while these hold.
+    bool IsOverlayShown() const { return m_bActive && m_bDisplay; }
+    bool IsMemoryBarShown() const { return IsOverlayShown() && m_bMemoryBar; }
     uint32_t GetLineCount() const { return m_uiLineCount; }
     const CGUIRect& GetOverlayRect() const { return m_kOverlayRect; }
+    const CGUIRect& GetMemoryBarRect() const { return m_kBarRect; }
     const eC_String& GetCPUText() const { return m_kCPUText; }
     const eC_String& GetRunningTimeText() const { return m_kRunningTimeText; }
     const eC_String& GetCounterText(unsigned int uiIndex) const;

@@ -11,10 +11,12 @@ bool CGUICmdBehaviour::Send(BehaviourType_t eType)
     return false;
 }
 
-void CGUICmdBehaviour::Queue(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand)
+bool CGUICmdBehaviour::Queue(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand)
 {
-    if (pkCommand)
-        CGUIComponentManager::GetInstance().GetCommandHandler().Execute(pkCommand);
+    if (!pkCommand)
+        return false;
+    CGUIComponentManager::GetInstance().GetCommandHandler().Execute(pkCommand);
+    return true;
 }
 
 void CGUICmdBehaviour::ReadCommand(NSmartPtr::SharedPtr<CGUICommand>& pkCommand)
@@ -30,7 +32,7 @@ bool CGUICmdBehaviour::DoClick(const float&, const float&)
 
 bool CGUICmdBehaviour::DoLongClick(const float&, const float&)
 {
-    return Send(BEHAVIOUR_LONG_CLICK);
+    return ExecuteCommand(BEHAVIOUR_LONG_CLICK);
 }
 
 bool CGUICmdBehaviour::DoDoubleClick(const float&, const float&)

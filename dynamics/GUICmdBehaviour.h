@@ -41,7 +41,9 @@ enum BehaviourType_t : unsigned char
 // into one event code and hands it to ExecuteCommand, which decides which command,
 // if any, goes to the command handler. The command is queued, never run here, and
 // every handler returns false, so the event still reaches the object and its
-// parents as if no behaviour were attached.
+// parents as if no behaviour were attached; except a long click that queued a
+// command: that one is handled, so the release of the same press is no click that
+// would queue the click's command as well.
 class CGUICmdBehaviour : public CGUIBehaviourDecorator
 {
 public:
@@ -75,11 +77,13 @@ public:
     virtual void OnShow();
     virtual void OnHide();
 
-    virtual void ExecuteCommand(const BehaviourType_t& eType) = 0;
+    // True when it queued a command for the code.
+    virtual bool ExecuteCommand(const BehaviourType_t& eType) = 0;
 
 protected:
     // Hands a new reference to the command to the command handler; null: nothing.
-    static void Queue(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand);
+    // True when a command was handed over.
+    static bool Queue(const NSmartPtr::SharedPtr<CGUICommand>& pkCommand);
     // Reads one command record; the old command is let go only after the new one
     // is held.
     static void ReadCommand(NSmartPtr::SharedPtr<CGUICommand>& pkCommand);

@@ -11,14 +11,14 @@ CGUIConditionalBehaviour::CGUIConditionalBehaviour() : m_eDataPoolID(0), m_uiX(0
     SetXMLTag("GUIConditionalBehaviour");
 }
 
-void CGUIConditionalBehaviour::ExecuteCommand(const BehaviourType_t& eType)
+bool CGUIConditionalBehaviour::ExecuteCommand(const BehaviourType_t& eType)
 {
     if (eType != BEHAVIOUR_CLICK || m_eDataPoolID == 0)
-        return;
+        return false;
     CGUIValue kPoolValue;
     CGUIDataPool::Get(m_eDataPoolID, kPoolValue, m_uiX, m_uiY);
     kPoolValue.ConvertTo(m_kValue.GetType());
-    Queue(m_kValue == kPoolValue ? m_pkTrueCommand : m_pkFalseCommand);
+    return Queue(m_kValue == kPoolValue ? m_pkTrueCommand : m_pkFalseCommand);
 }
 
 CGUIBehaviourDecorator* CGUIConditionalBehaviour::Clone() const

@@ -18,7 +18,7 @@ public:
 
     // The pool value (integer 0 for an ID the pool does not know) is converted to
     // the kind of the behaviour's value and compared with it.
-    virtual void ExecuteCommand(const BehaviourType_t& eType);
+    virtual bool ExecuteCommand(const BehaviourType_t& eType);
     // Copies the condition and shares the commands, so that a cloned composite
     // behaviour keeps reacting.
     virtual CGUIBehaviourDecorator* Clone() const;

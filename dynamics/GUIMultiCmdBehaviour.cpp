@@ -20,10 +20,9 @@ NSmartPtr::SharedPtr<CGUICommand> CGUIMultiCmdBehaviour::GetCommand(unsigned int
     return m_kCommands[uiType];
 }
 
-void CGUIMultiCmdBehaviour::ExecuteCommand(const BehaviourType_t& eType)
+bool CGUIMultiCmdBehaviour::ExecuteCommand(const BehaviourType_t& eType)
 {
-    if (eType < m_kCommands.GetQuantity())
-        Queue(m_kCommands[eType]);
+    return eType < m_kCommands.GetQuantity() && Queue(m_kCommands[eType]);
 }
 
 CGUIBehaviourDecorator* CGUIMultiCmdBehaviour::Clone() const

@@ -16,7 +16,7 @@ public:
 
     CGUIMultiCmdBehaviour();
 
-    virtual void ExecuteCommand(const BehaviourType_t& eType);
+    virtual bool ExecuteCommand(const BehaviourType_t& eType);
     // The very same commands, unattached.
     virtual CGUIBehaviourDecorator* Clone() const;
 

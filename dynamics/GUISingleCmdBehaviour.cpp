@@ -11,10 +11,9 @@ CGUISingleCmdBehaviour::CGUISingleCmdBehaviour() : m_eBehaviourType(BEHAVIOUR_NO
     SetXMLTag("GUISingleCmdBehaviour");
 }
 
-void CGUISingleCmdBehaviour::ExecuteCommand(const BehaviourType_t& eType)
+bool CGUISingleCmdBehaviour::ExecuteCommand(const BehaviourType_t& eType)
 {
-    if (eType == m_eBehaviourType)
-        Queue(m_pkCommand);
+    return eType == m_eBehaviourType && Queue(m_pkCommand);
 }
 
 CGUIBehaviourDecorator* CGUISingleCmdBehaviour::Clone() const

@@ -14,7 +14,7 @@ public:
 
     CGUISingleCmdBehaviour();
 
-    virtual void ExecuteCommand(const BehaviourType_t& eType);
+    virtual bool ExecuteCommand(const BehaviourType_t& eType);
     // The same event code and the very same command, unattached.
     virtual CGUIBehaviourDecorator* Clone() const;
 

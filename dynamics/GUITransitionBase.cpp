@@ -8,6 +8,7 @@
 #include "comps/eC/code/eC_Saturate.h"
 
 eC_TListDoubleLinked<const CGUIObject*> CGUITransitionBase::ms_kUsedTransObjList;
+unsigned int CGUITransitionBase::ms_uiRunning = 0;
 
 namespace
 {
@@ -93,6 +94,7 @@ void CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_bDeleteSource = bDeleteSource;
     m_fElapsed = 0.0f;
     m_bRunning = true;
+    ++ms_uiRunning;
     kRegistry.GetEventHandler().SetDisableEventHandling(true);
     InitTransition();
     kTimer.AddAnimationCallback(GetFrameInterval(), this);
@@ -140,6 +142,7 @@ void CGUITransitionBase::DoAnimate(const float& fIntervals)
 void CGUITransitionBase::Release()
 {
     m_bRunning = false;
+    --ms_uiRunning;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     if (kRegistry.HasEventHandler())
         kRegistry.GetEventHandler().SetDisableEventHandling(false);

@@ -41,6 +41,8 @@ public:
 
     // Whether the object is source or destination of a running transition.
     static bool IsInTransition(const CGUIObject* pkObject);
+    // Transitions running now.
+    static unsigned int GetRunningCount() { return ms_uiRunning; }
 
 protected:
     // Once before the first frame.
@@ -91,6 +93,7 @@ private:
     bool m_bRunning;
 
     static eC_TListDoubleLinked<const CGUIObject*> ms_kUsedTransObjList;
+    static unsigned int ms_uiRunning;
 };
 
 #endif

@@ -136,10 +136,16 @@ void CGUITransitionCmd::Run()
     if (!pkTransition)
         return;
     pkTransition->StartTransition(pkSource, pkDestination, true);
-    // A refused transition never runs, so it would never delete itself; the
-    // destination stays shown.
-    if (!pkTransition->IsRunning())
-        delete pkTransition;
+    if (pkTransition->IsRunning())
+        return;
+    // Refused: the source is already being replaced by a running transition. A
+    // second dialog above it would stay in the tree beside the one that
+    // transition brings, so this screen change does not happen at all: neither
+    // its dialog nor the commands that follow up on it. A refused transition
+    // never runs, so it would never delete itself either.
+    delete pkTransition;
+    delete pkDestination;
+    SkipAdditionalCmdsOnce();
 }
 
 void CGUITransitionCmd::ReadFromStream()

@@ -12,7 +12,9 @@ class CGUITransitionBase;
 // loads a new copy of the destination dialog, puts it directly above the source
 // in the source's parent (or on top of the GUI root without a source) and runs
 // the transition of its type, which deletes the source at its end and then
-// itself. A type above 22 shows the new dialog at once and keeps the source.
+// itself. A type above 22 shows the new dialog at once and keeps the source. A
+// source that a running transition is replacing already refuses the screen
+// change: the new dialog goes again and the additional commands do not run.
 //
 // Record: "ClassVersion" (1 or 2), "DestDialogFileName", "SourceObjectID",
 // "TransitionType", "EasingType" (version 2 on), "TransitionTime"; then the

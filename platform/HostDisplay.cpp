@@ -32,6 +32,7 @@ struct Surface
     vdc_graph_surface_t kRecord;
     void* pShown;
     void* pPending;  // to be shown from the next sync on; null when none
+    uint32_t uiSwitches;  // switches that took effect since the surface was created
 };
 
 struct Display
@@ -115,6 +116,7 @@ void SyncThread()
                 {
                     surface.pShown = surface.pPending;
                     surface.pPending = nullptr;
+                    ++surface.uiSwitches;
                 }
             }
             vdc_int_callback_t callback =
@@ -391,6 +393,7 @@ vdc_error_t R_RVAPI_GraphCreateSurfaceVDC(vdc_channel_t channel, const vdc_graph
     target.kRecord = record;
     target.pShown = record.buffer;
     target.pPending = nullptr;
+    target.uiSwitches = 0;
     return VDC_OK;
 }
 
@@ -443,6 +446,15 @@ void* HostDisplay_GetShownBuffer(vdc_layer_id_t layer)
     std::lock_guard<std::mutex> guard(s_kDisplay.kLock);
     const Surface& surface = s_kDisplay.akSurfaces[layer];
     return surface.bCreated ? surface.pShown : nullptr;
+}
+
+uint32_t HostDisplay_GetBufferSwitches(vdc_layer_id_t layer)
+{
+    if (layer < VDC_LAYER_ID_0 || layer >= VDC_LAYER_COUNT)
+        return 0;
+    std::lock_guard<std::mutex> guard(s_kDisplay.kLock);
+    const Surface& surface = s_kDisplay.akSurfaces[layer];
+    return surface.bCreated ? surface.uiSwitches : 0;
 }
 
 uint32_t HostDisplay_GetSyncCount(void)

@@ -253,10 +253,12 @@ void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigne
         if (!kOptions.kFrames.empty() || bWindow)
         {
             // A frame is new when the display shows another buffer or the shown
-            // buffer's pixels changed.
+            // buffer's pixels changed. Until the system hands over its first frame
+            // the panel shows the cleared buffer it started on, which is no frame.
             const unsigned char* pubShown =
                 static_cast<const unsigned char*>(HostDisplay_GetShownBuffer(VDC_LAYER_ID_3));
-            if (pubShown && (pubShown != pubLast || std::memcmp(pubShown, kLast.data(), kLast.size()) != 0))
+            if (pubShown && HostDisplay_GetBufferSwitches(VDC_LAYER_ID_3) != 0 &&
+                (pubShown != pubLast || std::memcmp(pubShown, kLast.data(), kLast.size()) != 0))
             {
                 pubLast = pubShown;
                 std::memcpy(kLast.data(), pubShown, kLast.size());

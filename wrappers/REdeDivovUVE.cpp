@@ -197,6 +197,14 @@ void REdeDivovUVE::CreateScreen(unsigned int uiIndex, unsigned int uiLayerID, un
         kState.Set(rUDO_RenderState::rUDO_RS_COLOR, pkScreen->ColorFromRGB(255, 255, 255));
         kState.Set(rUDO_RenderState::rUDO_RS_OPTIMIZEDBLIT, 1u);
         kState.Set(rUDO_RenderState::rUDO_RS_LINEWIDTH, m_fLineWidth);
+        // The display shows a layer's first buffer from the start; drawing into it
+        // would show every frame being drawn until the first flip. So the first
+        // frame is drawn into the next buffer, and the flip at its end shows it.
+        if (uiBufferCount > 1)
+        {
+            pkScreen->ShowBuffer(0);
+            pkScreen->SetActiveBuffer(1);
+        }
     }
     m_pkLayers[uiIndex].uiLayerID = uiLayerID;
     m_pkLayers[uiIndex].uiBufferCount = uiBufferCount;

@@ -41,6 +41,10 @@ HostDisplayState_t HostDisplay_GetState(void);
 bool HostDisplay_GetSurface(vdc_layer_id_t layer, vdc_graph_surface_t* record);
 // The buffer the layer shows now, or null when it has no surface.
 void* HostDisplay_GetShownBuffer(vdc_layer_id_t layer);
+// Buffer switches that took effect on the layer since its surface was created (0
+// without a surface). Until the first one the layer shows the buffer it was
+// created on, which holds no frame yet.
+uint32_t HostDisplay_GetBufferSwitches(vdc_layer_id_t layer);
 
 // Vertical syncs delivered since r_display_init.
 uint32_t HostDisplay_GetSyncCount(void);

@@ -1,17 +1,21 @@
 // The whole coffee machine on its authored image, on the test clock: a touch script
 // walks the application's paths, and the test checks the API calls the dialogs
-// made, the application's state at the end, that no error line was logged, and the
-// frames of a few settled screens against references.
+// made, the application's state at the end, that no error line was logged, the
+// frames of a few settled screens against references, and at every settled point
+// that the frame on display is what a full redraw shows.
 
 #include "Include/Core/Control/GUIImageStack.h"
 #include "app/MyGUI.h"
 #include "tests/support/CoffeeWalk.h"
+#include "tests/support/RedrawCheck.h"
 #include "tests/support/SystemRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +31,36 @@ struct Final_t
     int aiStocks[4] = {0, 0, 0, 0};
     std::string kGauges;
     std::string kGrayed;
+    std::string kDialogs;
 };
 
-// Runs in the GUI task at the end of the walk.
+// The IDs of the dialogs under the root, in drawing order, "?" for an object that is
+// no dialog; "3" is Main alone.
+std::string Dialogs()
+{
+    std::string kIDs;
+    if (!CGUI::ms_pkInstance)
+        return kIDs;
+    for (auto* pkNode = CGUI::ms_pkInstance->GetDrawingOrder().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        CGUICompositeObject* pkDialog = dynamic_cast<CGUICompositeObject*>(pkNode->value);
+        kIDs += (kIDs.empty() ? "" : " ") + (pkDialog ? std::to_string(pkDialog->GetID()) : std::string("?"));
+    }
+    return kIDs;
+}
+
+// Notes the dialogs under the root when it runs.
+class DialogProbe : public CGUICommand
+{
+public:
+    explicit DialogProbe(std::vector<std::string>& kDialogs) : CGUICommand(0, 0, true), m_kDialogs(kDialogs) {}
+    virtual void Do() { m_kDialogs.push_back(Dialogs()); }
+
+private:
+    std::vector<std::string>& m_kDialogs;
+};
+
+// Runs in the GUI task at the end of a run.
 void ReadFinal(Final_t& kFinal)
 {
     CMyGUI* pkGUI = dynamic_cast<CMyGUI*>(CGUI::ms_pkInstance);
@@ -56,6 +87,7 @@ void ReadFinal(Final_t& kFinal)
         CGUIObject* pkButton = pkScreen ? pkScreen->GetObjectByID(uiButton, false) : nullptr;
         kFinal.kGrayed += !pkButton ? "?" : pkButton->IsGrayedOut() ? "x" : "-";
     }
+    kFinal.kDialogs = Dialogs();
 }
 
 using SystemRun::Mask_t;
@@ -64,6 +96,14 @@ using SystemRun::Mask_t;
 // day, which is not what a reference frame is about.
 const Mask_t CLOCK_CORNER = {640, 0, 160, 56};
 const Mask_t SETTINGS_CLOCK = {300, 100, 200, 60};
+
+// The walk reaches far more settled points than this; fewer checks mean the check
+// stopped finding them.
+const unsigned int MIN_WALK_CHECKS = 200;
+
+// The hold after which the release reaches the GUI task in the pass in which the press's
+// long click falls due.
+const unsigned int RELEASE_WITH_LONG_CLICK = 1000;
 
 // A frame saved during the walk at a tick where its screen has settled.
 struct Snapshot_t
@@ -87,6 +127,63 @@ void ExpectReferenceFrame(const Snapshot_t& kSnapshot)
                                     kHere.substr(0, kHere.rfind('/')) + "/reference/walk-" + kSnapshot.kName + ".png",
                                     kSnapshot.kMasks);
 }
+
+// What one run of a touch script on the idle-driven clock gave.
+struct Run_t
+{
+    std::string kLog;
+    Final_t kFinal;
+    // At each probe tick, the dialogs under the root.
+    std::vector<std::string> kDialogs;
+    unsigned int uiChecks = 0;
+    std::vector<std::string> kFaults;
+};
+
+// Starts the system on the authored image and replays the script; saves the
+// snapshots' frames when their ticks come, probes the dialogs at the probe ticks, runs
+// the redraw check at every settled point, saves the end frame and quits through the
+// final check 3000 ticks after the script's end. The replay and the log stay beside
+// the image.
+Run_t RunScript(const std::string& kName, const CoffeeWalk::Script& kScript, const std::vector<Snapshot_t>& kSnapshots,
+                const std::string& kEndFrame, const std::vector<TickType_t>& kProbes = {})
+{
+    Run_t kRun;
+    const std::string kBase = std::string(KORVEL_TEST_APP_STAGE) + "/../" + kName;
+    const std::string kReplay = kBase + ".touch";
+    {
+        std::ofstream kFile(kReplay);
+        kFile << kScript.Text();
+    }
+    std::vector<unsigned char> kImage;
+    EXPECT_EQ("", PackStagedFolder(KORVEL_TEST_APP_STAGE, "", kImage));
+
+    // Frames saved and dialogs probed at their ticks, in the order of the ticks; the
+    // end frame when the final check is due.
+    const TickType_t uiEnd = kScript.End() + 3000;
+    std::vector<std::pair<TickType_t, std::function<void()>>> kPoints;
+    for (const Snapshot_t& kSnapshot : kSnapshots)
+        kPoints.push_back({kSnapshot.uiAt, [&kSnapshot] { HostDisplay_SaveShownFrame(FramePath(kSnapshot.kName).c_str()); }});
+    for (TickType_t uiProbe : kProbes)
+        kPoints.push_back({uiProbe, [&kRun] { EXPECT_TRUE(QueueOnGUITask(new DialogProbe(kRun.kDialogs))); }});
+    kPoints.push_back({uiEnd, [&kEndFrame] { HostDisplay_SaveShownFrame(FramePath(kEndFrame).c_str()); }});
+    std::stable_sort(kPoints.begin(), kPoints.end(),
+                     [](const auto& kA, const auto& kB) { return kA.first < kB.first; });
+    std::vector<TickType_t> kAt;
+    for (const auto& kPoint : kPoints)
+        kAt.push_back(kPoint.first);
+
+    RedrawCheck kCheck(kBase + "-redraw");
+    kRun.kLog = SystemRun::Run(
+        kImage, kReplay, kAt, [&](size_t uiPoint, TickType_t) { kPoints[uiPoint].second(); }, uiEnd,
+        [&] { ReadFinal(kRun.kFinal); }, [&](TickType_t) { kCheck.AtIdle(); });
+    // Kept beside the replay for a look after a failure.
+    std::ofstream(kBase + ".log") << kRun.kLog;
+    kRun.uiChecks = kCheck.GetChecks();
+    kRun.kFaults = kCheck.GetFaults();
+    for (const std::string& kFault : kRun.kFaults)
+        std::printf("%s\n", kFault.c_str());
+    return kRun;
+}
 }  // namespace
 
 TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
@@ -104,33 +201,11 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
             kSnapshots.push_back({kScript.End() - 100, kName, kMasks});
         });
 
-    // The replay file and the image.
-    const std::string kReplay = std::string(KORVEL_TEST_APP_STAGE) + "/../walk.touch";
-    {
-        std::ofstream kFile(kReplay);
-        kFile << kScript.Text();
-    }
-    std::vector<unsigned char> kImage;
-    ASSERT_EQ("", PackStagedFolder(KORVEL_TEST_APP_STAGE, "", kImage));
-    // The last frame, Main drained, is taken when the walk is over.
-    const TickType_t uiEnd = kScript.End() + 3000;
-    kSnapshots.push_back({uiEnd, "main-drained", {CLOCK_CORNER}});
-    std::vector<TickType_t> kAt;
-    for (const Snapshot_t& kSnapshot : kSnapshots)
-        kAt.push_back(kSnapshot.uiAt);
-    Final_t kFinal;
-    const std::string kLog = SystemRun::Run(
-        kImage, kReplay, kAt,
-        [&](size_t uiSnapshot, TickType_t) {
-            HostDisplay_SaveShownFrame(FramePath(kSnapshots[uiSnapshot].kName).c_str());
-        },
-        uiEnd, [&] { ReadFinal(kFinal); });
-    // Kept beside the replay for a look after a failure.
-    std::ofstream(std::string(KORVEL_TEST_APP_STAGE) + "/../walk.log") << kLog;
-
+    const Run_t kRun = RunScript("walk", kScript, kSnapshots, "main-drained");
+    const Final_t& kFinal = kRun.kFinal;
     std::string kCalls;
     std::string kErrors;
-    SystemRun::SplitLog(kLog, kCalls, kErrors);
+    SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
     EXPECT_EQ("", kErrors);
     EXPECT_EQ(CMyGUI::STATE_MAIN, kFinal.iState);
     EXPECT_FALSE(kFinal.bSleeping);
@@ -143,10 +218,53 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
         EXPECT_LT(kFinal.aiStocks[i], CMyGUI::FULL_STOCK);
     EXPECT_EQ('2', kFinal.kGauges[3]) << kFinal.kGauges;
     EXPECT_EQ("xxxxxxxxx", kFinal.kGrayed);
+    EXPECT_EQ("3", kFinal.kDialogs);
     // The settled screens on the way, and the last frame: Main with every beverage
     // grayed out and the size gauge empty.
-    for (const Snapshot_t& kSnapshot : kSnapshots)
+    std::vector<Snapshot_t> kFrames = kSnapshots;
+    kFrames.push_back({0, "main-drained", {CLOCK_CORNER}});
+    for (const Snapshot_t& kSnapshot : kFrames)
         ExpectReferenceFrame(kSnapshot);
-    std::printf("stocks %d %d %d %d gauges %s\n", kFinal.aiStocks[0], kFinal.aiStocks[1], kFinal.aiStocks[2],
-                kFinal.aiStocks[3], kFinal.kGauges.c_str());
+    // Every settled point was redrawn in full and looked the same.
+    EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+    EXPECT_LE(MIN_WALK_CHECKS, kRun.uiChecks);
+    std::printf("stocks %d %d %d %d gauges %s, %u redraw checks\n", kFinal.aiStocks[0], kFinal.aiStocks[1],
+                kFinal.aiStocks[2], kFinal.aiStocks[3], kFinal.kGauges.c_str(), kRun.uiChecks);
+}
+
+// A long press on a beverage opens Adjustment however its release falls: while
+// Adjustment is pushed in (input suspended) or together with the long click, before
+// the push starts. Adjustment alone is shown, and Back, the next press, returns to
+// Main with nothing else left.
+TEST(CoffeeWalkTest, ALongPressOpensAdjustmentAloneAndTheNextPressWorks)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CoffeeWalk::Script&)> fnWrite;
+    } ckCases[] = {
+        {"released-during-push", [](CoffeeWalk::Script& kScript) { CoffeeWalk::LongPressReleasedDuringThePush(kScript); }},
+        {"released-before-push",
+         [](CoffeeWalk::Script& kScript) { CoffeeWalk::LongPressReleasedBeforeThePush(kScript, RELEASE_WITH_LONG_CLICK); }},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CoffeeWalk::Script kScript;
+        kScript.Wait(CoffeeWalk::MAIN_SHOWN);
+        kCase.fnWrite(kScript);
+        // Adjustment has come in before Back is pressed, 80 ticks before its release.
+        const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end",
+                                     {kScript.End() - CoffeeWalk::Script::STEP - 200});
+        std::string kCalls;
+        std::string kErrors;
+        SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
+        EXPECT_EQ("", kErrors);
+        EXPECT_EQ("UpdatePicture(main) Clean() SelectProduct(1) UpdatePicture(adj) Clean() UpdatePicture(main) ", kCalls);
+        EXPECT_EQ(std::vector<std::string>{"24"}, kRun.kDialogs);
+        EXPECT_EQ("3", kRun.kFinal.kDialogs);
+        EXPECT_EQ(CMyGUI::STATE_MAIN, kRun.kFinal.iState);
+        EXPECT_FALSE(kRun.kFinal.bProduct);
+        EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -450,6 +451,107 @@ TEST_F(DispatchTest, LongClickAfterHoldingStillAndOnlyOncePerPress)
     Up(160, 175);
     for (const std::string& kLine : Calls())
         EXPECT_EQ(std::string::npos, kLine.find("LongClick")) << kLine;
+}
+
+// The object that took the long click, and its parents, get no click at the
+// release of that press; the objects below it keep the long click then the click.
+TEST_F(DispatchTest, TheObjectThatTookTheLongClickGetsNoClickAtTheRelease)
+{
+    struct Case
+    {
+        const char* pcName;
+        std::function<void()> fnTake;
+        Strings kAtRelease;
+    };
+    const Case akCases[] = {
+        {"nobody takes it", [] {}, {"b Click 160,135", "B Click 160,135", "P Click 160,135"}},
+        {"the behaviour takes it", [this] { m_pkBehaviour->m_kConsumes.insert("LongClick"); }, {}},
+        {"the object takes it", [this] { m_pkB->m_kConsumes.insert("LongClick"); }, {}},
+        {"the parent takes it", [this] { m_pkP->m_kConsumes.insert("LongClick"); },
+         {"b Click 160,135", "B Click 160,135"}},
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        kCase.fnTake();
+        m_kClock.Advance(1000);
+        Down(160, 135);
+        m_kClock.Advance(1000);
+        Handler().HandleEvent(nullptr);
+        m_kLog.Take();
+        Up(160, 135);
+        EXPECT_EQ(kCase.kAtRelease, Calls({"Mouse", "UserEvent", "DragEnd", "Button"}));
+
+        // The next press is a plain click again.
+        for (std::set<std::string>* pkConsumes : {&m_pkBehaviour->m_kConsumes, &m_pkB->m_kConsumes,
+                                                  &m_pkP->m_kConsumes})
+            pkConsumes->clear();
+        m_kClock.Advance(1000);
+        Down(160, 135);
+        Up(160, 135);
+        EXPECT_EQ((Strings{"b Click 160,135", "B Click 160,135", "P Click 160,135"}),
+                  Calls({"Mouse", "UserEvent", "DragEnd", "Button"}));
+    }
+
+    // A release that falls due together with the long click: the long click goes
+    // first and takes the press, so the release is no click either.
+    m_pkBehaviour->m_kConsumes.insert("LongClick");
+    m_kClock.Advance(1000);
+    Down(160, 135);
+    m_kClock.Advance(1000);
+    Up(160, 135);
+    EXPECT_EQ((Strings{"b LongClick 160,135"}), Calls({"Mouse", "UserEvent", "DragEnd", "Button"}));
+}
+
+// A release dropped while input was suspended ends its press with the next event:
+// no click, a drag gets its end at the last position, no long click follows, and
+// the next press counts. A finger still down when input resumes lifts without a click.
+TEST_F(DispatchTest, AReleaseLostWhileInputWasSuspendedEndsThePress)
+{
+    struct Case
+    {
+        const char* pcName;
+        bool bDrag;
+        bool bReleaseWhileSuspended;
+        Strings kEnd;  // what ending the first press delivered
+    };
+    const Case akCases[] = {
+        {"tap released while suspended", false, true, {"b DragEnd 160,135", "B DragEnd 160,135", "P DragEnd 160,135"}},
+        {"drag released while suspended", true, true, {"b DragEnd 170,135", "B DragEnd 170,135", "P DragEnd 170,135"}},
+        {"released after input resumed", false, false,
+         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135", "b DragEnd 160,135", "B DragEnd 160,135",
+          "P DragEnd 160,135"}},
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        m_kClock.Advance(1000);
+        Down(160, 135);
+        if (kCase.bDrag)
+            Move(170, 135);
+        m_kClock.Advance(300);
+        Handler().SetDisableEventHandling(true);
+        if (kCase.bReleaseWhileSuspended)
+            Up(170, 135);
+        m_kLog.Take();
+        Handler().SetDisableEventHandling(false);
+        // Past the long-click time of the first press.
+        m_kClock.Advance(1000);
+        Handler().HandleEvent(nullptr);
+        if (!kCase.bReleaseWhileSuspended)
+            Up(160, 135);
+        EXPECT_EQ(kCase.kEnd, Calls({"Mouse", "UserEvent", "Drag 10"}));
+        EXPECT_EQ(nullptr, Handler().GetPressedObject());
+        EXPECT_EQ(nullptr, Handler().GetDraggedObject());
+        EXPECT_EQ(1000u, Handler().GetIdleTime());
+
+        m_kClock.Advance(1000);
+        Down(300, 135);
+        Up(300, 135);
+        EXPECT_EQ((Strings{"C ButtonDown 300,135", "P ButtonDown 300,135", "C ButtonUp 300,135", "P ButtonUp 300,135",
+                           "C Click 300,135", "P Click 300,135"}),
+                  Calls({"Mouse", "UserEvent", "DragEnd"}));
+    }
 }
 
 TEST_F(DispatchTest, SecondPressDisabledHandlingAndModalDialogsDropInput)

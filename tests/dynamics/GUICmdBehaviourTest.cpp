@@ -1,6 +1,7 @@
 #include "dynamics/GUICmdBehaviour.h"
 
 #include "core/GUIEventHandler.h"
+#include "core/GUIMouseEvent.h"
 #include "dynamics/GUIConditionalBehaviour.h"
 #include "dynamics/GUIMultiCmdBehaviour.h"
 #include "dynamics/GUISingleCmdBehaviour.h"
@@ -130,6 +131,69 @@ TEST_F(CmdBehaviourTest, TheClickReachesTheObjectAndAClonesCommandIsTheSame)
     EXPECT_EQ(static_cast<CGUISingleCmdBehaviour*>(pkBehaviour)->GetCommand().get(),
               static_cast<CGUISingleCmdBehaviour*>(pkClone.get())->GetCommand().get());
     EXPECT_EQ("click x1", Firing(*pkClone));
+}
+
+// A long click that queued a command is handled: the press that made it queues
+// no click command at its release, while a long click without a command lets the
+// event on, and the release still clicks.
+TEST_F(CmdBehaviourTest, ALongClickThatQueuedACommandTakesThePress)
+{
+    const struct
+    {
+        const char* pcName;
+        int iClickCommand;      // 0: none
+        int iLongClickCommand;  // 0: none
+        bool bHandled;
+        std::vector<int> kRuns;  // after holding 1000 ms and releasing
+    } ckCases[] = {
+        {"click and long click", 1, 2, true, {2}},
+        {"long click only", 0, 2, true, {2}},
+        {"click only", 1, 0, false, {1}},
+        {"neither", 0, 0, false, {}},
+    };
+    CGUIEventHandler& kHandler = CGUIComponentManager::GetInstance().GetEventHandler();
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        MemoryStreamReader kReader;
+        kReader.AddTag("GUIMultiCmdBehaviour").Add("BehaviourClassID", -1).Add("ClassVersion", 2);
+        for (int i = 0; i < 26; ++i)
+        {
+            kReader.Add("MultiBehaviourType", i);
+            const int iCommand = i == BEHAVIOUR_CLICK        ? kCase.iClickCommand
+                                 : i == BEHAVIOUR_LONG_CLICK ? kCase.iLongClickCommand
+                                                             : 0;
+            if (iCommand != 0)
+                AddRecordedCommand(kReader, iCommand);
+            else
+                AddEmptyCommand(kReader);
+        }
+        kReader.AddTag("/GUIMultiCmdBehaviour");
+        std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour(Load(kReader));
+        ASSERT_NE(nullptr, pkBehaviour);
+        RecordedCommand::Runs().clear();
+        EXPECT_EQ(kCase.bHandled, pkBehaviour->DoLongClick(1, 1));
+        Run();
+        EXPECT_EQ(kCase.iLongClickCommand != 0 ? std::vector<int>{kCase.iLongClickCommand} : std::vector<int>{},
+                  RecordedCommand::Runs());
+
+        // The same through the event handler: press, hold, release.
+        ClickedObject* pkButton = new ClickedObject(m_pkRoot);
+        pkButton->SetBehaviour(pkBehaviour.release());
+        m_pkRoot->UpdateInvalidation();
+        RecordedCommand::Runs().clear();
+        m_kClock.Advance(1000);
+        CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, 30, 30, true, false, 0, 0.0f);
+        kHandler.HandleEvent(&kDown);
+        m_kClock.Advance(1000);
+        kHandler.HandleEvent(nullptr);
+        CGUIMouseEvent kUp(EVENT_LEFT_BUTTON_UP, 30, 30, false, false, 0, 0.0f);
+        kHandler.HandleEvent(&kUp);
+        Run();
+        EXPECT_EQ(kCase.kRuns, RecordedCommand::Runs());
+        EXPECT_EQ(kCase.bHandled ? 0u : 1u, pkButton->m_uiClicks);
+        delete pkButton;
+    }
 }
 
 // A behaviour read with its object from a dialog file fires on creation.

@@ -40,6 +40,17 @@ private:
     Log_t& m_kLog;
 };
 
+// Notes that it ran.
+class FollowUp : public CGUICommand
+{
+public:
+    explicit FollowUp(Log_t& kLog) : CGUICommand(0, 0, true), m_kLog(kLog) {}
+    virtual void Do() { m_kLog.push_back("ran"); }
+
+private:
+    Log_t& m_kLog;
+};
+
 // The dialog file "dlg" (one plain object of ID 1, 100 x 50) read with the XML
 // reader; the log on the standard output.
 class TransitionCmdTest : public AnimationTest
@@ -154,13 +165,36 @@ TEST_F(TransitionCmdTest, FailuresLogTheirLineAndLeakNothing)
     EXPECT_EQ("ERROR: CGUITransitionCmd::Do: Destination object not found. Aborting\n", Run(kEmpty));
     EXPECT_FALSE(InputOff());
 
-    // A second transition of the same source is refused and deleted (the leak
-    // check would find it otherwise); its dialog stays shown.
+    // A second screen change of the source while the first one replaces it is
+    // refused: its transition and its dialog are deleted (the leak check would find
+    // them otherwise) and the commands that follow up on it do not run, so one
+    // dialog is left when the first ends. The next execution runs them again.
     CGUITransitionCmd kFirst(CGUITransitionCmd::PUSH_RIGHT, 5, "dlg", 500);
-    EXPECT_EQ("", Run(kFirst));
-    EXPECT_EQ("ERROR:  Transition source is already part of a transition. Transition is aborted \n", Run(kFirst));
-    EXPECT_EQ(4u, m_pkPanel->GetNumberOfChildren());
+    Log_t kFollowUps;
+    kFirst.AddAdditionalCmd(NSmartPtr::SharedPtr<CGUICommand>(new FollowUp(kFollowUps)), false);
+    testing::internal::CaptureStdout();
+    kFirst.Do();
+    kFirst.ExecuteAdditionalCmds();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ(Log_t{"ran"}, kFollowUps);
+    EXPECT_EQ(3u, m_pkPanel->GetNumberOfChildren());
+    testing::internal::CaptureStdout();
+    kFirst.Do();
+    kFirst.ExecuteAdditionalCmds();
+    EXPECT_EQ("ERROR:  Transition source is already part of a transition. Transition is aborted \n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_EQ(Log_t{"ran"}, kFollowUps);
+    EXPECT_EQ(3u, m_pkPanel->GetNumberOfChildren());
     Step(500);
     EXPECT_FALSE(InputOff());
-    EXPECT_EQ(3u, m_pkPanel->GetNumberOfChildren());
+    EXPECT_EQ(2u, m_pkPanel->GetNumberOfChildren());
+    ASSERT_NE(nullptr, m_pkPanel->GetObjectByID(1, false));
+
+    CGUIObject* pkShown = m_pkPanel->GetObjectByID(1, false);
+    pkShown->SetID(5);
+    kFirst.Do();
+    kFirst.ExecuteAdditionalCmds();
+    EXPECT_EQ((Log_t{"ran", "ran"}), kFollowUps);
+    Step(500);
+    EXPECT_EQ(2u, m_pkPanel->GetNumberOfChildren());
 }

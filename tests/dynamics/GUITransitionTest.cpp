@@ -149,6 +149,7 @@ TEST_F(TransitionTest, ObjectsInARunningTransitionAreRefused)
         EXPECT_TRUE(kLog.empty());
     }
     EXPECT_TRUE(kRunning.IsRunning());
+    EXPECT_EQ(1u, CGUITransitionBase::GetRunningCount());
 }
 
 TEST_F(TransitionTest, DurationZeroEndsAtTheFirstFrameWithProgressOne)
@@ -168,7 +169,14 @@ TEST_F(TransitionTest, ADestroyedTransitionResumesInputAndReleasesItsObjects)
         kTransition.StartTransition(m_pkSource, m_pkDestination, true);
         Step(16);
         EXPECT_TRUE(InputOff());
+        // One that runs without objects counts as running too; a restart does not
+        // count twice.
+        RecordingTransition kEmpty(1000, m_kLog);
+        kEmpty.StartTransition(nullptr, nullptr, false);
+        kEmpty.StartTransition(nullptr, nullptr, false);
+        EXPECT_EQ(2u, CGUITransitionBase::GetRunningCount());
     }
+    EXPECT_EQ(0u, CGUITransitionBase::GetRunningCount());
     EXPECT_FALSE(InputOff());
     EXPECT_FALSE(CGUITransitionBase::IsInTransition(m_pkSource));
     EXPECT_FALSE(CGUITransitionBase::IsInTransition(m_pkDestination));
@@ -180,6 +188,7 @@ TEST_F(TransitionTest, ADestroyedTransitionResumesInputAndReleasesItsObjects)
     delete m_pkSource;
     Step(200);
     EXPECT_FALSE(kTransition.IsRunning());
+    EXPECT_EQ(0u, CGUITransitionBase::GetRunningCount());
     EXPECT_FALSE(m_pkDestination->IsInvisible());
 }
 

@@ -6,6 +6,7 @@
 
 #include "resources/GUIDataPool.h"
 #include "tests/support/CoffeeWalk.h"
+#include "tests/support/RedrawCheck.h"
 #include "tests/support/SystemRun.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,9 @@ const DataPoolResource_t FIRST_COUNT = 1;
 const DataPoolResource_t STACK_ENTRY = 10;
 const DataPoolResource_t FIRST_SLIDER = 11;
 const int ENTRY_COUNT = 19;
+// The walk settles far more often than this; fewer checks mean the redraw check
+// stopped finding its settled points.
+const unsigned int MIN_REDRAW_CHECKS = 150;
 
 // ---------------------------------------------------------------- the walk
 // A settled point: a tick just before the next touch, when the last one has had its
@@ -357,6 +361,9 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
         kAt.push_back(kPoint.uiAt);
     std::vector<std::string> kValueFaults;
     std::vector<int> kFinal;
+    // Whenever the system has settled after a new frame, that frame must be what a
+    // full redraw shows.
+    RedrawCheck kRedraw(STAGE + "/../gallery-redraw");
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
         [&](size_t uiPoint, TickType_t uiNow) { AtSettledPoint(kWalk.Points()[uiPoint], uiNow, kValueFaults); },
@@ -364,12 +371,16 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
         [&] {
             for (DataPoolResource_t e = 1; e <= ENTRY_COUNT; ++e)
                 kFinal.push_back(PoolInt(e));
-        });
+        },
+        [&](TickType_t) { kRedraw.AtIdle(); });
     std::ofstream(STAGE + "/../gallery-walk.log") << kLog;
     std::string kCalls, kErrors;
     SystemRun::SplitLog(kLog, kCalls, kErrors);
     EXPECT_EQ("", kErrors);
     EXPECT_EQ(std::vector<std::string>(), kValueFaults);
+    EXPECT_EQ(std::vector<std::string>(), kRedraw.GetFaults());
+    EXPECT_LE(MIN_REDRAW_CHECKS, kRedraw.GetChecks());
+    std::printf("%u redraw checks\n", kRedraw.GetChecks());
     EXPECT_EQ(kExpected, kFinal);
     for (const Settled_t& kPoint : kWalk.Points())
         if (!kPoint.kFrame.empty())

@@ -129,6 +129,7 @@ TEST_F(HostDisplayTest, BufferSwitchTakesEffectAtTheNextSyncNeverInsideTheCall)
     vdc_graph_surface_t record = MainSurface(Buffer(0));
     ASSERT_EQ(VDC_OK, R_RVAPI_GraphCreateSurfaceVDC(VDC_CHANNEL_0, &record));
     EXPECT_EQ(Buffer(0), HostDisplay_GetShownBuffer(VDC_LAYER_ID_3));
+    EXPECT_EQ(0u, HostDisplay_GetBufferSwitches(VDC_LAYER_ID_3));
 
     // The back end's frame end: request the switch, then arm the counter and poll
     // it every 2 ms. The sync 16 ms after the start switches and releases the wait.
@@ -143,6 +144,7 @@ TEST_F(HostDisplayTest, BufferSwitchTakesEffectAtTheNextSyncNeverInsideTheCall)
     }
     EXPECT_EQ(8, polls);
     EXPECT_EQ(Buffer(1), HostDisplay_GetShownBuffer(VDC_LAYER_ID_3));
+    EXPECT_EQ(1u, HostDisplay_GetBufferSwitches(VDC_LAYER_ID_3));
     // The switch was made before the sync's callback ran.
     EXPECT_EQ(Buffer(1), s_pShownAtLastSync.load());
 
@@ -160,6 +162,11 @@ TEST_F(HostDisplayTest, BufferSwitchTakesEffectAtTheNextSyncNeverInsideTheCall)
     EXPECT_EQ(VDC_ERR_REFUSED, ChangeSurface(Buffer(1)));
     m_kClock.Advance(16);
     EXPECT_EQ(Buffer(0), HostDisplay_GetShownBuffer(VDC_LAYER_ID_3));
+    // One switch per sync that had one pending; a new surface counts anew.
+    EXPECT_EQ(3u, HostDisplay_GetBufferSwitches(VDC_LAYER_ID_3));
+    EXPECT_EQ(0u, HostDisplay_GetBufferSwitches(VDC_LAYER_ID_2));
+    ASSERT_EQ(VDC_OK, R_RVAPI_GraphCreateSurfaceVDC(VDC_CHANNEL_0, &record));
+    EXPECT_EQ(0u, HostDisplay_GetBufferSwitches(VDC_LAYER_ID_3));
 
     EXPECT_EQ(4, s_iSyncs.load());
     EXPECT_EQ(0, s_iSyncsInsideChange.load());

@@ -91,6 +91,29 @@ private:
     std::string m_kText;
 };
 
+// The splash times out into Main after five seconds: a second later Main is shown and
+// takes touches, also in the host program on a slow machine.
+const unsigned int MAIN_SHOWN = 7000;
+
+// A long press on Main's second beverage opens Adjustment; the finger lifts while
+// Adjustment is pushed in, when input is suspended. Back, once Adjustment is shown,
+// returns to Main, which is shown when the script ends.
+inline void LongPressReleasedDuringThePush(Script& kScript)
+{
+    kScript.Tap(Beverage(1), 1300);
+    kScript.Wait(700);
+    kScript.Tap(BACK, 80);
+}
+
+// The same, but the finger lifts as the long click falls due, before Adjustment starts
+// to come in: the press's long click and its release are handled together.
+inline void LongPressReleasedBeforeThePush(Script& kScript, unsigned int uiHold)
+{
+    kScript.Tap(Beverage(1), uiHold);
+    kScript.Wait(1200);
+    kScript.Tap(BACK, 80);
+}
+
 // Writes the whole walk into the script. Expect is told the API calls each step makes
 // ("Name(param) " each), Snap the name of a settled screen whose frame is worth a look
 // at the script's current time.

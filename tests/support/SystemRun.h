@@ -9,19 +9,16 @@
 
 #include "Include/Core/Control/GUI.h"
 #include "core/GUICommand.h"
-#include "core/GUICommandHandler.h"
-#include "core/GUIComponentManager.h"
-#include "platform/board/BoardOS.h"
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostResources.h"
 #include "platform/host/HostTouch.h"
+#include "tests/support/IdleDrivenRun.h"
 #include "tests/support/StagedImage.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +27,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace SystemRun
@@ -120,55 +116,31 @@ private:
 
 // Runs the system on the image until the replay is over and the clock has passed the
 // end; at the first tick at or after each tick in kAt (ascending) Reached(i, tick) is
-// called while every task is blocked, and at the end Final runs in the GUI task.
-// Returns the log.
+// called while every task is blocked, then AtIdle (if given) at every such moment (the
+// redraw check's place), and at the end Final runs in the GUI task. Returns the log.
 inline std::string Run(std::vector<unsigned char>& kImage, const std::string& kReplay,
                        const std::vector<TickType_t>& kAt,
                        const std::function<void(size_t, TickType_t)>& Reached,
-                       TickType_t uiEnd, const std::function<void()>& Final)
+                       TickType_t uiEnd, const std::function<void()>& Final,
+                       const std::function<void(TickType_t)>& AtIdle = {})
 {
     HostResources_SetBoardImage(HostResourceImage_t{kImage.data(), static_cast<uint32_t>(kImage.size())});
-    const int32_t iTasksBefore = R_OS_GetNumberOfTasks();
+    if (!kReplay.empty())
     {
-        TestClock kClock(0);
-        kClock.DriveByIdle();
-        if (!kReplay.empty())
-        {
-            EXPECT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
-        }
-        std::atomic<bool> bDone(false);
-        testing::internal::CaptureStdout();
-        if (!R_OS_CreateTask("Korvel", StartKorvelTask, &bDone, 0x8000, 1))
-            bDone = true;
-        bool bQueued = false;
-        size_t uiNext = 0;
-        // The clock moves only while the GUI task is blocked, and the test looks only
-        // then, so every frame, touch and timer happens at the same tick on any machine.
-        while (!bDone)
-        {
-            if (!kClock.WaitForIdle())
-            {
-                ADD_FAILURE() << "the GUI task did not block, at tick " << kClock.Now();
-                break;
-            }
-            while (uiNext < kAt.size() && kClock.Now() >= kAt[uiNext])
-                Reached(uiNext++, kClock.Now());
-            if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && kClock.Now() >= uiEnd)
-            {
-                CGUIComponentManager::CommandHandlerHold kHandler;
-                if (kHandler.Get())
-                    bQueued = kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new FinalCommand(Final)));
-            }
-            if (!kClock.AdvanceWhenIdle() && !bDone)
-            {
-                ADD_FAILURE() << "the GUI task waits for nothing the clock brings, at tick " << kClock.Now();
-                break;
-            }
-        }
-        while (R_OS_GetNumberOfTasks() > iTasksBefore)
-            std::this_thread::yield();
-        EXPECT_EQ(kAt.size(), uiNext) << "the run ended before its last point";
+        EXPECT_GT(HostTouch_LoadReplay(kReplay.c_str()), 0);
     }
+    testing::internal::CaptureStdout();
+    bool bQueued = false;
+    size_t uiNext = 0;
+    RunOnIdleDrivenClock([&](TickType_t uiNow) {
+        while (uiNext < kAt.size() && uiNow >= kAt[uiNext])
+            Reached(uiNext++, uiNow);
+        if (AtIdle)
+            AtIdle(uiNow);
+        if (!bQueued && CGUI::ms_bRunning && HostTouch_GetReplayRemaining() == 0 && uiNow >= uiEnd)
+            bQueued = QueueOnGUITask(new FinalCommand(Final));
+    });
+    EXPECT_EQ(kAt.size(), uiNext) << "the run ended before its last point";
     HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0});
     return testing::internal::GetCapturedStdout();
 }

@@ -25,6 +25,19 @@ std::vector<uint8_t> ReadPngRGB(const std::string& path, unsigned& width, unsign
     return pixels;
 }
 
+bool WritePngRGB(const std::string& path, const std::vector<uint8_t>& pixels, unsigned width, unsigned height)
+{
+    if (pixels.size() != size_t(width) * height * 3)
+        return false;
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
 std::string TempPath(const char* name)
 {
     return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;

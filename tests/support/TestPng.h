@@ -7,6 +7,8 @@
 
 // The pixels of a PNG file as 8-bit RGB, row by row; empty when it cannot be read.
 std::vector<uint8_t> ReadPngRGB(const std::string& path, unsigned& width, unsigned& height);
+// Writes 8-bit RGB pixels, row by row, as a PNG file; false when it cannot.
+bool WritePngRGB(const std::string& path, const std::vector<uint8_t>& pixels, unsigned width, unsigned height);
 
 // A path in the test's temporary directory, unique per process, so parallel runs
 // do not share a file.

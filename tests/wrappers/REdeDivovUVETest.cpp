@@ -135,6 +135,11 @@ TEST_F(REdeDivovUVETest, CreatesOneLockedScreenPerLayerOverTheCallersBuffers)
     EXPECT_TRUE(pkScreen->IsLocked());
     EXPECT_EQ(m_kBuffer0.data(), pkScreen->GetBuffer(0)->GetPixels());
     EXPECT_EQ(m_kBuffer1.data(), pkScreen->GetBuffer(1)->GetPixels());
+    // The display shows the first buffer from the start: the first frame is drawn
+    // into the second, never into the one on display.
+    EXPECT_EQ(m_kBuffer1.data(), pkScreen->GetPixels());
+    EXPECT_EQ(1u, pkScreen->GetActiveIndex());
+    EXPECT_EQ(0u, pkScreen->GetDisplayIndex());
     EXPECT_EQ(WIDTH, m_pkGfx->GetPhysicalScreenWidth());
     EXPECT_EQ(HEIGHT, m_pkGfx->GetVirtualScreenHeight());
     EXPECT_EQ(m_pkGfx, m_pkEnv->GetGfxWrap());
@@ -177,11 +182,11 @@ TEST_F(REdeDivovUVETest, RefreshShowsEachPassOnceAfterItsLastRectangle)
     {
         const char* pcName;
         std::vector<CGUIRect> kRects;
-        const char* pcMainHandOver;  // each pass draws into the other buffer
+        const char* pcMainHandOver;  // each pass draws into the other buffer, the first into B1
     } cases[] = {
-        {"one rectangle", {CGUIRect(0, 0, 4, 4)}, "hand-over 0 drawing B1 display B0 40x30"},
+        {"one rectangle", {CGUIRect(0, 0, 4, 4)}, "hand-over 0 drawing B0 display B1 40x30"},
         {"three rectangles", {CGUIRect(0, 0, 4, 4), CGUIRect(8, 0, 12, 4), CGUIRect(0, 5, 4, 8)},
-         "hand-over 0 drawing B0 display B1 40x30"},
+         "hand-over 0 drawing B1 display B0 40x30"},
     };
     for (const auto& c : cases)
     {
@@ -209,7 +214,7 @@ TEST_F(REdeDivovUVETest, RefreshShowsEachPassOnceAfterItsLastRectangle)
     EXPECT_TRUE(m_pkEnv->m_kLog.empty());
     EXPECT_TRUE(m_pkGfx->Refresh(CGfxWrap::REFRESH_LAST));
     ASSERT_LT(2u, m_pkEnv->m_kLog.size());
-    EXPECT_EQ("hand-over 0 drawing B1 display B0 40x30", m_pkEnv->m_kLog[2]);
+    EXPECT_EQ("hand-over 0 drawing B0 display B1 40x30", m_pkEnv->m_kLog[2]);
 }
 
 TEST_F(REdeDivovUVETest, WithoutCopyBackTheWholeFrameReachesTheNextBuffer)
