@@ -14,6 +14,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapA8, rUDO_BITMAP_A8> Entries_t;
+
 // The class's own loops, per source format.
 template <class Pixel, class Access>
 using BlitToA8 = rUDO_Blit<Pixel, Pixel*, Access, unsigned char, unsigned char*, rUDO_PixelA8_Access>;
@@ -84,38 +86,6 @@ void BlitA8KeyedByByte(const rUDO_Draw& rkDraw)
 }
 }
 
-// Where render state 29 allows them, the optimised loops; the class's own loop otherwise.
-const rUDO_Case rUDO_BitmapA8::ms_akFillCases[] = {
-    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_a8},
-    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_a8_ag},
-    {rUDO_SRC_NONE, 0, nullptr, rUDO_Pixels(&OwnA8_t::Fill)},
-};
-
-// Any flag, even rUDO_NOCLIP alone, leaves the plain copy of an A8 source; the result is
-// the same. Rows are moved: a blit within this bitmap may overlap itself.
-const rUDO_Case rUDO_BitmapA8::ms_akBlitCases[] = {
-    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS | rUDO_IF_NOSRCALPHA, nullptr,
-     rUDO_LOOP_blit_a8_a8},
-    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, nullptr, rUDO_Pixels(&rUDO_MoveRect)},
-    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&BlitA8KeyedByByte)},
-    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&BlitToA8<unsigned int, rUDO_PixelRGB32_Access>::Convert)},
-};
-
-const rUDO_Case rUDO_BitmapA8::ms_akBlitAlphaCases[] = {
-    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&AlphaFromA8)},
-    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&AlphaFromRGB32)},
-};
-
-// A run-length image's memory is a code stream, not rows of bytes: it is no mask.
-const rUDO_Case rUDO_BitmapA8::ms_akBlitColorCases[] = {
-    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr, rUDO_Pixels(&ColorMaskA8_t::Paint)},
-};
-
-const rUDO_Case rUDO_BitmapA8::ms_akBlit2ColorCases[] = {
-    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr,
-     rUDO_Pixels(&BlitToA8<unsigned char, rUDO_PixelA5_2_Access>::TwoColor)},
-};
-
 rUDO_BitmapA8::rUDO_BitmapA8(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                              unsigned char ubFlags, void* pPixels)
     : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels)
@@ -137,46 +107,78 @@ bool rUDO_BitmapA8::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsign
     return true;
 }
 
-void rUDO_BitmapA8::Clear(unsigned int uiColor)
-{
-    rUDO_FillPixelRows<unsigned char>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight,
-                                      static_cast<unsigned char>(uiColor & 0xFF));
-}
+// ---- Fills and 1:1 blits ----
 
-unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                          unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<unsigned char>(*this, ubCharacter, uiX, uiY, static_cast<unsigned char>(uiColor),
-                                              nullptr);
-}
+// Where render state 29 allows them, the optimised loops; the class's own loop otherwise.
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_a8},
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_a8_ag},
+    {rUDO_SRC_NONE, 0, nullptr, rUDO_Pixels(&OwnA8_t::Fill)},
+};
 
-// ---- Scaled blits ----
+// Any flag, even rUDO_NOCLIP alone, leaves the plain copy of an A8 source; the result is
+// the same. Rows are moved: a blit within this bitmap may overlap itself.
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
+    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS | rUDO_IF_NOSRCALPHA, nullptr,
+     rUDO_LOOP_blit_a8_a8},
+    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, nullptr, rUDO_Pixels(&rUDO_MoveRect)},
+    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&BlitA8KeyedByByte)},
+    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&BlitToA8<unsigned int, rUDO_PixelRGB32_Access>::Convert)},
+};
 
-const rUDO_PaintCase rUDO_BitmapA8::ms_akStretchBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
+    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&AlphaFromA8)},
+    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&AlphaFromRGB32)},
+};
+
+// A run-length image's memory is a code stream, not rows of bytes: it is no mask.
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
+    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr, rUDO_Pixels(&ColorMaskA8_t::Paint)},
+};
+
+template <>
+const rUDO_Case Entries_t::ms_akBlit2ColorCases[] = {
+    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr,
+     rUDO_Pixels(&BlitToA8<unsigned char, rUDO_PixelA5_2_Access>::TwoColor)},
+};
+
+// ---- Scaled and rotated blits ----
+
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapA8::ms_akStretchBlit2ColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlit2ColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapA8::ms_akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapA8::ms_akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchA8, rUDO_StretchA8>>},
     {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapA8::ms_akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapA8::ms_akRotBlit2ColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlit2ColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
@@ -189,13 +191,15 @@ typedef rUDO_StretchByType<rUDO_StretchOnto<rUDO_StretchA8, rUDO_SRC_RGB32 | rUD
 
 // A one-pixel A8 source is filled where the loops are on; A8 and RGB32 sources go to the
 // templates; nothing else is drawn onto A8.
-const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_a8, &neonloops_fill_a8_ag)},
     {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&Templates_t::Blit)},
 };
 
 // The alpha bitmap is read as A8 whatever its type; the sources have no alpha of their own.
-const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
 };
 

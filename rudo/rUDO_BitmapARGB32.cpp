@@ -18,6 +18,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapARGB32, rUDO_BITMAP_ARGB32> Entries_t;
+
 template <class MaskPixel, class MaskAccess>
 using MaskToARGB32 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned int, rUDO_PixelARGB32_Access>;
 
@@ -63,8 +65,48 @@ const unsigned int kAlphaA8 = rUDO_IF_ALPHA_A8;
 const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 }
 
+rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                     unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels), m_bHasAlpha(true)
+{
+}
+
+void rUDO_BitmapARGB32::Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2)
+{
+    Entries_t::Unlock(uiX1, uiY1, uiX2, uiY2);
+    m_bHasAlpha = rUDO_AnyPixelWithout<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xFF000000u);
+}
+
+unsigned int rUDO_BitmapARGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PackARGB(0xFF, ubR, ubG, ubB);
+}
+
+unsigned int rUDO_BitmapARGB32::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                                              unsigned char ubB) const
+{
+    return rUDO_PackARGB(ubA, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapARGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                   unsigned char& rubB) const
+{
+    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
+    return true;
+}
+
+bool rUDO_BitmapARGB32::HasAlpha() const
+{
+    return m_bHasAlpha;
+}
+
+// ---- Fills and 1:1 blits ----
+
 // Flag 0x1 keeps the optimised loops out; they blend by their own weights.
-const rUDO_Case rUDO_BitmapARGB32::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_argb32},
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_argb32_ag},
     {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
@@ -76,7 +118,8 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akFillCases[] = {
 // take them. An ARGB32 source keeps its alpha bytes on the copies and weighs its colour by
 // them in the blends; RGB32 sources are opaque at alpha 255 but blend by their top byte.
 // ARGB4444 sources are not drawn.
-const rUDO_Case rUDO_BitmapARGB32::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     {rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_argb32},
     // Rows are moved: a blit within this bitmap may overlap itself.
     {rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY, rUDO_Pixels(&rUDO_MoveRect)},
@@ -115,7 +158,8 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitCases[] = {
 
 // ARGB32 masks always take the own loops; A8 masks take the optimised loops as the
 // other blits do unless flag 0x1 is set. Only the own loops are timed.
-const rUDO_Case rUDO_BitmapARGB32::ms_akBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
@@ -131,7 +175,8 @@ const unsigned int rUDO_BitmapARGB32::ms_uiOwnAlphaSources = rUDO_SRC_ARGB32;
 // always is, whatever alpha bitmap is given. RGB32, ARGB32 and RGB565 colour is weighed by
 // the 7-bit mix, A8 colour by the 8-bit blend at global alpha 255 and above a threshold
 // below it. Copy mode stores RGB565 colour with the A8 alpha.
-const rUDO_Case rUDO_BitmapARGB32::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
@@ -177,58 +222,10 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitAlphaCases[] = {
      rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
 };
 
-rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                     unsigned char ubFlags, void* pPixels)
-    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels), m_bHasAlpha(true)
-{
-}
+// ---- Scaled and rotated blits ----
 
-void rUDO_BitmapARGB32::Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2)
-{
-    Entries_t::Unlock(uiX1, uiY1, uiX2, uiY2);
-    m_bHasAlpha = rUDO_AnyPixelWithout<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xFF000000u);
-}
-
-void rUDO_BitmapARGB32::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
-}
-
-unsigned int rUDO_BitmapARGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PackARGB(0xFF, ubR, ubG, ubB);
-}
-
-unsigned int rUDO_BitmapARGB32::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
-                                              unsigned char ubB) const
-{
-    return rUDO_PackARGB(ubA, ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapARGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                   unsigned char& rubB) const
-{
-    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
-    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
-    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
-    return true;
-}
-
-bool rUDO_BitmapARGB32::HasAlpha() const
-{
-    return m_bHasAlpha;
-}
-
-unsigned int rUDO_BitmapARGB32::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                              unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
-}
-
-// ---- Scaled blits ----
-
-const rUDO_PaintCase rUDO_BitmapARGB32::ms_akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_argb32_a8_ag_clip,
                                &neonloops_stretchblitcolor_bilinear_argb32_a8_ag_clip>},
@@ -236,14 +233,16 @@ const rUDO_PaintCase rUDO_BitmapARGB32::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapARGB32::ms_akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapARGB32::ms_akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
@@ -258,7 +257,8 @@ const rUDO_PaintCase rUDO_BitmapARGB32::ms_akRotBlitAlphaCases[] = {
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapARGB32::ms_akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
 };
@@ -279,7 +279,8 @@ typedef rUDO_StretchByType<StretchToARGB32> Templates_t;
 // ARGB32 sources on the loops: copied at alpha 255, blended by their alpha (scaled by
 // the global alpha) below it; RGB565 sources blended by the global alpha, passed also at
 // 255. ARGB4444 sources are not drawn.
-const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_argb32, &neonloops_fill_argb32_ag)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
@@ -296,7 +297,8 @@ const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
 };
 
 // An ARGB32 source's own alpha (no alpha bitmap, or the source itself) on the loops.
-const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,

@@ -17,6 +17,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapARGB4444, rUDO_BITMAP_ARGB4444> Entries_t;
+
 template <class MaskPixel, class MaskAccess>
 using MaskToARGB4444 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned short, rUDO_PixelARGB4444_Access>;
 
@@ -70,8 +72,49 @@ const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 const unsigned int kAlpha4444 = rUDO_IF_ALPHA_ARGB4444;
 }
 
+rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                         unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels), m_bHasAlpha(true)
+{
+}
+
+void rUDO_BitmapARGB4444::Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2)
+{
+    Entries_t::Unlock(uiX1, uiY1, uiX2, uiY2);
+    m_bHasAlpha = rUDO_AnyPixelWithout<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xF000u);
+}
+
+unsigned int rUDO_BitmapARGB4444::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PixelARGB4444_Access::Narrow(0xFF, ubR, ubG, ubB);
+}
+
+unsigned int rUDO_BitmapARGB4444::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                                                unsigned char ubB) const
+{
+    return rUDO_PixelARGB4444_Access::Narrow(ubA, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapARGB4444::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                     unsigned char& rubB) const
+{
+    uint32_t uiWide = rUDO_PixelARGB4444_Access::Widen(static_cast<unsigned short>(uiColor));
+    rubR = static_cast<unsigned char>(rUDO_Red(uiWide));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiWide));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiWide));
+    return true;
+}
+
+bool rUDO_BitmapARGB4444::HasAlpha() const
+{
+    return m_bHasAlpha;
+}
+
+// ---- Fills and 1:1 blits ----
+
 // The pixels count as opaque: the blend reads back their colour only.
-const rUDO_Case rUDO_BitmapARGB4444::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
      rUDO_Pixels(&rUDO_Blit<unsigned short, unsigned short*, rUDO_PixelARGB4444_Access, unsigned short,
                             unsigned short*, rUDO_PixelARGB4444_Access>::Fill)},
@@ -80,7 +123,8 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akFillCases[] = {
 // No row takes the optimised loops. Only an ARGB4444 source keeps its own alpha at alpha
 // 255; the others arrive opaque, and below 255 each blends by its alpha (an RGB32 source
 // by its top byte, an A8 source by the byte itself).
-const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     // Rows are moved: a blit within this bitmap may overlap itself.
     {rUDO_SRC_ARGB4444, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY, rUDO_Pixels(&rUDO_MoveRect)},
     {rUDO_SRC_ARGB4444, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_INT,
@@ -114,7 +158,8 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLength<rUDO_RLEBLIT_GLOBALALPHA>)},
 };
 
-const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
@@ -127,7 +172,8 @@ const unsigned int rUDO_BitmapARGB4444::ms_uiOwnAlphaSources = rUDO_SRC_ARGB32;
 // mix, A8 colour (and RGB565 colour through an ARGB32 alpha bitmap) by the opaque 8-bit mix
 // at global alpha 255 and above a threshold below it. Copy mode stores RGB565 colour with
 // the A8 alpha.
-const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
@@ -171,58 +217,7 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitAlphaCases[] = {
          &Alpha565ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
 };
 
-rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                         unsigned char ubFlags, void* pPixels)
-    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels), m_bHasAlpha(true)
-{
-}
-
-void rUDO_BitmapARGB4444::Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2)
-{
-    Entries_t::Unlock(uiX1, uiY1, uiX2, uiY2);
-    m_bHasAlpha = rUDO_AnyPixelWithout<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xF000u);
-}
-
-void rUDO_BitmapARGB4444::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, static_cast<uint16_t>(uiColor));
-}
-
-unsigned int rUDO_BitmapARGB4444::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PixelARGB4444_Access::Narrow(0xFF, ubR, ubG, ubB);
-}
-
-unsigned int rUDO_BitmapARGB4444::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
-                                                unsigned char ubB) const
-{
-    return rUDO_PixelARGB4444_Access::Narrow(ubA, ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapARGB4444::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                     unsigned char& rubB) const
-{
-    uint32_t uiWide = rUDO_PixelARGB4444_Access::Widen(static_cast<unsigned short>(uiColor));
-    rubR = static_cast<unsigned char>(rUDO_Red(uiWide));
-    rubG = static_cast<unsigned char>(rUDO_Green(uiWide));
-    rubB = static_cast<unsigned char>(rUDO_Blue(uiWide));
-    return true;
-}
-
-bool rUDO_BitmapARGB4444::HasAlpha() const
-{
-    return m_bHasAlpha;
-}
-
-unsigned int rUDO_BitmapARGB4444::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                                unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
-                                         g_kPerf_DebugText);
-}
-
-// ---- Scaled blits ----
+// ---- Scaled and rotated blits ----
 
 unsigned int rUDO_BitmapARGB4444::StretchColor(const rUDO_Bitmap&, unsigned int uiColor)
 {
@@ -234,19 +229,22 @@ unsigned int rUDO_BitmapARGB4444::RotColor(unsigned int uiColor)
     return rUDO_PixelARGB4444_Access::FromColor(uiColor);
 }
 
-const rUDO_PaintCase rUDO_BitmapARGB4444::ms_akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapARGB4444::ms_akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapARGB4444::ms_akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
@@ -261,7 +259,8 @@ const rUDO_PaintCase rUDO_BitmapARGB4444::ms_akRotBlitAlphaCases[] = {
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapARGB4444::ms_akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
 };
@@ -282,7 +281,8 @@ typedef rUDO_StretchByType<StretchToARGB4444> Templates_t;
 }
 
 // No loops write ARGB4444.
-const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
      rUDO_StretchTemplate(&Templates_t::Blit)},
@@ -290,7 +290,8 @@ const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
 
 // An ARGB32 source's own alpha or an ARGB32 or A8 alpha bitmap; RGB565 and ARGB4444
 // sources are not drawn.
-const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
      rUDO_StretchTemplate(&Templates_t::BlitAlpha)},

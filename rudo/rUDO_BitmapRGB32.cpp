@@ -19,6 +19,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapRGB32, rUDO_BITMAP_RGB32> Entries_t;
+
 // The pixel as a destination that counts as opaque: read back with top byte 0xFF, so
 // that a blend leaves 0xFF there; the colour word is stored whole.
 class OpaqueRGB32_t
@@ -75,9 +77,32 @@ constexpr rUDO_CaseOperation_t RunLengthAlpha =
     &rUDO_BlitRunLength<&rUDO_RLEBlit_RGB32, kBlitAlphaWithoutDecoder, uiMode | rUDO_RLEBLIT_ALPHABLIT>;
 }
 
+rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                   unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels)
+{
+}
+
+unsigned int rUDO_BitmapRGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PackARGB(0, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapRGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                  unsigned char& rubB) const
+{
+    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
+    return true;
+}
+
+// ---- Fills and 1:1 blits ----
+
 // The fill takes the pixels as opaque and leaves the top byte 0xFF; the optimised loops
 // treat them as ARGB32 words. Flag 0x1 keeps those out.
-const rUDO_Case rUDO_BitmapRGB32::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_argb32},
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_argb32_ag},
     {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
@@ -88,7 +113,8 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akFillCases[] = {
 // Only RGB565 and A8 sources without a colour key take the optimised loops; an A8 source
 // there is the coverage of the key's colour, not a grey. RGB32 and ARGB32 words are copied
 // whole at alpha 255.
-const rUDO_Case rUDO_BitmapRGB32::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     // Rows are moved: a blit within this bitmap may overlap itself.
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY,
      rUDO_Pixels(&rUDO_MoveRect)},
@@ -124,7 +150,8 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akBlitCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLength<rUDO_RLEBLIT_GLOBALALPHA>)},
 };
 
-const rUDO_Case rUDO_BitmapRGB32::ms_akBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToRGB32<unsigned char, rUDO_PixelA8_Access, OpaqueRGB32_t>::Paint)},
     {rUDO_SRC_ARGB4444, 0, &g_kPerf_Blit_COLORINT,
@@ -139,7 +166,8 @@ const unsigned int rUDO_BitmapRGB32::ms_uiOwnAlphaSources = rUDO_SRC_ARGB32 | rU
 // every pixel; A8, RGB565 and ARGB4444 colour by the 8-bit blend at global alpha 255 and
 // above a threshold below it, leaving hidden pixels. An A8 colour reads an A8 alpha
 // bitmap, an RGB565 colour an A8 one, an ARGB4444 colour its own kind or itself.
-const rUDO_Case rUDO_BitmapRGB32::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_ALPHA_A8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
@@ -165,48 +193,18 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akBlitAlphaCases[] = {
      rUDO_Pixels(&Alpha4444_t::Weighted<rUDO_WeightShifted, Thresholded_t>)},
 };
 
-rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                   unsigned char ubFlags, void* pPixels)
-    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels)
-{
-}
+// ---- Scaled and rotated blits ----
 
-void rUDO_BitmapRGB32::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
-}
-
-unsigned int rUDO_BitmapRGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PackARGB(0, ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapRGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                  unsigned char& rubB) const
-{
-    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
-    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
-    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
-    return true;
-}
-
-unsigned int rUDO_BitmapRGB32::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                             unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
-}
-
-// ---- Scaled blits ----
-
-const rUDO_PaintCase rUDO_BitmapRGB32::ms_akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
      &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapRGB32::ms_akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
@@ -215,7 +213,8 @@ const rUDO_PaintCase rUDO_BitmapRGB32::ms_akRotBlitCases[] = {
      &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapRGB32::ms_akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_A8, 0,
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32, 0,
@@ -232,7 +231,8 @@ const rUDO_PaintCase rUDO_BitmapRGB32::ms_akRotBlitAlphaCases[] = {
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB4444, rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase rUDO_BitmapRGB32::ms_akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
 };
@@ -263,7 +263,8 @@ typedef rUDO_StretchByType<StretchToRGB32> Templates_t;
 }
 
 // RGB565 sources take the ARGB32 destination's loop: the top byte moves as an alpha would.
-const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
@@ -273,7 +274,8 @@ const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchCases[] = {
 };
 
 // Alpha bitmaps of ARGB32 or A8, an ARGB4444 source's own or any other (read as A8).
-const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,

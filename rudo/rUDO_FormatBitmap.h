@@ -8,24 +8,14 @@ struct rUDO_PaintCase;
 struct rUDO_StretchCase;
 
 // The drawing entries of the five pixel-format classes, written once: each entry packs
-// its arguments into a call record and runs the format class's own table for it, so a
-// format class holds its tables and what is truly its own (colour words, Clear, the
-// debug glyphs). Format is the format class, uiType its type ID; the entries are
-// instantiated in the format's source file (rUDO_FormatBitmapEntries.h).
+// its arguments into a call record and runs the format's own table for it, so a format
+// class holds its tables and what is truly its own (its colour words and alpha
+// bookkeeping). Format is the format class, uiType its type ID. The format's source file
+// defines the tables (the private members below) and then instantiates the entries over
+// them (rUDO_FormatBitmapEntries.h).
 //
-// The tables, static members of the format class, which reads them as a friend:
-//   ms_akFillCases, ms_akBlitCases, ms_akBlitAlphaCases, ms_akBlitColorCases: FillRect,
-//       Blit, BlitAlpha and BlitColor (rUDO_Case, rUDO_Cases.h)
-//   ms_akStretchCases, ms_akStretchAlphaCases: StretchBlit and StretchBlitAlpha
-//       (rUDO_StretchCase, rUDO_StretchRoutes.h)
-//   ms_akStretchBlitColorCases, ms_akRotBlitCases, ms_akRotBlitAlphaCases,
-//       ms_akRotBlitColorCases: StretchBlitColor, RotBlit, RotBlitAlpha and RotBlitColor
-//       (rUDO_PaintCase, rUDO_PaintRoutes.h)
-//   where ms_bTwoColorMasks is true, ms_akBlit2ColorCases, ms_akStretchBlit2ColorCases and
-//       ms_akRotBlit2ColorCases: Blit2Color, StretchBlit2Color and RotBlit2Color, which
-//       draw nothing otherwise
-// and ms_pcName, the class's name in the log. A format class may hide the defaults of the
-// protected section with its own.
+// A format class may hide the defaults of the protected section with its own, which this
+// class reads as its friend, and names itself for the log (ms_pcName).
 //
 // The fills and 1:1 blits run either on the class's own per-pixel loops or, when render
 // state 29 of the screen is 1, on the optimised loops, whose blends differ in the low
@@ -92,6 +82,11 @@ public:
                        unsigned int uiColor2, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
                        float fPivotU, float fPivotV, unsigned char ubAlpha) override;
 
+    // Every pixel to the colour word cut to the pixel's width, rows a pitch apart.
+    void Clear(unsigned int uiColor) override;
+    unsigned int DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
+                               unsigned int uiColor) override;
+
     // Lines, dots and polygons through the rasterisers over the format's pixel policy
     // (rudo/raster/rUDO_LinePixels.h). A second width of exactly 0 means the line is as
     // wide at its end as at its start.
@@ -114,7 +109,8 @@ protected:
     typedef rUDO_FormatBitmap Entries_t;
 
     // The defaults a format class may hide.
-    // It paints two-colour masks.
+    // It paints two-colour masks: it has the three two-colour tables, without which
+    // Blit2Color, StretchBlit2Color and RotBlit2Color draw nothing.
     static constexpr bool ms_bTwoColorMasks = false;
     // The flags BlitAlpha, BlitColor and Blit2Color pass on to the tables.
     static constexpr unsigned int ms_uiMaskFlags = ~0u;
@@ -129,6 +125,27 @@ protected:
     // The colour StretchBlitColor and RotBlitColor hand to their tables: as given.
     static unsigned int StretchColor(const rUDO_Bitmap&, unsigned int uiColor) { return uiColor; }
     static unsigned int RotColor(unsigned int uiColor) { return uiColor; }
+    // Clear and the debug glyphs run the library's counters.
+    static constexpr bool ms_bTimed = true;
+
+private:
+    // The format's tables, rows in order.
+    // FillRect, Blit, BlitAlpha, BlitColor and Blit2Color (rUDO_Cases.h).
+    static const rUDO_Case ms_akFillCases[];
+    static const rUDO_Case ms_akBlitCases[];
+    static const rUDO_Case ms_akBlitAlphaCases[];
+    static const rUDO_Case ms_akBlitColorCases[];
+    static const rUDO_Case ms_akBlit2ColorCases[];
+    // StretchBlit and StretchBlitAlpha (rUDO_StretchRoutes.h).
+    static const rUDO_StretchCase ms_akStretchCases[];
+    static const rUDO_StretchCase ms_akStretchAlphaCases[];
+    // StretchBlitColor, StretchBlit2Color and the rotations (rUDO_PaintRoutes.h).
+    static const rUDO_PaintCase ms_akStretchBlitColorCases[];
+    static const rUDO_PaintCase ms_akStretchBlit2ColorCases[];
+    static const rUDO_PaintCase ms_akRotBlitCases[];
+    static const rUDO_PaintCase ms_akRotBlitAlphaCases[];
+    static const rUDO_PaintCase ms_akRotBlitColorCases[];
+    static const rUDO_PaintCase ms_akRotBlit2ColorCases[];
 };
 
 #endif

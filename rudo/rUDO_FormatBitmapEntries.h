@@ -2,11 +2,19 @@
 #define RUDO_FORMATBITMAPENTRIES_H
 
 // The entries of rUDO_FormatBitmap, for the format classes' source files only: each
-// defines its tables and then instantiates the entries over them
-// (template class rUDO_FormatBitmap<rUDO_BitmapA8, rUDO_BITMAP_A8>;).
+// defines its tables, as specializations of the members, and then instantiates the
+// entries over them:
+//   typedef rUDO_FormatBitmap<rUDO_BitmapA8, rUDO_BITMAP_A8> Entries_t;
+//   template <> const rUDO_Case Entries_t::ms_akFillCases[] = {...};
+//   ...
+//   template class rUDO_FormatBitmap<rUDO_BitmapA8, rUDO_BITMAP_A8>;
+// Other files see only the declarations and call the instantiated entries; the headers
+// hold no explicit instantiation declaration, since none may come before the tables.
 
 #include "rudo/rUDO_FormatBitmap.h"
 
+#include "comps/eC/code/eDBG_PerfCounter.h"
+#include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/raster/rUDO_LinePixels.h"
 #include "rudo/raster/rUDO_Linedraw.h"
 #include "rudo/raster/rUDO_PolyEntry.h"
@@ -88,6 +96,23 @@ unsigned int rUDO_FormatBitmap<Format, uiType>::FillValue(unsigned int uiColor)
     return rUDO_LinePixelOf<uiType>::Type::Access::FromColor(uiColor);
 }
 
+template <class Format, unsigned int uiType>
+void rUDO_FormatBitmap<Format, uiType>::Clear(unsigned int uiColor)
+{
+    typedef typename rUDO_LinePixelOf<uiType>::Type::Pixel Pixel_t;
+    eDBG_PerfScope kTime(Format::ms_bTimed ? g_kPerf_BitmapClear : nullptr);
+    rUDO_FillPixelRows<Pixel_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, static_cast<Pixel_t>(uiColor));
+}
+
+template <class Format, unsigned int uiType>
+unsigned int rUDO_FormatBitmap<Format, uiType>::DebugFontChar(unsigned char ubCharacter, unsigned int uiX,
+                                                              unsigned int uiY, unsigned int uiColor)
+{
+    typedef typename rUDO_LinePixelOf<uiType>::Type::Pixel Pixel_t;
+    return rUDO_DrawDebugGlyph<Pixel_t>(*this, ubCharacter, uiX, uiY, static_cast<Pixel_t>(uiColor),
+                                        Format::ms_bTimed ? g_kPerf_DebugText : nullptr);
+}
+
 // ---- Fills and 1:1 blits ----
 
 template <class Format, unsigned int uiType>
@@ -95,7 +120,7 @@ void rUDO_FormatBitmap<Format, uiType>::FillRect(unsigned int uiWidth, unsigned 
                                                  unsigned int uiColor, unsigned int uiFlags)
 {
     rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor, Format::FillValue(uiColor), uiFlags);
-    rUDO_RunFill(Format::ms_akFillCases, kDraw);
+    rUDO_RunFill(ms_akFillCases, kDraw);
 }
 
 template <class Format, unsigned int uiType>
@@ -108,7 +133,7 @@ void rUDO_FormatBitmap<Format, uiType>::Blit(rUDO_Bitmap* pkSource, unsigned int
     // A loop-table row that takes an A8 source paints it as the coverage of the key's colour.
     if (pkSource != nullptr && pkSource->GetType() == rUDO_BITMAP_A8)
         kDraw.m_uiValue = rUDO_ColorWord(this, uiColorKey);
-    rUDO_RunBlit(Format::ms_akBlitCases, kDraw);
+    rUDO_RunBlit(ms_akBlitCases, kDraw);
 }
 
 template <class Format, unsigned int uiType>
@@ -120,7 +145,7 @@ void rUDO_FormatBitmap<Format, uiType>::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bi
                                     uiFlags & Format::ms_uiMaskFlags, ubAlpha);
     kDraw.m_bAlphaPlane = true;
     kDraw.m_pkAlpha = Format::AlphaPlaneFor(pkSource, pkAlpha);
-    rUDO_RunBlit(Format::ms_akBlitAlphaCases, kDraw);
+    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
 }
 
 template <class Format, unsigned int uiType>
@@ -130,7 +155,7 @@ void rUDO_FormatBitmap<Format, uiType>::BlitColor(rUDO_Bitmap* pkMask, unsigned 
 {
     rUDO_Draw kDraw = rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor,
                                      uiFlags & Format::ms_uiMaskFlags, ubAlpha);
-    rUDO_RunBlit(Format::ms_akBlitColorCases, kDraw);
+    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
 }
 
 template <class Format, unsigned int uiType>
@@ -145,7 +170,7 @@ void rUDO_FormatBitmap<Format, uiType>::Blit2Color(rUDO_Bitmap* pkMask, unsigned
                                         uiFlags & Format::ms_uiMaskFlags, ubAlpha);
         kDraw.m_uiColor = uiColor1;
         kDraw.m_uiColor2 = uiColor2;
-        rUDO_RunBlit(Format::ms_akBlit2ColorCases, kDraw);
+        rUDO_RunBlit(ms_akBlit2ColorCases, kDraw);
     }
     else
     {
@@ -163,7 +188,7 @@ void rUDO_FormatBitmap<Format, uiType>::StretchBlit(rUDO_Bitmap* pkSource, unsig
                                                     int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
                                                     unsigned int uiColorKey)
 {
-    rUDO_RunStretch(Format::ms_akStretchCases,
+    rUDO_RunStretch(ms_akStretchCases,
                     {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
                      iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
                     Format::ms_pcName, "StretchBlit");
@@ -176,7 +201,7 @@ void rUDO_FormatBitmap<Format, uiType>::StretchBlitAlpha(rUDO_Bitmap* pkSource, 
                                                          unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX,
                                                          int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
 {
-    rUDO_RunStretch(Format::ms_akStretchAlphaCases,
+    rUDO_RunStretch(ms_akStretchAlphaCases,
                     {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
                      iDstX, iDstY, uiFlags, ubAlpha, 0},
                     Format::ms_pcName, "StretchBlitAlpha");
@@ -190,7 +215,7 @@ void rUDO_FormatBitmap<Format, uiType>::StretchBlitColor(rUDO_Bitmap* pkMask, un
                                                          unsigned int uiColor, unsigned int uiFlags,
                                                          unsigned char ubAlpha)
 {
-    rUDO_RunPaint(Format::ms_akStretchBlitColorCases,
+    rUDO_RunPaint(ms_akStretchBlitColorCases,
                   rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
                                        iDstX, iDstY, Format::StretchColor(*this, uiColor), 0, uiFlags, ubAlpha));
 }
@@ -204,7 +229,7 @@ void rUDO_FormatBitmap<Format, uiType>::StretchBlit2Color(rUDO_Bitmap* pkMask, u
                                                           unsigned int uiFlags, unsigned char ubAlpha)
 {
     if constexpr (Format::ms_bTwoColorMasks)
-        rUDO_RunPaint(Format::ms_akStretchBlit2ColorCases,
+        rUDO_RunPaint(ms_akStretchBlit2ColorCases,
                       rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth,
                                            uiDstHeight, iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
     else
@@ -221,7 +246,7 @@ void rUDO_FormatBitmap<Format, uiType>::RotBlit(rUDO_Bitmap* pkSource, unsigned 
                                                 float fScaleX, float fScaleY, float fPivotU, float fPivotV,
                                                 unsigned char ubAlpha, unsigned int uiColorKey)
 {
-    rUDO_RunPaint(Format::ms_akRotBlitCases,
+    rUDO_RunPaint(ms_akRotBlitCases,
                   rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
                                fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
 }
@@ -233,7 +258,7 @@ void rUDO_FormatBitmap<Format, uiType>::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO
                                                      float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX,
                                                      float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_RunPaint(Format::ms_akRotBlitAlphaCases,
+    rUDO_RunPaint(ms_akRotBlitAlphaCases,
                   rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
                                fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
 }
@@ -245,7 +270,7 @@ void rUDO_FormatBitmap<Format, uiType>::RotBlitColor(rUDO_Bitmap* pkMask, unsign
                                                      unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU,
                                                      float fPivotV, unsigned char ubAlpha)
 {
-    rUDO_RunPaint(Format::ms_akRotBlitColorCases,
+    rUDO_RunPaint(ms_akRotBlitColorCases,
                   rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
                                fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0,
                                Format::RotColor(uiColor)));
@@ -260,7 +285,7 @@ void rUDO_FormatBitmap<Format, uiType>::RotBlit2Color(rUDO_Bitmap* pkMask, unsig
                                                       float fPivotU, float fPivotV, unsigned char ubAlpha)
 {
     if constexpr (Format::ms_bTwoColorMasks)
-        rUDO_RunPaint(Format::ms_akRotBlit2ColorCases,
+        rUDO_RunPaint(ms_akRotBlit2ColorCases,
                       rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
                                    fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1,
                                    uiColor2));
