@@ -33,7 +33,7 @@
 //               rectangle is empty or the source rectangle reaches outside the source
 //               (or, with an A8 plane, outside the alpha bitmap): the front ends never
 //               look at the source's size
-//   template    the class's stretch templates
+//   template    the stretch templates, chosen by the source's type (rUDO_StretchByType)
 // A source extent of 0 draws nothing on every route.
 
 // One stretch call as the entry point received it.
@@ -94,7 +94,7 @@ struct rUDO_StretchAction
         LOOPS_A,   // m_apfnA: the front ends without alpha
         LOOPS_B,   // m_apfnB: with the global alpha (passed also when it is 255)
         LOOPS_C,   // m_apfnC: with the alpha bitmap's bytes as the A8 plane and the global alpha
-        TEMPLATE   // m_pfnTemplate: the class's templates
+        TEMPLATE   // m_pfnTemplate: the stretch templates (rUDO_StretchByType)
     };
     Kind_t m_eKind;
     rUDO_RLEBlit_t* m_ppfnRunLength;
