@@ -17,6 +17,8 @@
 #include "rudo/rUDO_PixelRGB565_Access.h"
 #include "rudo/rUDO_RunLengthDraw.h"
 
+#include <type_traits>
+
 namespace
 {
 typedef rUDO_FormatBitmap<rUDO_BitmapRGB32, rUDO_BITMAP_RGB32> Entries_t;
@@ -243,10 +245,10 @@ const unsigned int kEverySource = rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8
 
 // The stretch templates onto RGB32. Without an alpha bitmap RGB565 and ARGB4444 sources
 // are drawn as onto ARGB32: the top byte takes the alpha an ARGB32 destination would,
-// and is read as the destination's alpha. An ARGB4444 source takes its own alpha or another ARGB4444
-// bitmap's and reads any other alpha bitmap as bytes; RGB32 and ARGB32 sources read an
-// A8 bitmap as bytes and the rest as the top bytes of ARGB32; A8 and RGB565 sources
-// read every alpha bitmap as bytes.
+// and is read as the destination's alpha. An ARGB4444 source takes its own alpha or
+// another ARGB4444 bitmap's and reads any other alpha bitmap as bytes; RGB32 and ARGB32
+// sources read an A8 bitmap as bytes and the rest as the top bytes of ARGB32; A8 and
+// RGB565 sources read every alpha bitmap as bytes.
 struct StretchToRGB32 : rUDO_StretchOnto<rUDO_StretchRGB32, kEverySource, kEverySource>
 {
     template <class Src>
@@ -254,9 +256,9 @@ struct StretchToRGB32 : rUDO_StretchOnto<rUDO_StretchRGB32, kEverySource, kEvery
                                                rUDO_StretchARGB32, rUDO_StretchRGB32>::type;
     static constexpr unsigned int Planes(unsigned int uiSource)
     {
-        return uiSource == rUDO_SRC_ARGB4444                               ? rUDO_SRC_ARGB4444
-               : (uiSource & (rUDO_SRC_RGB32 | rUDO_SRC_ARGB32)) != 0 ? rUDO_SRC_ARGB32
-                                                                          : 0;
+        if (uiSource == rUDO_SRC_ARGB4444)
+            return rUDO_SRC_ARGB4444;
+        return (uiSource & (rUDO_SRC_RGB32 | rUDO_SRC_ARGB32)) != 0 ? rUDO_SRC_ARGB32 : 0;
     }
 };
 typedef rUDO_StretchByType<StretchToRGB32> Templates_t;
