@@ -1,8 +1,8 @@
-#include "rudo/eImg_Png.h"
+#include "rudo/eimg/eImg_Png.h"
 
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
-#include "rudo/eImg_Header.h"
+#include "rudo/eimg/eImg_Header.h"
 #include "rudo/rUDO_Bitmap.h"
 
 #include <png.h>

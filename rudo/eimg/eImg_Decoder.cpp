@@ -1,4 +1,4 @@
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 eImg_Decoder::eImg_Decoder() : m_pkFile(nullptr) {}
 

@@ -1,7 +1,7 @@
 #ifndef EIMG_TGA_H
 #define EIMG_TGA_H
 
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 // Uncompressed TGA images: true colour of 24 or 32 bits, 8-bit grey, and 8-bit
 // colour-mapped through a map of 24- or 32-bit entries. Run-length coded ones are

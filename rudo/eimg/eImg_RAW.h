@@ -1,7 +1,7 @@
 #ifndef EIMG_RAW_H
 #define EIMG_RAW_H
 
-#include "rudo/eImg_InPlaceDecoder.h"
+#include "rudo/eimg/eImg_InPlaceDecoder.h"
 
 // The library's "RAW " image: a 20-byte header (magic, width, height, colour and
 // alpha format) and the planes in the bitmap types' own layouts. Attached in place

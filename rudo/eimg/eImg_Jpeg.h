@@ -1,7 +1,7 @@
 #ifndef EIMG_JPEG_H
 #define EIMG_JPEG_H
 
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #ifndef EIMG_BMP_H
 #define EIMG_BMP_H
 
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 // Uncompressed Windows bitmaps of 8 (palette), 16 (5-5-5), 24 and 32 bits per
 // pixel, bottom-up or top-down.

@@ -1,7 +1,7 @@
 #ifndef EIMG_PNG_H
 #define EIMG_PNG_H
 
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 #include <csetjmp>
 

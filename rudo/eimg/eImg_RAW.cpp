@@ -1,9 +1,9 @@
-#include "rudo/eImg_RAW.h"
+#include "rudo/eimg/eImg_RAW.h"
 
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
-#include "rudo/eImg.h"
-#include "rudo/eImg_Header.h"
+#include "rudo/eimg/eImg.h"
+#include "rudo/eimg/eImg_Header.h"
 #include "rudo/rUDO_Bitmap.h"
 
 namespace

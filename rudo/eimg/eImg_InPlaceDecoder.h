@@ -1,7 +1,7 @@
 #ifndef EIMG_INPLACEDECODER_H
 #define EIMG_INPLACEDECODER_H
 
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 // A decoder of one of the library's own formats, whose files are laid out as rUDO
 // bitmaps: they are only ever attached, never decoded.

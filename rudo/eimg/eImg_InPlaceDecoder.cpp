@@ -1,4 +1,4 @@
-#include "rudo/eImg_InPlaceDecoder.h"
+#include "rudo/eimg/eImg_InPlaceDecoder.h"
 
 bool eImg_InPlaceDecoder::Load(rUDO_Bitmap*)
 {

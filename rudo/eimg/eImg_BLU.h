@@ -1,7 +1,7 @@
 #ifndef EIMG_BLU_H
 #define EIMG_BLU_H
 
-#include "rudo/eImg_InPlaceDecoder.h"
+#include "rudo/eimg/eImg_InPlaceDecoder.h"
 
 // The library's "BLU" image: a 20-byte header ("BLU", width, height, an alpha
 // flag at 16), an RGB565 plane and, when flagged, an A8 plane. Attached by reading

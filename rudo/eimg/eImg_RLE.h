@@ -1,7 +1,7 @@
 #ifndef EIMG_RLE_H
 #define EIMG_RLE_H
 
-#include "rudo/eImg_InPlaceDecoder.h"
+#include "rudo/eimg/eImg_InPlaceDecoder.h"
 
 // The library's run-length palette image: the whole file is the pixel memory of a
 // run-length bitmap, whose blits decode it. Attached in place when the file lies in
