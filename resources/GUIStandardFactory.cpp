@@ -30,11 +30,13 @@
 #include "Include/Core/Control/GUIAnimatedImage.h"
 #include "Include/Core/Control/GUIBaseMessageBox.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
@@ -108,7 +110,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIRadioButtonGroup", nullptr},
     {"CGUICheckBox", nullptr},
     {"CGUIExpandingComposite", nullptr},
-    {"CGUIBlendButton", nullptr},
+    {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
     {"CGUIEdit", nullptr},
     {"CGUIScrollView", nullptr},
     {"CGUICenterFocusContainer", nullptr},
@@ -131,7 +133,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", nullptr},
     {"CGUIWheel", nullptr},
-    {"CGUIPrimitiveButton", nullptr},  // -50
+    {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", nullptr},
     {"CGUITabItem", nullptr},
