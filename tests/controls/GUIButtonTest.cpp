@@ -313,6 +313,8 @@ TEST_F(GUIButtons, StandardFactoryMakesTheButtonsAndImageControls)
     } ckRows[] = {
         {-2, "GUIIconButton"},  {-11, "GUIGeometryObject"}, {-18, "GUIImage"},      {-19, "GUIBaseButton"},
         {-20, "GUIButton"},     {-41, "GUIAnimatedImage"},  {-46, "GUIImageStack"},
+        {-10, "GUIBaseCheckBox"}, {-14, "GUIRadioButton"}, {-15, "GUIBaseRadioButton"},
+        {-24, "GUIRadioButtonGroup"}, {-25, "GUICheckBox"}, {-27, "GUIBlendButton"}, {-50, "GUIPrimitiveButton"},
     };
     CGUIStandardFactory kFactory;
     for (const auto& kRow : ckRows)
