@@ -9,6 +9,7 @@
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/ToggleRecords.h"
+#include "platform/host/HostKernel.h"
 
 #include <gtest/gtest.h>
 
@@ -234,10 +235,25 @@ TEST_F(GUIRadioButtons, AForeignChildRefusesTheDialog)
         ToggleRecord(*pkWriter, -24, 1, 10, kOptions);
         ToggleRecord(*pkWriter, -10, 4, 20);
         CloseCompositeRecord(*pkWriter);
-        testing::internal::CaptureStdout();
-        std::unique_ptr<CGUIObject> pkDialog(Load(pkWriter->Text(), kCase.bBinary));
-        const std::string kLog = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(nullptr, pkDialog) << kLog;
+        const std::string kFile = pkWriter->Text();
+        pkWriter.reset();
+        // The second load finds every cache of the first in place: the kernel heap
+        // then holds as much after it as before.
+        size_t uiFreeBefore = 0;
+        std::string kLog;
+        CGUIObject* pkDialog = nullptr;
+        for (int iLoad = 0; iLoad < 2; ++iLoad)
+        {
+            delete pkDialog;
+            uiFreeBefore = xPortGetFreeHeapSize();
+            testing::internal::CaptureStdout();
+            pkDialog = Load(kFile, kCase.bBinary);
+            kLog = testing::internal::GetCapturedStdout();
+        }
+        EXPECT_EQ(nullptr, pkDialog);
+        delete pkDialog;
+        EXPECT_EQ(uiFreeBefore, xPortGetFreeHeapSize());
+        EXPECT_NE(std::string::npos, kLog.find("Caught streaming control exception")) << kLog;
         EXPECT_NE(std::string::npos,
                   kLog.find("ERROR: CGUIRadioButtonGroup::AddObject: A radio button group holds radio buttons only.\n"))
             << kLog;
