@@ -164,9 +164,7 @@ bool CGUIBaseCheckBox::DoDraw()
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     CGfxWrap& kGfx = kRegistry.GetGfxWrap();
     const CGUIProperties& kProperties = kRegistry.GetProperties();
-    CGUIRect kIcon = CalculateIconRect();
-    kIcon.Move(GetAbsXPos(), GetAbsYPos());
-
+    const CGUIRect kIcon = CalculateAbsoluteIconRect();
     SetDrawingColor(kProperties.GetGlobalColorProperty(StateColor(*this)));
     kGfx.FilledRect(kIcon);
     kGfx.SetForegroundColor(55, 55, 55, 255);
@@ -194,12 +192,17 @@ bool CGUIBaseCheckBox::DoDraw()
     return true;
 }
 
-bool CGUIBaseCheckBox::DrawImages(const CGUIToggleImages& kImages)
+CGUIRect CGUIBaseCheckBox::CalculateAbsoluteIconRect()
 {
     CGUIRect kIcon = CalculateIconRect();
     kIcon.Move(GetAbsXPos(), GetAbsYPos());
-    CGUIComponentManager::GetInstance().GetGfxWrap().BlitImgNinePatch(kImages.For(*this), kIcon, kImages.kNinePatch,
-                                                                       255);
+    return kIcon;
+}
+
+bool CGUIBaseCheckBox::DrawImages(const CGUIToggleImages& kImages)
+{
+    CGUIComponentManager::GetInstance().GetGfxWrap().BlitImgNinePatch(kImages.For(*this), CalculateAbsoluteIconRect(),
+                                                                       kImages.kNinePatch, 255);
     PlaceAndPrintLabel();
     return true;
 }

@@ -43,9 +43,7 @@ bool CGUIBaseRadioButton::DoDraw()
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     CGfxWrap& kGfx = kRegistry.GetGfxWrap();
     const CGUIProperties& kProperties = kRegistry.GetProperties();
-    CGUIRect kIcon = CalculateIconRect();
-    kIcon.Move(GetAbsXPos(), GetAbsYPos());
-
+    const CGUIRect kIcon = CalculateAbsoluteIconRect();
     SetDrawingColor(kProperties.GetGlobalColorProperty(StateColor(*this)));
     kGfx.Ellipse(kIcon, true);
     kGfx.SetForegroundColor(23, 23, 23, 255);

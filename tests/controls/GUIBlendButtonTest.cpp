@@ -65,6 +65,20 @@ protected:
             Tick(25);
     }
 
+    // A button record of version 3: normal image also highlighted and focused,
+    // borders 1 to 4.
+    static void AddButtonRecord(MemoryStreamReader& kReader, ImageResource_t eNormal, ImageResource_t ePressed)
+    {
+        kReader.Add("ClassVersion", 3).Add("ClassVersion", 2);
+        AddControlObjectRecord(kReader, CGUIRect(5, 6, 55, 26));
+        kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
+        kReader.AddTag("Label").Add("TextTypeID", 0).AddTag("/Label");
+        kReader.AddTag("GUIButton").Add("ImageIDNormal", eNormal).Add("ImageIDHighlighted", eNormal);
+        kReader.Add("ImageIDPressed", ePressed).Add("ImageIDGrayedOut", 0).Add("ImageIDFocused", eNormal);
+        kReader.AddTag("NinePatchBorders").Add("Top", 1).Add("Bottom", 2).Add("Left", 3).Add("Right", 4);
+        kReader.AddTag("/NinePatchBorders").AddTag("/GUIButton");
+    }
+
     static std::string Alpha(ImageResource_t eImage, int iAlpha)
     {
         return std::to_string(eImage) + " alpha " + std::to_string(iAlpha);
@@ -149,19 +163,16 @@ TEST_F(GUIBlendButtons, AReplacedPreviousImageIsDropped)
         if (bByRecord)
         {
             MemoryStreamReader kReader;
-            kReader.Add("ClassVersion", 2).Add("ClassVersion", 4);
             kReader.Add("ClassVersion", 2);
-            AddControlObjectRecord(kReader, CGUIRect(10, 20, 110, 60));
-            kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
-            kReader.AddTag("Label").Add("TextTypeID", 0).AddTag("/Label");
-            kReader.AddTag("GUIButton").Add("ImageIDNormal", 3).Add("ImageIDHighlighted", 3);
-            kReader.Add("ImageIDPressed", 2).Add("ImageIDGrayedOut", 0).Add("ImageIDFocused", 3);
-            kReader.AddTag("NinePatchBorders").Add("Top", 0).Add("Bottom", 0).Add("Left", 0).Add("Right", 0);
-            kReader.AddTag("/NinePatchBorders").Add("ButtonBlitType", 2).AddTag("ManualLayout");
-            kReader.Add("X", 0).Add("Y", 0).Add("Width", 0).Add("Height", 0).AddTag("/ManualLayout");
-            kReader.AddTag("/GUIButton").AddTag("GUIBlendButton").Add("BlendDuration", 250);
-            kReader.Add("CrossFade", true).AddTag("/GUIBlendButton");
+            AddButtonRecord(kReader, 3, 2);
+            kReader.AddTag("GUIBlendButton").Add("BlendDuration", 250).Add("CrossFade", true);
+            kReader.AddTag("/GUIBlendButton");
             kButton.ReadFromStream();
+            // The record's place: the button is touched where it was.
+            kButton.SetRelXPos(10);
+            kButton.SetRelYPos(20);
+            kButton.SetWidth(100);
+            kButton.SetHeight(40);
             EXPECT_EQ(0u, kReader.GetRemaining());
         }
         else
@@ -228,14 +239,7 @@ TEST_F(GUIBlendButtons, RecordsOfEveryVersion)
         const auto Blend = [&]() { kReader.Add("BlendDuration", 100 + iVersion).Add("CrossFade", iVersion == 1); };
         if (iVersion < 2)
             Blend();
-        kReader.Add("ClassVersion", 3).Add("ClassVersion", 2);
-        AddControlObjectRecord(kReader, CGUIRect(5, 6, 55, 26));
-        kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
-        kReader.AddTag("Label").Add("TextTypeID", 0).AddTag("/Label");
-        kReader.AddTag("GUIButton").Add("ImageIDNormal", 1).Add("ImageIDHighlighted", 0);
-        kReader.Add("ImageIDPressed", 2).Add("ImageIDGrayedOut", 0).Add("ImageIDFocused", 0);
-        kReader.AddTag("NinePatchBorders").Add("Top", 1).Add("Bottom", 2).Add("Left", 3).Add("Right", 4);
-        kReader.AddTag("/NinePatchBorders").AddTag("/GUIButton");
+        AddButtonRecord(kReader, 1, 2);
         if (iVersion == 2)
         {
             kReader.AddTag("GUIBlendButton");

@@ -14,15 +14,6 @@ namespace
 {
 typedef std::vector<std::string> Strings;
 
-// Counts its runs.
-class CountingCommand : public CGUICommand
-{
-public:
-    CountingCommand() : CGUICommand(0, 0, true) {}
-    virtual void Do() { ++m_uiRuns; }
-    unsigned int m_uiRuns = 0;
-};
-
 class GUIButtons : public ImageControlFixture
 {
 protected:

@@ -1,27 +1,21 @@
 #include "Include/Core/Control/GUICheckBox.h"
+#include "Include/Core/Control/GUIRadioButton.h"
 
 #include "Include/Core/Control/GUIBaseSlider.h"
 #include "core/GUICommandHandler.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/ImageControlFixture.h"
+#include "tests/support/ToggleRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 typedef std::vector<std::string> Strings;
-
-// Counts its runs.
-class CountingCommand : public CGUICommand
-{
-public:
-    CountingCommand() : CGUICommand(0, 0, true) {}
-    virtual void Do() { ++m_uiRuns; }
-    unsigned int m_uiRuns = 0;
-};
 
 // Check boxes on the recording wrappers; the check mark's width (-18) is 3 and
 // image 10 is registered beside 1 to 9.
@@ -56,42 +50,18 @@ protected:
         return acText;
     }
 
-    // The base check box record of the version, its fields differing from the defaults.
-    static void AddBaseCheckBoxRecord(MemoryStreamReader& kReader, int iVersion)
+    // A base check box record of version 4: selected, layout 3, a 16 x 12 icon at
+    // (2, 3), the label "Tea".
+    static void AddBaseCheckBoxRecord(MemoryStreamReader& kReader)
     {
-        kReader.Add("ClassVersion", iVersion);
-        const auto Base = [&]() {
-            kReader.Add("ClassVersion", 2);
-            AddControlObjectRecord(kReader, CGUIRect(5, 6, 105, 36));
-            kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
-            kReader.AddTag("Label").Add("TextTypeID", -2);
-            AddTextRecord(kReader, 3, 0, "Tea");
-            kReader.AddTag("/Label");
-        };
-        const auto Rect = [&]() {
-            kReader.Add("ClassVersion", 1).Add("X", 2).Add("Y", 3).Add("Width", 16).Add("Height", 12);
-        };
-        if (iVersion >= 3)
-            Base();
-        if (iVersion == 4)
-            kReader.AddTag("GUIBaseCheckBox");
-        kReader.Add("Selected", true);
-        if (iVersion == 1)
-        {
-            AddControlObjectRecord(kReader, CGUIRect(5, 6, 105, 36));
-            return;
-        }
-        kReader.Add("CheckBoxLayout", 3);
-        if (iVersion == 2)
-            kReader.AddTag("IconRect");
-        Rect();
-        if (iVersion == 2)
-        {
-            kReader.AddTag("/IconRect");
-            Base();
-        }
-        if (iVersion == 4)
-            kReader.AddTag("/GUIBaseCheckBox");
+        kReader.Add("ClassVersion", 4).Add("ClassVersion", 2);
+        AddControlObjectRecord(kReader, CGUIRect(5, 6, 105, 36));
+        kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
+        kReader.AddTag("Label").Add("TextTypeID", -2);
+        AddTextRecord(kReader, 3, 0, "Tea");
+        kReader.AddTag("/Label").AddTag("GUIBaseCheckBox").Add("Selected", true).Add("CheckBoxLayout", 3);
+        kReader.Add("ClassVersion", 1).Add("X", 2).Add("Y", 3).Add("Width", 16).Add("Height", 12);
+        kReader.AddTag("/GUIBaseCheckBox");
     }
 };
 }  // namespace
@@ -232,27 +202,42 @@ TEST_F(GUICheckBoxes, TheSliderDrawsItsLinesOneWideAfterACheckMark)
     EXPECT_TRUE(pkBox->IsSelected());
 }
 
+// Records read the selection without telling anyone.
 TEST_F(GUICheckBoxes, BaseRecordsOfEveryVersion)
 {
-    for (int iVersion : {1, 2, 3, 4})
+    for (bool bBinary : {false, true})
     {
-        SCOPED_TRACE(iVersion);
-        MemoryStreamReader kReader;
-        AddBaseCheckBoxRecord(kReader, iVersion);
-        CGUIBaseCheckBox kBox;
-        ValueRecorder kSubject;
-        kBox.GetSelectionSubject().AddObserver(&kSubject);
-        kBox.ReadFromStream();
-        EXPECT_EQ(0u, kReader.GetRemaining());
-        EXPECT_TRUE(kBox.IsSelected());
-        // Read, not told.
-        EXPECT_TRUE(kSubject.m_vTyped.empty());
-        EXPECT_EQ(iVersion == 1 ? CGUIBaseCheckBox::LAYOUT_LEFT : CGUIBaseCheckBox::LAYOUT_LEFT_CENTERED,
-                  kBox.GetCheckBoxLayout());
-        EXPECT_EQ(iVersion == 1 ? "0,0,0,0 invalid" : "2,3,18,15", RectText(kBox.GetIconRect()));
-        EXPECT_EQ(iVersion != 1, kBox.GetLabel() != nullptr);
-        EXPECT_EQ(100.0f, kBox.GetWidth());
+        SCOPED_TRACE(bBinary);
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                    : new StreamFileWriter("Dialog", 1));
+        ToggleDialog(*pkWriter, CGUIBaseCheckBox::CONTROL_CLASS_ID);
+        std::unique_ptr<CGUIObject> pkDialog(LoadDialog(pkWriter->Text(), bBinary));
+        ASSERT_NE(nullptr, pkDialog);
+        for (unsigned int uiVersion : {1u, 2u, 3u, 4u})
+        {
+            SCOPED_TRACE(uiVersion);
+            CGUIBaseCheckBox* pkBox = dynamic_cast<CGUIBaseCheckBox*>(pkDialog->GetObjectByID(10 * uiVersion, false));
+            ASSERT_NE(nullptr, pkBox);
+            EXPECT_TRUE(pkBox->IsSelected());
+            EXPECT_EQ(uiVersion == 1 ? CGUIBaseCheckBox::LAYOUT_LEFT : CGUIBaseCheckBox::LAYOUT_LEFT_CENTERED,
+                      pkBox->GetCheckBoxLayout());
+            EXPECT_EQ(uiVersion == 1 ? "0,0,0,0 invalid" : "2,3,18,15", RectText(pkBox->GetIconRect()));
+            EXPECT_EQ(100.0f, pkBox->GetWidth());
+        }
     }
+    MemoryStreamReader kReader;
+    AddBaseCheckBoxRecord(kReader);
+    CGUIBaseCheckBox kBox;
+    ValueRecorder kSubject;
+    kBox.GetSelectionSubject().AddObserver(&kSubject);
+    kBox.GetDataPoolConnector()->AddObserver(&kSubject);
+    kBox.ReadFromStream();
+    EXPECT_EQ(0u, kReader.GetRemaining());
+    EXPECT_TRUE(kBox.IsSelected());
+    EXPECT_TRUE(kSubject.m_vTyped.empty());
+    ASSERT_NE(nullptr, kBox.GetLabel());
+    EXPECT_EQ(eC_String("Tea"), kBox.GetLabel()->GetText());
 }
 
 // Each of the ten images by the state, focused before grayed out; nine-patched
@@ -293,59 +278,42 @@ TEST_F(GUICheckBoxes, TheImageOfSelectionAndState)
     }
 }
 
-TEST_F(GUICheckBoxes, RecordsOfEveryVersionHoldOneRequestPerImage)
+// The image check box and radio button read their images in every version and
+// hold one request for each while they live.
+TEST_F(GUICheckBoxes, ImageRecordsOfEveryVersionHoldOneRequestPerImage)
 {
-    // The fields normal, highlighted, pressed, grayed out, focused; selected first.
-    const char* const apcTags[10] = {"SelectedImageIDNormal",    "SelectedImageIDHighlighted",
-                                     "SelectedImageIDPressed",   "SelectedImageIDGrayedOut",
-                                     "SelectedImageIDFocussed",  "NotSelectedImageIDNormal",
-                                     "NotSelectedImageIDHighlighted", "NotSelectedImageIDPressed",
-                                     "NotSelectedImageIDGrayedOut",   "NotSelectedImageIDFocussed"};
-    // The oldest records: focused, highlighted, pressed, normal, grayed out.
-    const unsigned int auiOldOrder[10] = {4, 1, 2, 0, 3, 9, 6, 7, 5, 8};
-    for (int iVersion : {0, 1, 2, 3})
-    {
-        SCOPED_TRACE(iVersion);
-        MemoryStreamReader kReader;
-        kReader.Add("ClassVersion", iVersion);
-        if (iVersion >= 2)
-        {
-            AddBaseCheckBoxRecord(kReader, 4);
-            kReader.AddTag("GUICheckBox");
-            for (unsigned int i = 0; i < 10; ++i)
-                kReader.Add(apcTags[i], static_cast<int>(i % 9 + 1));
-            if (iVersion == 3)
-            {
-                kReader.AddTag("NinePatchBorders").Add("Top", 6).Add("Bottom", 7).Add("Left", 8).Add("Right", 9);
-                kReader.AddTag("/NinePatchBorders");
-            }
-            kReader.AddTag("/GUICheckBox");
-        }
-        else
-        {
-            for (unsigned int uiField : auiOldOrder)
-                kReader.Add(apcTags[uiField], static_cast<int>(uiField % 9 + 1));
-            AddBaseCheckBoxRecord(kReader, 4);
-        }
-        CGUICheckBox kBox;
-        kBox.ReadFromStream();
-        EXPECT_EQ(0u, kReader.GetRemaining());
-        const CGUIToggleImages& kImages = kBox.GetImages();
-        EXPECT_EQ((std::vector<ImageResource_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 1}),
-                  (std::vector<ImageResource_t>{kImages.kSelected.eNormal, kImages.kSelected.eHighlighted,
-                                                kImages.kSelected.ePressed, kImages.kSelected.eGrayedOut,
-                                                kImages.kSelected.eFocused, kImages.kNotSelected.eNormal,
-                                                kImages.kNotSelected.eHighlighted, kImages.kNotSelected.ePressed,
-                                                kImages.kNotSelected.eGrayedOut, kImages.kNotSelected.eFocused}));
-        EXPECT_EQ(iVersion == 3 ? 9u : 0u, kImages.kNinePatch.GetRight());
-        EXPECT_TRUE(kBox.IsSelected());
-    }
-    // Each box loaded its images with their first request and unloaded them with its last.
     for (ImageResource_t eImage = 1; eImage <= 9; ++eImage)
-    {
-        EXPECT_EQ(4u, Loads(eImage)) << eImage;
-        EXPECT_EQ(4u, Unloads(eImage)) << eImage;
-    }
+        MakeImage(eImage, 10, 10);
+    for (int iClassID : {CGUICheckBox::CONTROL_CLASS_ID, CGUIRadioButton::CONTROL_CLASS_ID})
+        for (bool bBinary : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(iClassID) + (bBinary ? " binary" : " XML"));
+            std::unique_ptr<StreamFileWriter> pkWriter(
+                bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                        : new StreamFileWriter("Dialog", 1));
+            ToggleDialog(*pkWriter, iClassID);
+            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(pkWriter->Text(), bBinary));
+            ASSERT_NE(nullptr, pkDialog);
+            for (unsigned int uiVersion : {0u, 1u, 2u, 3u})
+            {
+                SCOPED_TRACE(uiVersion);
+                CGUIObject* pkObject = pkDialog->GetObjectByID(10 * (uiVersion + 1), false);
+                const CGUICheckBox* pkBox = dynamic_cast<const CGUICheckBox*>(pkObject);
+                const CGUIRadioButton* pkRadio = dynamic_cast<const CGUIRadioButton*>(pkObject);
+                ASSERT_TRUE(pkBox || pkRadio);
+                const CGUIToggleImages& kImages = pkBox ? pkBox->GetImages() : pkRadio->GetImages();
+                EXPECT_EQ((std::vector<ImageResource_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 1}),
+                          (std::vector<ImageResource_t>{
+                              kImages.kSelected.eNormal, kImages.kSelected.eHighlighted, kImages.kSelected.ePressed,
+                              kImages.kSelected.eGrayedOut, kImages.kSelected.eFocused, kImages.kNotSelected.eNormal,
+                              kImages.kNotSelected.eHighlighted, kImages.kNotSelected.ePressed,
+                              kImages.kNotSelected.eGrayedOut, kImages.kNotSelected.eFocused}));
+                EXPECT_EQ(uiVersion == 3 ? 2u : 0u, kImages.kNinePatch.GetRight());
+            }
+        }
+    // The dialogs gave back every request they took: the test's own are left.
+    for (ImageResource_t eImage = 1; eImage <= 9; ++eImage)
+        EXPECT_EQ(1u, TakeRequests(eImage)) << eImage;
 }
 
 // A record failing halfway leaves no image held: the IDs read are dropped.
@@ -362,7 +330,7 @@ TEST_F(GUICheckBoxes, FailingRecordsHoldNoImage)
         kReader.Add("ClassVersion", iVersion);
         if (iVersion == 3)
         {
-            AddBaseCheckBoxRecord(kReader, 4);
+            AddBaseCheckBoxRecord(kReader);
             kReader.AddTag("GUICheckBox");
             for (const char* pcTag : {"SelectedImageIDNormal", "SelectedImageIDHighlighted", "SelectedImageIDPressed",
                                       "SelectedImageIDGrayedOut", "SelectedImageIDFocussed",

@@ -9,15 +9,6 @@
 
 namespace
 {
-// Counts its runs.
-class CountingCommand : public CGUICommand
-{
-public:
-    CountingCommand() : CGUICommand(0, 0, true) {}
-    virtual void Do() { ++m_uiRuns; }
-    unsigned int m_uiRuns = 0;
-};
-
 // A 100 x 40 primitive button (ID 10) at (10, 20) holding five click-through
 // objects over its whole area, IDs 11 to 15: standard, pressed, highlighted,
 // grayed out, focused.

@@ -1,12 +1,9 @@
 #include "Include/Core/Control/GUIRadioButton.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
 
-#include "comps/eC/code/eC_MemoryFile.h"
 #include "comps/eC/code/GUIException.h"
 #include "core/GUICommandHandler.h"
 #include "resources/DataPoolConnector.h"
-#include "resources/GUIStreamReaderBinary.h"
-#include "resources/GUIStreamReaderXML.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/ToggleRecords.h"
 #include "platform/host/HostKernel.h"
@@ -20,15 +17,6 @@
 namespace
 {
 typedef std::vector<std::string> Strings;
-
-// Counts its runs.
-class CountingCommand : public CGUICommand
-{
-public:
-    CountingCommand() : CGUICommand(0, 0, true) {}
-    virtual void Do() { ++m_uiRuns; }
-    unsigned int m_uiRuns = 0;
-};
 
 // Counts the object notifications of a subject.
 class ObjectRecorder : public CGUIObserver
@@ -66,15 +54,6 @@ protected:
         return kText;
     }
 
-    // Loads the dialog file through the standard factory.
-    static CGUIObject* Load(const std::string& kFile, bool bBinary)
-    {
-        std::string kBytes = kFile;
-        eC_MemoryFile kMemory(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
-        std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
-                                                           : new CGUIStreamReaderXML);
-        return CGUIComponentManager::GetInstance().GetFactoryManager().LoadDialogFromFile(&kMemory);
-    }
     static std::unique_ptr<StreamFileWriter> Writer(bool bBinary)
     {
         return std::unique_ptr<StreamFileWriter>(
@@ -184,7 +163,7 @@ TEST_F(GUIRadioButtons, RecordsKeepTheFirstSelected)
         SCOPED_TRACE(iVersion);
         StreamFileWriter kWriter("Dialog", 1);
         ToggleRecord(kWriter, -24, static_cast<unsigned int>(iVersion), 60);
-        std::unique_ptr<CGUIObject> pkDialog(Load(kWriter.Text(), false));
+        std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kWriter.Text(), false));
         CGUIRadioButtonGroup* pkGroup = dynamic_cast<CGUIRadioButtonGroup*>(pkDialog.get());
         ASSERT_NE(nullptr, pkGroup);
         ASSERT_EQ(2u, pkGroup->GetNumberOfChildren());
@@ -204,7 +183,7 @@ TEST_F(GUIRadioButtons, DialogsOfEveryRecordInEveryVersion)
             std::unique_ptr<StreamFileWriter> pkWriter = Writer(bBinary);
             ToggleDialog(*pkWriter, iClassID);
             testing::internal::CaptureStdout();
-            std::unique_ptr<CGUIObject> pkDialog(Load(pkWriter->Text(), bBinary));
+            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(pkWriter->Text(), bBinary));
             const std::string kLog = testing::internal::GetCapturedStdout();
             EXPECT_EQ("", kLog);
             ASSERT_NE(nullptr, pkDialog);
@@ -247,7 +226,7 @@ TEST_F(GUIRadioButtons, AForeignChildRefusesTheDialog)
             delete pkDialog;
             uiFreeBefore = xPortGetFreeHeapSize();
             testing::internal::CaptureStdout();
-            pkDialog = Load(kFile, kCase.bBinary);
+            pkDialog = LoadDialog(kFile, kCase.bBinary);
             kLog = testing::internal::GetCapturedStdout();
         }
         EXPECT_EQ(nullptr, pkDialog);
@@ -258,32 +237,4 @@ TEST_F(GUIRadioButtons, AForeignChildRefusesTheDialog)
                   kLog.find("ERROR: CGUIRadioButtonGroup::AddObject: A radio button group holds radio buttons only.\n"))
             << kLog;
     }
-}
-
-TEST_F(GUIRadioButtons, ImageButtonRecordsHoldOneRequestPerImage)
-{
-    MakeImage(1, 10, 10);
-    MakeImage(2, 10, 10);
-    for (bool bBinary : {false, true})
-    {
-        SCOPED_TRACE(bBinary);
-        std::unique_ptr<StreamFileWriter> pkWriter = Writer(bBinary);
-        ToggleDialog(*pkWriter, -14);
-        std::unique_ptr<CGUIObject> pkDialog(Load(pkWriter->Text(), bBinary));
-        ASSERT_NE(nullptr, pkDialog);
-        for (ObjectHandle_t uiID : {10u, 20u, 30u, 40u})
-        {
-            const CGUIRadioButton* pkButton = dynamic_cast<const CGUIRadioButton*>(pkDialog->GetObjectByID(uiID, false));
-            ASSERT_NE(nullptr, pkButton);
-            const CGUIToggleImages& kImages = pkButton->GetImages();
-            EXPECT_EQ(1, kImages.kSelected.eNormal);
-            EXPECT_EQ(2, kImages.kSelected.eFocused);
-            EXPECT_EQ(1, kImages.kNotSelected.eNormal);
-            EXPECT_EQ(2, kImages.kNotSelected.eGrayedOut);
-            EXPECT_EQ(uiID == 40 ? 2u : 0u, kImages.kNinePatch.GetLeft());
-        }
-    }
-    // Released with the dialogs: only the test's own requests are left.
-    EXPECT_EQ(1u, TakeRequests(1));
-    EXPECT_EQ(1u, TakeRequests(2));
 }

@@ -1,5 +1,20 @@
 #include "tests/support/ImageControlFixture.h"
 
+#include "comps/eC/code/eC_MemoryFile.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+
+#include <memory>
+
+CGUIObject* ImageControlFixture::LoadDialog(const std::string& kFile, bool bBinary)
+{
+    std::string kBytes = kFile;
+    eC_MemoryFile kMemory(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
+    std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
+                                                       : new CGUIStreamReaderXML);
+    return CGUIComponentManager::GetInstance().GetFactoryManager().LoadDialogFromFile(&kMemory);
+}
+
 void AddControlObjectRecord(MemoryStreamReader& kReader, const CGUIRect& kRect, int iAlpha, bool bGrayedOut,
                             unsigned int uiID)
 {

@@ -1,6 +1,7 @@
 #ifndef IMAGE_CONTROL_FIXTURE_H
 #define IMAGE_CONTROL_FIXTURE_H
 
+#include "core/GUICommand.h"
 #include "core/GUIMouseEvent.h"
 #include "core/GUIObserver.h"
 #include "core/GUIValue.h"
@@ -86,12 +87,24 @@ protected:
         Pointer(EVENT_LEFT_BUTTON_UP, iX, iY);
     }
 
+    // A dialog file loaded through the factories, in the XML or the binary form.
+    static CGUIObject* LoadDialog(const std::string& kFile, bool bBinary);
+
     // Loads the image with the size (the test's own request, which TakeRequests counts).
     void MakeImage(ImageResource_t eImage, unsigned int uiWidth, unsigned int uiHeight)
     {
         Resources().RequestImageResource(eImage);
         m_pkGfx->SetImageSize(eImage, uiWidth, uiHeight);
     }
+};
+
+// Counts its runs.
+class CountingCommand : public CGUICommand
+{
+public:
+    CountingCommand() : CGUICommand(0, 0, true) {}
+    virtual void Do() { ++m_uiRuns; }
+    unsigned int m_uiRuns = 0;
 };
 
 // A common object record of version 6 with the rectangle and alpha, object ID 7

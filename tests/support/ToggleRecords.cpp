@@ -132,14 +132,14 @@ void ImageToggle(StreamFileWriter& kWriter, unsigned int uiVersion, const char* 
     if (uiVersion < 2)
     {
         for (unsigned int uiField : auiOldOrder)
-            kWriter.Int(apcOldTags[uiField], uiField % 5 == 0 ? 1 : 2);
+            kWriter.Int(apcOldTags[uiField], static_cast<int>(uiField % 9 + 1));
         kBase();
         return;
     }
     kBase();
     kWriter.Tag(pcGroup);
     for (unsigned int uiField = 0; uiField < 10; ++uiField)
-        kWriter.Int(apcTags[uiField], uiField % 5 == 0 ? 1 : 2);
+        kWriter.Int(apcTags[uiField], static_cast<int>(uiField % 9 + 1));
     if (uiVersion == 3)
     {
         kWriter.Tag("NinePatchBorders");

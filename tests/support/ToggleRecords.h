@@ -10,8 +10,11 @@
 // check box (-10), the check box (-25), the base radio button (-15), the radio
 // button (-14) and the radio button group (-24), in every version each reads,
 // written in the writer's form. Their fields differ from the defaults: selected,
-// layout 3 with a 16 x 12 icon, images 1 and 2, a blend of 100 ms without
-// cross-fade.
+// layout 3 with a 16 x 12 icon at (2, 3), a blend of 100 ms without cross-fade; a
+// button's images are 1 (normal, highlighted, focused) and 2 (pressed), an image
+// check box's or radio button's 1 to 9 and 1 in the field order (selected normal,
+// highlighted, pressed, grayed out, focused, then not selected), borders 2 in
+// version 3.
 const int TOGGLE_CLASS_IDS[] = {-27, -50, -10, -25, -15, -14, -24};
 
 // What to put into the records besides.

@@ -62,6 +62,8 @@ public:
     CGUISubject& GetSelectionSubject() { return m_kSelectionSubject; }
 
 protected:
+    // CalculateIconRect moved to the check box's place on the screen.
+    CGUIRect CalculateAbsoluteIconRect();
     // Moves the label beside the icon (as far as it is not there) and prints it.
     void PlaceAndPrintLabel();
     // The icon drawn from the images, nine-patched, and the label.
