@@ -9,6 +9,7 @@
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/ToggleRecords.h"
 #include "tools/ResourceImageBuilder.h"
 #include "core/GUIValue.h"
 
@@ -622,6 +623,52 @@ std::string ImageControlsDialog(bool bBinary)
     return kWriter.Text();
 }
 
+// Dialogs of the toggles and the blend and primitive buttons: each class's record
+// in every version it reads, a group with a foreign child (whole, and broken off),
+// and a primitive button that names itself as a state object.
+void WriteToggleSeeds()
+{
+    const char* const apcNames[] = {"blend", "primitive", "base_check_box", "check_box", "base_radio", "radio",
+                                    "group"};
+    unsigned int uiName = 0;
+    for (int iClassID : TOGGLE_CLASS_IDS)
+    {
+        const std::string kName = std::string("toggles_") + apcNames[uiName++];
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            ToggleDialog(*pkWriter, iClassID);
+            Write("dialog", kName + (bBinary ? "_binary" : "_xml"), std::string(1, bBinary ? '\x01' : '\0') +
+                                                                       pkWriter->Text());
+        }
+    }
+    ToggleOptions_t kForeign;
+    kForeign.bForeignChild = true;
+    ToggleOptions_t kBroken = kForeign;
+    kBroken.bBrokenForeignChild = true;
+    ToggleOptions_t kSelfNaming;
+    kSelfNaming.bSelfNaming = true;
+    const struct
+    {
+        const char* pcName;
+        int iClassID;
+        const ToggleOptions_t* pkOptions;
+        bool bBinary;
+    } ckSpecial[] = {
+        {"group_foreign_child_xml", -24, &kForeign, false},
+        {"group_foreign_child_binary", -24, &kForeign, true},
+        {"group_broken_foreign_child_xml", -24, &kBroken, false},
+        {"primitive_self_naming_xml", -50, &kSelfNaming, false},
+        {"primitive_self_naming_binary", -50, &kSelfNaming, true},
+    };
+    for (const auto& kSeed : ckSpecial)
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(kSeed.bBinary);
+        ToggleDialog(*pkWriter, kSeed.iClassID, *kSeed.pkOptions);
+        Write("dialog", kSeed.pcName, std::string(1, kSeed.bBinary ? '\x01' : '\0') + pkWriter->Text());
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
@@ -700,6 +747,7 @@ int main(int argc, char** argv)
     }
     Write("dialog", "image_controls_xml", std::string(1, '\0') + ImageControlsDialog(false));
     Write("dialog", "image_controls_binary", std::string(1, '\x01') + ImageControlsDialog(true));
+    WriteToggleSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

@@ -29,12 +29,19 @@
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIAnimatedImage.h"
 #include "Include/Core/Control/GUIBaseMessageBox.h"
+#include "Include/Core/Control/GUIBaseCheckBox.h"
+#include "Include/Core/Control/GUIBaseRadioButton.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIPrimitiveButton.h"
+#include "Include/Core/Control/GUIRadioButton.h"
+#include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
@@ -91,12 +98,12 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", nullptr},
     {"CGUIPlot", nullptr},
-    {"CGUIBaseCheckBox", nullptr},
+    {"CGUIBaseCheckBox", &Create<CGUIObject, CGUIBaseCheckBox>},
     {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
     {"CGUIGauge", nullptr},
     {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
-    {"CGUIRadioButton", nullptr},
-    {"CGUIBaseRadioButton", nullptr},
+    {"CGUIRadioButton", &Create<CGUIObject, CGUIRadioButton>},
+    {"CGUIBaseRadioButton", &Create<CGUIObject, CGUIBaseRadioButton>},
     {"CGUISlider", &Create<CGUIObject, CGUISlider>},
     {"CGUIBaseSlider", &Create<CGUIObject, CGUIBaseSlider>},
     {"CGUIImage", &Create<CGUIObject, CGUIImage>},
@@ -105,10 +112,10 @@ const ControlRow_t cakControls[] = {
     {"CGUICompositeObject", &Create<CGUIObject, CGUICompositeObject>},  // -21
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIRadioButtonGroup", nullptr},
-    {"CGUICheckBox", nullptr},
+    {"CGUIRadioButtonGroup", &Create<CGUIObject, CGUIRadioButtonGroup>},
+    {"CGUICheckBox", &Create<CGUIObject, CGUICheckBox>},
     {"CGUIExpandingComposite", nullptr},
-    {"CGUIBlendButton", nullptr},
+    {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
     {"CGUIEdit", nullptr},
     {"CGUIScrollView", nullptr},
     {"CGUICenterFocusContainer", nullptr},
@@ -131,7 +138,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", nullptr},
     {"CGUIWheel", nullptr},
-    {"CGUIPrimitiveButton", nullptr},  // -50
+    {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", nullptr},
     {"CGUITabItem", nullptr},

@@ -46,12 +46,13 @@ struct Page_t
 };
 const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", "images"},
                         {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
-                        {"Transitions", "transitions"}};
+                        {"Transitions", "transitions"}, {"Toggles", "toggles"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
 
-// The index's button of page n (Buttons is 0); pages from 6 on are grayed.
+// The index's button of page n (Buttons is 0, Buttons and toggles 1); pages from 7
+// on are grayed.
 Point_t IndexButton(int n)
 {
     return {110 + 195 * (n % 4), 108 + 96 * (n / 4)};
@@ -106,13 +107,28 @@ Point_t TransitionButton(int n)
 const int TRANSITION_COUNT = 13;
 const Point_t SECOND_BACK = {400, 288};
 
+// Buttons and toggles: the blend buttons, the primitive button, the check boxes
+// (layouts 1 to 5, grayed, image) and the third button of each radio group.
+const Point_t BLEND[2] = {{105, 120}, {295, 120}};
+const Point_t PRIMITIVE = {120, 218};
+Point_t CheckBox(int n)
+{
+    return {450, 107 + 38 * n};
+}
+const int CHECK_BOX_COUNT = 7;
+const int GRAYED_CHECK_BOX = 5;
+const Point_t THIRD_RADIO[2] = {{295, 307}, {295, 351}};
+
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
-// five horizontal and the four vertical sliders.
+// five horizontal and the four vertical sliders, the seven check boxes and the two
+// radio groups.
 const DataPoolResource_t FIRST_COUNT = 1;
 const DataPoolResource_t STACK_ENTRY = 10;
 const DataPoolResource_t FIRST_SLIDER = 11;
-const int ENTRY_COUNT = 19;
+const DataPoolResource_t FIRST_CHECK_BOX = 20;
+const DataPoolResource_t FIRST_GROUP = 27;
+const int ENTRY_COUNT = 28;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -149,6 +165,20 @@ public:
         m_kPoints.push_back({uiPress + HOLD - 100, "", {}});
         Settle();
     }
+    // A press held with a named frame at each of the times into the hold.
+    void Hold(const Point_t& kAt, const std::vector<std::pair<TickType_t, std::string>>& kFrames)
+    {
+        const TickType_t uiPress = m_kScript.End();
+        m_kScript.Tap(kAt, HOLD);
+        for (const auto& kFrame : kFrames)
+            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}});
+        Settle();
+    }
+    void Path(const std::vector<Point_t>& kPoints)
+    {
+        m_kScript.Path(kPoints);
+        Settle();
+    }
     // Names the frame of the latest settled point (the one before it with Hold).
     void Frame(const std::string& kName, size_t uiBack = 0) { m_kPoints[m_kPoints.size() - 1 - uiBack].kFrame = kName; }
     void Expect(DataPoolResource_t eEntry, int iValue) { m_kPoints.back().kValues.push_back({eEntry, iValue}); }
@@ -173,8 +203,8 @@ private:
 void WalkIndex(Walk& kWalk)
 {
     // A grayed page button takes no tap: the index stays as it started.
-    kWalk.Tap(IndexButton(6));
-    kWalk.Tap(IndexButton(13));
+    kWalk.Tap(IndexButton(7));
+    kWalk.Tap(IndexButton(14));
     kWalk.Frame("index/start");
 }
 
@@ -203,7 +233,7 @@ void WalkButtons(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(1));
+    kWalk.Tap(IndexButton(2));
     // A swipe over more than half the stack's 120 pixels turns one card.
     const Point_t kUp = {STACK.iX, STACK.iY - 45};
     const Point_t kDown = {STACK.iX, STACK.iY + 45};
@@ -221,7 +251,7 @@ void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkGeometry(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(2));
+    kWalk.Tap(IndexButton(3));
     // Shapes take no touch: the page stays as it started.
     kWalk.Tap({365, 316});
     kWalk.Frame("geometry/start");
@@ -230,7 +260,7 @@ void WalkGeometry(Walk& kWalk)
 
 void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(3));
+    kWalk.Tap(IndexButton(4));
     for (size_t n = 0; n < sizeof(SLIDERS) / sizeof(SLIDERS[0]); ++n)
     {
         const Slider_t& kSlider = SLIDERS[n];
@@ -254,7 +284,7 @@ void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkText(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(4));
+    kWalk.Tap(IndexButton(5));
     kWalk.Tap(GERMAN);
     kWalk.Tap(MESSAGE_BOX);
     kWalk.Frame("text/walk");
@@ -267,7 +297,7 @@ void WalkText(Walk& kWalk)
 
 void WalkTransitions(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(5));
+    kWalk.Tap(IndexButton(6));
     for (int n = 0; n < TRANSITION_COUNT; ++n)
     {
         kWalk.Tap(TransitionButton(n));
@@ -276,6 +306,41 @@ void WalkTransitions(Walk& kWalk)
         kWalk.Tap(SECOND_BACK);
     }
     kWalk.Frame("transitions/start");
+    kWalk.Tap(BACK);
+}
+
+void WalkToggles(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(1));
+    // Each blend button held: frames in the middle and at the end of its blend.
+    const char* const apcBlend[2] = {"toggles/cross-fade", "toggles/fade-in"};
+    for (int n = 0; n < 2; ++n)
+        kWalk.Hold(BLEND[n], {{125, std::string(apcBlend[n]) + "-125"}, {250, std::string(apcBlend[n]) + "-250"}});
+    // Pressed, off the button and back on, released on it.
+    kWalk.Path({PRIMITIVE, {PRIMITIVE.iX + 180, PRIMITIVE.iY}, PRIMITIVE});
+    // Each check box twice, back where it started; the grayed one takes no tap.
+    const int aiStart[CHECK_BOX_COUNT] = {1, 0, 1, 0, 1, 1, 0};
+    for (int n = 0; n < CHECK_BOX_COUNT; ++n)
+    {
+        const bool bGrayed = n == GRAYED_CHECK_BOX;
+        kWalk.Tap(CheckBox(n));
+        kWalk.Expect(FIRST_CHECK_BOX + n, bGrayed ? aiStart[n] : 1 - aiStart[n]);
+        if (bGrayed)
+            continue;
+        kWalk.Tap(CheckBox(n));
+        kWalk.Expect(FIRST_CHECK_BOX + n, aiStart[n]);
+        kCounts[FIRST_CHECK_BOX - 1 + n] = aiStart[n];
+    }
+    kCounts[FIRST_CHECK_BOX - 1 + GRAYED_CHECK_BOX] = aiStart[GRAYED_CHECK_BOX];
+    // The third radio button of each group, twice: the second tap changes nothing.
+    for (int g = 0; g < 2; ++g)
+        for (int i = 0; i < 2; ++i)
+        {
+            kWalk.Tap(THIRD_RADIO[g]);
+            kWalk.Expect(FIRST_GROUP + g, 2);
+            kCounts[FIRST_GROUP - 1 + g] = 2;
+        }
+    kWalk.Frame("toggles/walk");
     kWalk.Tap(BACK);
 }
 
@@ -291,6 +356,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkBars(kWalk, kCounts);
     WalkText(kWalk);
     WalkTransitions(kWalk);
+    WalkToggles(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

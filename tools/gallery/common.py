@@ -70,9 +70,10 @@ def add_text(english, german):
     return text_id
 
 
-def add_entry(value, *observers):
-    """A data-pool entry holding an integer and bound to the objects; its ID."""
-    POOL.append((value, observers))
+def add_entry(value, *observers, kind=0):
+    """A data-pool entry holding an integer (or a value of another kind) and bound to
+    the objects; its ID."""
+    POOL.append((value, observers, kind))
     return len(POOL)
 
 
@@ -239,17 +240,18 @@ def lists(start):
     write("fonts_Gallery.xml", x + "</Fonts>\n")
     # Version 2: one value an entry, which the bound objects show from the start.
     x = "<DataPool>\n" + tag("FileVersion", 2) + tag("IDofFirstEntry", 1) + tag("NumberOfEntries", len(POOL))
-    for value, observers in POOL:
+    for value, observers, kind in POOL:
         x += "<DataPoolEntry>\n" + tag("NumberOfObservers", len(observers)) + "<Observers>\n"
         for oid in observers:
             x += tag("ObserverObjectID", oid)
-        x += "</Observers>\n" + tag("ClassVersion", 2) + value_text(0, value) + "</DataPoolEntry>\n"
+        x += "</Observers>\n" + tag("ClassVersion", 2) + value_text(kind, value) + "</DataPoolEntry>\n"
     write("Gallery.xml", x + "</DataPool>\n")
-    # -13 to -11: the base controls' face, pressed and focus colours; -3 the base
-    # slider's knob size.
-    props = [(3, "0x%08X" % argb(SKY), "face"), (3, "0x%08X" % argb(ORANGE), "pressed"),
-             (3, "0x%08X" % argb(TEAL), "focus")] + [(0, 0, "")] * 7 + [(0, 24, "knob size")]
-    x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -13) + tag("PropertyCount", len(props))
+    # -18: the width of the check box's check mark; -13 to -11: the base controls'
+    # face, pressed and focus colours; -3 the base slider's knob size.
+    props = ([(0, 3, "check mark width")] + [(0, 0, "")] * 4 +
+             [(3, "0x%08X" % argb(SKY), "face"), (3, "0x%08X" % argb(ORANGE), "pressed"),
+              (3, "0x%08X" % argb(TEAL), "focus")] + [(0, 0, "")] * 7 + [(0, 24, "knob size")])
+    x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -18) + tag("PropertyCount", len(props))
     for kind, value, comment in props:
         x += ("<GlobalProp>\n" + tag("ClassVersion", 2) + tag("PropertyType", kind) + tag("PropertyValue", value) +
               tag("Comment", comment) + "</GlobalProp>\n")

@@ -3,7 +3,7 @@ are there as grayed buttons."""
 from common import INDEX_ROOT, LABEL, TEXT, click, dialog, image_button, label, page, to_page
 
 # (button label, dialog); a page without a dialog is not built yet.
-PAGES = [("Buttons", "Buttons"), ("Images", "Images"), ("Geometry", "Geometry"),
+PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", "Images"), ("Geometry", "Geometry"),
          ("Bars and sliders", "Bars"), ("Text", "Text"), ("Transitions", "Transitions"),
          ("Dials and time", None), ("Charts and plots", None), ("Edit fields", None),
          ("Scrolling and lists", None), ("Wheels", None), ("Tabs and splits", None),

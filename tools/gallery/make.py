@@ -20,9 +20,10 @@ import geometry
 import images
 import index
 import text
+import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles]
 
 
 def main():
