@@ -15,6 +15,7 @@ import sys
 import common
 
 import bars
+import behaviours
 import buttons
 import geometry
 import images
@@ -22,7 +23,7 @@ import index
 import text
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, behaviours]
 
 
 def main():

@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # Page name and the centre of its button on the index (the title bar for the index).
-pages="index:400:28 buttons:110:108 images:305:108 geometry:500:108 bars:695:108 text:110:204 transitions:305:204"
+pages="index:400:28 buttons:110:108 images:305:108 geometry:500:108 bars:695:108 text:110:204 transitions:305:204
+behaviours:500:396"
 for entry in $pages; do
     IFS=: read -r name x y <<<"$entry"
     # Tap at 1 s; a last report at 2.5 s lets the page settle before the run ends.
