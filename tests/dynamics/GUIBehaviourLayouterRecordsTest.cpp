@@ -93,7 +93,7 @@ TEST_F(RecordsTest, RecordsOfEveryVersionWriteBackAsTheCurrentOne)
          "MakeSameSize=false </A>",
          "<GUILayouterGrid> LayouterClassID=-3 ClassVersion=2 ClassVersion=1 TakeOverParentLayout=false Row=-1 "
          "Column=4 MakeSameSize=false </GUILayouterGrid>"},
-        {true, "<A> LayouterClassID=-4 ClassVersion=0 ListBasePoint=1 ClassVersion=1 TakeOverParentLayout=true </A>",
+        {true, "<A> LayouterClassID=-4 ClassVersion=1 ListBasePoint=1 ClassVersion=1 TakeOverParentLayout=true </A>",
          "<GUILayouterList> LayouterClassID=-4 ClassVersion=2 ClassVersion=1 TakeOverParentLayout=true "
          "ListBasePoint=1 </GUILayouterList>"},
         {true, "<A> LayouterClassID=-4 ClassVersion=2 ClassVersion=1 TakeOverParentLayout=false ListBasePoint=0 </A>",
