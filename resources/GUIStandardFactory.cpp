@@ -8,17 +8,28 @@
 #include "dynamics/GUIAnimationSize.h"
 #include "dynamics/GUIAnimationStdGUIObject.h"
 #include "dynamics/GUIAnimationTrigger.h"
+#include "dynamics/GUIAutoRepeatBehaviour.h"
 #include "dynamics/GUICallAPICmd.h"
 #include "dynamics/GUICompositeBehaviour.h"
 #include "dynamics/GUIConditionalBehaviour.h"
 #include "dynamics/GUIDelayCmd.h"
+#include "dynamics/GUIHotkeysBehaviour.h"
+#include "dynamics/GUIKeyboardBehaviour.h"
 #include "dynamics/GUILoadDialogCmd.h"
 #include "dynamics/GUIMultiCmdBehaviour.h"
 #include "dynamics/GUIPlaybackSoundCmd.h"
 #include "dynamics/GUIQuitCmd.h"
 #include "dynamics/GUISetDataPoolCmd.h"
 #include "dynamics/GUISingleCmdBehaviour.h"
-#include "dynamics/GUILayouter.h"
+#include "dynamics/GUILayouterAlignToParent.h"
+#include "dynamics/GUILayouterAnchor.h"
+#include "dynamics/GUILayouterGrid.h"
+#include "dynamics/GUILayouterList.h"
+#include "dynamics/GUILayouterPercentage.h"
+#include "dynamics/GUILayouterReposition.h"
+#include "dynamics/GUIObjectStateBehaviour.h"
+#include "dynamics/GUIObjectVisualsBehaviour.h"
+#include "dynamics/GUITabSwitchBehaviour.h"
 #include "dynamics/GUILoadAnimationsCmd.h"
 #include "dynamics/GUISetObjectStateCmd.h"
 #include "dynamics/GUISetObjectVisualsCmd.h"
@@ -166,22 +177,47 @@ static_assert(sizeof(cakControls) / sizeof(cakControls[0]) == 70, "tabled contro
 const int ciFirstRetiredControl = -71;
 const int ciLastRetiredControl = -86;
 
+// The reposition layouter starts without base point, the percentage layouter
+// leaves all four values alone until its record says otherwise.
+CGUILayouter* CreateRepositionLayouter()
+{
+    return new CGUILayouterReposition(nullptr, CGUILayoutHelper::REPOSITION_NONE, 0.0f, false);
+}
+
+CGUILayouter* CreatePercentageLayouter()
+{
+    return new CGUILayouterPercentage(nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+}
+
+CGUIBehaviourDecorator* CreateHotkeysBehaviour()
+{
+    return new CGUIHotkeysBehaviour(false);
+}
+
+CGUIBehaviourDecorator* CreateKeyboardBehaviour()
+{
+    return new CGUIKeyboardBehaviour(0, 0);
+}
+
 const Row_t<CGUILayouter> cakLayouters[] = {
-    {"CGUILayouterAnchor", nullptr},        {"CGUILayouterReposition", nullptr},
-    {"CGUILayouterGrid", nullptr},          {"CGUILayouterList", nullptr},
-    {"CGUILayouterAlignToParent", nullptr}, {"CGUILayouterPercentage", nullptr},
+    {"CGUILayouterAnchor", &Create<CGUILayouter, CGUILayouterAnchor>},
+    {"CGUILayouterReposition", &CreateRepositionLayouter},
+    {"CGUILayouterGrid", &Create<CGUILayouter, CGUILayouterGrid>},
+    {"CGUILayouterList", &Create<CGUILayouter, CGUILayouterList>},
+    {"CGUILayouterAlignToParent", &Create<CGUILayouter, CGUILayouterAlignToParent>},
+    {"CGUILayouterPercentage", &CreatePercentageLayouter},
 };
 
 const Row_t<CGUIBehaviourDecorator> cakBehaviours[] = {
     {"CGUIMultiCmdBehaviour", &Create<CGUIBehaviourDecorator, CGUIMultiCmdBehaviour>},
     {"CGUISingleCmdBehaviour", &Create<CGUIBehaviourDecorator, CGUISingleCmdBehaviour>},
-    {"CGUIHotkeysBehaviour", nullptr},
+    {"CGUIHotkeysBehaviour", &CreateHotkeysBehaviour},
     {"CGUICompositeBehaviour", &Create<CGUIBehaviourDecorator, CGUICompositeBehaviour>},
-    {"CGUIObjectStateBehaviour", nullptr},
-    {"CGUIKeyboardBehaviour", nullptr},
-    {"CGUIAutoRepeatBehaviour", nullptr},
-    {"CGUITabSwitchBehaviour", nullptr},
-    {"CGUIObjectVisualsBehaviour", nullptr},
+    {"CGUIObjectStateBehaviour", &Create<CGUIBehaviourDecorator, CGUIObjectStateBehaviour>},
+    {"CGUIKeyboardBehaviour", &CreateKeyboardBehaviour},
+    {"CGUIAutoRepeatBehaviour", &Create<CGUIBehaviourDecorator, CGUIAutoRepeatBehaviour>},
+    {"CGUITabSwitchBehaviour", &Create<CGUIBehaviourDecorator, CGUITabSwitchBehaviour>},
+    {"CGUIObjectVisualsBehaviour", &Create<CGUIBehaviourDecorator, CGUIObjectVisualsBehaviour>},
     {"CGUIConditionalBehaviour", &Create<CGUIBehaviourDecorator, CGUIConditionalBehaviour>},
 };
 

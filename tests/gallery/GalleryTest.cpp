@@ -46,13 +46,14 @@ struct Page_t
 };
 const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", "images"},
                         {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
-                        {"Transitions", "transitions"}, {"Toggles", "toggles"}};
+                        {"Transitions", "transitions"}, {"Toggles", "toggles"},
+                        {"Behaviours", "behaviours"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
 
-// The index's button of page n (Buttons is 0, Buttons and toggles 1); pages from 7
-// on are grayed.
+// The index's button of page n (Buttons is 0, Buttons and toggles 1); pages 7 to 14
+// are grayed.
 Point_t IndexButton(int n)
 {
     return {110 + 195 * (n % 4), 108 + 96 * (n / 4)};
@@ -119,16 +120,33 @@ const int CHECK_BOX_COUNT = 7;
 const int GRAYED_CHECK_BOX = 5;
 const Point_t THIRD_RADIO[2] = {{295, 307}, {295, 351}};
 
+// Behaviours: the index's button of the page; the two "+" (repeating when held,
+// and from the long click on), the panel's two sizes, the tabs and the grid's
+// visibility.
+const int BEHAVIOURS_PAGE = 15;
+const Point_t PLUS = {55, 362};
+const Point_t LONG_PLUS = {195, 362};
+const Point_t SMALLER = {460, 340};
+const Point_t LARGER = {590, 340};
+const Point_t GRID_TOGGLE = {335, 362};
+
+Point_t Tab(int n)
+{
+    return {460 + 130 * n, 386};
+}
+
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
 // five horizontal and the four vertical sliders, the seven check boxes and the two
-// radio groups.
+// radio groups, the counts of the two "+".
 const DataPoolResource_t FIRST_COUNT = 1;
 const DataPoolResource_t STACK_ENTRY = 10;
 const DataPoolResource_t FIRST_SLIDER = 11;
 const DataPoolResource_t FIRST_CHECK_BOX = 20;
 const DataPoolResource_t FIRST_GROUP = 27;
-const int ENTRY_COUNT = 28;
+const DataPoolResource_t PLUS_ENTRY = 29;
+const DataPoolResource_t LONG_PLUS_ENTRY = 30;
+const int ENTRY_COUNT = 30;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -147,9 +165,9 @@ struct Settled_t
 class Walk
 {
 public:
-    void Tap(const Point_t& kAt)
+    void Tap(const Point_t& kAt, unsigned int uiHold = 200)
     {
-        m_kScript.Tap(kAt);
+        m_kScript.Tap(kAt, uiHold);
         Settle();
     }
     void Drag(const Point_t& kFrom, const Point_t& kTo)
@@ -344,6 +362,42 @@ void WalkToggles(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+void WalkBehaviours(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(BEHAVIOURS_PAGE));
+    // A tap counts one; held for 1350 ms the "+" clicks at 1100, 1200 and 1300 ms
+    // and swallows the release.
+    kWalk.Tap(PLUS);
+    kWalk.Expect(PLUS_ENTRY, 1);
+    kWalk.Frame("behaviours/plus");
+    kWalk.Tap(PLUS, 1350);
+    kWalk.Expect(PLUS_ENTRY, 4);
+    kWalk.Frame("behaviours/held");
+    // From the long click on: a tap counts nothing, a hold three.
+    kWalk.Tap(LONG_PLUS);
+    kWalk.Expect(LONG_PLUS_ENTRY, 0);
+    kWalk.Frame("behaviours/held");
+    kWalk.Tap(LONG_PLUS, 1350);
+    kWalk.Expect(LONG_PLUS_ENTRY, 3);
+    kWalk.Frame("behaviours/counted");
+    kCounts[PLUS_ENTRY - 1] = 4;
+    kCounts[LONG_PLUS_ENTRY - 1] = 3;
+    kWalk.Tap(SMALLER);
+    kWalk.Frame("behaviours/smaller");
+    kWalk.Tap(LARGER);
+    kWalk.Frame("behaviours/counted");
+    for (int n = 0; n < 3; ++n)
+    {
+        kWalk.Tap(Tab(n));
+        kWalk.Frame(n == 0 ? "behaviours/counted" : "behaviours/tab" + std::to_string(n + 1));
+    }
+    kWalk.Tap(GRID_TOGGLE);
+    kWalk.Frame("behaviours/no-grid");
+    kWalk.Tap(GRID_TOGGLE);
+    kWalk.Frame("behaviours/tab3");
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -357,6 +411,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkText(kWalk);
     WalkTransitions(kWalk);
     WalkToggles(kWalk, kCounts);
+    WalkBehaviours(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

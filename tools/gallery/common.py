@@ -111,8 +111,10 @@ def shared_artwork():
 
 
 # ---------------------------------------------------------------- records
-def label(x, y, w, h, literal="", text_id=-1, font_id=LABEL, halign=0, colour=TEXT, oid=0, background=0):
-    return text_field(x, y, w, h, oid, text_id, literal, font_id, colour, halign, background=background)
+def label(x, y, w, h, literal="", text_id=-1, font_id=LABEL, halign=0, colour=TEXT, oid=0, background=0,
+          invisible=False, layouter=None):
+    return text_field(x, y, w, h, oid, text_id, literal, font_id, colour, halign, invisible=invisible,
+                      background=background, layouter=layouter)
 
 
 def image_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, faces=None, focussable=False,
@@ -161,10 +163,11 @@ def page(root, title, children, back=True):
     return screen(root, frame + children)
 
 
-def base_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, focussable=False):
+def base_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, focussable=False, layouter=None):
     caption = text(w, h, -1, literal, BUTTON, TEXT, 1, 1, GRAYED_TEXT)
     return ("<GUIBaseButton>\n" + tag("ControlClassID", -19) + tag("ClassVersion", 2) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, grayed=grayed, behaviour=behaviour, focussable=focussable) +
+            obj_block(x, y, w, h, oid, grayed=grayed, behaviour=behaviour, focussable=focussable,
+                      layouter=layouter) +
             no_command() + caption + "</GUIBaseButton>\n")
 
 
@@ -180,9 +183,10 @@ def icon_button(x, y, w, h, oid, icon, behaviour=None, grayed=False, focussable=
 
 
 def geometry(x, y, w, h, shape, thickness, border, fill, filled, start=0.0, end=90.0, ring=20.0, oid=0,
-             through=False):
+             through=False, layouter=None):
     return ("<GUIGeometryObject>\n" + tag("ControlClassID", -11) + tag("ClassVersion", 5) +
-            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid, through=through) + "<GUIGeometryObject>\n" +
+            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid, through=through, layouter=layouter) +
+            "<GUIGeometryObject>\n" +
             tag("PrimitiveShape", shape) + tag("Thickness", "%.1f" % thickness) +
             tag("BorderColor", "0x%08X" % border) + tag("FillColor", "0x%08X" % fill) + tag("Filled", b(filled)) +
             tag("StartAngle", "%.1f" % start) + tag("EndAngle", "%.1f" % end) + tag("RotationAngle", "0.0") +

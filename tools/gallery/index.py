@@ -7,7 +7,7 @@ PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", 
          ("Bars and sliders", "Bars"), ("Text", "Text"), ("Transitions", "Transitions"),
          ("Dials and time", None), ("Charts and plots", None), ("Edit fields", None),
          ("Scrolling and lists", None), ("Wheels", None), ("Tabs and splits", None),
-         ("Video", None), ("Planes", None)]
+         ("Video", None), ("Planes", None), ("Behaviours and layouts", "Behaviours")]
 
 
 def slot(n):

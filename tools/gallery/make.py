@@ -15,6 +15,7 @@ import sys
 import common
 
 import bars
+import behaviours
 import buttons
 import geometry
 import images
@@ -23,7 +24,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours]
 
 
 def main():

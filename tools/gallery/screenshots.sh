@@ -14,7 +14,7 @@ mkdir -p "$out"
 
 # Page name and the centre of its button on the index (the title bar for the index).
 pages="index:400:28 buttons:110:108 toggles:305:108 images:500:108 geometry:695:108 bars:110:204 text:305:204
-       transitions:500:204"
+       transitions:500:204 behaviours:695:396"
 for entry in $pages; do
     IFS=: read -r name x y <<<"$entry"
     # Tap at 1 s; a last report at 2.5 s lets the page settle before the run ends.
