@@ -52,11 +52,19 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
 
-// The index's button of page n (Buttons is 0, Buttons and toggles 1); pages 7 to 14
-// are grayed.
+// The index's pages in the order of its buttons, four to a row (as
+// tools/gallery/index.py lays them out); pages still to come are grayed.
+enum IndexSlot_t
+{
+    BUTTONS_PAGE, TOGGLES_PAGE, IMAGES_PAGE, GEOMETRY_PAGE,
+    BARS_PAGE, BARS2_PAGE, DIALS_PAGE, CHARTS_PAGE,
+    TEXT_PAGE, RICH_TEXT_PAGE, EDIT_PAGE, BEHAVIOURS_PAGE,
+    SCROLLING_PAGE, WHEELS_PAGE, PAGES_PAGE, PAGES2_PAGE,
+    TRANSITIONS_PAGE, PLANES_PAGE, VIDEO_PAGE
+};
 Point_t IndexButton(int n)
 {
-    return {110 + 195 * (n % 4), 108 + 96 * (n / 4)};
+    return {110 + 195 * (n % 4), 100 + 78 * (n / 4)};
 }
 
 // Buttons: rows base, image, icon; columns normal, focussable, grayed.
@@ -123,7 +131,6 @@ const Point_t THIRD_RADIO[2] = {{295, 307}, {295, 351}};
 // Behaviours: the index's button of the page; the two "+" (repeating when held,
 // and from the long click on), the panel's two sizes, the tabs and the grid's
 // visibility.
-const int BEHAVIOURS_PAGE = 15;
 const Point_t PLUS = {55, 362};
 const Point_t LONG_PLUS = {195, 362};
 const Point_t SMALLER = {460, 340};
@@ -220,15 +227,16 @@ private:
 // Each page's touch script, entered from the index and back on it at the end.
 void WalkIndex(Walk& kWalk)
 {
-    // A grayed page button takes no tap: the index stays as it started.
-    kWalk.Tap(IndexButton(7));
-    kWalk.Tap(IndexButton(14));
+    // A grayed page button takes no tap: the index stays as it started. (Two pages
+    // still to come; once every page exists there is none.)
+    kWalk.Tap(IndexButton(DIALS_PAGE));
+    kWalk.Tap(IndexButton(VIDEO_PAGE));
     kWalk.Frame("index/start");
 }
 
 void WalkButtons(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(0));
+    kWalk.Tap(IndexButton(BUTTONS_PAGE));
     // Taps per button, rows base, image, icon; the count stops at three; grayed
     // buttons count nothing.
     const int aiTaps[3][3] = {{4, 1, 1}, {2, 1, 1}, {1, 2, 1}};
@@ -251,7 +259,7 @@ void WalkButtons(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(2));
+    kWalk.Tap(IndexButton(IMAGES_PAGE));
     // A swipe over more than half the stack's 120 pixels turns one card.
     const Point_t kUp = {STACK.iX, STACK.iY - 45};
     const Point_t kDown = {STACK.iX, STACK.iY + 45};
@@ -269,7 +277,7 @@ void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkGeometry(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(3));
+    kWalk.Tap(IndexButton(GEOMETRY_PAGE));
     // Shapes take no touch: the page stays as it started.
     kWalk.Tap({365, 316});
     kWalk.Frame("geometry/start");
@@ -278,7 +286,7 @@ void WalkGeometry(Walk& kWalk)
 
 void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(4));
+    kWalk.Tap(IndexButton(BARS_PAGE));
     for (size_t n = 0; n < sizeof(SLIDERS) / sizeof(SLIDERS[0]); ++n)
     {
         const Slider_t& kSlider = SLIDERS[n];
@@ -302,7 +310,7 @@ void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkText(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(5));
+    kWalk.Tap(IndexButton(TEXT_PAGE));
     kWalk.Tap(GERMAN);
     kWalk.Tap(MESSAGE_BOX);
     kWalk.Frame("text/walk");
@@ -315,7 +323,7 @@ void WalkText(Walk& kWalk)
 
 void WalkTransitions(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(6));
+    kWalk.Tap(IndexButton(TRANSITIONS_PAGE));
     for (int n = 0; n < TRANSITION_COUNT; ++n)
     {
         kWalk.Tap(TransitionButton(n));
@@ -329,7 +337,7 @@ void WalkTransitions(Walk& kWalk)
 
 void WalkToggles(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(1));
+    kWalk.Tap(IndexButton(TOGGLES_PAGE));
     // Each blend button held: frames in the middle and at the end of its blend.
     const char* const apcBlend[2] = {"toggles/cross-fade", "toggles/fade-in"};
     for (int n = 0; n < 2; ++n)
