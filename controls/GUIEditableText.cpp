@@ -357,36 +357,44 @@ unsigned int CGUIEditableText::LineCount() const
     return m_kLines.GetQuantity();
 }
 
-bool CGUIEditableText::GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const
+bool CGUIEditableText::FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
 {
-    const eC_String& kText = GetText();
+    kSpan.uiOffset = 0;
+    kSpan.uiFirstIndex = 0;
     if (m_bSingleLine)
     {
-        kSpan.uiOffset = 0;
-        kSpan.uiLength = kText.GetLength();
-        kSpan.uiFirstIndex = 0;
-        return uiLine == 0;
+        pkLine = nullptr;
+        kSpan.uiLength = GetText().GetLength();
+        return true;
     }
-    unsigned int uiOffset = 0;
-    unsigned int uiFirst = 0;
-    unsigned int i = 0;
-    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext, ++i)
-    {
-        const unsigned int uiLength = pkLine->value.kString.GetLength();
-        if (i == uiLine)
-        {
-            kSpan.uiOffset = Min(uiOffset, kText.GetLength());
-            kSpan.uiLength = uiLength;
-            kSpan.uiFirstIndex = uiFirst;
-            return true;
-        }
-        uiOffset += uiLength;
-        uiFirst += uiLength + 1;
-        // A paragraph's line feed belongs to no line.
-        if (UnitAt(kText, uiOffset) == cusLineFeed)
-            ++uiOffset;
-    }
-    return false;
+    pkLine = m_kLines.GetFirstNode();
+    kSpan.uiLength = pkLine ? pkLine->value.kString.GetLength() : 0;
+    return pkLine != nullptr;
+}
+
+bool CGUIEditableText::NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
+{
+    if (!pkLine || !pkLine->pNext)
+        return false;
+    const eC_String& kText = GetText();
+    unsigned int uiOffset = kSpan.uiOffset + kSpan.uiLength;
+    // A paragraph's line feed belongs to no line.
+    if (UnitAt(kText, uiOffset) == cusLineFeed)
+        ++uiOffset;
+    pkLine = pkLine->pNext;
+    kSpan.uiOffset = Min(uiOffset, kText.GetLength());
+    kSpan.uiFirstIndex += kSpan.uiLength + 1;
+    kSpan.uiLength = pkLine->value.kString.GetLength();
+    return true;
+}
+
+bool CGUIEditableText::GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const
+{
+    const ListNode<ExtendedString_t>* pkLine = nullptr;
+    bool bFound = FirstSpan(pkLine, kSpan);
+    for (unsigned int k = 0; bFound && k < uiLine; ++k)
+        bFound = NextSpan(pkLine, kSpan);
+    return bFound;
 }
 
 void CGUIEditableText::ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const
@@ -398,16 +406,18 @@ void CGUIEditableText::ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn
         uiColumn = Min(uiIndex, LastIndex());
         return;
     }
+    const ListNode<ExtendedString_t>* pkLine = nullptr;
     LineSpan_t kSpan;
-    for (unsigned int k = 0; GetSpan(k, kSpan); ++k)
+    for (bool bMore = FirstSpan(pkLine, kSpan); bMore; bMore = NextSpan(pkLine, kSpan), ++uiLine)
     {
-        uiLine = k;
+        uiColumn = kSpan.uiLength;
         if (uiIndex <= kSpan.uiFirstIndex + kSpan.uiLength)
         {
-            uiColumn = uiIndex > kSpan.uiFirstIndex ? uiIndex - kSpan.uiFirstIndex : 0;
+            uiColumn = uiIndex - kSpan.uiFirstIndex;
             return;
         }
-        uiColumn = kSpan.uiLength;
+        if (!pkLine->pNext)
+            return;
     }
 }
 
@@ -438,9 +448,10 @@ unsigned int CGUIEditableText::FromOffset(unsigned int uiOffset) const
         return Min(uiOffset, LastIndex());
     // The last line starting at or before the offset: at the seam of a wrapped
     // line the position goes to the start of the next line.
+    const ListNode<ExtendedString_t>* pkLine = nullptr;
     LineSpan_t kSpan;
     LineSpan_t kFound = {0, 0, 0};
-    for (unsigned int k = 0; GetSpan(k, kSpan) && kSpan.uiOffset <= uiOffset; ++k)
+    for (bool bMore = FirstSpan(pkLine, kSpan); bMore && kSpan.uiOffset <= uiOffset; bMore = NextSpan(pkLine, kSpan))
         kFound = kSpan;
     return Min(kFound.uiFirstIndex + Min(uiOffset - kFound.uiOffset, kFound.uiLength), LastIndex());
 }
@@ -618,9 +629,13 @@ void CGUIEditableText::DrawSelection()
     unsigned int uiEndLine = 0;
     ToColumnLine(m_kSelectionStart.uiIndex, uiStartColumn, uiStartLine);
     ToColumnLine(m_kSelectionEnd.uiIndex, uiEndColumn, uiEndLine);
+    const ListNode<ExtendedString_t>* pkLine = nullptr;
     LineSpan_t kSpan;
-    for (unsigned int uiLine = uiStartLine; uiLine <= uiEndLine && GetSpan(uiLine, kSpan); ++uiLine)
+    bool bMore = FirstSpan(pkLine, kSpan);
+    for (unsigned int uiLine = 0; bMore && uiLine <= uiEndLine; ++uiLine, bMore = NextSpan(pkLine, kSpan))
     {
+        if (uiLine < uiStartLine)
+            continue;
         const float fX0 = GetPrintLineAbsXPos(uiLine);
         const float fFrom = uiLine == uiStartLine ? EntryAt(kSpan.uiFirstIndex + uiStartColumn) : 0.0f;
         const unsigned int uiTo = uiLine == uiEndLine ? uiEndColumn : kSpan.uiLength;
@@ -744,7 +759,7 @@ void CGUIEditableText::Insert(const eC_String& kText)
         return;
     const unsigned int uiCursor = m_kCursor.uiIndex;
     const unsigned int uiOffset = ToOffset(uiCursor);
-    const unsigned int uiMask = m_kPasswordCharacter.GetLength();
+    const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
     eC_String kShown(kText);
     unsigned int uiCount = kText.GetLength();
     if (m_bPasswordMode)
@@ -793,7 +808,7 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
     const eC_String kNew = Prefix(kOld, uiFrom) + Suffix(kOld, uiTo);
     if (m_bPasswordMode)
     {
-        const unsigned int uiMask = m_kPasswordCharacter.GetLength();
+        const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
         *m_pkPasswordStore = Prefix(*m_pkPasswordStore, uiFrom / uiMask) + Suffix(*m_pkPasswordStore, uiTo / uiMask);
     }
     if (!m_bSingleLine)

@@ -142,8 +142,12 @@ private:
     void ResetPositions();
     float EntryAt(unsigned int uiIndex) const;
     ListNode<float>* NodeAt(unsigned int uiIndex) const;
-    // The span of line uiLine; false beyond the last line. Single-line text has the
-    // one line of the whole string.
+    // The lines' spans in order: FirstSpan gives line 0, each NextSpan the line
+    // after kSpan's (false after the last). Single-line text has the one line of
+    // the whole string.
+    bool FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const;
+    bool NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const;
+    // The span of line uiLine; false beyond the last line.
     bool GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const;
     unsigned int LineCount() const;
     void ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const;
