@@ -734,15 +734,9 @@ void CGUIEditableText::SetFont(const FontResource_t& eFontID)
         return;
     CGUIText::SetFont(eFontID);
     SetIndexOfWidthList(0);
-    if (m_bSingleLine)
-    {
-        m_fTextWidth = FLT_MAX;
-        m_bLayoutDirty = true;
-        CGUIText::AdaptText();
-        ComputeWidths(GetText(), 0);
-    }
-    else
-        RebuildMultiLine();
+    // Measured from scratch, so that a list left by a switch of the single-line
+    // mode fits the text again.
+    Rebuild();
 }
 
 void CGUIEditableText::ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset)

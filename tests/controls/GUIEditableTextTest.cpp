@@ -434,4 +434,10 @@ TEST_F(GUIEditableText, MultiLineSelectionSpansLinesAndParagraphs)
     EXPECT_EQ((Lines_t{"110,50,130,62", "100,62,120,74", "100,74,110,86"}), kRects);
     // The cursor sits on its line.
     EXPECT_EQ("110,74,111,86", RectText(pkText->GetCursorAbsRect()));
+
+    // A switch to a single line keeps the list; the next new font measures it anew.
+    pkText->SetTextSingleLine(true);
+    EXPECT_EQ(10u, pkText->GetWidths().GetQuantity());
+    pkText->SetFont(4);
+    EXPECT_EQ((Widths_t{0, 10, 20, 30, 40, 50, 60, 70, 80}), WidthsOf(*pkText));
 }
