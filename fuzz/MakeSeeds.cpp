@@ -431,6 +431,45 @@ void DirectColor(StreamFileWriter& kWriter, bool bBinary, const char* pcTag, uin
     kWriter.Hex(pcTag, uiColor);
 }
 
+// The fields of a version-7 text record after its type ID; the literal is written
+// only for text ID -1.
+struct TextRecord_t
+{
+    uint32_t uiColor;
+    bool bSingleLine;
+    int iVertical;
+    int iHorizontal;
+    float fX;
+    float fY;
+    float fWidth;
+    float fHeight;
+    int iRotation;
+    int iTextID;
+    const char* pcText;
+};
+
+void TextRecordFields(StreamFileWriter& kWriter, bool bBinary, const TextRecord_t& kText)
+{
+    kWriter.Int("ClassVersion", 7);
+    for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
+        DirectColor(kWriter, bBinary, pcTag, kText.uiColor);
+    kWriter.Int("TextFontID", 1);
+    kWriter.Float("TextFontSpacing", 0.0f);
+    kWriter.Float("LineSpacing", 1.0f);
+    kWriter.Bool("SingleLine", kText.bSingleLine);
+    kWriter.Int("VerticalAlignment", kText.iVertical);
+    kWriter.Int("HorizontalAlignment", kText.iHorizontal);
+    kWriter.Float("TextXPos", kText.fX);
+    kWriter.Float("TextYPos", kText.fY);
+    kWriter.Float("TextWidth", kText.fWidth);
+    kWriter.Float("TextHeight", kText.fHeight);
+    kWriter.Bool("AutoSize", false);
+    kWriter.Int("Rotation", kText.iRotation);
+    kWriter.Int("TextID", kText.iTextID);
+    if (kText.iTextID == -1)
+        kWriter.String("Text", kText.pcText);
+}
+
 // A dialog of the three text fields, each with a literal text that holds a
 // hyphenation mark and a line break; the scrolling field's text is rotated.
 std::string TextFieldsDialog(bool bBinary)
@@ -441,23 +480,8 @@ std::string TextFieldsDialog(bool bBinary)
     const auto Text = [&](int iRotation) {
         kWriter.Tag("StandardText");
         kWriter.Int("TextTypeID", -2);
-        kWriter.Int("ClassVersion", 7);
-        for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
-            Color(pcTag, 0xFF102030u);
-        kWriter.Int("TextFontID", 1);
-        kWriter.Float("TextFontSpacing", 0.0f);
-        kWriter.Float("LineSpacing", 1.0f);
-        kWriter.Bool("SingleLine", false);
-        kWriter.Int("VerticalAlignment", 1);
-        kWriter.Int("HorizontalAlignment", 3);
-        kWriter.Float("TextXPos", 2.0f);
-        kWriter.Float("TextYPos", 2.0f);
-        kWriter.Float("TextWidth", 60.0f);
-        kWriter.Float("TextHeight", 30.0f);
-        kWriter.Bool("AutoSize", false);
-        kWriter.Int("Rotation", iRotation);
-        kWriter.Int("TextID", -1);
-        kWriter.String("Text", "Kaf\\-fee\\nmit Milch");
+        TextRecordFields(kWriter, bBinary,
+                         {0xFF102030u, false, 1, 3, 2.0f, 2.0f, 60.0f, 30.0f, iRotation, -1, "Kaf\\-fee\\nmit Milch"});
         kWriter.Tag("/StandardText");
     };
     const auto BaseRecord = [&](unsigned int uiObjectID, int iRotation) {
@@ -499,6 +523,84 @@ std::string TextFieldsDialog(bool bBinary)
     kWriter.Int("ClassVersion", 4);
     FieldRecord(4, 2);
     kWriter.Tag("/GUIScrollingTextField");
+    kWriter.Tag("/Children");
+    kWriter.Tag("/GUICompositeObject");
+    return kWriter.Text();
+}
+
+// A dialog of plain text fields whose texts are editable texts, one per case: every
+// record version, password mode with one, two or no mask characters, multi-line
+// texts with words wider than their width and paragraph breaks, text IDs.
+std::string EditableTextsDialog(bool bBinary)
+{
+    std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+    StreamFileWriter& kWriter = *pkWriter;
+    const auto Color = [&](const char* pcTag, uint32_t uiColor) { DirectColor(kWriter, bBinary, pcTag, uiColor); };
+    const struct
+    {
+        int iVersion;
+        bool bPassword;
+        const char* pcMask;
+        bool bSingleLine;
+        float fWidth;
+        int iTextID;
+        const char* pcText;
+    } ckCases[] = {
+        {2, true, "#", true, 80.0f, -1, "abc"},
+        {3, false, "*", false, 30.0f, -1, "ab cd efghijklm\\nn o\\n\\nend "},
+        {4, true, "", true, 80.0f, -1, "secret"},
+        {5, true, "%$", false, 40.0f, 1, ""},
+        {5, false, "*", true, 0.0f, 0, ""},
+    };
+    // Turned a quarter: an editable text is never rotated.
+    const auto Base = [&](const auto& kCase) {
+        TextRecordFields(kWriter, bBinary, {0xFF203040u, kCase.bSingleLine, 0, 1, 0.0f, 0.0f, kCase.fWidth, 20.0f, 1,
+                                            kCase.iTextID, kCase.pcText});
+    };
+    const auto Own = [&](const auto& kCase) {
+        kWriter.Float("CursorWidth", 2.0f);
+        if (kCase.iVersion >= 5)
+            Color("SelectionColor", 0xFF96BEE6u);
+        else
+            kWriter.Hex("SelectionColor", 0xFF96BEE6u);
+        kWriter.Bool("PasswordMode", kCase.bPassword);
+        kWriter.String("PasswordCharacter", kCase.pcMask);
+    };
+
+    kWriter.Tag("GUICompositeObject");
+    kWriter.Int("ControlClassID", -21);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 1);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", static_cast<int>(sizeof(ckCases) / sizeof(ckCases[0])));
+    unsigned int uiObjectID = 2;
+    for (const auto& kCase : ckCases)
+    {
+        kWriter.Tag("GUIBaseTextField");
+        kWriter.Int("ControlClassID", -13);
+        kWriter.Int("ClassVersion", 5);
+        ObjectFields(kWriter, uiObjectID++);
+        kWriter.Tag("GUIText");
+        kWriter.Int("TextTypeID", -1);
+        kWriter.Int("ClassVersion", kCase.iVersion);
+        if (kCase.iVersion == 2)
+        {
+            Own(kCase);
+            Base(kCase);
+        }
+        else
+        {
+            Base(kCase);
+            kWriter.Tag("GUIEditableText");
+            Own(kCase);
+            kWriter.Tag("/GUIEditableText");
+        }
+        kWriter.Tag("/GUIText");
+        kWriter.Tag("GUIBaseTextField");
+        Color("BackgroundColor", 0xFFFFFFFFu);
+        kWriter.Tag("/GUIBaseTextField");
+        kWriter.Tag("/GUIBaseTextField");
+    }
     kWriter.Tag("/Children");
     kWriter.Tag("/GUICompositeObject");
     return kWriter.Text();
@@ -1055,6 +1157,8 @@ int main(int argc, char** argv)
     Write("dialog", "object_xml", std::string(1, '\0') + NestedDialogXML(1));
     Write("dialog", "text_fields_xml", std::string(1, '\0') + TextFieldsDialog(false));
     Write("dialog", "text_fields_binary", std::string(1, '\x01') + TextFieldsDialog(true));
+    Write("dialog", "editable_texts_xml", std::string(1, '\0') + EditableTextsDialog(false));
+    Write("dialog", "editable_texts_binary", std::string(1, '\x01') + EditableTextsDialog(true));
     for (bool bBinary : {false, true})
     {
         std::unique_ptr<StreamFileWriter> pkWriter(

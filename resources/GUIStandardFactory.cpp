@@ -46,6 +46,7 @@
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICheckBox.h"
+#include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
@@ -71,6 +72,11 @@ Base_t* Create()
 CGUIText* CreateStandardText()
 {
     return new CGUIText(nullptr, static_cast<TextResource_t>(CGUIText::DUMMY_TEXT), 0.0f, 0.0f, true);
+}
+
+CGUIText* CreateEditableText()
+{
+    return new CGUIEditableText(nullptr, static_cast<TextResource_t>(CGUIText::DUMMY_TEXT), 0.0f, 0.0f, 0.0f, false);
 }
 
 // One row of a family's table: the class and how to construct it; no creator
@@ -238,7 +244,7 @@ const Row_t<CGUICommand> cakCommands[] = {
 };
 
 const Row_t<CGUIText> cakTexts[] = {
-    {"CGUIEditableText", nullptr},
+    {"CGUIEditableText", &CreateEditableText},
     {"CGUIText", &CreateStandardText},
     {"CGUIScrollingText", nullptr},
     {"CGUIRichText", nullptr},

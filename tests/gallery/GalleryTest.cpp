@@ -47,7 +47,7 @@ struct Page_t
 const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", "images"},
                         {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
-                        {"Behaviours", "behaviours"}};
+                        {"Behaviours", "behaviours"}, {"RichText", "rich_text"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -321,6 +321,15 @@ void WalkText(Walk& kWalk)
     kWalk.Tap(BACK);
 }
 
+void WalkRichText(Walk& kWalk)
+{
+    kWalk.Tap(IndexButton(RICH_TEXT_PAGE));
+    // The text fields take no touch: the page stays as it started.
+    kWalk.Tap({110, 190});
+    kWalk.Frame("rich_text/start");
+    kWalk.Tap(BACK);
+}
+
 void WalkTransitions(Walk& kWalk)
 {
     kWalk.Tap(IndexButton(TRANSITIONS_PAGE));
@@ -420,6 +429,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkTransitions(kWalk);
     WalkToggles(kWalk, kCounts);
     WalkBehaviours(kWalk, kCounts);
+    WalkRichText(kWalk);
     kWalk.Frame("index/start");
 }
 

@@ -16,7 +16,7 @@ std::string Utf8Of(const eC_String* pkText)
     return kResult;
 }
 
-RecordingFntWrap::RecordingFntWrap() : m_fCharWidth(10.0f), m_fHeight(12.0f), m_iInternalLeading(0)
+RecordingFntWrap::RecordingFntWrap() : m_fCharWidth(10.0f), m_fHeight(12.0f), m_iInternalLeading(0), m_fKerning(0.0f)
 {
     CGUIComponentManager::GetInstance().SetFntWrap(this);
 }
@@ -33,6 +33,12 @@ void RecordingFntWrap::RequiredSpace(const eC_String* pkText, float& fWidth, flo
     m_kCalls.push_back("Measure " + Utf8Of(pkText));
     fWidth = pkText ? m_fCharWidth * static_cast<float>(pkText->GetLength()) : 0.0f;
     fHeight = m_fHeight;
+    if (m_kKerningPair.empty() || !pkText)
+        return;
+    const std::string kText = Utf8Of(pkText);
+    for (size_t uiAt = kText.find(m_kKerningPair); uiAt != std::string::npos;
+         uiAt = kText.find(m_kKerningPair, uiAt + 1))
+        fWidth += m_fKerning;
 }
 
 void RecordingFntWrap::LoadFont(const FontResource_t& eFontID)

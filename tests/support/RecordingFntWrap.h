@@ -11,6 +11,8 @@
 // wide and every text m_fHeight high. It records its calls as text ("Measure
 // abc", "Text 1,2 abc", "LoadFont 3", "UnloadFont 3"). Unlike the FreeType
 // wrapper it installs itself with the registry; delete it at the end of the test.
+// With a kerning pair set, every occurrence of those two characters in a measured
+// text adds m_fKerning to its width.
 class RecordingFntWrap : public CFntWrap
 {
 public:
@@ -26,6 +28,8 @@ public:
     float m_fCharWidth;
     float m_fHeight;
     int m_iInternalLeading;
+    std::string m_kKerningPair;
+    float m_fKerning;
     std::vector<std::string> m_kCalls;
 };
 

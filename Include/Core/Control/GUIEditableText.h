@@ -1,0 +1,188 @@
+#ifndef GUIEDITABLETEXT_H
+#define GUIEDITABLETEXT_H
+
+#include "Include/Core/Control/GUIText.h"
+#include "Include/Core/Utils/eC_TIterator.h"
+
+// The text of an edit: a text that also keeps a cursor, a selection and the x
+// offset of every boundary between characters (the width list), so that placing
+// the cursor, drawing the selection and hit testing measure nothing. In password
+// mode it shows one mask character per typed character and keeps the real ones
+// apart.
+//
+// The width list holds one entry per cursor position: a single-line text of n
+// characters n + 1 entries (0.0, then the x after each character); a multi-line
+// text, for each of the base's lines, 0.0 and one entry per character of that
+// line, relative to the line's start. A position index names line k and column c
+// as (the lengths of the lines before k, each plus one) + c.
+class CGUIEditableText : public CGUIText
+{
+public:
+    static constexpr int EDITABLE_TEXT = -1;
+    static constexpr unsigned int EDITABLE_TEXT_CLASS_VERSION = 5;
+    static constexpr unsigned int EDITABLE_TEXT_OLDEST_CLASS_VERSION = 2;
+    static constexpr unsigned int INDEX_COLOR_SELECTION = INDEX_COLOR_PRESSED + 1;
+
+    // Where bidirectional text turns between left-to-right and right-to-left runs;
+    // empty for left-to-right text.
+    struct BidiTurningPoint_t
+    {
+        struct Run_t
+        {
+            Run_t() : uiStart(0), uiEnd(0) {}
+            bool operator==(const Run_t& kOther) const { return uiStart == kOther.uiStart && uiEnd == kOther.uiEnd; }
+            unsigned int uiStart;
+            unsigned int uiEnd;
+        };
+        eC_TListDoubleLinked<unsigned int> kTurnsToLtr;
+        eC_TListDoubleLinked<unsigned int> kLtrEnds;
+        eC_TListDoubleLinked<Run_t> kRuns;
+        eC_TListDoubleLinked<Run_t> kReversedRuns;
+    };
+
+    CGUIEditableText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
+                     const float& fWidth, bool bMultiLine);
+    CGUIEditableText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX, const float& fY,
+                     const float& fWidth, bool bMultiLine);
+    virtual ~CGUIEditableText();
+
+    virtual void PrintText();
+    virtual void SetFont(const FontResource_t& eFontID);
+    virtual void SetTextString(const eC_String& kText);
+    virtual void SetTextSingleLine(const bool& bSingleLine);
+    virtual CGUIText* Clone() const;
+    virtual void ReadFromStream();
+    virtual void WriteToStream(const bool bWriteClassID);
+    // An editable text has no hyphenation marks: "\-" is two characters.
+    virtual void CollectHyphenationMarks(eC_String& kText, unsigned int uiOffset);
+    // The width list follows a new text ID and a new language at once.
+    virtual void SetTextID(const TextResource_t& eTextID);
+    // Multi-line text is laid out without a height limit, so that its lines are
+    // always the whole text.
+    virtual void AdaptText();
+
+    // In password mode the typed characters, otherwise the shown string.
+    virtual eC_String GetPassword() const;
+
+    void Init(const float& fWidth);
+    void CopyAttributes(const CGUIEditableText& kSource);
+    // Measures the entries of kInserted, which the shown string just gained at
+    // position uiIndex, by the pair rule; shifts the rest of the line.
+    void ComputeWidths(const eC_String& kInserted, unsigned int uiIndex);
+
+    // ---- Cursor and selection
+    void SetIndexOfWidthList(unsigned int uiIndex);
+    void SetCursorPosition(unsigned int uiColumn, unsigned int uiLine);
+    void GetCursorPosition(unsigned int& uiColumn, unsigned int& uiLine) const;
+    void GetSelectionStart(unsigned int& uiColumn, unsigned int& uiLine) const;
+    void GetSelectionEnd(unsigned int& uiColumn, unsigned int& uiLine) const;
+    bool HasSelection() const;
+    void SetSelection(unsigned int uiStart, unsigned int uiEnd);
+    void ExtendSelection(unsigned int uiColumn, unsigned int uiLine);
+    void ResetSelection();
+    void SelectAll();
+    eC_String GetSelectedText() const;
+    void SetCursorVisible(bool bVisible);
+    bool IsCursorVisible() const { return m_bCursorVisible; }
+    void ToggleCursor();
+    float GetCursorWidth() const { return m_fCursorWidth; }
+    CGUIRect GetCursorAbsRect();
+    // The position nearest to a point relative to the parent.
+    void GetBestCursorPosition(const float& fX, const float& fY, unsigned int& uiColumn, unsigned int& uiLine);
+    void DrawCursor();
+    void DrawSelection();
+
+    unsigned int GetCursorIndex() const { return m_kCursor.uiIndex; }
+    unsigned int GetSelectionStartIndex() const { return m_kSelectionStart.uiIndex; }
+    unsigned int GetSelectionEndIndex() const { return m_kSelectionEnd.uiIndex; }
+    const eC_TListDoubleLinked<float>& GetWidths() const { return m_kWidths; }
+
+    // ---- Editing
+    void Insert(const eC_String& kText);
+    void Delete(unsigned int uiStartColumn, unsigned int uiEndColumn, unsigned int uiStartLine,
+                unsigned int uiEndLine);
+    void DeleteSelection();
+    void RemoveString(unsigned int uiStart, unsigned int uiEnd);
+    void SetPasswordMode(bool bOn);
+    bool IsPasswordMode() const { return m_bPasswordMode; }
+    const eC_String& GetPasswordCharacter() const { return m_kPasswordCharacter; }
+
+    void SetSelectionColor(const unsigned int& uiColor) { SetColorProperty(INDEX_COLOR_SELECTION, uiColor); }
+    void SetSelectionColor(const GlobalProperty_t& eProperty) { SetColorProperty(INDEX_COLOR_SELECTION, eProperty); }
+    unsigned int GetSelectionColor() const { return GetColorValue(INDEX_COLOR_SELECTION); }
+
+private:
+    // An entry of the width list by its index and its node, which always agree.
+    struct Position_t
+    {
+        Position_t() : uiIndex(0) {}
+        unsigned int uiIndex;
+        eC_TIterator<float> kEntry;
+    };
+
+    // One line of a multi-line text: where it starts in the shown string, its
+    // length and its first position index.
+    struct LineSpan_t
+    {
+        unsigned int uiOffset;
+        unsigned int uiLength;
+        unsigned int uiFirstIndex;
+    };
+
+    CGUIEditableText(const CGUIEditableText& kOther);
+    CGUIEditableText& operator=(const CGUIEditableText&);
+
+    void InitFields();
+    unsigned int LastIndex() const;
+    // Steps the position to the index (clamped to the last entry) from where it stands.
+    void MoveTo(Position_t& kPosition, unsigned int uiIndex);
+    // After entries were added or removed: every position re-found from the first
+    // entry by its index.
+    void Reseat();
+    void ResetPositions();
+    float EntryAt(unsigned int uiIndex) const;
+    ListNode<float>* NodeAt(unsigned int uiIndex) const;
+    // The lines' spans in order: FirstSpan gives line 0, each NextSpan the line
+    // after kSpan's (false after the last). Single-line text has the one line of
+    // the whole string.
+    bool FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const;
+    bool NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const;
+    // The span of line uiLine; false beyond the last line.
+    bool GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const;
+    unsigned int LineCount() const;
+    void ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const;
+    unsigned int ToIndex(unsigned int uiColumn, unsigned int uiLine) const;
+    // The offset in the shown string of a position index, and back.
+    unsigned int ToOffset(unsigned int uiIndex) const;
+    unsigned int FromOffset(unsigned int uiOffset) const;
+    // The whole width list measured again from the shown string; positions kept
+    // where they still exist.
+    void Rebuild();
+    void RebuildMultiLine();
+    void WidenToParent();
+    // Replaces the shown string of a multi-line text, lays it out again and
+    // re-measures every line; the cursor goes to the offset.
+    void ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset);
+    // Writes the x after each character of kText into the entries after kEntry by
+    // the pair rule, starting from the x and the advance of the character before;
+    // returns the x after the last one.
+    float MeasureInto(const eC_String& kText, eC_TIterator<float> kEntry, float fX, float fAdvance,
+                      const eC_String& kBefore) const;
+    float Width(const eC_String& kText) const;
+    void SetDrawColor(unsigned int uiColor) const;
+    void InvalidateCursor();
+
+    BidiTurningPoint_t m_kTurningPoints;
+    bool m_bTurningPointSide;
+    eC_TListDoubleLinked<float> m_kWidths;
+    Position_t m_kCursor;
+    Position_t m_kSelectionStart;
+    Position_t m_kSelectionEnd;
+    float m_fCursorWidth;
+    bool m_bCursorVisible;
+    bool m_bPasswordMode;
+    eC_String* m_pkPasswordStore;
+    eC_String m_kPasswordCharacter;
+};
+
+#endif
