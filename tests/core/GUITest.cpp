@@ -11,6 +11,7 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
@@ -213,6 +214,14 @@ TEST_F(GUITest, LoadDialogReadsByStreamingMode)
     EXPECT_EQ(nullptr, m_pkRoot->LoadDialog("none", bFlag, uiValue));
     const std::string kLog = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, kLog.find("ERROR: could not load dialog 'none'.\n")) << kLog;
+
+    // A file whose root is a plain object holds no dialog: the object goes, one line
+    // says so, and the result is null.
+    InstalledResourceImage kImage({{"plain.xml", NestedDialogXML(1)}});
+    kFactories.SetFileType(FILE_TYPE_XML);
+    LogLines kLines;
+    EXPECT_EQ(nullptr, m_pkRoot->LoadDialog("plain", bFlag, uiValue));
+    EXPECT_EQ(std::vector<std::string>{"ERROR: could not load dialog 'plain'.\n"}, kLines.m_vLines);
 }
 
 // The pass tells a profiler when it begins, when its work begins and when it ends.
