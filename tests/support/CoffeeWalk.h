@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace CoffeeWalk
 {
@@ -178,18 +179,25 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     Snap("payment");
     kScript.Tap(BACK);
     Expect("Clean() SelectProduct(1) UpdatePicture(pay) BackFromPay() Clean() UpdatePicture(main) ");
+    // A beverage ordered through Adjustment, where the taps set it, paid with money and
+    // made: Payment shows the price, then the stocks have lost what it took.
+    const auto OrderAdjusted = [&](int i, const std::vector<Point_t>& kTaps, const char* pcPrice,
+                                   const char* pcStocks) {
+        kScript.LongTap(Beverage(i));
+        for (const Point_t& kAt : kTaps)
+            kScript.Tap(kAt);
+        kScript.Tap(FORWARD);
+        Check("price", pcPrice);
+        kScript.Tap(Method(0));
+        kScript.Tap(FORWARD);
+        kScript.Wait(13000);
+        Check("stocks", pcStocks);
+        Expect("Clean() SelectProduct(" + std::to_string(i) +
+               ") UpdatePicture(adj) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
+    };
     // A chocolate with less sugar, whose amounts all differ (size 3, milk 2, sugar 1,
-    // no coffee), paid and made: each stock loses its own amount.
-    kScript.LongTap(Beverage(7));
-    kScript.Tap(TrackMiddle(1));
-    kScript.Tap(FORWARD);
-    Check("price", "2,60");
-    kScript.Tap(Method(0));
-    kScript.Tap(FORWARD);
-    kScript.Wait(13000);
-    Check("stocks", "17 18 20 19");
-    Expect("Clean() SelectProduct(7) UpdatePicture(adj) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) "
-           "UpdatePicture(main) ");
+    // no coffee): each stock loses its own amount.
+    OrderAdjusted(7, {TrackMiddle(1)}, "2,60", "17 18 20 19");
     // Settings through the password: help, wrong digits, backspace, clear, the code.
     kScript.Tap(MAIN_SETTINGS);
     Expect("PasswordPrep() UpdatePicture(pass) ");
@@ -258,15 +266,7 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     // Hot water through Adjustment needs exactly the size stock left, which lets it
     // on. It takes the last of it: the gauge shows empty and the beverages gray out on
     // the return to Main.
-    kScript.LongTap(Beverage(8));
-    kScript.Tap(FORWARD);
-    Check("price", "1,50");
-    kScript.Tap(Method(0));
-    kScript.Tap(FORWARD);
-    kScript.Wait(13000);
-    Check("stocks", "0 10 7 4");
-    Expect("Clean() SelectProduct(8) UpdatePicture(adj) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) "
-           "UpdatePicture(main) ");
+    OrderAdjusted(8, {}, "1,50", "0 10 7 4");
 }
 }  // namespace CoffeeWalk
 
