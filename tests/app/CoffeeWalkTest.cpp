@@ -5,9 +5,12 @@
 // that the frame on display is what a full redraw shows.
 
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIText.h"
+#include "Include/Core/Control/GUITextField.h"
 #include "app/MyGUI.h"
 #include "tests/support/CoffeeWalk.h"
 #include "tests/support/RedrawCheck.h"
+#include "tests/support/StringText.h"
 #include "tests/support/SystemRun.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +52,41 @@ std::string Dialogs()
     return kIDs;
 }
 
-// Notes the dialogs under the root when it runs.
-class DialogProbe : public CGUICommand
+// What the application shows, as the walk's checks name it: "price", the price text of
+// Payment ("?" without one), or "stocks", the size, milk, coffee and sugar stocks.
+std::string Shown(const std::string& kWhat)
+{
+    CMyGUI* pkGUI = dynamic_cast<CMyGUI*>(CGUI::ms_pkInstance);
+    if (!pkGUI)
+        return "?";
+    if (kWhat == "stocks")
+        return std::to_string(pkGUI->GetSizeStock()) + " " + std::to_string(pkGUI->GetMilkStock()) + " " +
+               std::to_string(pkGUI->GetCoffeeStock()) + " " + std::to_string(pkGUI->GetSugarStock());
+    CGUIObject* pkScreen = pkGUI->GetObjectByID(26, false);
+    CGUITextField* pkPrice = pkScreen ? dynamic_cast<CGUITextField*>(pkScreen->GetObjectByID(34, false)) : nullptr;
+    return pkPrice && pkPrice->GetLabel() ? ToStd(pkPrice->GetLabel()->GetText()) : "?";
+}
+
+// A reading taken in the GUI task at a tick of a run.
+struct Probe_t
+{
+    TickType_t uiAt;
+    std::function<std::string()> Read;
+};
+
+// Notes the reading when it runs in the GUI task.
+class ProbeCommand : public CGUICommand
 {
 public:
-    explicit DialogProbe(std::vector<std::string>& kDialogs) : CGUICommand(0, 0, true), m_kDialogs(kDialogs) {}
-    virtual void Do() { m_kDialogs.push_back(Dialogs()); }
+    ProbeCommand(std::vector<std::string>& kNotes, const std::function<std::string()>& Read)
+        : CGUICommand(0, 0, true), m_kNotes(kNotes), m_Read(Read)
+    {
+    }
+    virtual void Do() { m_kNotes.push_back(m_Read()); }
 
 private:
-    std::vector<std::string>& m_kDialogs;
+    std::vector<std::string>& m_kNotes;
+    std::function<std::string()> m_Read;
 };
 
 // Runs in the GUI task at the end of a run.
@@ -133,19 +162,19 @@ struct Run_t
 {
     std::string kLog;
     Final_t kFinal;
-    // At each probe tick, the dialogs under the root.
-    std::vector<std::string> kDialogs;
+    // The probes' readings, in the order of their ticks.
+    std::vector<std::string> kProbed;
     unsigned int uiChecks = 0;
     std::vector<std::string> kFaults;
 };
 
 // Starts the system on the authored image and replays the script; saves the
-// snapshots' frames when their ticks come, probes the dialogs at the probe ticks, runs
+// snapshots' frames when their ticks come, takes the probes' readings, runs
 // the redraw check at every settled point, saves the end frame and quits through the
 // final check 3000 ticks after the script's end. The replay and the log stay beside
 // the image.
 Run_t RunScript(const std::string& kName, const CoffeeWalk::Script& kScript, const std::vector<Snapshot_t>& kSnapshots,
-                const std::string& kEndFrame, const std::vector<TickType_t>& kProbes = {})
+                const std::string& kEndFrame, const std::vector<Probe_t>& kProbes = {})
 {
     Run_t kRun;
     const std::string kBase = std::string(KORVEL_TEST_APP_STAGE) + "/../" + kName;
@@ -157,14 +186,15 @@ Run_t RunScript(const std::string& kName, const CoffeeWalk::Script& kScript, con
     std::vector<unsigned char> kImage;
     EXPECT_EQ("", PackStagedFolder(KORVEL_TEST_APP_STAGE, "", kImage));
 
-    // Frames saved and dialogs probed at their ticks, in the order of the ticks; the
+    // Frames saved and readings taken at their ticks, in the order of the ticks; the
     // end frame when the final check is due.
     const TickType_t uiEnd = kScript.End() + 3000;
     std::vector<std::pair<TickType_t, std::function<void()>>> kPoints;
     for (const Snapshot_t& kSnapshot : kSnapshots)
         kPoints.push_back({kSnapshot.uiAt, [&kSnapshot] { HostDisplay_SaveShownFrame(FramePath(kSnapshot.kName).c_str()); }});
-    for (TickType_t uiProbe : kProbes)
-        kPoints.push_back({uiProbe, [&kRun] { EXPECT_TRUE(QueueOnGUITask(new DialogProbe(kRun.kDialogs))); }});
+    for (const Probe_t& kProbe : kProbes)
+        kPoints.push_back(
+            {kProbe.uiAt, [&kRun, &kProbe] { EXPECT_TRUE(QueueOnGUITask(new ProbeCommand(kRun.kProbed, kProbe.Read))); }});
     kPoints.push_back({uiEnd, [&kEndFrame] { HostDisplay_SaveShownFrame(FramePath(kEndFrame).c_str()); }});
     std::stable_sort(kPoints.begin(), kPoints.end(),
                      [](const auto& kA, const auto& kB) { return kA.first < kB.first; });
@@ -192,6 +222,9 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     std::string kExpected;
     // Frames taken just before the next touch, long after the last screen change.
     std::vector<Snapshot_t> kSnapshots;
+    // What the application must show at its checks, and the readings taken there.
+    std::vector<std::string> kShown;
+    std::vector<Probe_t> kProbes;
     CoffeeWalk::Write(
         kScript, [&](const std::string& kCalls) { kExpected += kCalls; },
         [&](const std::string& kName) {
@@ -199,9 +232,13 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
             if (kName == "settings-refilled")
                 kMasks.push_back(SETTINGS_CLOCK);
             kSnapshots.push_back({kScript.End() - 100, kName, kMasks});
+        },
+        [&](const std::string& kWhat, const std::string& kValue) {
+            kShown.push_back(kWhat + " " + kValue);
+            kProbes.push_back({kScript.End() - 100, [kWhat] { return kWhat + " " + Shown(kWhat); }});
         });
 
-    const Run_t kRun = RunScript("walk", kScript, kSnapshots, "main-drained");
+    const Run_t kRun = RunScript("walk", kScript, kSnapshots, "main-drained", kProbes);
     const Final_t& kFinal = kRun.kFinal;
     std::string kCalls;
     std::string kErrors;
@@ -212,6 +249,7 @@ TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
     EXPECT_FALSE(kFinal.bProduct);
     EXPECT_TRUE(kFinal.bEnglish);
     EXPECT_EQ(kExpected, kCalls);
+    EXPECT_EQ(kShown, kRun.kProbed);
     // The last hot water took the size stock to zero; every beverage needs some.
     EXPECT_EQ(0, kFinal.aiStocks[0]);
     for (int i = 1; i < 4; ++i)
@@ -255,13 +293,13 @@ TEST(CoffeeWalkTest, ALongPressOpensAdjustmentAloneAndTheNextPressWorks)
         kCase.fnWrite(kScript);
         // Adjustment has come in before Back is pressed, 80 ticks before its release.
         const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end",
-                                     {kScript.End() - CoffeeWalk::Script::STEP - 200});
+                                     {{kScript.End() - CoffeeWalk::Script::STEP - 200, Dialogs}});
         std::string kCalls;
         std::string kErrors;
         SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
         EXPECT_EQ("", kErrors);
         EXPECT_EQ("UpdatePicture(main) Clean() SelectProduct(1) UpdatePicture(adj) Clean() UpdatePicture(main) ", kCalls);
-        EXPECT_EQ(std::vector<std::string>{"24"}, kRun.kDialogs);
+        EXPECT_EQ(std::vector<std::string>{"24"}, kRun.kProbed);
         EXPECT_EQ("3", kRun.kFinal.kDialogs);
         EXPECT_EQ(CMyGUI::STATE_MAIN, kRun.kFinal.iState);
         EXPECT_FALSE(kRun.kFinal.bProduct);

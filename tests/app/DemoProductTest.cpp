@@ -5,6 +5,7 @@
 #include "tests/support/CoffeeAppFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -273,6 +274,82 @@ TEST_F(DemoProductTest, ForwardButtonFollowsTheStockCopy)
     EXPECT_FALSE(pkForward->IsGrayedOut());
     Object<CGUISlider>(pkScreen, 59)->SetValue(CGUIValue(1));
     EXPECT_TRUE(pkForward->IsGrayedOut());
+}
+
+// The forward button needs every stock of the copy at least at the product's amount:
+// at exactly the amounts it is enabled, with any one stock a unit short it is grayed.
+TEST_F(DemoProductTest, ForwardButtonNeedsEachStockAtLeastTheAmount)
+{
+    const struct
+    {
+        int aiStocks[4];  // size, milk, coffee, sugar
+        bool bGrayed;
+    } ckCases[] = {
+        {{3, 2, 3, 1}, false}, {{2, 2, 3, 1}, true}, {{3, 1, 3, 1}, true},
+        {{3, 2, 2, 1}, true},  {{3, 2, 3, 0}, true},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.aiStocks[0] << " " << c.aiStocks[1] << " " << c.aiStocks[2] << " "
+                                        << c.aiStocks[3]);
+        CGUICompositeObject* pkScreen = AddAdjustmentScreen();
+        m_pkApp->SetStocks(c.aiStocks[0], c.aiStocks[1], c.aiStocks[2], c.aiStocks[3]);
+        Call("SelectProduct", "1");
+        Call("UpdatePicture", "adj");
+        // Size 3 (so coffee 3), sugar 1, milk 2.
+        Object<CGUISlider>(pkScreen, 59)->SetValue(CGUIValue(2));
+        Object<CGUISlider>(pkScreen, 60)->SetValue(CGUIValue(1));
+        Object<CGUISlider>(pkScreen, 62)->SetValue(CGUIValue(2));
+        EXPECT_EQ(c.bGrayed, pkScreen->GetObjectByID(44, false)->IsGrayedOut());
+        Call("Clean");
+        delete pkScreen;
+    }
+}
+
+// An adjusted beverage shows its price with both cent digits and, when processed,
+// takes each of its amounts from its own stock.
+TEST_F(DemoProductTest, ProcessingTakesEachAmountFromItsOwnStock)
+{
+    const struct
+    {
+        const char* pcIndex;
+        int aiSliders[3];  // size, sugar, milk; -1 leaves the slider
+        const char* pcPrice;
+        int aiStocks[4];  // size, milk, coffee, sugar
+    } ckCases[] = {
+        // Chocolate: size 3, milk 2, sugar 1, no coffee.
+        {"7", {2, 1, 2}, "2,60", {17, 18, 20, 19}},
+        // Coffee follows the size: size 1, milk 2, sugar 0.
+        {"1", {0, 0, 2}, "2,00", {19, 18, 19, 20}},
+        // Water of size 3: a whole number of units.
+        {"8", {2, -1, -1}, "2,00", {17, 20, 20, 20}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcIndex);
+        CGUICompositeObject* pkAdjustment = AddAdjustmentScreen();
+        CGUICompositeObject* pkPayment = AddPaymentScreen();
+        CGUICompositeObject* pkProcessing = AddScreen(27);
+        AddImage(pkProcessing, 66, false);
+        m_pkApp->SetStocks(20, 20, 20, 20);
+        Call("SelectProduct", c.pcIndex);
+        Call("UpdatePicture", "adj");
+        const ObjectHandle_t cauiSliders[] = {59, 60, 62};
+        for (int i = 0; i < 3; ++i)
+            if (c.aiSliders[i] >= 0)
+                Object<CGUISlider>(pkAdjustment, cauiSliders[i])->SetValue(CGUIValue(c.aiSliders[i]));
+        Call("UpdatePicture", "pay");
+        EXPECT_EQ(c.pcPrice, TextOf(pkPayment, 34));
+        Call("UpdatePicture", "proc");
+        Ticks(5);
+        EXPECT_EQ(nullptr, m_pkApp->GetProduct());
+        EXPECT_EQ((std::vector<int>{c.aiStocks[0], c.aiStocks[1], c.aiStocks[2], c.aiStocks[3]}),
+                  (std::vector<int>{m_pkApp->GetSizeStock(), m_pkApp->GetMilkStock(), m_pkApp->GetCoffeeStock(),
+                                    m_pkApp->GetSugarStock()}));
+        delete pkAdjustment;
+        delete pkPayment;
+        delete pkProcessing;
+    }
 }
 
 // The chosen payment method's button is grayed, the others not; the pay button is

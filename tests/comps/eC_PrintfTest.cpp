@@ -122,6 +122,25 @@ TEST(eC_Printf, FormatsAsTheCasesGiveAndReturnsTheLength)
 
 TEST(eC_Printf, CutOutputIsCountedTerminatedAndNeverWrittenBeyondTheBuffer)
 {
+    // A text of five characters in a buffer that holds it with its terminator, one that
+    // it fills without one, and one a character shorter still.
+    const struct
+    {
+        size_t uiSize;
+        const char* pcKept;
+    } ckFits[] = {{6, "ab-12"}, {5, "ab-1"}, {4, "ab-"}};
+    for (const auto& kFit : ckFits)
+    {
+        SCOPED_TRACE(kFit.uiSize);
+        char acText[8];
+        std::memset(acText, 'Z', sizeof(acText));
+        EXPECT_EQ(5, eC_snprintf(acText, kFit.uiSize, "%s-%d", "ab", 12));
+        // The whole buffer: the kept text, its terminator, and nothing written after.
+        std::string kExpected = std::string(kFit.pcKept) + '\0';
+        kExpected.resize(sizeof(acText), 'Z');
+        EXPECT_EQ(kExpected, std::string(acText, sizeof(acText)));
+    }
+
     char acBuffer[8];
     std::memset(acBuffer, 'Z', sizeof(acBuffer));
     EXPECT_EQ(6, eC_snprintf(acBuffer, 5, "%d", 987654));

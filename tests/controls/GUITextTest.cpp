@@ -181,6 +181,10 @@ TEST_F(GUIText, MultiLineLayoutBreaksAtBlanksMarksAndTheBudget)
     } ckCases[] = {
         // Box one word wide: the first line keeps the blank.
         {"abc def", 40, 40, {"abc ", "def"}, false, {}},
+        // A text exactly as wide as its box stays one line; a pixel less wraps it.
+        {"abc def", 70, 40, {"abc def"}, false, {}},
+        {"abc def", 69, 40, {"abc ", "def"}, false, {}},
+        {"abc def", 71, 40, {"abc def"}, false, {}},
         // Exactly two line heights hold two lines, just below one.
         {"abc def", 40, 24, {"abc ", "def"}, false, {}},
         {"abc def", 40, 23.9f, {"a..."}, true, {}},

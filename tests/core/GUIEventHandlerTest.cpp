@@ -364,6 +364,15 @@ TEST_F(DispatchTest, ClickOrDragDependsOnTheDistanceFromThePress)
 TEST_F(DispatchTest, APressFollowsTheFingerOffAndBackOntoTheObject)
 {
     m_pkB->SetBehaviour(nullptr);
+    const auto Clicks = [this] {
+        Strings kClicks;
+        for (const std::string& kLine : Calls())
+        {
+            if (kLine.find("Click") != std::string::npos)
+                kClicks.push_back(kLine);
+        }
+        return kClicks;
+    };
     for (bool bReleaseInside : {true, false})
     {
         SCOPED_TRACE(bReleaseInside);
@@ -384,13 +393,37 @@ TEST_F(DispatchTest, APressFollowsTheFingerOffAndBackOntoTheObject)
             Up(105, 120);
         }
         EXPECT_EQ(nullptr, Handler().GetPressedObject());
-        Strings kClicks;
-        for (const std::string& kLine : Calls())
+        EXPECT_EQ(bReleaseInside ? (Strings{"B Click 125,120", "P Click 125,120"}) : Strings{}, Clicks());
+    }
+
+    // B covers x 110 to 209 and y 110 to 159: a press near each edge, released on the
+    // edge's last pixel of B or the first beyond it.
+    const struct
+    {
+        const char* pcEdge;
+        int aiPress[2];
+        int aiLast[2];
+        int aiBeyond[2];
+    } ckEdges[] = {
+        {"left", {115, 130}, {110, 130}, {109, 130}},
+        {"right", {205, 130}, {209, 130}, {210, 130}},
+        {"top", {150, 115}, {150, 110}, {150, 109}},
+        {"bottom", {150, 155}, {150, 159}, {150, 160}},
+    };
+    for (const auto& kEdge : ckEdges)
+    {
+        for (bool bBeyond : {false, true})
         {
-            if (kLine.find("Click") != std::string::npos)
-                kClicks.push_back(kLine);
+            SCOPED_TRACE(std::string(kEdge.pcEdge) + (bBeyond ? " beyond" : " last"));
+            const int* piAt = bBeyond ? kEdge.aiBeyond : kEdge.aiLast;
+            m_kClock.Advance(1000);
+            Down(kEdge.aiPress[0], kEdge.aiPress[1]);
+            Move(piAt[0], piAt[1]);
+            EXPECT_EQ(bBeyond ? nullptr : m_pkB, Handler().GetPressedObject());
+            Up(piAt[0], piAt[1]);
+            const std::string kAt = std::to_string(piAt[0]) + "," + std::to_string(piAt[1]);
+            EXPECT_EQ(bBeyond ? Strings{} : (Strings{"B Click " + kAt, "P Click " + kAt}), Clicks());
         }
-        EXPECT_EQ(bReleaseInside ? (Strings{"B Click 125,120", "P Click 125,120"}) : Strings{}, kClicks);
     }
 }
 

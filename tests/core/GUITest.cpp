@@ -8,9 +8,11 @@
 #include "core/GUIInputMedia.h"
 #include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
+#include "platform/host/HostKernel.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
@@ -213,6 +215,25 @@ TEST_F(GUITest, LoadDialogReadsByStreamingMode)
     EXPECT_EQ(nullptr, m_pkRoot->LoadDialog("none", bFlag, uiValue));
     const std::string kLog = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, kLog.find("ERROR: could not load dialog 'none'.\n")) << kLog;
+
+    // A file whose root is a plain object holds no dialog: the object goes, one line
+    // says so, and the result is null. The second load finds every cache of the first
+    // in place: the kernel heap then holds as much after it as before.
+    InstalledResourceImage kImage({{"plain.xml", NestedDialogXML(1)}});
+    kFactories.SetFileType(FILE_TYPE_XML);
+    for (int iLoad = 0; iLoad < 2; ++iLoad)
+    {
+        const size_t uiFreeBefore = xPortGetFreeHeapSize();
+        {
+            LogLines kLines;
+            EXPECT_EQ(nullptr, m_pkRoot->LoadDialog("plain", bFlag, uiValue));
+            EXPECT_EQ(std::vector<std::string>{"ERROR: could not load dialog 'plain'.\n"}, kLines.m_vLines);
+        }
+        if (iLoad == 1)
+        {
+            EXPECT_EQ(uiFreeBefore, xPortGetFreeHeapSize());
+        }
+    }
 }
 
 // The pass tells a profiler when it begins, when its work begins and when it ends.

@@ -36,6 +36,8 @@ TEST(CGUIEasing, ValuesAtAQuarterOfTheTime)
         {E::EASE_IN_OUT_QUAD, 22.5f},     {E::EASE_OUT_IN_QUAD, 47.5f},     {E::EASE_IN_CUBIC, 11.5625f},
         {E::EASE_IN_SINE, 17.612f},       {E::EASE_OUT_SINE, 48.268f},      {E::EASE_IN_OUT_SINE, 24.645f},
         {E::EASE_OUT_IN_SINE, 45.355f},   {E::EASE_IN_BACK, 3.586f},        {E::EASE_OUT_BACK, 91.741f},
+        // InOut Back dips below b with its own overshoot; OutIn Back is Out Back on half the change.
+        {E::EASE_IN_OUT_BACK, 0.032f},    {E::EASE_OUT_IN_BACK, 64.385f},
         {E::EASE_IN_BOUNCE, 12.734f},     {E::EASE_OUT_BOUNCE, 57.266f},    {E::EASE_IN_OUT_BOUNCE, 21.719f},
         {E::EASE_OUT_IN_BOUNCE, 48.281f},
     };
@@ -98,11 +100,14 @@ TEST(CGUIEasing, NoneAndEmptyDurationsGiveTheBeginValue)
 TEST(CGUIEasing, BackAndElasticOvershootWhileBounceStaysInside)
 {
     float fMinBack = 0.0f, fMaxBack = 0.0f, fMinElastic = 0.0f, fMaxElastic = 0.0f;
+    float fMinInOutBack = 0.0f, fMaxInOutBack = 0.0f;
     for (int i = 0; i <= 1000; ++i)
     {
         const float fT = i / 1000.0f;
         fMinBack = std::min(fMinBack, Ease(E::EASE_IN_BACK, fT, 0.0f, 100.0f));
         fMaxBack = std::max(fMaxBack, Ease(E::EASE_OUT_BACK, fT, 0.0f, 100.0f));
+        fMinInOutBack = std::min(fMinInOutBack, Ease(E::EASE_IN_OUT_BACK, fT, 0.0f, 100.0f));
+        fMaxInOutBack = std::max(fMaxInOutBack, Ease(E::EASE_IN_OUT_BACK, fT, 0.0f, 100.0f));
         fMinElastic = std::min(fMinElastic, Ease(E::EASE_IN_ELASTIC, fT, 0.0f, 100.0f));
         fMaxElastic = std::max(fMaxElastic, Ease(E::EASE_OUT_ELASTIC, fT, 0.0f, 100.0f));
         for (unsigned int uiType = E::EASE_IN_BOUNCE; uiType <= E::EASE_OUT_IN_BOUNCE; ++uiType)
@@ -114,6 +119,10 @@ TEST(CGUIEasing, BackAndElasticOvershootWhileBounceStaysInside)
     }
     EXPECT_NEAR(-10.0f, fMinBack, 0.05f);
     EXPECT_NEAR(110.0f, fMaxBack, 0.05f);
+    // InOut Back's larger overshoot makes each half, which covers half the change,
+    // leave the interval by about a tenth of the whole change, as In and Out Back do.
+    EXPECT_NEAR(-10.0f, fMinInOutBack, 0.05f);
+    EXPECT_NEAR(110.0f, fMaxInOutBack, 0.05f);
     EXPECT_LT(fMinElastic, 0.0f);
     EXPECT_GT(fMaxElastic, 100.0f);
 }

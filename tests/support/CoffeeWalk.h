@@ -129,11 +129,22 @@ inline void LongPressReleasedBeforeThePush(Script& kScript, unsigned int uiHold)
     kScript.Tap(BACK, 80);
 }
 
+// The middle of a slider's track on the Adjustment screen, rows 0 (size) to 3: a tap
+// there sets the middle value.
+inline Point_t TrackMiddle(int iRow)
+{
+    return {550, Knob(iRow).iY};
+}
+
 // Writes the whole walk into the script. Expect is told the API calls each step makes
 // ("Name(param) " each), Snap the name of a settled screen whose frame is worth a look
-// at the script's current time.
+// at the script's current time, and Check what the application shows then: "price"
+// with the price text of Payment, or "stocks" with the size, milk, coffee and sugar
+// stocks ("17 18 20 19").
 inline void Write(Script& kScript, const std::function<void(const std::string&)>& Expect,
-                  const std::function<void(const std::string&)>& Snap)
+                  const std::function<void(const std::string&)>& Snap,
+                  const std::function<void(const std::string&, const std::string&)>& Check =
+                      [](const std::string&, const std::string&) {})
 {
     // Splash times out into Main; both languages.
     kScript.Wait(4000);
@@ -154,9 +165,16 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     kScript.Tap({HELP_OK.iX - 20, HELP_OK.iY - 10});
     Expect("Help(Main) ");
     // Adjustment of a milk-less, a chocolate and a water-only kind: sliders moved,
-    // forward, back to Adjustment, back to Main.
-    for (int i : {0, 7, 8})
+    // forward, back to Adjustment, back to Main. At their largest the three cost 3,70,
+    // 2,70 and 2,00: no milk, no coffee, and nothing but the size.
+    const struct
     {
+        int iIndex;
+        const char* pcLargest;
+    } ckAdjusted[] = {{0, "3,70"}, {7, "2,70"}, {8, "2,00"}};
+    for (const auto& kAdjusted : ckAdjusted)
+    {
+        const int i = kAdjusted.iIndex;
         kScript.LongTap(Beverage(i));
         Expect("Clean() SelectProduct(" + std::to_string(i) + ") UpdatePicture(adj) ");
         for (int iRow = 0; iRow < 4; ++iRow)
@@ -165,6 +183,7 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
         if (i == 8)
             Snap("adjustment-water");
         kScript.Tap(FORWARD);
+        Check("price", kAdjusted.pcLargest);
         kScript.Tap(BACK);
         kScript.Tap(BACK);
         Expect("UpdatePicture(pay) BackFromPay() UpdatePicture(adj) Clean() UpdatePicture(main) ");
@@ -174,6 +193,25 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     Snap("payment");
     kScript.Tap(BACK);
     Expect("Clean() SelectProduct(1) UpdatePicture(pay) BackFromPay() Clean() UpdatePicture(main) ");
+    // A beverage ordered through Adjustment, where the taps set it, paid with money and
+    // made: Payment shows the price, then the stocks have lost what it took.
+    const auto OrderAdjusted = [&](int i, const std::vector<Point_t>& kTaps, const char* pcPrice,
+                                   const char* pcStocks) {
+        kScript.LongTap(Beverage(i));
+        for (const Point_t& kAt : kTaps)
+            kScript.Tap(kAt);
+        kScript.Tap(FORWARD);
+        Check("price", pcPrice);
+        kScript.Tap(Method(0));
+        kScript.Tap(FORWARD);
+        kScript.Wait(13000);
+        Check("stocks", pcStocks);
+        Expect("Clean() SelectProduct(" + std::to_string(i) +
+               ") UpdatePicture(adj) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
+    };
+    // A chocolate with less sugar, whose amounts all differ (size 3, milk 2, sugar 1,
+    // no coffee): each stock loses its own amount.
+    OrderAdjusted(7, {TrackMiddle(1)}, "2,60", "17 18 20 19");
     // Settings through the password: help, wrong digits, backspace, clear, the code.
     kScript.Tap(MAIN_SETTINGS);
     Expect("PasswordPrep() UpdatePicture(pass) ");
@@ -237,13 +275,12 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
         Expect("UpdatePicture(proc) UpdatePicture(main) ");
         kScript.Wait(13000);
     }
-    // Hot water takes the last of the size stock: its gauge shows empty and the
-    // beverages gray out on the return to Main.
-    kScript.Tap(Beverage(8));
-    kScript.Tap(Method(0));
-    kScript.Tap(FORWARD);
-    kScript.Wait(13000);
-    Expect("Clean() SelectProduct(8) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
+    // The nine took size 18, milk 10, coffee 13 and sugar 16.
+    Check("stocks", "2 10 7 4");
+    // Hot water through Adjustment needs exactly the size stock left, which lets it
+    // on. It takes the last of it: the gauge shows empty and the beverages gray out on
+    // the return to Main.
+    OrderAdjusted(8, {}, "1,50", "0 10 7 4");
 }
 }  // namespace CoffeeWalk
 
