@@ -101,7 +101,8 @@ void CGUIKnob::Init(const float& fStartAngle, const float& fEndAngle, const int&
     m_fLineLength = 15.0f;
     m_fDrawnAngle = 0.0f;
     m_fCurrentAngle = 0.0f;
-    SetValue(CGUIValue(iValue));
+    GetRange().SetValue(iValue);
+    ApplyValue();
     AddColorProperty(INDEX_KNOBCOLOR, false, m_uiKnobColor, 0);
     AddColorProperty(INDEX_LINECOLOR, false, m_uiLineColor, 0);
 }
@@ -156,10 +157,20 @@ void CGUIKnob::AnglesFromLevel()
 
 bool CGUIKnob::SetValue(const CGUIValue& kValue)
 {
+    // A bound data-pool entry hands every change back: the value it already has
+    // leaves the angles, or a drag in axis mode or a smooth indicator would fall
+    // back to the value's angle at each step.
+    const int iBefore = GetRange().GetValue();
     GetRange().SetValue(kValue.ToInt());
+    if (GetRange().GetValue() != iBefore)
+        ApplyValue();
+    return true;
+}
+
+void CGUIKnob::ApplyValue()
+{
     CheckForValueChange();
     AnglesFromLevel();
-    return true;
 }
 
 void CGUIKnob::SetRange(const int& iMinimum, const int& iMaximum)
@@ -320,7 +331,7 @@ void CGUIKnob::ReadFromStream()
     m_fEndAngle = NormalisedEnd(kReader.ReadFloat("EndAngle"));
     kReader.DeleteCommentTag("/GUIKnob");
     SetImages(eBackground, eKnob);
-    SetValue(CGUIValue(GetRange().GetValue()));
+    ApplyValue();
     UpdateValue();
     AdjustDrawAngle();
 }

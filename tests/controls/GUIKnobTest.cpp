@@ -137,7 +137,7 @@ TEST_F(GUIKnobs, AxisDragsTurnOneDegreePerPixel)
         float fDeltaX, fDeltaY;
         float fAngle;
     } ckCases[] = {
-        {1, 0, -30, 30.0f}, {1, 25, 30, -30.0f}, {0, 20, -50, 20.0f}, {0, -200, 0, -135.0f}, {2, 20, 20, 0.0f},
+        {1, 0, -30, 30.0f}, {1, 0, -7, 7.0f}, {1, 25, 30, -30.0f}, {0, 20, -50, 20.0f}, {0, -200, 0, -135.0f}, {2, 20, 20, 0.0f},
     };
     for (const auto& kCase : ckCases)
     {
@@ -145,8 +145,10 @@ TEST_F(GUIKnobs, AxisDragsTurnOneDegreePerPixel)
         m_pkKnob->Init(-135, 135, 50, 0, 100, 1, CGUIRange::BASE_AT_MINIMUM);
         m_pkKnob->SetAxisControl(true, kCase.ubOrientation);
         m_pkKnob->DoDrag(kCase.fDeltaX, kCase.fDeltaY, 500, 500);
-        // The release in axis mode keeps the angle.
+        // The release in axis mode keeps the angle, and so does a bound entry that
+        // hands the value back.
         m_pkKnob->DoDragEnd(500, 500);
+        m_pkKnob->SetValue(CGUIValue(m_pkKnob->GetRange().GetValue()));
         EXPECT_NEAR(kCase.fAngle, m_pkKnob->GetCurrentAngle(), 0.001f);
     }
 }

@@ -40,7 +40,7 @@ public:
     virtual bool DoDragEnd(const float& fX, const float& fY);
     virtual bool DoDraw();
     virtual bool IsHighlightable() const { return false; }
-    // The value into the range, then both angles at the value's level.
+    // The value into the range, then, when it changed, both angles at the value's level.
     virtual bool SetValue(const CGUIValue& kValue);
     using CGUIAbstractBar::SetValue;
     // The range's limits, then both angles at the value's level; no redraw.
@@ -76,6 +76,8 @@ public:
     float GetLineLength() const { return m_fLineLength; }
 
 private:
+    // Reports the range's value and puts both angles at its level.
+    void ApplyValue();
     // The current and drawn angle at the value's level, with the indicator.
     void AnglesFromLevel();
     void ComputeOffsets();
