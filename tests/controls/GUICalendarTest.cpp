@@ -95,6 +95,7 @@ TEST_F(GUICalendars, WeekdayAndLengthOfMonths)
     } ckCases[] = {
         {2019, 1, 2, 31}, {2000, 2, 2, 29}, {1900, 2, 4, 28}, {2100, 2, 1, 28}, {2015, 2, 0, 28},
         {2024, 2, 4, 29}, {2019, 12, 0, 31}, {1, 1, 1, 31},   {3000, 4, 2, 30}, {2023, 3, 3, 31},
+        {1800, 2, 6, 28},
     };
     for (const auto& kCase : ckCases)
     {
@@ -143,16 +144,19 @@ TEST_F(GUICalendars, TapSelectsADayOfTheShownMonthOnly)
     // The 15th: row 2, column 1.
     Tap(60, 135);
     EXPECT_EQ(15, m_pkCalendar->GetDay());
+    // The last day: row 4, column 3.
+    Tap(140, 195);
+    EXPECT_EQ(31, m_pkCalendar->GetDay());
     // The 31st of December, the headline band and the first trailing day change nothing.
     Tap(10, 75);
     Tap(100, 10);
     Tap(175, 195);
-    EXPECT_EQ(15, m_pkCalendar->GetDay());
+    EXPECT_EQ(31, m_pkCalendar->GetDay());
     // The tap does not look at the touch control.
     m_pkCalendar->SetTouchControl(false);
     Tap(260, 75);
     EXPECT_EQ(6, m_pkCalendar->GetDay());
-    EXPECT_EQ((Strings{"2019-01-15", "2019-01-06"}), m_kObserver.m_vTexts);
+    EXPECT_EQ((Strings{"2019-01-15", "2019-01-31", "2019-01-06"}), m_kObserver.m_vTexts);
 }
 
 TEST_F(GUICalendars, SwipesChangeYearOrMonth)

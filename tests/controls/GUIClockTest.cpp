@@ -91,6 +91,7 @@ TEST_F(GUIClocks, SecondsOfTheDayGiveTimeAnglesAndText)
         {86405, "00:00:05", 0.0f, 0.5f, 30.0f},
         {86399, "23:59:59", 719.5f, 359.9f, 354.0f},
         {29410, "08:10:10", 245.0f, 61.0f, 60.0f},
+        {33549, "09:19:09", 279.5f, 114.9f, 54.0f},
     };
     for (const auto& kCase : ckCases)
     {
