@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUICalendar.h"
 
+#include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIImageRequests.h"
 #include "core/GUIComponentManager.h"
@@ -19,13 +20,6 @@ const char* const capcMonthNames[12] = {"January", "February", "March",     "Apr
                                         "July",    "August",   "September", "October", "November", "December"};
 const char* const capcWeekdayNames[7] = {"S", "M", "T", "W", "T", "F", "S"};
 const unsigned char caubDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Two decimal digits, a "0" in front of 0 to 9.
-eC_String TwoDigits(unsigned int uiValue)
-{
-    const eC_String kDigits(uiValue);
-    return uiValue <= 9 ? eC_String("0") + kDigits : kDigits;
-}
 }  // namespace
 
 CGUICalendar::CGUICalendar()
@@ -141,7 +135,8 @@ void CGUICalendar::UpdateValues()
     m_ubFirstColumn = static_cast<unsigned char>((m_ubFirstWeekday + 7u - m_ubFirstDayOfWeek) % 7u);
     if (CDataPoolConnector* pkConnector = FindDataPoolConnector())
     {
-        const eC_String kDate = eC_String(m_uiYear) + "-" + TwoDigits(m_ubMonth) + "-" + TwoDigits(m_ubDay);
+        const eC_String kDate = eC_String(m_uiYear) + "-" + StringOperations::TwoDigits(m_ubMonth) + "-" +
+                                StringOperations::TwoDigits(m_ubDay);
         pkConnector->NotifyObservers(CGUIValue(kDate, CGUIValue::VALUE_STRING), this, 0, 0);
     }
 }

@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIClock.h"
 
 #include "controls/GUIImageRequests.h"
+#include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_Printf.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
@@ -21,13 +22,6 @@ const char* const capcHandTags[3][4] = {
     {"ImageIDHourHandle", "HourNeedleColor", "HourNeedleLength", "HourNeedleWidth"},
     {"ImageIDMinuteHandle", "MinuteNeedleColor", "MinuteNeedleLength", "MinuteNeedleWidth"},
     {"ImageIDSecondHandle", "SecondNeedleColor", "SecondNeedleLength", "SecondNeedleWidth"}};
-
-// Two decimal digits, a "0" in front of 0 to 9.
-eC_String TwoDigits(unsigned int uiValue)
-{
-    const eC_String kDigits(uiValue);
-    return uiValue <= 9 ? eC_String("0") + kDigits : kDigits;
-}
 }  // namespace
 
 CGUIClock::CGUIClock()
@@ -118,7 +112,8 @@ void CGUIClock::SetTimeInSeconds(const unsigned int& uiSeconds)
 
 eC_String CGUIClock::TimeText() const
 {
-    return TwoDigits(m_ubHours) + ":" + TwoDigits(m_ubMinutes) + ":" + TwoDigits(m_ubSeconds);
+    return StringOperations::TwoDigits(m_ubHours) + ":" + StringOperations::TwoDigits(m_ubMinutes) + ":" +
+           StringOperations::TwoDigits(m_ubSeconds);
 }
 
 unsigned int CGUIClock::SecondsOf(const CGUIValue& kValue)

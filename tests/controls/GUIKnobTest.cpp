@@ -137,7 +137,8 @@ TEST_F(GUIKnobs, AxisDragsTurnOneDegreePerPixel)
         float fDeltaX, fDeltaY;
         float fAngle;
     } ckCases[] = {
-        {1, 0, -30, 30.0f}, {1, 0, -7, 7.0f}, {1, 25, 30, -30.0f}, {0, 20, -50, 20.0f}, {0, -200, 0, -135.0f}, {2, 20, 20, 0.0f},
+        {1, 0, -30, 30.0f}, {1, 0, -7, 7.0f},       {1, 25, 30, -30.0f},
+        {0, 20, -50, 20.0f}, {0, -200, 0, -135.0f}, {2, 20, 20, 0.0f},
     };
     for (const auto& kCase : ckCases)
     {
