@@ -67,4 +67,22 @@ void ReadImageList(eC_TArray<ImageResource_t>& kImages, const char* pcCaller);
 void WriteImageList(const eC_TArray<ImageResource_t>& kImages);
 }  // namespace NImageRequests
 
+// The same for fonts: each stored non-zero ID holds exactly one request.
+namespace NFontRequests
+{
+inline void Request(FontResource_t eFontID)
+{
+    if (eFontID != 0)
+        CGUIComponentManager::GetInstance().GetResourceManager().RequestFontResource(eFontID);
+}
+
+inline void Release(FontResource_t& eFontID)
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (eFontID != 0 && kRegistry.HasResourceManager())
+        kRegistry.GetResourceManager().FreeFontResource(eFontID);
+    eFontID = 0;
+}
+}  // namespace NFontRequests
+
 #endif

@@ -772,6 +772,217 @@ void WriteToggleSeeds()
     }
 }
 
+// ---------------------------------------------------------------- dials
+// A colour as read with ReadColor (kind and value in the binary form, the property
+// as a negative number in the XML form) or, in older versions, with ReadHex.
+void DialColor(StreamFileWriter& kWriter, bool bColor, const char* pcTag, uint32_t uiColor, int iProperty = 0)
+{
+    if (!bColor)
+        kWriter.Hex(pcTag, uiColor);
+    else if (iProperty == 0)
+        DirectColor(kWriter, kWriter.IsBinary(), pcTag, uiColor);
+    else if (kWriter.IsBinary())
+    {
+        kWriter.Int(pcTag, 1);
+        kWriter.Int(pcTag, iProperty);
+    }
+    else
+        kWriter.Int(pcTag, iProperty);
+}
+
+// The abstract bar's record of version 4 with a range 0..100 at the value.
+void DialBar(StreamFileWriter& kWriter, unsigned int uiObjectID, int iValue)
+{
+    kWriter.Int("ClassVersion", 4);
+    ObjectFields(kWriter, uiObjectID);
+    kWriter.Tag("GUIAbstractBar");
+    kWriter.Int("ClassVersion", 1);
+    kWriter.Int("Base", 0);
+    kWriter.Bool("ExtremeLevelsAreAlwaysValid", false);
+    kWriter.Int("MinValue", 0);
+    kWriter.Int("MaxValue", 100);
+    kWriter.UInt("StepSize", 10);
+    kWriter.Int("Value", iValue);
+    kWriter.Int("AnimationSpeed", 1);
+    kWriter.Int("AnimationInterval", 30);
+    kWriter.Tag("/GUIAbstractBar");
+}
+
+void ClockRecord(StreamFileWriter& kWriter, int iVersion)
+{
+    kWriter.Tag("GUIClock");
+    kWriter.Int("ControlClassID", -59);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 2);
+    kWriter.Tag("GUIClock");
+    kWriter.UByte("StartHours", 25);
+    kWriter.UByte("StartMinutes", 8);
+    kWriter.UByte("StartSeconds", 30);
+    kWriter.Int("ImageIDBackground", 1);
+    const char* const apcHands[] = {"Hour", "Minute", "Second"};
+    for (int iHand = 0; iHand < 3; ++iHand)
+    {
+        const std::string kHand = apcHands[iHand];
+        kWriter.Int(("ImageID" + kHand + "Handle").c_str(), 0);
+        DialColor(kWriter, iVersion >= 2, (kHand + "NeedleColor").c_str(), 0xFFFF0000u, iHand == 1 ? -13 : 0);
+        kWriter.Float((kHand + "NeedleLength").c_str(), 20.0f + 10.0f * iHand);
+        kWriter.Float((kHand + "NeedleWidth").c_str(), 3.0f - iHand);
+    }
+    kWriter.Bool("ShowSecondHandle", true);
+    kWriter.Bool("Shadows", true);
+    DialColor(kWriter, iVersion >= 2, "ShadowColor", 0x80000000u);
+    kWriter.Bool("AutoStart", true);
+    kWriter.Tag("/GUIClock");
+    kWriter.Tag("/GUIClock");
+}
+
+void CalendarRecord(StreamFileWriter& kWriter, int iVersion)
+{
+    kWriter.Tag("GUICalendar");
+    kWriter.Int("ControlClassID", -58);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 2, nullptr, nullptr, 280.0f);
+    kWriter.Tag("GUICalendar");
+    kWriter.UByte("Day", 31);
+    kWriter.UByte("Month", 2);
+    kWriter.UInt("Year", 2000);
+    kWriter.Float("DayWidth", 0.0f);
+    kWriter.Float("DayHeight", 0.0f);
+    kWriter.Bool("ShowHeadLine", true);
+    kWriter.Float("HeadlineHeight", 12.0f);
+    kWriter.Int("HeadLineFont", 1);
+    DialColor(kWriter, iVersion >= 2, "HeadLineColor", 0xFF000000u, -16);
+    for (const char* pcImage : {"BackgroundImage", "MarkerImage"})
+    {
+        kWriter.Int(pcImage, 1);
+        kWriter.Tag("NinePatchBorders");
+        for (const char* pcBorder : {"Top", "Bottom", "Left", "Right"})
+            kWriter.UInt(pcBorder, 2);
+        kWriter.Tag("/NinePatchBorders");
+    }
+    kWriter.Int("Font", 1);
+    DialColor(kWriter, iVersion >= 2, "FontColor", 0xFF0088AAu);
+    kWriter.Int("InactiveFont", 1);
+    DialColor(kWriter, iVersion >= 2, "InactiveColor", 0xFF888888u);
+    if (iVersion >= 3)
+        kWriter.Bool("ShowWeekDays", true);
+    kWriter.UByte("FirstDayOfWeek", 1);
+    kWriter.Bool("FillEmptySpaces", true);
+    kWriter.Bool("TouchControl", true);
+    if (iVersion >= 4)
+    {
+        // Text IDs and plain texts in turn.
+        for (const char* pcGroup : {"MonthTexts", "DayTexts"})
+        {
+            kWriter.Tag(pcGroup);
+            for (int i = 0; i < (pcGroup[0] == 'M' ? 12 : 7); ++i)
+            {
+                kWriter.Int("TextID", i % 2 == 0 ? -1 : 0);
+                if (i % 2 == 0)
+                    kWriter.String("Text", "Name " + std::to_string(i));
+            }
+            kWriter.Tag(std::string("/") + pcGroup);
+        }
+    }
+    kWriter.Tag("/GUICalendar");
+    kWriter.Tag("/GUICalendar");
+}
+
+void KnobRecord(StreamFileWriter& kWriter, int iVersion)
+{
+    kWriter.Tag("GUIKnob");
+    kWriter.Int("ControlClassID", -56);
+    kWriter.Int("ClassVersion", iVersion);
+    DialBar(kWriter, 2, 40);
+    kWriter.Tag("GUIKnob");
+    kWriter.Bool("AxisControl", iVersion == 1);
+    kWriter.Int("Orientation", 1);
+    kWriter.Bool("SmoothControl", false);
+    kWriter.Int("ImageIDBackground", 1);
+    if (iVersion >= 2)
+    {
+        kWriter.Int("ImageIDKnob", 0);
+        kWriter.Hex("KnobColor", 0xFF888888u);
+        kWriter.Float("KnobRadius", 20.0f);
+        kWriter.Hex("LineColor", 0xFFFF0000u);
+        kWriter.Float("LineWidth", 3.0f);
+        kWriter.Float("LineLength", 8.0f);
+    }
+    else
+    {
+        for (const char* pcImage : {"ImageIDKnobNormal", "ImageIDKnobHighlighted", "ImageIDKnobPressed",
+                                    "ImageIDKnobGrayedOut"})
+            kWriter.Int(pcImage, 1);
+    }
+    kWriter.Float("StartAngle", -200.0f);
+    kWriter.Float("EndAngle", 135.0f);
+    kWriter.Tag("/GUIKnob");
+    kWriter.Tag("/GUIKnob");
+}
+
+void GaugeRecord(StreamFileWriter& kWriter, int iVersion)
+{
+    kWriter.Tag("GUIGauge");
+    kWriter.Int("ControlClassID", -12);
+    kWriter.Int("ClassVersion", iVersion);
+    const auto Fields = [&]() {
+        kWriter.Float("MinAngle", 0.0f);
+        kWriter.Float("MaxAngle", 180.0f);
+        kWriter.Int("GaugeImageID", 1);
+        kWriter.Int("NeedleImageID", iVersion % 2);
+        DialColor(kWriter, iVersion >= 4, "NeedleColor", 0xFFFF0000u, iVersion >= 4 ? -13 : 0);
+    };
+    if (iVersion <= 1)
+    {
+        Fields();
+        kWriter.Float("NeedleLength", 20.0f);
+        kWriter.Bool("Simulate", true);
+        DialBar(kWriter, 2, 60);
+    }
+    else
+    {
+        DialBar(kWriter, 2, 60);
+        kWriter.Tag("GUIGauge");
+        Fields();
+        if (iVersion >= 3)
+            DialColor(kWriter, iVersion >= 4, "ShadowColor", 0x88222222u);
+        kWriter.Float("NeedleLength", 20.0f);
+        if (iVersion >= 3)
+            kWriter.Float("NeedleWidth", 2.0f);
+        kWriter.Bool("Simulate", iVersion == 4);
+        kWriter.Tag("/GUIGauge");
+    }
+    kWriter.Tag("/GUIGauge");
+}
+
+// Dialogs of the clock, calendar, knob and gauge: each class's record in every
+// version it reads, in both forms.
+void WriteDialSeeds()
+{
+    const struct
+    {
+        const char* pcName;
+        void (*pfnRecord)(StreamFileWriter&, int);
+        int iFirst, iLast;
+    } ckClasses[] = {{"clock", &ClockRecord, 1, 2},
+                     {"calendar", &CalendarRecord, 1, 4},
+                     {"knob", &KnobRecord, 1, 2},
+                     {"gauge", &GaugeRecord, 0, 4}};
+    for (const auto& kClass : ckClasses)
+        for (int iVersion = kClass.iFirst; iVersion <= kClass.iLast; ++iVersion)
+            for (bool bBinary : {false, true})
+            {
+                std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+                OpenCompositeRecord(*pkWriter, 1, 1);
+                kClass.pfnRecord(*pkWriter, iVersion);
+                CloseCompositeRecord(*pkWriter);
+                Write("dialog",
+                      std::string("dials_") + kClass.pcName + "_v" + std::to_string(iVersion) +
+                          (bBinary ? "_binary" : "_xml"),
+                      std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+            }
+}
+
 // ---------------------------------------------------------------- behaviours and layouters
 // A float that is not finite: NaN in the binary form; in the XML form, whose
 // scanner makes no NaN, a number beyond the float range.
@@ -1170,6 +1381,7 @@ int main(int argc, char** argv)
     Write("dialog", "image_controls_xml", std::string(1, '\0') + ImageControlsDialog(false));
     Write("dialog", "image_controls_binary", std::string(1, '\x01') + ImageControlsDialog(true));
     WriteToggleSeeds();
+    WriteDialSeeds();
     WriteHostileBehaviourSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})

@@ -45,12 +45,16 @@
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUICalendar.h"
 #include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIClock.h"
+#include "Include/Core/Control/GUIGauge.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIKnob.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
@@ -117,7 +121,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIPlot", nullptr},
     {"CGUIBaseCheckBox", &Create<CGUIObject, CGUIBaseCheckBox>},
     {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
-    {"CGUIGauge", nullptr},
+    {"CGUIGauge", &Create<CGUIObject, CGUIGauge>},
     {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
     {"CGUIRadioButton", &Create<CGUIObject, CGUIRadioButton>},
     {"CGUIBaseRadioButton", &Create<CGUIObject, CGUIBaseRadioButton>},
@@ -161,10 +165,10 @@ const ControlRow_t cakControls[] = {
     {"CGUITabItem", nullptr},
     {"CGUIChart", nullptr},
     {"CGUIFragmentContainer", nullptr},
-    {"CGUIKnob", nullptr},
+    {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
     {"CGUISegmentBar", nullptr},
-    {"CGUICalendar", nullptr},
-    {"CGUIClock", nullptr},
+    {"CGUICalendar", &Create<CGUIObject, CGUICalendar>},
+    {"CGUIClock", &Create<CGUIObject, CGUIClock>},
     {"CGUIRangeSlider", nullptr},  // -60
     {"CGUIGroupContainer", nullptr},
     {"CGUIWheelContainer", nullptr},

@@ -4,6 +4,7 @@
 // checking the data-pool values on the way and at the end and a second frame per page.
 // KORVEL_WRITE_REFERENCES=1 writes the frames as references, to be looked at.
 
+#include "Include/Core/Control/GUIGauge.h"
 #include "resources/GUIDataPool.h"
 #include "tests/support/CoffeeWalk.h"
 #include "tests/support/RedrawCheck.h"
@@ -47,7 +48,8 @@ struct Page_t
 const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", "images"},
                         {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
-                        {"Behaviours", "behaviours"}, {"RichText", "rich_text"}};
+                        {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
+                        {"Dials", "dials"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -142,6 +144,19 @@ Point_t Tab(int n)
     return {460 + 130 * n, 386};
 }
 
+// Dials and time: the 15th of January 2019 on the calendar, a swipe's two ends, the
+// vector knob's 12 and 3 o'clock, the axis knob's centre and the language buttons.
+const Point_t FIFTEENTH = {560, 190};
+const Point_t SWIPE_RIGHT = {720, 200};
+const Point_t SWIPE_LEFT = {620, 200};
+const Point_t SWIPE_LOW = {640, 250};
+const Point_t SWIPE_HIGH = {640, 160};
+const Point_t KNOB_NOON = {400, 89};
+const Point_t KNOB_THREE = {445, 134};
+const Point_t AXIS_KNOB = {90, 318};
+const Point_t DIALS_GERMAN = {720, 362};
+const Point_t DIALS_ENGLISH = {720, 422};
+
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
 // five horizontal and the four vertical sliders, the seven check boxes and the two
@@ -153,7 +168,16 @@ const DataPoolResource_t FIRST_CHECK_BOX = 20;
 const DataPoolResource_t FIRST_GROUP = 27;
 const DataPoolResource_t PLUS_ENTRY = 29;
 const DataPoolResource_t LONG_PLUS_ENTRY = 30;
-const int ENTRY_COUNT = 30;
+// Dials: the two clocks' and the calendar's texts (read as numbers: the hours and
+// the year), the vector knob (with the gauge bound to it), the axis knob, the
+// image-needle gauge and the simulating gauge.
+const DataPoolResource_t FIRST_DIALS_ENTRY = 31;
+const DataPoolResource_t CALENDAR_ENTRY = 33;
+const DataPoolResource_t KNOB_ENTRY = 34;
+const DataPoolResource_t AXIS_KNOB_ENTRY = 35;
+const DataPoolResource_t IMAGE_GAUGE_ENTRY = 36;
+const DataPoolResource_t SIMULATION_ENTRY = 37;
+const int ENTRY_COUNT = 37;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -229,7 +253,7 @@ void WalkIndex(Walk& kWalk)
 {
     // A grayed page button takes no tap: the index stays as it started. (Two pages
     // still to come; once every page exists there is none.)
-    kWalk.Tap(IndexButton(DIALS_PAGE));
+    kWalk.Tap(IndexButton(CHARTS_PAGE));
     kWalk.Tap(IndexButton(VIDEO_PAGE));
     kWalk.Frame("index/start");
 }
@@ -415,6 +439,46 @@ void WalkBehaviours(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+void WalkDials(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(DIALS_PAGE));
+    // Both clocks tick on.
+    kWalk.Wait(5000);
+    kWalk.Frame("dials/ticked");
+    kWalk.Tap(FIFTEENTH);
+    kWalk.Frame("dials/fifteenth");
+    // Left: the next year; up: the next month.
+    kWalk.Drag(SWIPE_RIGHT, SWIPE_LEFT);
+    kWalk.Expect(CALENDAR_ENTRY, 2020);
+    kWalk.Frame("dials/next-year");
+    kWalk.Drag(SWIPE_LOW, SWIPE_HIGH);
+    kWalk.Frame("dials/next-month");
+    kWalk.Tap(DIALS_GERMAN);
+    kWalk.Frame("dials/german");
+    kWalk.Tap(DIALS_ENGLISH);
+    kWalk.Frame("dials/english");
+    // 3 o'clock on -135 to 135: 83, which the line-needle gauge shows too.
+    kWalk.Drag(KNOB_NOON, KNOB_THREE);
+    kWalk.Expect(KNOB_ENTRY, 83);
+    kWalk.Frame("dials/knob");
+    // 30 px up turn the axis knob 30 degrees clockwise: from 50 to 61.
+    kWalk.Drag(AXIS_KNOB, {AXIS_KNOB.iX, AXIS_KNOB.iY - 30});
+    kWalk.Expect(AXIS_KNOB_ENTRY, 61);
+    kWalk.Frame("dials/axis");
+    // Twenty steps of the simulation.
+    kWalk.Wait(400);
+    kWalk.Frame("dials/simulated");
+    kCounts[FIRST_DIALS_ENTRY - 1] = 10;
+    kCounts[FIRST_DIALS_ENTRY] = 10;
+    kCounts[CALENDAR_ENTRY - 1] = 2020;
+    kCounts[KNOB_ENTRY - 1] = 83;
+    kCounts[AXIS_KNOB_ENTRY - 1] = 61;
+    kCounts[IMAGE_GAUGE_ENTRY - 1] = 70;
+    // The curve since the page's first simulation step: |101 cos(t / 5000 ms)|.
+    kCounts[SIMULATION_ENTRY - 1] = 75;
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -430,6 +494,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkToggles(kWalk, kCounts);
     WalkBehaviours(kWalk, kCounts);
     WalkRichText(kWalk);
+    WalkDials(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 
@@ -474,6 +539,8 @@ TEST(GalleryTest, EveryPageStartsAsItsReference)
         std::vector<unsigned char> kImage;
         ASSERT_EQ("", Pack(kPage.pcDialog, kImage));
         const std::string kShown = FramePath(std::string(kPage.pcFolder) + "-start");
+        // Each run's simulating gauges start their curve afresh.
+        CGUIGauge::RestartSimulation();
         const std::string kLog = SystemRun::Run(
             kImage, "", {1500}, [&](size_t, TickType_t) { HostDisplay_SaveShownFrame(kShown.c_str()); }, 1500,
             [] {});
@@ -503,6 +570,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     // Whenever the system has settled after a new frame, that frame must be what a
     // full redraw shows.
     RedrawCheck kRedraw(STAGE + "/../gallery-redraw");
+    CGUIGauge::RestartSimulation();
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
         [&](size_t uiPoint, TickType_t uiNow) { AtSettledPoint(kWalk.Points()[uiPoint], uiNow, kValueFaults); },

@@ -8,6 +8,7 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
 #include <algorithm>
@@ -128,9 +129,13 @@ public:
                                   : eType == CGUIValue::VALUE_UINT ? "uint"
                                                                    : std::to_string(eType);
         m_vTyped.push_back(kKind + " " + std::to_string(kValue.ToInt()));
+        if (eType == CGUIValue::VALUE_STRING)
+            m_vTexts.push_back(ToStd(kValue.ToString()));
     }
     std::vector<int> m_vValues;
     std::vector<std::string> m_vTyped;
+    // The texts of the values of string kind.
+    std::vector<std::string> m_vTexts;
 };
 
 #endif

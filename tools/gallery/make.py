@@ -17,6 +17,7 @@ import common
 import bars
 import behaviours
 import buttons
+import dials
 import geometry
 import images
 import index
@@ -25,7 +26,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials]
 
 
 def main():

@@ -128,3 +128,9 @@ eC_TListDoubleLinked<eC_String> StringOperations::TokenizeString(const eC_String
     }
     return kTokens;
 }
+
+eC_String StringOperations::TwoDigits(unsigned int uiValue)
+{
+    const eC_String kDigits(uiValue);
+    return uiValue <= 9 ? eC_String("0") + kDigits : kDigits;
+}

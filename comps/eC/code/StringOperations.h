@@ -23,6 +23,8 @@ public:
     // The tokens between the delimiters, in text order; consecutive delimiters give
     // empty tokens, and an empty text gives one empty token.
     static eC_TListDoubleLinked<eC_String> TokenizeString(const eC_String& kText, char cDelimiter);
+    // The number in decimal with a "0" in front of 0 to 9, as times and dates show it.
+    static eC_String TwoDigits(unsigned int uiValue);
 };
 
 #endif
