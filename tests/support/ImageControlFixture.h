@@ -119,9 +119,10 @@ class ValueRecorder : public CGUIObserver
 {
 public:
     using CGUIObserver::OnNotification;
-    void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int, unsigned int) override
+    void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int uiX, unsigned int) override
     {
         m_vValues.push_back(kValue.ToInt());
+        m_vColumns.push_back(uiX);
         const CGUIValue::GUIValue_t eType = kValue.GetType();
         const std::string kKind = eType == CGUIValue::VALUE_BOOL   ? "bool"
                                   : eType == CGUIValue::VALUE_INT  ? "int"
@@ -130,6 +131,8 @@ public:
         m_vTyped.push_back(kKind + " " + std::to_string(kValue.ToInt()));
     }
     std::vector<int> m_vValues;
+    // The column (x) each value was passed with.
+    std::vector<unsigned int> m_vColumns;
     std::vector<std::string> m_vTyped;
 };
 
