@@ -15,6 +15,7 @@ import sys
 import common
 
 import bars
+import bars2
 import behaviours
 import buttons
 import geometry
@@ -24,7 +25,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, bars2]
 
 
 def main():
