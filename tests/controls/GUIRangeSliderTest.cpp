@@ -43,10 +43,10 @@ protected:
     }
     // A record with the images, the range and both values.
     static void AddRecord(MemoryStreamReader& kReader, int iBackground, int iHandle, int iRange, int iMinimum = 0,
-                          int iMaximum = 100, int iValue = 30, int iValue2 = 70)
+                          int iMaximum = 100, int iValue = 30, int iValue2 = 70, float fWidth = 220.0f)
     {
         kReader.Add("ClassVersion", 1);
-        AddBarRecord(kReader, CGUIRect(10, 20, 230, 60), iMinimum, iMaximum, iValue);
+        AddBarRecord(kReader, CGUIRect(10, 20, 10 + fWidth, 60), iMinimum, iMaximum, iValue);
         kReader.AddTag("GUIRangeSlider").Add("BackgroundImage", iBackground).Add("HandleImage", iHandle);
         kReader.Add("RangeImage", iRange).Add("Orientation", 0u).Add("MarginX", 0.0).Add("MarginY", 0.0);
         kReader.Add("Value2", iValue2).AddTag("/GUIRangeSlider");
@@ -199,17 +199,17 @@ TEST_F(GUIRangeSliders, WithoutTravelBothValuesStayAtTheMinimum)
         float fWidth;
         int iMinimum, iMaximum;
     } ckCases[] = {
-        {"handle fills the track", 20.0f, 0, 100},
+        {"handle fills the track", 20.0f, -50, 50},
         {"handle wider than the track", 15.0f, 0, 100},
         {"range of zero width", 220.0f, 7, 7},
     };
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(kCase.pcCase);
-        CGUIRangeSlider& kSlider = MakeSlider(kCase.fWidth);
-        kSlider.GetRange().SetRange(kCase.iMinimum, kCase.iMaximum);
-        kSlider.SetValue(CGUIValue(50));
-        kSlider.SetValue2(CGUIValue(60));
+        CGUIRangeSlider& kSlider = MakeSlider();
+        MemoryStreamReader kReader;
+        AddRecord(kReader, BACKGROUND, HANDLE, RANGE, kCase.iMinimum, kCase.iMaximum, 20, 40, kCase.fWidth);
+        kSlider.ReadFromStream();
         EXPECT_EQ((std::vector<float>{0.0f, 0.0f}), Leads(kSlider));
         Press(10);
         Release(10);
