@@ -1,10 +1,10 @@
 #include "Include/Core/Control/GUICircularSlider.h"
 
 #include "comps/eC/code/eC_Saturate.h"
+#include "controls/GUIImageRequests.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIValue.h"
 #include "resources/GUIProperties.h"
-#include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
@@ -73,27 +73,16 @@ void CGUICircularSlider::Init(const float& fRadius, const float& fStartAngle, co
 
 void CGUICircularSlider::RequestImages()
 {
-    CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
-    kResources.RequestImageResource(m_eBackground);
-    kResources.RequestImageResource(m_eKnobNormal);
-    kResources.RequestImageResource(m_eKnobHighlighted);
-    kResources.RequestImageResource(m_eKnobPressed);
-    kResources.RequestImageResource(m_eKnobGrayedOut);
+    NImageRequests::RequestEach({m_eBackground, m_eKnobNormal, m_eKnobHighlighted, m_eKnobPressed, m_eKnobGrayedOut});
     m_bHeld = true;
 }
 
 void CGUICircularSlider::DeInit()
 {
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (!m_bHeld || !kRegistry.HasResourceManager())
+    if (!m_bHeld)
         return;
     m_bHeld = false;
-    CGUIResourceManager& kResources = kRegistry.GetResourceManager();
-    kResources.FreeImageResource(m_eBackground);
-    kResources.FreeImageResource(m_eKnobNormal);
-    kResources.FreeImageResource(m_eKnobHighlighted);
-    kResources.FreeImageResource(m_eKnobPressed);
-    kResources.FreeImageResource(m_eKnobGrayedOut);
+    NImageRequests::FreeEach({m_eBackground, m_eKnobNormal, m_eKnobHighlighted, m_eKnobPressed, m_eKnobGrayedOut});
 }
 
 void CGUICircularSlider::SetImages(const ImageResource_t& eBackground, const ImageResource_t& eKnobNormal,
@@ -211,13 +200,7 @@ bool CGUICircularSlider::DoDrag(const float&, const float&, const float& fX, con
 
 ImageResource_t CGUICircularSlider::GetCurrentKnobImage() const
 {
-    if (IsPressed())
-        return m_eKnobPressed;
-    if (IsHighlighted() || IsFocussed())
-        return m_eKnobHighlighted;
-    if (IsGrayedOut())
-        return m_eKnobGrayedOut;
-    return m_eKnobNormal;
+    return KnobImageOfState(m_eKnobNormal, m_eKnobHighlighted, m_eKnobPressed, m_eKnobGrayedOut);
 }
 
 bool CGUICircularSlider::DoDraw()
