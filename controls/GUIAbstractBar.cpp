@@ -52,6 +52,18 @@ void CGUIAbstractBar::CheckForValueChange()
     m_iReportedValue = iValue;
 }
 
+ImageResource_t CGUIAbstractBar::KnobImageOfState(ImageResource_t eNormal, ImageResource_t eHighlighted,
+                                                  ImageResource_t ePressed, ImageResource_t eGrayedOut) const
+{
+    if (IsPressed())
+        return ePressed;
+    if (IsHighlighted() || IsFocussed())
+        return eHighlighted;
+    if (IsGrayedOut())
+        return eGrayedOut;
+    return eNormal;
+}
+
 bool CGUIAbstractBar::Increase()
 {
     if (m_kRange.Increase())

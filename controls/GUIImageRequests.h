@@ -6,6 +6,8 @@
 #include "resources/GUIResourceManager.h"
 #include "Include/Core/Utils/eC_TArray.h"
 
+#include <initializer_list>
+
 // The image controls' requests at the resource manager. Each stored non-zero ID
 // holds exactly one request; a release clears the ID, so that nothing is released
 // twice.
@@ -25,6 +27,24 @@ inline void Release(ImageResource_t& eImageID)
     if (eImageID != 0 && kRegistry.HasResourceManager())
         kRegistry.GetResourceManager().FreeImageResource(eImageID);
     eImageID = 0;
+}
+
+// One request on each image, for controls that keep their IDs across releases.
+inline void RequestEach(std::initializer_list<ImageResource_t> kImages)
+{
+    for (ImageResource_t eImageID : kImages)
+        Request(eImageID);
+}
+
+// Releases each image and keeps the IDs; the caller knows it holds them.
+inline void FreeEach(std::initializer_list<ImageResource_t> kImages)
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (!kRegistry.HasResourceManager())
+        return;
+    for (ImageResource_t eImageID : kImages)
+        if (eImageID != 0)
+            kRegistry.GetResourceManager().FreeImageResource(eImageID);
 }
 
 // Gives up the held image and requests the new one, unless they are the same.

@@ -1,5 +1,7 @@
 #include "Include/Core/Control/GUISlider.h"
 
+#include "controls/GUIImageRequests.h"
+
 #include "core/GUIComponentManager.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIResourceManager.h"
@@ -50,12 +52,7 @@ void CGUISlider::RequestImages(const ImageResource_t& eBackground, const ImageRe
                                const ImageResource_t& eKnobHighlighted, const ImageResource_t& eKnobPressed,
                                const ImageResource_t& eKnobGrayedOut)
 {
-    CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
-    kResources.RequestImageResource(eBackground);
-    kResources.RequestImageResource(eKnobNormal);
-    kResources.RequestImageResource(eKnobHighlighted);
-    kResources.RequestImageResource(eKnobPressed);
-    kResources.RequestImageResource(eKnobGrayedOut);
+    NImageRequests::RequestEach({eBackground, eKnobNormal, eKnobHighlighted, eKnobPressed, eKnobGrayedOut});
 }
 
 void CGUISlider::RequestStoredImages()
@@ -65,17 +62,7 @@ void CGUISlider::RequestStoredImages()
 
 void CGUISlider::DeInit()
 {
-    // Only an existing manager holds requests; asking the registry for one here
-    // would create it again while the system shuts down.
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (!kRegistry.HasResourceManager())
-        return;
-    CGUIResourceManager& kResources = kRegistry.GetResourceManager();
-    kResources.FreeImageResource(m_eBackground);
-    kResources.FreeImageResource(m_eKnobNormal);
-    kResources.FreeImageResource(m_eKnobHighlighted);
-    kResources.FreeImageResource(m_eKnobPressed);
-    kResources.FreeImageResource(m_eKnobGrayedOut);
+    NImageRequests::FreeEach({m_eBackground, m_eKnobNormal, m_eKnobHighlighted, m_eKnobPressed, m_eKnobGrayedOut});
 }
 
 void CGUISlider::SetKnobSizesFromImage(const ImageResource_t& eKnobNormal)
@@ -109,13 +96,7 @@ void CGUISlider::SetStretchImages(const bool& bStretch)
 
 ImageResource_t CGUISlider::GetCurrentKnobImage() const
 {
-    if (IsPressed())
-        return m_eKnobPressed;
-    if (IsHighlighted() || IsFocussed())
-        return m_eKnobHighlighted;
-    if (IsGrayedOut())
-        return m_eKnobGrayedOut;
-    return m_eKnobNormal;
+    return KnobImageOfState(m_eKnobNormal, m_eKnobHighlighted, m_eKnobPressed, m_eKnobGrayedOut);
 }
 
 bool CGUISlider::DoDraw()

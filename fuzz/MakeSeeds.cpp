@@ -726,6 +726,184 @@ std::string ImageControlsDialog(bool bBinary)
     return kWriter.Text();
 }
 
+// The abstract bar's record of version 4 (object ID, range, step and animation
+// interval), from its class version on.
+void BarFields(StreamFileWriter& kWriter, unsigned int uiID, int iMinimum, int iMaximum, int iValue,
+               unsigned int uiStep = 1, int iInterval = 0)
+{
+    kWriter.Int("ClassVersion", 4);
+    ObjectFields(kWriter, uiID);
+    kWriter.Tag("GUIAbstractBar");
+    kWriter.Int("ClassVersion", 1);
+    kWriter.Int("Base", 0);
+    kWriter.Bool("ExtremeLevelsAreAlwaysValid", false);
+    kWriter.Int("MinValue", iMinimum);
+    kWriter.Int("MaxValue", iMaximum);
+    kWriter.UInt("StepSize", uiStep);
+    kWriter.Int("Value", iValue);
+    kWriter.Int("AnimationSpeed", 1);
+    kWriter.Int("AnimationInterval", iInterval);
+    kWriter.Tag("/GUIAbstractBar");
+}
+
+void NinePatchFields(StreamFileWriter& kWriter)
+{
+    kWriter.Tag("NinePatchBorders");
+    for (const char* pcBorder : {"Top", "Bottom", "Left", "Right"})
+        kWriter.UInt(pcBorder, 2);
+    kWriter.Tag("/NinePatchBorders");
+}
+
+// The range slider, the progress bar (records 5 to 7), the segment bar, the two
+// radial controls and the circular slider, each filled in by the options: a huge
+// segment range, an activity bar tiling with loop mode 3 and its image, equal
+// angles.
+struct BarOptions_t
+{
+    int iSegmentMaximum = 10;
+    int iLoopMode = 3;
+    int iTileImage = 0;
+    float fEndAngle = -45.0f;
+    float fCircularEnd = 135.0f;
+};
+
+void BarsDialog(StreamFileWriter& kWriter, bool bBinary, const BarOptions_t& kOptions)
+{
+    OpenCompositeRecord(kWriter, 1, 8);
+    kWriter.Tag("GUIRangeSlider");
+    kWriter.Int("ControlClassID", -60);
+    kWriter.Int("ClassVersion", 1);
+    BarFields(kWriter, 2, 0, 100, 20);
+    kWriter.Tag("GUIRangeSlider");
+    kWriter.Int("BackgroundImage", 1);
+    kWriter.Int("HandleImage", 2);
+    kWriter.Int("RangeImage", 3);
+    kWriter.UInt("Orientation", 0);
+    kWriter.Float("MarginX", 1.0f);
+    kWriter.Float("MarginY", 2.0f);
+    kWriter.Int("Value2", 70);
+    kWriter.Tag("/GUIRangeSlider");
+    kWriter.Tag("/GUIRangeSlider");
+
+    for (int iVersion = 5; iVersion <= 7; ++iVersion)
+    {
+        kWriter.Tag("GUIProgressBar");
+        kWriter.Int("ControlClassID", -1);
+        kWriter.Int("ClassVersion", iVersion);
+        if (iVersion >= 6)
+        {
+            BarFields(kWriter, 2 + static_cast<unsigned int>(iVersion), 0, 100, 30, 10, 20);
+            kWriter.Tag("GUIProgressBar");
+            if (iVersion == 7)
+                kWriter.UInt("Orientation", 1);
+        }
+        kWriter.Float("BarX", 2.0f);
+        kWriter.Float("BarY", 2.0f);
+        kWriter.Float("BarWidth", 90.0f);
+        kWriter.Float("BarHeight", 40.0f);
+        kWriter.Int("ProgressBarType", 1);
+        kWriter.Int("LoopMode", iVersion == 7 ? kOptions.iLoopMode : iVersion - 5);
+        kWriter.Int("ImageBackground", 4);
+        kWriter.Int("ImageForeground", iVersion == 7 ? kOptions.iTileImage : 5);
+        NinePatchFields(kWriter);
+        if (iVersion == 7)
+            DirectColor(kWriter, bBinary, "ForegroundColor", 0xFF00FF00u);
+        else
+            kWriter.Bool("DrawVertical", iVersion == 6);
+        if (iVersion >= 6)
+            kWriter.Tag("/GUIProgressBar");
+        else
+            BarFields(kWriter, 7, 0, 100, 30, 10, 20);
+        kWriter.Tag("/GUIProgressBar");
+    }
+
+    kWriter.Tag("GUISegmentBar");
+    kWriter.Int("ControlClassID", -57);
+    kWriter.Int("ClassVersion", 1);
+    BarFields(kWriter, 10, 0, kOptions.iSegmentMaximum, 3);
+    kWriter.Tag("GUISegmentBar");
+    kWriter.Int("InactiveImage", 6);
+    kWriter.Int("ActiveImage", 7);
+    NinePatchFields(kWriter);
+    kWriter.UInt("Orientation", 0);
+    kWriter.Float("MarginX", 5.0f);
+    kWriter.Float("MarginY", 5.0f);
+    kWriter.Float("Gap", 2.0f);
+    kWriter.Float("SegmentWidth", 16.0f);
+    kWriter.Float("SegmentHeight", 16.0f);
+    kWriter.Bool("AutoStretch", true);
+    kWriter.Tag("/GUISegmentBar");
+    kWriter.Tag("/GUISegmentBar");
+
+    for (int iClassID : {-68, -69})
+    {
+        const char* pcTag = iClassID == -68 ? "GUIRadialProgressBar" : "GUIRadialSlider";
+        kWriter.Tag(pcTag);
+        kWriter.Int("ControlClassID", iClassID);
+        kWriter.Int("ClassVersion", 1);
+        kWriter.Int("ClassVersion", 1);
+        BarFields(kWriter, iClassID == -68 ? 11u : 12u, 0, 100, 50);
+        kWriter.Tag("GUIRadialBar");
+        DirectColor(kWriter, bBinary, "UnfilledColor", 0xFF888888u);
+        DirectColor(kWriter, bBinary, "FilledColor", 0xFF00AA00u);
+        kWriter.Bool("UseArcs", iClassID == -68);
+        kWriter.Float("BarWidth", 12.0f);
+        kWriter.Float("StartAngle", 225.0f);
+        kWriter.Float("EndAngle", kOptions.fEndAngle);
+        kWriter.Tag("/GUIRadialBar");
+        if (iClassID == -69)
+        {
+            kWriter.Tag("GUIRadialSlider");
+            kWriter.Int("ImageKnob", 8);
+            kWriter.Tag("/GUIRadialSlider");
+        }
+        kWriter.Tag(std::string("/") + pcTag);
+    }
+
+    kWriter.Tag("GUICircularSlider");
+    kWriter.Int("ControlClassID", -6);
+    kWriter.Int("ClassVersion", 1);
+    BarFields(kWriter, 13, 0, 10, 5);
+    kWriter.Tag("GUICircularSlider");
+    kWriter.Bool("SmoothControl", true);
+    const char* const apcImages[] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
+                                     "ImageIDKnobPressed", "ImageIDKnobGrayedOut"};
+    for (int i = 0; i < 5; ++i)
+        kWriter.Int(apcImages[i], i + 1);
+    kWriter.Float("CircleRadius", 40.0f);
+    kWriter.Float("StartAngle", 270.0f);
+    kWriter.Float("EndAngle", kOptions.fCircularEnd);
+    kWriter.Tag("/GUICircularSlider");
+    kWriter.Tag("/GUICircularSlider");
+    CloseCompositeRecord(kWriter);
+}
+
+// The bars' and sliders' dialog as it should be, and with the values that once
+// divided by 0, looped for ever or drew billions of segments.
+void WriteBarSeeds()
+{
+    BarOptions_t kDegenerate;
+    kDegenerate.iTileImage = 9;
+    kDegenerate.fEndAngle = 225.0f;
+    kDegenerate.fCircularEnd = 270.0f;
+    // Refused, and with it the rest of the dialog.
+    BarOptions_t kHuge;
+    kHuge.iSegmentMaximum = 2147483647;
+    const struct
+    {
+        const char* pcName;
+        const BarOptions_t* pkOptions;
+    } ckSeeds[] = {{"bars", nullptr}, {"bars_degenerate", &kDegenerate}, {"bars_huge_segments", &kHuge}};
+    for (const auto& kSeed : ckSeeds)
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            BarsDialog(*pkWriter, bBinary, kSeed.pkOptions ? *kSeed.pkOptions : BarOptions_t());
+            Write("dialog", std::string(kSeed.pcName) + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+        }
+}
+
 // Dialogs of the toggles and the blend and primitive buttons: each class's record
 // in every version it reads, a group with a foreign child (whole, and broken off),
 // and a primitive button that names itself as a state object.
@@ -1383,6 +1561,7 @@ int main(int argc, char** argv)
     WriteToggleSeeds();
     WriteDialSeeds();
     WriteHostileBehaviourSeeds();
+    WriteBarSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

@@ -60,6 +60,11 @@
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
+#include "Include/Core/Control/GUICircularSlider.h"
+#include "Include/Core/Control/GUIProgressBar.h"
+#include "Include/Core/Control/GUIRadialBar.h"
+#include "Include/Core/Control/GUIRangeSlider.h"
+#include "Include/Core/Control/GUISegmentBar.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
 #include "core/GUICommand.h"
@@ -110,12 +115,12 @@ Base_t* CreateFromTable(const Row_t<Base_t> (&akTable)[uiCount], int iClassID, c
 
 typedef Row_t<CGUIObject> ControlRow_t;
 const ControlRow_t cakControls[] = {
-    {"CGUIProgressBar", nullptr},
+    {"CGUIProgressBar", &Create<CGUIObject, CGUIProgressBar>},
     {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", nullptr},
     {"CGUIScrollBar", nullptr},
     {"CGUIKeyboard", nullptr},
-    {"CGUICircularSlider", nullptr},
+    {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", nullptr},
     {"CGUIPlot", nullptr},
@@ -166,10 +171,10 @@ const ControlRow_t cakControls[] = {
     {"CGUIChart", nullptr},
     {"CGUIFragmentContainer", nullptr},
     {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
-    {"CGUISegmentBar", nullptr},
+    {"CGUISegmentBar", &Create<CGUIObject, CGUISegmentBar>},
     {"CGUICalendar", &Create<CGUIObject, CGUICalendar>},
     {"CGUIClock", &Create<CGUIObject, CGUIClock>},
-    {"CGUIRangeSlider", nullptr},  // -60
+    {"CGUIRangeSlider", &Create<CGUIObject, CGUIRangeSlider>},  // -60
     {"CGUIGroupContainer", nullptr},
     {"CGUIWheelContainer", nullptr},
     {"CGUIPageContainer", nullptr},
@@ -177,8 +182,8 @@ const ControlRow_t cakControls[] = {
     {"CGUILayerContainer", nullptr},
     {"CGUIGraph", nullptr},
     {"CGUITabClientArea", nullptr},
-    {"CGUIRadialProgressBar", nullptr},
-    {"CGUIRadialSlider", nullptr},
+    {"CGUIRadialProgressBar", &Create<CGUIObject, CGUIRadialProgressBar>},
+    {"CGUIRadialSlider", &Create<CGUIObject, CGUIRadialSlider>},
     {"CGUIOnscreenKeyboard", nullptr},  // -70
 };
 

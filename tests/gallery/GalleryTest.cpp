@@ -49,7 +49,8 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
-                        {"Dials", "dials"}};
+                        {"Dials", "dials"},
+                        {"Bars2", "bars2"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -105,6 +106,19 @@ Point_t Knob(const Slider_t& kSlider, int iValue)
 {
     return Along(kSlider, kSlider.iStart + kSlider.iKnob / 2 + iValue * (kSlider.iLength - kSlider.iKnob) / 100);
 }
+
+// Bars and sliders 2: the range slider's handles at 20 and 70 (0..100 on 280
+// pixels of travel, 20-pixel handles), the segment bar's third segment and a point
+// further along it, the radial slider's centre and the circular sliders' centres;
+// on the first page the button to the second.
+const int RANGE_Y = 92;
+const int RANGE_FIRST = 216;
+const int RANGE_SECOND = 356;
+const Point_t SEGMENT_3 = {209, 143};
+const Point_t SEGMENT_8 = {319, 143};
+const Point_t RADIAL = {724, 130};
+const Point_t CIRCULAR[2] = {{600, 310}, {724, 310}};
+const Point_t BARS2_BUTTON = {720, 446};
 
 const Point_t GERMAN = {693, 348};
 const Point_t ENGLISH = {500, 348};
@@ -177,7 +191,13 @@ const DataPoolResource_t KNOB_ENTRY = 34;
 const DataPoolResource_t AXIS_KNOB_ENTRY = 35;
 const DataPoolResource_t IMAGE_GAUGE_ENTRY = 36;
 const DataPoolResource_t SIMULATION_ENTRY = 37;
-const int ENTRY_COUNT = 37;
+// The second page of bars: the range slider's two columns, the segment bar's, the
+// radial slider's and the two circular sliders' entries.
+const DataPoolResource_t RANGE_ENTRY = 38;
+const DataPoolResource_t SEGMENT_ENTRY = 39;
+const DataPoolResource_t RADIAL_ENTRY = 40;
+const DataPoolResource_t FIRST_CIRCULAR = 41;
+const int ENTRY_COUNT = 42;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -189,7 +209,8 @@ struct Settled_t
 {
     TickType_t uiAt;
     std::string kFrame;
-    std::vector<std::pair<DataPoolResource_t, int>> kValues;
+    // (entry, column) and the value expected there.
+    std::vector<std::pair<std::pair<DataPoolResource_t, unsigned int>, int>> kValues;
 };
 
 // Touches with a settled point after each of them.
@@ -230,7 +251,10 @@ public:
     }
     // Names the frame of the latest settled point (the one before it with Hold).
     void Frame(const std::string& kName, size_t uiBack = 0) { m_kPoints[m_kPoints.size() - 1 - uiBack].kFrame = kName; }
-    void Expect(DataPoolResource_t eEntry, int iValue) { m_kPoints.back().kValues.push_back({eEntry, iValue}); }
+    void Expect(DataPoolResource_t eEntry, int iValue, unsigned int uiColumn = 0)
+    {
+        m_kPoints.back().kValues.push_back({{eEntry, uiColumn}, iValue});
+    }
     void Wait(unsigned int uiMs)
     {
         m_kScript.Wait(uiMs);
@@ -329,6 +353,74 @@ void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
         kCounts[eEntry - 1] = Value(50);
     }
     kWalk.Frame("bars/walk");
+    kWalk.Tap(BACK);
+}
+
+void WalkBars2(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(BARS2_PAGE));
+    // Each handle by its centre: the first to 50, the second to 90.
+    kWalk.Drag({RANGE_FIRST, RANGE_Y}, {300, RANGE_Y});
+    kWalk.Expect(RANGE_ENTRY, 50);
+    kWalk.Expect(RANGE_ENTRY, 70, 1);
+    kWalk.Frame("bars2/first-handle");
+    kWalk.Drag({RANGE_SECOND, RANGE_Y}, {412, RANGE_Y});
+    kWalk.Expect(RANGE_ENTRY, 90, 1);
+    kWalk.Frame("bars2/second-handle");
+    // The range between them, 56 pixels (20 values) to the left.
+    kWalk.Drag({356, RANGE_Y}, {300, RANGE_Y});
+    kWalk.Expect(RANGE_ENTRY, 30);
+    kWalk.Expect(RANGE_ENTRY, 70, 1);
+    kWalk.Frame("bars2/range");
+    // A tap between the handles grabs the range and moves nothing.
+    kWalk.Tap({300, RANGE_Y});
+    kWalk.Expect(RANGE_ENTRY, 30);
+    kWalk.Expect(RANGE_ENTRY, 70, 1);
+    kWalk.Frame("bars2/between");
+    // The segment bar, and the progress bars bound to its entry.
+    kWalk.Tap(SEGMENT_3);
+    kWalk.Expect(SEGMENT_ENTRY, 3);
+    kWalk.Frame("bars2/segment-3");
+    kWalk.Drag(SEGMENT_3, SEGMENT_8);
+    kWalk.Expect(SEGMENT_ENTRY, 8);
+    kWalk.Frame("bars2/segment-8");
+    // The radial slider up, down (in the gap's middle: the start) and at -80 degrees
+    // (in the gap, nearer the end).
+    const struct
+    {
+        Point_t kAt;
+        int iValue;
+        const char* pcFrame;
+    } ckRadial[] = {{{RADIAL.iX, RADIAL.iY - 40}, 50, "bars2/radial-up"},
+                    {{RADIAL.iX, RADIAL.iY + 40}, 0, "bars2/radial-down"},
+                    {{RADIAL.iX + 7, RADIAL.iY + 39}, 100, "bars2/radial-80"}};
+    for (const auto& kTouch : ckRadial)
+    {
+        kWalk.Tap(kTouch.kAt);
+        kWalk.Expect(RADIAL_ENTRY, kTouch.iValue);
+        kWalk.Frame(kTouch.pcFrame);
+    }
+    // Right of each circular slider's centre: 8, the stepped knob at 81 degrees, the
+    // smooth one at 90.
+    for (int n = 0; n < 2; ++n)
+    {
+        kWalk.Tap({CIRCULAR[n].iX + 50, CIRCULAR[n].iY});
+        kWalk.Expect(FIRST_CIRCULAR + n, 8);
+        kCounts[FIRST_CIRCULAR - 1 + n] = 8;
+    }
+    kWalk.Frame("bars2/circular");
+    // Ten steps of the activity bars.
+    kWalk.Wait(2500);
+    kWalk.Frame("bars2/activity");
+    kCounts[RANGE_ENTRY - 1] = 30;
+    kCounts[SEGMENT_ENTRY - 1] = 8;
+    kCounts[RADIAL_ENTRY - 1] = 100;
+    kWalk.Tap(BACK);
+    // Reached from the first page too, where the values wait in the data pool.
+    kWalk.Tap(IndexButton(BARS_PAGE));
+    kWalk.Tap(BARS2_BUTTON);
+    kWalk.Expect(RANGE_ENTRY, 30);
+    kWalk.Expect(SEGMENT_ENTRY, 8);
     kWalk.Tap(BACK);
 }
 
@@ -495,6 +587,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkBehaviours(kWalk, kCounts);
     WalkRichText(kWalk);
     WalkDials(kWalk, kCounts);
+    WalkBars2(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 
@@ -503,10 +596,10 @@ std::string Pack(const std::string& kStart, std::vector<unsigned char>& kImage)
     return PackStagedFolder(STAGE, kStart, kImage);
 }
 
-int PoolInt(DataPoolResource_t eEntry)
+int PoolInt(DataPoolResource_t eEntry, unsigned int uiColumn = 0)
 {
     CGUIValue kValue;
-    CGUIDataPool::Get(eEntry, kValue);
+    CGUIDataPool::Get(eEntry, kValue, uiColumn);
     return kValue.ToInt();
 }
 
@@ -522,10 +615,11 @@ void AtSettledPoint(const Settled_t& kPoint, TickType_t uiNow, std::vector<std::
         HostDisplay_SaveShownFrame(FramePath(kPoint.kFrame).c_str());
     for (const auto& kValue : kPoint.kValues)
     {
-        const int iValue = PoolInt(kValue.first);
+        const int iValue = PoolInt(kValue.first.first, kValue.first.second);
         if (iValue != kValue.second)
-            kFaults.push_back("entry " + std::to_string(kValue.first) + " at tick " + std::to_string(kPoint.uiAt) +
-                              ": " + std::to_string(iValue) + " instead of " + std::to_string(kValue.second));
+            kFaults.push_back("entry " + std::to_string(kValue.first.first) + "." +
+                              std::to_string(kValue.first.second) + " at tick " + std::to_string(kPoint.uiAt) + ": " +
+                              std::to_string(iValue) + " instead of " + std::to_string(kValue.second));
     }
 }
 }  // namespace

@@ -120,9 +120,10 @@ class ValueRecorder : public CGUIObserver
 {
 public:
     using CGUIObserver::OnNotification;
-    void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int, unsigned int) override
+    void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int uiX, unsigned int) override
     {
         m_vValues.push_back(kValue.ToInt());
+        m_vColumns.push_back(uiX);
         const CGUIValue::GUIValue_t eType = kValue.GetType();
         const std::string kKind = eType == CGUIValue::VALUE_BOOL   ? "bool"
                                   : eType == CGUIValue::VALUE_INT  ? "int"
@@ -133,6 +134,8 @@ public:
             m_vTexts.push_back(ToStd(kValue.ToString()));
     }
     std::vector<int> m_vValues;
+    // The column (x) each value was passed with.
+    std::vector<unsigned int> m_vColumns;
     std::vector<std::string> m_vTyped;
     // The texts of the values of string kind.
     std::vector<std::string> m_vTexts;

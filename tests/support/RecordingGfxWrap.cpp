@@ -86,16 +86,21 @@ void RecordingGfxWrap::Ellipse(const float& fX1, const float& fY1, const float& 
     Record("Ellipse", fX1, fY1, fX2, fY2);
 }
 
-void RecordingGfxWrap::Arc(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
-                           const float&, const float&, const bool&)
+void RecordingGfxWrap::Arc(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                           const float& fAngle1, const float& fAngle2, const float&, const bool&)
 {
     Record("Arc", fX1, fY1, fX2, fY2);
+    m_kCalls.back().fAngle1 = fAngle1;
+    m_kCalls.back().fAngle2 = fAngle2;
 }
 
-void RecordingGfxWrap::Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2, const float&,
-                            const float&, const float&, const float&, const bool&)
+void RecordingGfxWrap::Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
+                            const float& fWidth, const float& fAngle1, const float& fAngle2, const float&, const bool&)
 {
     Record("Ring", fX1, fY1, fX2, fY2);
+    m_kCalls.back().fAngle1 = fAngle1;
+    m_kCalls.back().fAngle2 = fAngle2;
+    m_kCalls.back().fRingWidth = fWidth;
 }
 
 void RecordingGfxWrap::SetImageSize(ImageResource_t eImageID, unsigned int uiWidth, unsigned int uiHeight)

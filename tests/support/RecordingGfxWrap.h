@@ -23,6 +23,10 @@ public:
         CGUIRect kClip;
         unsigned char ubGlobalAlpha;
         float fLineWidth;
+        // Arcs and rings: the two angles as passed, and a ring's width.
+        float fAngle1 = 0.0f;
+        float fAngle2 = 0.0f;
+        float fRingWidth = 0.0f;
     };
 
     explicit RecordingGfxWrap(unsigned int uiWidth = 800, unsigned int uiHeight = 480);

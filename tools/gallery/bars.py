@@ -1,8 +1,9 @@
 """Bars and sliders: base sliders in the three scroll modes (none, jump to the tap,
 page toward it), horizontal and vertical, an image slider of each orientation and a
-grayed one; each bound to a data-pool entry that a text field beside it shows."""
+grayed one; each bound to a data-pool entry that a text field beside it shows; a
+button to the second page."""
 from common import (BLUE, GRAY, NAVY, ORANGE, SKY, SMALL, WHITE, add_entry, add_image,
-                    canvas, dialog, label, page, slider)
+                    canvas, click, dialog, image_button, label, page, slider, to_page)
 
 ROOT = 1400
 # (caption, initial value, scroll mode, image slider, grayed)
@@ -50,4 +51,6 @@ def build():
         items.append(label(x - 4, 334, 48, 30, str(value), halign=1, oid=oid + 20, background=0xFFFFFFFF))
         items.append(label(x - 4, 368, 48, 24, caption, font_id=SMALL, halign=1))
         add_entry(value, oid, oid + 20)
+    # The second page of bars and sliders.
+    items.append(image_button(660, 424, 120, 44, ROOT + 98, "Page 2", click(to_page("Bars2", ROOT))))
     dialog("Bars", page(ROOT, "Bars and sliders", items))

@@ -72,7 +72,7 @@ def add_text(english, german):
 
 def add_entry(value, *observers, kind=0):
     """A data-pool entry holding an integer (or a value of another kind) and bound to
-    the objects; its ID."""
+    the objects; its ID. A tuple of values makes a row of that many columns."""
     POOL.append((value, observers, kind))
     return len(POOL)
 
@@ -242,13 +242,20 @@ def lists(start):
         x += ("<Font>\n" + tag("FontPath", path) + tag("FontSize", size) + tag("FontStyle", 0) +
               tag("Permanent", "false") + tag("Comment", "") + "</Font>\n")
     write("fonts_Gallery.xml", x + "</Fonts>\n")
-    # Version 2: one value an entry, which the bound objects show from the start.
-    x = "<DataPool>\n" + tag("FileVersion", 2) + tag("IDofFirstEntry", 1) + tag("NumberOfEntries", len(POOL))
+    # Version 2: one value an entry, which the bound objects show from the start;
+    # version 3, one row of values an entry, once an entry has several columns.
+    matrix = any(isinstance(value, tuple) for value, _, _ in POOL)
+    x = ("<DataPool>\n" + tag("FileVersion", 3 if matrix else 2) + tag("IDofFirstEntry", 1) +
+         tag("NumberOfEntries", len(POOL)))
     for value, observers, kind in POOL:
+        row = value if isinstance(value, tuple) else (value,)
         x += "<DataPoolEntry>\n" + tag("NumberOfObservers", len(observers)) + "<Observers>\n"
         for oid in observers:
             x += tag("ObserverObjectID", oid)
-        x += "</Observers>\n" + tag("ClassVersion", 2) + value_text(kind, value) + "</DataPoolEntry>\n"
+        x += "</Observers>\n"
+        if matrix:
+            x += tag("RowCount", 1) + tag("ColumnCount", len(row))
+        x += "".join(tag("ClassVersion", 2) + value_text(kind, v) for v in row) + "</DataPoolEntry>\n"
     write("Gallery.xml", x + "</DataPool>\n")
     # -18: the width of the check box's check mark; -13 to -11: the base controls'
     # face, pressed and focus colours; -3 the base slider's knob size.

@@ -15,6 +15,7 @@ import sys
 import common
 
 import bars
+import bars2
 import behaviours
 import buttons
 import dials
@@ -26,7 +27,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2]
 
 
 def main():

@@ -61,6 +61,12 @@ public:
     int GetTargetValue() const { return m_iTargetValue; }
     void SetTargetValue(int iTarget) { m_iTargetValue = iTarget; }
 
+protected:
+    // The knob image of the bar's present state: pressed, then highlighted or
+    // focused, then grayed out, then normal.
+    ImageResource_t KnobImageOfState(ImageResource_t eNormal, ImageResource_t eHighlighted, ImageResource_t ePressed,
+                                     ImageResource_t eGrayedOut) const;
+
 private:
     void Init();
 
