@@ -104,6 +104,117 @@ inline Vec128 HalvedWeights(const unsigned char* alphas)
     return ShrU16<1>(AddU16(LoadWidenU8(alphas), SplatU16(1)));
 }
 
+// ---- ARGB4444 pixels on 8-bit channels ----
+
+// The pixel arithmetic one channel at a time, for the ends of rows.
+inline uint32_t Widen4(uint32_t v)
+{
+    return v * 17u;
+}
+
+inline uint32_t Div255(uint32_t p)
+{
+    return ((p + (p >> 8) + 1u) >> 8) & 0xFFu;
+}
+
+inline uint32_t OverAlpha(uint32_t a, uint32_t d)
+{
+    return a + Div255((255u - a) * d);
+}
+
+inline uint32_t Nibbles4444(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
+{
+    return ((a >> 4) << 12) | ((r >> 4) << 8) | (g & 0xF0u) | (b >> 4);
+}
+
+// c + floor((s - c) * w / 256) of bytes, for w below 256.
+inline uint32_t Mix8Channel(uint32_t c, uint32_t s, uint32_t w)
+{
+    const int32_t delta = (int32_t(s) - int32_t(c)) * int32_t(w);
+    return uint32_t(int32_t(c) + (delta >= 0 ? delta >> 8 : ~(~delta >> 8)));
+}
+
+inline uint32_t Fill4444Pixel(uint32_t d, uint32_t color)
+{
+    const uint32_t a = color >> 24;
+    return Nibbles4444(255u, Mix8Channel(Widen4((d >> 8) & 15u), (color >> 16) & 255u, a),
+                       Mix8Channel(Widen4((d >> 4) & 15u), (color >> 8) & 255u, a),
+                       Mix8Channel(Widen4(d & 15u), color & 255u, a));
+}
+
+inline uint32_t Blend4444Pixel(uint32_t d, uint32_t s, uint32_t alpha)
+{
+    const uint32_t effective = Div255(alpha * Widen4(s >> 12));
+    const uint32_t out = OverAlpha(effective, Widen4(d >> 12));
+    const uint32_t k = (out == 255u ? effective : alpha) >> 1;
+    return Nibbles4444(out, Mix7Byte(Widen4((d >> 8) & 15u), Widen4((s >> 8) & 15u), k),
+                       Mix7Byte(Widen4((d >> 4) & 15u), Widen4((s >> 4) & 15u), k),
+                       Mix7Byte(Widen4(d & 15u), Widen4(s & 15u), k));
+}
+
+inline uint32_t MixColor4444Pixel(uint32_t d, uint32_t s, uint32_t w)
+{
+    const uint32_t k = w >> 1;
+    return Nibbles4444(OverAlpha(w, Widen4(d >> 12)), Mix7Byte(Widen4((d >> 8) & 15u), Widen4(((s >> 16) & 255u) >> 4), k),
+                       Mix7Byte(Widen4((d >> 4) & 15u), Widen4(((s >> 8) & 255u) >> 4), k),
+                       Mix7Byte(Widen4(d & 15u), Widen4((s & 255u) >> 4), k));
+}
+
+// Eight ARGB4444 pixels in U16 lanes split into their nibbles widened to 8 bits.
+struct Wide4444
+{
+    Vec128 a, r, g, b;
+
+    explicit Wide4444(Vec128 p)
+    {
+        const Vec128 nibble = SplatU16(15);
+        a = Widen(ShrU16<12>(p));
+        r = Widen(And(ShrU16<8>(p), nibble));
+        g = Widen(And(ShrU16<4>(p), nibble));
+        b = Widen(And(p, nibble));
+    }
+
+    static Vec128 Widen(Vec128 n) { return Or(ShlU16<4>(n), n); }
+};
+
+// Div255 of U16 lanes holding products of two bytes: the sums stay below 65536.
+inline Vec128 Div255Lanes(Vec128 p)
+{
+    return ShrU16<8>(AddU16(AddU16(p, ShrU16<8>(p)), SplatU16(1)));
+}
+
+inline Vec128 OverAlphaLanes(Vec128 a, Vec128 d)
+{
+    return AddU16(a, Div255Lanes(MulLoU16(SubU16(SplatU16(255), a), d)));
+}
+
+// 8-bit channels of U16 lanes back to ARGB4444 pixels by their high nibbles.
+inline Vec128 Narrow4444(Vec128 a, Vec128 r, Vec128 g, Vec128 b)
+{
+    const Vec128 high = SplatU16(0xF0);
+    return Or(Or(ShlU16<8>(And(a, high)), ShlU16<4>(And(r, high))), Or(And(g, high), ShrU16<4>(b)));
+}
+
+// c + floor((s - c) * w / 256) of U16 lanes of bytes, for weights below 256: only bits 8
+// to 15 of the product reach the byte, and the wrapped 16-bit product keeps them.
+inline Vec128 Mix8Lanes(Vec128 c, Vec128 s, Vec128 w)
+{
+    return And(AddU16(c, ShrU16<8>(MulLoU16(SubU16(s, c), w))), SplatU16(0xFF));
+}
+
+// Bytes 0 to 7 of n four-byte words split into U16 lanes of one channel each.
+inline Wide4444 Colors(const unsigned char* s)
+{
+    const NVec::Channels_t c = Split(Load(s), Load(s + 16));
+    Wide4444 w(Zero());
+    const Vec128 high = SplatU16(0xF0);
+    // narrowed to the format and widened again
+    w.r = Or(And(c.r, high), ShrU16<4>(c.r));
+    w.g = Or(And(c.g, high), ShrU16<4>(c.g));
+    w.b = Or(And(c.b, high), ShrU16<4>(c.b));
+    return w;
+}
+
 } // namespace
 
 void NLoops::BitmapMix7Rows(unsigned char* out, const unsigned char* a, const unsigned char* b,
@@ -176,4 +287,57 @@ void NLoops::BitmapMix565Fill(unsigned char* d, uint32_t color, uint32_t alpha, 
     }
     for (; i < n; ++i)
         Store16(d + size_t(i) * 2, Mix565Pixel(Load16(d + size_t(i) * 2), color & 0xFFFFu, alpha));
+}
+
+void NLoops::BitmapFill4444(unsigned char* d, uint32_t color, uint32_t n)
+{
+    const Vec128 a = SplatU16(color >> 24);
+    const Vec128 r = SplatU16((color >> 16) & 255u), g = SplatU16((color >> 8) & 255u), b = SplatU16(color & 255u);
+    const Vec128 opaque = SplatU16(255);
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const size_t at = size_t(i) * 2;
+        const Wide4444 c(Load(d + at));
+        Store(d + at, Narrow4444(opaque, Mix8Lanes(c.r, r, a), Mix8Lanes(c.g, g, a), Mix8Lanes(c.b, b, a)));
+    }
+    for (; i < n; ++i)
+        Store16(d + size_t(i) * 2, Fill4444Pixel(Load16(d + size_t(i) * 2), color));
+}
+
+void NLoops::BitmapBlend4444(unsigned char* d, const unsigned char* s, uint32_t alpha, uint32_t n)
+{
+    const Vec128 global = SplatU16(alpha);
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const size_t at = size_t(i) * 2;
+        const Wide4444 c(Load(d + at)), t(Load(s + at));
+        const Vec128 effective = Div255Lanes(MulLoU16(global, t.a));
+        const Vec128 out = OverAlphaLanes(effective, c.a);
+        // the effective weight where the result is opaque (out + 1 reaches 256), else the
+        // global alpha
+        const Vec128 opaque = ShrU16<8>(AddU16(out, SplatU16(1)));
+        const Vec128 k = ShrU16<1>(AddU16(global, MulLoU16(opaque, SubU16(effective, global))));
+        Store(d + at, Narrow4444(out, Mix7Lanes(c.r, t.r, k), Mix7Lanes(c.g, t.g, k), Mix7Lanes(c.b, t.b, k)));
+    }
+    for (; i < n; ++i)
+        Store16(d + size_t(i) * 2, Blend4444Pixel(Load16(d + size_t(i) * 2), Load16(s + size_t(i) * 2), alpha));
+}
+
+void NLoops::BitmapMixColors4444(unsigned char* d, const unsigned char* s, const unsigned char* weights, uint32_t n)
+{
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const size_t at = size_t(i) * 2;
+        const Wide4444 c(Load(d + at));
+        const Wide4444 t = Colors(s + size_t(i) * 4);
+        const Vec128 w = LoadWidenU8(weights + i);
+        const Vec128 k = ShrU16<1>(w);
+        Store(d + at, Narrow4444(OverAlphaLanes(w, c.a), Mix7Lanes(c.r, t.r, k), Mix7Lanes(c.g, t.g, k),
+                                 Mix7Lanes(c.b, t.b, k)));
+    }
+    for (; i < n; ++i)
+        Store16(d + size_t(i) * 2, MixColor4444Pixel(Load16(d + size_t(i) * 2), Load32(s + size_t(i) * 4), weights[i]));
 }

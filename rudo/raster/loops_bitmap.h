@@ -34,6 +34,17 @@ void BitmapMix565(unsigned char* d, const unsigned char* s, const unsigned char*
 void BitmapMix565Color(unsigned char* d, uint32_t color, const unsigned char* alphas, uint32_t n);
 void BitmapMix565Fill(unsigned char* d, uint32_t color, uint32_t alpha, uint32_t n);
 
+// ARGB4444 pixels of d, their nibbles widened to 8 bits (n × 17) and the results narrowed
+// by truncation, as rUDO_PixelARGB4444_Access computes them:
+// - Fill: read back as opaque and moved toward the colour 0xAARRGGBB by its alpha (below
+//   255) on every channel by the 8-bit mix, alpha laid over 255: rUDO_Blit::Fill_Color;
+// - Blend: mixed toward the pixels of s at the global alpha, MixLinearSrcAlpha;
+// - MixColors: mixed toward the 0x??RRGGBB words of s narrowed to the format, one weight
+//   (0 to 255) per pixel, MixLinear.
+void BitmapFill4444(unsigned char* d, uint32_t color, uint32_t n);
+void BitmapBlend4444(unsigned char* d, const unsigned char* s, uint32_t alpha, uint32_t n);
+void BitmapMixColors4444(unsigned char* d, const unsigned char* s, const unsigned char* weights, uint32_t n);
+
 } // namespace NLoops
 
 #endif

@@ -120,6 +120,56 @@ TEST(LoopsBitmap, RGB565MixesMatchTheReference)
     }
 }
 
+// The ARGB4444 pixel read back as opaque for a fill.
+uint32_t ReadBack4444(uint32_t p)
+{
+    PixelRef::ARGB k = PixelRef::Split4444(p);
+    k.a = 255;
+    return PixelRef::Pack(k);
+}
+
+// The colour word narrowed to ARGB4444, as MixLinear takes its source.
+uint32_t Narrow4444(uint32_t c)
+{
+    return PixelRef::Pack4444(PixelRef::Split(c));
+}
+
+TEST(LoopsBitmap, ARGB4444BlendsMatchTheReference)
+{
+    std::mt19937 rng(14);
+    // every nibble value of a destination at least once, the weights' ends
+    const unsigned char kEnds[] = {0, 1, 2, 127, 128, 254, 255};
+    for (uint32_t n : {0u, 1u, 7u, 8u, 9u, 16u, 23u, 300u})
+    {
+        SCOPED_TRACE(n);
+        std::vector<unsigned char> d0 = RandomBytes(n * 2, rng);
+        for (uint32_t i = 0; i < n && i < 16; ++i)
+            d0[i * 2] = static_cast<unsigned char>(i * 0x11), d0[i * 2 + 1] = static_cast<unsigned char>(i * 0x11);
+        const std::vector<unsigned char> s4444 = RandomBytes(n * 2, rng), s32 = RandomBytes(n * 4, rng);
+        std::vector<unsigned char> weights = RandomBytes(n, rng);
+        for (uint32_t i = 0; i < n && i < 7; ++i)
+            weights[i] = kEnds[i];
+        for (const int alpha : {0, 1, 128, 254})
+        {
+            const uint32_t color = (uint32_t(alpha) << 24) | (rng() & 0xFFFFFFu);
+            std::vector<unsigned char> filled(d0), blended(d0), mixed(d0);
+            NLoops::BitmapFill4444(filled.data(), color, n);
+            NLoops::BitmapBlend4444(blended.data(), s4444.data(), uint32_t(alpha), n);
+            NLoops::BitmapMixColors4444(mixed.data(), s32.data(), weights.data(), n);
+            for (uint32_t i = 0; i < n; ++i)
+            {
+                const uint32_t d = Word(d0, i, 2);
+                EXPECT_EQ(Narrow4444(PixelRef::BlitMixLinear(ReadBack4444(d), color, alpha)), Word(filled, i, 2))
+                    << "fill, pixel " << i << ", alpha " << alpha;
+                EXPECT_EQ(PixelRef::ARGB4444MixLinearSrcAlpha(d, Word(s4444, i, 2), alpha), Word(blended, i, 2))
+                    << "blend, pixel " << i << ", alpha " << alpha;
+                EXPECT_EQ(PixelRef::ARGB4444MixLinear(d, Narrow4444(Word(s32, i, 4)), weights[i]), Word(mixed, i, 2))
+                    << "colour mix, pixel " << i;
+            }
+        }
+    }
+}
+
 // A bilinear stretch of four-byte pixels onto a destination wider than the row
 // filter's strips, up and down, stored and blended, against the closed-form sample
 // positions and the reference filter.
