@@ -86,6 +86,43 @@ struct rUDO_FiltersRows<Pixel, std::enable_if_t<Pixel::FILTER_ROWS>> : std::true
 {
 };
 
+// The nearest samples of a piece of a row, gathered for a policy that draws them
+// together: a colour and a weight each. A policy that does has NEAREST_ROWS true,
+// GatherNearest<PATH>(row, i, texel[, alpha texel]), which fills entry i for the texel,
+// and DrawNearestRow(destination, row, n), which draws the first n entries side by side
+// exactly as Draw<PATH> would draw them one by one.
+template <class DstT>
+struct rUDO_NearestRow
+{
+    static const int PIXELS = 64;
+    DstT m_akColor[PIXELS];
+    unsigned char m_aubWeight[PIXELS];
+};
+
+template <class Pixel, class = void>
+struct rUDO_DrawsNearestRows : std::false_type
+{
+};
+
+template <class Pixel>
+struct rUDO_DrawsNearestRows<Pixel, std::enable_if_t<Pixel::NEAREST_ROWS>> : std::true_type
+{
+};
+
+inline constexpr bool rUDO_IsNearestPath(int iPath)
+{
+    return iPath == rUDO_STRETCH_NEAREST_COPY || iPath == rUDO_STRETCH_NEAREST_BLEND;
+}
+
+// Whether the pixel memory of two bitmaps shares a byte: a walk that gathers samples
+// before it writes then keeps to the plain pixel order.
+inline bool rUDO_PixelsOverlap(const rUDO_Bitmap* pkA, const rUDO_Bitmap* pkB)
+{
+    const uintptr_t a = reinterpret_cast<uintptr_t>(pkA->GetPixels());
+    const uintptr_t b = reinterpret_cast<uintptr_t>(pkB->GetPixels());
+    return a < b + size_t(pkB->GetPitch()) * pkB->GetHeight() && b < a + size_t(pkA->GetPitch()) * pkA->GetHeight();
+}
+
 // The walk every stretch template shares. After the set-up it visits the clipped
 // destination rectangle row by row; destination column i of row j samples source column
 // (fxU0 + i * fxStepU) >> 16 and row (fxV0 + j * fxStepV) >> 16, the source pointer moved
@@ -130,10 +167,11 @@ public:
             kAlpha.m_uiBelow = uiSrcH > 1 ? uiAlphaPitch : 0;
         }
         const rUDO_StretchPath_t ePath = rkPixel.Path(bBilinear);
+        const bool bGather = !HAS_ALPHA && !rUDO_PixelsOverlap(pkSrc, pkDst);
         if constexpr (rUDO_FiltersRows<Pixel>::value)
         {
             // A bitmap stretched onto itself is drawn pixel by pixel in the plain order.
-            if (bBilinear && !Overlaps(pkSrc, pkDst))
+            if (bBilinear && !rUDO_PixelsOverlap(pkSrc, pkDst))
             {
                 const rUDO_RowFilter kFilter = {pubRow,  uiSrcPitch, kTexel.m_uiRight, kTexel.m_uiBelow,
                                                 fxU0,    fxStepU,    fxV0,             fxStepV};
@@ -151,16 +189,16 @@ public:
             switch (ePath)
             {
             case rUDO_STRETCH_NEAREST_COPY:
-                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             case rUDO_STRETCH_NEAREST_BLEND:
-                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             case rUDO_STRETCH_BILINEAR_STORE:
-                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             case rUDO_STRETCH_BILINEAR_BLEND:
-                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             }
             const int fxNext = fxV + fxStepV;
@@ -184,13 +222,6 @@ private:
         size_t m_uiBelow;
         int m_fxU0, m_fxStepU, m_fxV0, m_fxStepV;
     };
-
-    static bool Overlaps(const rUDO_Bitmap* pkA, const rUDO_Bitmap* pkB)
-    {
-        const uintptr_t a = reinterpret_cast<uintptr_t>(pkA->GetPixels());
-        const uintptr_t b = reinterpret_cast<uintptr_t>(pkB->GetPixels());
-        return a < b + size_t(pkB->GetPitch()) * pkB->GetHeight() && b < a + size_t(pkA->GetPitch()) * pkA->GetHeight();
-    }
 
     // The bilinear paths in strips of columns: the sampled columns and their weights are
     // worked out once per strip, each source row is filtered across once (the 7-bit mix
@@ -266,8 +297,29 @@ private:
 
     template <int PATH, class Pixel>
     static void Row(Pixel& rkPixel, DstT* pDst, rUDO_StretchTexel kTexel, rUDO_StretchTexel kAlpha, int fxU,
-                    int fxStepU, int iWidth)
+                    int fxStepU, int iWidth, bool bGather)
     {
+        if constexpr (!HAS_ALPHA && rUDO_DrawsNearestRows<Pixel>::value && rUDO_IsNearestPath(PATH))
+        {
+            if (bGather)
+            {
+                const int PIXELS = rUDO_NearestRow<DstT>::PIXELS;
+                rUDO_NearestRow<DstT> kRow;
+                for (int i0 = 0; i0 < iWidth; i0 += PIXELS)
+                {
+                    const int n = iWidth - i0 < PIXELS ? iWidth - i0 : PIXELS;
+                    for (int i = 0; i < n; ++i)
+                    {
+                        rkPixel.template GatherNearest<PATH>(kRow, i, kTexel);
+                        const int fxNext = fxU + fxStepU;
+                        kTexel.m_pubSrc += size_t((fxNext >> 16) - (fxU >> 16)) * sizeof(SrcT);
+                        fxU = fxNext;
+                    }
+                    rkPixel.DrawNearestRow(pDst + i0, kRow, n);
+                }
+                return;
+            }
+        }
         for (int i = 0; i < iWidth; ++i)
         {
             kTexel.m_ubFU = static_cast<unsigned char>(fxU >> 8);

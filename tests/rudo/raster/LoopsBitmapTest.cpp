@@ -4,8 +4,10 @@
 #include "tests/support/PixelReference.h"
 
 #include "rudo/raster/loops_bitmap.h"
+#include "rudo/rUDO_BitmapA8.h"
 #include "rudo/rUDO_BitmapARGB32.h"
 #include "rudo/rUDO_BitmapRGB32.h"
+#include "rudo/rUDO_BitmapRGB565.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,50 @@ TEST(LoopsBitmap, FilteredStretchesWiderThanAStripMatchTheReference)
         pkSrc->Release();
         pkDst->Release();
     }
+}
+
+// A mask painted by a nearest stretch onto RGB565 wider than the pieces the walk gathers:
+// each pixel mixed toward the colour by the coverage of the texel it samples (scaled by
+// the global alpha below 255).
+TEST(LoopsBitmap, NearestMaskStretchesWiderThanAPieceMatchTheReference)
+{
+    const unsigned sw = 37, sh = 3, dw = 150, dh = 4;
+    const uint32_t argb = 0xFFC04A21u, color = PixelRef::Pack565(0xC0, 0x4A, 0x21);
+    std::mt19937 rng(15);
+    std::vector<unsigned char> mask(sw * sh);
+    for (unsigned char& m : mask)
+        m = static_cast<unsigned char>(rng() >> 24);
+    mask[0] = 0, mask[1] = 255;
+    rUDO_Bitmap* pkMask = new rUDO_BitmapA8(nullptr, sw, sh, 1, mask.data());
+    for (const int alpha : {255, 100})
+    {
+        SCOPED_TRACE(alpha);
+        std::vector<uint16_t> dst(dw * dh);
+        for (uint16_t& p : dst)
+            p = static_cast<uint16_t>(rng());
+        const std::vector<uint16_t> before = dst;
+        rUDO_Bitmap* pkDst = new rUDO_BitmapRGB565(nullptr, dw, dh, 1, dst.data());
+        pkDst->StretchBlitColor(pkMask, sw, sh, 0, 0, dw, dh, 0, 0, argb, 0, static_cast<unsigned char>(alpha));
+        const int64_t stepU = int64_t(sw) * 65536 / dw, offU = int64_t(sw) * 65536 - stepU * dw;
+        const int64_t stepV = int64_t(sh) * 65536 / dh, offV = int64_t(sh) * 65536 - stepV * dh;
+        int iWrong = 0;
+        for (unsigned y = 0; y < dh; ++y)
+            for (unsigned x = 0; x < dw && iWrong < 5; ++x)
+            {
+                const unsigned tx = unsigned((offU + x * stepU) >> 16), ty = unsigned((offV + y * stepV) >> 16);
+                const int m = mask[ty * sw + tx];
+                const int w = alpha == 255 ? m : PixelRef::Div255(m * alpha);
+                const uint32_t expected = PixelRef::RGB565MixLinear(before[y * dw + x], color, w);
+                if (dst[y * dw + x] != expected)
+                {
+                    ++iWrong;
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << dst[y * dw + x] << " expected "
+                                  << expected;
+                }
+            }
+        pkDst->Release();
+    }
+    pkMask->Release();
 }
 
 } // namespace
