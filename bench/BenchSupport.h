@@ -82,6 +82,17 @@ inline unsigned BenchStride(unsigned width, unsigned bytesPerPixel)
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // The time a ratio takes: the benchmark thread's processor time by default, which
+    // leaves out the time other programs on a loaded machine take the processor; or
+    // the time each run reports, for benchmarks that time themselves (manual time) or
+    // wait on other threads.
+    enum TimeKind_t
+    {
+        PROCESSOR_TIME,
+        REPORTED_TIME
+    };
+    explicit RatioReporter(TimeKind_t eKind = PROCESSOR_TIME) : m_eKind(eKind) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -92,12 +103,12 @@ public:
             const std::string& name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
             {
-                m_kTimes[name] = run.GetAdjustedRealTime();
+                m_kTimes[name] = TimeOf(run);
                 m_kMedians[name] = true;
             }
             else if (run.run_type == Run::RT_Iteration && !m_kMedians[name])
             {
-                m_kTimes[name] = run.GetAdjustedRealTime();
+                m_kTimes[name] = TimeOf(run);
             }
         }
     }
@@ -109,6 +120,12 @@ public:
     }
 
 private:
+    double TimeOf(const Run& run) const
+    {
+        return m_eKind == PROCESSOR_TIME ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+    }
+
+    TimeKind_t m_eKind;
     std::map<std::string, double> m_kTimes;
     std::map<std::string, bool> m_kMedians;
 };
