@@ -82,17 +82,8 @@ inline unsigned BenchStride(unsigned width, unsigned bytesPerPixel)
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    // The time a ratio takes: the benchmark thread's processor time by default, which
-    // leaves out the time other programs on a loaded machine take the processor; or
-    // the time each run reports, for benchmarks that time themselves (manual time) or
-    // wait on other threads.
-    enum TimeKind_t
-    {
-        PROCESSOR_TIME,
-        REPORTED_TIME
-    };
-    explicit RatioReporter(TimeKind_t eKind = PROCESSOR_TIME) : m_eKind(eKind) {}
-
+    // Ratios take the benchmark thread's processor time, which leaves out the time other
+    // programs on a loaded machine take the processor.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -120,12 +111,8 @@ public:
     }
 
 private:
-    double TimeOf(const Run& run) const
-    {
-        return m_eKind == PROCESSOR_TIME ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
-    }
+    static double TimeOf(const Run& run) { return run.GetAdjustedCPUTime(); }
 
-    TimeKind_t m_eKind;
     std::map<std::string, double> m_kTimes;
     std::map<std::string, bool> m_kMedians;
 };

@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,30 @@ void CheckCalls(unsigned int uiExpected, const char* pcScreen)
         Fail(("a redraw of " + std::string(pcScreen) + " drew " + std::to_string(uiDrawn) + " calls instead of " +
               std::to_string(uiExpected) + ": another screen opened over it")
                  .c_str());
+}
+
+// Per-pass times of the rows beside cairo and of the object rows: a pass's processor time
+// on a loaded machine grows with what other programs do to the caches and the processor
+// between passes, so each row reports the median of its passes, and the lowest median of
+// its repetitions is the one compared.
+std::map<std::string, double> g_kMedians;
+
+void NoteMedian(benchmark::State& state, const std::string& kRow, std::vector<double>& kTimes)
+{
+    if (kTimes.empty())
+        return;
+    std::nth_element(kTimes.begin(), kTimes.begin() + kTimes.size() / 2, kTimes.end());
+    const double dMedian = kTimes[kTimes.size() / 2] * 1e6;
+    state.counters["median_us"] = dMedian;
+    const auto kKnown = g_kMedians.find(kRow);
+    if (kKnown == g_kMedians.end() || dMedian < kKnown->second)
+        g_kMedians[kRow] = dMedian;
+}
+
+double Median(const std::string& kRow)
+{
+    const auto kKnown = g_kMedians.find(kRow);
+    return kKnown == g_kMedians.end() ? 0.0 : kKnown->second;
 }
 
 // Runs a function on the GUI task.
@@ -314,28 +339,34 @@ void MainRedrawOwn(benchmark::State& state, bool bWholePass)
     kSystem.Start();
     const unsigned int uiCalls = static_cast<unsigned int>(TheFrameRecord().kCalls.size());
     double dWall = 0.0;
+    std::vector<double> kTimes;
     for (auto _ : state)
     {
         Redraw();
         CheckCalls(uiCalls, "Main");
         const FrameRecord& kRecord = TheFrameRecord();
-        state.SetIterationTime(bWholePass ? kRecord.dLastPassCpuSeconds : kRecord.dLastDrawCpuSeconds);
+        kTimes.push_back(bWholePass ? kRecord.dLastPassCpuSeconds : kRecord.dLastDrawCpuSeconds);
+        state.SetIterationTime(kTimes.back());
         dWall += kRecord.dLastPassSeconds;
     }
     kSystem.Stop();
     state.counters["real_us"] = dWall * 1e6 / double(state.iterations());
+    NoteMedian(state, bWholePass ? "pass" : "drawing", kTimes);
 }
 
 // The list drawn by cairo alone on the bench's thread, in that thread's processor time.
 void MainRedrawCairo(benchmark::State& state)
 {
+    std::vector<double> kTimes;
     for (auto _ : state)
     {
         const double dStart = ThreadCpuSeconds();
         g_kCairo.Draw();
-        state.SetIterationTime(ThreadCpuSeconds() - dStart);
+        kTimes.push_back(ThreadCpuSeconds() - dStart);
+        state.SetIterationTime(kTimes.back());
     }
     state.counters["calls"] = double(TheFrameRecord().kCalls.size());
+    NoteMedian(state, "cairo", kTimes);
 }
 
 // ---- Redraw of a screen of many objects ----
@@ -376,14 +407,17 @@ void RedrawObjects(benchmark::State& state, unsigned int uiObjects)
     if (uiCalls < g_uiObjects)
         Fail("the objects were not drawn");
     double dPass = 0.0;
+    std::vector<double> kTimes;
     for (auto _ : state)
     {
         Redraw();
         CheckCalls(uiCalls, "Main with objects");
-        state.SetIterationTime(TheFrameRecord().dLastDrawCpuSeconds);
+        kTimes.push_back(TheFrameRecord().dLastDrawCpuSeconds);
+        state.SetIterationTime(kTimes.back());
         dPass += TheFrameRecord().dLastPassCpuSeconds;
     }
     kSystem.Stop();
+    NoteMedian(state, std::to_string(uiObjects) + " objects", kTimes);
     state.counters["objects"] = double(g_uiObjects);
     state.counters["calls"] = double(uiCalls);
     state.counters["pass_us"] = dPass * 1e6 / double(state.iterations());
@@ -426,14 +460,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter kReporter(RatioReporter::REPORTED_TIME);
-    benchmark::RunSpecifiedBenchmarks(&kReporter);
-    const double dCairo = kReporter.Time("MainRedraw", "cairo");
+    benchmark::RunSpecifiedBenchmarks();
+    const double dCairo = Median("cairo");
     for (const char* pcRow : {"drawing", "pass"})
     {
-        const double dOwn = kReporter.Time("MainRedraw", pcRow);
+        const double dOwn = Median(pcRow);
         if (dOwn > 0.0 && dCairo > 0.0)
-            std::printf("\nMain's redraw, %s (%zu calls), processor time: own %.1f us, cairo %.1f us, own/cairo %.2f",
+            std::printf("\nMain's redraw, %s (%zu calls), median processor time of a pass: own %.1f us, cairo %.1f us, "
+                        "own/cairo %.2f",
                         pcRow, TheFrameRecord().kCalls.size(), dOwn, dCairo, dOwn / dCairo);
     }
     std::printf("\n");
@@ -441,7 +475,7 @@ int main(int argc, char** argv)
     int iFirst = 0;
     for (int iObjects : aiObjects)
     {
-        const double dTime = kReporter.Time("RedrawObjects", std::to_string(iObjects).c_str());
+        const double dTime = Median(std::to_string(iObjects) + " objects");
         if (dTime <= 0.0)
             continue;
         if (iFirst == 0)

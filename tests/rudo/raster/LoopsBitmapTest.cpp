@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -46,6 +47,21 @@ uint32_t Mix7Word(uint32_t a, uint32_t b, int w)
     return c;
 }
 
+// The n words written one byte into a row against the expected ones, and the guard
+// bytes on each side of them untouched.
+template <class Expected>
+void ExpectWords(const std::vector<unsigned char>& row, uint32_t n, unsigned char guard, Expected expected)
+{
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        uint32_t got;
+        std::memcpy(&got, row.data() + 1 + i * 4, 4);
+        EXPECT_EQ(expected(i), got) << "pixel " << i;
+    }
+    EXPECT_EQ(guard, row.front());
+    EXPECT_EQ(guard, row.back());
+}
+
 TEST(LoopsBitmap, SevenBitMixesOfWholeRowsMatchTheReference)
 {
     std::mt19937 rng(11);
@@ -61,28 +77,16 @@ TEST(LoopsBitmap, SevenBitMixesOfWholeRowsMatchTheReference)
             weights[0] = 0, weights[1] = 127; // both ends of the weight
         std::vector<unsigned char> out(n * 4 + 2, 0xA5);
         NLoops::BitmapMix7Rows(out.data() + 1, a.data(), b.data(), weights.data(), n);
-        for (uint32_t i = 0; i < n; ++i)
-        {
-            uint32_t got;
-            std::memcpy(&got, out.data() + 1 + i * 4, 4);
-            EXPECT_EQ(Mix7Word(Word(a, i, 4), Word(b, i, 4), weights[i]), got) << "pixel " << i;
-        }
-        EXPECT_EQ(0xA5, out.front());
-        EXPECT_EQ(0xA5, out.back());
+        ExpectWords(out, n, 0xA5, [&](uint32_t i) { return Mix7Word(Word(a, i, 4), Word(b, i, 4), weights[i]); });
 
         for (const uint32_t keep : {0xFFFFFFFFu, 0x00FFFFFFu})
             for (const int w : {0, 1, 64, 127})
             {
                 std::vector<unsigned char> row(n * 4 + 2, 0x5A);
+                SCOPED_TRACE("w " + std::to_string(w));
                 NLoops::BitmapMix7Row(row.data() + 1, a.data(), b.data(), uint32_t(w), keep, n);
-                for (uint32_t i = 0; i < n; ++i)
-                {
-                    uint32_t got;
-                    std::memcpy(&got, row.data() + 1 + i * 4, 4);
-                    EXPECT_EQ(Mix7Word(Word(a, i, 4), Word(b, i, 4), w) & keep, got) << "pixel " << i << ", w " << w;
-                }
-                EXPECT_EQ(0x5A, row.front());
-                EXPECT_EQ(0x5A, row.back());
+                ExpectWords(row, n, 0x5A,
+                            [&](uint32_t i) { return Mix7Word(Word(a, i, 4), Word(b, i, 4), w) & keep; });
             }
     }
 }
