@@ -206,8 +206,15 @@ public:
             // memcpy; a row that overlaps its source keeps the pixel order.
             rUDO_PixelPlane kDst = rUDO_PlaneAt(rkDraw.m_pkDst, 4, rkDraw.DstX(), rkDraw.DstY());
             rUDO_PixelPlane kSrc = rUDO_PlaneAt(rkDraw.m_pkSrc, 4, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY);
-            const size_t uiBytes = size_t(rkDraw.m_uiWidth) * 4u;
-            for (unsigned int y = 0; y < rkDraw.m_uiHeight; ++y, kDst.NextRow(), kSrc.NextRow())
+            size_t uiBytes = size_t(rkDraw.m_uiWidth) * 4u;
+            unsigned int uiRows = rkDraw.m_uiHeight;
+            // Rows without a gap between them in both bitmaps are one long row.
+            if (kDst.m_uiPitch == uiBytes && kSrc.m_uiPitch == uiBytes)
+            {
+                uiBytes *= uiRows;
+                uiRows = uiRows != 0 ? 1 : 0;
+            }
+            for (unsigned int y = 0; y < uiRows; ++y, kDst.NextRow(), kSrc.NextRow())
             {
                 unsigned char* pubDst = kDst.At(0);
                 unsigned char* pubSrc = kSrc.At(0);

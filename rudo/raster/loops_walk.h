@@ -131,6 +131,15 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
 {
     if (width == 0 || height == 0)
         return;
+    // Planes whose rows follow each other without a gap are one long row: the strict
+    // pixel order is the same, and the steps run without a break at each row's end.
+    const uint64_t wide = width;
+    if (height > 1 && dstPitch == wide * Op::kDstBytes && (Op::kSrcBytes == 0 || srcPitch == wide * Op::kSrcBytes) &&
+        (Op::kAlphaBytes == 0 || alphaPitch == wide * Op::kAlphaBytes) && wide * height <= 0xFFFFFFFFu)
+    {
+        width *= height;
+        height = 1;
+    }
     if constexpr (RowStep<Op>::value)
     {
         for (;;)
