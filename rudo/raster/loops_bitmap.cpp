@@ -89,8 +89,12 @@ struct Wide565
 };
 
 // Eight pixels of d mixed toward the channels of s by the halved weights k (U16 lanes, 0
-// to 128): the product of a difference and k stays within a signed lane.
-inline Vec128 Mix565Block(Vec128 d, const Wide565& s, Vec128 k)
+// to 128): the product of a difference and k stays within a signed lane. s comes by
+// value, not by reference: GCC 12 at -O1 and above, when this step is not inlined (as
+// on the scalar vocabulary), takes a reference whose members only travel on by value
+// into calls that read no memory as never read, and drops the building of the caller's
+// Wide565 as a dead store.
+inline Vec128 Mix565Block(Vec128 d, Wide565 s, Vec128 k)
 {
     const Wide565 c(d);
     const Vec128 r = Mix7Lanes(c.r, s.r, k);
