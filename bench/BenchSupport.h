@@ -34,12 +34,47 @@ inline unsigned char* BenchAllocate(size_t bytes, std::mt19937& rng)
     return p;
 }
 
-// A pixman image of the format over the memory, rows width × bytes per pixel apart.
+// A pixman image of the format over the memory, rows stride bytes apart. pixman takes
+// only strides of whole 32-bit words; an image it refuses would leave the peer drawing
+// something else (a null mask composites without one), so the program stops instead.
+inline pixman_image_t* BenchImageStrided(pixman_format_code_t format, unsigned char* bits, unsigned width,
+                                         unsigned height, unsigned stride)
+{
+    pixman_image_t* image =
+        pixman_image_create_bits(format, int(width), int(height), reinterpret_cast<uint32_t*>(bits), int(stride));
+    if (image == nullptr)
+    {
+        std::fprintf(stderr, "ERROR: benchmark: pixman refuses an image of %ux%u with rows %u bytes apart\n", width,
+                     height, stride);
+        std::exit(1);
+    }
+    return image;
+}
+
+// A solid colour; stops the program, like the images, when pixman cannot make it.
+inline pixman_image_t* BenchSolid(const pixman_color_t& color)
+{
+    pixman_image_t* image = pixman_image_create_solid_fill(&color);
+    if (image == nullptr)
+    {
+        std::fprintf(stderr, "ERROR: benchmark: pixman refuses a solid colour\n");
+        std::exit(1);
+    }
+    return image;
+}
+
+// The same with rows width × bytes per pixel apart.
 inline pixman_image_t* BenchImage(pixman_format_code_t format, unsigned char* bits, unsigned bytesPerPixel,
                                   unsigned width, unsigned height)
 {
-    return pixman_image_create_bits(format, int(width), int(height), reinterpret_cast<uint32_t*>(bits),
-                                    int(width * bytesPerPixel));
+    return BenchImageStrided(format, bits, width, height, width * bytesPerPixel);
+}
+
+// A row of width pixels of the size padded to a whole number of 32-bit words, the
+// strides pixman takes.
+inline unsigned BenchStride(unsigned width, unsigned bytesPerPixel)
+{
+    return (width * bytesPerPixel + 3u) & ~3u;
 }
 
 // Keeps the console output and remembers each time for the table of ratios: the median
@@ -47,6 +82,8 @@ inline pixman_image_t* BenchImage(pixman_format_code_t format, unsigned char* bi
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Ratios take the benchmark thread's processor time, which leaves out the time other
+    // programs on a loaded machine take the processor.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -57,12 +94,12 @@ public:
             const std::string& name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
             {
-                m_kTimes[name] = run.GetAdjustedRealTime();
+                m_kTimes[name] = TimeOf(run);
                 m_kMedians[name] = true;
             }
             else if (run.run_type == Run::RT_Iteration && !m_kMedians[name])
             {
-                m_kTimes[name] = run.GetAdjustedRealTime();
+                m_kTimes[name] = TimeOf(run);
             }
         }
     }
@@ -74,6 +111,8 @@ public:
     }
 
 private:
+    static double TimeOf(const Run& run) { return run.GetAdjustedCPUTime(); }
+
     std::map<std::string, double> m_kTimes;
     std::map<std::string, bool> m_kMedians;
 };
@@ -149,10 +188,9 @@ struct BenchScreen
         }
         m_pkScreen->Clear(0);
         std::fill(m_pusPeer, m_pusPeer + size_t(width) * height, 0);
-        m_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, int(width), int(height),
-                                            reinterpret_cast<uint32_t*>(m_pusPeer), int(width * 2));
+        m_pkPeer = BenchImage(PIXMAN_r5g6b5, reinterpret_cast<unsigned char*>(m_pusPeer), 2, width, height);
         const pixman_color_t kColor = {0xC000, 0x8000, 0x4000, 0xFFFF};
-        m_pkColor = pixman_image_create_solid_fill(&kColor);
+        m_pkColor = BenchSolid(kColor);
     }
     unsigned int Color() const { return m_pkScreen->ColorFromARGB(255, 0xC0, 0x80, 0x40); }
     void Stop()

@@ -61,8 +61,8 @@ struct DrawCall_t
 };
 
 // What the recorder shares between the two wrappers: the calls of the recorded pass and
-// the times of the last pass. The flags are set by the bench's task and read by the GUI
-// task.
+// the measures of the last pass. The flags are set by the bench's task and read by the
+// GUI task.
 struct FrameRecord
 {
     std::atomic<bool> bRecordNextPass{false};
@@ -71,12 +71,27 @@ struct FrameRecord
     std::vector<DrawCall_t> kCalls;
     // Kinds the list has no form for ("BlitMemory", "Arc", ...), each once.
     std::vector<std::string> kUnsupported;
-    // The last pass from its first area's drawing to the end of its refresh: real time,
-    // and the GUI task's own processor time (without the time other tasks or the host
-    // took the processor from it).
-    std::atomic<double> dLastPassSeconds{0.0};
+    // The drawing calls of the pass under way (every pass, recorded or not, counted as
+    // the list would hold them), and of the last finished pass.
+    unsigned int uiPassCalls = 0;
+    std::atomic<unsigned int> uiLastPassCalls{0};
+    // The GUI task's own processor time (without the time other tasks or the host took
+    // the processor from it) of the last pass: its drawing alone, from the first area's
+    // drawing to the start of the refresh, and the whole pass, from the start of the
+    // redraw to the end of the refresh (the frame switch, the hand-over of the buffers to
+    // the display and the copy-back included); and the pass's real time.
+    std::atomic<double> dLastDrawCpuSeconds{0.0};
     std::atomic<double> dLastPassCpuSeconds{0.0};
+    std::atomic<double> dLastPassSeconds{0.0};
 };
+
+// The calling thread's processor time in seconds.
+inline double ThreadCpuSeconds()
+{
+    timespec kNow;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &kNow);
+    return double(kNow.tv_sec) + double(kNow.tv_nsec) * 1e-9;
+}
 
 inline FrameRecord& TheFrameRecord()
 {
@@ -103,14 +118,27 @@ public:
         return kCall;
     }
 
+    virtual void RedrawGUI()
+    {
+        const double dCpuStart = ThreadCpuSeconds();
+        const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
+        m_bPassDrawn = false;
+        REdeDivovUVE::RedrawGUI();
+        if (!m_bPassDrawn)
+            return; // nothing was invalidated
+        FrameRecord& kRecord = TheFrameRecord();
+        kRecord.dLastPassCpuSeconds = ThreadCpuSeconds() - dCpuStart;
+        kRecord.dLastPassSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
+    }
+
     virtual void StartHandleDraw(const CGUIRect& kAbsRect)
     {
         FrameRecord& kRecord = TheFrameRecord();
         if (!m_bPassStarted)
         {
             m_bPassStarted = true;
-            m_kPassStart = std::chrono::steady_clock::now();
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &m_kCpuStart);
+            m_dDrawCpuStart = ThreadCpuSeconds();
+            kRecord.uiPassCalls = 0;
             if (kRecord.bRecordNextPass.exchange(false))
             {
                 kRecord.kCalls.clear();
@@ -122,20 +150,16 @@ public:
 
     virtual bool Refresh(const RefreshCall_t eRefreshCallType)
     {
-        const bool bResult = REdeDivovUVE::Refresh(eRefreshCallType);
         if (eRefreshCallType == REFRESH_SINGLE || eRefreshCallType == REFRESH_LAST)
         {
             FrameRecord& kRecord = TheFrameRecord();
-            kRecord.dLastPassSeconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - m_kPassStart).count();
+            kRecord.dLastDrawCpuSeconds = ThreadCpuSeconds() - m_dDrawCpuStart;
+            kRecord.uiLastPassCalls = kRecord.uiPassCalls;
             kRecord.bRecording = false;
             m_bPassStarted = false;
-            timespec kNow;
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &kNow);
-            kRecord.dLastPassCpuSeconds =
-                double(kNow.tv_sec - m_kCpuStart.tv_sec) + double(kNow.tv_nsec - m_kCpuStart.tv_nsec) * 1e-9;
+            m_bPassDrawn = true;
         }
-        return bResult;
+        return REdeDivovUVE::Refresh(eRefreshCallType);
     }
 
     virtual void LoadImgImpl(const eC_String& kPath, const ImageResource_t& eImageID)
@@ -153,11 +177,10 @@ public:
     virtual void Rect(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
     {
         Shape(DrawCall_t::RECT, fX1, fY1, fX2, fY2, false);
-        // The outline is drawn as four lines, recorded as the one rectangle.
-        const bool bRecording = TheFrameRecord().bRecording;
-        TheFrameRecord().bRecording = false;
+        // The outline is drawn as four lines, recorded and counted as the one rectangle.
+        m_bInOutline = true;
         REdeDivovUVE::Rect(fX1, fY1, fX2, fY2);
-        TheFrameRecord().bRecording = bRecording;
+        m_bInOutline = false;
     }
     virtual void FilledRect(const float& fX1, const float& fY1, const float& fX2, const float& fY2)
     {
@@ -188,6 +211,8 @@ public:
                                 const float& fWidth, const float& fHeight, const unsigned char& ubAlpha,
                                 const float& fAngle, const float& fRotCenterX, const float& fRotCenterY)
     {
+        if (GetImage(eImageID))
+            ++TheFrameRecord().uiPassCalls;
         if (TheFrameRecord().bRecording && GetImage(eImageID))
         {
             DrawCall_t kCall = Call(DrawCall_t::BLIT);
@@ -231,6 +256,9 @@ protected:
 private:
     void Shape(DrawCall_t::Kind_t eKind, float fX1, float fY1, float fX2, float fY2, bool bFilled)
     {
+        if (m_bInOutline)
+            return;
+        ++TheFrameRecord().uiPassCalls;
         if (!TheFrameRecord().bRecording)
             return;
         DrawCall_t kCall = Call(eKind);
@@ -244,14 +272,16 @@ private:
     static void Unsupported(const char* pcKind)
     {
         FrameRecord& kRecord = TheFrameRecord();
+        ++kRecord.uiPassCalls;
         if (kRecord.bRecording)
             kRecord.kUnsupported.push_back(pcKind);
     }
 
     std::map<ImageResource_t, std::string> m_kFiles;
     bool m_bPassStarted = false;
-    std::chrono::steady_clock::time_point m_kPassStart;
-    timespec m_kCpuStart;
+    bool m_bPassDrawn = false;
+    bool m_bInOutline = false;
+    double m_dDrawCpuStart = 0.0;
 };
 
 class RecordingFreeTypeWrap : public CFntWrapFreeType
@@ -262,6 +292,8 @@ public:
     virtual void Text(const float& fX, const float& fY, const eC_String* pkText)
     {
         FrameRecord& kRecord = TheFrameRecord();
+        if (pkText && !pkText->IsEmpty() && m_eCurrentFont != 0)
+            ++kRecord.uiPassCalls;
         if (kRecord.bRecording && pkText && !pkText->IsEmpty() && m_eCurrentFont != 0)
         {
             const RecordingRudoWrap* pkGfx =

@@ -69,8 +69,8 @@ void SetUp()
     g_pkPixAlphaA8 = BenchImage(PIXMAN_a8, pAlphaA8, 1, kWidth, kHeight);
     const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
     const pixman_color_t halfMask = {0, 0, 0, 0x8000};
-    g_pkOpaque = pixman_image_create_solid_fill(&opaque);
-    g_pkHalfMask = pixman_image_create_solid_fill(&halfMask);
+    g_pkOpaque = BenchSolid(opaque);
+    g_pkHalfMask = BenchSolid(halfMask);
 
     unsigned char* pDstARGB32 = BenchAllocate(kPixels * 4, rng);
     unsigned char* pSmallARGB32 = BenchAllocate(kHalfWidth * kHalfHeight * 4, rng);

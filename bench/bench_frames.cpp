@@ -1,12 +1,20 @@
 // The coffee machine's frames on its authored image: the start-up until the first frame
 // is shown, a full redraw of each of the seven screens through the real graphics
 // wrapper, the heap's high-water mark over the end-to-end test's walk against the
-// board's heap, and Main's redraw beside the same drawing calls replayed through cairo.
-// Every run starts the real system on its own task on the idle-driven test clock, so
-// the work done is the same on any machine. The times are real time and include the
-// hand-over between the bench and the GUI task, except for the pair beside cairo.
+// board's heap, Main's redraw beside the same drawing calls replayed through cairo, and
+// the redraw of a screen of 10 to 3,000 objects. Every run starts the real system on its
+// own task on the idle-driven test clock, so the work done is the same on any machine.
+//
+// A run of redraws stays well inside the application's own timeouts (the sleep screen
+// opens after 30 s of the test clock), and every timed pass must draw as many calls as
+// the screen's first pass: a pass that drew another screen stops the program with an
+// error. The full-redraw rows are real time with the hand-over between the bench and the
+// GUI task; the rows beside cairo compare processor time with processor time: the GUI
+// task's for its drawing alone and for its whole pass, cairo's for drawing the list.
 
 #include "Include/Core/Control/GUI.h"
+#include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Control/GUIGeometryObject.h"
 #include "bench/BenchSupport.h"
 #include "bench/CairoReplay.h"
 #include "bench/FrameRecorder.h"
@@ -31,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,10 +52,47 @@ const uint32_t GUARD_MS = 30000;
 
 const char* const SCREENS[] = {"Splash", "Main", "Adjustment", "Payment", "Processing", "Password", "Settings"};
 
+// Redraws a timed run makes: about 5 s of the test clock at the display's frame rate.
+const int PASSES = 300;
+
 void Fail(const char* pcWhat)
 {
     std::fprintf(stderr, "ERROR: bench_frames: %s\n", pcWhat);
     std::exit(1);
+}
+
+// Stops the program when the last pass drew another number of calls than expected.
+void CheckCalls(unsigned int uiExpected, const char* pcScreen)
+{
+    const unsigned int uiDrawn = TheFrameRecord().uiLastPassCalls;
+    if (uiDrawn != uiExpected)
+        Fail(("a redraw of " + std::string(pcScreen) + " drew " + std::to_string(uiDrawn) + " calls instead of " +
+              std::to_string(uiExpected) + ": another screen opened over it")
+                 .c_str());
+}
+
+// Per-pass times of the rows beside cairo and of the object rows: a pass's processor time
+// on a loaded machine grows with what other programs do to the caches and the processor
+// between passes, so each row reports the median of its passes, and the lowest median of
+// its repetitions is the one compared.
+std::map<std::string, double> g_kMedians;
+
+void NoteMedian(benchmark::State& state, const std::string& kRow, std::vector<double>& kTimes)
+{
+    if (kTimes.empty())
+        return;
+    std::nth_element(kTimes.begin(), kTimes.begin() + kTimes.size() / 2, kTimes.end());
+    const double dMedian = kTimes[kTimes.size() / 2] * 1e6;
+    state.counters["median_us"] = dMedian;
+    const auto kKnown = g_kMedians.find(kRow);
+    if (kKnown == g_kMedians.end() || dMedian < kKnown->second)
+        g_kMedians[kRow] = dMedian;
+}
+
+double Median(const std::string& kRow)
+{
+    const auto kKnown = g_kMedians.find(kRow);
+    return kKnown == g_kMedians.end() ? 0.0 : kKnown->second;
 }
 
 // Runs a function on the GUI task.
@@ -191,17 +237,29 @@ void StartUpToFirstFrame(benchmark::State& state)
     }
 }
 
+// One full redraw: the root invalidated, drawn, shown and the tasks idle again.
+void Redraw()
+{
+    if (!Queue(InvalidateAll))
+        Fail("no command handler");
+    UntilNextFrame();
+}
+
+// A full redraw of one screen in real time; one pass first gives the calls every timed
+// pass must draw.
 void FullRedraw(benchmark::State& state, size_t uiScreen)
 {
-    System kSystem(g_kScreenImages[uiScreen]);
+    System kSystem(g_kScreenImages[uiScreen], StartRecordingTask);
     kSystem.Start();
+    Redraw();
+    const unsigned int uiCalls = TheFrameRecord().uiLastPassCalls;
     for (auto _ : state)
     {
-        if (!Queue(InvalidateAll))
-            Fail("no command handler");
-        UntilNextFrame();
+        Redraw();
+        CheckCalls(uiCalls, SCREENS[uiScreen]);
     }
     kSystem.Stop();
+    state.counters["calls"] = double(uiCalls);
 }
 
 // The same frame on Main with nothing invalidated: what the hand-over to the GUI task
@@ -271,33 +329,98 @@ void RecordMain()
     }
 }
 
-// Main's full redraw through the real wrapper, timed by the wrapper from the first
-// area's drawing to the end of its refresh: the drawing the cairo replay does, without
-// the hand-over between tasks and the frame switch. The time is the GUI task's own
-// processor time, as the replay runs alone on the bench's thread; the real time of the
-// pass is kept beside it.
-void MainRedrawOwn(benchmark::State& state)
+// Main's full redraw through the real wrapper in the GUI task's processor time, each
+// pass drawing the calls the cairo list holds: its drawing alone (what the cairo replay
+// does), or the whole pass with the refresh (frame switch, hand-over of the buffers to
+// the display, copy-back). The pass's real time is kept beside it.
+void MainRedrawOwn(benchmark::State& state, bool bWholePass)
 {
     System kSystem(g_kScreenImages[1], StartRecordingTask);
     kSystem.Start();
+    const unsigned int uiCalls = static_cast<unsigned int>(TheFrameRecord().kCalls.size());
     double dWall = 0.0;
+    std::vector<double> kTimes;
     for (auto _ : state)
     {
-        if (!Queue(InvalidateAll))
-            Fail("no command handler");
-        UntilNextFrame();
-        state.SetIterationTime(TheFrameRecord().dLastPassCpuSeconds);
-        dWall += TheFrameRecord().dLastPassSeconds;
+        Redraw();
+        CheckCalls(uiCalls, "Main");
+        const FrameRecord& kRecord = TheFrameRecord();
+        kTimes.push_back(bWholePass ? kRecord.dLastPassCpuSeconds : kRecord.dLastDrawCpuSeconds);
+        state.SetIterationTime(kTimes.back());
+        dWall += kRecord.dLastPassSeconds;
     }
     kSystem.Stop();
     state.counters["real_us"] = dWall * 1e6 / double(state.iterations());
+    NoteMedian(state, bWholePass ? "pass" : "drawing", kTimes);
 }
 
+// The list drawn by cairo alone on the bench's thread, in that thread's processor time.
 void MainRedrawCairo(benchmark::State& state)
 {
+    std::vector<double> kTimes;
     for (auto _ : state)
+    {
+        const double dStart = ThreadCpuSeconds();
         g_kCairo.Draw();
+        kTimes.push_back(ThreadCpuSeconds() - dStart);
+        state.SetIterationTime(kTimes.back());
+    }
     state.counters["calls"] = double(TheFrameRecord().kCalls.size());
+    NoteMedian(state, "cairo", kTimes);
+}
+
+// ---- Redraw of a screen of many objects ----
+
+// Objects laid over Main by the next AddObjects on the GUI task.
+unsigned int g_uiObjects = 0;
+
+// A grid of small opaque filled rectangles of varied colours, 80 to a row of 10 x 8
+// pixel cells (room for 4,800), in one container on top of Main: every object adds the
+// same pixels and the same calls.
+void AddObjects()
+{
+    CGUI* pkRoot = CGUI::ms_pkInstance;
+    if (!pkRoot)
+        return;
+    CGUICompositeObject* pkLayer = new CGUICompositeObject(pkRoot, 0.0f, 0.0f, 800.0f, 480.0f);
+    const unsigned int uiColumns = 80;
+    for (unsigned int i = 0; i < g_uiObjects; ++i)
+    {
+        const unsigned int uiColor = 0xFF000000u | ((i * 0x9E3779B1u) & 0x00FFFFFFu);
+        new CGUIGeometryObject(pkLayer, float(i % uiColumns) * 10.0f, float(i / uiColumns) * 8.0f, 9.0f, 7.0f, uiColor,
+                               CGUIGeometryObject::PS_RECTANGLE, 1.0f, true);
+    }
+}
+
+// A full redraw with n objects over Main: the drawing (the walk of the objects
+// included) in the GUI task's processor time, which must grow by the same time per
+// object from 10 to 3,000 objects; the whole pass kept beside it.
+void RedrawObjects(benchmark::State& state, unsigned int uiObjects)
+{
+    g_uiObjects = uiObjects;
+    System kSystem(g_kScreenImages[1], StartRecordingTask);
+    kSystem.Start();
+    if (!Queue(AddObjects))
+        Fail("no command handler");
+    Redraw();
+    const unsigned int uiCalls = TheFrameRecord().uiLastPassCalls;
+    if (uiCalls < g_uiObjects)
+        Fail("the objects were not drawn");
+    double dPass = 0.0;
+    std::vector<double> kTimes;
+    for (auto _ : state)
+    {
+        Redraw();
+        CheckCalls(uiCalls, "Main with objects");
+        kTimes.push_back(TheFrameRecord().dLastDrawCpuSeconds);
+        state.SetIterationTime(kTimes.back());
+        dPass += TheFrameRecord().dLastPassCpuSeconds;
+    }
+    kSystem.Stop();
+    NoteMedian(state, std::to_string(uiObjects) + " objects", kTimes);
+    state.counters["objects"] = double(g_uiObjects);
+    state.counters["calls"] = double(uiCalls);
+    state.counters["pass_us"] = dPass * 1e6 / double(state.iterations());
 }
 }  // namespace
 
@@ -310,23 +433,56 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("StartUpToFirstFrame", StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
     for (size_t i = 0; i < g_kScreenImages.size(); ++i)
         benchmark::RegisterBenchmark((std::string("FullRedraw/") + SCREENS[i]).c_str(), FullRedraw, i)
-            ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("FrameWithoutDrawing/Main", FrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(PASSES);
+    benchmark::RegisterBenchmark("FrameWithoutDrawing/Main", FrameWithoutDrawing)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(PASSES);
     benchmark::RegisterBenchmark("HeapOfTheWalk", HeapOfTheWalk)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("MainRedraw/own", MainRedrawOwn)->Unit(benchmark::kMicrosecond)->UseManualTime();
-    benchmark::RegisterBenchmark("MainRedraw/cairo", MainRedrawCairo)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MainRedraw/drawing", MainRedrawOwn, false)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(PASSES);
+    benchmark::RegisterBenchmark("MainRedraw/pass", MainRedrawOwn, true)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(PASSES);
+    benchmark::RegisterBenchmark("MainRedraw/cairo", MainRedrawCairo)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    const int aiObjects[] = {10, 100, 1000, 3000};
+    for (int iObjects : aiObjects)
+        benchmark::RegisterBenchmark(("RedrawObjects/" + std::to_string(iObjects)).c_str(), RedrawObjects,
+                                     static_cast<unsigned int>(iObjects))
+            ->Unit(benchmark::kMicrosecond)
+            ->UseManualTime()
+            ->Iterations(100);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter kReporter;
-    benchmark::RunSpecifiedBenchmarks(&kReporter);
-    const double dOwn = kReporter.Time("MainRedraw", "own");
-    const double dCairo = kReporter.Time("MainRedraw", "cairo");
-    if (dOwn > 0.0 && dCairo > 0.0)
-        std::printf("\nMain's redraw (%zu calls): own %.1f us, cairo %.1f us, own/cairo %.2f\n",
-                    TheFrameRecord().kCalls.size(), dOwn, dCairo, dOwn / dCairo);
+    benchmark::RunSpecifiedBenchmarks();
+    const double dCairo = Median("cairo");
+    for (const char* pcRow : {"drawing", "pass"})
+    {
+        const double dOwn = Median(pcRow);
+        if (dOwn > 0.0 && dCairo > 0.0)
+            std::printf("\nMain's redraw, %s (%zu calls), median processor time of a pass: own %.1f us, cairo %.1f us, "
+                        "own/cairo %.2f",
+                        pcRow, TheFrameRecord().kCalls.size(), dOwn, dCairo, dOwn / dCairo);
+    }
+    std::printf("\n");
+    double dFirst = 0.0;
+    int iFirst = 0;
+    for (int iObjects : aiObjects)
+    {
+        const double dTime = Median(std::to_string(iObjects) + " objects");
+        if (dTime <= 0.0)
+            continue;
+        if (iFirst == 0)
+            dFirst = dTime, iFirst = iObjects;
+        std::printf("Redraw with %d objects: %.1f us, %.3f us per object above %d\n", iObjects, dTime,
+                    iObjects > iFirst ? (dTime - dFirst) / double(iObjects - iFirst) : 0.0, iFirst);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -84,9 +84,9 @@ void SetUp()
     const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
     const pixman_color_t half = {0x6000, 0x4000, 0x2000, 0x8000};
     const pixman_color_t halfMask = {0, 0, 0, 0x8000};
-    g_pkOpaque = pixman_image_create_solid_fill(&opaque);
-    g_pkHalf = pixman_image_create_solid_fill(&half);
-    g_pkHalfMask = pixman_image_create_solid_fill(&halfMask);
+    g_pkOpaque = BenchSolid(opaque);
+    g_pkHalf = BenchSolid(half);
+    g_pkHalfMask = BenchSolid(halfMask);
 
     neonloops_init();
 }
@@ -268,9 +268,12 @@ void PrintRatios(const RatioReporter& reporter)
 // from a source twice as small (up by 2) or 1/0.6 times as large (down to 0.6), beside
 // pixman scaling the same source by a transform with the same filter.
 
+// A source in three formats; each plane's rows are padded to whole 32-bit words, the
+// strides pixman takes (1334 A8 pixels take 1336 bytes).
 struct StretchSource
 {
     unsigned width, height;
+    unsigned pitch565, pitch8888, pitchA8;
     unsigned char* rgb565;
     unsigned char* argb32;
     unsigned char* alpha;
@@ -281,23 +284,19 @@ struct StretchSource
 
 StretchSource g_kUp, g_kDown;
 
-pixman_image_t* SourceImage(pixman_format_code_t format, unsigned char* bits, unsigned w, unsigned h,
-                            unsigned bytesPerPixel)
-{
-    return pixman_image_create_bits(format, int(w), int(h), reinterpret_cast<uint32_t*>(bits),
-                                    int(w * bytesPerPixel));
-}
-
 void MakeStretchSource(StretchSource& k, unsigned w, unsigned h, std::mt19937& rng)
 {
     k.width = w;
     k.height = h;
-    k.rgb565 = BenchAllocate(size_t(w) * h * 2, rng);
-    k.argb32 = BenchAllocate(size_t(w) * h * 4, rng);
-    k.alpha = BenchAllocate(size_t(w) * h, rng);
-    k.pk565 = SourceImage(PIXMAN_r5g6b5, k.rgb565, w, h, 2);
-    k.pk8888 = SourceImage(PIXMAN_a8r8g8b8, k.argb32, w, h, 4);
-    k.pkAlpha = SourceImage(PIXMAN_a8, k.alpha, w, h, 1);
+    k.pitch565 = BenchStride(w, 2);
+    k.pitch8888 = BenchStride(w, 4);
+    k.pitchA8 = BenchStride(w, 1);
+    k.rgb565 = BenchAllocate(size_t(k.pitch565) * h, rng);
+    k.argb32 = BenchAllocate(size_t(k.pitch8888) * h, rng);
+    k.alpha = BenchAllocate(size_t(k.pitchA8) * h, rng);
+    k.pk565 = BenchImageStrided(PIXMAN_r5g6b5, k.rgb565, w, h, k.pitch565);
+    k.pk8888 = BenchImageStrided(PIXMAN_a8r8g8b8, k.argb32, w, h, k.pitch8888);
+    k.pkAlpha = BenchImageStrided(PIXMAN_a8, k.alpha, w, h, k.pitchA8);
 }
 
 void SetUpStretch()
@@ -336,7 +335,7 @@ const StretchGroup kStretchGroups[] = {
      [](const StretchSource& k, bool bilinear)
      {
          (bilinear ? neonloops_stretchblit_bilinear_rgb565_rgb565_clip : neonloops_stretchblit_nearest_rgb565_rgb565_clip)(
-             g_pDst_rgb565, k.rgb565, kWidth * 2, k.width * 2, 0, 0, kWidth, kHeight, k.width, k.height, 0, 0, kWidth,
+             g_pDst_rgb565, k.rgb565, kWidth * 2, k.pitch565, 0, 0, kWidth, kHeight, k.width, k.height, 0, 0, kWidth,
              kHeight);
      },
      [](const StretchSource& k, bool bilinear) { PixmanStretch(k, PIXMAN_OP_SRC, k.pk565, nullptr, bilinear); }},
@@ -345,7 +344,7 @@ const StretchGroup kStretchGroups[] = {
      {
          (bilinear ? neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip
                    : neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip)(
-             g_pDst_rgb565, k.rgb565, k.alpha, kWidth * 2, k.width * 2, k.width, 0, 0, kWidth, kHeight, k.width,
+             g_pDst_rgb565, k.rgb565, k.alpha, kWidth * 2, k.pitch565, k.pitchA8, 0, 0, kWidth, kHeight, k.width,
              k.height, 0, 0, kWidth, kHeight, 255);
      },
      [](const StretchSource& k, bool bilinear) { PixmanStretch(k, PIXMAN_OP_OVER, k.pk565, k.pkAlpha, bilinear); }},
@@ -354,7 +353,7 @@ const StretchGroup kStretchGroups[] = {
      {
          (bilinear ? neonloops_stretchblit_bilinear_rgb565_argb32_as_ag_clip
                    : neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip)(
-             g_pDst_rgb565, k.argb32, kWidth * 2, k.width * 4, 0, 0, kWidth, kHeight, k.width, k.height, 0, 0, kWidth,
+             g_pDst_rgb565, k.argb32, kWidth * 2, k.pitch8888, 0, 0, kWidth, kHeight, k.width, k.height, 0, 0, kWidth,
              kHeight, 255);
      },
      [](const StretchSource& k, bool bilinear) { PixmanStretch(k, PIXMAN_OP_OVER, k.pk8888, nullptr, bilinear); }},

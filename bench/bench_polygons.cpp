@@ -57,8 +57,8 @@ void SetUp()
     g_pkPeer = BenchImage(PIXMAN_r5g6b5, pubPeer, 2, kWidth, kHeight);
     const pixman_color_t kOpaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
     const pixman_color_t kHalf = {0x6000, 0x4000, 0x2000, 0x8000}; // premultiplied
-    g_pkOpaque = pixman_image_create_solid_fill(&kOpaque);
-    g_pkHalf = pixman_image_create_solid_fill(&kHalf);
+    g_pkOpaque = BenchSolid(kOpaque);
+    g_pkHalf = BenchSolid(kHalf);
 
     for (int i = 0; i < 64; ++i)
     {

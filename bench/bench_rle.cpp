@@ -4,6 +4,7 @@
 // The image is laid out like a panel screen: a background of horizontal colour bands
 // (one run a row), opaque buttons and translucent panels (runs of tens to hundreds of
 // pixels) and anti-aliased text (literals of mixed entries, a third of the screen).
+#include "bench/BenchSupport.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_Bitmap.h"
@@ -78,9 +79,10 @@ void SetUp()
         g_vUnpacked.push_back((a << 24) | (Premultiply((e >> 16) & 0xFF) << 16) |
                               (Premultiply((e >> 8) & 0xFF) << 8) | Premultiply(e & 0xFF));
     }
-    g_pkPixmanSrc = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, g_vUnpacked.data(), kWidth * 4);
-    g_pkPixmanDst = pixman_image_create_bits(PIXMAN_r5g6b5, kWidth, kHeight,
-                                             reinterpret_cast<uint32_t*>(g_vPixmanDst.data()), kWidth * 2);
+    g_pkPixmanSrc =
+        BenchImage(PIXMAN_a8r8g8b8, reinterpret_cast<unsigned char*>(g_vUnpacked.data()), 4, kWidth, kHeight);
+    g_pkPixmanDst =
+        BenchImage(PIXMAN_r5g6b5, reinterpret_cast<unsigned char*>(g_vPixmanDst.data()), 2, kWidth, kHeight);
     rUDO* pkLibrary = rUDO::Init();
     rUDO_Screen* pkScreen = pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, kWidth, kHeight, 1, nullptr, 0);
     g_pkDst = pkScreen->CreateBitmap(rUDO_BITMAP_RGB565, kWidth, kHeight, 0, nullptr);

@@ -82,7 +82,7 @@ void SetUp()
         g_pkPixMask[i] = Transformed(PIXMAN_a8, pMask, 1, kMaskW, kMaskH, kScale, i == 1);
     }
     const pixman_color_t kColor = {0xC000, 0x4A00, 0x2100, 0xFFFF};
-    g_pkSolid = pixman_image_create_solid_fill(&kColor);
+    g_pkSolid = BenchSolid(kColor);
 }
 
 void Rotate(unsigned uiFlags)

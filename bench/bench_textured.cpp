@@ -64,10 +64,8 @@ void SetUp()
         rkStates.Set(static_cast<rUDO_RenderState::RenderStates>(rUDO_RenderState::rUDO_RS_TEXCOEFF + i),
                      afGradients[i]);
 
-    g_pkPeer = pixman_image_create_bits(PIXMAN_r5g6b5, kWidth, kHeight, reinterpret_cast<uint32_t*>(g_pusPeer),
-                                        int(kWidth * 2));
-    g_pkSource = pixman_image_create_bits(PIXMAN_r5g6b5, kSide, kSide, reinterpret_cast<uint32_t*>(pusTexels),
-                                          int(kSide * 2));
+    g_pkPeer = BenchImage(PIXMAN_r5g6b5, reinterpret_cast<unsigned char*>(g_pusPeer), 2, kWidth, kHeight);
+    g_pkSource = BenchImage(PIXMAN_r5g6b5, reinterpret_cast<unsigned char*>(pusTexels), 2, kSide, kSide);
     pixman_transform_t kTransform;
     pixman_transform_init_identity(&kTransform);
     kTransform.matrix[0][0] = pixman_double_to_fixed(afGradients[3]);

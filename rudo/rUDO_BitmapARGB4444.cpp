@@ -1,6 +1,7 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
 #include "rudo/rUDO_FormatBitmapEntries.h"
+#include "rudo/raster/loops_bitmap.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
@@ -70,6 +71,57 @@ constexpr rUDO_CaseOperation_t RunLengthAlpha =
 const unsigned int kAlphaA8 = rUDO_IF_ALPHA_A8;
 const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 const unsigned int kAlpha4444 = rUDO_IF_ALPHA_ARGB4444;
+
+// The blends below do, row by row in vector steps (loops_bitmap.h), what the generic
+// rows they stand in for do pixel by pixel; a rectangle whose source rows are the
+// destination's own is left to those rows and their plain order.
+
+// Fill: at alpha 255 every pixel becomes the colour, below it each is blended.
+void Fill4444(const rUDO_Draw& rkDraw)
+{
+    if ((rkDraw.m_uiColor >> 24) == 255)
+        return FromARGB4444_t::Fill(rkDraw);
+    rUDO_PixelPlane kDst = rUDO_PlaneAt(rkDraw.m_pkDst, 2, rkDraw.DstX(), rkDraw.DstY());
+    for (unsigned int y = 0; y < rkDraw.m_uiHeight; ++y, kDst.NextRow())
+        NLoops::BitmapFill4444(kDst.At(0), rkDraw.m_uiColor, rkDraw.m_uiWidth);
+}
+
+// An ARGB4444 source blended at the global alpha by its own alpha.
+void Blend4444(const rUDO_Draw& rkDraw)
+{
+    if (rkDraw.m_pkSrc == rkDraw.m_pkDst)
+        return FromARGB4444_t::Blend<MixSrcAlpha_t>(rkDraw);
+    rUDO_PixelPlane kDst = rUDO_PlaneAt(rkDraw.m_pkDst, 2, rkDraw.DstX(), rkDraw.DstY());
+    rUDO_PixelPlane kSrc = rUDO_PlaneAt(rkDraw.m_pkSrc, 2, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY);
+    for (unsigned int y = 0; y < rkDraw.m_uiHeight; ++y, kDst.NextRow(), kSrc.NextRow())
+        NLoops::BitmapBlend4444(kDst.At(0), kSrc.At(0), rkDraw.m_ubAlpha, rkDraw.m_uiWidth);
+}
+
+// RGB32 or ARGB32 colour through an A8 alpha bitmap by the 7-bit mix: the alpha byte
+// itself at global alpha 255 (rUDO_WeightSample), below it scaled by the 255-division
+// rule (rUDO_WeightScaled).
+template <bool SCALED>
+void Alpha32ThroughA8(const rUDO_Draw& rkDraw)
+{
+    const unsigned int ROW = 256;
+    unsigned char aubWeight[ROW];
+    rUDO_PixelPlane kDst = rUDO_PlaneAt(rkDraw.m_pkDst, 2, rkDraw.DstX(), rkDraw.DstY());
+    rUDO_PixelPlane kSrc = rUDO_PlaneAt(rkDraw.m_pkSrc, 4, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY);
+    rUDO_PixelPlane kAlpha = rUDO_PlaneAt(rkDraw.m_pkAlpha, 1, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY);
+    for (unsigned int y = 0; y < rkDraw.m_uiHeight; ++y, kDst.NextRow(), kSrc.NextRow(), kAlpha.NextRow())
+        for (unsigned int x = 0; x < rkDraw.m_uiWidth; x += ROW)
+        {
+            const unsigned int n = rkDraw.m_uiWidth - x < ROW ? rkDraw.m_uiWidth - x : ROW;
+            const unsigned char* pubWeight = kAlpha.At(x);
+            if (SCALED)
+            {
+                for (unsigned int i = 0; i < n; ++i)
+                    aubWeight[i] = static_cast<unsigned char>(rUDO_WeightScaled::Of(pubWeight[i], rkDraw.m_ubAlpha));
+                pubWeight = aubWeight;
+            }
+            NLoops::BitmapMixColors4444(kDst.At(x), kSrc.At(x), pubWeight, n);
+        }
+}
 }
 
 rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
@@ -115,9 +167,7 @@ bool rUDO_BitmapARGB4444::HasAlpha() const
 // The pixels count as opaque: the blend reads back their colour only.
 template <>
 const rUDO_Case Entries_t::ms_akFillCases[] = {
-    {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
-     rUDO_Pixels(&rUDO_Blit<unsigned short, unsigned short*, rUDO_PixelARGB4444_Access, unsigned short,
-                            unsigned short*, rUDO_PixelARGB4444_Access>::Fill)},
+    {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT, rUDO_Pixels(&Fill4444)},
 };
 
 // No row takes the optimised loops. Only an ARGB4444 source keeps its own alpha at alpha
@@ -132,7 +182,7 @@ const rUDO_Case Entries_t::ms_akBlitCases[] = {
     {rUDO_SRC_ARGB4444, rUDO_IF_KEY | rUDO_IF_BLEND, &g_kPerf_Blit_INT,
      rUDO_Pixels(&FromARGB4444_t::Blend<MixSrcAlpha_t, Key4444_t>)},
     {rUDO_SRC_ARGB4444, rUDO_IF_OPAQUE, &g_kPerf_Blit_INT, rUDO_Pixels(&FromARGB4444_t::Copy<rUDO_TopKept>)},
-    {rUDO_SRC_ARGB4444, rUDO_IF_BLEND, &g_kPerf_Blit_INT, rUDO_Pixels(&FromARGB4444_t::Blend<MixSrcAlpha_t>)},
+    {rUDO_SRC_ARGB4444, rUDO_IF_BLEND, &g_kPerf_Blit_INT, rUDO_Pixels(&Blend4444)},
     // An RGB32 word converts exactly as an ARGB32 one, its top byte as the alpha.
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_RGB,
      rUDO_Pixels(&FromARGB32_t::Copy<rUDO_TopOpaque, Key32_t>)},
@@ -177,9 +227,9 @@ const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
-     rUDO_Pixels(&Alpha32ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
+     rUDO_Pixels(&Alpha32ThroughA8<false>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,
-     rUDO_Pixels(&Alpha32ToARGB4444<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
+     rUDO_Pixels(&Alpha32ThroughA8<true>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
      rUDO_Pixels(&Alpha32ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightSample, Weighted_t>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlpha32 | rUDO_IF_BLEND, &g_kPerf_Blit_ALPHAINT,

@@ -104,6 +104,12 @@ inline void rUDO_MoveRows(unsigned char* pubDst, unsigned int uiDstPitch, const 
 {
     if (uiHeight == 0 || uiRowBytes == 0)
         return;
+    // Rows without a gap between them on both sides are one block, moved at once.
+    if (uiDstPitch == uiRowBytes && uiSrcPitch == uiRowBytes)
+    {
+        eC_Memmove(pubDst, pubSrc, uiRowBytes * uiHeight);
+        return;
+    }
     if (reinterpret_cast<uintptr_t>(pubDst) > reinterpret_cast<uintptr_t>(pubSrc))
     {
         for (unsigned int y = uiHeight; y-- > 0;)

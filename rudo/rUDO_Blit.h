@@ -11,6 +11,8 @@
 #include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 // ---- Policies of the per-row copies and blends (rUDO_Blit::Copy and ::Blend) ----
 // A row converts through one 0xAARRGGBB word: the source pixel widened to it, a top-byte
@@ -132,6 +134,20 @@ struct rUDO_KeyOf
 // MixLinear (its own mix of two pixels). The source policy supplies ToRGB (its pixel as
 // 0x00RRGGBB) and MatchesKey; a two-colour mask policy supplies Tag and Level instead.
 // Blends on 8-bit channels use rUDOBlit_MixLinear and keep only its colour channels.
+// Pixels that are 32-bit words whose widening and narrowing leave them unchanged.
+template <class Access>
+struct IsWord32 : std::false_type
+{
+};
+template <>
+struct IsWord32<rUDO_PixelARGB32_Access> : std::true_type
+{
+};
+template <>
+struct IsWord32<rUDO_PixelRGB32_Access> : std::true_type
+{
+};
+
 template <class SrcPixel, class SrcPointer, class SrcAccess, class DstPixel, class DstPointer, class DstAccess>
 class rUDO_Blit
 {
@@ -183,6 +199,37 @@ public:
     template <class Top, class Key = rUDO_NoKey>
     static void Copy(const rUDO_Draw& rkDraw)
     {
+        if constexpr (std::is_same<Top, rUDO_TopKept>::value && std::is_same<Key, rUDO_NoKey>::value &&
+                      IsWord32<SrcAccess>::value && IsWord32<DstAccess>::value)
+        {
+            // 32-bit words carried unchanged: a row apart from its source row is one
+            // memcpy; a row that overlaps its source keeps the pixel order.
+            rUDO_PixelPlane kDst = rUDO_PlaneAt(rkDraw.m_pkDst, 4, rkDraw.DstX(), rkDraw.DstY());
+            rUDO_PixelPlane kSrc = rUDO_PlaneAt(rkDraw.m_pkSrc, 4, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY);
+            size_t uiBytes = size_t(rkDraw.m_uiWidth) * 4u;
+            unsigned int uiRows = rkDraw.m_uiHeight;
+            // Rows without a gap between them in both bitmaps are one long row.
+            if (kDst.m_uiPitch == uiBytes && kSrc.m_uiPitch == uiBytes)
+            {
+                uiBytes *= uiRows;
+                uiRows = uiRows != 0 ? 1 : 0;
+            }
+            for (unsigned int y = 0; y < uiRows; ++y, kDst.NextRow(), kSrc.NextRow())
+            {
+                unsigned char* pubDst = kDst.At(0);
+                unsigned char* pubSrc = kSrc.At(0);
+                if (pubDst == nullptr || pubSrc == nullptr)
+                    return;
+                const uintptr_t uiDst = reinterpret_cast<uintptr_t>(pubDst);
+                const uintptr_t uiSrc = reinterpret_cast<uintptr_t>(pubSrc);
+                if (uiDst + uiBytes <= uiSrc || uiSrc + uiBytes <= uiDst)
+                    std::memcpy(pubDst, pubSrc, uiBytes);
+                else
+                    for (size_t x = 0; x < uiBytes; x += 4)
+                        rUDO_StorePixel<DstPixel>(pubDst + x, rUDO_LoadPixel<SrcPixel>(pubSrc + x));
+            }
+            return;
+        }
         WalkUnkeyed<Key>(rkDraw, [](unsigned char* pubDst, SrcPixel kPixel) {
             rUDO_StorePixel<DstPixel>(pubDst, Converted<Top>(kPixel));
         });

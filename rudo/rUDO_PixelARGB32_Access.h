@@ -63,6 +63,10 @@ public:
         return MixLinear(uiDst, uiSample, ubA);
     }
 
+    // MixBilinear below is BitmapMix7Rows and BitmapMix7Row (loops_bitmap.h) on each byte
+    // with nothing cut, so the stretch may filter whole rows with them.
+    static const uint32_t BILINEAR_BYTES_KEPT = 0xFFFFFFFFu;
+
     // p00, p10 one row (p10 to the right), p01, p11 the row below: 7-bit mixes in x with
     // fx, then in y with fy, on all four channels (A with G, R with B paired).
     static unsigned int MixBilinear(unsigned int uiP00, unsigned int uiP10, unsigned int uiP01, unsigned int uiP11,

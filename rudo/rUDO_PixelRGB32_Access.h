@@ -19,6 +19,9 @@ public:
     static bool MatchesWholeKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
     static bool MatchesCutKey(uint32_t uiPixel, uint32_t uiKey) { return MatchesKey(uiPixel, uiKey); }
 
+    // MixBilinear below is ARGB32's cut to the colour bytes (BILINEAR_BYTES_KEPT there).
+    static const uint32_t BILINEAR_BYTES_KEPT = 0x00FFFFFFu;
+
     // As rUDO_PixelARGB32_Access::MixBilinear for R, G and B; the top byte is 0.
     static unsigned int MixBilinear(unsigned int uiP00, unsigned int uiP10, unsigned int uiP01, unsigned int uiP11,
                                     unsigned char ubFX, unsigned char ubFY)

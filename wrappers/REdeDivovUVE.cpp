@@ -31,6 +31,42 @@ void ReportNotDrawn(const char* pcMethod, const char* pcWhat)
 }
 
 const char kNoOutline[] = "the outline could not be built; the shape is not drawn.";
+
+// A whole coordinate held to [iLow, iHigh].
+int PixelOf(float fWhole, int iLow, int iHigh)
+{
+    const int iPixel = eC_SaturateToInt(fWhole);
+    return iPixel < iLow ? iLow : iPixel > iHigh ? iHigh : iPixel;
+}
+
+// The last pixel of a screen's width or height.
+int ScreenEdge(unsigned int uiSize)
+{
+    return uiSize > 0x7FFFFFFFu ? 0x7FFFFFFE : int(uiSize) - 1;
+}
+
+// The pieces of a box of whole pixels (edges included) outside another: the rows above
+// and below it, and beside it in the rows they share.
+template <typename Box_t>
+void AddOutside(const Box_t& kBox, const Box_t& kCut, std::vector<Box_t>& kOut)
+{
+    if (kCut.iX1 > kCut.iX2 || kCut.iY1 > kCut.iY2 || kCut.iX1 > kBox.iX2 || kCut.iX2 < kBox.iX1 ||
+        kCut.iY1 > kBox.iY2 || kCut.iY2 < kBox.iY1)
+    {
+        kOut.push_back(kBox);
+        return;
+    }
+    const int iTop = kCut.iY1 > kBox.iY1 ? kCut.iY1 : kBox.iY1;
+    const int iBottom = kCut.iY2 < kBox.iY2 ? kCut.iY2 : kBox.iY2;
+    if (kBox.iY1 < iTop)
+        kOut.push_back({kBox.iX1, kBox.iY1, kBox.iX2, iTop - 1});
+    if (kBox.iX1 < kCut.iX1)
+        kOut.push_back({kBox.iX1, iTop, kCut.iX1 - 1, iBottom});
+    if (kCut.iX2 < kBox.iX2)
+        kOut.push_back({kCut.iX2 + 1, iTop, kBox.iX2, iBottom});
+    if (iBottom < kBox.iY2)
+        kOut.push_back({kBox.iX1, iBottom + 1, kBox.iX2, kBox.iY2});
+}
 }
 
 void REdeDivovUVE::CModifyableBitmap::Point(unsigned int uiType, unsigned int uiWidth, unsigned int uiHeight,
@@ -241,6 +277,7 @@ void REdeDivovUVE::DestroyScreen()
     delete[] m_pkLayers;
     m_pkLayers = nullptr;
     m_pkRenderBitmap = nullptr;
+    m_kCopyBack.clear();
     // Nothing may walk the freed entries: no layer and no main layer are left.
     m_uiNOFLayers = 0;
     m_uiMainLayerIndex = NO_MAIN_LAYER;
@@ -582,9 +619,54 @@ bool REdeDivovUVE::Refresh(const RefreshCall_t eRefreshCallType)
     if (m_pkGfxEnv)
     {
         m_pkGfxEnv->EndOfRefresh();
-        m_pkGfxEnv->RefreshScreen(m_kInvalidatedRectList);
+        // Every pixel a rectangle's clip can reach, on the screen: the environment's copy
+        // back waits for the next pass that draws. Without one the whole frame is copied
+        // above.
+        m_kCopyBack.clear();
+        const int iRight = ScreenEdge(m_uiScreenWidth);
+        const int iBottom = ScreenEdge(m_uiScreenHeight);
+        for (eC_TListDoubleLinked<CGUIRect>::Iterator kIter = m_kInvalidatedRectList.GetBegin();
+             m_pkGfxEnv->SupportsCopy() && kIter.IsInsideList(); ++kIter)
+        {
+            const CGUIRect& kRect = *kIter;
+            const PixelBox_t kBox = {PixelOf(std::floor(kRect.GetX1()), 0, iRight),
+                                     PixelOf(std::floor(kRect.GetY1()), 0, iBottom),
+                                     PixelOf(std::ceil(kRect.GetX2()) - 1.0f, -1, iRight),
+                                     PixelOf(std::ceil(kRect.GetY2()) - 1.0f, -1, iBottom)};
+            if (kBox.iX1 <= kBox.iX2 && kBox.iY1 <= kBox.iY2)
+                m_kCopyBack.push_back(kBox);
+        }
     }
     return true;
+}
+
+void REdeDivovUVE::StartRedrawGUI()
+{
+    if (m_kCopyBack.empty() || m_kInvalidatedRectList.IsEmpty() || !m_pkGfxEnv)
+        return;
+    // The pixels this pass's clips hold whole are drawn anew; the rest comes from the
+    // shown buffer.
+    const int iRight = ScreenEdge(m_uiScreenWidth);
+    const int iBottom = ScreenEdge(m_uiScreenHeight);
+    std::vector<PixelBox_t> kPieces;
+    for (eC_TListDoubleLinked<CGUIRect>::Iterator kIter = m_kInvalidatedRectList.GetBegin(); kIter.IsInsideList();
+         ++kIter)
+    {
+        const CGUIRect& kRect = *kIter;
+        const PixelBox_t kRedrawn = {PixelOf(std::ceil(kRect.GetX1()), -1, iRight + 1),
+                                     PixelOf(std::ceil(kRect.GetY1()), -1, iBottom + 1),
+                                     PixelOf(std::floor(kRect.GetX2()) - 1.0f, -1, iRight + 1),
+                                     PixelOf(std::floor(kRect.GetY2()) - 1.0f, -1, iBottom + 1)};
+        kPieces.clear();
+        for (const PixelBox_t& kBox : m_kCopyBack)
+            AddOutside(kBox, kRedrawn, kPieces);
+        m_kCopyBack.swap(kPieces);
+    }
+    // Each piece as the areas are given: its right and bottom edges one pixel past it.
+    for (const PixelBox_t& kBox : m_kCopyBack)
+        m_pkGfxEnv->RefreshScreen(
+            CGUIRect(float(kBox.iX1), float(kBox.iY1), float(kBox.iX2) + 1.0f, float(kBox.iY2) + 1.0f));
+    m_kCopyBack.clear();
 }
 
 void REdeDivovUVE::MergeLayer(const unsigned int& uiIndex)

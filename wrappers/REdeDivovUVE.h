@@ -5,6 +5,8 @@
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Coord2D.h"
 
+#include <vector>
+
 class eImg_Bitmap;
 class rUDO;
 class rUDO_Primitive;
@@ -74,7 +76,9 @@ public:
     virtual void Ring(const float& fX1, const float& fY1, const float& fX2, const float& fY2,
                       const float& fWidth, const float& fStartAngle, const float& fEndAngle,
                       const float& fRotation, const bool& bFilled);
-    // Only the last (or only) rectangle of a pass shows the frame.
+    // Only the last (or only) rectangle of a pass shows the frame. Where the environment
+    // copies the shown areas back, the copy waits for the next pass that draws: that
+    // pass copies only what it does not redraw itself.
     virtual bool Refresh(const RefreshCall_t eRefreshCallType);
     // Releases the layer screens; no layer is left to walk.
     virtual void DestroyScreen();
@@ -137,6 +141,10 @@ protected:
 
     // Starts the library and the image loader and sizes the image table.
     bool Init();
+    // Before a pass draws: the areas the last shown pass drew, less those this pass
+    // redraws, copied back into the drawing buffer.
+    virtual void StartRedrawGUI();
+
     // Creates the screen of one layer and fills its entry (also with a null screen).
     void CreateScreen(unsigned int uiIndex, unsigned int uiLayerID, unsigned int uiType, unsigned int uiWidth,
                       unsigned int uiHeight, unsigned int uiBufferCount, void** ppBuffers);
@@ -154,6 +162,12 @@ protected:
     CModifyableBitmap* m_pkModifyableBitmap;
 
 private:
+    // A rectangle of whole pixels, its edges included.
+    struct PixelBox_t
+    {
+        int iX1, iY1, iX2, iY2;
+    };
+
     static const unsigned int NO_MAIN_LAYER = 0xFFFFFFFFu;
 
     // The colour word of the foreground colour on the render bitmap; with a
@@ -173,6 +187,9 @@ private:
     // The image slot of an ID, or null when the ID lies outside the table.
     eImg_Bitmap** Slot(const ImageResource_t& eImageID);
     void FreeImage(const ImageResource_t& eImageID);
+
+    // The pixels the last shown pass drew that the drawing buffer still lacks.
+    std::vector<PixelBox_t> m_kCopyBack;
     // The bitmap plane drawn into, or null while drawing goes to the screen.
     const CGUIBitmapPlane* TargetPlane();
 

@@ -9,6 +9,7 @@
 #include "rudo/raster/loops_walk.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace NLoops
 {
@@ -74,6 +75,7 @@ struct Copy
 {
     static constexpr unsigned kDstBytes = kBytes, kSrcBytes = kBytes, kAlphaBytes = 0,
                               kBlock = 32 / kBytes;
+    static constexpr bool kRowCopy = true;
     Copy(uint32_t, uint32_t) {}
     void Pixel(unsigned char* d, const unsigned char* s, const unsigned char*) const
     {
@@ -154,7 +156,21 @@ struct Rgb565FromRgb565
         if constexpr (kAlpha == ALPHA_GLOBAL)
             w = m_kGlobal;
         else
+        {
+            // Images are mostly wholly transparent or wholly opaque: eight alphas of 0
+            // leave the pixels (weight 0, also under a global alpha), eight of 255 without
+            // a global alpha give the source's pixels (weight 64).
+            uint64_t alphas;
+            std::memcpy(&alphas, a, sizeof alphas);
+            if (alphas == 0)
+                return;
+            if (kAlpha == ALPHA_SOURCE && alphas == ~uint64_t(0))
+            {
+                NVec::Store(d, NVec::Load(s));
+                return;
+            }
             w = NVec::Weight6(PixelAlpha<kAlpha>(NVec::LoadWidenU8(a), m_kGlobal));
+        }
         NVec::Store(d, NVec::Mix565(NVec::Load(d), NVec::Load(s), w));
     }
 };

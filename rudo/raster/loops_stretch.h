@@ -268,6 +268,43 @@ template <class Op>
 void StretchNearest(const StretchPlanes& k, const StretchSpan& s, const Op& op)
 {
     constexpr unsigned kS = Op::kSrcBytes, kA = Op::kAlphaBytes, kD = Op::kDstBytes;
+    if constexpr (IsCopy<Op>::value)
+    {
+        // In strips of columns (one strip across a screen): the columns of a strip's
+        // samples are the same on every row, so they are worked out once, and each row
+        // is a gather through them, four samples a round.
+        const uint32_t kStrip = 1024;
+        uint16_t column[kStrip];
+        for (uint32_t i0 = 0; i0 < s.width; i0 += kStrip)
+        {
+            const uint32_t n = s.width - i0 < kStrip ? s.width - i0 : kStrip;
+            uint32_t u = s.fxU0 + i0 * s.fxStepU;
+            for (uint32_t i = 0; i < n; ++i, u += s.fxStepU)
+                column[i] = static_cast<uint16_t>(u >> 16);
+            unsigned char* pRow = k.pDst + size_t(i0) * kD;
+            uint32_t v = s.fxV0;
+            for (uint32_t j = 0; j < s.height; ++j, v += s.fxStepV, pRow += k.dstPitch)
+            {
+                const unsigned char* srcRow = k.pSrc + size_t(SourceRow(v, s.limitV)) * k.srcPitch;
+                uint32_t i = 0;
+                for (; i + 4 <= n; i += 4)
+                {
+                    const uint32_t p0 = LoadPixel<kS>(srcRow + size_t(column[i]) * kS);
+                    const uint32_t p1 = LoadPixel<kS>(srcRow + size_t(column[i + 1]) * kS);
+                    const uint32_t p2 = LoadPixel<kS>(srcRow + size_t(column[i + 2]) * kS);
+                    const uint32_t p3 = LoadPixel<kS>(srcRow + size_t(column[i + 3]) * kS);
+                    unsigned char* d = pRow + size_t(i) * kD;
+                    StorePixel<kD>(d, p0);
+                    StorePixel<kD>(d + kD, p1);
+                    StorePixel<kD>(d + 2 * kD, p2);
+                    StorePixel<kD>(d + 3 * kD, p3);
+                }
+                for (; i < n; ++i)
+                    StorePixel<kD>(pRow + size_t(i) * kD, LoadPixel<kS>(srcRow + size_t(column[i]) * kS));
+            }
+        }
+        return;
+    }
     unsigned char* pDst = k.pDst;
     unsigned char srcBuf[kStretchChunk * 4];
     unsigned char alphaBuf[kStretchChunk];
@@ -278,28 +315,6 @@ void StretchNearest(const StretchPlanes& k, const StretchSpan& s, const Op& op)
         const unsigned char* srcRow = k.pSrc + size_t(r) * k.srcPitch;
         const unsigned char* alphaRow = kA ? k.pAlpha + size_t(r) * k.alphaPitch : nullptr;
         uint32_t u = s.fxU0;
-        if constexpr (IsCopy<Op>::value)
-        {
-            // four samples a round: their addresses do not wait on each other's stores
-            uint32_t i = 0;
-            for (; i + 4 <= s.width; i += 4)
-            {
-                const uint32_t u1 = u + s.fxStepU, u2 = u1 + s.fxStepU, u3 = u2 + s.fxStepU;
-                const uint32_t p0 = LoadPixel<kS>(srcRow + size_t(u >> 16) * kS);
-                const uint32_t p1 = LoadPixel<kS>(srcRow + size_t(u1 >> 16) * kS);
-                const uint32_t p2 = LoadPixel<kS>(srcRow + size_t(u2 >> 16) * kS);
-                const uint32_t p3 = LoadPixel<kS>(srcRow + size_t(u3 >> 16) * kS);
-                unsigned char* d = pDst + size_t(i) * kD;
-                StorePixel<kD>(d, p0);
-                StorePixel<kD>(d + kD, p1);
-                StorePixel<kD>(d + 2 * kD, p2);
-                StorePixel<kD>(d + 3 * kD, p3);
-                u = u3 + s.fxStepU;
-            }
-            for (; i < s.width; ++i, u += s.fxStepU)
-                StorePixel<kD>(pDst + size_t(i) * kD, LoadPixel<kS>(srcRow + size_t(u >> 16) * kS));
-            continue;
-        }
         for (uint32_t i0 = 0; i0 < s.width; i0 += kStretchChunk)
         {
             const uint32_t n = s.width - i0 < kStretchChunk ? s.width - i0 : kStretchChunk;

@@ -140,7 +140,10 @@ inline Vec128 MixChannel(Vec128 d, Vec128 s, Vec128 w)
 }
 
 // mix_rgb565_argb32 of eight RGB565 pixels toward eight colours split into channels.
-inline Vec128 Mix565Argb32(Vec128 d, const Channels_t& s, Vec128 w)
+// The channels come by value: when this step is not inlined, GCC 12 may take a
+// reference whose members only travel on by value into memory-free calls as unread, and
+// drop the stores that fill the caller's channels.
+inline Vec128 Mix565Argb32(Vec128 d, Channels_t s, Vec128 w)
 {
     const Vec128 r = MixChannel(ShlU16<3>(ShrU16<11>(d)), s.r, w);
     const Vec128 g = MixChannel(And(ShrU16<3>(d), SplatU16(0xFC)), s.g, w);

@@ -15,6 +15,9 @@
 //   Block(d, s, a)                     the same for kBlock pixels at once
 //   kRowStep, Row(d, width)            optional: when kRowStep is true, Row writes a whole
 //                                      row of pixels and takes the place of the steps
+//   kRowCopy                           optional: when true, the operation copies its source
+//                                      unchanged, and a row apart from its source row is
+//                                      one memcpy, the library's fastest copy
 // A vector step reads all its sources before it writes, which differs from the strict
 // pixel order only when a destination row overlaps a source row; such rows are walked
 // pixel by pixel, so the result is always that of the plain order.
@@ -111,6 +114,16 @@ struct RowStep<Op, std::void_t<decltype(Op::kRowStep)>> : std::bool_constant<Op:
 {
 };
 
+template <class Op, class = void>
+struct RowCopy : std::false_type
+{
+};
+
+template <class Op>
+struct RowCopy<Op, std::void_t<decltype(Op::kRowCopy)>> : std::bool_constant<Op::kRowCopy>
+{
+};
+
 template <class Op>
 inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsigned char* pAlpha,
                      uint32_t dstPitch, uint32_t srcPitch, uint32_t alphaPitch, uint32_t width,
@@ -118,6 +131,15 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
 {
     if (width == 0 || height == 0)
         return;
+    // Planes whose rows follow each other without a gap are one long row: the strict
+    // pixel order is the same, and the steps run without a break at each row's end.
+    const uint64_t wide = width;
+    if (height > 1 && dstPitch == wide * Op::kDstBytes && (Op::kSrcBytes == 0 || srcPitch == wide * Op::kSrcBytes) &&
+        (Op::kAlphaBytes == 0 || alphaPitch == wide * Op::kAlphaBytes) && wide * height <= 0xFFFFFFFFu)
+    {
+        width *= height;
+        height = 1;
+    }
     if constexpr (RowStep<Op>::value)
     {
         for (;;)
@@ -134,7 +156,15 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
     for (;;)
     {
         uint32_t x = 0;
-        if (width >= Op::kBlock && !RowsOverlap(pDst, dstRow, pSrc, srcRow) &&
+        if constexpr (RowCopy<Op>::value)
+        {
+            if (!RowsOverlap(pDst, dstRow, pSrc, srcRow))
+            {
+                std::memcpy(pDst, pSrc, dstRow);
+                x = width;
+            }
+        }
+        if (width - x >= Op::kBlock && !RowsOverlap(pDst, dstRow, pSrc, srcRow) &&
             !RowsOverlap(pDst, dstRow, pAlpha, alphaRow))
         {
             // four vector steps a round: fewer loop branches, and the steps overlap

@@ -123,6 +123,7 @@ public:
             k.kSrc.m_iMaxU = k.kAlpha.m_iMaxU = k.kSrc.m_iMaxU < k.kAlpha.m_iMaxU ? k.kSrc.m_iMaxU : k.kAlpha.m_iMaxU;
             k.kSrc.m_iMaxV = k.kAlpha.m_iMaxV = k.kSrc.m_iMaxV < k.kAlpha.m_iMaxV ? k.kSrc.m_iMaxV : k.kAlpha.m_iMaxV;
         }
+        k.bGather = !rUDO_PixelsOverlap(pkSrc, pkDst) && (pkAlpha == nullptr || !rUDO_PixelsOverlap(pkAlpha, pkDst));
         switch (rkPixel.Path(bBilinear))
         {
         case rUDO_STRETCH_NEAREST_COPY:
@@ -158,7 +159,44 @@ private:
     {
         int iLeftCount, iRightCount, iEndRow, fxStepU, fxStepV;
         rUDO_RotPlane kSrc, kAlpha;
+        bool bGather; // nearest samples may be gathered before they are drawn
     };
+
+    // The pixels x0 <= x < x1 of a row, the first sampling at (fxU, fxV).
+    template <int PATH, class Pixel>
+    static void Span(const Pixel& rkPixel, DstT* pDst, const Walk_t& k, int32_t x0, int32_t x1, int32_t fxU,
+                     int32_t fxV)
+    {
+        if constexpr (rUDO_DrawsNearestRows<Pixel>::value && rUDO_IsNearestPath(PATH))
+        {
+            if (k.bGather)
+            {
+                const int32_t PIXELS = rUDO_NearestRow<DstT>::PIXELS;
+                rUDO_NearestRow<DstT> kRow;
+                for (int32_t x = x0; x < x1; x += PIXELS)
+                {
+                    const int32_t n = x1 - x < PIXELS ? x1 - x : PIXELS;
+                    for (int32_t i = 0; i < n; ++i)
+                    {
+                        if constexpr (Pixel::ALPHA_PLANE)
+                            rkPixel.template GatherNearest<PATH>(kRow, i, k.kSrc.At(fxU, fxV), k.kAlpha.At(fxU, fxV));
+                        else
+                            rkPixel.template GatherNearest<PATH>(kRow, i, k.kSrc.At(fxU, fxV));
+                        fxU = Add(fxU, k.fxStepU);
+                        fxV = Add(fxV, k.fxStepV);
+                    }
+                    rkPixel.DrawNearestRow(pDst + x, kRow, n);
+                }
+                return;
+            }
+        }
+        for (int32_t x = x0; x < x1; ++x)
+        {
+            Draw<PATH>(rkPixel, pDst + x, k, fxU, fxV);
+            fxU = Add(fxU, k.fxStepU);
+            fxV = Add(fxV, k.fxStepV);
+        }
+    }
 
     static rUDO_RotPlane Plane(rUDO_Bitmap* pkBitmap, size_t uiBytes, int32_t iInset)
     {
@@ -213,12 +251,7 @@ private:
                 const int64_t iRest = 65536 - (kL.m_fxX & 65535);
                 fxU = Add(fxU, int32_t(Asr16(int64_t(k.fxStepU) * iRest)));
                 fxV = Add(fxV, int32_t(Asr16(int64_t(k.fxStepV) * iRest)));
-                for (int32_t x = xs + 1; x < xe; ++x)
-                {
-                    Draw<PATH>(rkPixel, pDst + x, k, fxU, fxV);
-                    fxU = Add(fxU, k.fxStepU);
-                    fxV = Add(fxV, k.fxStepV);
-                }
+                Span<PATH>(rkPixel, pDst, k, xs + 1, xe, fxU, fxV);
             }
             kR.m_fxX = Add(kR.m_fxX, kR.m_fxStepX);
             kL.m_fxU = Add(kL.m_fxU, kL.m_fxStepU);

@@ -12,6 +12,7 @@
 #include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstdint>
+#include <type_traits>
 
 // Pixel policies shared by the stretch walk and the rotation walk: what one destination
 // pixel gets from the texel the walk hands it. Each has Path(bBilinear), which picks one
@@ -87,6 +88,12 @@ struct rUDO_ConvertSample
     static auto Apply(uint32_t s) { return rUDO_PixelConvert<SrcAccess, DstAccess>::WithAlpha(s); }
 };
 
+// Whether a destination's plain blend is the RGB565 mix of loops_bitmap.h.
+template <class Access>
+struct rUDO_MixesRGB565Rows : std::is_same<Access, rUDO_PixelRGB565_Access>
+{
+};
+
 // A sample of the source converted and stored at global alpha 255, blended with the
 // destination's BlendSample below it. With KEY a sample (filtered, in bilinear mode)
 // that is the key in the source's format leaves its pixel alone.
@@ -125,6 +132,25 @@ struct rUDO_SampleAlphaPaint
     unsigned char m_ubAlpha;
 
     rUDO_StretchPath_t Path(bool bBilinear) const { return rUDO_PathOf(bBilinear, m_ubAlpha); }
+
+    // Onto RGB565 the nearest samples are mixed in a row at a time (loops_bitmap.h).
+    static constexpr bool NEAREST_ROWS = rUDO_MixesRGB565Rows<DstAccess>::value;
+
+    template <int PATH>
+    void GatherNearest(rUDO_NearestRow<DstT>& rkRow, int i, const rUDO_StretchTexel& rkTexel,
+                       const rUDO_StretchTexel& rkAlpha) const
+    {
+        const uint32_t a = rUDO_Coverage<AlphaT, AlphaAccess>::Nearest(rkAlpha);
+        rkRow.m_aubWeight[i] =
+            static_cast<unsigned char>(PATH == rUDO_STRETCH_NEAREST_COPY ? a : rUDO_Div255(a * m_ubAlpha));
+        rkRow.m_akColor[i] = Convert::Apply(Sampler::Nearest(rkTexel));
+    }
+
+    void DrawNearestRow(DstT* pDst, const rUDO_NearestRow<DstT>& rkRow, int n) const
+    {
+        NLoops::BitmapMix565(reinterpret_cast<unsigned char*>(pDst),
+                             reinterpret_cast<const unsigned char*>(rkRow.m_akColor), rkRow.m_aubWeight, uint32_t(n));
+    }
 
     template <int PATH>
     void Draw(DstT* pDst, const rUDO_StretchTexel& rkTexel, const rUDO_StretchTexel& rkAlpha) const
@@ -169,6 +195,23 @@ struct rUDO_MaskPaint
     unsigned char m_ubAlpha;
 
     rUDO_StretchPath_t Path(bool bBilinear) const { return rUDO_PathOf(bBilinear, m_ubAlpha); }
+
+    // Onto RGB565 the nearest coverages are mixed in a row at a time (loops_bitmap.h); a
+    // weight of 0 leaves the pixel as it was, written or not.
+    static constexpr bool NEAREST_ROWS = rUDO_MixesRGB565Rows<DstAccess>::value;
+
+    template <int PATH>
+    void GatherNearest(rUDO_NearestRow<DstT>& rkRow, int i, const rUDO_StretchTexel& rkTexel) const
+    {
+        const uint32_t m = rUDO_Coverage<MaskT, MaskAccess>::Nearest(rkTexel);
+        rkRow.m_aubWeight[i] =
+            static_cast<unsigned char>(PATH == rUDO_STRETCH_NEAREST_COPY ? m : rUDO_Div255(m * m_ubAlpha));
+    }
+
+    void DrawNearestRow(DstT* pDst, const rUDO_NearestRow<DstT>& rkRow, int n) const
+    {
+        NLoops::BitmapMix565Color(reinterpret_cast<unsigned char*>(pDst), m_kColor, rkRow.m_aubWeight, uint32_t(n));
+    }
 
     template <int PATH>
     void Draw(DstT* pDst, const rUDO_StretchTexel& rkTexel) const

@@ -1,6 +1,7 @@
 #ifndef RUDO_STRETCHBLIT_H
 #define RUDO_STRETCHBLIT_H
 
+#include "rudo/raster/loops_bitmap.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_PixelConvert.h"
@@ -72,6 +73,56 @@ struct rUDO_StretchNoAlpha
 {
 };
 
+// Whether a pixel policy filters its bilinear rows itself: it then has FILTER_ROWS true,
+// the mask BILINEAR_BYTES_KEPT of a sample made by the 7-bit mixes of loops_bitmap.h,
+// and BlendRow(destination, samples, n), which blends n samples below full global alpha.
+template <class Pixel, class = void>
+struct rUDO_FiltersRows : std::false_type
+{
+};
+
+template <class Pixel>
+struct rUDO_FiltersRows<Pixel, std::enable_if_t<Pixel::FILTER_ROWS>> : std::true_type
+{
+};
+
+// The nearest samples of a piece of a row, gathered for a policy that draws them
+// together: a colour and a weight each. A policy that does has NEAREST_ROWS true,
+// GatherNearest<PATH>(row, i, texel[, alpha texel]), which fills entry i for the texel,
+// and DrawNearestRow(destination, row, n), which draws the first n entries side by side
+// exactly as Draw<PATH> would draw them one by one.
+template <class DstT>
+struct rUDO_NearestRow
+{
+    static const int PIXELS = 64;
+    DstT m_akColor[PIXELS];
+    unsigned char m_aubWeight[PIXELS];
+};
+
+template <class Pixel, class = void>
+struct rUDO_DrawsNearestRows : std::false_type
+{
+};
+
+template <class Pixel>
+struct rUDO_DrawsNearestRows<Pixel, std::enable_if_t<Pixel::NEAREST_ROWS>> : std::true_type
+{
+};
+
+inline constexpr bool rUDO_IsNearestPath(int iPath)
+{
+    return iPath == rUDO_STRETCH_NEAREST_COPY || iPath == rUDO_STRETCH_NEAREST_BLEND;
+}
+
+// Whether the pixel memory of two bitmaps shares a byte: a walk that gathers samples
+// before it writes then keeps to the plain pixel order.
+inline bool rUDO_PixelsOverlap(const rUDO_Bitmap* pkA, const rUDO_Bitmap* pkB)
+{
+    const uintptr_t a = reinterpret_cast<uintptr_t>(pkA->GetPixels());
+    const uintptr_t b = reinterpret_cast<uintptr_t>(pkB->GetPixels());
+    return a < b + size_t(pkB->GetPitch()) * pkB->GetHeight() && b < a + size_t(pkA->GetPitch()) * pkA->GetHeight();
+}
+
 // The walk every stretch template shares. After the set-up it visits the clipped
 // destination rectangle row by row; destination column i of row j samples source column
 // (fxU0 + i * fxStepU) >> 16 and row (fxV0 + j * fxStepV) >> 16, the source pointer moved
@@ -116,6 +167,18 @@ public:
             kAlpha.m_uiBelow = uiSrcH > 1 ? uiAlphaPitch : 0;
         }
         const rUDO_StretchPath_t ePath = rkPixel.Path(bBilinear);
+        const bool bGather = !HAS_ALPHA && !rUDO_PixelsOverlap(pkSrc, pkDst);
+        if constexpr (rUDO_FiltersRows<Pixel>::value)
+        {
+            // A bitmap stretched onto itself is drawn pixel by pixel in the plain order.
+            if (bBilinear && !rUDO_PixelsOverlap(pkSrc, pkDst))
+            {
+                const rUDO_RowFilter kFilter = {pubRow,  uiSrcPitch, kTexel.m_uiRight, kTexel.m_uiBelow,
+                                                fxU0,    fxStepU,    fxV0,             fxStepV};
+                FilterRows(rkPixel, ePath, kFilter, pubDst, uiDstPitch, iWidth, iHeight);
+                return;
+            }
+        }
         int fxV = fxV0;
         for (int j = 0; j < iHeight; ++j)
         {
@@ -126,16 +189,16 @@ public:
             switch (ePath)
             {
             case rUDO_STRETCH_NEAREST_COPY:
-                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_NEAREST_COPY>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             case rUDO_STRETCH_NEAREST_BLEND:
-                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_NEAREST_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             case rUDO_STRETCH_BILINEAR_STORE:
-                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_BILINEAR_STORE>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             case rUDO_STRETCH_BILINEAR_BLEND:
-                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth);
+                Row<rUDO_STRETCH_BILINEAR_BLEND>(rkPixel, pDst, kTexel, kAlpha, fxU0, fxStepU, iWidth, bGather);
                 break;
             }
             const int fxNext = fxV + fxStepV;
@@ -149,10 +212,114 @@ public:
     }
 
 private:
+    // Where a filtered stretch reads: the first texel, the pitch, the byte distances to
+    // the right and lower neighbours, and the 16.16 positions and steps.
+    struct rUDO_RowFilter
+    {
+        const unsigned char* m_pubFirst;
+        size_t m_uiPitch;
+        size_t m_uiRight;
+        size_t m_uiBelow;
+        int m_fxU0, m_fxStepU, m_fxV0, m_fxStepV;
+    };
+
+    // The bilinear paths in strips of columns: the sampled columns and their weights are
+    // worked out once per strip, each source row is filtered across once (the 7-bit mix
+    // of its texel and the right neighbour at every column) and kept while the rows below
+    // need it, and each destination row is the mix of two such rows by its own weight.
+    // The mixes are the policy's own, so every pixel is what MixBilinear gives it.
+    template <class Pixel>
+    static void FilterRows(Pixel& rkPixel, rUDO_StretchPath_t ePath, const rUDO_RowFilter& k, unsigned char* pubDst,
+                           size_t uiDstPitch, int iWidth, int iHeight)
+    {
+        static_assert(sizeof(SrcT) == 4 && sizeof(DstT) == 4, "the row filter mixes four-byte pixels");
+        const int STRIP = 64;
+        unsigned char aubLeft[STRIP * 4], aubRight[STRIP * 4], aubOut[STRIP * 4];
+        unsigned char aubRows[2][STRIP * 4];
+        unsigned char aubWeight[STRIP];
+        size_t auiColumn[STRIP];
+        const int iFirstColumn = k.m_fxU0 >> 16, iFirstRow = k.m_fxV0 >> 16;
+        for (int i0 = 0; i0 < iWidth; i0 += STRIP)
+        {
+            const int n = iWidth - i0 < STRIP ? iWidth - i0 : STRIP;
+            for (int i = 0; i < n; ++i)
+            {
+                const int fxU = k.m_fxU0 + (i0 + i) * k.m_fxStepU;
+                auiColumn[i] = size_t((fxU >> 16) - iFirstColumn) * 4;
+                aubWeight[i] = static_cast<unsigned char>((fxU >> 9) & 127);
+            }
+            // The source row each buffer holds filtered, -1 for none.
+            int aiHeld[2] = {-1, -1};
+            auto Filter = [&](int iSlot, int iRow) {
+                const unsigned char* pubRow = k.m_pubFirst + size_t(iRow) * k.m_uiPitch;
+                for (int i = 0; i < n; ++i)
+                {
+                    std::memcpy(aubLeft + i * 4, pubRow + auiColumn[i], 4);
+                    std::memcpy(aubRight + i * 4, pubRow + auiColumn[i] + k.m_uiRight, 4);
+                }
+                NLoops::BitmapMix7Rows(aubRows[iSlot], aubLeft, aubRight, aubWeight, uint32_t(n));
+                aiHeld[iSlot] = iRow;
+            };
+            unsigned char* pubOut = pubDst + size_t(i0) * 4;
+            for (int j = 0; j < iHeight; ++j, pubOut += uiDstPitch)
+            {
+                const int fxV = k.m_fxV0 + j * k.m_fxStepV;
+                const int iTop = (fxV >> 16) - iFirstRow;
+                const int iBottom = k.m_uiBelow != 0 ? iTop + 1 : iTop;
+                // the top row into a buffer that does not hold the bottom one, then the bottom
+                int iTopSlot = aiHeld[0] == iTop ? 0 : aiHeld[1] == iTop ? 1 : -1;
+                if (iTopSlot < 0)
+                {
+                    iTopSlot = aiHeld[0] == iBottom ? 1 : 0;
+                    Filter(iTopSlot, iTop);
+                }
+                int iBottomSlot = iBottom == iTop ? iTopSlot : aiHeld[1 - iTopSlot] == iBottom ? 1 - iTopSlot : -1;
+                if (iBottomSlot < 0)
+                {
+                    iBottomSlot = 1 - iTopSlot;
+                    Filter(iBottomSlot, iBottom);
+                }
+                const uint32_t uiWeight = uint32_t(fxV >> 9) & 127u;
+                if (ePath == rUDO_STRETCH_BILINEAR_STORE)
+                {
+                    NLoops::BitmapMix7Row(pubOut, aubRows[iTopSlot], aubRows[iBottomSlot], uiWeight,
+                                          Pixel::BILINEAR_BYTES_KEPT, uint32_t(n));
+                }
+                else
+                {
+                    NLoops::BitmapMix7Row(aubOut, aubRows[iTopSlot], aubRows[iBottomSlot], uiWeight,
+                                          Pixel::BILINEAR_BYTES_KEPT, uint32_t(n));
+                    rkPixel.BlendRow(pubOut, aubOut, n);
+                }
+            }
+        }
+    }
+
     template <int PATH, class Pixel>
     static void Row(Pixel& rkPixel, DstT* pDst, rUDO_StretchTexel kTexel, rUDO_StretchTexel kAlpha, int fxU,
-                    int fxStepU, int iWidth)
+                    int fxStepU, int iWidth, bool bGather)
     {
+        if constexpr (!HAS_ALPHA && rUDO_DrawsNearestRows<Pixel>::value && rUDO_IsNearestPath(PATH))
+        {
+            if (bGather)
+            {
+                const int PIXELS = rUDO_NearestRow<DstT>::PIXELS;
+                rUDO_NearestRow<DstT> kRow;
+                for (int i0 = 0; i0 < iWidth; i0 += PIXELS)
+                {
+                    const int n = iWidth - i0 < PIXELS ? iWidth - i0 : PIXELS;
+                    for (int i = 0; i < n; ++i)
+                    {
+                        rkPixel.template GatherNearest<PATH>(kRow, i, kTexel);
+                        const int fxNext = fxU + fxStepU;
+                        kTexel.m_pubSrc += size_t((fxNext >> 16) - (fxU >> 16)) * sizeof(SrcT);
+                        fxU = fxNext;
+                    }
+                    rkPixel.DrawNearestRow(pDst + i0, kRow, n);
+                }
+                return;
+            }
+        }
         for (int i = 0; i < iWidth; ++i)
         {
             kTexel.m_ubFU = static_cast<unsigned char>(fxU >> 8);
@@ -179,6 +346,31 @@ struct rUDO_StretchSameFormat
 {
     unsigned char m_ubAlpha;
     uint32_t m_uiKey;
+
+    // Without the key, a format whose bilinear mix is a mix of whole bytes filters rows.
+    template <class A, class = void>
+    struct BytesKept : std::integral_constant<uint32_t, 0>
+    {
+    };
+    template <class A>
+    struct BytesKept<A, std::void_t<decltype(A::BILINEAR_BYTES_KEPT)>>
+        : std::integral_constant<uint32_t, A::BILINEAR_BYTES_KEPT>
+    {
+    };
+    static constexpr uint32_t BILINEAR_BYTES_KEPT = BytesKept<Access>::value;
+    static constexpr bool FILTER_ROWS = !KEY && BILINEAR_BYTES_KEPT != 0;
+
+    void BlendRow(unsigned char* pubDst, const unsigned char* pubSamples, int n) const
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            T d, s;
+            std::memcpy(&d, pubDst + i * sizeof(T), sizeof d);
+            std::memcpy(&s, pubSamples + i * sizeof(T), sizeof s);
+            d = Access::BlendSample(d, s, m_ubAlpha);
+            std::memcpy(pubDst + i * sizeof(T), &d, sizeof d);
+        }
+    }
 
     rUDO_StretchPath_t Path(bool bBilinear) const
     {

@@ -589,6 +589,40 @@ TEST_P(FillBlit, CopyWithinOneBitmapMovesRows)
     EXPECT_EQ(vBefore[0], kTarget.At(0, 0));
 }
 
+// A copy with flags within one bitmap goes pixel by pixel in the plain order, rows from
+// the top and pixels from the left, whether its rows lie apart from their source rows or
+// on them, and whether the rows it covers follow each other without a gap or not.
+TEST_P(FillBlit, FlaggedCopyWithinOneBitmapFollowsThePixelOrder)
+{
+    const struct
+    {
+        unsigned int uiWidth, uiSrcX, uiSrcY, uiDstX, uiDstY, uiCopyWidth;
+    } cases[] = {
+        {6, 0, 0, 1, 0, 5}, // each row onto itself, one pixel to the right
+        {6, 1, 0, 0, 0, 5}, // each row onto itself, one pixel to the left
+        {6, 0, 0, 0, 1, 6}, // whole rows one row down, without a gap between them
+        {6, 0, 1, 0, 0, 6}, // whole rows one row up
+        {6, 0, 0, 2, 3, 3}, // apart from the source
+    };
+    const unsigned int uiSame = GetParam();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.uiSrcX) + "," + std::to_string(c.uiSrcY) + " to " + std::to_string(c.uiDstX) +
+                     "," + std::to_string(c.uiDstY));
+        Plane kTarget(m_pkScreen, uiSame, c.uiWidth, 5);
+        kTarget.Noise(11);
+        std::vector<uint32_t> vExpected = kTarget.Snapshot();
+        const unsigned int uiHeight = 5 - (c.uiSrcY > c.uiDstY ? c.uiSrcY : c.uiDstY);
+        for (unsigned int y = 0; y < uiHeight; ++y)
+            for (unsigned int x = 0; x < c.uiCopyWidth; ++x)
+                vExpected[(c.uiDstY + y) * c.uiWidth + c.uiDstX + x] =
+                    vExpected[(c.uiSrcY + y) * c.uiWidth + c.uiSrcX + x];
+        kTarget.Get()->Blit(kTarget.Get(), c.uiCopyWidth, uiHeight, c.uiSrcX, c.uiSrcY, c.uiDstX, c.uiDstY, rUDO_NOCLIP,
+                            255, 0);
+        EXPECT_EQ(vExpected, kTarget.Snapshot());
+    }
+}
+
 // Run-length sources go to the run-length entry of the target's format, locked around the
 // call, with the clipped rectangle and scale 1; an empty entry logs one error line and
 // draws nothing; a source without a block is unlocked again.

@@ -197,10 +197,7 @@ TEST_F(REdeDivovUVETest, RefreshShowsEachPassOnceAfterItsLastRectangle)
             "layer unlock", "layer flip", "hand-over 7 drawing L0 display L0 4x4", "layer lock",
             "end of refresh"};
         for (const CGUIRect& kRect : c.kRects)
-        {
             m_pkGfx->InvalidateRect(kRect);
-            kExpected.push_back("copy back " + RectText(kRect));
-        }
         m_pkGfx->RedrawGUI();
         EXPECT_EQ(kExpected, m_pkEnv->m_kLog);
     }
@@ -215,6 +212,72 @@ TEST_F(REdeDivovUVETest, RefreshShowsEachPassOnceAfterItsLastRectangle)
     EXPECT_TRUE(m_pkGfx->Refresh(CGfxWrap::REFRESH_LAST));
     ASSERT_LT(2u, m_pkEnv->m_kLog.size());
     EXPECT_EQ("hand-over 0 drawing B0 display B1 40x30", m_pkEnv->m_kLog[2]);
+}
+
+// Where the environment copies back, a pass's areas reach the next drawing buffer when
+// the next pass that draws starts, less the whole pixels that pass redraws.
+TEST_F(REdeDivovUVETest, CopyBackWaitsForTheNextPassAndLeavesWhatItRedraws)
+{
+    typedef std::vector<CGUIRect> Pass_t;
+    const struct
+    {
+        const char* pcName;
+        Pass_t kFirst;
+        std::vector<Pass_t> kNext;  // an empty pass invalidates nothing
+        std::vector<std::string> kCopied;
+    } cases[] = {
+        {"full redraw after full redraw", {CGUIRect(0, 0, 40, 30)}, {{CGUIRect(0, 0, 40, 30)}}, {}},
+        {"a hole redrawn",
+         {CGUIRect(0, 0, 40, 30)},
+         {{CGUIRect(10, 10, 20, 20)}},
+         {"copy back 0,0,40,10", "copy back 0,10,10,20", "copy back 20,10,40,20", "copy back 0,20,40,30"}},
+        {"apart, after a pass without areas",
+         {CGUIRect(2, 3, 6, 8)},
+         {{}, {CGUIRect(20, 20, 30, 25)}},
+         {"copy back 2,3,6,8"}},
+        {"fractional edges: drawn pixels rounded out, redrawn ones in",
+         {CGUIRect(2.5f, 3.5f, 6.5f, 8.5f)},
+         {{CGUIRect(2.5f, 3.5f, 6.5f, 8.5f)}},
+         {"copy back 2,3,7,4", "copy back 2,4,3,8", "copy back 6,4,7,8", "copy back 2,8,7,9"}},
+        {"past the screen", {CGUIRect(-5, -5, 100, 100)}, {{CGUIRect(0, 0, 40, 15)}}, {"copy back 0,15,40,30"}},
+        {"two touching areas cover it", {CGUIRect(0, 0, 40, 10)}, {{CGUIRect(0, 0, 20, 10), CGUIRect(20, 0, 40, 10)}}, {}},
+        {"two areas a column apart",
+         {CGUIRect(0, 0, 40, 10)},
+         {{CGUIRect(0, 0, 20, 10), CGUIRect(21, 0, 40, 10)}},
+         {"copy back 20,0,21,10"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        Make(false);
+        m_pkEnv->SetSupportsCopy(true);
+        for (const CGUIRect& kRect : c.kFirst)
+            m_pkGfx->InvalidateRect(kRect);
+        m_pkGfx->RedrawGUI();
+        std::vector<std::string> kCopied;
+        for (const std::string& kLine : m_pkEnv->m_kLog)
+            if (kLine.compare(0, 9, "copy back") == 0)
+                kCopied.push_back(kLine);
+        EXPECT_TRUE(kCopied.empty()) << "copied at the end of the first pass";
+        for (const Pass_t& kPass : c.kNext)
+        {
+            m_pkEnv->m_kLog.clear();
+            for (const CGUIRect& kRect : kPass)
+                m_pkGfx->InvalidateRect(kRect);
+            m_pkGfx->RedrawGUI();
+        }
+        // The copy comes before the pass shows its frame.
+        kCopied.clear();
+        for (const std::string& kLine : m_pkEnv->m_kLog)
+        {
+            if (kLine == "end of refresh")
+                break;
+            if (kLine.compare(0, 9, "copy back") == 0)
+                kCopied.push_back(kLine);
+        }
+        EXPECT_EQ(c.kCopied, kCopied);
+        CGfxWrap::DeleteInstance();
+    }
 }
 
 TEST_F(REdeDivovUVETest, WithoutCopyBackTheWholeFrameReachesTheNextBuffer)
@@ -770,20 +833,29 @@ TEST(REdeDivovUVEOnTheBoard, OnePassOfFillsAndBlitsIsShownAndCopiedBack)
 
     EXPECT_EQ(0, CountShownFrameDifferences(kExpected, W, H));
 
-    // A second pass redraws only a small area; the copy-back brings the shown frame
-    // into the buffer drawn next, so both agree.
-    pkGfx->m_fnScene = [](TestWrap& g) {
-        g.SetCliprect(CGUIRect(10, 10, 30, 30));
-        g.SetForegroundColor(0xFFFF0000u);
-        g.FilledRect(CGUIRect(0, 0, 100, 100));
-    };
-    pkGfx->InvalidateRect(CGUIRect(10, 10, 30, 30));
-    pkGfx->RedrawGUI();
-    const size_t uiBytes = size_t(W) * H * 2;
-    EXPECT_EQ(0, std::memcmp(RZAFrameBuffers[0], RZAFrameBuffers[1], uiBytes));
-    EXPECT_EQ(HostDisplay_GetShownBuffer(VDC_LAYER_ID_3), pkGfx->GetScreen()->GetDisplayBitmap()->GetPixels());
-    EXPECT_EQ(Pack565(0xFFFF0000u), static_cast<uint16_t*>(RZAFrameBuffers[0])[20 * W + 20]);
-    EXPECT_EQ(Pack565(0xFF204080u), static_cast<uint16_t*>(RZAFrameBuffers[0])[30 * W + 30]);
+    // Two more passes each redraw only a small area, into the other buffer each time;
+    // the copy-back brings what the pass before drew into the buffer drawn next, so each
+    // shown frame is whole.
+    const struct
+    {
+        unsigned int x1, y1, x2, y2;
+        uint32_t uiColor;
+    } akPasses[] = {{10, 10, 30, 30, 0xFFFF0000u}, {25, 20, 60, 41, 0xFF0000FFu}};
+    for (const auto& kPass : akPasses)
+    {
+        const CGUIRect kArea(float(kPass.x1), float(kPass.y1), float(kPass.x2), float(kPass.y2));
+        const uint32_t uiColor = kPass.uiColor;
+        pkGfx->m_fnScene = [kArea, uiColor](TestWrap& g) {
+            g.SetCliprect(kArea);
+            g.SetForegroundColor(uiColor);
+            g.FilledRect(CGUIRect(0, 0, 100, 100));
+        };
+        pkGfx->InvalidateRect(kArea);
+        pkGfx->RedrawGUI();
+        kFill(kPass.x1, kPass.y1, kPass.x2, kPass.y2, uiColor);
+        EXPECT_EQ(0, CountShownFrameDifferences(kExpected, W, H));
+        EXPECT_EQ(HostDisplay_GetShownBuffer(VDC_LAYER_ID_3), pkGfx->GetScreen()->GetDisplayBitmap()->GetPixels());
+    }
 }
 
 // A PNG packed into the resource image is decoded by the wrapper's image load, split

@@ -1,6 +1,7 @@
 #ifndef RUDO_RLECOMPRESSEDBLITS_H
 #define RUDO_RLECOMPRESSEDBLITS_H
 
+#include "rudo/raster/loops_bitmap.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_PixelARGB32_Access.h"
@@ -61,9 +62,24 @@ typedef rUDO_RLEDecompressInfo<unsigned short> RLE16CurDecompressInfo;
 // ---- Writer policies: what each destination format does with a texel ----
 // Pixel and PixelPtr are the destination's; Texel() converts a palette entry into the
 // colour a copy writes; Blend() lays that colour over a pixel with weight w, in the
-// format's own mix (the low bits differ between formats on purpose).
+// format's own mix (the low bits differ between formats on purpose), and BlendRow() over
+// n pixels side by side. WEIGHT_DECIDES is true for a format whose mix leaves a pixel
+// alone at weight 0 and writes the texel at 255: one mix of a row (MixRow, a texel and a
+// weight per pixel) then draws skipped, copied and blended pixels alike.
 
-struct rUDO_RLEWriterARGB32
+template <class Writer>
+struct rUDO_RLEWriterBase
+{
+    static const bool WEIGHT_DECIDES = false;
+    template <class Pixel>
+    static void BlendRow(Pixel* p, Pixel t, unsigned char w, unsigned int n)
+    {
+        for (unsigned int i = 0; i < n; ++i)
+            p[i] = Writer::Blend(p[i], t, w);
+    }
+};
+
+struct rUDO_RLEWriterARGB32 : rUDO_RLEWriterBase<rUDO_RLEWriterARGB32>
 {
     typedef unsigned int Pixel;
     typedef unsigned int* PixelPtr;
@@ -73,7 +89,7 @@ struct rUDO_RLEWriterARGB32
 };
 
 // The texel is opaque (alpha nibble 15); the palette alpha goes to the weight only.
-struct rUDO_RLEWriterARGB4444
+struct rUDO_RLEWriterARGB4444 : rUDO_RLEWriterBase<rUDO_RLEWriterARGB4444>
 {
     typedef unsigned short Pixel;
     typedef unsigned short* PixelPtr;
@@ -87,7 +103,7 @@ struct rUDO_RLEWriterARGB4444
 };
 
 // The top byte carries nothing: copies and blends write 0 there.
-struct rUDO_RLEWriterRGB32
+struct rUDO_RLEWriterRGB32 : rUDO_RLEWriterBase<rUDO_RLEWriterRGB32>
 {
     typedef unsigned int Pixel;
     typedef unsigned int* PixelPtr;
@@ -108,6 +124,17 @@ struct rUDO_RLEWriterRGB565
     typedef rUDO_PixelRGB565_Access Access;
     static Pixel Texel(uint32_t uiEntry) { return Access::FromColor(uiEntry); }
     static Pixel Blend(Pixel d, Pixel t, unsigned char w) { return Access::MixLinear(d, t, w); }
+    // MixLinear in vector steps (loops_bitmap.h).
+    static const bool WEIGHT_DECIDES = true;
+    static void BlendRow(Pixel* p, Pixel t, unsigned char w, unsigned int n)
+    {
+        NLoops::BitmapMix565Fill(reinterpret_cast<unsigned char*>(p), t, w, n);
+    }
+    static void MixRow(Pixel* p, const Pixel* pkTexels, const unsigned char* pubWeights, unsigned int n)
+    {
+        NLoops::BitmapMix565(reinterpret_cast<unsigned char*>(p), reinterpret_cast<const unsigned char*>(pkTexels),
+                             pubWeights, n);
+    }
 };
 
 class rUDO_RLECompressedBlits
@@ -119,6 +146,36 @@ public:
         ACTION_SKIP,
         ACTION_COPY,
         ACTION_BLEND
+    };
+
+    // The palette of one blit weighed once: each entry's texel, action and weight (0 for
+    // a skip and 255 for a copy, so a writer whose weight decides needs no action). Made
+    // when the palette has at most ENTRIES entries and the blit draws at least as many
+    // pixels; otherwise (m_uiCount 0) every pixel is weighed on its own.
+    template <class Writer>
+    struct Table
+    {
+        static const uint32_t ENTRIES = 256;
+        uint32_t m_uiCount;
+        typename Writer::Pixel m_akTexel[ENTRIES];
+        unsigned char m_aubAction[ENTRIES];
+        unsigned char m_aubWeight[ENTRIES];
+
+        template <bool GlobalAlpha, bool AlphaBlit>
+        void Make(const unsigned char* pubPalette, uint32_t uiEntries, unsigned char ubAlpha)
+        {
+            m_uiCount = uiEntries;
+            for (uint32_t i = 0; i < uiEntries; ++i)
+            {
+                const uint32_t uiEntry = ReadLE32(pubPalette + size_t(i) * 4);
+                unsigned char ubWeight = 0;
+                const Action_t eAction =
+                    Weigh<GlobalAlpha, AlphaBlit>(static_cast<unsigned char>(uiEntry >> 24), ubAlpha, ubWeight);
+                m_akTexel[i] = Writer::Texel(uiEntry);
+                m_aubAction[i] = static_cast<unsigned char>(eAction);
+                m_aubWeight[i] = eAction == ACTION_SKIP ? 0 : eAction == ACTION_COPY ? 255 : ubWeight;
+            }
+        }
     };
 
     // The texel weight of a variant: with GlobalAlpha the palette alpha a scaled by the
@@ -194,10 +251,12 @@ public:
     }
 
     // Takes the next count pixels from the state and draws them side by side from
-    // destination pixel (x, y), each as a block of scaleX × scaleY.
+    // destination pixel (x, y), each as a block of scaleX × scaleY; with a weighed
+    // palette (pkTable) its entries stand in for the weighing of each pixel.
     template <bool GlobalAlpha, bool AlphaBlit, class Info, class Writer>
     static void WritePixels(unsigned int uiCount, Info& rkInfo, rUDO_Bitmap* pkDst, unsigned int uiX,
-                            unsigned int uiY, unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY)
+                            unsigned int uiY, unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY,
+                            const Table<Writer>* pkTable = nullptr)
     {
         typedef typename Info::CodeUnit_t CodeUnit;
         if (rkInfo.ubMode == rUDO_RLE_END || uiCount == 0)
@@ -213,14 +272,41 @@ public:
             if (rkInfo.ubMode == rUDO_RLE_REPEAT)
             {
                 // One entry, weight and texel for the whole piece of the run.
-                const uint32_t uiEntry = Entry(rkInfo, ReadUnit<CodeUnit>(rkInfo.pCode));
+                const uint32_t uiIndex = ReadUnit<CodeUnit>(rkInfo.pCode);
                 unsigned char ubWeight = 0;
-                const Action_t eAction = Weigh<GlobalAlpha, AlphaBlit>(
-                    static_cast<unsigned char>(uiEntry >> 24), ubAlpha, ubWeight);
+                Action_t eAction;
+                typename Writer::Pixel kTexel;
+                if (pkTable != nullptr)
+                {
+                    kTexel = pkTable->m_akTexel[uiIndex];
+                    eAction = static_cast<Action_t>(pkTable->m_aubAction[uiIndex]);
+                    ubWeight = pkTable->m_aubWeight[uiIndex];
+                }
+                else
+                {
+                    const uint32_t uiEntry = Entry(rkInfo, uiIndex);
+                    eAction = Weigh<GlobalAlpha, AlphaBlit>(static_cast<unsigned char>(uiEntry >> 24), ubAlpha,
+                                                           ubWeight);
+                    kTexel = Writer::Texel(uiEntry);
+                }
                 // The run's blocks lie side by side: one strip of their joint width.
-                DrawBlock<Writer>(uiPitch, p, Writer::Texel(uiEntry), eAction, ubWeight, uiTake * usScaleX,
-                                  usScaleY);
+                DrawBlock<Writer>(uiPitch, p, kTexel, eAction, ubWeight, uiTake * usScaleX, usScaleY);
                 p += size_t(uiTake) * usScaleX;
+            }
+            else if (pkTable != nullptr)
+            {
+                const unsigned char* pubIndex = rkInfo.pCode + size_t(rkInfo.uiRunPos) * sizeof(CodeUnit);
+                if (usScaleX == 1 && usScaleY <= 1)
+                    p = WriteLiterals<CodeUnit>(*pkTable, p, pubIndex, uiTake);
+                else
+                    for (uint32_t i = 0; i < uiTake; ++i, pubIndex += sizeof(CodeUnit))
+                    {
+                        const uint32_t uiIndex = ReadUnit<CodeUnit>(pubIndex);
+                        DrawBlock<Writer>(uiPitch, p, pkTable->m_akTexel[uiIndex],
+                                          static_cast<Action_t>(pkTable->m_aubAction[uiIndex]),
+                                          pkTable->m_aubWeight[uiIndex], usScaleX, usScaleY);
+                        p += usScaleX;
+                    }
             }
             else
             {
@@ -264,8 +350,13 @@ public:
         const uint32_t uiImageHeight = ReadLE32(pubBlock + HEADER_HEIGHT);
         Info rkInfo;
         Start(rkInfo, pubBlock, uiBlockSize, uiStreamOffset);
+        Table<Writer> kTable;
+        kTable.m_uiCount = 0;
+        if (rkInfo.uiPaletteSize <= Table<Writer>::ENTRIES && uint64_t(uiW) * uiH >= rkInfo.uiPaletteSize)
+            kTable.template Make<GlobalAlpha, AlphaBlit>(rkInfo.pPalette, rkInfo.uiPaletteSize, ubAlpha);
         DrawRect<GlobalAlpha, AlphaBlit, Info, Writer>(rkInfo, uiImageWidth, uiImageHeight, pkDst, uiW, uiH, uiSrcX,
-                                                       uiSrcY, iDstX, iDstY, ubAlpha, usScaleX, usScaleY);
+                                                       uiSrcY, iDstX, iDstY, ubAlpha, usScaleX, usScaleY,
+                                                       kTable.m_uiCount != 0 ? &kTable : nullptr);
         if (rkInfo.bBroken)
             ReportBrokenStream();
     }
@@ -278,7 +369,8 @@ private:
     template <bool GlobalAlpha, bool AlphaBlit, class Info, class Writer>
     static void DrawRect(Info& rkInfo, uint32_t uiImageWidth, uint32_t uiImageHeight, rUDO_Bitmap* pkDst,
                          unsigned int uiW, unsigned int uiH, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
-                         int iDstY, unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY)
+                         int iDstY, unsigned char ubAlpha, unsigned short usScaleX, unsigned short usScaleY,
+                         const Table<Writer>* pkTable)
     {
         // A position of 2^31 or more is a negative one passed on unsigned.
         if (uiSrcX > 0x7FFFFFFFu || uiSrcY > 0x7FFFFFFFu || uint64_t(uiSrcX) + uiW > uiImageWidth ||
@@ -300,14 +392,14 @@ private:
             if (kX.m_usFirst != 0)
             {
                 WritePixels<GlobalAlpha, AlphaBlit, Info, Writer>(1, rkInfo, pkDst, uiX, uiY, ubAlpha, kX.m_usFirst,
-                                                                  usHeight);
+                                                                  usHeight, pkTable);
                 uiX += kX.m_usFirst;
             }
             WritePixels<GlobalAlpha, AlphaBlit, Info, Writer>(uiWhole, rkInfo, pkDst, uiX, uiY, ubAlpha, usScaleX,
-                                                              usHeight);
+                                                              usHeight, pkTable);
             if (kX.m_usLast != 0)
                 WritePixels<GlobalAlpha, AlphaBlit, Info, Writer>(1, rkInfo, pkDst, uiX + uiWhole * usScaleX, uiY,
-                                                                  ubAlpha, kX.m_usLast, usHeight);
+                                                                  ubAlpha, kX.m_usLast, usHeight, pkTable);
         };
         if (kY.m_usFirst != 0)
         {
@@ -505,6 +597,46 @@ private:
         rkInfo.uiRunLength = 0;
     }
 
+    // A piece of a literal run at scale 1: each index's texel by its action. Where the
+    // writer's weight decides, up to LITERALS pixels at a time are gathered and mixed in
+    // one row step. Returns the pixel after the piece.
+    template <class CodeUnit, class Writer>
+    static typename Writer::PixelPtr WriteLiterals(const Table<Writer>& rkTable, typename Writer::PixelPtr p,
+                                                   const unsigned char* pubIndex, uint32_t uiCount)
+    {
+        if constexpr (Writer::WEIGHT_DECIDES)
+        {
+            const uint32_t LITERALS = 64;
+            typename Writer::Pixel akTexel[LITERALS];
+            unsigned char aubWeight[LITERALS];
+            while (uiCount > 0)
+            {
+                const uint32_t n = uiCount < LITERALS ? uiCount : LITERALS;
+                for (uint32_t i = 0; i < n; ++i, pubIndex += sizeof(CodeUnit))
+                {
+                    const uint32_t uiIndex = ReadUnit<CodeUnit>(pubIndex);
+                    akTexel[i] = rkTable.m_akTexel[uiIndex];
+                    aubWeight[i] = rkTable.m_aubWeight[uiIndex];
+                }
+                Writer::MixRow(p, akTexel, aubWeight, n);
+                p += n;
+                uiCount -= n;
+            }
+        }
+        else
+        {
+            for (uint32_t i = 0; i < uiCount; ++i, pubIndex += sizeof(CodeUnit), ++p)
+            {
+                const uint32_t uiIndex = ReadUnit<CodeUnit>(pubIndex);
+                if (rkTable.m_aubAction[uiIndex] == ACTION_COPY)
+                    *p = rkTable.m_akTexel[uiIndex];
+                else if (rkTable.m_aubAction[uiIndex] == ACTION_BLEND)
+                    *p = Writer::Blend(*p, rkTable.m_akTexel[uiIndex], rkTable.m_aubWeight[uiIndex]);
+            }
+        }
+        return p;
+    }
+
     // Fills, blends or leaves the uiWidth × max(scaleY, 1) pixels at p.
     template <class Writer>
     static void DrawBlock(unsigned int uiPitch, typename Writer::PixelPtr p, typename Writer::Pixel colour,
@@ -521,8 +653,7 @@ private:
                 for (unsigned int i = 0; i < uiWidth; ++i)
                     pRow[i] = colour;
             else
-                for (unsigned int i = 0; i < uiWidth; ++i)
-                    pRow[i] = Writer::Blend(pRow[i], colour, ubWeight);
+                Writer::BlendRow(pRow, colour, ubWeight, uiWidth);
         }
     }
 };

@@ -357,9 +357,14 @@ TEST_F(StretchLoops, EveryScaledLoopMatchesTheReferenceOnRandomRectangles)
 {
     LoopNoise noise(20261212);
     const uint32_t kSteps[] = {0, 1, 0x3000, 0x8000, 0xFFFF, 0x10000, 0x10001, 0x18000, 0x2A000};
+    // every width up to a few vector steps and chunks, and rows across several strips
+    std::vector<unsigned> widths;
+    for (unsigned width = 0; width <= 67; ++width)
+        widths.push_back(width);
+    widths.insert(widths.end(), {1025, 2050});
     for (const LoopCase& c : kLoops)
     {
-        for (unsigned width = 0; width <= 67; ++width)
+        for (unsigned width : widths)
         {
             for (unsigned height : {1u, 2u, 5u})
             {

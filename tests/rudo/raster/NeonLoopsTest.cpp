@@ -287,6 +287,52 @@ TEST_F(NeonLoops, EveryLoopMatchesTheReferenceOnRandomRectangles)
     }
 }
 
+// Alpha planes as images have them: runs of wholly transparent and wholly opaque pixels
+// with translucent ones between, so vector steps see eight alphas of 0, of 255 and every
+// mixture; global alphas of 255 and below.
+TEST_F(NeonLoops, AlphaPlanesOfTransparentAndOpaqueRunsMatchTheReference)
+{
+    LoopNoise noise(31);
+    for (const LoopCase& c : kLoops)
+    {
+        if (c.alphaBytes == 0)
+            continue;
+        for (unsigned width : {8u, 15u, 16u, 40u, 67u})
+            for (unsigned g : {255u, 254u, 128u})
+            {
+                const unsigned height = 4;
+                const unsigned pitch[3] = {width * c.dstBytes + 3, width * c.srcBytes + 1, width + 5};
+                std::vector<unsigned char> image(size_t(height) * (pitch[0] + pitch[1] + pitch[2]) + 64);
+                noise.Fill(image);
+                const size_t offset[3] = {1, 1 + size_t(height) * pitch[0] + 7,
+                                          9 + size_t(height) * (pitch[0] + pitch[1]) + 5};
+                for (unsigned y = 0; y < height; ++y)
+                {
+                    unsigned char* row = image.data() + offset[2] + size_t(y) * pitch[2];
+                    for (unsigned x = 0; x < width;)
+                    {
+                        const unsigned run = 1 + noise.Below(20), kind = noise.Below(3);
+                        for (unsigned i = 0; i < run && x < width; ++i, ++x)
+                            row[x] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<unsigned char>(noise.Byte());
+                    }
+                }
+                const Args x{image.data() + offset[0],
+                             image.data() + offset[1],
+                             image.data() + offset[2],
+                             pitch[0],
+                             pitch[1],
+                             pitch[2],
+                             width,
+                             height,
+                             g,
+                             c.dstBytes == 2 ? 0x1234u : c.dstBytes == 1 ? 0x56u : 0x80C0A040u};
+                Compare(c, image, x, "width " + std::to_string(width) + " global " + std::to_string(g));
+                if (HasFailure())
+                    return;
+            }
+    }
+}
+
 // Source (and A8) rows inside the destination's memory: before, after or on it, by whole
 // pixels, by odd bytes and by a row. Each pixel must read what the pixels before it wrote.
 TEST_F(NeonLoops, OverlappingPlanesFollowTheStrictPixelOrder)

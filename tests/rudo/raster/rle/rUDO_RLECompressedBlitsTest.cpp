@@ -540,6 +540,51 @@ TEST_F(RunLengthBlit, MatchesTheReference)
     EXPECT_TRUE(kLog.m_vLines.empty()); // well-formed images report nothing
 }
 
+// Literal runs far longer than the pieces the writers gather at a time, in a row of
+// runs of every kind: each palette entry weighed once per blit gives what weighing each
+// pixel gives, in every variant, at scale 1 (the gathered row steps) and scale 2.
+TEST_F(RunLengthBlit, LongLiteralRunsMatchTheReference)
+{
+    const unsigned int uiW = 203, uiDstW = 2 * uiW + 3, uiDstH = 5;
+    std::vector<uint32_t> vPalette(256);
+    const unsigned char aubAlphas[] = {0, 1, 2, 127, 128, 254, 255};
+    for (uint32_t i = 0; i < vPalette.size(); ++i)
+        vPalette[i] = (uint32_t(aubAlphas[i % 7]) << 24) | ((i * 0x9E3779B1u) & 0xFFFFFFu);
+    // each row: a literal of 150 entries, a repeat of 2, a literal of 2, a repeat of 49
+    std::vector<uint32_t> vUnits;
+    for (int iRow = 0; iRow < 2; ++iRow)
+    {
+        vUnits.push_back(0);
+        vUnits.push_back(150);
+        for (uint32_t i = 0; i < 150; ++i)
+            vUnits.push_back((i * 37u + 5u + uint32_t(iRow)) & 255u);
+        vUnits.insert(vUnits.end(), {2, 7, 0, 2, 9, 10, uiW - 154, 4});
+    }
+    vUnits.insert(vUnits.end(), {0, 0});
+    const Bytes_t vBlock = RunLengthImage::Block(8, uiW, 2, vPalette, vUnits);
+    std::mt19937 kRandom(77);
+    for (const Format& f : akFormats)
+    {
+        rUDO_Bitmap* pkDst = Make(f.uiType, uiDstW, uiDstH);
+        ASSERT_NE(nullptr, pkDst);
+        for (unsigned int uiMode = 0; uiMode < 4; ++uiMode)
+            for (unsigned int uiScale : {1u, 2u})
+                for (int iAlpha : {255, 128})
+                {
+                    const Blit b = {uiMode, uiW, 2, 0, 0, 1, 0, iAlpha, uiScale, uiScale};
+                    pkDst->SetCliprect(0, 0, uiDstW - 1, uiDstH - 1);
+                    const Pixels_t vBefore = Noise(kRandom, size_t(uiDstW) * uiDstH, f.uiBytes);
+                    Write(pkDst, f.uiBytes, vBefore);
+                    (*f.ppfnSlot)(vBlock.data(), vBlock.size(), 8, uiMode, pkDst, uiW, 2, 0, 0, 1, 0,
+                                  static_cast<unsigned char>(iAlpha), static_cast<unsigned short>(uiScale),
+                                  static_cast<unsigned short>(uiScale));
+                    ASSERT_EQ(RefBlit(f, vBefore, uiDstW, 0, 0, int(uiDstW) - 1, int(uiDstH) - 1, vBlock, 8, b),
+                              Read(pkDst, f.uiBytes))
+                        << f.pcName << " mode " << uiMode << " scale " << uiScale << " alpha " << iAlpha;
+                }
+    }
+}
+
 // Broken blocks, each in a buffer of exactly its size (so that a read past it shows
 // under the address sanitizer): what the stream codes before the break is drawn, the
 // rest is not, and the break is reported once.
