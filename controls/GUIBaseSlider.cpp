@@ -306,6 +306,8 @@ bool CGUIBaseSlider::DoDraw()
     const float fY = kAbs.GetY1();
 
     kGfx.SetForegroundColor(0x2F, 0x2F, 0x2F, 255);
+    // The width is the wrapper's, left by whatever drew before (a check mark).
+    kGfx.SetLineWidth(1.0f);
     if (m_eOrientation == CGUICommonEnums::OR_HORIZONTAL)
     {
         const float fA = fX + m_fMinPos + m_fKnobSizeHorizontal / 2.0f;

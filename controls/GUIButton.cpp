@@ -144,17 +144,25 @@ void CGUIButton::StateImages_t::Write(const char* const (&apcTags)[5]) const
     kWriter.WriteImageID(eFocused, apcTags[4]);
 }
 
-ImageResource_t CGUIButton::StateImages_t::For(const CGUIObject& kObject) const
+ImageResource_t CGUIButton::StateImages_t::For(const CGUIObject& kObject, bool bFocusFirst) const
 {
     if (kObject.IsPressed())
         return ePressed;
     if (kObject.IsHighlighted())
         return eHighlighted;
+    if (bFocusFirst && kObject.IsFocussed())
+        return eFocused;
     if (kObject.IsGrayedOut())
         return eGrayedOut;
     if (kObject.IsFocussed())
         return eFocused;
     return eNormal;
+}
+
+bool CGUIButton::StateImages_t::Holds(ImageResource_t eImageID) const
+{
+    return eImageID != 0 && (eImageID == eNormal || eImageID == eHighlighted || eImageID == ePressed ||
+                             eImageID == eGrayedOut || eImageID == eFocused);
 }
 
 void CGUIButton::DrawImage()

@@ -9,6 +9,25 @@
 #include "wrappers/GfxWrap.h"
 #include "Include/Core/Utils/eC_TSafeIterator.h"
 
+namespace
+{
+// A streamed child that the composite refuses (its AddObject throws) belongs to
+// no one else: it is deleted. False then.
+bool AddOrDelete(CGUICompositeObject& kComposite, CGUIObject* pkChild)
+{
+    try
+    {
+        kComposite.AddObject(pkChild);
+        return true;
+    }
+    catch (...)
+    {
+        delete pkChild;
+        return false;
+    }
+}
+}  // namespace
+
 CGUICompositeObject::CGUICompositeObject() : CGUIObject()
 {
     Init();
@@ -436,13 +455,16 @@ void CGUICompositeObject::ReadFromStream()
             // The partly read child joins the tree, and the exception goes on
             // carrying this composite: whoever finally catches it holds the
             // outermost partly read object, and with it everything read so far.
-            AddObject(e.GetObject());
+            AddOrDelete(*this, e.GetObject());
             e.SetObject(this);
             throw;
         }
         if (!pkChild)
             continue;
-        AddObject(pkChild);
+        // A refused child leaves the rest of the record unread: the record is
+        // broken, and its loader refuses it as any broken record.
+        if (!AddOrDelete(*this, pkChild))
+            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
         try
         {
             pkChild->NotifyOfCreation();

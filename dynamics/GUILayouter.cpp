@@ -2,6 +2,8 @@
 
 #include "Include/Core/Control/GUIObject.h"
 
+const char CGUILayouter::XMLTAG_LAYOUTERCLASSID[] = "LayouterClassID";
+
 CGUILayouter::CGUILayouter(CGUIObject* pkObject) : m_pkObject(nullptr)
 {
     if (pkObject)

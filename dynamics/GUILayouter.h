@@ -11,6 +11,8 @@ class CGUIObject;
 class CGUILayouter : public CGUIStreamableObject
 {
 public:
+    static const char XMLTAG_LAYOUTERCLASSID[];
+
     // Passed to DoLayout: the edge of the parent that moved; passed to
     // InitLayouter: the edge of the object itself that moved.
     enum eMovedEdges_t

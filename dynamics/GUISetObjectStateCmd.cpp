@@ -1,6 +1,7 @@
 #include "dynamics/GUISetObjectStateCmd.h"
 
 #include "Include/Core/Control/GUI.h"
+#include "dynamics/GUIObjectStates.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -27,40 +28,7 @@ void CGUISetObjectStateCmd::Do()
     if (!pkTarget)
         return;
 
-    const bool bFocussable = m_bToggle ? !pkTarget->IsFocussable() : m_bFocussable;
-    const bool bInvisible = m_bToggle ? !pkTarget->IsInvisible() : m_bInvisible;
-    const bool bGrayedOut = m_bToggle ? !pkTarget->IsGrayedOut() : m_bGrayedOut;
-    const bool bDisabled = m_bToggle ? !pkTarget->IsDisabled() : m_bDisabled;
-    // In toggle mode only the flags set in the command change.
-    const bool bSetFocussable = !m_bToggle || m_bFocussable;
-    const bool bSetInvisible = !m_bToggle || m_bInvisible;
-    const bool bSetGrayedOut = !m_bToggle || m_bGrayedOut;
-    const bool bSetDisabled = !m_bToggle || m_bDisabled;
-
-    // A composite hands each state to all its descendants.
-    if (pkTarget->IsCompositeObject())
-    {
-        CGUICompositeObject* pkComposite = static_cast<CGUICompositeObject*>(pkTarget);
-        if (bSetFocussable)
-            pkComposite->SetFocussable(bFocussable, bFocussable);
-        if (bSetInvisible)
-            pkComposite->SetInvisible(bInvisible, bInvisible);
-        if (bSetGrayedOut)
-            pkComposite->SetGrayedOut(bGrayedOut, bGrayedOut);
-        if (bSetDisabled)
-            pkComposite->SetDisabled(bDisabled, bDisabled);
-    }
-    else
-    {
-        if (bSetFocussable)
-            pkTarget->SetFocussable(bFocussable);
-        if (bSetInvisible)
-            pkTarget->SetInvisible(bInvisible);
-        if (bSetGrayedOut)
-            pkTarget->SetGrayedOut(bGrayedOut);
-        if (bSetDisabled)
-            pkTarget->SetDisabled(bDisabled);
-    }
+    NGUIObjectStates::Apply(*pkTarget, m_bToggle, m_bFocussable, m_bInvisible, m_bGrayedOut, m_bDisabled);
     pkTarget->InvalidateArea();
 }
 

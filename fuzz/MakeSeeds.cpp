@@ -9,6 +9,7 @@
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/ToggleRecords.h"
 #include "tools/ResourceImageBuilder.h"
 #include "core/GUIValue.h"
 
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -622,6 +624,369 @@ std::string ImageControlsDialog(bool bBinary)
     return kWriter.Text();
 }
 
+// Dialogs of the toggles and the blend and primitive buttons: each class's record
+// in every version it reads, a group with a foreign child (whole, and broken off),
+// and a primitive button that names itself as a state object.
+void WriteToggleSeeds()
+{
+    const char* const apcNames[] = {"blend", "primitive", "base_check_box", "check_box", "base_radio", "radio",
+                                    "group"};
+    unsigned int uiName = 0;
+    for (int iClassID : TOGGLE_CLASS_IDS)
+    {
+        const std::string kName = std::string("toggles_") + apcNames[uiName++];
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            ToggleDialog(*pkWriter, iClassID);
+            Write("dialog", kName + (bBinary ? "_binary" : "_xml"), std::string(1, bBinary ? '\x01' : '\0') +
+                                                                       pkWriter->Text());
+        }
+    }
+    ToggleOptions_t kForeign;
+    kForeign.bForeignChild = true;
+    ToggleOptions_t kBroken = kForeign;
+    kBroken.bBrokenForeignChild = true;
+    ToggleOptions_t kSelfNaming;
+    kSelfNaming.bSelfNaming = true;
+    const struct
+    {
+        const char* pcName;
+        int iClassID;
+        const ToggleOptions_t* pkOptions;
+        bool bBinary;
+    } ckSpecial[] = {
+        {"group_foreign_child_xml", -24, &kForeign, false},
+        {"group_foreign_child_binary", -24, &kForeign, true},
+        {"group_broken_foreign_child_xml", -24, &kBroken, false},
+        {"primitive_self_naming_xml", -50, &kSelfNaming, false},
+        {"primitive_self_naming_binary", -50, &kSelfNaming, true},
+    };
+    for (const auto& kSeed : ckSpecial)
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(kSeed.bBinary);
+        ToggleDialog(*pkWriter, kSeed.iClassID, *kSeed.pkOptions);
+        Write("dialog", kSeed.pcName, std::string(1, kSeed.bBinary ? '\x01' : '\0') + pkWriter->Text());
+    }
+}
+
+// ---------------------------------------------------------------- behaviours and layouters
+// A float that is not finite: NaN in the binary form; in the XML form, whose
+// scanner makes no NaN, a number beyond the float range.
+void NonFinite(StreamFileWriter& kWriter, const char* pcTag)
+{
+    if (kWriter.IsBinary())
+        kWriter.Float(pcTag, std::numeric_limits<float>::quiet_NaN());
+    else
+        kWriter.String(pcTag, "1e39");
+}
+
+// Values of the behaviour and layouter records that the hostile seeds replace.
+struct Hostile_t
+{
+    int iBehaviours = -1;  // "NumberOfBehaviours" of composites, -1: their children's count
+    int iPhases = 2;
+    int iMappings = 2;
+    bool bNonFinite = false;
+};
+
+// One behaviour record of the class in the version; a composite holds the records
+// kChildren writes.
+void BehaviourRecord(StreamFileWriter& kWriter, int iClassID, int iVersion,
+                     const std::vector<RecordWriter_t>& kChildren = {}, const Hostile_t& kHostile = Hostile_t())
+{
+    const std::string kTag = "Behaviour" + std::to_string(-iClassID);
+    kWriter.Tag(kTag);
+    kWriter.Int("BehaviourClassID", iClassID);
+    kWriter.Int("ClassVersion", iVersion);
+    switch (iClassID)
+    {
+    case -2:
+        kWriter.Int("BehaviourType", 0);
+        EmptyRecord(kWriter, "GUICommand", "CommandClassID");
+        break;
+    case -3:
+        kWriter.Bool("MarkEventAlwaysHandled", true);
+        kWriter.Int("NumberOfKeyMappings", kHostile.iMappings);
+        for (int i = 0; i < 2; ++i)
+        {
+            kWriter.Int("KeyID", 1 + 3 * i);
+            kWriter.Int("KeyModifiers", i);
+            kWriter.Bool("CheckForModifiers", i == 1);
+            kWriter.Bool("IsActivated", true);
+            kWriter.Int("MappedObjectID", 2 + i);
+            kWriter.Bool("ObjectIsAbstract", i == 0);
+        }
+        break;
+    case -4:
+        kWriter.Int("NumberOfBehaviours",
+                    kHostile.iBehaviours >= 0 ? kHostile.iBehaviours : static_cast<int>(kChildren.size()));
+        for (const RecordWriter_t& kChild : kChildren)
+            kChild(kWriter);
+        break;
+    case -5:
+        kWriter.Int("ObjectID", 3);
+        if (iVersion >= 2)
+            kWriter.Bool("Toggle", true);
+        kWriter.Bool(iVersion >= 2 ? "Focussable" : "Foccusable", true);
+        kWriter.Bool("Invisible", true);
+        kWriter.Bool("GrayedOut", false);
+        kWriter.Bool("Disabled", true);
+        break;
+    case -6:
+        kWriter.Hex("KeyCode", 0x2190);
+        break;
+    case -7:
+        kWriter.Bool("UseLongClick", iVersion == 1);
+        kWriter.Int("InitialDelay", 300);
+        kWriter.Int("Interval", 40);
+        kWriter.Int("RepeatPhases", kHostile.iPhases);
+        for (int i = 0; i < 2; ++i)
+        {
+            kWriter.Int("StartTime", 500 * (i + 1));
+            kWriter.Int("Interval", 20 / (i + 1));
+        }
+        break;
+    case -8:
+        kWriter.Int("Container", 1);
+        kWriter.Int("TargetObject", 3);
+        break;
+    case -9:
+        kWriter.Int("TargetObjectID", 2);
+        for (const char* pcGroup : {"Position", "Size"})
+        {
+            kWriter.Tag(pcGroup);
+            kWriter.Bool("Active", true);
+            const bool bPosition = pcGroup[0] == 'P';
+            if (kHostile.bNonFinite)
+                NonFinite(kWriter, bPosition ? "TargetX" : "TargetWidth");
+            else
+                kWriter.Float(bPosition ? "TargetX" : "TargetWidth", 30.0f);
+            kWriter.Float(bPosition ? "TargetY" : "TargetHeight", 20.0f);
+            kWriter.Tag(std::string("/") + pcGroup);
+        }
+        kWriter.Tag("Alpha");
+        kWriter.Bool("Active", true);
+        kWriter.UByte("TargetAlpha", 128);
+        kWriter.Tag("/Alpha");
+        break;
+    }
+    kWriter.Tag("/" + kTag);
+}
+
+// One layouter record of the class in the version; the group part comes first
+// from the version that has it first, last before.
+void LayouterRecord(StreamFileWriter& kWriter, int iClassID, int iVersion, bool bTakeOver,
+                    const Hostile_t& kHostile = Hostile_t())
+{
+    const std::string kTag = "Layouter" + std::to_string(-iClassID);
+    const auto Float = [&](const char* pcTag, float fValue) {
+        if (kHostile.bNonFinite)
+            NonFinite(kWriter, pcTag);
+        else
+            kWriter.Float(pcTag, fValue);
+    };
+    const auto GroupPart = [&]() {
+        kWriter.Int("ClassVersion", 1);
+        kWriter.Bool("TakeOverParentLayout", bTakeOver);
+    };
+    // The version from which the group part comes first.
+    const int iGroupFirst = iClassID == -2 ? 3 : 2;
+    kWriter.Tag(kTag);
+    kWriter.Int("LayouterClassID", iClassID);
+    kWriter.Int("ClassVersion", iVersion);
+    if (iClassID >= -4 && iClassID <= -2 && iVersion >= iGroupFirst)
+        GroupPart();
+    switch (iClassID)
+    {
+    case -1:
+        for (const char* pcTag : {"AnchorTop", "AnchorBottom", "AnchorLeft", "AnchorRight"})
+            kWriter.Bool(pcTag, (pcTag[6] == 'B') != (iVersion == 0));
+        Float("DistanceBottom", 12.0f);
+        Float("DistanceRight", 8.0f);
+        break;
+    case -2:
+        kWriter.Int("BasePoint", iVersion);
+        Float("GapBetweenChildren", 2.0f);
+        Float("BorderSpace", 5.0f);
+        if (iVersion >= 2)
+            kWriter.Bool("ResizeObject", iVersion == 2);
+        break;
+    case -3:
+        kWriter.Int("Row", 2);
+        kWriter.Int("Column", 3 - iVersion);
+        kWriter.Bool("MakeSameSize", iVersion != 1);
+        break;
+    case -4:
+        kWriter.Int("ListBasePoint", iVersion % 2);
+        break;
+    case -5:
+        kWriter.Int("HorizontalObjectAlignment", 2 + iVersion);
+        kWriter.Int("VerticalObjectAlignment", 2);
+        break;
+    case -6:
+        Float("XPercentage", 0.25f);
+        kWriter.Float("YPercentage", -1.0f);
+        Float("WidthPercentage", 0.5f);
+        kWriter.Float("HeightPercentage", 0.3f);
+        break;
+    }
+    if (iClassID >= -4 && iClassID <= -2 && iVersion < iGroupFirst)
+        GroupPart();
+    kWriter.Tag("/" + kTag);
+}
+
+// The versions each behaviour and layouter class accepts.
+struct Versions_t
+{
+    int iClassID;
+    int iOldest;
+    int iCurrent;
+};
+const Versions_t cakBehaviourVersions[] = {{-3, 3, 3}, {-4, 0, 2}, {-5, 0, 2}, {-6, 0, 1},
+                                           {-7, 0, 2}, {-8, 0, 2}, {-9, 0, 1}};
+const Versions_t cakLayouterVersions[] = {{-1, 0, 1}, {-2, 0, 3}, {-3, 0, 2}, {-4, 0, 2}, {-5, 0, 1}, {-6, 0, 1}};
+
+// A plain object record with the behaviour and layouter records given.
+void PlainObject(StreamFileWriter& kWriter, unsigned int uiID, const RecordWriter_t& kBehaviour,
+                 const RecordWriter_t& kLayouter, float fWidth = 100.0f)
+{
+    kWriter.Tag("GUIObject");
+    kWriter.Int("ControlClassID", -22);
+    ObjectFields(kWriter, uiID, kBehaviour, kLayouter, fWidth);
+    kWriter.Tag("/GUIObject");
+}
+
+// A dialog of every behaviour and layouter record in every version: a plain object
+// per behaviour record, one with composites nested in composites; a plain object
+// per anchor, alignment and percentage record, a composite of three children per
+// group layouter record (taking over its parent's layout every other time).
+std::string BehavioursAndLayoutersDialog(bool bBinary)
+{
+    std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+    StreamFileWriter& kWriter = *pkWriter;
+    std::vector<RecordWriter_t> kObjects;
+    unsigned int uiID = 2;
+    for (const Versions_t& kClass : cakBehaviourVersions)
+    {
+        for (int iVersion = kClass.iOldest; iVersion <= kClass.iCurrent; ++iVersion)
+        {
+            const int iClassID = kClass.iClassID;
+            kObjects.push_back([=](StreamFileWriter& w) {
+                PlainObject(w, uiID, [=](StreamFileWriter& b) { BehaviourRecord(b, iClassID, iVersion); }, nullptr);
+            });
+            ++uiID;
+        }
+    }
+    const auto Record = [](int iClassID, int iVersion, std::vector<RecordWriter_t> kChildren = {}) {
+        return [=](StreamFileWriter& w) { BehaviourRecord(w, iClassID, iVersion, kChildren); };
+    };
+    const RecordWriter_t kNested = Record(
+        -4, 2,
+        {Record(-4, 0, {Record(-7, 2), Record(-2, 1)}), [](StreamFileWriter& w) {
+             EmptyRecord(w, "GUIBehaviour", "BehaviourClassID");
+         },
+         Record(-3, 3), Record(-4, 1, {Record(-5, 2), Record(-9, 1), Record(-8, 2), Record(-6, 1)})});
+    kObjects.push_back([=](StreamFileWriter& w) { PlainObject(w, uiID, kNested, nullptr); });
+    ++uiID;
+    bool bTakeOver = false;
+    for (const Versions_t& kClass : cakLayouterVersions)
+    {
+        for (int iVersion = kClass.iOldest; iVersion <= kClass.iCurrent; ++iVersion)
+        {
+            const int iClassID = kClass.iClassID;
+            const RecordWriter_t kLayouter = [=](StreamFileWriter& w) {
+                LayouterRecord(w, iClassID, iVersion, bTakeOver);
+            };
+            const unsigned int uiObject = uiID;
+            uiID += 4;
+            if (iClassID < -4 || iClassID > -2)
+            {
+                kObjects.push_back([=](StreamFileWriter& w) { PlainObject(w, uiObject, nullptr, kLayouter); });
+                continue;
+            }
+            bTakeOver = !bTakeOver;
+            kObjects.push_back([=](StreamFileWriter& w) {
+                OpenCompositeRecord(w, uiObject, 3, kLayouter);
+                for (unsigned int i = 1; i <= 3; ++i)
+                    PlainObject(w, uiObject + i, nullptr, nullptr, 20.0f * i);
+                CloseCompositeRecord(w);
+            });
+        }
+    }
+    OpenCompositeRecord(kWriter, 1, static_cast<int>(kObjects.size()));
+    for (const RecordWriter_t& kObject : kObjects)
+        kObject(kWriter);
+    CloseCompositeRecord(kWriter);
+    return kWriter.Text();
+}
+
+// Dialogs of one object whose records carry hostile counts or values that are not
+// finite: a composite behaviour of 2^31 - 1 children, an auto-repeat of -1 and of
+// 10^9 phases, hotkeys of 10^8 mappings; anchors, percentages, a stack and the
+// visuals with targets that are not finite; an object of no width as a number,
+// centred in a parent too wide for a float.
+void WriteHostileBehaviourSeeds()
+{
+    const struct
+    {
+        const char* pcName;
+        int iClassID;
+        int iVersion;
+        Hostile_t kHostile;
+    } akBehaviours[] = {
+        {"composite_count", -4, 2, {0x7FFFFFFF, 2, 2, false}}, {"phases_negative", -7, 2, {-1, -1, 2, false}},
+        {"phases_huge", -7, 0, {-1, 1000000000, 2, false}},    {"mappings_huge", -3, 3, {-1, 2, 100000000, false}},
+        {"visuals_not_finite", -9, 1, {-1, 2, 2, true}},
+    };
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const std::string kMode(1, bBinary ? '\x01' : '\0');
+        for (const auto& kCase : akBehaviours)
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            OpenCompositeRecord(*pkWriter, 1, 1);
+            PlainObject(*pkWriter, 2,
+                        [&](StreamFileWriter& w) {
+                            BehaviourRecord(w, kCase.iClassID, kCase.iVersion, {}, kCase.kHostile);
+                        },
+                        nullptr);
+            CloseCompositeRecord(*pkWriter);
+            Write("dialog", std::string("hostile_") + kCase.pcName + kForm, kMode + pkWriter->Text());
+        }
+
+        Hostile_t kNotFinite;
+        kNotFinite.bNonFinite = true;
+        std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+        StreamFileWriter& kWriter = *pkWriter;
+        OpenCompositeRecord(kWriter, 1, 4);
+        for (int iClassID : {-1, -6})
+            PlainObject(kWriter, static_cast<unsigned int>(1 - iClassID), nullptr,
+                        [&](StreamFileWriter& w) { LayouterRecord(w, iClassID, 1, false, kNotFinite); });
+        OpenCompositeRecord(kWriter, 8, 2,
+                            [&](StreamFileWriter& w) { LayouterRecord(w, -2, 3, false, kNotFinite); });
+        PlainObject(kWriter, 9, nullptr, nullptr);
+        PlainObject(kWriter, 10, nullptr, nullptr, 30.0f);
+        CloseCompositeRecord(kWriter);
+        // Centred in a parent as wide as the float range allows, with a width that
+        // is no number (read as 0 in the XML form).
+        kWriter.Tag("GUICompositeObject");
+        kWriter.Int("ControlClassID", -21);
+        kWriter.Int("ClassVersion", 1);
+        ObjectFields(kWriter, 11, nullptr, nullptr, std::numeric_limits<float>::max());
+        kWriter.Tag("Children");
+        kWriter.Int("ChildCount", 1);
+        PlainObject(kWriter, 12, nullptr, [](StreamFileWriter& w) { LayouterRecord(w, -5, 0, false); },
+                    std::numeric_limits<float>::quiet_NaN());
+        CloseCompositeRecord(kWriter);
+        CloseCompositeRecord(kWriter);
+        Write("dialog", "hostile_layouts_not_finite" + kForm, kMode + kWriter.Text());
+
+        Write("dialog", "behaviours_layouters" + kForm, kMode + BehavioursAndLayoutersDialog(bBinary));
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
@@ -700,6 +1065,8 @@ int main(int argc, char** argv)
     }
     Write("dialog", "image_controls_xml", std::string(1, '\0') + ImageControlsDialog(false));
     Write("dialog", "image_controls_binary", std::string(1, '\x01') + ImageControlsDialog(true));
+    WriteToggleSeeds();
+    WriteHostileBehaviourSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

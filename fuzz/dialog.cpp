@@ -1,8 +1,10 @@
 // Dialog files in both forms, loaded as the dialog loader loads an open file: the
 // tag "Dialog", the header, then the root control record with its children,
 // through the standard factory and then the application's, as the start-up
-// chains them. The first byte chooses the form, the skip option (for XML inputs)
-// and whether the heap has only 1 MB free. Each load runs on a thread
+// chains them; every behaviour of a loaded dialog is cloned, and the dialog is
+// resized and resized back, so that its layouters run. The first byte chooses the
+// form, the skip option (for XML inputs) and whether the heap has only 1 MB free.
+// Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 #include "fuzz/FuzzSupport.h"
 
@@ -13,7 +15,8 @@
 #include "resources/GUIStreamReaderXML.h"
 #include "resources/GUIStandardFactory.h"
 #include "runtime/KorvelApplication.h"
-#include "Include/Core/Control/GUIObject.h"
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
+#include "Include/Core/Control/GUICompositeObject.h"
 #include "wrappers/FntWrapFreeType.h"
 
 #include "platform/host/HostKernel.h"
@@ -32,6 +35,30 @@ struct Load_t
     const uint8_t* pubData;
     size_t uiSize;
 };
+
+// Every behaviour of the tree cloned (and the clone deleted), then the dialog
+// resized, smaller and back, so that every layouter runs again.
+void CloneBehaviours(const CGUIObject& kObject)
+{
+    if (CGUIBehaviourDecorator* pkBehaviour = kObject.GetBehaviour())
+        delete pkBehaviour->Clone();
+    if (!kObject.IsCompositeObject())
+        return;
+    const CGUICompositeObject& kComposite = static_cast<const CGUICompositeObject&>(kObject);
+    for (ListNode<CGUIObject*>* pkNode = kComposite.GetChildren().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        CloneBehaviours(*pkNode->value);
+}
+
+void Exercise(CGUIObject& kDialog)
+{
+    CloneBehaviours(kDialog);
+    const float fWidth = kDialog.GetWidth();
+    const float fHeight = kDialog.GetHeight();
+    kDialog.SetWidth(fWidth * 0.5f + 7.0f);
+    kDialog.SetHeight(fHeight * 0.5f + 5.0f);
+    kDialog.SetWidth(fWidth);
+    kDialog.SetHeight(fHeight);
+}
 
 void* LoadDialog(void* pvLoad)
 {
@@ -60,7 +87,11 @@ void* LoadDialog(void* pvLoad)
         pkReader.reset(new CGUIStreamReaderBinary);
     else
         pkReader.reset(new CGUIStreamReaderXML);
-    Refusable([&]() { delete kManager.LoadDialogFromFile(&kMemoryFile); });
+    Refusable([&]() {
+        std::unique_ptr<CGUIObject> pkDialog(kManager.LoadDialogFromFile(&kMemoryFile));
+        if (pkDialog)
+            Exercise(*pkDialog);
+    });
     if (pkReader->GetStreamingFile())
         __builtin_trap();  // the reader must not keep a file its caller closes
     CGUIComponentManager::GetInstance().DeleteFactoryManager();

@@ -9,7 +9,7 @@
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIResourceFileHandler.h"
-#include "rudo/eImg.h"
+#include "rudo/eimg/eImg.h"
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Screen.h"

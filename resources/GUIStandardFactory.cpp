@@ -8,17 +8,28 @@
 #include "dynamics/GUIAnimationSize.h"
 #include "dynamics/GUIAnimationStdGUIObject.h"
 #include "dynamics/GUIAnimationTrigger.h"
+#include "dynamics/GUIAutoRepeatBehaviour.h"
 #include "dynamics/GUICallAPICmd.h"
 #include "dynamics/GUICompositeBehaviour.h"
 #include "dynamics/GUIConditionalBehaviour.h"
 #include "dynamics/GUIDelayCmd.h"
+#include "dynamics/GUIHotkeysBehaviour.h"
+#include "dynamics/GUIKeyboardBehaviour.h"
 #include "dynamics/GUILoadDialogCmd.h"
 #include "dynamics/GUIMultiCmdBehaviour.h"
 #include "dynamics/GUIPlaybackSoundCmd.h"
 #include "dynamics/GUIQuitCmd.h"
 #include "dynamics/GUISetDataPoolCmd.h"
 #include "dynamics/GUISingleCmdBehaviour.h"
-#include "dynamics/GUILayouter.h"
+#include "dynamics/GUILayouterAlignToParent.h"
+#include "dynamics/GUILayouterAnchor.h"
+#include "dynamics/GUILayouterGrid.h"
+#include "dynamics/GUILayouterList.h"
+#include "dynamics/GUILayouterPercentage.h"
+#include "dynamics/GUILayouterReposition.h"
+#include "dynamics/GUIObjectStateBehaviour.h"
+#include "dynamics/GUIObjectVisualsBehaviour.h"
+#include "dynamics/GUITabSwitchBehaviour.h"
 #include "dynamics/GUILoadAnimationsCmd.h"
 #include "dynamics/GUISetObjectStateCmd.h"
 #include "dynamics/GUISetObjectVisualsCmd.h"
@@ -29,12 +40,19 @@
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIAnimatedImage.h"
 #include "Include/Core/Control/GUIBaseMessageBox.h"
+#include "Include/Core/Control/GUIBaseCheckBox.h"
+#include "Include/Core/Control/GUIBaseRadioButton.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIPrimitiveButton.h"
+#include "Include/Core/Control/GUIRadioButton.h"
+#include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
@@ -91,12 +109,12 @@ const ControlRow_t cakControls[] = {
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", nullptr},
     {"CGUIPlot", nullptr},
-    {"CGUIBaseCheckBox", nullptr},
+    {"CGUIBaseCheckBox", &Create<CGUIObject, CGUIBaseCheckBox>},
     {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
     {"CGUIGauge", nullptr},
     {"CGUIBaseTextField", &Create<CGUIObject, CGUIBaseTextField>},
-    {"CGUIRadioButton", nullptr},
-    {"CGUIBaseRadioButton", nullptr},
+    {"CGUIRadioButton", &Create<CGUIObject, CGUIRadioButton>},
+    {"CGUIBaseRadioButton", &Create<CGUIObject, CGUIBaseRadioButton>},
     {"CGUISlider", &Create<CGUIObject, CGUISlider>},
     {"CGUIBaseSlider", &Create<CGUIObject, CGUIBaseSlider>},
     {"CGUIImage", &Create<CGUIObject, CGUIImage>},
@@ -105,10 +123,10 @@ const ControlRow_t cakControls[] = {
     {"CGUICompositeObject", &Create<CGUIObject, CGUICompositeObject>},  // -21
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIRadioButtonGroup", nullptr},
-    {"CGUICheckBox", nullptr},
+    {"CGUIRadioButtonGroup", &Create<CGUIObject, CGUIRadioButtonGroup>},
+    {"CGUICheckBox", &Create<CGUIObject, CGUICheckBox>},
     {"CGUIExpandingComposite", nullptr},
-    {"CGUIBlendButton", nullptr},
+    {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
     {"CGUIEdit", nullptr},
     {"CGUIScrollView", nullptr},
     {"CGUICenterFocusContainer", nullptr},
@@ -131,7 +149,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", nullptr},
     {"CGUIWheel", nullptr},
-    {"CGUIPrimitiveButton", nullptr},  // -50
+    {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", nullptr},
     {"CGUITabItem", nullptr},
@@ -159,22 +177,47 @@ static_assert(sizeof(cakControls) / sizeof(cakControls[0]) == 70, "tabled contro
 const int ciFirstRetiredControl = -71;
 const int ciLastRetiredControl = -86;
 
+// The reposition layouter starts without base point, the percentage layouter
+// leaves all four values alone until its record says otherwise.
+CGUILayouter* CreateRepositionLayouter()
+{
+    return new CGUILayouterReposition(nullptr, CGUILayoutHelper::REPOSITION_NONE, 0.0f, false);
+}
+
+CGUILayouter* CreatePercentageLayouter()
+{
+    return new CGUILayouterPercentage(nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+}
+
+CGUIBehaviourDecorator* CreateHotkeysBehaviour()
+{
+    return new CGUIHotkeysBehaviour(false);
+}
+
+CGUIBehaviourDecorator* CreateKeyboardBehaviour()
+{
+    return new CGUIKeyboardBehaviour(0, 0);
+}
+
 const Row_t<CGUILayouter> cakLayouters[] = {
-    {"CGUILayouterAnchor", nullptr},        {"CGUILayouterReposition", nullptr},
-    {"CGUILayouterGrid", nullptr},          {"CGUILayouterList", nullptr},
-    {"CGUILayouterAlignToParent", nullptr}, {"CGUILayouterPercentage", nullptr},
+    {"CGUILayouterAnchor", &Create<CGUILayouter, CGUILayouterAnchor>},
+    {"CGUILayouterReposition", &CreateRepositionLayouter},
+    {"CGUILayouterGrid", &Create<CGUILayouter, CGUILayouterGrid>},
+    {"CGUILayouterList", &Create<CGUILayouter, CGUILayouterList>},
+    {"CGUILayouterAlignToParent", &Create<CGUILayouter, CGUILayouterAlignToParent>},
+    {"CGUILayouterPercentage", &CreatePercentageLayouter},
 };
 
 const Row_t<CGUIBehaviourDecorator> cakBehaviours[] = {
     {"CGUIMultiCmdBehaviour", &Create<CGUIBehaviourDecorator, CGUIMultiCmdBehaviour>},
     {"CGUISingleCmdBehaviour", &Create<CGUIBehaviourDecorator, CGUISingleCmdBehaviour>},
-    {"CGUIHotkeysBehaviour", nullptr},
+    {"CGUIHotkeysBehaviour", &CreateHotkeysBehaviour},
     {"CGUICompositeBehaviour", &Create<CGUIBehaviourDecorator, CGUICompositeBehaviour>},
-    {"CGUIObjectStateBehaviour", nullptr},
-    {"CGUIKeyboardBehaviour", nullptr},
-    {"CGUIAutoRepeatBehaviour", nullptr},
-    {"CGUITabSwitchBehaviour", nullptr},
-    {"CGUIObjectVisualsBehaviour", nullptr},
+    {"CGUIObjectStateBehaviour", &Create<CGUIBehaviourDecorator, CGUIObjectStateBehaviour>},
+    {"CGUIKeyboardBehaviour", &CreateKeyboardBehaviour},
+    {"CGUIAutoRepeatBehaviour", &Create<CGUIBehaviourDecorator, CGUIAutoRepeatBehaviour>},
+    {"CGUITabSwitchBehaviour", &Create<CGUIBehaviourDecorator, CGUITabSwitchBehaviour>},
+    {"CGUIObjectVisualsBehaviour", &Create<CGUIBehaviourDecorator, CGUIObjectVisualsBehaviour>},
     {"CGUIConditionalBehaviour", &Create<CGUIBehaviourDecorator, CGUIConditionalBehaviour>},
 };
 

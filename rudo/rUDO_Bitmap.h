@@ -45,6 +45,14 @@ inline unsigned int rUDO_BytesPerPixel(unsigned int uiType)
     }
 }
 
+// The address of pixel (x, y) in rows a pitch apart: y rows of the pitch and x pixels of
+// uiBytes bytes past the first pixel.
+inline unsigned char* rUDO_PixelAddress(void* pFirst, size_t uiPitch, unsigned int uiX, unsigned int uiY,
+                                        unsigned int uiBytes)
+{
+    return static_cast<unsigned char*>(pFirst) + size_t(uiY) * uiPitch + size_t(uiX) * uiBytes;
+}
+
 // Flags of the drawing operations. Values are shared where the operations differ.
 const unsigned int rUDO_BLIT_COLORKEY = 0x1;
 // A fill (and an alpha blit) has no colour key: in its flags the key's bit keeps the
@@ -217,8 +225,7 @@ public:
     {
         if (m_pPixels == nullptr)
             return nullptr;
-        return static_cast<unsigned char*>(m_pPixels) + size_t(uiY) * m_uiPitch +
-               size_t(uiX) * (uiBytes != 0 ? uiBytes : rUDO_BytesPerPixel(m_uiType));
+        return rUDO_PixelAddress(m_pPixels, m_uiPitch, uiX, uiY, uiBytes != 0 ? uiBytes : rUDO_BytesPerPixel(m_uiType));
     }
 
     // True when render state 29 of the owning screen is exactly 1.

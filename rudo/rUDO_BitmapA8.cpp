@@ -1,10 +1,7 @@
 #include "rudo/rUDO_BitmapA8.h"
 
-#include "rudo/rUDO_PaintRoutes.h"
-#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/rUDO_FormatBitmapEntries.h"
 #include "rudo/raster/neonloops.h"
-#include "rudo/raster/rUDO_Linedraw.h"
-#include "rudo/raster/rUDO_PolyEntry.h"
 
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
@@ -17,6 +14,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapA8, rUDO_BITMAP_A8> Entries_t;
+
 // The class's own loops, per source format.
 template <class Pixel, class Access>
 using BlitToA8 = rUDO_Blit<Pixel, Pixel*, Access, unsigned char, unsigned char*, rUDO_PixelA8_Access>;
@@ -87,62 +86,10 @@ void BlitA8KeyedByByte(const rUDO_Draw& rkDraw)
 }
 }
 
-// Where render state 29 allows them, the optimised loops; the class's own loop otherwise.
-const rUDO_Case rUDO_BitmapA8::ms_akFillCases[] = {
-    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_a8},
-    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_a8_ag},
-    {rUDO_SRC_NONE, 0, nullptr, rUDO_Pixels(&OwnA8_t::Fill)},
-};
-
-// Any flag, even rUDO_NOCLIP alone, leaves the plain copy of an A8 source; the result is
-// the same. Rows are moved: a blit within this bitmap may overlap itself.
-const rUDO_Case rUDO_BitmapA8::ms_akBlitCases[] = {
-    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS | rUDO_IF_NOSRCALPHA, nullptr,
-     rUDO_LOOP_blit_a8_a8},
-    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, nullptr, rUDO_Pixels(&rUDO_MoveRect)},
-    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&BlitA8KeyedByByte)},
-    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&BlitToA8<unsigned int, rUDO_PixelRGB32_Access>::Convert)},
-};
-
-const rUDO_Case rUDO_BitmapA8::ms_akBlitAlphaCases[] = {
-    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&AlphaFromA8)},
-    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&AlphaFromRGB32)},
-};
-
-// A run-length image's memory is a code stream, not rows of bytes: it is no mask.
-const rUDO_Case rUDO_BitmapA8::ms_akBlitColorCases[] = {
-    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr, rUDO_Pixels(&ColorMaskA8_t::Paint)},
-};
-
-const rUDO_Case rUDO_BitmapA8::ms_akBlit2ColorCases[] = {
-    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr,
-     rUDO_Pixels(&BlitToA8<unsigned char, rUDO_PixelA5_2_Access>::TwoColor)},
-};
-
 rUDO_BitmapA8::rUDO_BitmapA8(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
                              unsigned char ubFlags, void* pPixels)
-    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels)
 {
-    m_uiType = rUDO_BITMAP_A8;
-    m_pkScreen = pkScreen;
-    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_A8, pPixels);
-    m_uiPitch = uiWidth;
-}
-
-rUDO_BitmapA8::~rUDO_BitmapA8()
-{
-    ReleasePixelMemory();
-}
-
-void* rUDO_BitmapA8::Lock()
-{
-    m_ubLocked = 1;
-    return m_pPixels;
-}
-
-void rUDO_BitmapA8::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
-{
-    m_ubLocked = 0;
 }
 
 unsigned int rUDO_BitmapA8::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
@@ -160,233 +107,100 @@ bool rUDO_BitmapA8::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsign
     return true;
 }
 
-void rUDO_BitmapA8::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
-                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
-{
-    // A second width of exactly 0 means the line is as wide at its end as at its start.
-    rUDO_Linedraw<rUDO_LinePixelA8>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
-                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
-}
+// ---- Fills and 1:1 blits ----
 
-void rUDO_BitmapA8::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
-{
-    rUDO_Linedraw<rUDO_LinePixelA8>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
-}
+// Where render state 29 allows them, the optimised loops; the class's own loop otherwise.
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_a8},
+    {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_a8_ag},
+    {rUDO_SRC_NONE, 0, nullptr, rUDO_Pixels(&OwnA8_t::Fill)},
+};
 
-void rUDO_BitmapA8::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
-                              unsigned int uiFlags)
-{
-    rUDO_PolyEntry<rUDO_LinePixelA8>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
-}
+// Any flag, even rUDO_NOCLIP alone, leaves the plain copy of an A8 source; the result is
+// the same. Rows are moved: a blit within this bitmap may overlap itself.
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
+    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS | rUDO_IF_NOSRCALPHA, nullptr,
+     rUDO_LOOP_blit_a8_a8},
+    {rUDO_SRC_A8, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, nullptr, rUDO_Pixels(&rUDO_MoveRect)},
+    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&BlitA8KeyedByByte)},
+    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&BlitToA8<unsigned int, rUDO_PixelRGB32_Access>::Convert)},
+};
 
-void rUDO_BitmapA8::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
-                                      unsigned int uiFlags, unsigned int uiColor)
-{
-    rUDO_PolyEntry<rUDO_LinePixelA8>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
-}
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
+    {rUDO_SRC_A8, 0, nullptr, rUDO_Pixels(&AlphaFromA8)},
+    {rUDO_SRC_RGB32, 0, nullptr, rUDO_Pixels(&AlphaFromRGB32)},
+};
 
-void rUDO_BitmapA8::Clear(unsigned int uiColor)
-{
-    rUDO_FillPixelRows<unsigned char>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight,
-                                      static_cast<unsigned char>(uiColor & 0xFF));
-}
+// A run-length image's memory is a code stream, not rows of bytes: it is no mask.
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
+    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr, rUDO_Pixels(&ColorMaskA8_t::Paint)},
+};
 
-void rUDO_BitmapA8::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
-                             unsigned int uiFlags)
-{
-    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor,
-                                    rUDO_PixelA8_Access::FromColor(uiColor), uiFlags);
-    rUDO_RunFill(ms_akFillCases, kDraw);
-}
+template <>
+const rUDO_Case Entries_t::ms_akBlit2ColorCases[] = {
+    {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr,
+     rUDO_Pixels(&BlitToA8<unsigned char, rUDO_PixelA5_2_Access>::TwoColor)},
+};
 
-void rUDO_BitmapA8::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                         unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
-                         unsigned int uiColorKey)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_uiColorKey = uiColorKey;
-    rUDO_RunBlit(ms_akBlitCases, kDraw);
-}
+// ---- Scaled and rotated blits ----
 
-void rUDO_BitmapA8::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                              unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
-                              unsigned int uiFlags, unsigned char ubAlpha)
-{
-    // Only rUDO_NOCLIP is read.
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                    uiFlags & rUDO_NOCLIP, ubAlpha);
-    kDraw.m_bAlphaPlane = true;
-    kDraw.m_pkAlpha = pkAlpha;
-    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
-}
-
-void rUDO_BitmapA8::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                              unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
-                              unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor,
-                                     uiFlags & rUDO_NOCLIP, ubAlpha);
-    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
-}
-
-void rUDO_BitmapA8::Blit2Color(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                               unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor1, unsigned int uiColor2,
-                               unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                    uiFlags & rUDO_NOCLIP, ubAlpha);
-    kDraw.m_uiColor = uiColor1;
-    kDraw.m_uiColor2 = uiColor2;
-    rUDO_RunBlit(ms_akBlit2ColorCases, kDraw);
-}
-
-unsigned int rUDO_BitmapA8::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                          unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<unsigned char>(*this, ubCharacter, uiX, uiY, static_cast<unsigned char>(uiColor),
-                                              nullptr);
-}
-
-// ---- Scaled blits ----
-
-// A one-pixel A8 source is filled where the loops are on; A8 and RGB32 sources go to the
-// templates; nothing else is drawn onto A8.
-namespace
-{
-const rUDO_PaintCase akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase akStretchBlit2ColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlit2ColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchA8, rUDO_StretchA8>>},
     {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0,
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchA8, rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
 
-const rUDO_PaintCase akRotBlit2ColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlit2ColorCases[] = {
     {rUDO_SRC_ANY, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchA8>>},
 };
-} // namespace
 
-void rUDO_BitmapA8::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                     unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                     unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
-                                     unsigned int uiFlags, unsigned char ubAlpha)
+namespace
 {
-    rUDO_RunPaint(akStretchBlitColorCases,
-                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                                       iDstX, iDstY, uiColor & 0xFFu, 0, uiFlags, ubAlpha));
+// The stretch templates onto A8: RGB32 and A8 sources, every alpha bitmap read as bytes.
+typedef rUDO_StretchByType<rUDO_StretchOnto<rUDO_StretchA8, rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_SRC_RGB32 | rUDO_SRC_A8>>
+    Templates_t;
 }
 
-void rUDO_BitmapA8::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                      unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                      unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
-                                      unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akStretchBlit2ColorCases,
-                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                                       iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
-}
-
-void rUDO_BitmapA8::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                            unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
-                            unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
-                            unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunPaint(akRotBlitCases,
-                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
-}
-
-void rUDO_BitmapA8::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                 unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
-                                 float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                                 float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitAlphaCases,
-                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
-}
-
-void rUDO_BitmapA8::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                 unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                 unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                                 float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
-}
-
-void rUDO_BitmapA8::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                  unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                  unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
-                                  float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlit2ColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1, uiColor2));
-}
-
-const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchCases[] = {
+// A one-pixel A8 source is filled where the loops are on; A8 and RGB32 sources go to the
+// templates; nothing else is drawn onto A8.
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_a8, &neonloops_fill_a8_ag)},
-    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitByTemplate)},
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&Templates_t::Blit)},
 };
 
 // The alpha bitmap is read as A8 whatever its type; the sources have no alpha of their own.
-const rUDO_StretchCase rUDO_BitmapA8::ms_akStretchAlphaCases[] = {
-    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
+    {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
 };
 
-void rUDO_BitmapA8::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
-                                unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunStretch(ms_akStretchCases,
-                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
-                    "rUDO_BitmapA8::StretchBlit");
-}
-
-void rUDO_BitmapA8::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
-                                     unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                     unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunStretch(ms_akStretchAlphaCases,
-                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, 0},
-                    "rUDO_BitmapA8::StretchBlitAlpha");
-}
-
-void rUDO_BitmapA8::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
-{
-    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_A8)
-        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchA8>>(rkCall);
-    else
-        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
-}
-
-// The alpha bitmap is read as bytes whatever its type.
-void rUDO_BitmapA8::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
-{
-    if (rkCall.m_pkSrc->GetType() == rUDO_BITMAP_A8)
-        rUDO_StretchIntAlpha<rUDO_StretchA8, rUDO_StretchA8, rUDO_StretchA8>(rkCall);
-    else
-        rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchA8, rUDO_StretchA8>(rkCall);
-}
+template class rUDO_FormatBitmap<rUDO_BitmapA8, rUDO_BITMAP_A8>;

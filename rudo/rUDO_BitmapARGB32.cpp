@@ -1,13 +1,10 @@
 #include "rudo/rUDO_BitmapARGB32.h"
 
-#include "rudo/rUDO_AlphaBlit.h"
-#include "rudo/rUDO_PaintRoutes.h"
-#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/rUDO_FormatBitmapEntries.h"
 #include "rudo/raster/neonloops.h"
-#include "rudo/raster/rUDO_Linedraw.h"
-#include "rudo/raster/rUDO_PolyEntry.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -21,6 +18,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapARGB32, rUDO_BITMAP_ARGB32> Entries_t;
+
 template <class MaskPixel, class MaskAccess>
 using MaskToARGB32 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned int, rUDO_PixelARGB32_Access>;
 
@@ -66,8 +65,48 @@ const unsigned int kAlphaA8 = rUDO_IF_ALPHA_A8;
 const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 }
 
+rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                     unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels), m_bHasAlpha(true)
+{
+}
+
+void rUDO_BitmapARGB32::Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2)
+{
+    Entries_t::Unlock(uiX1, uiY1, uiX2, uiY2);
+    m_bHasAlpha = rUDO_AnyPixelWithout<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xFF000000u);
+}
+
+unsigned int rUDO_BitmapARGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PackARGB(0xFF, ubR, ubG, ubB);
+}
+
+unsigned int rUDO_BitmapARGB32::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                                              unsigned char ubB) const
+{
+    return rUDO_PackARGB(ubA, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapARGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                   unsigned char& rubB) const
+{
+    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
+    return true;
+}
+
+bool rUDO_BitmapARGB32::HasAlpha() const
+{
+    return m_bHasAlpha;
+}
+
+// ---- Fills and 1:1 blits ----
+
 // Flag 0x1 keeps the optimised loops out; they blend by their own weights.
-const rUDO_Case rUDO_BitmapARGB32::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_argb32},
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_argb32_ag},
     {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
@@ -79,7 +118,8 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akFillCases[] = {
 // take them. An ARGB32 source keeps its alpha bytes on the copies and weighs its colour by
 // them in the blends; RGB32 sources are opaque at alpha 255 but blend by their top byte.
 // ARGB4444 sources are not drawn.
-const rUDO_Case rUDO_BitmapARGB32::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     {rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE | rUDO_IF_LOOPS, nullptr, rUDO_LOOP_blit_argb32_argb32},
     // Rows are moved: a blit within this bitmap may overlap itself.
     {rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY, rUDO_Pixels(&rUDO_MoveRect)},
@@ -118,7 +158,8 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitCases[] = {
 
 // ARGB32 masks always take the own loops; A8 masks take the optimised loops as the
 // other blits do unless flag 0x1 is set. Only the own loops are timed.
-const rUDO_Case rUDO_BitmapARGB32::ms_akBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToARGB32<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
@@ -128,11 +169,14 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT, rUDO_Pixels(&MaskToARGB32<unsigned char, rUDO_PixelA8_Access>::Paint)},
 };
 
+const unsigned int rUDO_BitmapARGB32::ms_uiOwnAlphaSources = rUDO_SRC_ARGB32;
+
 // An ARGB32 source is its own alpha bitmap when none is given; on the optimised loops it
 // always is, whatever alpha bitmap is given. RGB32, ARGB32 and RGB565 colour is weighed by
 // the 7-bit mix, A8 colour by the 8-bit blend at global alpha 255 and above a threshold
 // below it. Copy mode stores RGB565 colour with the A8 alpha.
-const rUDO_Case rUDO_BitmapARGB32::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_ARGB32, kAlphaA8 | kAlpha32 | rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
@@ -178,137 +222,10 @@ const rUDO_Case rUDO_BitmapARGB32::ms_akBlitAlphaCases[] = {
      rUDO_Pixels(&Alpha565ToARGB32<unsigned char, rUDO_PixelA8_Access>::Weighted<rUDO_WeightScaled, Weighted_t>)},
 };
 
-rUDO_BitmapARGB32::rUDO_BitmapARGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                     unsigned char ubFlags, void* pPixels)
-    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags), m_bHasAlpha(true)
-{
-    m_uiType = rUDO_BITMAP_ARGB32;
-    m_pkScreen = pkScreen;
-    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_ARGB32, pPixels);
-    m_uiPitch = uiWidth * 4;
-}
+// ---- Scaled and rotated blits ----
 
-rUDO_BitmapARGB32::~rUDO_BitmapARGB32()
-{
-    ReleasePixelMemory();
-}
-
-void* rUDO_BitmapARGB32::Lock()
-{
-    m_ubLocked = 1;
-    return m_pPixels;
-}
-
-void rUDO_BitmapARGB32::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
-{
-    m_ubLocked = 0;
-    m_bHasAlpha = rUDO_AnyPixelWithout<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xFF000000u);
-}
-
-void rUDO_BitmapARGB32::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
-                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
-{
-    // A second width of exactly 0 means the line is as wide at its end as at its start.
-    rUDO_Linedraw<rUDO_LinePixelARGB32>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
-                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
-}
-
-void rUDO_BitmapARGB32::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
-{
-    rUDO_Linedraw<rUDO_LinePixelARGB32>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
-}
-
-void rUDO_BitmapARGB32::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
-                              unsigned int uiFlags)
-{
-    rUDO_PolyEntry<rUDO_LinePixelARGB32>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
-}
-
-void rUDO_BitmapARGB32::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
-                                      unsigned int uiFlags, unsigned int uiColor)
-{
-    rUDO_PolyEntry<rUDO_LinePixelARGB32>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
-}
-
-void rUDO_BitmapARGB32::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
-                                 unsigned int uiFlags)
-{
-    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor, uiColor, uiFlags);
-    rUDO_RunFill(ms_akFillCases, kDraw);
-}
-
-void rUDO_BitmapARGB32::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight,
-                             unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
-                             unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_uiColorKey = uiColorKey;
-    rUDO_RunBlit(ms_akBlitCases, kDraw);
-}
-
-void rUDO_BitmapARGB32::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
-}
-
-unsigned int rUDO_BitmapARGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PackARGB(0xFF, ubR, ubG, ubB);
-}
-
-unsigned int rUDO_BitmapARGB32::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
-                                              unsigned char ubB) const
-{
-    return rUDO_PackARGB(ubA, ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapARGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                   unsigned char& rubB) const
-{
-    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
-    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
-    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
-    return true;
-}
-
-bool rUDO_BitmapARGB32::HasAlpha() const
-{
-    return m_bHasAlpha;
-}
-
-unsigned int rUDO_BitmapARGB32::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                              unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
-}
-
-void rUDO_BitmapARGB32::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                                  unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
-                                  int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_AlphaDraw(this, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                     uiFlags, ubAlpha, rUDO_SRC_ARGB32);
-    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
-}
-
-void rUDO_BitmapARGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                                  unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
-                                  unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw =
-        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
-    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
-}
-
-// ---- Scaled blits ----
-
-// ARGB32 sources on the loops: copied at alpha 255, blended by their alpha (scaled by
-// the global alpha) below it; RGB565 sources blended by the global alpha, passed also at
-// 255. ARGB4444 sources are not drawn.
-namespace
-{
-const rUDO_PaintCase akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_argb32_a8_ag_clip,
                                &neonloops_stretchblitcolor_bilinear_argb32_a8_ag_clip>},
@@ -316,14 +233,16 @@ const rUDO_PaintCase akStretchBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
@@ -338,53 +257,30 @@ const rUDO_PaintCase akRotBlitAlphaCases[] = {
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB32, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB32>>},
 };
-} // namespace
 
-void rUDO_BitmapARGB32::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                         unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                         unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
-                                         unsigned int uiFlags, unsigned char ubAlpha)
+namespace
 {
-    rUDO_RunPaint(akStretchBlitColorCases,
-                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                                       iDstX, iDstY, uiColor, 0, uiFlags, ubAlpha));
+// The stretch templates onto ARGB32. An alpha bitmap of type A8 is read as bytes; the
+// source's own alpha or another ARGB32 bitmap's as the top bytes.
+struct StretchToARGB32
+    : rUDO_StretchOnto<rUDO_StretchARGB32, rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565,
+                       rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8>
+{
+    static constexpr unsigned int Planes(unsigned int) { return rUDO_SRC_ARGB32; }
+};
+typedef rUDO_StretchByType<StretchToARGB32> Templates_t;
 }
 
-void rUDO_BitmapARGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
-                                unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
-                                unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunPaint(akRotBlitCases,
-                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
-}
-
-void rUDO_BitmapARGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
-                                     float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                                     float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitAlphaCases,
-                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
-}
-
-void rUDO_BitmapARGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                     unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                     unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
-                                     float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
-}
-
-const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
+// ARGB32 sources on the loops: copied at alpha 255, blended by their alpha (scaled by
+// the global alpha) below it; RGB565 sources blended by the global alpha, passed also at
+// 255. ARGB4444 sources are not drawn.
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_argb32, &neonloops_fill_argb32_ag)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
@@ -397,86 +293,20 @@ const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchCases[] = {
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
                        &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0,
-     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::Blit)},
 };
 
 // An ARGB32 source's own alpha (no alpha bitmap, or the source itself) on the loops.
-const rUDO_StretchCase rUDO_BitmapARGB32::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB32)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_argb32_as_ag_clip,
                        &neonloops_stretchblit_bilinear_argb32_argb32_as_ag_clip)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
-     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
     {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
-     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
 };
 
-void rUDO_BitmapARGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
-                                    unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunStretch(ms_akStretchCases,
-                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
-                    "rUDO_BitmapARGB32::StretchBlit");
-}
-
-void rUDO_BitmapARGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                         unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
-                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                         unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunStretch(ms_akStretchAlphaCases,
-                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, 0},
-                    "rUDO_BitmapARGB32::StretchBlitAlpha");
-}
-
-void rUDO_BitmapARGB32::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
-{
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_ARGB32:
-        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB32>>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB32:
-        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchARGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_A8:
-        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchARGB32>(rkCall);
-        break;
-    default:
-        rUDO_StretchRGB<rUDO_StretchRGB565, rUDO_StretchARGB32>(rkCall);
-        break;
-    }
-}
-
-// An alpha bitmap of type A8 is read as bytes; the source's own alpha or another
-// ARGB32 bitmap's as the top bytes.
-void rUDO_BitmapARGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
-{
-    const bool bA8 = rkCall.m_pkAlpha != nullptr && rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_A8;
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_ARGB32:
-        if (bA8)
-            rUDO_StretchIntAlpha<rUDO_StretchARGB32, rUDO_StretchARGB32, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchIntAlpha<rUDO_StretchARGB32, rUDO_StretchARGB32, rUDO_StretchARGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB32:
-        if (bA8)
-            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB32, rUDO_StretchARGB32>(rkCall);
-        break;
-    default:
-        if (bA8)
-            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB32, rUDO_StretchARGB32>(rkCall);
-        break;
-    }
-}
+template class rUDO_FormatBitmap<rUDO_BitmapARGB32, rUDO_BITMAP_ARGB32>;

@@ -1,13 +1,9 @@
 #include "rudo/rUDO_BitmapARGB4444.h"
 
-#include "rudo/rUDO_AlphaBlit.h"
-#include "rudo/rUDO_PaintRoutes.h"
-#include "rudo/rUDO_StretchRoutes.h"
-#include "rudo/raster/neonloops.h"
-#include "rudo/raster/rUDO_Linedraw.h"
-#include "rudo/raster/rUDO_PolyEntry.h"
+#include "rudo/rUDO_FormatBitmapEntries.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -21,6 +17,8 @@
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapARGB4444, rUDO_BITMAP_ARGB4444> Entries_t;
+
 template <class MaskPixel, class MaskAccess>
 using MaskToARGB4444 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned short, rUDO_PixelARGB4444_Access>;
 
@@ -74,8 +72,49 @@ const unsigned int kAlpha32 = rUDO_IF_ALPHA_ARGB32;
 const unsigned int kAlpha4444 = rUDO_IF_ALPHA_ARGB4444;
 }
 
+rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                         unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels), m_bHasAlpha(true)
+{
+}
+
+void rUDO_BitmapARGB4444::Unlock(unsigned int uiX1, unsigned int uiY1, unsigned int uiX2, unsigned int uiY2)
+{
+    Entries_t::Unlock(uiX1, uiY1, uiX2, uiY2);
+    m_bHasAlpha = rUDO_AnyPixelWithout<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xF000u);
+}
+
+unsigned int rUDO_BitmapARGB4444::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PixelARGB4444_Access::Narrow(0xFF, ubR, ubG, ubB);
+}
+
+unsigned int rUDO_BitmapARGB4444::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
+                                                unsigned char ubB) const
+{
+    return rUDO_PixelARGB4444_Access::Narrow(ubA, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapARGB4444::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                     unsigned char& rubB) const
+{
+    uint32_t uiWide = rUDO_PixelARGB4444_Access::Widen(static_cast<unsigned short>(uiColor));
+    rubR = static_cast<unsigned char>(rUDO_Red(uiWide));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiWide));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiWide));
+    return true;
+}
+
+bool rUDO_BitmapARGB4444::HasAlpha() const
+{
+    return m_bHasAlpha;
+}
+
+// ---- Fills and 1:1 blits ----
+
 // The pixels count as opaque: the blend reads back their colour only.
-const rUDO_Case rUDO_BitmapARGB4444::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
      rUDO_Pixels(&rUDO_Blit<unsigned short, unsigned short*, rUDO_PixelARGB4444_Access, unsigned short,
                             unsigned short*, rUDO_PixelARGB4444_Access>::Fill)},
@@ -84,7 +123,8 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akFillCases[] = {
 // No row takes the optimised loops. Only an ARGB4444 source keeps its own alpha at alpha
 // 255; the others arrive opaque, and below 255 each blends by its alpha (an RGB32 source
 // by its top byte, an A8 source by the byte itself).
-const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     // Rows are moved: a blit within this bitmap may overlap itself.
     {rUDO_SRC_ARGB4444, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY, rUDO_Pixels(&rUDO_MoveRect)},
     {rUDO_SRC_ARGB4444, rUDO_IF_KEY | rUDO_IF_OPAQUE, &g_kPerf_Blit_INT,
@@ -117,20 +157,23 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLength<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLength<rUDO_RLEBLIT_GLOBALALPHA>)},
 };
-#include "rudo/rUDO_PixelARGB4444_Access.h"
 
-const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_ARGB32, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Paint)},
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToARGB4444<unsigned char, rUDO_PixelA8_Access>::Paint)},
 };
 
+const unsigned int rUDO_BitmapARGB4444::ms_uiOwnAlphaSources = rUDO_SRC_ARGB32;
+
 // No row takes the optimised loops. RGB32, ARGB32 and RGB565 colour is weighed by the 7-bit
 // mix, A8 colour (and RGB565 colour through an ARGB32 alpha bitmap) by the opaque 8-bit mix
 // at global alpha 255 and above a threshold below it. Copy mode stores RGB565 colour with
 // the A8 alpha.
-const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, kAlphaA8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
@@ -174,150 +217,34 @@ const rUDO_Case rUDO_BitmapARGB4444::ms_akBlitAlphaCases[] = {
          &Alpha565ToARGB4444<unsigned int, rUDO_PixelARGB32_Access>::Weighted<rUDO_WeightShifted, Thresholded_t>)},
 };
 
-rUDO_BitmapARGB4444::rUDO_BitmapARGB4444(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                         unsigned char ubFlags, void* pPixels)
-    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags), m_bHasAlpha(true)
+// ---- Scaled and rotated blits ----
+
+unsigned int rUDO_BitmapARGB4444::StretchColor(const rUDO_Bitmap&, unsigned int uiColor)
 {
-    m_uiType = rUDO_BITMAP_ARGB4444;
-    m_pkScreen = pkScreen;
-    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_ARGB4444, pPixels);
-    m_uiPitch = uiWidth * 2;
+    return rUDO_PixelARGB4444_Access::FromColor(uiColor);
 }
 
-rUDO_BitmapARGB4444::~rUDO_BitmapARGB4444()
+unsigned int rUDO_BitmapARGB4444::RotColor(unsigned int uiColor)
 {
-    ReleasePixelMemory();
+    return rUDO_PixelARGB4444_Access::FromColor(uiColor);
 }
 
-void* rUDO_BitmapARGB4444::Lock()
-{
-    m_ubLocked = 1;
-    return m_pPixels;
-}
-
-void rUDO_BitmapARGB4444::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
-{
-    m_ubLocked = 0;
-    m_bHasAlpha = rUDO_AnyPixelWithout<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, 0xF000u);
-}
-
-void rUDO_BitmapARGB4444::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
-                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
-{
-    // A second width of exactly 0 means the line is as wide at its end as at its start.
-    rUDO_Linedraw<rUDO_LinePixelARGB4444>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
-                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
-}
-
-void rUDO_BitmapARGB4444::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
-{
-    rUDO_Linedraw<rUDO_LinePixelARGB4444>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
-}
-
-void rUDO_BitmapARGB4444::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
-                              unsigned int uiFlags)
-{
-    rUDO_PolyEntry<rUDO_LinePixelARGB4444>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
-}
-
-void rUDO_BitmapARGB4444::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
-                                      unsigned int uiFlags, unsigned int uiColor)
-{
-    rUDO_PolyEntry<rUDO_LinePixelARGB4444>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
-}
-
-void rUDO_BitmapARGB4444::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY,
-                                   unsigned int uiColor, unsigned int uiFlags)
-{
-    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor,
-                                    rUDO_PixelARGB4444_Access::FromColor(uiColor), uiFlags);
-    rUDO_RunFill(ms_akFillCases, kDraw);
-}
-
-void rUDO_BitmapARGB4444::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight,
-                               unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
-                               unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_uiColorKey = uiColorKey;
-    rUDO_RunBlit(ms_akBlitCases, kDraw);
-}
-
-void rUDO_BitmapARGB4444::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, static_cast<uint16_t>(uiColor));
-}
-
-unsigned int rUDO_BitmapARGB4444::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PixelARGB4444_Access::Narrow(0xFF, ubR, ubG, ubB);
-}
-
-unsigned int rUDO_BitmapARGB4444::ColorFromARGB(unsigned char ubA, unsigned char ubR, unsigned char ubG,
-                                                unsigned char ubB) const
-{
-    return rUDO_PixelARGB4444_Access::Narrow(ubA, ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapARGB4444::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                     unsigned char& rubB) const
-{
-    uint32_t uiWide = rUDO_PixelARGB4444_Access::Widen(static_cast<unsigned short>(uiColor));
-    rubR = static_cast<unsigned char>(rUDO_Red(uiWide));
-    rubG = static_cast<unsigned char>(rUDO_Green(uiWide));
-    rubB = static_cast<unsigned char>(rUDO_Blue(uiWide));
-    return true;
-}
-
-bool rUDO_BitmapARGB4444::HasAlpha() const
-{
-    return m_bHasAlpha;
-}
-
-unsigned int rUDO_BitmapARGB4444::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                                unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
-                                         g_kPerf_DebugText);
-}
-
-void rUDO_BitmapARGB4444::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                                    unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
-                                    int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_AlphaDraw(this, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                     uiFlags, ubAlpha, rUDO_SRC_ARGB32);
-    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
-}
-
-void rUDO_BitmapARGB4444::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                                    unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
-                                    unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw =
-        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
-    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
-}
-
-// ---- Scaled blits ----
-
-// No loops write ARGB4444.
-namespace
-{
-const rUDO_PaintCase akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_A8, 0,
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_ALPHA_ARGB32, 0,
@@ -332,138 +259,44 @@ const rUDO_PaintCase akRotBlitAlphaCases[] = {
      &rUDO_RotIntAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB565, rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchARGB4444>>},
 };
-} // namespace
 
-void rUDO_BitmapARGB4444::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                           unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                           unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
-                                           unsigned int uiFlags, unsigned char ubAlpha)
+namespace
 {
-    rUDO_RunPaint(akStretchBlitColorCases,
-                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                                       iDstX, iDstY, rUDO_PixelARGB4444_Access::FromColor(uiColor), 0, uiFlags,
-                                       ubAlpha));
+// The stretch templates onto ARGB4444, as onto ARGB32: every source converted, an alpha
+// bitmap of type A8 read as bytes, the source's own alpha or another ARGB32 bitmap's as
+// the top bytes.
+struct StretchToARGB4444
+    : rUDO_StretchOnto<rUDO_StretchARGB4444,
+                       rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444,
+                       rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8>
+{
+    static constexpr unsigned int Planes(unsigned int) { return rUDO_SRC_ARGB32; }
+};
+typedef rUDO_StretchByType<StretchToARGB4444> Templates_t;
 }
 
-void rUDO_BitmapARGB4444::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                  unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                  float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU,
-                                  float fPivotV, unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunPaint(akRotBlitCases,
-                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
-}
-
-void rUDO_BitmapARGB4444::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                       unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
-                                       float fCenterX, float fCenterY, float fAngle, unsigned int uiFlags,
-                                       float fScaleX, float fScaleY, float fPivotU, float fPivotV,
-                                       unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitAlphaCases,
-                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
-}
-
-void rUDO_BitmapARGB4444::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                       unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                       unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
-                                       float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0,
-                               rUDO_PixelARGB4444_Access::FromColor(uiColor)));
-}
-
-const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchCases[] = {
+// No loops write ARGB4444.
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::Blit)},
 };
 
 // An ARGB32 source's own alpha or an ARGB32 or A8 alpha bitmap; RGB565 and ARGB4444
 // sources are not drawn.
-const rUDO_StretchCase rUDO_BitmapARGB4444::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_ARGB4444)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
-     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
     {rUDO_SRC_RGB32 | rUDO_SRC_A8, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
-     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
 };
 
-void rUDO_BitmapARGB4444::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                      unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                      unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
-                                      unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunStretch(ms_akStretchCases,
-                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
-                    "rUDO_BitmapARGB4444::StretchBlit");
-}
-
-void rUDO_BitmapARGB4444::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                           unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
-                                           unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                           unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunStretch(ms_akStretchAlphaCases,
-                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, 0},
-                    "rUDO_BitmapARGB4444::StretchBlitAlpha");
-}
-
-void rUDO_BitmapARGB4444::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
-{
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_ARGB4444:
-        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchARGB4444>>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB32:
-        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchARGB4444>(rkCall);
-        break;
-    case rUDO_BITMAP_ARGB32:
-        rUDO_StretchRGB<rUDO_StretchARGB32, rUDO_StretchARGB4444>(rkCall);
-        break;
-    case rUDO_BITMAP_A8:
-        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchARGB4444>(rkCall);
-        break;
-    default:
-        rUDO_StretchRGB<rUDO_StretchRGB565, rUDO_StretchARGB4444>(rkCall);
-        break;
-    }
-}
-
-// As the ARGB32 destination's sources and alpha bitmaps, every one converted.
-void rUDO_BitmapARGB4444::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
-{
-    const bool bA8 = rkCall.m_pkAlpha != nullptr && rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_A8;
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_ARGB32:
-        if (bA8)
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchARGB4444, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB32:
-        if (bA8)
-            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
-        break;
-    default:
-        if (bA8)
-            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB4444, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
-        break;
-    }
-}
+template class rUDO_FormatBitmap<rUDO_BitmapARGB4444, rUDO_BITMAP_ARGB4444>;

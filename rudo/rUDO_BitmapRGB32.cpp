@@ -1,13 +1,10 @@
 #include "rudo/rUDO_BitmapRGB32.h"
 
-#include "rudo/rUDO_AlphaBlit.h"
-#include "rudo/rUDO_PaintRoutes.h"
-#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/rUDO_FormatBitmapEntries.h"
 #include "rudo/raster/neonloops.h"
-#include "rudo/raster/rUDO_Linedraw.h"
-#include "rudo/raster/rUDO_PolyEntry.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
+#include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_BitmapMix.h"
 #include "rudo/rUDO_BitmapPixels.h"
 #include "rudo/rUDO_Blit.h"
@@ -20,8 +17,12 @@
 #include "rudo/rUDO_PixelRGB565_Access.h"
 #include "rudo/rUDO_RunLengthDraw.h"
 
+#include <type_traits>
+
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapRGB32, rUDO_BITMAP_RGB32> Entries_t;
+
 // The pixel as a destination that counts as opaque: read back with top byte 0xFF, so
 // that a blend leaves 0xFF there; the colour word is stored whole.
 class OpaqueRGB32_t
@@ -78,9 +79,32 @@ constexpr rUDO_CaseOperation_t RunLengthAlpha =
     &rUDO_BlitRunLength<&rUDO_RLEBlit_RGB32, kBlitAlphaWithoutDecoder, uiMode | rUDO_RLEBLIT_ALPHABLIT>;
 }
 
+rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                   unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels)
+{
+}
+
+unsigned int rUDO_BitmapRGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PackARGB(0, ubR, ubG, ubB);
+}
+
+bool rUDO_BitmapRGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                  unsigned char& rubB) const
+{
+    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
+    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
+    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
+    return true;
+}
+
+// ---- Fills and 1:1 blits ----
+
 // The fill takes the pixels as opaque and leaves the top byte 0xFF; the optimised loops
 // treat them as ARGB32 words. Flag 0x1 keeps those out.
-const rUDO_Case rUDO_BitmapRGB32::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_argb32},
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_argb32_ag},
     {rUDO_SRC_NONE, 0, &g_kPerf_Blit_FILLRECT,
@@ -91,7 +115,8 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akFillCases[] = {
 // Only RGB565 and A8 sources without a colour key take the optimised loops; an A8 source
 // there is the coverage of the key's colour, not a grey. RGB32 and ARGB32 words are copied
 // whole at alpha 255.
-const rUDO_Case rUDO_BitmapRGB32::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     // Rows are moved: a blit within this bitmap may overlap itself.
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_NOFLAGS | rUDO_IF_OPAQUE, &g_kPerf_Blit_CPY,
      rUDO_Pixels(&rUDO_MoveRect)},
@@ -127,7 +152,8 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akBlitCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLength<rUDO_RLEBLIT_GLOBALALPHA>)},
 };
 
-const rUDO_Case rUDO_BitmapRGB32::ms_akBlitColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, 0, &g_kPerf_Blit_COLORINT,
      rUDO_Pixels(&MaskToRGB32<unsigned char, rUDO_PixelA8_Access, OpaqueRGB32_t>::Paint)},
     {rUDO_SRC_ARGB4444, 0, &g_kPerf_Blit_COLORINT,
@@ -136,11 +162,14 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akBlitColorCases[] = {
      rUDO_Pixels(&MaskToRGB32<unsigned int, rUDO_PixelARGB32_Access, OpaqueRGB32_t>::Paint)},
 };
 
+const unsigned int rUDO_BitmapRGB32::ms_uiOwnAlphaSources = rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444;
+
 // No row takes the optimised loops. RGB32 and ARGB32 colour is weighed by the 7-bit mix on
 // every pixel; A8, RGB565 and ARGB4444 colour by the 8-bit blend at global alpha 255 and
 // above a threshold below it, leaving hidden pixels. An A8 colour reads an A8 alpha
 // bitmap, an RGB565 colour an A8 one, an ARGB4444 colour its own kind or itself.
-const rUDO_Case rUDO_BitmapRGB32::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_IF_OPAQUE, nullptr, rUDO_Stream(RunLengthAlpha<0>)},
     {rUDO_SRC_RUNLENGTH, rUDO_IF_BLEND, nullptr, rUDO_Stream(RunLengthAlpha<rUDO_RLEBLIT_GLOBALALPHA>)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_ALPHA_A8 | rUDO_IF_OPAQUE, &g_kPerf_Blit_ALPHAINT,
@@ -166,136 +195,18 @@ const rUDO_Case rUDO_BitmapRGB32::ms_akBlitAlphaCases[] = {
      rUDO_Pixels(&Alpha4444_t::Weighted<rUDO_WeightShifted, Thresholded_t>)},
 };
 
-rUDO_BitmapRGB32::rUDO_BitmapRGB32(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                   unsigned char ubFlags, void* pPixels)
-    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags)
-{
-    m_uiType = rUDO_BITMAP_RGB32;
-    m_pkScreen = pkScreen;
-    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_RGB32, pPixels);
-    m_uiPitch = uiWidth * 4;
-}
+// ---- Scaled and rotated blits ----
 
-rUDO_BitmapRGB32::~rUDO_BitmapRGB32()
-{
-    ReleasePixelMemory();
-}
-
-void* rUDO_BitmapRGB32::Lock()
-{
-    m_ubLocked = 1;
-    return m_pPixels;
-}
-
-void rUDO_BitmapRGB32::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
-{
-    m_ubLocked = 0;
-}
-
-void rUDO_BitmapRGB32::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
-                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
-{
-    // A second width of exactly 0 means the line is as wide at its end as at its start.
-    rUDO_Linedraw<rUDO_LinePixelRGB32>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
-                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
-}
-
-void rUDO_BitmapRGB32::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
-{
-    rUDO_Linedraw<rUDO_LinePixelRGB32>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
-}
-
-void rUDO_BitmapRGB32::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
-                              unsigned int uiFlags)
-{
-    rUDO_PolyEntry<rUDO_LinePixelRGB32>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
-}
-
-void rUDO_BitmapRGB32::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
-                                      unsigned int uiFlags, unsigned int uiColor)
-{
-    rUDO_PolyEntry<rUDO_LinePixelRGB32>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
-}
-
-void rUDO_BitmapRGB32::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
-                                unsigned int uiFlags)
-{
-    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor, uiColor, uiFlags);
-    rUDO_RunFill(ms_akFillCases, kDraw);
-}
-
-void rUDO_BitmapRGB32::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                            unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags, unsigned char ubAlpha,
-                            unsigned int uiColorKey)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_uiColorKey = uiColorKey;
-    // The optimised loops paint an A8 source as the coverage of the key's colour.
-    if (pkSource != nullptr && pkSource->GetType() == rUDO_BITMAP_A8)
-        kDraw.m_uiValue = ColorFromARGB(static_cast<unsigned char>(uiColorKey >> 24),
-                                        static_cast<unsigned char>(uiColorKey >> 16),
-                                        static_cast<unsigned char>(uiColorKey >> 8),
-                                        static_cast<unsigned char>(uiColorKey));
-    rUDO_RunBlit(ms_akBlitCases, kDraw);
-}
-
-void rUDO_BitmapRGB32::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint32_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, uiColor);
-}
-
-unsigned int rUDO_BitmapRGB32::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PackARGB(0, ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapRGB32::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                  unsigned char& rubB) const
-{
-    rubR = static_cast<unsigned char>(rUDO_Red(uiColor));
-    rubG = static_cast<unsigned char>(rUDO_Green(uiColor));
-    rubB = static_cast<unsigned char>(rUDO_Blue(uiColor));
-    return true;
-}
-
-unsigned int rUDO_BitmapRGB32::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                             unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint32_t>(*this, ubCharacter, uiX, uiY, uiColor, g_kPerf_DebugText);
-}
-
-void rUDO_BitmapRGB32::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                                 unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
-                                 unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_AlphaDraw(this, pkSource, pkAlpha, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY,
-                                     uiFlags, ubAlpha, rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444);
-    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
-}
-
-void rUDO_BitmapRGB32::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight, unsigned int uiSrcX,
-                                 unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor, unsigned int uiFlags,
-                                 unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw =
-        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
-    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
-}
-
-// ---- Scaled blits ----
-
-// RGB565 sources take the ARGB32 destination's loop: the top byte moves as an alpha would.
-namespace
-{
-const rUDO_PaintCase akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
      &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
@@ -304,7 +215,8 @@ const rUDO_PaintCase akRotBlitCases[] = {
      &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchARGB4444, rUDO_StretchARGB32>>},
 };
 
-const rUDO_PaintCase akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_A8, 0,
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchA8>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32, 0,
@@ -321,149 +233,58 @@ const rUDO_PaintCase akRotBlitAlphaCases[] = {
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB4444, rUDO_StretchARGB32, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchARGB32, rUDO_StretchRGB32>>},
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB32>>},
 };
-} // namespace
 
-void rUDO_BitmapRGB32::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                        unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                        unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
-                                        unsigned int uiFlags, unsigned char ubAlpha)
+namespace
 {
-    rUDO_RunPaint(akStretchBlitColorCases,
-                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                                       iDstX, iDstY, uiColor, 0, uiFlags, ubAlpha));
+const unsigned int kEverySource = rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444;
+
+// The stretch templates onto RGB32. Without an alpha bitmap RGB565 and ARGB4444 sources
+// are drawn as onto ARGB32: the top byte takes the alpha an ARGB32 destination would,
+// and is read as the destination's alpha. An ARGB4444 source takes its own alpha or
+// another ARGB4444 bitmap's and reads any other alpha bitmap as bytes; RGB32 and ARGB32
+// sources read an A8 bitmap as bytes and the rest as the top bytes of ARGB32; A8 and
+// RGB565 sources read every alpha bitmap as bytes.
+struct StretchToRGB32 : rUDO_StretchOnto<rUDO_StretchRGB32, kEverySource, kEverySource>
+{
+    template <class Src>
+    using Target_t = typename std::conditional<Src::TYPE == rUDO_BITMAP_RGB565 || Src::TYPE == rUDO_BITMAP_ARGB4444,
+                                               rUDO_StretchARGB32, rUDO_StretchRGB32>::type;
+    static constexpr unsigned int Planes(unsigned int uiSource)
+    {
+        if (uiSource == rUDO_SRC_ARGB4444)
+            return rUDO_SRC_ARGB4444;
+        return (uiSource & (rUDO_SRC_RGB32 | rUDO_SRC_ARGB32)) != 0 ? rUDO_SRC_ARGB32 : 0;
+    }
+};
+typedef rUDO_StretchByType<StretchToRGB32> Templates_t;
 }
 
-void rUDO_BitmapRGB32::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                               unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
-                               unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
-                               unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunPaint(akRotBlitCases,
-                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
-}
-
-void rUDO_BitmapRGB32::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                    unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
-                                    float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                                    float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitAlphaCases,
-                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
-}
-
-void rUDO_BitmapRGB32::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                    unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                    unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
-                                    float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
-}
-
-const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchCases[] = {
+// RGB565 sources take the ARGB32 destination's loop: the top byte moves as an alpha would.
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_argb32_rgb565_ag_clip,
                        &neonloops_stretchblit_bilinear_argb32_rgb565_ag_clip)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::Blit)},
 };
 
 // Alpha bitmaps of ARGB32 or A8, an ARGB4444 source's own or any other (read as A8).
-const rUDO_StretchCase rUDO_BitmapRGB32::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB32)},
-    {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_RGB32, rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN | rUDO_ALPHA_ARGB32 | rUDO_ALPHA_A8, 0,
-     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
-    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
-    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
-    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
+    {rUDO_SRC_A8, rUDO_ALPHA_GIVEN, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
+    {rUDO_SRC_RGB565, rUDO_ALPHA_A8, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
+    {rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
 };
 
-void rUDO_BitmapRGB32::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                   unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                   unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
-                                   unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunStretch(ms_akStretchCases,
-                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
-                    "rUDO_BitmapRGB32::StretchBlit");
-}
-
-void rUDO_BitmapRGB32::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                        unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
-                                        unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                        unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunStretch(ms_akStretchAlphaCases,
-                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, 0},
-                    "rUDO_BitmapRGB32::StretchBlitAlpha");
-}
-
-// RGB565 and ARGB4444 sources are drawn as onto ARGB32: the top byte takes the alpha
-// an ARGB32 destination would, and is read as the destination's alpha.
-void rUDO_BitmapRGB32::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
-{
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_RGB32:
-        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchRGB32, rUDO_StretchRGB32>>(rkCall);
-        break;
-    case rUDO_BITMAP_ARGB32:
-        rUDO_StretchRGB<rUDO_StretchARGB32, rUDO_StretchRGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_A8:
-        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchRGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB565:
-        rUDO_StretchRGB<rUDO_StretchRGB565, rUDO_StretchARGB32>(rkCall);
-        break;
-    default:
-        rUDO_StretchRGB<rUDO_StretchARGB4444, rUDO_StretchARGB32>(rkCall);
-        break;
-    }
-}
-
-// An ARGB4444 source takes its own alpha or another ARGB4444 bitmap's and reads any
-// other alpha bitmap as bytes; the other sources read an A8 bitmap as bytes and the
-// rest as the top bytes of ARGB32.
-void rUDO_BitmapRGB32::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
-{
-    const bool bA8 = rkCall.m_pkAlpha != nullptr && rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_A8;
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_RGB32:
-        if (bA8)
-            rUDO_StretchIntAlpha<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchIntAlpha<rUDO_StretchRGB32, rUDO_StretchRGB32, rUDO_StretchARGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_ARGB32:
-        if (bA8)
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB32, rUDO_StretchARGB32>(rkCall);
-        break;
-    case rUDO_BITMAP_A8:
-        rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB565:
-        rUDO_StretchRGBAlpha<rUDO_StretchRGB565, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
-        break;
-    default:
-        if (rkCall.m_pkAlpha == nullptr || rkCall.m_pkAlpha->GetType() == rUDO_BITMAP_ARGB4444)
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB32, rUDO_StretchARGB4444>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB32, rUDO_StretchA8>(rkCall);
-        break;
-    }
-}
+template class rUDO_FormatBitmap<rUDO_BitmapRGB32, rUDO_BITMAP_RGB32>;

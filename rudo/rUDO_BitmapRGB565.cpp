@@ -1,10 +1,7 @@
 #include "rudo/rUDO_BitmapRGB565.h"
 
-#include "rudo/rUDO_PaintRoutes.h"
-#include "rudo/rUDO_StretchRoutes.h"
+#include "rudo/rUDO_FormatBitmapEntries.h"
 #include "rudo/raster/neonloops.h"
-#include "rudo/raster/rUDO_Linedraw.h"
-#include "rudo/raster/rUDO_PolyEntry.h"
 
 #include "rudo/rUDO_AlphaBlit.h"
 #include "rudo/rUDO_Blit.h"
@@ -20,11 +17,12 @@
 #include "rudo/rUDO_RunLengthDraw.h"
 #include "rudo/raster/rUDO_RLEBlit.h"
 
-
 #include <cstdint>
 
 namespace
 {
+typedef rUDO_FormatBitmap<rUDO_BitmapRGB565, rUDO_BITMAP_RGB565> Entries_t;
+
 // The class's own loops, per source format.
 template <class Pixel, class Access>
 using BlitTo565 = rUDO_Blit<Pixel, Pixel*, Access, unsigned short, unsigned short*, rUDO_PixelRGB565_Access>;
@@ -39,10 +37,32 @@ typedef BlitTo565<unsigned char, rUDO_PixelA5_2_Access> TwoColorMask_t;
 template <class MaskPixel, class MaskAccess>
 using MaskTo565 = rUDO_ColorBlit<MaskPixel, MaskAccess, unsigned short, rUDO_PixelRGB565_Access>;
 
+const char* const kBlitWithoutDecoder =
+    "rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n";
+const char* const kBlitAlphaWithoutDecoder =
+    "rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
+
+// Hands a run-length image to its decoding blit with the mode bits; logs instead when no
+// decoder is installed.
+template <unsigned int uiMode>
+void BlitRunLength(const rUDO_Draw& rkDraw)
+{
+    rUDO_DrawRunLength(rUDO_RLEBlit_RGB565, uiMode, rkDraw,
+                       (uiMode & rUDO_RLEBLIT_ALPHABLIT) != 0 ? kBlitAlphaWithoutDecoder : kBlitWithoutDecoder);
+}
+
+}
+
+rUDO_BitmapRGB565::rUDO_BitmapRGB565(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
+                                     unsigned char ubFlags, void* pPixels)
+    : Entries_t(pkScreen, uiWidth, uiHeight, ubFlags, pPixels)
+{
+}
+
 // The bitmap an alpha blit takes its per-pixel alpha from: an A8 bitmap for RGB32, A8
 // and RGB565 colour, an ARGB32 or ARGB4444 bitmap (null: the colour bitmap itself) for
 // those formats. Null when the given one is not of that kind.
-rUDO_Bitmap* AlphaPlaneFor(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha)
+rUDO_Bitmap* rUDO_BitmapRGB565::AlphaPlaneFor(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha)
 {
     if (pkSource == nullptr)
         return nullptr;
@@ -66,21 +86,25 @@ rUDO_Bitmap* AlphaPlaneFor(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha)
     return pkAlpha != nullptr && pkAlpha->GetType() == uiAlphaType ? pkAlpha : nullptr;
 }
 
-const char* const kBlitWithoutDecoder =
-    "rUDO_BitmapRGB565::Blit: no run-length blit is installed; the image is not drawn.\n";
-const char* const kBlitAlphaWithoutDecoder =
-    "rUDO_BitmapRGB565::BlitAlpha: no run-length blit is installed; the image is not drawn.\n";
+unsigned int rUDO_BitmapRGB565::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
+{
+    return rUDO_PixelRGB565_Access::FromRGB(ubR, ubG, ubB);
 }
 
-template <unsigned int uiMode>
-void rUDO_BitmapRGB565::BlitRunLength(const rUDO_Draw& rkDraw)
+bool rUDO_BitmapRGB565::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
+                                   unsigned char& rubB) const
 {
-    rUDO_DrawRunLength(rUDO_RLEBlit_RGB565, uiMode, rkDraw,
-                       (uiMode & rUDO_RLEBLIT_ALPHABLIT) != 0 ? kBlitAlphaWithoutDecoder : kBlitWithoutDecoder);
+    rubR = static_cast<unsigned char>(rUDO_PixelRGB565_Access::Red(uiColor & 0xFFFFu));
+    rubG = static_cast<unsigned char>(rUDO_PixelRGB565_Access::Green(uiColor & 0xFFFFu));
+    rubB = static_cast<unsigned char>(rUDO_PixelRGB565_Access::Blue(uiColor & 0xFFFFu));
+    return true;
 }
+
+// ---- Fills and 1:1 blits ----
 
 // Where render state 29 allows them, the optimised loops; the class's own loop otherwise.
-const rUDO_Case rUDO_BitmapRGB565::ms_akFillCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akFillCases[] = {
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE, nullptr, rUDO_LOOP_fill_rgb565},
     {rUDO_SRC_NONE, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_fill_rgb565_ag},
     {rUDO_SRC_NONE, 0, nullptr, rUDO_Pixels(&Own565_t::Fill)},
@@ -90,7 +114,8 @@ const rUDO_Case rUDO_BitmapRGB565::ms_akFillCases[] = {
 // render state 29 allows them: the plain loop at alpha 255, the _ag loop below it and,
 // at alpha 255, for a source that may hold alpha. Blit ignores the source's alpha on
 // both routes. Run-length images ignore the key.
-const rUDO_Case rUDO_BitmapRGB565::ms_akBlitCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitCases[] = {
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
      rUDO_LOOP_blit_rgb565_argb32},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr,
@@ -115,7 +140,8 @@ const rUDO_Case rUDO_BitmapRGB565::ms_akBlitCases[] = {
 // RGB565 and ARGB32 colour take the optimised loops as Blit does unless flag 0x1 is set;
 // the ARGB32 loops blend by the colour bitmap's own alpha bytes. Run-length images carry
 // the alpha in their palette.
-const rUDO_Case rUDO_BitmapRGB565::ms_akBlitAlphaCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlitAlphaCases[] = {
     {rUDO_SRC_RGB565, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
      rUDO_LOOP_blit_rgb565_rgb565a8_as},
     {rUDO_SRC_RGB565, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blit_rgb565_rgb565a8_as_ag},
@@ -143,8 +169,10 @@ const rUDO_Case rUDO_BitmapRGB565::ms_akBlitAlphaCases[] = {
 
 // A8 masks take the optimised loops as Blit does unless flag 0x1 is set; the loops
 // blend the packed fields by 6-bit weights, the own loops the read-back channels by
-// 8-bit ones. Only the own loops are timed.
-const rUDO_Case rUDO_BitmapRGB565::ms_akBlitColorCases[] = {
+// 8-bit ones, and store the colour at full coverage only at global alpha 255. Only the
+// own loops are timed.
+template <>
+const rUDO_Case Entries_t::ms_akBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_OPAQUE | rUDO_IF_NOSRCALPHA, nullptr,
      rUDO_LOOP_blitcolor_rgb565_a8},
     {rUDO_SRC_A8, rUDO_IF_NOKEY | rUDO_IF_LOOPS | rUDO_IF_BLEND, nullptr, rUDO_LOOP_blitcolor_rgb565_a8_ag},
@@ -157,142 +185,20 @@ const rUDO_Case rUDO_BitmapRGB565::ms_akBlitColorCases[] = {
 };
 
 // A run-length image's memory is a code stream, not rows of bytes: it is no mask.
-const rUDO_Case rUDO_BitmapRGB565::ms_akBlit2ColorCases[] = {
+template <>
+const rUDO_Case Entries_t::ms_akBlit2ColorCases[] = {
     {rUDO_SRC_ANY & ~rUDO_SRC_RUNLENGTH, 0, nullptr, rUDO_Pixels(&TwoColorMask_t::TwoColor)},
 };
 
-rUDO_BitmapRGB565::rUDO_BitmapRGB565(rUDO_Screen* pkScreen, unsigned int uiWidth, unsigned int uiHeight,
-                                     unsigned char ubFlags, void* pPixels)
-    : rUDO_Bitmap(uiWidth, uiHeight, ubFlags)
+// ---- Scaled and rotated blits ----
+
+unsigned int rUDO_BitmapRGB565::StretchColor(const rUDO_Bitmap& rkDst, unsigned int uiColor)
 {
-    m_uiType = rUDO_BITMAP_RGB565;
-    m_pkScreen = pkScreen;
-    m_pPixels = AcquirePixelMemory(rUDO_BITMAP_RGB565, pPixels);
-    m_uiPitch = uiWidth * 2;
+    return rUDO_ColorWord(&rkDst, uiColor);
 }
 
-rUDO_BitmapRGB565::~rUDO_BitmapRGB565()
-{
-    ReleasePixelMemory();
-}
-
-void* rUDO_BitmapRGB565::Lock()
-{
-    m_ubLocked = 1;
-    return m_pPixels;
-}
-
-void rUDO_BitmapRGB565::Unlock(unsigned int, unsigned int, unsigned int, unsigned int)
-{
-    m_ubLocked = 0;
-}
-
-void rUDO_BitmapRGB565::DrawLine(const rUDO_Vector2& kStart, const rUDO_Vector2& kEnd, unsigned int uiColor,
-                              unsigned int uiFlags, float fStartWidth, float fEndWidth)
-{
-    // A second width of exactly 0 means the line is as wide at its end as at its start.
-    rUDO_Linedraw<rUDO_LinePixelRGB565>::DrawLine(this, kStart, kEnd, uiColor, uiFlags, fStartWidth,
-                                            fEndWidth == 0.0f ? fStartWidth : fEndWidth);
-}
-
-void rUDO_BitmapRGB565::DrawDot(float fX, float fY, float fRadius, unsigned int uiColor, unsigned int uiFlags)
-{
-    rUDO_Linedraw<rUDO_LinePixelRGB565>::DrawDot(this, fX, fY, fRadius, uiColor, uiFlags);
-}
-
-void rUDO_BitmapRGB565::DrawPolygon(const rUDO_Coord2D* pkPoints, unsigned int uiCount, unsigned int uiColor,
-                              unsigned int uiFlags)
-{
-    rUDO_PolyEntry<rUDO_LinePixelRGB565>::Draw(this, pkPoints, uiCount, sizeof(rUDO_Coord2D), uiFlags, uiColor);
-}
-
-void rUDO_BitmapRGB565::RenderPrimitivePoly(const void* pVertices, unsigned int uiCount, unsigned int uiStride,
-                                      unsigned int uiFlags, unsigned int uiColor)
-{
-    rUDO_PolyEntry<rUDO_LinePixelRGB565>::Draw(this, pVertices, uiCount, uiStride, uiFlags, uiColor);
-}
-
-void rUDO_BitmapRGB565::FillRect(unsigned int uiWidth, unsigned int uiHeight, int iX, int iY, unsigned int uiColor,
-                                 unsigned int uiFlags)
-{
-    rUDO_Draw kDraw = rUDO_FillDraw(this, uiWidth, uiHeight, iX, iY, uiColor,
-                                    rUDO_PixelRGB565_Access::FromColor(uiColor), uiFlags);
-    rUDO_RunFill(ms_akFillCases, kDraw);
-}
-
-void rUDO_BitmapRGB565::Blit(rUDO_Bitmap* pkSource, unsigned int uiWidth, unsigned int uiHeight,
-                             unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
-                             unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_uiColorKey = uiColorKey;
-    rUDO_RunBlit(ms_akBlitCases, kDraw);
-}
-
-void rUDO_BitmapRGB565::BlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                                  unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX,
-                                  int iDstY, unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkSource, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_bAlphaPlane = true;
-    kDraw.m_pkAlpha = AlphaPlaneFor(pkSource, pkAlpha);
-    rUDO_RunBlit(ms_akBlitAlphaCases, kDraw);
-}
-
-void rUDO_BitmapRGB565::BlitColor(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
-                                  unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiColor,
-                                  unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw =
-        rUDO_ColorDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiColor, uiFlags, ubAlpha);
-    rUDO_RunBlit(ms_akBlitColorCases, kDraw);
-}
-
-void rUDO_BitmapRGB565::Blit2Color(rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
-                                   unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
-                                   unsigned int uiColor1, unsigned int uiColor2, unsigned int uiFlags,
-                                   unsigned char ubAlpha)
-{
-    rUDO_Draw kDraw = rUDO_BlitDraw(this, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_uiColor = uiColor1;
-    kDraw.m_uiColor2 = uiColor2;
-    rUDO_RunBlit(ms_akBlit2ColorCases, kDraw);
-}
-
-void rUDO_BitmapRGB565::Clear(unsigned int uiColor)
-{
-    eDBG_PerfScope kTime(g_kPerf_BitmapClear);
-    rUDO_FillPixelRows<uint16_t>(m_pPixels, m_uiPitch, m_uiWidth, m_uiHeight, static_cast<uint16_t>(uiColor));
-}
-
-unsigned int rUDO_BitmapRGB565::ColorFromRGB(unsigned char ubR, unsigned char ubG, unsigned char ubB) const
-{
-    return rUDO_PixelRGB565_Access::FromRGB(ubR, ubG, ubB);
-}
-
-bool rUDO_BitmapRGB565::ColorToRGB(unsigned int uiColor, unsigned char& rubR, unsigned char& rubG,
-                                   unsigned char& rubB) const
-{
-    rubR = static_cast<unsigned char>(rUDO_PixelRGB565_Access::Red(uiColor & 0xFFFFu));
-    rubG = static_cast<unsigned char>(rUDO_PixelRGB565_Access::Green(uiColor & 0xFFFFu));
-    rubB = static_cast<unsigned char>(rUDO_PixelRGB565_Access::Blue(uiColor & 0xFFFFu));
-    return true;
-}
-
-unsigned int rUDO_BitmapRGB565::DebugFontChar(unsigned char ubCharacter, unsigned int uiX, unsigned int uiY,
-                                              unsigned int uiColor)
-{
-    return rUDO_DrawDebugGlyph<uint16_t>(*this, ubCharacter, uiX, uiY, static_cast<uint16_t>(uiColor),
-                                         g_kPerf_DebugText);
-}
-
-// ---- Scaled blits ----
-
-// The display's pairs on the loops. ARGB32 is copied opaque there: neither its alpha
-// nor the global alpha is applied.
-namespace
-{
-const rUDO_PaintCase akStretchBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, rUDO_IF_LOOPS,
      &rUDO_StretchColorLoopsOf<&neonloops_stretchblitcolor_nearest_rgb565_a8_ag_clip,
                                &neonloops_stretchblitcolor_bilinear_rgb565_a8_ag_clip>},
@@ -302,11 +208,13 @@ const rUDO_PaintCase akStretchBlitColorCases[] = {
      &rUDO_StretchIntCol<rUDO_StretchOf<rUDO_StretchARGB4444, rUDO_StretchRGB565>>},
 };
 
-const rUDO_PaintCase akStretchBlit2ColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akStretchBlit2ColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_StretchInt2Col<rUDO_StretchOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
 };
 
-const rUDO_PaintCase akRotBlitCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitCases[] = {
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotInt<rUDO_RotOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_KEY, &rUDO_RotIntCK<rUDO_RotOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>},
     {rUDO_SRC_RGB32, rUDO_ALPHA_ANY, rUDO_IF_NOKEY, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchRGB32, rUDO_StretchRGB565>>},
@@ -317,7 +225,8 @@ const rUDO_PaintCase akRotBlitCases[] = {
     {rUDO_SRC_A5_2, rUDO_ALPHA_ANY, 0, &rUDO_RotRGB<rUDO_RotOf<rUDO_StretchA5_2, rUDO_StretchRGB565>>},
 };
 
-const rUDO_PaintCase akRotBlitAlphaCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitAlphaCases[] = {
     {rUDO_SRC_RGB32, rUDO_ALPHA_GIVEN, 0,
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchRGB32, rUDO_StretchRGB565, rUDO_StretchA8>>},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_ANY, 0,
@@ -330,80 +239,37 @@ const rUDO_PaintCase akRotBlitAlphaCases[] = {
      &rUDO_RotRGBAlpha<rUDO_RotAlphaOf<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchARGB4444>>},
 };
 
-const rUDO_PaintCase akRotBlitColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlitColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotIntCol<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
 };
 
-const rUDO_PaintCase akRotBlit2ColorCases[] = {
+template <>
+const rUDO_PaintCase Entries_t::ms_akRotBlit2ColorCases[] = {
     {rUDO_SRC_A8, rUDO_ALPHA_ANY, 0, &rUDO_RotInt2Col<rUDO_RotOf<rUDO_StretchA8, rUDO_StretchRGB565>>},
 };
-} // namespace
 
-void rUDO_BitmapRGB565::StretchBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                         unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                         unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor,
-                                         unsigned int uiFlags, unsigned char ubAlpha)
+namespace
 {
-    rUDO_RunPaint(akStretchBlitColorCases, rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY,
-                                                                uiDstWidth, uiDstHeight, iDstX, iDstY,
-                                                                ColorFromARGB(static_cast<unsigned char>(uiColor >> 24),
-                                                                              static_cast<unsigned char>(uiColor >> 16),
-                                                                              static_cast<unsigned char>(uiColor >> 8),
-                                                                              static_cast<unsigned char>(uiColor)),
-                                                                0, uiFlags, ubAlpha));
+const unsigned int kEverySource = rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444;
+
+// The stretch templates onto RGB565: every source; ARGB32 and ARGB4444 sources take their
+// own alpha or another bitmap of their format and read any other alpha bitmap as bytes,
+// the other sources always read it as bytes.
+struct StretchToRGB565 : rUDO_StretchOnto<rUDO_StretchRGB565, kEverySource, kEverySource>
+{
+    static constexpr unsigned int Planes(unsigned int uiSource)
+    {
+        return uiSource & (rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444);
+    }
+};
+typedef rUDO_StretchByType<StretchToRGB565> Templates_t;
 }
 
-void rUDO_BitmapRGB565::StretchBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                          unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                          unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiColor1,
-                                          unsigned int uiColor2, unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akStretchBlit2ColorCases,
-                  rUDO_StretchMaskCall(this, pkMask, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                                       iDstX, iDstY, uiColor1, uiColor2, uiFlags, ubAlpha));
-}
-
-void rUDO_BitmapRGB565::RotBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY, float fAngle,
-                                unsigned int uiFlags, float fScaleX, float fScaleY, float fPivotU, float fPivotV,
-                                unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunPaint(akRotBlitCases,
-                  rUDO_RotCall(this, pkSource, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, uiColorKey));
-}
-
-void rUDO_BitmapRGB565::RotBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                     unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX,
-                                     float fCenterY, float fAngle, unsigned int uiFlags, float fScaleX, float fScaleY,
-                                     float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitAlphaCases,
-                  rUDO_RotCall(this, pkSource, pkAlpha, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha));
-}
-
-void rUDO_BitmapRGB565::RotBlitColor(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                     unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                     unsigned int uiColor, float fAngle, unsigned int uiFlags, float fScaleX,
-                                     float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlitColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor));
-}
-
-void rUDO_BitmapRGB565::RotBlit2Color(rUDO_Bitmap* pkMask, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                      unsigned int uiSrcX, unsigned int uiSrcY, float fCenterX, float fCenterY,
-                                      unsigned int uiColor1, unsigned int uiColor2, float fAngle, unsigned int uiFlags,
-                                      float fScaleX, float fScaleY, float fPivotU, float fPivotV, unsigned char ubAlpha)
-{
-    rUDO_RunPaint(akRotBlit2ColorCases,
-                  rUDO_RotCall(this, pkMask, nullptr, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, fCenterX, fCenterY,
-                               fAngle, uiFlags, fScaleX, fScaleY, fPivotU, fPivotV, ubAlpha, 0, uiColor1, uiColor2));
-}
-
-const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {
+// The display's pairs on the loops. ARGB32 is copied opaque there: neither its alpha
+// nor the global alpha is applied.
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, 0, rUDO_StretchFill(&neonloops_fill_rgb565, &neonloops_fill_rgb565_ag)},
     {rUDO_SRC_RGB565, rUDO_ALPHA_ANY, rUDO_IF_LOOPS | rUDO_IF_OPAQUE,
@@ -416,12 +282,13 @@ const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchCases[] = {
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_argb32_clip,
                        &neonloops_stretchblit_bilinear_rgb565_argb32_clip)},
     {rUDO_SRC_RGB32 | rUDO_SRC_ARGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0,
-     rUDO_StretchTemplate(&StretchBlitByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::Blit)},
 };
 
 // An ARGB32 source's own alpha on the loops; an RGB565 source with any alpha bitmap,
 // whose bytes the loops read as the A8 plane.
-const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchAlphaCases[] = {
+template <>
+const rUDO_StretchCase Entries_t::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RUNLENGTH, rUDO_ALPHA_ANY, 0, rUDO_StretchRunLength(&rUDO_RLEBlit_RGB565)},
     {rUDO_SRC_ARGB32, rUDO_ALPHA_OWN, rUDO_IF_LOOPS,
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_argb32_as_ag_clip,
@@ -429,82 +296,9 @@ const rUDO_StretchCase rUDO_BitmapRGB565::ms_akStretchAlphaCases[] = {
     {rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, rUDO_IF_LOOPS,
      rUDO_StretchLoops(&neonloops_stretchblit_nearest_rgb565_rgb565a8_as_ag_clip,
                        &neonloops_stretchblit_bilinear_rgb565_rgb565a8_as_ag_clip)},
-    {rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+    {rUDO_SRC_ARGB32 | rUDO_SRC_ARGB4444, rUDO_ALPHA_ANY, 0, rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
     {rUDO_SRC_RGB32 | rUDO_SRC_A8 | rUDO_SRC_RGB565, rUDO_ALPHA_GIVEN, 0,
-     rUDO_StretchTemplate(&StretchBlitAlphaByTemplate)},
+     rUDO_StretchTemplate(&Templates_t::BlitAlpha)},
 };
 
-void rUDO_BitmapRGB565::StretchBlit(rUDO_Bitmap* pkSource, unsigned int uiSrcWidth, unsigned int uiSrcHeight,
-                                    unsigned int uiSrcX, unsigned int uiSrcY, unsigned int uiDstWidth,
-                                    unsigned int uiDstHeight, int iDstX, int iDstY, unsigned int uiFlags,
-                                    unsigned char ubAlpha, unsigned int uiColorKey)
-{
-    rUDO_RunStretch(ms_akStretchCases,
-                    {this, pkSource, nullptr, false, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, uiColorKey},
-                    "rUDO_BitmapRGB565::StretchBlit");
-}
-
-void rUDO_BitmapRGB565::StretchBlitAlpha(rUDO_Bitmap* pkSource, rUDO_Bitmap* pkAlpha, unsigned int uiSrcWidth,
-                                         unsigned int uiSrcHeight, unsigned int uiSrcX, unsigned int uiSrcY,
-                                         unsigned int uiDstWidth, unsigned int uiDstHeight, int iDstX, int iDstY,
-                                         unsigned int uiFlags, unsigned char ubAlpha)
-{
-    rUDO_RunStretch(ms_akStretchAlphaCases,
-                    {this, pkSource, pkAlpha, true, uiSrcWidth, uiSrcHeight, uiSrcX, uiSrcY, uiDstWidth, uiDstHeight,
-                     iDstX, iDstY, uiFlags, ubAlpha, 0},
-                    "rUDO_BitmapRGB565::StretchBlitAlpha");
-}
-
-void rUDO_BitmapRGB565::StretchBlitByTemplate(const rUDO_StretchCall& rkCall)
-{
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_RGB565:
-        rUDO_StretchInt<rUDO_StretchOf<rUDO_StretchRGB565, rUDO_StretchRGB565>>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB32:
-        rUDO_StretchRGB<rUDO_StretchRGB32, rUDO_StretchRGB565>(rkCall);
-        break;
-    case rUDO_BITMAP_ARGB32:
-        rUDO_StretchRGB<rUDO_StretchARGB32, rUDO_StretchRGB565>(rkCall);
-        break;
-    case rUDO_BITMAP_A8:
-        rUDO_StretchRGB<rUDO_StretchA8, rUDO_StretchRGB565>(rkCall);
-        break;
-    default:
-        rUDO_StretchRGB<rUDO_StretchARGB4444, rUDO_StretchRGB565>(rkCall);
-        break;
-    }
-}
-
-// ARGB32 and ARGB4444 sources take their own alpha or another bitmap of their format
-// and read any other alpha bitmap as bytes; the other sources always read it as bytes.
-void rUDO_BitmapRGB565::StretchBlitAlphaByTemplate(const rUDO_StretchCall& rkCall)
-{
-    const rUDO_Bitmap* pkAlpha = rkCall.m_pkAlpha;
-    switch (rkCall.m_pkSrc->GetType())
-    {
-    case rUDO_BITMAP_ARGB32:
-        if (pkAlpha == nullptr || pkAlpha->GetType() == rUDO_BITMAP_ARGB32)
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB565, rUDO_StretchARGB32>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB32, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
-        break;
-    case rUDO_BITMAP_ARGB4444:
-        if (pkAlpha == nullptr || pkAlpha->GetType() == rUDO_BITMAP_ARGB4444)
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchARGB4444>(rkCall);
-        else
-            rUDO_StretchRGBAlpha<rUDO_StretchARGB4444, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
-        break;
-    case rUDO_BITMAP_RGB32:
-        rUDO_StretchRGBAlpha<rUDO_StretchRGB32, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
-        break;
-    case rUDO_BITMAP_A8:
-        rUDO_StretchRGBAlpha<rUDO_StretchA8, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
-        break;
-    default:
-        rUDO_StretchIntAlpha<rUDO_StretchRGB565, rUDO_StretchRGB565, rUDO_StretchA8>(rkCall);
-        break;
-    }
-}
+template class rUDO_FormatBitmap<rUDO_BitmapRGB565, rUDO_BITMAP_RGB565>;

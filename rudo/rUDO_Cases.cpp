@@ -205,16 +205,10 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
     return kDraw;
 }
 
-rUDO_Draw rUDO_AlphaDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                         unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
-                         unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiOwnAlphaSources)
+unsigned int rUDO_ColorWord(const rUDO_Bitmap* pkDst, unsigned int uiColor)
 {
-    rUDO_Draw kDraw = rUDO_BlitDraw(pkDst, pkSrc, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
-    kDraw.m_bAlphaPlane = true;
-    kDraw.m_pkAlpha = pkAlpha;
-    if (pkAlpha == nullptr && pkSrc != nullptr && (rUDO_SourceBit(pkSrc->GetType()) & uiOwnAlphaSources) != 0)
-        kDraw.m_pkAlpha = pkSrc;
-    return kDraw;
+    return pkDst->ColorFromARGB(static_cast<unsigned char>(uiColor >> 24), static_cast<unsigned char>(uiColor >> 16),
+                                static_cast<unsigned char>(uiColor >> 8), static_cast<unsigned char>(uiColor));
 }
 
 rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int uiWidth, unsigned int uiHeight,
@@ -223,9 +217,7 @@ rUDO_Draw rUDO_ColorDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkMask, unsigned int u
 {
     rUDO_Draw kDraw = rUDO_BlitDraw(pkDst, pkMask, uiWidth, uiHeight, uiSrcX, uiSrcY, iDstX, iDstY, uiFlags, ubAlpha);
     kDraw.m_uiColor = uiColor;
-    kDraw.m_uiValue = pkDst->ColorFromARGB(static_cast<unsigned char>(uiColor >> 24),
-                                           static_cast<unsigned char>(uiColor >> 16),
-                                           static_cast<unsigned char>(uiColor >> 8), static_cast<unsigned char>(uiColor));
+    kDraw.m_uiValue = rUDO_ColorWord(pkDst, uiColor);
     return kDraw;
 }
 

@@ -48,11 +48,8 @@ rUDO_Draw rUDO_BlitDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, unsigned int uiW
                         unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY, unsigned int uiFlags,
                         unsigned char ubAlpha);
 
-// An alpha blit: the alpha bitmap is read at the source's positions; a source of one of
-// the given types (rUDO_SRC_ bits) is its own alpha bitmap when none is given.
-rUDO_Draw rUDO_AlphaDraw(rUDO_Bitmap* pkDst, rUDO_Bitmap* pkSrc, rUDO_Bitmap* pkAlpha, unsigned int uiWidth,
-                         unsigned int uiHeight, unsigned int uiSrcX, unsigned int uiSrcY, int iDstX, int iDstY,
-                         unsigned int uiFlags, unsigned char ubAlpha, unsigned int uiOwnAlphaSources);
+// A colour 0xAARRGGBB as the destination's ColorFromARGB makes it.
+unsigned int rUDO_ColorWord(const rUDO_Bitmap* pkDst, unsigned int uiColor);
 
 // A colour-mask blit: the colour 0xAARRGGBB for the own loops and, as the optimised
 // loops take it, converted by the destination's ColorFromARGB.

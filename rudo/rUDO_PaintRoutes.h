@@ -167,7 +167,7 @@ void rUDO_StretchColorLoopsOf(const rUDO_PaintCall& k)
 }
 
 // The one-byte two-colour mask as a format of the templates.
-typedef rUDO_StretchFormat<unsigned char, rUDO_PixelA5_2_Access> rUDO_StretchA5_2;
+typedef rUDO_StretchFormat<unsigned char, rUDO_PixelA5_2_Access, rUDO_BITMAP_A5_2> rUDO_StretchA5_2;
 
 // The rotation templates of a source and a destination format, and with an alpha bitmap's.
 template <class Src, class Dst>

@@ -45,11 +45,12 @@ bool Prepare(const rUDO_StretchCall& rkCall, const rUDO_Bitmap* pkPlane, FrontEn
     return true;
 }
 
-void RunLength(const rUDO_StretchCall& rkCall, rUDO_RLEBlit_t pfnBlit, const char* pcMethod)
+void RunLength(const rUDO_StretchCall& rkCall, rUDO_RLEBlit_t pfnBlit, const char* pcClass, const char* pcMethod)
 {
     if (pfnBlit == nullptr)
     {
-        CGUITrace::LogError(eC_String(pcMethod) + ": no run-length blit is installed; the image is not drawn.\n");
+        CGUITrace::LogError(eC_String(pcClass) + "::" + pcMethod +
+                            ": no run-length blit is installed; the image is not drawn.\n");
         return;
     }
     // Whole factors only: the rest of the destination rectangle stays untouched, and a
@@ -145,7 +146,7 @@ bool ConditionsHold(unsigned int uiConditions, const rUDO_StretchCall& rkCall)
 } // namespace
 
 void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_StretchCall& rkCall,
-                     const char* pcMethod)
+                     const char* pcClass, const char* pcMethod)
 {
     if (rkCall.m_pkSrc == nullptr || rkCall.m_uiSrcWidth == 0 || rkCall.m_uiSrcHeight == 0)
         return;
@@ -161,7 +162,7 @@ void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_S
         switch (rkAction.m_eKind)
         {
         case rUDO_StretchAction::RUNLENGTH:
-            RunLength(rkCall, *rkAction.m_ppfnRunLength, pcMethod);
+            RunLength(rkCall, *rkAction.m_ppfnRunLength, pcClass, pcMethod);
             return;
         case rUDO_StretchAction::FILL:
             if (Fill(rkCall, *rkAction.m_ppfnFill, *rkAction.m_ppfnFillAg))

@@ -13,6 +13,7 @@
 #include "rudo/rUDO_PixelRGB565_Access.h"
 
 #include <cstddef>
+#include <type_traits>
 
 // The stretch entry points (StretchBlit, StretchBlitAlpha) of the pixel-format classes as
 // ordered tables of cases, like their fills and blits (rUDO_Cases.h): a row names the
@@ -32,7 +33,7 @@
 //               rectangle is empty or the source rectangle reaches outside the source
 //               (or, with an A8 plane, outside the alpha bitmap): the front ends never
 //               look at the source's size
-//   template    the class's stretch templates
+//   template    the stretch templates, chosen by the source's type (rUDO_StretchByType)
 // A source extent of 0 draws nothing on every route.
 
 // One stretch call as the entry point received it.
@@ -93,7 +94,7 @@ struct rUDO_StretchAction
         LOOPS_A,   // m_apfnA: the front ends without alpha
         LOOPS_B,   // m_apfnB: with the global alpha (passed also when it is 255)
         LOOPS_C,   // m_apfnC: with the alpha bitmap's bytes as the A8 plane and the global alpha
-        TEMPLATE   // m_pfnTemplate: the class's templates
+        TEMPLATE   // m_pfnTemplate: the stretch templates (rUDO_StretchByType)
     };
     Kind_t m_eKind;
     rUDO_RLEBlit_t* m_ppfnRunLength;
@@ -146,29 +147,32 @@ struct rUDO_StretchCase
     rUDO_StretchAction m_kAction;
 };
 
-// Draws the call by the first row that applies. pcMethod names the entry point in the
-// log ("rUDO_BitmapRGB565::StretchBlit").
+// Draws the call by the first row that applies. pcClass and pcMethod name the entry point
+// in the log ("rUDO_BitmapRGB565", "StretchBlit").
 void rUDO_RunStretch(const rUDO_StretchCase* pkRows, size_t uiRows, const rUDO_StretchCall& rkCall,
-                     const char* pcMethod);
+                     const char* pcClass, const char* pcMethod);
 
 template <size_t N>
-void rUDO_RunStretch(const rUDO_StretchCase (&akRows)[N], const rUDO_StretchCall& rkCall, const char* pcMethod)
+void rUDO_RunStretch(const rUDO_StretchCase (&akRows)[N], const rUDO_StretchCall& rkCall, const char* pcClass,
+                     const char* pcMethod)
 {
-    rUDO_RunStretch(akRows, N, rkCall, pcMethod);
+    rUDO_RunStretch(akRows, N, rkCall, pcClass, pcMethod);
 }
 
-// A pixel format as the stretch templates take it: value type and pixel access.
-template <class T, class Access>
+// A pixel format as the stretch templates take it: value type, pixel access and the
+// bitmaps' type ID.
+template <class T, class Access, unsigned int uiType>
 struct rUDO_StretchFormat
 {
     typedef T Value_t;
     typedef Access Access_t;
+    static const unsigned int TYPE = uiType;
 };
-typedef rUDO_StretchFormat<unsigned char, rUDO_PixelA8_Access> rUDO_StretchA8;
-typedef rUDO_StretchFormat<unsigned int, rUDO_PixelARGB32_Access> rUDO_StretchARGB32;
-typedef rUDO_StretchFormat<unsigned short, rUDO_PixelARGB4444_Access> rUDO_StretchARGB4444;
-typedef rUDO_StretchFormat<unsigned int, rUDO_PixelRGB32_Access> rUDO_StretchRGB32;
-typedef rUDO_StretchFormat<unsigned short, rUDO_PixelRGB565_Access> rUDO_StretchRGB565;
+typedef rUDO_StretchFormat<unsigned char, rUDO_PixelA8_Access, rUDO_BITMAP_A8> rUDO_StretchA8;
+typedef rUDO_StretchFormat<unsigned int, rUDO_PixelARGB32_Access, rUDO_BITMAP_ARGB32> rUDO_StretchARGB32;
+typedef rUDO_StretchFormat<unsigned short, rUDO_PixelARGB4444_Access, rUDO_BITMAP_ARGB4444> rUDO_StretchARGB4444;
+typedef rUDO_StretchFormat<unsigned int, rUDO_PixelRGB32_Access, rUDO_BITMAP_RGB32> rUDO_StretchRGB32;
+typedef rUDO_StretchFormat<unsigned short, rUDO_PixelRGB565_Access, rUDO_BITMAP_RGB565> rUDO_StretchRGB565;
 
 // The stretch templates of a source and a destination format, and with an alpha bitmap's.
 template <class Src, class Dst>
@@ -232,5 +236,109 @@ void rUDO_StretchRGBAlpha(const rUDO_StretchCall& rkCall)
 {
     rUDO_CallStretchAlpha(&rUDO_StretchAlphaOf<Src, Dst, Alpha>::StretchBlit_RGBAlpha, rkCall);
 }
+
+// The template route of a destination format's stretch tables: the source's type picks
+// the template. A source of the destination's own format takes the same-format template,
+// any other the converting one. The alpha bitmap (without one, the source itself) is read
+// in its own format where the destination policy names that format for the source, and
+// as bytes (A8) otherwise. A source type the policy does not name draws nothing: its
+// tables never hand one to this route.
+//
+// The destination policy (rUDO_StretchOnto and what a format hides of it):
+//   Own_t           the destination's format
+//   SOURCES         the source types (rUDO_SRC_ bits) the StretchBlit rows hand to Blit
+//   ALPHA_SOURCES   those the StretchBlitAlpha rows hand to BlitAlpha
+//   Target_t<Src>   the format StretchBlit's converting template writes for a source
+//                   (StretchBlitAlpha's always writes Own_t)
+//   Planes(source)  the alpha bitmaps' types (rUDO_SRC_ARGB32, rUDO_SRC_ARGB4444) read in
+//                   their own format for a source type (its rUDO_SRC_ bit)
+template <class Own, unsigned int uiSources, unsigned int uiAlphaSources>
+struct rUDO_StretchOnto
+{
+    typedef Own Own_t;
+    static const unsigned int SOURCES = uiSources;
+    static const unsigned int ALPHA_SOURCES = uiAlphaSources;
+    template <class Src>
+    using Target_t = Own;
+    static constexpr unsigned int Planes(unsigned int) { return 0; }
+};
+
+template <class Dst>
+struct rUDO_StretchByType
+{
+    static void Blit(const rUDO_StretchCall& rkCall) { ByType<Templates>(rkCall); }
+    static void BlitAlpha(const rUDO_StretchCall& rkCall) { ByType<AlphaTemplates>(rkCall); }
+
+private:
+    typedef typename Dst::Own_t Own_t;
+
+    template <class Src>
+    struct Templates
+    {
+        static const unsigned int SOURCES = Dst::SOURCES;
+        static void Draw(const rUDO_StretchCall& rkCall)
+        {
+            if constexpr (std::is_same<Src, Own_t>::value)
+                rUDO_StretchInt<rUDO_StretchOf<Src, Src>>(rkCall);
+            else
+                rUDO_StretchRGB<Src, typename Dst::template Target_t<Src>>(rkCall);
+        }
+    };
+
+    template <class Src>
+    struct AlphaTemplates
+    {
+        static const unsigned int SOURCES = Dst::ALPHA_SOURCES;
+        static void Draw(const rUDO_StretchCall& rkCall)
+        {
+            constexpr unsigned int uiPlanes = Dst::Planes(rUDO_SourceBit(Src::TYPE));
+            const rUDO_Bitmap* pkPlane = rkCall.m_pkAlpha != nullptr ? rkCall.m_pkAlpha : rkCall.m_pkSrc;
+            const unsigned int uiPlane = rUDO_SourceBit(pkPlane->GetType());
+            if constexpr ((uiPlanes & rUDO_SRC_ARGB32) != 0)
+                if (uiPlane == rUDO_SRC_ARGB32)
+                    return WithPlane<rUDO_StretchARGB32>(rkCall);
+            if constexpr ((uiPlanes & rUDO_SRC_ARGB4444) != 0)
+                if (uiPlane == rUDO_SRC_ARGB4444)
+                    return WithPlane<rUDO_StretchARGB4444>(rkCall);
+            WithPlane<rUDO_StretchA8>(rkCall);
+        }
+        template <class Alpha>
+        static void WithPlane(const rUDO_StretchCall& rkCall)
+        {
+            if constexpr (std::is_same<Src, Own_t>::value)
+                rUDO_StretchIntAlpha<Src, Src, Alpha>(rkCall);
+            else
+                rUDO_StretchRGBAlpha<Src, Own_t, Alpha>(rkCall);
+        }
+    };
+
+    template <template <class> class Route>
+    static void ByType(const rUDO_StretchCall& rkCall)
+    {
+        switch (rkCall.m_pkSrc->GetType())
+        {
+        case rUDO_BITMAP_RGB32:
+            return Take<Route, rUDO_StretchRGB32>(rkCall);
+        case rUDO_BITMAP_ARGB32:
+            return Take<Route, rUDO_StretchARGB32>(rkCall);
+        case rUDO_BITMAP_A8:
+            return Take<Route, rUDO_StretchA8>(rkCall);
+        case rUDO_BITMAP_RGB565:
+            return Take<Route, rUDO_StretchRGB565>(rkCall);
+        case rUDO_BITMAP_ARGB4444:
+            return Take<Route, rUDO_StretchARGB4444>(rkCall);
+        default:
+            return;
+        }
+    }
+
+    // Only the pairs the policy names are instantiated.
+    template <template <class> class Route, class Src>
+    static void Take(const rUDO_StretchCall& rkCall)
+    {
+        if constexpr ((Route<Src>::SOURCES & rUDO_SourceBit(Src::TYPE)) != 0)
+            Route<Src>::Draw(rkCall);
+    }
+};
 
 #endif

@@ -77,14 +77,17 @@ def no_behaviour():
     return "<GUIBehaviour>\n" + tag("BehaviourClassID", 0) + "</GUIBehaviour>\n"
 
 
+def no_layouter():
+    return "<GUILayouter>\n" + tag("LayouterClassID", 0) + "</GUILayouter>\n"
+
+
 def obj_block(x, y, w, h, oid, invisible=False, grayed=False, behaviour=None, through=False, focussable=False,
-              alpha=255):
+              alpha=255, layouter=None):
     return ("<GUIObject>\n" + tag("XPos", "%.1f" % x) + tag("YPos", "%.1f" % y) + tag("Width", "%.1f" % w) +
             tag("Height", "%.1f" % h) + tag("ObjectID", oid) + tag("Focussable", b(focussable)) +
             tag("Invisible", b(invisible)) + tag("GrayedOut", b(grayed)) + tag("Disabled", "false") +
             tag("ClickThrough", b(through)) + tag("Alpha", alpha) + tag("OverriddenNeighbors", "false") +
-            (behaviour or no_behaviour()) + "<GUILayouter>\n" + tag("LayouterClassID", 0) + "</GUILayouter>\n" +
-            "</GUIObject>\n")
+            (behaviour or no_behaviour()) + (layouter or no_layouter()) + "</GUIObject>\n")
 
 
 def nine_patch(top=0, bottom=0, left=0, right=0):
@@ -115,10 +118,10 @@ def no_text():
 
 
 def text_field(x, y, w, h, oid=0, text_id=-1, literal="", font_id=1, colour=0xFF3A2418, halign=1,
-               invisible=False, label=None, background=0, background_image=0, cls=-43):
+               invisible=False, label=None, background=0, background_image=0, cls=-43, layouter=None):
     """A text field (or, with cls -47, a scrolling one); label replaces the plain text record."""
     body = (tag("ClassVersion", 2) + tag("ClassVersion", 5) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, invisible) +
+            obj_block(x, y, w, h, oid, invisible, layouter=layouter) +
             (label or text(w, h, text_id, literal, font_id, colour, halign)) + "<GUIBaseTextField>\n" +
             tag("BackgroundColor", "0x%08X" % background) + "</GUIBaseTextField>\n<GUITextField>\n" +
             tag("BackgroundImage", background_image) + nine_patch() + "</GUITextField>\n")
@@ -159,9 +162,10 @@ def children_block(children):
     return "<Children>\n" + tag("ChildCount", len(children)) + "".join(children) + "</Children>\n"
 
 
-def composite(x, y, w, h, oid, children, behaviour=None):
+def composite(x, y, w, h, oid, children, behaviour=None, layouter=None, invisible=False):
     return ("<GUICompositeObject>\n" + tag("ControlClassID", -21) + tag("ClassVersion", 1) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, behaviour=behaviour) + children_block(children) + "</GUICompositeObject>\n")
+            obj_block(x, y, w, h, oid, invisible=invisible, behaviour=behaviour, layouter=layouter) +
+            children_block(children) + "</GUICompositeObject>\n")
 
 
 def screen(oid, children, behaviour=None):

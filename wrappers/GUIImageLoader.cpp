@@ -1,7 +1,7 @@
 #include "wrappers/GUIImageLoader.h"
 
 #include "core/GUIComponentManager.h"
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 void CGUIImageLoader::DeleteInstance()
 {

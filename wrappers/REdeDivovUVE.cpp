@@ -6,7 +6,7 @@
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "resources/GUIResourceFileHandler.h"
-#include "rudo/eImg.h"
+#include "rudo/eimg/eImg.h"
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_Grobi.h"
 #include "rudo/rUDO_Primitive.h"

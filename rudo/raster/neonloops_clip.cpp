@@ -3,6 +3,7 @@
 #include "rudo/raster/neonloops.h"
 
 #include "comps/eC/code/eC_Saturate.h"
+#include "rudo/rUDO_Bitmap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,7 @@ bool Setup(void* pDst, unsigned int dstPitch, unsigned int dstBytes, int dstX, i
     Positions(srcH, dstH, srcY, cutV, call.fxV0, call.fxStepV);
     call.limitU = srcX + srcW;
     call.limitV = srcY + srcH;
-    call.pDst = static_cast<unsigned char*>(pDst) + size_t(y) * dstPitch + size_t(x) * dstBytes;
+    call.pDst = rUDO_PixelAddress(pDst, dstPitch, x, y, dstBytes);
     return true;
 }
 

@@ -72,8 +72,6 @@ struct rUDO_Polydraw_AA
             return;
         }
 
-        unsigned char* pubBase = static_cast<unsigned char*>(pkBitmap->GetPixels());
-        const int64_t iPitch = pkBitmap->GetPitch();
         rUDO_AAEdgeBucket* pkActive = nullptr;
         int iRow = iFirstRow;
         for (;;)
@@ -86,7 +84,7 @@ struct rUDO_Polydraw_AA
             }
             ppkRows[iRow] = nullptr;
 
-            Pixel* pkLine = reinterpret_cast<Pixel*>(pubBase + iRow * iPitch);
+            Pixel* pkLine = reinterpret_cast<Pixel*>(pkBitmap->PixelAt(0, unsigned(iRow)));
             DrawRow(pkLine, pkActive, color, ubAlpha);
             EndRow(pkActive, iRow, iLastColumn);
             if (pkActive == nullptr)

@@ -102,10 +102,8 @@ public:
         const bool bBilinear = (uiFlags & rUDO_BLIT_BILINEAR) != 0;
         const size_t uiSrcPitch = pkSrc->GetPitch(), uiDstPitch = pkDst->GetPitch();
         // the set-up leaves every position and step non-negative
-        const unsigned char* pubRow = static_cast<const unsigned char*>(pkSrc->GetPixels()) +
-                                      size_t(fxV0 >> 16) * uiSrcPitch + size_t(fxU0 >> 16) * sizeof(SrcT);
-        unsigned char* pubDst = static_cast<unsigned char*>(pkDst->GetPixels()) + size_t(fxY0 >> 16) * uiDstPitch +
-                                size_t(fxX0 >> 16) * sizeof(DstT);
+        const unsigned char* pubRow = pkSrc->PixelAt(unsigned(fxU0 >> 16), unsigned(fxV0 >> 16), sizeof(SrcT));
+        unsigned char* pubDst = pkDst->PixelAt(unsigned(fxX0 >> 16), unsigned(fxY0 >> 16), sizeof(DstT));
         rUDO_StretchTexel kTexel = {nullptr, uiSrcW > 1 ? sizeof(SrcT) : 0, uiSrcH > 1 ? uiSrcPitch : 0, 0, 0};
         size_t uiAlphaPitch = 0;
         const unsigned char* pubAlphaRow = nullptr;
@@ -113,8 +111,7 @@ public:
         if (HAS_ALPHA)
         {
             uiAlphaPitch = pkAlpha->GetPitch();
-            pubAlphaRow = static_cast<const unsigned char*>(pkAlpha->GetPixels()) + size_t(fxV0 >> 16) * uiAlphaPitch +
-                          size_t(fxU0 >> 16) * sizeof(AlphaT);
+            pubAlphaRow = pkAlpha->PixelAt(unsigned(fxU0 >> 16), unsigned(fxV0 >> 16), sizeof(AlphaT));
             kAlpha.m_uiRight = uiSrcW > 1 ? sizeof(AlphaT) : 0;
             kAlpha.m_uiBelow = uiSrcH > 1 ? uiAlphaPitch : 0;
         }

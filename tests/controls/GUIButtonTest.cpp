@@ -14,15 +14,6 @@ namespace
 {
 typedef std::vector<std::string> Strings;
 
-// Counts its runs.
-class CountingCommand : public CGUICommand
-{
-public:
-    CountingCommand() : CGUICommand(0, 0, true) {}
-    virtual void Do() { ++m_uiRuns; }
-    unsigned int m_uiRuns = 0;
-};
-
 class GUIButtons : public ImageControlFixture
 {
 protected:
@@ -313,6 +304,8 @@ TEST_F(GUIButtons, StandardFactoryMakesTheButtonsAndImageControls)
     } ckRows[] = {
         {-2, "GUIIconButton"},  {-11, "GUIGeometryObject"}, {-18, "GUIImage"},      {-19, "GUIBaseButton"},
         {-20, "GUIButton"},     {-41, "GUIAnimatedImage"},  {-46, "GUIImageStack"},
+        {-10, "GUIBaseCheckBox"}, {-14, "GUIRadioButton"}, {-15, "GUIBaseRadioButton"},
+        {-24, "GUIRadioButtonGroup"}, {-25, "GUICheckBox"}, {-27, "GUIBlendButton"}, {-50, "GUIPrimitiveButton"},
     };
     CGUIStandardFactory kFactory;
     for (const auto& kRow : ckRows)

@@ -46,15 +46,25 @@ struct Page_t
 };
 const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", "images"},
                         {"Geometry", "geometry"}, {"Bars", "bars"}, {"Text", "text"},
-                        {"Transitions", "transitions"}};
+                        {"Transitions", "transitions"}, {"Toggles", "toggles"},
+                        {"Behaviours", "behaviours"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
 
-// The index's button of page n (Buttons is 0); pages from 6 on are grayed.
+// The index's pages in the order of its buttons, four to a row (as
+// tools/gallery/index.py lays them out); pages still to come are grayed.
+enum IndexSlot_t
+{
+    BUTTONS_PAGE, TOGGLES_PAGE, IMAGES_PAGE, GEOMETRY_PAGE,
+    BARS_PAGE, BARS2_PAGE, DIALS_PAGE, CHARTS_PAGE,
+    TEXT_PAGE, RICH_TEXT_PAGE, EDIT_PAGE, BEHAVIOURS_PAGE,
+    SCROLLING_PAGE, WHEELS_PAGE, PAGES_PAGE, PAGES2_PAGE,
+    TRANSITIONS_PAGE, PLANES_PAGE, VIDEO_PAGE
+};
 Point_t IndexButton(int n)
 {
-    return {110 + 195 * (n % 4), 108 + 96 * (n / 4)};
+    return {110 + 195 * (n % 4), 100 + 78 * (n / 4)};
 }
 
 // Buttons: rows base, image, icon; columns normal, focussable, grayed.
@@ -106,13 +116,44 @@ Point_t TransitionButton(int n)
 const int TRANSITION_COUNT = 13;
 const Point_t SECOND_BACK = {400, 288};
 
+// Buttons and toggles: the blend buttons, the primitive button, the check boxes
+// (layouts 1 to 5, grayed, image) and the third button of each radio group.
+const Point_t BLEND[2] = {{105, 120}, {295, 120}};
+const Point_t PRIMITIVE = {120, 218};
+Point_t CheckBox(int n)
+{
+    return {450, 107 + 38 * n};
+}
+const int CHECK_BOX_COUNT = 7;
+const int GRAYED_CHECK_BOX = 5;
+const Point_t THIRD_RADIO[2] = {{295, 307}, {295, 351}};
+
+// Behaviours: the index's button of the page; the two "+" (repeating when held,
+// and from the long click on), the panel's two sizes, the tabs and the grid's
+// visibility.
+const Point_t PLUS = {55, 362};
+const Point_t LONG_PLUS = {195, 362};
+const Point_t SMALLER = {460, 340};
+const Point_t LARGER = {590, 340};
+const Point_t GRID_TOGGLE = {335, 362};
+
+Point_t Tab(int n)
+{
+    return {460 + 130 * n, 386};
+}
+
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
-// five horizontal and the four vertical sliders.
+// five horizontal and the four vertical sliders, the seven check boxes and the two
+// radio groups, the counts of the two "+".
 const DataPoolResource_t FIRST_COUNT = 1;
 const DataPoolResource_t STACK_ENTRY = 10;
 const DataPoolResource_t FIRST_SLIDER = 11;
-const int ENTRY_COUNT = 19;
+const DataPoolResource_t FIRST_CHECK_BOX = 20;
+const DataPoolResource_t FIRST_GROUP = 27;
+const DataPoolResource_t PLUS_ENTRY = 29;
+const DataPoolResource_t LONG_PLUS_ENTRY = 30;
+const int ENTRY_COUNT = 30;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -131,9 +172,9 @@ struct Settled_t
 class Walk
 {
 public:
-    void Tap(const Point_t& kAt)
+    void Tap(const Point_t& kAt, unsigned int uiHold = 200)
     {
-        m_kScript.Tap(kAt);
+        m_kScript.Tap(kAt, uiHold);
         Settle();
     }
     void Drag(const Point_t& kFrom, const Point_t& kTo)
@@ -147,6 +188,20 @@ public:
         const TickType_t uiPress = m_kScript.End();
         m_kScript.Tap(kAt, HOLD);
         m_kPoints.push_back({uiPress + HOLD - 100, "", {}});
+        Settle();
+    }
+    // A press held with a named frame at each of the times into the hold.
+    void Hold(const Point_t& kAt, const std::vector<std::pair<TickType_t, std::string>>& kFrames)
+    {
+        const TickType_t uiPress = m_kScript.End();
+        m_kScript.Tap(kAt, HOLD);
+        for (const auto& kFrame : kFrames)
+            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}});
+        Settle();
+    }
+    void Path(const std::vector<Point_t>& kPoints)
+    {
+        m_kScript.Path(kPoints);
         Settle();
     }
     // Names the frame of the latest settled point (the one before it with Hold).
@@ -172,15 +227,16 @@ private:
 // Each page's touch script, entered from the index and back on it at the end.
 void WalkIndex(Walk& kWalk)
 {
-    // A grayed page button takes no tap: the index stays as it started.
-    kWalk.Tap(IndexButton(6));
-    kWalk.Tap(IndexButton(13));
+    // A grayed page button takes no tap: the index stays as it started. (Two pages
+    // still to come; once every page exists there is none.)
+    kWalk.Tap(IndexButton(DIALS_PAGE));
+    kWalk.Tap(IndexButton(VIDEO_PAGE));
     kWalk.Frame("index/start");
 }
 
 void WalkButtons(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(0));
+    kWalk.Tap(IndexButton(BUTTONS_PAGE));
     // Taps per button, rows base, image, icon; the count stops at three; grayed
     // buttons count nothing.
     const int aiTaps[3][3] = {{4, 1, 1}, {2, 1, 1}, {1, 2, 1}};
@@ -203,7 +259,7 @@ void WalkButtons(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(1));
+    kWalk.Tap(IndexButton(IMAGES_PAGE));
     // A swipe over more than half the stack's 120 pixels turns one card.
     const Point_t kUp = {STACK.iX, STACK.iY - 45};
     const Point_t kDown = {STACK.iX, STACK.iY + 45};
@@ -221,7 +277,7 @@ void WalkImages(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkGeometry(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(2));
+    kWalk.Tap(IndexButton(GEOMETRY_PAGE));
     // Shapes take no touch: the page stays as it started.
     kWalk.Tap({365, 316});
     kWalk.Frame("geometry/start");
@@ -230,7 +286,7 @@ void WalkGeometry(Walk& kWalk)
 
 void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
 {
-    kWalk.Tap(IndexButton(3));
+    kWalk.Tap(IndexButton(BARS_PAGE));
     for (size_t n = 0; n < sizeof(SLIDERS) / sizeof(SLIDERS[0]); ++n)
     {
         const Slider_t& kSlider = SLIDERS[n];
@@ -254,7 +310,7 @@ void WalkBars(Walk& kWalk, std::vector<int>& kCounts)
 
 void WalkText(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(4));
+    kWalk.Tap(IndexButton(TEXT_PAGE));
     kWalk.Tap(GERMAN);
     kWalk.Tap(MESSAGE_BOX);
     kWalk.Frame("text/walk");
@@ -267,7 +323,7 @@ void WalkText(Walk& kWalk)
 
 void WalkTransitions(Walk& kWalk)
 {
-    kWalk.Tap(IndexButton(5));
+    kWalk.Tap(IndexButton(TRANSITIONS_PAGE));
     for (int n = 0; n < TRANSITION_COUNT; ++n)
     {
         kWalk.Tap(TransitionButton(n));
@@ -276,6 +332,77 @@ void WalkTransitions(Walk& kWalk)
         kWalk.Tap(SECOND_BACK);
     }
     kWalk.Frame("transitions/start");
+    kWalk.Tap(BACK);
+}
+
+void WalkToggles(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(TOGGLES_PAGE));
+    // Each blend button held: frames in the middle and at the end of its blend.
+    const char* const apcBlend[2] = {"toggles/cross-fade", "toggles/fade-in"};
+    for (int n = 0; n < 2; ++n)
+        kWalk.Hold(BLEND[n], {{125, std::string(apcBlend[n]) + "-125"}, {250, std::string(apcBlend[n]) + "-250"}});
+    // Pressed, off the button and back on, released on it.
+    kWalk.Path({PRIMITIVE, {PRIMITIVE.iX + 180, PRIMITIVE.iY}, PRIMITIVE});
+    // Each check box twice, back where it started; the grayed one takes no tap.
+    const int aiStart[CHECK_BOX_COUNT] = {1, 0, 1, 0, 1, 1, 0};
+    for (int n = 0; n < CHECK_BOX_COUNT; ++n)
+    {
+        const bool bGrayed = n == GRAYED_CHECK_BOX;
+        kWalk.Tap(CheckBox(n));
+        kWalk.Expect(FIRST_CHECK_BOX + n, bGrayed ? aiStart[n] : 1 - aiStart[n]);
+        if (bGrayed)
+            continue;
+        kWalk.Tap(CheckBox(n));
+        kWalk.Expect(FIRST_CHECK_BOX + n, aiStart[n]);
+        kCounts[FIRST_CHECK_BOX - 1 + n] = aiStart[n];
+    }
+    kCounts[FIRST_CHECK_BOX - 1 + GRAYED_CHECK_BOX] = aiStart[GRAYED_CHECK_BOX];
+    // The third radio button of each group, twice: the second tap changes nothing.
+    for (int g = 0; g < 2; ++g)
+        for (int i = 0; i < 2; ++i)
+        {
+            kWalk.Tap(THIRD_RADIO[g]);
+            kWalk.Expect(FIRST_GROUP + g, 2);
+            kCounts[FIRST_GROUP - 1 + g] = 2;
+        }
+    kWalk.Frame("toggles/walk");
+    kWalk.Tap(BACK);
+}
+
+void WalkBehaviours(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(BEHAVIOURS_PAGE));
+    // A tap counts one; held for 1350 ms the "+" clicks at 1100, 1200 and 1300 ms
+    // and swallows the release.
+    kWalk.Tap(PLUS);
+    kWalk.Expect(PLUS_ENTRY, 1);
+    kWalk.Frame("behaviours/plus");
+    kWalk.Tap(PLUS, 1350);
+    kWalk.Expect(PLUS_ENTRY, 4);
+    kWalk.Frame("behaviours/held");
+    // From the long click on: a tap counts nothing, a hold three.
+    kWalk.Tap(LONG_PLUS);
+    kWalk.Expect(LONG_PLUS_ENTRY, 0);
+    kWalk.Frame("behaviours/held");
+    kWalk.Tap(LONG_PLUS, 1350);
+    kWalk.Expect(LONG_PLUS_ENTRY, 3);
+    kWalk.Frame("behaviours/counted");
+    kCounts[PLUS_ENTRY - 1] = 4;
+    kCounts[LONG_PLUS_ENTRY - 1] = 3;
+    kWalk.Tap(SMALLER);
+    kWalk.Frame("behaviours/smaller");
+    kWalk.Tap(LARGER);
+    kWalk.Frame("behaviours/counted");
+    for (int n = 0; n < 3; ++n)
+    {
+        kWalk.Tap(Tab(n));
+        kWalk.Frame(n == 0 ? "behaviours/counted" : "behaviours/tab" + std::to_string(n + 1));
+    }
+    kWalk.Tap(GRID_TOGGLE);
+    kWalk.Frame("behaviours/no-grid");
+    kWalk.Tap(GRID_TOGGLE);
+    kWalk.Frame("behaviours/tab3");
     kWalk.Tap(BACK);
 }
 
@@ -291,6 +418,8 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkBars(kWalk, kCounts);
     WalkText(kWalk);
     WalkTransitions(kWalk);
+    WalkToggles(kWalk, kCounts);
+    WalkBehaviours(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

@@ -39,10 +39,14 @@ void PrintTo(const Case_t& kCase, std::ostream* pkOut)
 // took late from being released before its long click.
 const unsigned int HOLD_PAST_LONG_CLICK = 1050;
 
+// A start-up slowed by a loaded machine shows Main later than the idle-driven walk
+// does; a touch before that would land on the splash.
+const unsigned int SLOW_START_MARGIN = 4000;
+
 // Both long presses in one run: each ends on Main, where the next starts.
 void LongPresses(CoffeeWalk::Script& kScript)
 {
-    kScript.Wait(CoffeeWalk::MAIN_SHOWN);
+    kScript.Wait(CoffeeWalk::MAIN_SHOWN + SLOW_START_MARGIN);
     CoffeeWalk::LongPressReleasedDuringThePush(kScript);
     CoffeeWalk::LongPressReleasedBeforeThePush(kScript, HOLD_PAST_LONG_CLICK);
 }

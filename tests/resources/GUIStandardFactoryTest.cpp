@@ -2,7 +2,7 @@
 
 #include "dynamics/GUIAnimationTrigger.h"
 #include "dynamics/GUICompositeBehaviour.h"
-#include "dynamics/GUILayouter.h"
+#include "dynamics/GUILayouterPercentage.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Control/GUIText.h"
 #include "core/GUICommand.h"
@@ -39,7 +39,15 @@ bool Create(CGUIFactory& kFactory, Family_t eFamily, int iID, std::string& kKind
         return pkObject != nullptr;
     }
     case LAYOUTER:
-        return std::unique_ptr<CGUILayouter>(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID))) != nullptr;
+    {
+        std::unique_ptr<CGUILayouter> pkLayouter(kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iID)));
+        // The percentage layouter leaves all four values alone until it is read.
+        const CGUILayouterPercentage* pkPercentage = dynamic_cast<CGUILayouterPercentage*>(pkLayouter.get());
+        if (pkPercentage && pkPercentage->GetXFactor() == -1.0f && pkPercentage->GetYFactor() == -1.0f &&
+            pkPercentage->GetWidthFactor() == -1.0f && pkPercentage->GetHeightFactor() == -1.0f)
+            kKind = "percentage";
+        return pkLayouter != nullptr;
+    }
     case BEHAVIOUR:
     {
         std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour(
@@ -85,7 +93,8 @@ TEST(StandardFactoryTest, TablesAtTheirEnds)
         {CONTROL, -87, nullptr, ""},
         {CONTROL, 0, nullptr, ""},
         {CONTROL, 5, nullptr, ""},
-        {LAYOUTER, -6, nullptr, kMissing + "CreateLayouter: Class CGUILayouterPercentage (ID -6) is not available.\n"},
+        {LAYOUTER, -1, "", ""},
+        {LAYOUTER, -6, "percentage", ""},
         {LAYOUTER, -7, nullptr, ""},
         {BEHAVIOUR, -4, "composite", ""},
         {BEHAVIOUR, -10, "", ""},

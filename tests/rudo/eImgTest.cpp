@@ -3,7 +3,7 @@
 #include "comps/eC/code/eC_File.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIResourceFileHandler.h"
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 #include "rudo/rUDO_Screen.h"
 #include "tools/ResourceImageBuilder.h"
 

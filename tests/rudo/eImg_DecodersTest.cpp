@@ -1,6 +1,6 @@
 #include "tests/support/ImageLoaderFixture.h"
 
-#include "rudo/eImg_Jpeg.h"
+#include "rudo/eimg/eImg_Jpeg.h"
 
 #include <png.h>
 

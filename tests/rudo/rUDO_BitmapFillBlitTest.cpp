@@ -462,6 +462,8 @@ TEST_P(FillBlit, BlitSingleValues)
         // An A8 source: grey on the own loops, the key's colour by coverage on the optimised ones.
         {RGB32, A8, 0x80, 0xFF000000, 0, 255, false, 0x00FF0000, 0x00808080},
         {RGB32, A8, 0x80, 0xFF000000, 0, 255, true, 0x00FF0000, 0x7F7F0000},
+        // The key's colour is this bitmap's colour word: its alpha byte plays no part.
+        {RGB32, A8, 0x80, 0xFF000000, 0, 255, true, 0xFFFF0000, 0x7F7F0000},
         {RGB32, A8, 0x80, 0xFF000000, K, 255, true, 0x00FF0000, 0x00808080},
         {RGB32, A8, 0x80, 0xAB102030, 0, 0, false, 0, 0x00102030},
     };

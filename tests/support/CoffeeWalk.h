@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace CoffeeWalk
 {
@@ -75,6 +76,20 @@ public:
         }
         m_uiTime += 40;
         Line(1, kTo);
+        m_uiTime += STEP;
+    }
+    // A press at the first point, a move to each next one 40 ms apart, and the
+    // release at the last.
+    void Path(const std::vector<Point_t>& kPoints)
+    {
+        Line(2, kPoints.front());
+        for (size_t i = 1; i < kPoints.size(); ++i)
+        {
+            m_uiTime += 40;
+            Line(4, kPoints[i]);
+        }
+        m_uiTime += 40;
+        Line(1, kPoints.back());
         m_uiTime += STEP;
     }
     void Wait(unsigned int uiMs) { m_uiTime += uiMs; }

@@ -7,14 +7,14 @@ void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDT
     kWriter.Tag(std::string("/") + pcTag);
 }
 
-void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel,
-                  const std::function<void(StreamFileWriter&)>& kBehaviour)
+void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel, const RecordWriter_t& kBehaviour,
+                  const RecordWriter_t& kLayouter, float fWidth)
 {
     kWriter.Int("ClassVersion", 6);
     kWriter.Tag("GUIObject");
     kWriter.Float("XPos", 1.0f);
     kWriter.Float("YPos", 1.0f);
-    kWriter.Float("Width", 100.0f);
+    kWriter.Float("Width", fWidth);
     kWriter.Float("Height", 50.0f);
     kWriter.Int("ObjectID", static_cast<int>(uiLevel));
     kWriter.Bool("Focussable", false);
@@ -28,16 +28,19 @@ void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel,
         kBehaviour(kWriter);
     else
         EmptyRecord(kWriter, "GUIBehaviour", "BehaviourClassID");
-    EmptyRecord(kWriter, "GUILayouter", "LayouterClassID");
+    if (kLayouter)
+        kLayouter(kWriter);
+    else
+        EmptyRecord(kWriter, "GUILayouter", "LayouterClassID");
     kWriter.Tag("/GUIObject");
 }
 
-void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren)
+void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren, const RecordWriter_t& kLayouter)
 {
     kWriter.Tag("GUICompositeObject");
     kWriter.Int("ControlClassID", -21);
     kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, uiID);
+    ObjectFields(kWriter, uiID, nullptr, kLayouter);
     kWriter.Tag("Children");
     kWriter.Int("ChildCount", iChildren);
 }

@@ -125,14 +125,19 @@ private:
 
 // A record of one of the five families with class ID 0: no object.
 void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDTag);
-// The fields of CGUIObject, version 6, from its class version on, with the object
-// ID given, no layouter and the behaviour record kBehaviour writes (none without).
-void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID,
-                  const std::function<void(StreamFileWriter&)>& kBehaviour = nullptr);
+typedef std::function<void(StreamFileWriter&)> RecordWriter_t;
 
-// The control record of a composite object (class ID -21) with the object ID, up
-// to its child count; the children's records follow, then CloseCompositeRecord.
-void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren);
+// The fields of CGUIObject, version 6, from its class version on, with the object
+// ID given, at (1, 1), 50 high and fWidth wide, and the behaviour and layouter
+// records kBehaviour and kLayouter write (none without).
+void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID, const RecordWriter_t& kBehaviour = nullptr,
+                  const RecordWriter_t& kLayouter = nullptr, float fWidth = 100.0f);
+
+// The control record of a composite object (class ID -21) with the object ID and
+// the layouter record kLayouter writes, up to its child count; the children's
+// records follow, then CloseCompositeRecord.
+void OpenCompositeRecord(StreamFileWriter& kWriter, unsigned int uiID, int iChildren,
+                         const RecordWriter_t& kLayouter = nullptr);
 void CloseCompositeRecord(StreamFileWriter& kWriter);
 
 // Dialog files of nested composite objects (class ID -21) in the XML form or the

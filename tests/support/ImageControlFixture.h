@@ -1,6 +1,8 @@
 #ifndef IMAGE_CONTROL_FIXTURE_H
 #define IMAGE_CONTROL_FIXTURE_H
 
+#include "core/GUICommand.h"
+#include "core/GUIMouseEvent.h"
 #include "core/GUIObserver.h"
 #include "core/GUIValue.h"
 #include "resources/GUIFactoryManager.h"
@@ -70,6 +72,24 @@ protected:
         return uiCount;
     }
 
+    // A pointer event at the absolute point through the event handler:
+    // EVENT_LEFT_BUTTON_DOWN, EVENT_POINTER_MOVE (with the button held) or
+    // EVENT_LEFT_BUTTON_UP.
+    static void Pointer(unsigned int uiType, int iX, int iY)
+    {
+        CGUIMouseEvent kEvent(uiType, iX, iY, uiType != EVENT_LEFT_BUTTON_UP, false, 0, 0.0f);
+        CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kEvent);
+    }
+    // A press and a release at the point.
+    static void Tap(int iX, int iY)
+    {
+        Pointer(EVENT_LEFT_BUTTON_DOWN, iX, iY);
+        Pointer(EVENT_LEFT_BUTTON_UP, iX, iY);
+    }
+
+    // A dialog file loaded through the factories, in the XML or the binary form.
+    static CGUIObject* LoadDialog(const std::string& kFile, bool bBinary);
+
     // Loads the image with the size (the test's own request, which TakeRequests counts).
     void MakeImage(ImageResource_t eImage, unsigned int uiWidth, unsigned int uiHeight)
     {
@@ -78,11 +98,23 @@ protected:
     }
 };
 
-// A common object record of version 6 with the rectangle and alpha, object ID 7,
-// without behaviour and layouter.
-void AddControlObjectRecord(MemoryStreamReader& kReader, const CGUIRect& kRect, int iAlpha = 255);
+// Counts its runs.
+class CountingCommand : public CGUICommand
+{
+public:
+    CountingCommand() : CGUICommand(0, 0, true) {}
+    virtual void Do() { ++m_uiRuns; }
+    unsigned int m_uiRuns = 0;
+};
 
-// The values an object's data-pool connector passes on to its observers.
+// A common object record of version 6 with the rectangle and alpha, object ID 7
+// (or the one given), without behaviour and layouter.
+void AddControlObjectRecord(MemoryStreamReader& kReader, const CGUIRect& kRect, int iAlpha = 255,
+                            bool bGrayedOut = false, unsigned int uiID = 7);
+
+// The values an object's data-pool connector (or another subject) passes on to its
+// observers: as integers, and as "kind value" ("bool 1", "int 0", "uint 2", other
+// kinds by number).
 class ValueRecorder : public CGUIObserver
 {
 public:
@@ -90,8 +122,15 @@ public:
     void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int, unsigned int) override
     {
         m_vValues.push_back(kValue.ToInt());
+        const CGUIValue::GUIValue_t eType = kValue.GetType();
+        const std::string kKind = eType == CGUIValue::VALUE_BOOL   ? "bool"
+                                  : eType == CGUIValue::VALUE_INT  ? "int"
+                                  : eType == CGUIValue::VALUE_UINT ? "uint"
+                                                                   : std::to_string(eType);
+        m_vTyped.push_back(kKind + " " + std::to_string(kValue.ToInt()));
     }
     std::vector<int> m_vValues;
+    std::vector<std::string> m_vTyped;
 };
 
 #endif

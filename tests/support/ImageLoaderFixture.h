@@ -6,7 +6,7 @@
 
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "comps/eC/code/eC_ROMFile.h"
-#include "rudo/eImg.h"
+#include "rudo/eimg/eImg.h"
 
 #include <cstdint>
 #include <memory>

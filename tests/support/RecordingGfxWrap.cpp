@@ -24,6 +24,7 @@ void RecordingGfxWrap::Mark(const std::string& kName)
     kCall.kWhat = kName;
     GetCliprect(kCall.kClip);
     kCall.ubGlobalAlpha = GetGlobalAlpha();
+    kCall.fLineWidth = GetLineWidth();
     m_kCalls.push_back(kCall);
 }
 
@@ -61,6 +62,7 @@ void RecordingGfxWrap::Record(const char* pcWhat, float fX1, float fY1, float fX
     kCall.kRect = CGUIRect(fX1, fY1, fX2, fY2);
     GetCliprect(kCall.kClip);
     kCall.ubGlobalAlpha = GetGlobalAlpha();
+    kCall.fLineWidth = GetLineWidth();
     m_kCalls.push_back(kCall);
 }
 

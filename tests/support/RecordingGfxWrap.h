@@ -9,7 +9,7 @@
 #include <vector>
 
 // A graphics wrapper without pixels for tests: it records every drawing call with
-// the clip and global alpha in force (glyph blits and working memory included),
+// the clip, global alpha and line width in force (glyph blits and working memory included),
 // every rectangle a redraw pass draws, and the refresh codes. Being a wrapper, it
 // registers itself when constructed; delete it (or CGfxWrap::DeleteInstance) at
 // the end of the test.
@@ -22,6 +22,7 @@ public:
         CGUIRect kRect;     // the coordinates passed (empty for marks)
         CGUIRect kClip;
         unsigned char ubGlobalAlpha;
+        float fLineWidth;
     };
 
     explicit RecordingGfxWrap(unsigned int uiWidth = 800, unsigned int uiHeight = 480);

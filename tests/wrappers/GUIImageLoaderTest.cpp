@@ -1,7 +1,7 @@
 #include "wrappers/GUIImageLoader.h"
 
 #include "Include/Core/Utils/eC_TSafeIterator.h"
-#include "rudo/eImg_Decoder.h"
+#include "rudo/eimg/eImg_Decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // recording bitmaps, screens and environments) and what reaches the frame buffers.
 #include "wrappers/REdeDivovUVE.h"
 #include "wrappers/GUIImageData.h"
-#include "rudo/eImg.h"
+#include "rudo/eimg/eImg.h"
 #include "rudo/rUDO.h"
 #include "comps/eC/code/GUIException.h"
 #include "tests/support/PixelReference.h"

@@ -70,9 +70,10 @@ def add_text(english, german):
     return text_id
 
 
-def add_entry(value, *observers):
-    """A data-pool entry holding an integer and bound to the objects; its ID."""
-    POOL.append((value, observers))
+def add_entry(value, *observers, kind=0):
+    """A data-pool entry holding an integer (or a value of another kind) and bound to
+    the objects; its ID."""
+    POOL.append((value, observers, kind))
     return len(POOL)
 
 
@@ -110,8 +111,10 @@ def shared_artwork():
 
 
 # ---------------------------------------------------------------- records
-def label(x, y, w, h, literal="", text_id=-1, font_id=LABEL, halign=0, colour=TEXT, oid=0, background=0):
-    return text_field(x, y, w, h, oid, text_id, literal, font_id, colour, halign, background=background)
+def label(x, y, w, h, literal="", text_id=-1, font_id=LABEL, halign=0, colour=TEXT, oid=0, background=0,
+          invisible=False, layouter=None):
+    return text_field(x, y, w, h, oid, text_id, literal, font_id, colour, halign, invisible=invisible,
+                      background=background, layouter=layouter)
 
 
 def image_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, faces=None, focussable=False,
@@ -160,10 +163,11 @@ def page(root, title, children, back=True):
     return screen(root, frame + children)
 
 
-def base_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, focussable=False):
+def base_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, focussable=False, layouter=None):
     caption = text(w, h, -1, literal, BUTTON, TEXT, 1, 1, GRAYED_TEXT)
     return ("<GUIBaseButton>\n" + tag("ControlClassID", -19) + tag("ClassVersion", 2) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, grayed=grayed, behaviour=behaviour, focussable=focussable) +
+            obj_block(x, y, w, h, oid, grayed=grayed, behaviour=behaviour, focussable=focussable,
+                      layouter=layouter) +
             no_command() + caption + "</GUIBaseButton>\n")
 
 
@@ -179,9 +183,10 @@ def icon_button(x, y, w, h, oid, icon, behaviour=None, grayed=False, focussable=
 
 
 def geometry(x, y, w, h, shape, thickness, border, fill, filled, start=0.0, end=90.0, ring=20.0, oid=0,
-             through=False):
+             through=False, layouter=None):
     return ("<GUIGeometryObject>\n" + tag("ControlClassID", -11) + tag("ClassVersion", 5) +
-            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid, through=through) + "<GUIGeometryObject>\n" +
+            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid, through=through, layouter=layouter) +
+            "<GUIGeometryObject>\n" +
             tag("PrimitiveShape", shape) + tag("Thickness", "%.1f" % thickness) +
             tag("BorderColor", "0x%08X" % border) + tag("FillColor", "0x%08X" % fill) + tag("Filled", b(filled)) +
             tag("StartAngle", "%.1f" % start) + tag("EndAngle", "%.1f" % end) + tag("RotationAngle", "0.0") +
@@ -239,17 +244,18 @@ def lists(start):
     write("fonts_Gallery.xml", x + "</Fonts>\n")
     # Version 2: one value an entry, which the bound objects show from the start.
     x = "<DataPool>\n" + tag("FileVersion", 2) + tag("IDofFirstEntry", 1) + tag("NumberOfEntries", len(POOL))
-    for value, observers in POOL:
+    for value, observers, kind in POOL:
         x += "<DataPoolEntry>\n" + tag("NumberOfObservers", len(observers)) + "<Observers>\n"
         for oid in observers:
             x += tag("ObserverObjectID", oid)
-        x += "</Observers>\n" + tag("ClassVersion", 2) + value_text(0, value) + "</DataPoolEntry>\n"
+        x += "</Observers>\n" + tag("ClassVersion", 2) + value_text(kind, value) + "</DataPoolEntry>\n"
     write("Gallery.xml", x + "</DataPool>\n")
-    # -13 to -11: the base controls' face, pressed and focus colours; -3 the base
-    # slider's knob size.
-    props = [(3, "0x%08X" % argb(SKY), "face"), (3, "0x%08X" % argb(ORANGE), "pressed"),
-             (3, "0x%08X" % argb(TEAL), "focus")] + [(0, 0, "")] * 7 + [(0, 24, "knob size")]
-    x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -13) + tag("PropertyCount", len(props))
+    # -18: the width of the check box's check mark; -13 to -11: the base controls'
+    # face, pressed and focus colours; -3 the base slider's knob size.
+    props = ([(0, 3, "check mark width")] + [(0, 0, "")] * 4 +
+             [(3, "0x%08X" % argb(SKY), "face"), (3, "0x%08X" % argb(ORANGE), "pressed"),
+              (3, "0x%08X" % argb(TEAL), "focus")] + [(0, 0, "")] * 7 + [(0, 24, "knob size")])
+    x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -18) + tag("PropertyCount", len(props))
     for kind, value, comment in props:
         x += ("<GlobalProp>\n" + tag("ClassVersion", 2) + tag("PropertyType", kind) + tag("PropertyValue", value) +
               tag("Comment", comment) + "</GlobalProp>\n")

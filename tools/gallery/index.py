@@ -2,17 +2,21 @@
 are there as grayed buttons."""
 from common import INDEX_ROOT, LABEL, TEXT, click, dialog, image_button, label, page, to_page
 
-# (button label, dialog); a page without a dialog is not built yet.
-PAGES = [("Buttons", "Buttons"), ("Images", "Images"), ("Geometry", "Geometry"),
-         ("Bars and sliders", "Bars"), ("Text", "Text"), ("Transitions", "Transitions"),
-         ("Dials and time", None), ("Charts and plots", None), ("Edit fields", None),
-         ("Scrolling and lists", None), ("Wheels", None), ("Tabs and splits", None),
-         ("Video", None), ("Planes", None)]
+# (button label, dialog), four to a row, by family; a page without a dialog is not
+# built yet. A page takes the slot kept for it here, so that adding one moves no other.
+PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", "Images"), ("Geometry", "Geometry"),
+         ("Bars and sliders", "Bars"), ("Bars and sliders 2", None), ("Dials and time", None),
+         ("Charts and plots", None),
+         ("Text", "Text"), ("Text fields and rich text", None), ("Edit fields and keyboards", None),
+         ("Behaviours and layouts", "Behaviours"),
+         ("Scrolling and lists", None), ("Wheels and carousels", None), ("Pages, tabs and splits", None),
+         ("Pages, tabs and splits 2", None),
+         ("Transitions", "Transitions"), ("Transitions and planes", None), ("Video", None)]
 
 
 def slot(n):
-    """The button rectangle of the nth page: four columns, top to bottom."""
-    return 20 + 195 * (n % 4), 80 + 96 * (n // 4), 180, 56
+    """The button rectangle of the nth page: four columns, five rows."""
+    return 20 + 195 * (n % 4), 72 + 78 * (n // 4), 180, 56
 
 
 def build():

@@ -15,14 +15,16 @@ import sys
 import common
 
 import bars
+import behaviours
 import buttons
 import geometry
 import images
 import index
 import text
+import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours]
 
 
 def main():

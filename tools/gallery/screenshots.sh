@@ -12,10 +12,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# Page name and the centre of its button on the index (the title bar for the index).
-pages="index:400:28 buttons:110:108 images:305:108 geometry:500:108 bars:695:108 text:110:204 transitions:305:204"
+# Page name and its slot on the index (tools/gallery/index.py: four columns, from the
+# top left); the index itself is shot after a tap on its title bar.
+pages="index:-1 buttons:0 toggles:1 images:2 geometry:3 bars:4 text:8 behaviours:11 transitions:16"
 for entry in $pages; do
-    IFS=: read -r name x y <<<"$entry"
+    IFS=: read -r name n <<<"$entry"
+    if [ "$n" -lt 0 ]; then
+        x=400 y=28
+    else
+        x=$((110 + 195 * (n % 4))) y=$((100 + 78 * (n / 4)))
+    fi
     # Tap at 1 s; a last report at 2.5 s lets the page settle before the run ends.
     printf '1000 2 %s %s\n1100 1 %s %s\n2500 4 %s %s\n' "$x" "$y" "$x" "$y" "$x" "$y" >"$work/$name.touch"
     mkdir -p "$work/$name"

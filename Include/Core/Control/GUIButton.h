@@ -43,8 +43,11 @@ public:
         void Read(const char* const (&apcTags)[5]);
         void Write(const char* const (&apcTags)[5]) const;
         // The image of the object's state, first match: pressed, highlighted, grayed
-        // out, focused, normal. A state without an image gives 0: no fallback.
-        ImageResource_t For(const CGUIObject& kObject) const;
+        // out, focused, normal; with bFocusFirst focused comes before grayed out. A
+        // state without an image gives 0: no fallback.
+        ImageResource_t For(const CGUIObject& kObject, bool bFocusFirst = false) const;
+        // Whether one of the five is the non-zero ID, and so holds a request.
+        bool Holds(ImageResource_t eImageID) const;
     };
 
     CGUIButton();
@@ -79,6 +82,9 @@ public:
     void SetBlitType(unsigned char ubBlitType) { m_ubBlitType = ubBlitType; }
     const CGUIRect& GetManualLayout() const { return m_kManualLayout; }
     void SetManualLayout(const CGUIRect& kLayout) { m_kManualLayout = kLayout; }
+
+protected:
+    const StateImages_t& GetImages() const { return m_kImages; }
 
 private:
     void Init();

@@ -1,0 +1,39 @@
+#ifndef LAYOUT_GEOMETRY_H
+#define LAYOUT_GEOMETRY_H
+
+#include "Include/Core/Control/GUICompositeObject.h"
+
+#include <cstdio>
+#include <string>
+
+// Geometry as text for layout tests: "x,y wxh" (shortest float form), and a
+// composite's children in logical order joined by "; ".
+namespace LayoutGeometry
+{
+inline std::string Of(float fX, float fY, float fWidth, float fHeight)
+{
+    char acText[96];
+    std::snprintf(acText, sizeof(acText), "%g,%g %gx%g", fX, fY, fWidth, fHeight);
+    return acText;
+}
+
+inline std::string Of(const CGUIObject& kObject)
+{
+    return Of(kObject.GetRelXPos(), kObject.GetRelYPos(), kObject.GetWidth(), kObject.GetHeight());
+}
+
+inline std::string Of(const CGUIRect& kRect)
+{
+    return Of(kRect.GetX1(), kRect.GetY1(), kRect.GetWidth(), kRect.GetHeight());
+}
+
+inline std::string Children(const CGUICompositeObject& kComposite)
+{
+    std::string kText;
+    for (ListNode<CGUIObject*>* pkNode = kComposite.GetChildren().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        kText += (kText.empty() ? "" : "; ") + Of(*pkNode->value);
+    return kText;
+}
+}  // namespace LayoutGeometry
+
+#endif
