@@ -85,11 +85,18 @@ void CVezevoDadezarBase::CreateGUI()
     }
     CVezevoDadezarGUI::SetConfigurator(&kConfig);
 
-    CGUIAutoPtr<CVezevoDadezarGUI> kGUI(KorvelCreateApplicationGUI(
-        0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()), static_cast<float>(kConfig.GetScreenHeight())));
-    if (!kGUI.Get())
+    CVezevoDadezarGUI* pkGUI = KorvelCreateApplicationGUI(
+        0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()), static_cast<float>(kConfig.GetScreenHeight()));
+    if (!pkGUI)
         throw CGUIException();
+    // The root's storage is the application's: the run ends it by its destructor, also
+    // when the run throws.
+    struct RootEnd_t
+    {
+        CVezevoDadezarGUI* pkRoot;
+        ~RootEnd_t() { pkRoot->~CVezevoDadezarGUI(); }
+    } kEnd = {pkGUI};
     UpdateWindowTitle();
-    kGUI->Run();
+    pkGUI->Run();
 }
 }  // namespace NVezevoDadezar
