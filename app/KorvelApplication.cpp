@@ -4,18 +4,10 @@
 #include "app/MyGUI.h"
 #include "resources/GUIFactoryManager.h"
 
-#include <new>
-
-namespace
-{
-// The one root of a run, outside the kernel heap.
-alignas(CMyGUI) unsigned char s_aubRoot[sizeof(CMyGUI)];
-}  // namespace
-
 NVezevoDadezar::CVezevoDadezarGUI* KorvelCreateApplicationGUI(const float& fX, const float& fY,
                                                               const float& fWidth, const float& fHeight)
 {
-    return new (s_aubRoot) CMyGUI(fX, fY, fWidth, fHeight, 0);
+    return new CMyGUI(fX, fY, fWidth, fHeight, 0);
 }
 
 void KorvelAddApplicationFactories(CGUIFactoryManager& kFactories)

@@ -13,11 +13,9 @@ class CVezevoDadezarGUI;
 // framework library holds no application and every program that starts the system
 // links one.
 
-// Creates the application's GUI root over the given area of the screen, after the
-// configurator was set, in storage the application keeps for it: the kernel heap's
-// budget stays the dialogs' and resources'. The start-up runs the root and then ends it
-// by its destructor, never by delete; a later start may build the next root in the same
-// storage. Null when there is no root to run.
+// Creates the application's GUI root with new over the given area of the screen,
+// after the configurator was set; the start-up runs the root and deletes it. Null
+// when the heap could not hold it.
 NVezevoDadezar::CVezevoDadezarGUI* KorvelCreateApplicationGUI(const float& fX, const float& fY,
                                                               const float& fWidth, const float& fHeight);
 

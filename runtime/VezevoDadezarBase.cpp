@@ -85,18 +85,11 @@ void CVezevoDadezarBase::CreateGUI()
     }
     CVezevoDadezarGUI::SetConfigurator(&kConfig);
 
-    CVezevoDadezarGUI* pkGUI = KorvelCreateApplicationGUI(
-        0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()), static_cast<float>(kConfig.GetScreenHeight()));
-    if (!pkGUI)
+    CGUIAutoPtr<CVezevoDadezarGUI> kGUI(KorvelCreateApplicationGUI(
+        0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()), static_cast<float>(kConfig.GetScreenHeight())));
+    if (!kGUI.Get())
         throw CGUIException();
-    // The root's storage is the application's: the run ends it by its destructor, also
-    // when the run throws.
-    struct RootEnd_t
-    {
-        CVezevoDadezarGUI* pkRoot;
-        ~RootEnd_t() { pkRoot->~CVezevoDadezarGUI(); }
-    } kEnd = {pkGUI};
     UpdateWindowTitle();
-    pkGUI->Run();
+    kGUI->Run();
 }
 }  // namespace NVezevoDadezar

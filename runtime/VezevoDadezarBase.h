@@ -30,7 +30,7 @@ public:
     // The configurator; without one the integer 0 is thrown.
     Configurator& GetRuntimeConfig();
     // Builds the application's GUI root through its hook, runs the main loop until
-    // the GUI quits and ends the root again; a hook that gives no root throws.
+    // the GUI quits and destroys the root again; a root the heap cannot hold throws.
     void CreateGUI();
 
     CVezevoDadezarBase(const CVezevoDadezarBase&) = delete;

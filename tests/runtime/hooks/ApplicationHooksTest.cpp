@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 #include <vector>
 
@@ -55,16 +54,15 @@ public:
     {
         s_kSeen.kCalls += "built ";
     }
-    ~RecordingRoot() { s_kSeen.kCalls += "ended"; }
+    ~RecordingRoot() { s_kSeen.kCalls += "deleted"; }
 };
-alignas(RecordingRoot) unsigned char s_aubRoot[sizeof(RecordingRoot)];
 }  // namespace
 
 NVezevoDadezar::CVezevoDadezarGUI* KorvelCreateApplicationGUI(const float& fX, const float& fY,
                                                               const float& fWidth, const float& fHeight)
 {
     s_kSeen.kCalls += "root(" + Geometry(fX, fY, fWidth, fHeight) + ") ";
-    return s_kSeen.bNoRoot ? nullptr : new (s_aubRoot) RecordingRoot(fX, fY, fWidth, fHeight);
+    return s_kSeen.bNoRoot ? nullptr : new RecordingRoot(fX, fY, fWidth, fHeight);
 }
 
 void KorvelAddApplicationFactories(CGUIFactoryManager& kFactories)
@@ -99,14 +97,14 @@ std::string Start(bool bNoRoot)
 }  // namespace
 
 // The root comes from the hook over the configured screen, the factories hook runs
-// in its construction after the standard factory, and the root is ended after the run
-// in the hook's storage (a delete of it would fail under the sanitizers).
+// in its construction after the standard factory, and the root is deleted after the
+// run.
 TEST(ApplicationHooksTest, TheStartUpCallsTheHooksAtTheirPoints)
 {
     const std::string kLog = Start(false);
     EXPECT_EQ("", kLog);
     EXPECT_FALSE(KorvelStartFailed());
-    EXPECT_EQ("root(0,0,640,400) factories built running(0,0,640,400) ended", s_kSeen.kCalls);
+    EXPECT_EQ("root(0,0,640,400) factories built running(0,0,640,400) deleted", s_kSeen.kCalls);
     EXPECT_EQ(0u, s_kSeen.uiControlsAsked);
     EXPECT_EQ(nullptr, CGUI::ms_pkInstance);
 }
