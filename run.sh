@@ -5,7 +5,7 @@
 # closing the window quits); without one it runs headless for ten seconds and saves
 # the shown frames. "./run.sh gallery" runs the control gallery's image instead.
 # Other arguments go to the host program, for example:
-#   ./run.sh --headless --frames /tmp/frames --touch demo/tap.touch --seconds 20
+#   ./run.sh --headless --frames /tmp/frames --touch tools/valgrind/coffee.touch
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh

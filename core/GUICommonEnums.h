@@ -38,6 +38,23 @@ public:
         OR_HORIZONTAL = 0,
         OR_VERTICAL = 1
     };
+
+    // Text alignment in its box; the wrappers measure the offset for it.
+    enum HorAligned_t : unsigned char
+    {
+        HOR_ALIGN_LEFT = 0,
+        HOR_ALIGN_CENTER = 1,
+        HOR_ALIGN_RIGHT = 2,
+        // The alignment comes from a global property.
+        HOR_ALIGN_PROPERTY = 3
+    };
+
+    enum VerAligned_t : unsigned char
+    {
+        VER_ALIGN_TOP = 0,
+        VER_ALIGN_CENTER = 1,
+        VER_ALIGN_BOTTOM = 2
+    };
 };
 
 #endif

@@ -8,13 +8,13 @@
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 #include "fuzz/FuzzSupport.h"
 
-#include "app/CustomExtensionFactory.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "resources/GUIStandardFactory.h"
+#include "runtime/KorvelApplication.h"
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "wrappers/FntWrapFreeType.h"
@@ -72,7 +72,7 @@ void* LoadDialog(void* pvLoad)
 
     CGUIFactoryManager& kManager = CGUIComponentManager::GetInstance().GetFactoryManager();
     kManager.AddUserFactory(new CGUIStandardFactory, true);
-    kManager.AddUserFactory(CustomExtensionFactory::GetInstance(), false);
+    KorvelAddApplicationFactories(kManager);
     kManager.SetSkipUnknownRecords((ubMode & 2) != 0);
     // Bit 2: the load finds only 1 MB of the heap free, so that a dialog of a few
     // thousand records runs it low (FuzzStart gives the next input the board's

@@ -9,6 +9,7 @@
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
+#include "platform/HostWindow.h"
 #include "platform/host/HostBoard.h"
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostResources.h"
@@ -26,10 +27,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#ifdef KORVEL_HAVE_SDL2
-#include <SDL.h>
-#endif
 
 namespace
 {
@@ -115,130 +112,13 @@ bool QueueQuit()
     return kHandler.Get() && kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new HostQuitCommand));
 }
 
-#ifdef KORVEL_HAVE_SDL2
-// The LCD in a desktop window: the shown RGB565 buffer at 1:1, the left mouse
-// button as the finger. All of its calls come from the control thread.
-class Window
-{
-public:
-    ~Window()
-    {
-        if (m_pkTexture)
-            SDL_DestroyTexture(m_pkTexture);
-        if (m_pkRenderer)
-            SDL_DestroyRenderer(m_pkRenderer);
-        if (m_pkWindow)
-            SDL_DestroyWindow(m_pkWindow);
-        if (m_bInit)
-            SDL_Quit();
-    }
-
-    // False, with a note, when there is no display to open a window on.
-    bool Open()
-    {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            return false;
-        m_bInit = SDL_Init(SDL_INIT_VIDEO) == 0;
-        if (m_bInit)
-            m_pkWindow = SDL_CreateWindow("Korvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
-        if (m_pkWindow)
-            m_pkRenderer = SDL_CreateRenderer(m_pkWindow, -1, 0);
-        if (m_pkRenderer)
-            m_pkTexture =
-                SDL_CreateTexture(m_pkRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, WIDTH, HEIGHT);
-        if (!m_pkTexture)
-            std::fprintf(stderr, "korvel: no window (%s); running headless\n", SDL_GetError());
-        return m_pkTexture != nullptr;
-    }
-
-    // Turns the window's events into touch reports; false once it was closed.
-    bool Pump()
-    {
-        SDL_Event kEvent;
-        while (SDL_PollEvent(&kEvent))
-        {
-            switch (kEvent.type)
-            {
-            case SDL_QUIT:
-                m_bClosed = true;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (kEvent.button.button == SDL_BUTTON_LEFT)
-                {
-                    m_bDown = true;
-                    Touch(TOUCH_DOWN, kEvent.button.x, kEvent.button.y);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (m_bDown)
-                    Touch(TOUCH_MOVE, kEvent.motion.x, kEvent.motion.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (kEvent.button.button == SDL_BUTTON_LEFT && m_bDown)
-                {
-                    m_bDown = false;
-                    Touch(TOUCH_UP, kEvent.button.x, kEvent.button.y);
-                }
-                break;
-            default:
-                break;
-            }
-        }
-        return !m_bClosed;
-    }
-
-    void Show(const unsigned char* pubPixels)
-    {
-        SDL_UpdateTexture(m_pkTexture, nullptr, pubPixels, WIDTH * 2);
-        SDL_RenderCopy(m_pkRenderer, m_pkTexture, nullptr, nullptr);
-        SDL_RenderPresent(m_pkRenderer);
-    }
-
-private:
-    enum
-    {
-        WIDTH = 800,
-        HEIGHT = 480,
-        TOUCH_UP = 1,
-        TOUCH_DOWN = 2,
-        TOUCH_MOVE = 4
-    };
-
-    static void Touch(uint16_t usType, int iX, int iY)
-    {
-        HostTouch_Inject(usType, static_cast<uint16_t>(iX < 0 ? 0 : iX >= WIDTH ? WIDTH - 1 : iX),
-                         static_cast<uint16_t>(iY < 0 ? 0 : iY >= HEIGHT ? HEIGHT - 1 : iY));
-    }
-
-    bool m_bInit = false;
-    bool m_bDown = false;
-    bool m_bClosed = false;
-    SDL_Window* m_pkWindow = nullptr;
-    SDL_Renderer* m_pkRenderer = nullptr;
-    SDL_Texture* m_pkTexture = nullptr;
-};
-#else
-// Built without SDL2: every run is headless.
-class Window
-{
-public:
-    bool Open()
-    {
-        std::fprintf(stderr, "korvel: built without SDL2; running headless\n");
-        return false;
-    }
-    bool Pump() { return true; }
-    void Show(const unsigned char*) {}
-};
-#endif
-
 // Runs beside the system until it ends: saves new frames, shows them in the window
 // and decides when to quit.
 // A frame that cannot be saved ends the run: its frames would have a gap.
 void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames,
              bool& bFrameLost)
 {
-    Window kWindow;
+    HostWindow kWindow;
     const bool bWindow = !kOptions.bHeadless && kWindow.Open();
     typedef std::chrono::steady_clock Clock_t;
     const Clock_t::time_point kStart = Clock_t::now();

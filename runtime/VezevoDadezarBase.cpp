@@ -1,12 +1,12 @@
 #include "runtime/VezevoDadezarBase.h"
 
-#include "app/MyGUI.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIInputMedia.h"
 #include "core/GUIProfiler.h"
 #include "runtime/Configurator.h"
+#include "runtime/KorvelApplication.h"
 #include "runtime/VezevoDadezarGUI.h"
 #include "wrappers/FntWrap.h"
 #include "wrappers/GUIImageLoader.h"
@@ -85,9 +85,11 @@ void CVezevoDadezarBase::CreateGUI()
     }
     CVezevoDadezarGUI::SetConfigurator(&kConfig);
 
-    CMyGUI kGUI(0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()),
-                           static_cast<float>(kConfig.GetScreenHeight()), 0);
+    CGUIAutoPtr<CVezevoDadezarGUI> kGUI(KorvelCreateApplicationGUI(
+        0.0f, 0.0f, static_cast<float>(kConfig.GetScreenWidth()), static_cast<float>(kConfig.GetScreenHeight())));
+    if (!kGUI.Get())
+        throw CGUIException();
     UpdateWindowTitle();
-    kGUI.Run();
+    kGUI->Run();
 }
 }  // namespace NVezevoDadezar

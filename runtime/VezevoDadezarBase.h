@@ -29,8 +29,8 @@ public:
     bool LoadConfiguration();
     // The configurator; without one the integer 0 is thrown.
     Configurator& GetRuntimeConfig();
-    // Builds the GUI root, runs the main loop until the GUI quits and destroys the
-    // root again.
+    // Builds the application's GUI root through its hook, runs the main loop until
+    // the GUI quits and destroys the root again; a root the heap cannot hold throws.
     void CreateGUI();
 
     CVezevoDadezarBase(const CVezevoDadezarBase&) = delete;

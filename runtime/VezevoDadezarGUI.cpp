@@ -1,6 +1,5 @@
 #include "runtime/VezevoDadezarGUI.h"
 
-#include "app/CustomExtensionFactory.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
@@ -15,6 +14,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "runtime/Configurator.h"
+#include "runtime/KorvelApplication.h"
 #include "wrappers/GfxWrap.h"
 
 namespace NVezevoDadezar
@@ -79,7 +79,7 @@ void CVezevoDadezarGUI::Init()
                 throw CGUIException();
             kFactories.AddUserFactory(pkStandard, true);
             // After the standard factory, so the framework's IDs are looked up first.
-            kFactories.AddUserFactory(CustomExtensionFactory::GetInstance(), false);
+            KorvelAddApplicationFactories(kFactories);
             const unsigned char ubMode = ms_pkConfigurator->GetStreamingMode();
             kFactories.SetFileType(static_cast<FileType_t>(ubMode));
             if (ubMode == FILE_TYPE_XML || ubMode == FILE_TYPE_BINARY)

@@ -162,12 +162,12 @@ int CGfxWrap::GetInternalLeading()
     return FntWrap().GetInternalLeading();
 }
 
-float CGfxWrap::GetTextXPosAdjustment(CGUIText::HorAligned_t eAlignment)
+float CGfxWrap::GetTextXPosAdjustment(CGUICommonEnums::HorAligned_t eAlignment)
 {
     return FntWrap().GetTextXPosAdjustment(eAlignment);
 }
 
-float CGfxWrap::GetTextYPosAdjustment(CGUIText::VerAligned_t eAlignment)
+float CGfxWrap::GetTextYPosAdjustment(CGUICommonEnums::VerAligned_t eAlignment)
 {
     return FntWrap().GetTextYPosAdjustment(eAlignment);
 }

@@ -1,7 +1,7 @@
 #ifndef FNTWRAP_H
 #define FNTWRAP_H
 
-#include "Include/Core/Control/GUIText.h"
+#include "core/GUICommonEnums.h"
 #include "core/GUIIDTypes.h"
 
 class eC_String;
@@ -80,12 +80,12 @@ public:
         return false;
     }
     virtual unsigned int GetNOFFonts() { return m_uiNOFFonts; }
-    virtual float GetTextXPosAdjustment(CGUIText::HorAligned_t eAlignment)
+    virtual float GetTextXPosAdjustment(CGUICommonEnums::HorAligned_t eAlignment)
     {
         (void)eAlignment;
         return 0.0f;
     }
-    virtual float GetTextYPosAdjustment(CGUIText::VerAligned_t eAlignment)
+    virtual float GetTextYPosAdjustment(CGUICommonEnums::VerAligned_t eAlignment)
     {
         (void)eAlignment;
         return 0.0f;

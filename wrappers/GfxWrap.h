@@ -1,7 +1,7 @@
 #ifndef GFXWRAP_H
 #define GFXWRAP_H
 
-#include "Include/Core/Control/GUIText.h"
+#include "core/GUICommonEnums.h"
 #include "core/GUIIDTypes.h"
 #include "core/GUIRect.h"
 #include "comps/eC/code/eC_Semaphore.h"
@@ -217,8 +217,8 @@ public:
     int GetAscender();
     int GetDescender();
     int GetInternalLeading();
-    float GetTextXPosAdjustment(CGUIText::HorAligned_t eAlignment);
-    float GetTextYPosAdjustment(CGUIText::VerAligned_t eAlignment);
+    float GetTextXPosAdjustment(CGUICommonEnums::HorAligned_t eAlignment);
+    float GetTextYPosAdjustment(CGUICommonEnums::VerAligned_t eAlignment);
     bool SetNOFFonts(unsigned int uiNOFFonts);
     unsigned int GetNOFFonts();
     void LoadFont(const FontResource_t& eFontID);

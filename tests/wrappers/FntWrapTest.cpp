@@ -1,5 +1,6 @@
 #include "wrappers/FntWrap.h"
 
+#include "Include/Core/Control/GUIText.h"
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/eC_String.h"

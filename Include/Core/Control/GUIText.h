@@ -19,21 +19,17 @@ class CGUIObject;
 class CGUIText : public CGUIColorPropertyObserver, public CGUIStreamableObject
 {
 public:
-    enum HorAligned_t : unsigned char
-    {
-        HOR_ALIGN_LEFT = 0,
-        HOR_ALIGN_CENTER = 1,
-        HOR_ALIGN_RIGHT = 2,
-        // The alignment comes from a global property.
-        HOR_ALIGN_PROPERTY = 3
-    };
-
-    enum VerAligned_t : unsigned char
-    {
-        VER_ALIGN_TOP = 0,
-        VER_ALIGN_CENTER = 1,
-        VER_ALIGN_BOTTOM = 2
-    };
+    // The alignments are shared with the wrappers, which must not know the text;
+    // the text keeps their names as its own.
+    typedef CGUICommonEnums::HorAligned_t HorAligned_t;
+    typedef CGUICommonEnums::VerAligned_t VerAligned_t;
+    static constexpr HorAligned_t HOR_ALIGN_LEFT = CGUICommonEnums::HOR_ALIGN_LEFT;
+    static constexpr HorAligned_t HOR_ALIGN_CENTER = CGUICommonEnums::HOR_ALIGN_CENTER;
+    static constexpr HorAligned_t HOR_ALIGN_RIGHT = CGUICommonEnums::HOR_ALIGN_RIGHT;
+    static constexpr HorAligned_t HOR_ALIGN_PROPERTY = CGUICommonEnums::HOR_ALIGN_PROPERTY;
+    static constexpr VerAligned_t VER_ALIGN_TOP = CGUICommonEnums::VER_ALIGN_TOP;
+    static constexpr VerAligned_t VER_ALIGN_CENTER = CGUICommonEnums::VER_ALIGN_CENTER;
+    static constexpr VerAligned_t VER_ALIGN_BOTTOM = CGUICommonEnums::VER_ALIGN_BOTTOM;
 
     // One laid-out line with its measured size.
     struct ExtendedString_t

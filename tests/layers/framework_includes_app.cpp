@@ -1,0 +1,2 @@
+// Must not compile: the framework knows nothing of the application built on it.
+#include "app/MyGUI.h"
