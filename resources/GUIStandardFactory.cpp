@@ -53,10 +53,13 @@
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
+#include "Include/Core/Control/GUIScrollBar.h"
+#include "Include/Core/Control/GUIScrollView.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
+#include "Include/Core/Control/GUITouchScrollView.h"
 #include "core/GUICommand.h"
 
 namespace
@@ -103,7 +106,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIProgressBar", nullptr},
     {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", nullptr},
-    {"CGUIScrollBar", nullptr},
+    {"CGUIScrollBar", &Create<CGUIObject, CGUIScrollBar>},
     {"CGUIKeyboard", nullptr},
     {"CGUICircularSlider", nullptr},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
@@ -128,7 +131,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIExpandingComposite", nullptr},
     {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
     {"CGUIEdit", nullptr},
-    {"CGUIScrollView", nullptr},
+    {"CGUIScrollView", &Create<CGUIObject, CGUIScrollView>},
     {"CGUICenterFocusContainer", nullptr},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
     {"CGUIComboBox", nullptr},
@@ -147,7 +150,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIImageStack", &Create<CGUIObject, CGUIImageStack>},  // -46
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
-    {"CGUITouchScrollView", nullptr},
+    {"CGUITouchScrollView", &Create<CGUIObject, CGUITouchScrollView>},
     {"CGUIWheel", nullptr},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},

@@ -20,11 +20,12 @@ import buttons
 import geometry
 import images
 import index
+import scrolling
 import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, scrolling]
 
 
 def main():
