@@ -292,6 +292,26 @@ TEST_F(ScrollBarTest, RecordsOfEveryVersion)
         }
 }
 
+// A record with one button hidden shows neither, and its slider takes the whole bar.
+TEST_F(ScrollBarTest, OneHiddenButtonHidesBoth)
+{
+    std::string kFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { ScrollBarRecord(kWriter, 4, 10, 2); });
+    const std::string kUpButton = "<ObjectID>12</ObjectID>\n<Focussable>false</Focussable>\n<Invisible>";
+    const size_t uiAt = kFile.find(kUpButton);
+    ASSERT_NE(std::string::npos, uiAt);
+    kFile.replace(uiAt + kUpButton.size(), 5, "true");
+    std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
+    ASSERT_NE(nullptr, pkDialog);
+    CGUIScrollBar* pkBar = dynamic_cast<CGUIScrollBar*>(static_cast<CGUICompositeObject*>(pkDialog.get())->GetChild(1));
+    ASSERT_TRUE(pkBar && pkBar->GetSlider() && pkBar->GetUpLeftButton() && pkBar->GetDownRightButton());
+    EXPECT_TRUE(pkBar->GetUpLeftButton()->IsInvisible());
+    EXPECT_TRUE(pkBar->GetDownRightButton()->IsInvisible());
+    // The bar is vertical (its slider's orientation) and 50 high.
+    EXPECT_EQ(0.0f, pkBar->GetSlider()->GetRelYPos());
+    EXPECT_EQ(50.0f, pkBar->GetSlider()->GetHeight());
+}
+
 // Without a slider the range is no one's: the bar logs and throws, and a value
 // reaches the bar's own data-pool observers.
 TEST_F(ScrollBarTest, WithoutSlider)
