@@ -8,6 +8,7 @@
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/ScrollRecords.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/ToggleRecords.h"
 #include "tools/ResourceImageBuilder.h"
@@ -1165,13 +1166,39 @@ void WriteDialSeeds()
 // A float that is not finite: NaN in the binary form; in the XML form, whose
 // scanner makes no NaN, a number beyond the float range.
 void NonFinite(StreamFileWriter& kWriter, const char* pcTag)
+// Dialogs of the scroll bar in versions 1 to 4, the scroll view in versions 2 and 3
+// and with misshapen children, the touch scroll view in versions 3 to 5, and both
+// views with floats that are not finite.
+void WriteScrollSeeds()
 {
-    if (kWriter.IsBinary())
-        kWriter.Float(pcTag, std::numeric_limits<float>::quiet_NaN());
-    else
-        kWriter.String(pcTag, "1e39");
+    ScrollOptions_t kMisshapen;
+    kMisshapen.bMisshapen = true;
+    ScrollOptions_t kNonFinite;
+    kNonFinite.bNonFinite = true;
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const auto Seed = [&](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        };
+        for (unsigned int uiVersion = 1; uiVersion <= 4; ++uiVersion)
+            Seed("scroll_bar_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { ScrollBarRecord(kWriter, uiVersion, 10, 2); });
+        for (unsigned int uiVersion : {2u, 3u})
+            Seed("scroll_view_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { ScrollViewRecord(kWriter, uiVersion, 10); });
+        Seed("scroll_view_misshapen", [&](StreamFileWriter& kWriter) { ScrollViewRecord(kWriter, 3, 10, kMisshapen); });
+        Seed("scroll_view_non_finite",
+             [&](StreamFileWriter& kWriter) { ScrollViewRecord(kWriter, 3, 10, kNonFinite); });
+        for (unsigned int uiVersion : {3u, 4u, 5u})
+            Seed("touch_scroll_view_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { TouchScrollViewRecord(kWriter, uiVersion, 10); });
+        Seed("touch_scroll_view_non_finite",
+             [&](StreamFileWriter& kWriter) { TouchScrollViewRecord(kWriter, 5, 10, kNonFinite); });
+    }
 }
 
+// ---------------------------------------------------------------- behaviours and layouters
 // Values of the behaviour and layouter records that the hostile seeds replace.
 struct Hostile_t
 {
@@ -1560,6 +1587,7 @@ int main(int argc, char** argv)
     Write("dialog", "image_controls_binary", std::string(1, '\x01') + ImageControlsDialog(true));
     WriteToggleSeeds();
     WriteDialSeeds();
+    WriteScrollSeeds();
     WriteHostileBehaviourSeeds();
     WriteBarSeeds();
 

@@ -58,6 +58,8 @@
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
+#include "Include/Core/Control/GUIScrollBar.h"
+#include "Include/Core/Control/GUIScrollView.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUICircularSlider.h"
@@ -67,6 +69,7 @@
 #include "Include/Core/Control/GUISegmentBar.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
+#include "Include/Core/Control/GUITouchScrollView.h"
 #include "core/GUICommand.h"
 
 namespace
@@ -118,7 +121,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIProgressBar", &Create<CGUIObject, CGUIProgressBar>},
     {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", nullptr},
-    {"CGUIScrollBar", nullptr},
+    {"CGUIScrollBar", &Create<CGUIObject, CGUIScrollBar>},
     {"CGUIKeyboard", nullptr},
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
@@ -143,7 +146,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIExpandingComposite", nullptr},
     {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
     {"CGUIEdit", nullptr},
-    {"CGUIScrollView", nullptr},
+    {"CGUIScrollView", &Create<CGUIObject, CGUIScrollView>},
     {"CGUICenterFocusContainer", nullptr},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
     {"CGUIComboBox", nullptr},
@@ -162,7 +165,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIImageStack", &Create<CGUIObject, CGUIImageStack>},  // -46
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
-    {"CGUITouchScrollView", nullptr},
+    {"CGUITouchScrollView", &Create<CGUIObject, CGUITouchScrollView>},
     {"CGUIWheel", nullptr},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},

@@ -39,8 +39,7 @@ public:
 
     // The element name of the object's record, which also opens its version messages.
     const eC_String& GetXMLTag() const { return m_kXMLTag; }
-
-protected:
+    // Each class sets its own; a container also names the parts it builds.
     void SetXMLTag(const eC_String& kXMLTag) { m_kXMLTag = kXMLTag; }
 
 private:

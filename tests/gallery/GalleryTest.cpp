@@ -50,7 +50,7 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
-                        {"Bars2", "bars2"}};
+                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -170,6 +170,12 @@ const Point_t KNOB_THREE = {445, 134};
 const Point_t AXIS_KNOB = {90, 318};
 const Point_t DIALS_GERMAN = {720, 362};
 const Point_t DIALS_ENGLISH = {720, 422};
+// Scrolling: the vertical bar's down button, the horizontal bar's knob at both
+// ends of its 200-pixel slider, and the touch view's column of buttons.
+const Point_t SCROLL_DOWN = {270, 226};
+const Point_t H_KNOB_LEFT = {50, 246};
+const Point_t H_KNOB_RIGHT = {230, 246};
+const int TOUCH_X = 660;
 
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
@@ -197,7 +203,11 @@ const DataPoolResource_t RANGE_ENTRY = 38;
 const DataPoolResource_t SEGMENT_ENTRY = 39;
 const DataPoolResource_t RADIAL_ENTRY = 40;
 const DataPoolResource_t FIRST_CIRCULAR = 41;
-const int ENTRY_COUNT = 42;
+// The scroll values of the vertical and the horizontal bar and of the touch view.
+const DataPoolResource_t V_SCROLL_ENTRY = 43;
+const DataPoolResource_t H_SCROLL_ENTRY = 44;
+const DataPoolResource_t TOUCH_SCROLL_ENTRY = 45;
+const int ENTRY_COUNT = 45;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -249,6 +259,9 @@ public:
         m_kScript.Path(kPoints);
         Settle();
     }
+    // A path whose next touch follows uiAfter ms after the release, in the motion
+    // it starts: no settled point.
+    void Fling(const std::vector<Point_t>& kPoints, unsigned int uiAfter) { m_kScript.Path(kPoints, uiAfter); }
     // Names the frame of the latest settled point (the one before it with Hold).
     void Frame(const std::string& kName, size_t uiBack = 0) { m_kPoints[m_kPoints.size() - 1 - uiBack].kFrame = kName; }
     void Expect(DataPoolResource_t eEntry, int iValue, unsigned int uiColumn = 0)
@@ -571,6 +584,44 @@ void WalkDials(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(SCROLLING_PAGE));
+    // A tap shorter than the 40 ms interval steps once; held 220 ms the button
+    // steps every 40 ms and once more on the release.
+    kWalk.Tap(SCROLL_DOWN, 30);
+    kWalk.Expect(V_SCROLL_ENTRY, 1);
+    kWalk.Frame("scrolling/step");
+    kWalk.Tap(SCROLL_DOWN, 220);
+    kWalk.Expect(V_SCROLL_ENTRY, 7);
+    kWalk.Frame("scrolling/held");
+    // The knob dragged past either end of its slider.
+    kWalk.Drag(H_KNOB_LEFT, {H_KNOB_LEFT.iX + 250, H_KNOB_LEFT.iY});
+    kWalk.Expect(H_SCROLL_ENTRY, 240);
+    kWalk.Frame("scrolling/right");
+    kWalk.Drag(H_KNOB_RIGHT, {0, H_KNOB_RIGHT.iY});
+    kWalk.Expect(H_SCROLL_ENTRY, 0);
+    // The touch view dragged 30 pixels up, 2 pixels every 40 ms: at the release it
+    // moves too slowly to go on, and the second button snaps onto the line 60
+    // pixels below the top (its centre 20 pixels further) and takes the focus.
+    std::vector<Point_t> kSlow;
+    for (int i = 0; i <= 15; ++i)
+        kSlow.push_back({TOUCH_X, 300 - 2 * i});
+    kWalk.Path(kSlow);
+    kWalk.Expect(TOUCH_SCROLL_ENTRY, 20);
+    kWalk.Frame("scrolling/snapped");
+    // Flung 60 pixels up and pressed 150 ms later: the motion stops where it is;
+    // the release then snaps the pressed button.
+    kWalk.Fling({{TOUCH_X, 300}, {TOUCH_X, 280}, {TOUCH_X, 260}, {TOUCH_X, 240}}, 150);
+    kWalk.Hold({TOUCH_X, 250}, {{500, "scrolling/stopped"}});
+    kWalk.Frame("scrolling/tapped");
+    kWalk.Expect(TOUCH_SCROLL_ENTRY, 220);
+    kCounts[V_SCROLL_ENTRY - 1] = 7;
+    kCounts[H_SCROLL_ENTRY - 1] = 0;
+    kCounts[TOUCH_SCROLL_ENTRY - 1] = 220;
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -588,6 +639,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkRichText(kWalk);
     WalkDials(kWalk, kCounts);
     WalkBars2(kWalk, kCounts);
+    WalkScrolling(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

@@ -79,8 +79,8 @@ public:
         m_uiTime += STEP;
     }
     // A press at the first point, a move to each next one 40 ms apart, and the
-    // release at the last.
-    void Path(const std::vector<Point_t>& kPoints)
+    // release at the last; the next step uiAfter ms later.
+    void Path(const std::vector<Point_t>& kPoints, unsigned int uiAfter = STEP)
     {
         Line(2, kPoints.front());
         for (size_t i = 1; i < kPoints.size(); ++i)
@@ -90,7 +90,7 @@ public:
         }
         m_uiTime += 40;
         Line(1, kPoints.back());
-        m_uiTime += STEP;
+        m_uiTime += uiAfter;
     }
     void Wait(unsigned int uiMs) { m_uiTime += uiMs; }
     unsigned int End() const { return m_uiTime; }

@@ -1,5 +1,15 @@
 #include "tests/support/DialogFiles.h"
 
+#include <limits>
+
+void NonFinite(StreamFileWriter& kWriter, const char* pcTag)
+{
+    if (kWriter.IsBinary())
+        kWriter.Float(pcTag, std::numeric_limits<float>::quiet_NaN());
+    else
+        kWriter.String(pcTag, "1e39");
+}
+
 void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDTag)
 {
     kWriter.Tag(pcTag);
@@ -126,15 +136,23 @@ void SliderDialog(StreamFileWriter& kWriter)
     BaseSliderFields(kWriter, 2, 0, 100, 30);
     kWriter.Tag("/GUIBaseSlider");
 
+    ImageSliderRecord(kWriter, 3, 1, 10, 4, {1, 2, 3, 4, 5});
+
+    CloseCompositeRecord(kWriter);
+}
+
+void ImageSliderRecord(StreamFileWriter& kWriter, unsigned int uiID, int iOrientation, int iMaximum, int iValue,
+                       const std::array<int, 5>& kImages)
+{
     kWriter.Tag("GUISlider");
     kWriter.Int("ControlClassID", -16);
     kWriter.Int("ClassVersion", 4);
-    BaseSliderFields(kWriter, 3, 1, 10, 4);
+    BaseSliderFields(kWriter, uiID, iOrientation, iMaximum, iValue);
     kWriter.Tag("GUISlider");
     const char* const apcImages[] = {"ImageIDBackground", "ImageIDKnobNormal", "ImageIDKnobHighlighted",
                                      "ImageIDKnobPressed", "ImageIDKnobGrayedOut"};
     for (int i = 0; i < 5; ++i)
-        kWriter.Int(apcImages[i], i + 1);
+        kWriter.Int(apcImages[i], kImages[static_cast<size_t>(i)]);
     kWriter.Float("BackgroundMargin", 2.0f);
     kWriter.Bool("Stretch", true);
     kWriter.Tag("NinePatchBorders");
@@ -143,8 +161,6 @@ void SliderDialog(StreamFileWriter& kWriter)
     kWriter.Tag("/NinePatchBorders");
     kWriter.Tag("/GUISlider");
     kWriter.Tag("/GUISlider");
-
-    CloseCompositeRecord(kWriter);
 }
 
 std::string WideDialog(unsigned int uiChildren, bool bBinary)

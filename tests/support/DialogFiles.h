@@ -6,9 +6,9 @@
 #include "resources/GUIStreamReader.h"
 #include "tests/support/BinaryStreamBuilder.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
-
 #include <string>
 
 // Knows the two classes the dialogs below are made of: the plain object (-22) and
@@ -123,6 +123,10 @@ private:
     std::string m_kXML;
 };
 
+// A float that is not finite: NaN in the binary form; in the XML form, whose
+// scanner makes no NaN, a number beyond the float range.
+void NonFinite(StreamFileWriter& kWriter, const char* pcTag);
+
 // A record of one of the five families with class ID 0: no object.
 void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDTag);
 typedef std::function<void(StreamFileWriter&)> RecordWriter_t;
@@ -157,5 +161,10 @@ std::string WideDialog(unsigned int uiChildren, bool bBinary);
 // 4, images 1 to 5, stretched), each in its current record version; the writer
 // begins the file.
 void SliderDialog(StreamFileWriter& kWriter);
+// The whole record of an image slider (class ID -16, version 4) with the range
+// 0..iMaximum at iValue and the five images (background, knob normal,
+// highlighted, pressed, grayed out), stretched, borders 1.
+void ImageSliderRecord(StreamFileWriter& kWriter, unsigned int uiID, int iOrientation, int iMaximum, int iValue,
+                       const std::array<int, 5>& kImages);
 
 #endif

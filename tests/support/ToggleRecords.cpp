@@ -17,8 +17,9 @@ void BaseButton(StreamFileWriter& kWriter, unsigned int uiID)
     EmptyRecord(kWriter, "GUICommand", "CommandClassID");
     EmptyRecord(kWriter, "Label", "TextTypeID");
 }
+}  // namespace
 
-void Button(StreamFileWriter& kWriter, unsigned int uiID)
+void ButtonFields(StreamFileWriter& kWriter, unsigned int uiID)
 {
     kWriter.Int("ClassVersion", 4);
     BaseButton(kWriter, uiID);
@@ -40,6 +41,8 @@ void Button(StreamFileWriter& kWriter, unsigned int uiID)
     kWriter.Tag("/GUIButton");
 }
 
+namespace
+{
 void Blend(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID)
 {
     kWriter.Int("ClassVersion", static_cast<int>(uiVersion));
@@ -50,10 +53,10 @@ void Blend(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID)
     if (uiVersion < 2)
     {
         Fields();
-        Button(kWriter, uiID);
+        ButtonFields(kWriter, uiID);
         return;
     }
-    Button(kWriter, uiID);
+    ButtonFields(kWriter, uiID);
     kWriter.Tag("GUIBlendButton");
     Fields();
     kWriter.Tag("/GUIBlendButton");

@@ -28,6 +28,10 @@ struct ToggleOptions_t
     bool bSelfNaming = false;
 };
 
+// The fields of an image button (version 4, from its class version on) with the
+// object ID: images 1 (normal, highlighted, focused) and 2 (pressed), borders 3.
+void ButtonFields(StreamFileWriter& kWriter, unsigned int uiID);
+
 // The versions the class reads.
 std::vector<unsigned int> ToggleVersions(int iClassID);
 

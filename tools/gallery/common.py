@@ -9,8 +9,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from resource_kit import (b, button_body, canvas, children_block, click, command,  # noqa: E402
-                          configuration, go, image, no_behaviour, no_command, no_text, obj_block, rounded, screen,
-                          tag, text, text_field)
+                          configuration, go, image, nine_patch, no_behaviour, no_command, no_text, obj_block,
+                          rounded, screen, tag, text, text_field)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "gallery", "resources")
 
@@ -53,6 +53,8 @@ INDEX_ROOT = 1000
 
 # ---------------------------------------------------------------- registries
 IMAGES = {}
+# The framework's own images (negative IDs), which controls built by code show.
+FRAMEWORK_IMAGES = {}
 TEXTS = {}
 POOL = []
 
@@ -62,6 +64,11 @@ def add_image(name, img):
     IMAGES[image_id] = name
     img.save(os.path.join(OUT, name), optimize=False)
     return image_id
+
+
+def add_framework_image(image_id, name, img):
+    FRAMEWORK_IMAGES[image_id] = name
+    img.save(os.path.join(OUT, name), optimize=False)
 
 
 def add_text(english, german):
@@ -193,15 +200,17 @@ def geometry(x, y, w, h, shape, thickness, border, fill, filled, start=0.0, end=
             tag("RingWidth", "%.1f" % ring) + "</GUIGeometryObject>\n</GUIGeometryObject>\n")
 
 
-def slider(x, y, w, h, oid, value, vertical=False, mode=1, images=None, grayed=False, maximum=100, knob=24):
+def slider(x, y, w, h, oid, value, vertical=False, mode=1, images=None, grayed=False, maximum=100, knob=24,
+           stretch=False, borders=(0, 0, 0, 0), extremes=False, speed=0):
     """A base slider, or with images (track, knob, pressed knob, grayed knob) an image slider.
     A base slider takes its knob's travel as written (knob is its length along the
-    axis, the global property -3); an image slider computes it from its knob image."""
+    axis, the global property -3); an image slider computes it from its knob image,
+    stretched across with the nine-patch borders (top, bottom, left, right) when asked."""
     travel = (h if vertical else w) - knob
     body = (tag("ClassVersion", 5) + tag("ClassVersion", 4) + tag("ClassVersion", 6) +
             obj_block(x, y, w, h, oid, grayed=grayed) + "<GUIAbstractBar>\n" + tag("ClassVersion", 1) +
-            tag("Base", 0) + tag("ExtremeLevelsAreAlwaysValid", "false") + tag("MinValue", 0) +
-            tag("MaxValue", maximum) + tag("StepSize", 1) + tag("Value", value) + tag("AnimationSpeed", 0) +
+            tag("Base", 0) + tag("ExtremeLevelsAreAlwaysValid", b(extremes)) + tag("MinValue", 0) +
+            tag("MaxValue", maximum) + tag("StepSize", 1) + tag("Value", value) + tag("AnimationSpeed", speed) +
             tag("AnimationInterval", 0) + "</GUIAbstractBar>\n<GUIBaseSlider>\n" +
             tag("Orientation", int(vertical)) + tag("MinPos", "0.0") + tag("MaxPos", "%.1f" % travel) +
             tag("TrackDistance", "0.0") + tag("ScrollMode", mode) + tag("ScrollDistance", 10) + "</GUIBaseSlider>\n")
@@ -210,9 +219,8 @@ def slider(x, y, w, h, oid, value, vertical=False, mode=1, images=None, grayed=F
     return ("<GUISlider>\n" + tag("ControlClassID", -16) + tag("ClassVersion", 4) + body + "<GUISlider>\n" +
             tag("ImageIDBackground", images[0]) + tag("ImageIDKnobNormal", images[1]) +
             tag("ImageIDKnobHighlighted", images[1]) + tag("ImageIDKnobPressed", images[2]) +
-            tag("ImageIDKnobGrayedOut", images[3]) + tag("BackgroundMargin", "0.0") + tag("Stretch", "false") +
-            "<NinePatchBorders>\n" + tag("Top", 0) + tag("Bottom", 0) + tag("Left", 0) + tag("Right", 0) +
-            "</NinePatchBorders>\n</GUISlider>\n</GUISlider>\n")
+            tag("ImageIDKnobGrayedOut", images[3]) + tag("BackgroundMargin", "0.0") + tag("Stretch", b(stretch)) +
+            nine_patch(*borders) + "</GUISlider>\n</GUISlider>\n")
 
 
 def animated_image(x, y, w, h, oid, frames, running, delay=250):
@@ -232,10 +240,13 @@ def message_box(x, y, oid, children):
 
 # ---------------------------------------------------------------- lists and files
 def lists(start):
-    x = "<Images>\n" + tag("FileVersion", 1) + tag("IDofFirstImage", 1) + tag("ImageCount", len(IMAGES))
-    for image_id in range(1, len(IMAGES) + 1):
-        x += ("<Image>\n" + tag("ImagePath", IMAGES[image_id]) + tag("Permanent", "false") + tag("Comment", "") +
-              "</Image>\n")
+    # The list runs from the lowest framework image on; the IDs between hold no image.
+    first = min(FRAMEWORK_IMAGES, default=1)
+    x = "<Images>\n" + tag("FileVersion", 1) + tag("IDofFirstImage", first) + tag("ImageCount",
+                                                                                  len(IMAGES) + 1 - first)
+    for image_id in range(first, len(IMAGES) + 1):
+        path = IMAGES.get(image_id, FRAMEWORK_IMAGES.get(image_id, ""))
+        x += "<Image>\n" + tag("ImagePath", path) + tag("Permanent", "false") + tag("Comment", "") + "</Image>\n"
     write("images_Gallery.xml", x + "</Images>\n")
     x = "<Fonts>\n" + tag("FileVersion", 1) + tag("IDofFirstFont", 1) + tag("FontCount", len(FONTS))
     for path, size in FONTS:

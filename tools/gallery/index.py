@@ -9,7 +9,7 @@ PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", 
          ("Charts and plots", None),
          ("Text", "Text"), ("Text fields and rich text", "RichText"), ("Edit fields and keyboards", None),
          ("Behaviours and layouts", "Behaviours"),
-         ("Scrolling and lists", None), ("Wheels and carousels", None), ("Pages, tabs and splits", None),
+         ("Scrolling and lists", "Scrolling"), ("Wheels and carousels", None), ("Pages, tabs and splits", None),
          ("Pages, tabs and splits 2", None),
          ("Transitions", "Transitions"), ("Transitions and planes", None), ("Video", None)]
 

@@ -23,11 +23,12 @@ import geometry
 import images
 import index
 import rich_text
+import scrolling
 import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling]
 
 
 def main():
