@@ -1162,10 +1162,7 @@ void WriteDialSeeds()
             }
 }
 
-// ---------------------------------------------------------------- behaviours and layouters
-// A float that is not finite: NaN in the binary form; in the XML form, whose
-// scanner makes no NaN, a number beyond the float range.
-void NonFinite(StreamFileWriter& kWriter, const char* pcTag)
+// ---------------------------------------------------------------- scrolling
 // Dialogs of the scroll bar in versions 1 to 4, the scroll view in versions 2 and 3
 // and with misshapen children, the touch scroll view in versions 3 to 5, and both
 // views with floats that are not finite.
