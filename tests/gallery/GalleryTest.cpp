@@ -445,8 +445,8 @@ void WalkText(Walk& kWalk)
     kWalk.Frame("text/walk");
     kWalk.Tap(MESSAGE_BOX_OK);
     kWalk.Tap(ENGLISH);
-    // Closed and switched back, the page is as it started.
-    kWalk.Frame("text/start");
+    // Closed and switched back, the page is as it started but for its ticker.
+    kWalk.Frame("text/back");
     kWalk.Tap(BACK);
 }
 
@@ -456,6 +456,13 @@ void WalkRichText(Walk& kWalk)
     // The text fields take no touch: the page stays as it started.
     kWalk.Tap({110, 190});
     kWalk.Frame("rich_text/start");
+    // 50 steps of 30 ms move the tickers 50 pixels on; a tap on the fourth one
+    // focuses it and it starts.
+    kWalk.Wait(50 * 30);
+    kWalk.Frame("rich_text/moved");
+    kWalk.Tap({540, 305});
+    kWalk.Wait(10 * 30);
+    kWalk.Frame("rich_text/focused");
     kWalk.Tap(BACK);
 }
 
