@@ -457,12 +457,15 @@ void WalkRichText(Walk& kWalk)
     kWalk.Tap({110, 190});
     kWalk.Frame("rich_text/start");
     // 50 steps of 30 ms move the tickers 50 pixels on; a tap on the fourth one
-    // focuses it and it starts.
+    // focuses it and it starts, a tap on the background takes the focus and it
+    // stops in its box.
     kWalk.Wait(50 * 30);
     kWalk.Frame("rich_text/moved");
     kWalk.Tap({540, 305});
     kWalk.Wait(10 * 30);
     kWalk.Frame("rich_text/focused");
+    kWalk.Tap({200, 440});
+    kWalk.Frame("rich_text/stopped");
     kWalk.Tap(BACK);
 }
 

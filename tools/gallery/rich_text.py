@@ -50,7 +50,11 @@ def rich(x, y, w, h, markup, font_id=LABEL, single=False):
 
 
 def build():
-    items = [label(20, 70, 120, 34, "Password"),
+    # Behind everything, a focussable background: a tap on it takes the focus from
+    # the ticker that moves only while focused.
+    ground = label(0, 56, 800, 424).replace(tag("Focussable", "false"), tag("Focussable", "true"), 1)
+    items = [ground,
+             label(20, 70, 120, 34, "Password"),
              base_field(150, 70, 200, 34, editable(200, 34, "secret", LABEL, True, password=True, inset=8)),
              label(20, 116, 180, 24, "Editable", font_id=SMALL),
              label(210, 116, 180, 24, "Plain", font_id=SMALL),
@@ -66,7 +70,7 @@ def build():
              rich(410, 110, 370, 34, "<color0xFFC43C34>Red</color0xFFC43C34> from <b>eight digits</b>"),
              rich(410, 150, 370, 100, "<ol><li>First item</li><li>A second item long enough to wrap under "
                   "its own text</li></ol><ul><li>Unordered</li></ul>", SMALL),
-             rich(20, 340, 250, 56, "Keep <nobr><u>these four words whole</u></nobr> on one line", SMALL),
+             rich(20, 340, 200, 56, "Words kept <nobr><u>together on one line</u></nobr> move whole", SMALL),
              rich(410, 340, 370, 40, "A text far too long for its box ends in an ellipsis on its second "
                   "and last line of room, and the rest of it is dropped", SMALL)]
     dialog("RichText", page(ROOT, "Text fields and rich text", items))
