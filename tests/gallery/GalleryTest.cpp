@@ -453,9 +453,9 @@ void WalkText(Walk& kWalk)
 void WalkRichText(Walk& kWalk)
 {
     kWalk.Tap(IndexButton(RICH_TEXT_PAGE));
-    // The text fields take no touch: the page stays as it started.
+    // The text fields take no touch; the tickers go on moving.
     kWalk.Tap({110, 190});
-    kWalk.Frame("rich_text/start");
+    kWalk.Frame("rich_text/tapped");
     // 50 steps of 30 ms move the tickers 50 pixels on; a tap on the fourth one
     // focuses it and it starts, a tap on the background takes the focus and it
     // stops in its box.
