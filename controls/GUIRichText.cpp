@@ -468,20 +468,6 @@ void CGUIRichText::ParseTextToRich()
 
 // ---- Layout ----
 
-float CGUIRichText::LineLength() const
-{
-    return (m_eRotation == CGUICommonEnums::ROTATION_90 || m_eRotation == CGUICommonEnums::ROTATION_270)
-               ? m_fTextHeight
-               : m_fTextWidth;
-}
-
-float CGUIRichText::CrossRoom() const
-{
-    return (m_eRotation == CGUICommonEnums::ROTATION_90 || m_eRotation == CGUICommonEnums::ROTATION_270)
-               ? m_fTextWidth
-               : m_fTextHeight;
-}
-
 float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) const
 {
     if (eType == LIST_UNORDERED)
@@ -507,7 +493,7 @@ void CGUIRichText::AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLi
     ++uiLine;
     m_kLineWidths.SetQuantity(uiLine + 1, true);
     m_kLineWidths[uiLine] = 0.0f;
-    fLineLeft = LineLength();
+    fLineLeft = LineBudget();
     fRoomLeft -= m_fLineHeight;
 }
 
@@ -568,7 +554,7 @@ void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, CRichTextFragment
     }
     if (uiSplit == cuiNotFound)
     {
-        float fFresh = LineLength();
+        float fFresh = LineBudget();
         if (kFragment.eListType != LIST_NONE)
             fFresh -= m_fListIndent +
                       GetListSignSpace(static_cast<ListType_t>(kFragment.eListType), kFragment.uiListNumber);
@@ -640,9 +626,9 @@ void CGUIRichText::AdaptText()
         Measure(ms_ckSingleSpace, fBlankWidth, m_fLineHeight);
     }
 
-    const float fLineLength = LineLength();
+    const float fLineLength = LineBudget();
     float fLineLeft = fLineLength;
-    float fRoomLeft = CrossRoom() - m_fLineHeight;
+    float fRoomLeft = StackBudget() - m_fLineHeight;
     unsigned int uiLine = 0;
     bool bCut = false;
     bool bHaveItem = false;

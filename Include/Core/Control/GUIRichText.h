@@ -125,8 +125,6 @@ private:
     // The font a rich-font slot stands for.
     FontResource_t RichFont(unsigned int uiSlot) const;
     void MeasureFragment(CRichTextFragment& kFragment) const;
-    float LineLength() const;
-    float CrossRoom() const;
     void AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft);
     void SplitFragment(CRichTextFragment& kFragment, CRichTextFragment& kRest, float fAvailable,
                        unsigned int uiOffset, bool bFreshLine);
