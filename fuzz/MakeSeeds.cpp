@@ -607,6 +607,131 @@ std::string EditableTextsDialog(bool bBinary)
     return kWriter.Text();
 }
 
+// A dialog of text fields whose texts are scrolling texts (versions 0 to 2, in
+// scrolling fields and in a plain one) and rich texts (versions 0 to 3) with markup,
+// lists, colours and tag strings that are empty or longer than one character.
+std::string TickerAndRichTextsDialog(bool bBinary)
+{
+    std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+    StreamFileWriter& kWriter = *pkWriter;
+    const auto Color = [&](const char* pcTag, uint32_t uiColor) { DirectColor(kWriter, bBinary, pcTag, uiColor); };
+    const struct
+    {
+        int iType;
+        int iVersion;
+        bool bSingleLine;
+        float fWidth;
+        const char* pcText;
+        const char* pcOpening;
+        const char* pcClosing;
+    } ckCases[] = {
+        {-3, 0, true, 40.0f, "A ticker far too long", "", ""},
+        {-3, 1, false, 30.0f, "ab cd\\nef gh ij", "", ""},
+        {-3, 2, true, 0.0f, "Kaf\\-fee", "", ""},
+        {-4, 0, false, 60.0f, "a<b>b<i>c</i></b><u>d</u><br/>e", "<", ">"},
+        {-4, 1, true, 40.0f, "<color0xFFFF0000>r<colorFF0000>g</color0xFFFF0000>", "<", ">"},
+        {-4, 2, false, 50.0f, "<ol><li>aaaa bbbb cccc</li><li>d</li></ol><ul><li>x</li></ul>", "<", ">"},
+        {-4, 3, false, 0.0f, "<nobr>wholewordtoolong</nobr> Kaf\\-fee</x>", "<", ">"},
+        {-4, 3, false, 20.0f, "[[b]]x[[/b]]y<", "[[", "]]"},
+        {-4, 3, true, 30.0f, "a<b>c", "", ""},
+    };
+    kWriter.Tag("GUICompositeObject");
+    kWriter.Int("ControlClassID", -21);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 1);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", static_cast<int>(sizeof(ckCases) / sizeof(ckCases[0])));
+    unsigned int uiObjectID = 2;
+    for (const auto& kCase : ckCases)
+    {
+        const bool bTicker = kCase.iType == -3 && kCase.iVersion != 1;
+        // The XML form is written without escapes: the markup's delimiters get theirs.
+        std::string kText(kCase.pcText);
+        for (size_t uiAt = 0; !bBinary && uiAt < kText.size(); ++uiAt)
+            if (kText[uiAt] == '<' || kText[uiAt] == '>')
+            {
+                kText.replace(uiAt, 1, kText[uiAt] == '<' ? "&lt;" : "&gt;");
+                uiAt += 3;
+            }
+        const auto Base = [&]() {
+            TextRecordFields(kWriter, bBinary, {0xFF203040u, kCase.bSingleLine, 0, 1, 0.0f, 0.0f, kCase.fWidth,
+                                                kCase.iVersion == 3 ? 0.0f : 20.0f, 1, -1, kText.c_str()});
+        };
+        const auto Own = [&]() {
+            if (kCase.iType == -3)
+            {
+                kWriter.Int("ScrollingCondition", kCase.iVersion);
+                kWriter.Bool("ScrollVertical", !kCase.bSingleLine);
+                kWriter.Int("AnimationInterval", 30);
+                kWriter.Int("AnimationStepSize", kCase.iVersion == 2 ? -1 : 2);
+                return;
+            }
+            kWriter.Int("BoldFontID", 0);
+            kWriter.Int("ItalicFontID", 0);
+            kWriter.Int("Bold-ItalicFontID", 0);
+            const char* const apcTags[] = {"TagBold",      "TagItalic",   "TagUnderlined",  "TagColor",
+                                           "TagNoBreak",   "TagLineBreak", "TagOrderedList", "TagUnorderedList",
+                                           "TagListItem"};
+            const char* const apcValues[] = {"b", "i", "u", "color", "nobr", "br", "ol", "ul", "li"};
+            for (unsigned int i = 0; i < 9; ++i)
+                kWriter.String(apcTags[i], apcValues[i]);
+            const std::string kOpening(kCase.pcOpening);
+            const std::string kClosing(kCase.pcClosing);
+            kWriter.String("TagOpening", bBinary || kOpening != "<" ? kOpening : "&lt;");
+            kWriter.String("TagClosing", bBinary || kClosing != ">" ? kClosing : "&gt;");
+            kWriter.String("TagFinished", "/");
+        };
+        const char* pcField = bTicker ? "GUIScrollingTextField" : "GUIBaseTextField";
+        kWriter.Tag(pcField);
+        if (bTicker)
+        {
+            kWriter.Int("ControlClassID", -47);
+            kWriter.Int("ClassVersion", 4);
+            kWriter.Int("ClassVersion", 2);
+        }
+        else
+            kWriter.Int("ControlClassID", -13);
+        kWriter.Int("ClassVersion", 5);
+        ObjectFields(kWriter, uiObjectID++);
+        kWriter.Tag("GUIText");
+        kWriter.Int("TextTypeID", kCase.iType);
+        kWriter.Int("ClassVersion", kCase.iVersion);
+        const char* pcTag = kCase.iType == -3 ? "GUIScrollingText" : "GUIRichText";
+        if (kCase.iVersion < 2)
+        {
+            Own();
+            Base();
+        }
+        else
+        {
+            Base();
+            if (kCase.iType == -3 || kCase.iVersion == 3)
+                kWriter.Tag(pcTag);
+            Own();
+            if (kCase.iType == -3 || kCase.iVersion == 3)
+                kWriter.Tag((std::string("/") + pcTag).c_str());
+        }
+        kWriter.Tag("/GUIText");
+        kWriter.Tag("GUIBaseTextField");
+        Color("BackgroundColor", 0xFFFFFFFFu);
+        kWriter.Tag("/GUIBaseTextField");
+        if (bTicker)
+        {
+            kWriter.Tag("GUITextField");
+            kWriter.Int("BackgroundImage", 0);
+            kWriter.Tag("NinePatchBorders");
+            for (const char* pcSide : {"Top", "Bottom", "Left", "Right"})
+                kWriter.Int(pcSide, 0);
+            kWriter.Tag("/NinePatchBorders");
+            kWriter.Tag("/GUITextField");
+        }
+        kWriter.Tag((std::string("/") + pcField).c_str());
+    }
+    kWriter.Tag("/Children");
+    kWriter.Tag("/GUICompositeObject");
+    return kWriter.Text();
+}
+
 // A dialog of the button and image controls: a base button, an image button, an
 // icon button, an image, an animated image, an image stack and a geometry object,
 // each of its current version; images 1 and 2 are not registered.
@@ -1572,6 +1697,8 @@ int main(int argc, char** argv)
     Write("dialog", "text_fields_binary", std::string(1, '\x01') + TextFieldsDialog(true));
     Write("dialog", "editable_texts_xml", std::string(1, '\0') + EditableTextsDialog(false));
     Write("dialog", "editable_texts_binary", std::string(1, '\x01') + EditableTextsDialog(true));
+    Write("dialog", "tickers_and_rich_texts_xml", std::string(1, '\0') + TickerAndRichTextsDialog(false));
+    Write("dialog", "tickers_and_rich_texts_binary", std::string(1, '\x01') + TickerAndRichTextsDialog(true));
     for (bool bBinary : {false, true})
     {
         std::unique_ptr<StreamFileWriter> pkWriter(

@@ -60,12 +60,14 @@
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollBar.h"
 #include "Include/Core/Control/GUIScrollView.h"
+#include "Include/Core/Control/GUIScrollingText.h"
 #include "Include/Core/Control/GUIScrollingTextField.h"
 #include "Include/Core/Control/GUISlider.h"
 #include "Include/Core/Control/GUICircularSlider.h"
 #include "Include/Core/Control/GUIProgressBar.h"
 #include "Include/Core/Control/GUIRadialBar.h"
 #include "Include/Core/Control/GUIRangeSlider.h"
+#include "Include/Core/Control/GUIRichText.h"
 #include "Include/Core/Control/GUISegmentBar.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
@@ -84,6 +86,13 @@ Base_t* Create()
 CGUIText* CreateStandardText()
 {
     return new CGUIText(nullptr, static_cast<TextResource_t>(CGUIText::DUMMY_TEXT), 0.0f, 0.0f, true);
+}
+
+// A text of a derived type, created as the standard text is.
+template <typename Text_t>
+CGUIText* CreateTextOf()
+{
+    return new Text_t(nullptr, static_cast<TextResource_t>(CGUIText::DUMMY_TEXT), 0.0f, 0.0f, true);
 }
 
 CGUIText* CreateEditableText()
@@ -258,8 +267,8 @@ const Row_t<CGUICommand> cakCommands[] = {
 const Row_t<CGUIText> cakTexts[] = {
     {"CGUIEditableText", &CreateEditableText},
     {"CGUIText", &CreateStandardText},
-    {"CGUIScrollingText", nullptr},
-    {"CGUIRichText", nullptr},
+    {"CGUIScrollingText", &CreateTextOf<CGUIScrollingText>},
+    {"CGUIRichText", &CreateTextOf<CGUIRichText>},
 };
 
 const Row_t<CGUIAnimation> cakAnimations[] = {

@@ -113,6 +113,28 @@ def text(w, h, text_id=-1, literal="", size_font=1, colour=0xFF3A2418, halign=1,
     return x + "</GUIText>\n"
 
 
+def _text_body(record):
+    """A plain text record's fields, from its class version on."""
+    return record[len("<GUIText>\n" + tag("TextTypeID", -2)):-len("</GUIText>\n")]
+
+
+def scrolling_text(record, condition=0, vertical=False, interval=30, step=1):
+    """A scrolling text's record (version 2) around a plain text record."""
+    return ("<GUIText>\n" + tag("TextTypeID", -3) + tag("ClassVersion", 2) + _text_body(record) +
+            "<GUIScrollingText>\n" + tag("ScrollingCondition", condition) + tag("ScrollVertical", b(vertical)) +
+            tag("AnimationInterval", interval) + tag("AnimationStepSize", step) + "</GUIScrollingText>\n</GUIText>\n")
+
+
+def rich_text(record, bold=0, italic=0, bold_italic=0):
+    """A rich text's record (version 3) around a plain text record, with the default tags."""
+    tags = [("TagBold", "b"), ("TagItalic", "i"), ("TagUnderlined", "u"), ("TagColor", "color"),
+            ("TagNoBreak", "nobr"), ("TagLineBreak", "br"), ("TagOrderedList", "ol"), ("TagUnorderedList", "ul"),
+            ("TagListItem", "li"), ("TagOpening", "&lt;"), ("TagClosing", "&gt;"), ("TagFinished", "/")]
+    return ("<GUIText>\n" + tag("TextTypeID", -4) + tag("ClassVersion", 3) + _text_body(record) + "<GUIRichText>\n" +
+            tag("BoldFontID", bold) + tag("ItalicFontID", italic) + tag("Bold-ItalicFontID", bold_italic) +
+            "".join(tag(k, v) for k, v in tags) + "</GUIRichText>\n</GUIText>\n")
+
+
 def no_text():
     return "<GUIText>\n" + tag("TextTypeID", 0) + "</GUIText>\n"
 

@@ -445,17 +445,27 @@ void WalkText(Walk& kWalk)
     kWalk.Frame("text/walk");
     kWalk.Tap(MESSAGE_BOX_OK);
     kWalk.Tap(ENGLISH);
-    // Closed and switched back, the page is as it started.
-    kWalk.Frame("text/start");
+    // Closed and switched back, the page is as it started but for its ticker.
+    kWalk.Frame("text/back");
     kWalk.Tap(BACK);
 }
 
 void WalkRichText(Walk& kWalk)
 {
     kWalk.Tap(IndexButton(RICH_TEXT_PAGE));
-    // The text fields take no touch: the page stays as it started.
+    // The text fields take no touch; the tickers go on moving.
     kWalk.Tap({110, 190});
-    kWalk.Frame("rich_text/start");
+    kWalk.Frame("rich_text/tapped");
+    // 50 steps of 30 ms move the tickers 50 pixels on; a tap on the fourth one
+    // focuses it and it starts, a tap on the background takes the focus and it
+    // stops in its box.
+    kWalk.Wait(50 * 30);
+    kWalk.Frame("rich_text/moved");
+    kWalk.Tap({540, 305});
+    kWalk.Wait(10 * 30);
+    kWalk.Frame("rich_text/focused");
+    kWalk.Tap({200, 440});
+    kWalk.Frame("rich_text/stopped");
     kWalk.Tap(BACK);
 }
 

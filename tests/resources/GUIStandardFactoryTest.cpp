@@ -102,7 +102,7 @@ TEST(StandardFactoryTest, TablesAtTheirEnds)
         {COMMAND, -1, "", ""},
         {COMMAND, -13, "", ""},
         {COMMAND, -14, nullptr, ""},
-        {TEXT, -4, nullptr, kMissing + "CreateText: Class CGUIRichText (ID -4) is not available.\n"},
+        {TEXT, -4, "", ""},
         {TEXT, -5, nullptr, ""},
         {ANIMATION, -7, "trigger", ""},
         {ANIMATION, -8, nullptr, ""},

@@ -32,13 +32,20 @@ void RecordingFntWrap::RequiredSpace(const eC_String* pkText, float& fWidth, flo
 {
     m_kCalls.push_back("Measure " + Utf8Of(pkText));
     fWidth = pkText ? m_fCharWidth * static_cast<float>(pkText->GetLength()) : 0.0f;
-    fHeight = m_fHeight;
+    const auto kHeight = m_kFontHeights.find(GetCurrentFont());
+    fHeight = kHeight != m_kFontHeights.end() ? kHeight->second : m_fHeight;
     if (m_kKerningPair.empty() || !pkText)
         return;
     const std::string kText = Utf8Of(pkText);
     for (size_t uiAt = kText.find(m_kKerningPair); uiAt != std::string::npos;
          uiAt = kText.find(m_kKerningPair, uiAt + 1))
         fWidth += m_fKerning;
+}
+
+int RecordingFntWrap::GetInternalLeading() const
+{
+    const auto kLeading = m_kFontLeadings.find(GetCurrentFont());
+    return kLeading != m_kFontLeadings.end() ? kLeading->second : m_iInternalLeading;
 }
 
 void RecordingFntWrap::LoadFont(const FontResource_t& eFontID)

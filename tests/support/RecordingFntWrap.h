@@ -4,6 +4,7 @@
 #include "wrappers/FntWrap.h"
 #include "wrappers/FntWrapFreeType.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     virtual void LoadFont(const FontResource_t& eFontID);
     virtual void UnloadFont(const FontResource_t& eFontID);
     virtual bool SetNOFFonts(unsigned int uiNOFFonts);
-    virtual int GetInternalLeading() const { return m_iInternalLeading; }
+    virtual int GetInternalLeading() const;
 
     float m_fCharWidth;
     float m_fHeight;
@@ -31,6 +32,10 @@ public:
     std::string m_kKerningPair;
     float m_fKerning;
     std::vector<std::string> m_kCalls;
+    // Heights and internal leadings of single fonts, in place of m_fHeight and
+    // m_iInternalLeading while that font is set.
+    std::map<FontResource_t, float> m_kFontHeights;
+    std::map<FontResource_t, int> m_kFontLeadings;
 };
 
 // The FreeType wrapper with its glyph output recorded instead of drawn.

@@ -4,7 +4,7 @@ scrolling text field, all by text ID, so that the buttons "English" and "Deutsch
 switch the whole page; a button opens a message box, whose OK button closes it."""
 from common import (GRAYED_TEXT, LABEL, NAVY, SMALL, TEXT, add_image, add_text, argb, button_set, canvas, click,
                     dialog, geometry, image_button, load_dialog, message_box, page, switch_language)
-from resource_kit import text, text_field
+from resource_kit import scrolling_text, text, text_field
 
 ROOT = 1500
 BOX = 1580
@@ -17,6 +17,8 @@ ALIGN_DE = [["oben links", "oben Mitte", "oben rechts"], ["Mitte links", "Mitte"
 
 def field(x, y, w, h, text_id, font_id=LABEL, halign=1, valign=1, rotation=0, single=False, cls=-43):
     record = text(w, h, text_id, "", font_id, TEXT, halign, valign, GRAYED_TEXT, single=single, rotation=rotation)
+    if cls == -47:
+        record = scrolling_text(record)
     return text_field(x, y, w, h, 0, label=record, background=FIELD, cls=cls)
 
 

@@ -1,0 +1,150 @@
+#ifndef GUIRICHTEXT_H
+#define GUIRICHTEXT_H
+
+#include "Include/Core/Control/GUIText.h"
+#include "Include/Core/Utils/eC_TArray.h"
+
+// A text whose string carries inline markup: bold, italic, underlined and
+// coloured runs, runs that must not be broken, forced line breaks and ordered or
+// unordered lists. The string is parsed into styled runs once per change; the
+// layout breaks the runs into lines inside the box and printing draws each run in
+// its own font, colour and underline. Line feeds in the string are blanks: only
+// the line-break tag breaks a line.
+class CGUIRichText : public CGUIText
+{
+public:
+    static constexpr int RICH_TEXT = -4;
+    static constexpr unsigned int RICH_TEXT_CLASS_VERSION = 3;
+
+    enum ListType_t
+    {
+        LIST_ORDERED = 0,
+        LIST_UNORDERED = 1,
+        LIST_NONE = 2
+    };
+
+    enum Style_t
+    {
+        STYLE_ITALIC = 1,
+        STYLE_UNDERLINED = 2,
+        STYLE_BOLD = 4
+    };
+
+    // The tag strings, in the order of the record.
+    enum Tag_t
+    {
+        TAG_BOLD,
+        TAG_ITALIC,
+        TAG_UNDERLINED,
+        TAG_COLOR,
+        TAG_NOBREAK,
+        TAG_LINEBREAK,
+        TAG_ORDERED_LIST,
+        TAG_UNORDERED_LIST,
+        TAG_LIST_ITEM,
+        TAG_OPENING,
+        TAG_CLOSING,
+        TAG_FINISHED,
+        TAG_COUNT
+    };
+
+    // A styled run of text.
+    struct CRichTextFragment
+    {
+        CRichTextFragment();
+
+        FontResource_t eFont;
+        eC_String kText;
+        unsigned int auiColors[4];  // standard, highlighted, grayed out, pressed
+        float fWidth;
+        float fHeight;
+        unsigned int uiLine;
+        unsigned char ubStyle;
+        bool bBreakable;
+        unsigned int uiLineBreaks;
+        unsigned int uiListNumber;
+        unsigned char eListType;
+        // Where the run's first character stands in the whole text, without marks;
+        // hyphenation marks are matched against it.
+        unsigned int uiTextOffset;
+    };
+    typedef eC_TListDoubleLinked<CRichTextFragment> FragmentList_t;
+
+    CGUIRichText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX, const float& fY,
+                 const bool& bSingleLine);
+    CGUIRichText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
+                 const bool& bSingleLine);
+    CGUIRichText(const CGUIRichText& kOther);
+    virtual ~CGUIRichText();
+
+    virtual void OnNotification();
+    using CGUIText::OnNotification;
+    virtual void GetRequiredOrgTextSpace(float& fWidth, float& fHeight);
+    virtual void PrintText();
+    virtual void SetFont(const FontResource_t& eFontID);
+    virtual void SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
+                              const unsigned int& uiGrayedOut, const unsigned int& uiPressed);
+    using CGUIText::SetTextColor;
+    virtual void SetTextID(const TextResource_t& eTextID);
+    virtual void SetTextString(const eC_String& kText);
+    virtual CGUIText* Clone() const { return new CGUIRichText(*this); }
+    virtual void ReadFromStream();
+    virtual void WriteToStream(const bool bWriteClassID);
+    virtual void AdaptText();
+    // The normal font and the three rich fonts; a rich font of 0 stands for the
+    // normal font.
+    virtual void SetRichFonts(const FontResource_t& eNormal, const FontResource_t& eBold,
+                              const FontResource_t& eItalic, const FontResource_t& eBoldItalic);
+
+    void ParseTextToRich();
+    void PreformatText();
+    // Called with kRest beginning with the opening delimiter: kTag receives the
+    // name up to the closing delimiter, kRest what follows it. Each delimiter
+    // counts as one character; at least one character is always consumed.
+    void ExtractTag(eC_String& kRest, eC_String& kTag) const;
+    void PreparePrintForFragment(const CRichTextFragment& kFragment) const;
+    float GetListSignSpace(ListType_t eType, unsigned int uiNumber) const;
+
+    void SetTag(Tag_t eTag, const eC_String& kValue);
+    const eC_String& GetTag(Tag_t eTag) const { return m_akTags[eTag]; }
+    void SetListIndent(float fIndent);
+    float GetListIndent() const { return m_fListIndent; }
+    void SetListSign(const eC_String& kSign);
+    FontResource_t GetBoldFont() const { return m_aeRichFonts[0]; }
+    FontResource_t GetItalicFont() const { return m_aeRichFonts[1]; }
+    FontResource_t GetBoldItalicFont() const { return m_aeRichFonts[2]; }
+
+    const FragmentList_t& GetParsedFragments() const { return m_kParsed; }
+    const FragmentList_t& GetLayoutFragments() const { return m_kLayout; }
+    const eC_TArray<float>& GetLineWidths() const { return m_kLineWidths; }
+
+private:
+    void Init();
+    void ReleaseRichFonts();
+    void RequestRichFonts();
+    // The font a rich-font slot stands for.
+    FontResource_t RichFont(unsigned int uiSlot) const;
+    void MeasureFragment(CRichTextFragment& kFragment) const;
+    void AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft);
+    void SplitFragment(CRichTextFragment& kFragment, CRichTextFragment& kRest, float fAvailable,
+                       unsigned int uiOffset, bool bFreshLine);
+    void FitFragmentWithEllipsis(CRichTextFragment& kFragment, float fAvailable);
+    // Removes a leading blank of the run; whether there was one.
+    bool DropLeadingSpace(CRichTextFragment& kFragment) const;
+
+    FragmentList_t m_kLayout;
+    FragmentList_t m_kParsed;
+    eC_TArray<float> m_kLineWidths;
+    // Bold, italic and bold-italic; 0 for the normal font.
+    FontResource_t m_aeRichFonts[3];
+    // Whether a slot holds a request on its font, so that only its own is released.
+    bool m_abRichRequested[3];
+    eC_String m_akTags[TAG_COUNT];
+    bool m_bPreformat;
+    float m_fSpaceWidth;
+    float m_fSignWidth;
+    float m_fListIndent;
+    eC_String m_kListSign;
+};
+
+#endif

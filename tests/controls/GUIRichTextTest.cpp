@@ -1,0 +1,315 @@
+#include "Include/Core/Control/GUIRichText.h"
+
+#include "resources/GUIStandardFactory.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/TextFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef std::vector<std::string> Runs_t;
+
+// A run as "text|font|style|breaks" (and "|#colour" when it differs from the
+// text's standard colour, "|nobr" when it must not be broken).
+std::string RunOf(const CGUIRichText::CRichTextFragment& kRun, unsigned int uiStandard)
+{
+    std::string kResult = Utf8Of(&kRun.kText) + "|" + std::to_string(kRun.eFont) + "|" +
+                          std::to_string(kRun.ubStyle) + "|" + std::to_string(kRun.uiLineBreaks);
+    if (kRun.auiColors[0] != uiStandard)
+    {
+        char acColor[16];
+        std::snprintf(acColor, sizeof(acColor), "|#%08X", kRun.auiColors[0]);
+        kResult += acColor;
+        for (unsigned int i = 1; i < 4; ++i)
+            if (kRun.auiColors[i] != kRun.auiColors[0])
+                kResult += "|colours differ";
+    }
+    if (!kRun.bBreakable)
+        kResult += "|nobr";
+    return kResult;
+}
+
+Runs_t RunsOf(const CGUIRichText::FragmentList_t& kRuns, unsigned int uiStandard = 0xFF102030u)
+{
+    Runs_t kResult;
+    for (ListNode<CGUIRichText::CRichTextFragment>* pkNode = kRuns.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        kResult.push_back(RunOf(pkNode->value, uiStandard));
+    return kResult;
+}
+
+// Laid-out runs as "line:text".
+Runs_t PlacedOf(const CGUIRichText& kText)
+{
+    Runs_t kResult;
+    for (ListNode<CGUIRichText::CRichTextFragment>* pkNode = kText.GetLayoutFragments().GetFirstNode(); pkNode;
+         pkNode = pkNode->pNext)
+        kResult.push_back(std::to_string(pkNode->value.uiLine) + ":" + Utf8Of(&pkNode->value.kText));
+    return kResult;
+}
+
+std::vector<float> WidthsOf(const CGUIRichText& kText)
+{
+    const eC_TArray<float>& kWidths = kText.GetLineWidths();
+    return std::vector<float>(kWidths.GetArray(), kWidths.GetArray() + kWidths.GetQuantity());
+}
+}  // namespace
+
+// Every character is 10 px wide and 12 high (TextFixture); the holder is 200 x 40
+// at (100, 50). Fonts 3 (normal) to 6 are registered; the rich texts use 4 for
+// bold, 5 for italic and 6 for both.
+class GUIRichText : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
+        kResources.RegisterFontResource("Five.ttf", 5, 12, CFntWrap::FNT_NORMAL, false);
+        kResources.RegisterFontResource("Six.ttf", 6, 12, CFntWrap::FNT_NORMAL, false);
+    }
+
+    CGUIRichText* Rich(const char* pcText, float fWidth = 200, float fHeight = 40, bool bSingleLine = false)
+    {
+        CGUIRichText* pkText = new CGUIRichText(m_pkHolder, eC_String(pcText), 0, 0, bSingleLine);
+        pkText->SetRichFonts(3, 4, 5, 6);
+        pkText->SetTextWidth(fWidth);
+        pkText->SetTextHeight(fHeight);
+        Hold(pkText);
+        return pkText;
+    }
+};
+
+// The markup becomes runs with the fonts, styles, colours and breaks of the tags
+// open around them; unmatched closing tags are logged once each.
+TEST_F(GUIRichText, MarkupBecomesStyledRuns)
+{
+    const std::string kClosing = "ERROR: CGUIRichText::ParseTextToRich: Closing tag /";
+    const struct
+    {
+        const char* pcText;
+        Runs_t kRuns;
+        std::string kLog;
+    } ckCases[] = {
+        {"a<b>b</b>c", {"a|3|0|0", "b|4|4|0", "c|3|0|0"}, ""},
+        {"<b><i>x</i></b>", {"x|6|5|0"}, ""},
+        {"<i><b>x</b></i>", {"x|6|5|0"}, ""},
+        {"<u>u</u><nobr>n o</nobr>", {"u|3|2|0", "n o|3|0|0|nobr"}, ""},
+        {"<color0xFFFF0000>r</color0xFFFF0000>", {"r|3|0|0|#FFFF0000"}, ""},
+        {"<colorFF0000>r", {"r|3|0|0|#00FF0000"}, ""},
+        {"<colorxyz>r", {"r|3|0|0"}, ""},
+        // Nested colours: the outermost wins.
+        {"<color0xFF00FF00><color0xFF0000FF>g", {"g|3|0|0|#FF00FF00"}, ""},
+        {"<ol><li>a</li><li>b</li></ol>", {"1. a|3|0|0", "2. b|3|0|1", "|3|0|1"}, ""},
+        {"<ul><li>x</li></ul>", {"* x|3|0|0", "|3|0|1"}, ""},
+        {"x</b>", {"x|3|0|0"}, kClosing + "b found. But it wasn't opened before!\n"},
+        {"a<br/>b", {"a|3|0|0", "b|3|0|0"}, kClosing + "r/ found. But it wasn't opened before!\n"},
+        {"a<br>b<br><br>c", {"a|3|0|0", "b|3|0|1", "c|3|0|2"}, ""},
+        {"two  \n  words ", {"two words|3|0|0"}, ""},
+        {"a<b", {"a|3|0|0", "|4|4|0"}, ""},
+        {"<x>y</x>", {"y|3|0|0"}, ""},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcText);
+        CGUIRichText kText(m_pkHolder, eC_String(""), 0, 0, false);
+        kText.SetRichFonts(3, 4, 5, 6);
+        const std::string kParseLog = LogOf([&]() { kText.SetTextString(kCase.pcText); });
+        EXPECT_EQ(kCase.kRuns, RunsOf(kText.GetParsedFragments()));
+        EXPECT_EQ(kCase.kLog, kParseLog);
+    }
+}
+
+// Tag strings of a record may be empty or longer than one character: parsing
+// ends, and each delimiter still counts as one character.
+TEST_F(GUIRichText, OddTagStringsStillEnd)
+{
+    const struct
+    {
+        CGUIRichText::Tag_t eTag;
+        const char* pcValue;
+        const char* pcText;
+        Runs_t kRuns;
+    } ckCases[] = {
+        {CGUIRichText::TAG_OPENING, "", "a<b>c", {"a<b>c|3|0|0"}},
+        {CGUIRichText::TAG_CLOSING, "", "a<b>c", {"a|3|0|0", "|3|0|0"}},
+        {CGUIRichText::TAG_FINISHED, "", "<b>x</b>y", {"x|4|4|0", "y|4|4|0"}},
+        {CGUIRichText::TAG_OPENING, "[[", "[[b>x", {"x|3|0|0"}},
+        {CGUIRichText::TAG_COLOR, "c", "<c>x", {"x|3|0|0"}},
+        {CGUIRichText::TAG_COLOR, "", "<b>x", {"x|4|4|0"}},
+        {CGUIRichText::TAG_BOLD, "", "<>x", {"x|4|4|0"}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::string(kCase.pcValue) + " " + kCase.pcText);
+        CGUIRichText kText(m_pkHolder, eC_String(kCase.pcText), 0, 0, false);
+        kText.SetRichFonts(3, 4, 5, 6);
+        LogOf([&]() { kText.SetTag(kCase.eTag, kCase.pcValue); });
+        EXPECT_EQ(kCase.kRuns, RunsOf(kText.GetParsedFragments()));
+    }
+}
+
+// Lines break at blanks, a list item's wrapped line hangs under its text, runs
+// that must not break move whole or are cut, and the room running out ends the
+// last line in an ellipsis.
+TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
+{
+    const struct
+    {
+        const char* pcText;
+        float fWidth;
+        float fHeight;
+        bool bSingleLine;
+        Runs_t kPlaced;
+        std::vector<float> kWidths;
+        bool bCut;
+    } ckCases[] = {
+        {"ab<b>cd</b>ef", 200, 40, false, {"0:ab", "0:cd", "0:ef"}, {60}, false},
+        {"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj", 100, 36, false,
+         {"0:aaaa bbbb ", "1:cccc dddd ", "2:eeee ff..."}, {100, 100, 100}, true},
+        {"aaaa <nobr>bbbb cc</nobr>", 100, 40, false, {"0:aaaa ", "1:bbbb cc"}, {50, 70}, false},
+        {"<nobr>aaaabbbbccccdddd</nobr>", 100, 40, false, {"1:aaaabbb..."}, {0, 100, 0}, true},
+        {"<ol><li>aaaa bbbb cccc</li></ol>", 100, 48, false, {"0:1. aaaa ", "1:bbbb ", "2:cccc"}, {85, 85, 75, 0}, false},
+        // The list's closing line break finds no room.
+        {"<ol><li>aaaa bbbb cccc</li></ol>", 100, 36, false, {"0:1. aaaa ", "1:bbbb ", "2:cccc"}, {85, 85, 75}, true},
+        {"<ul><li>aaaa bbbb</li></ul>", 80, 40, false, {"0:* aaaa ", "1:bbbb"}, {75, 65, 0}, false},
+        {"aaaa bbbb cccc", 80, 40, true, {"0:aaaa ..."}, {80}, true},
+        {"a<br>b", 100, 40, true, {"0:a", "1:b"}, {10, 10}, false},
+        {"abcdefghijkl", 40, 40, false, {"0:abcd", "1:efgh", "2:ijkl"}, {40, 40, 40}, false},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcText);
+        CGUIRichText* pkText = Rich(kCase.pcText, kCase.fWidth, kCase.fHeight, kCase.bSingleLine);
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+        EXPECT_EQ(kCase.kPlaced, PlacedOf(*pkText));
+        EXPECT_EQ(kCase.kWidths, WidthsOf(*pkText));
+        EXPECT_EQ(kCase.bCut, pkText->IsTextCut());
+        EXPECT_EQ(12.0f * kCase.kWidths.size(), fHeight);
+    }
+}
+
+// Boxes narrower than a glyph, unbounded room and lines of no height all end
+// their layout, one character per line at worst.
+TEST_F(GUIRichText, LayoutAlwaysProgresses)
+{
+    CGUIRichText* pkText = Rich("abc de", 0, 40);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    pkText->GetRequiredTextSpace(fWidth, fHeight);
+    EXPECT_EQ((Runs_t{"0:a", "1:b", "2:..."}), PlacedOf(*pkText));
+    // Unbounded room: one glyph a line, the blank dropped at a line's start.
+    EXPECT_EQ(5 * 12.0f, pkText->GetRequiredTextHeightForWidth(5));
+
+    pkText->SetTextHeight(40);
+    pkText->SetLineSpacing(0.0f);
+    pkText->SetTextWidth(20);
+    pkText->GetRequiredTextSpace(fWidth, fHeight);
+    EXPECT_EQ(12.0f, pkText->GetLineHeight());
+    EXPECT_EQ((Runs_t{"0:ab", "1:c ", "2:de"}), PlacedOf(*pkText));
+
+    m_pkFnt->m_fHeight = 0.0f;
+    pkText->SetTextString("abc de");
+    pkText->GetRequiredTextSpace(fWidth, fHeight);
+    EXPECT_EQ(0.0f, pkText->GetLineHeight());
+    EXPECT_EQ(3u, PlacedOf(*pkText).size());
+}
+
+// Runs of fonts of different heights share the line's bottom; underlines run
+// below each run; list lines start after their indent.
+TEST_F(GUIRichText, PrintingPlacesEachRunOnTheLineBottom)
+{
+    m_pkFnt->m_kFontHeights[4] = 20.0f;
+    m_pkFnt->m_kFontLeadings[3] = 2;
+    m_pkFnt->m_kFontLeadings[4] = 5;
+    Rich("ab<b>cd</b><u>ef</u><br>gh");
+    Redraw();
+    // Line height 20: d = (line + 1) * 20 - h + (L - 2).
+    EXPECT_EQ((std::vector<std::string>{"Text 100,58 ab", "Text 120,53 cd", "Text 140,58 ef", "Text 100,78 gh"}),
+              Calls("Text"));
+    std::vector<std::string> kLines;
+    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        if (kCall.kWhat == "Line")
+            kLines.push_back(RectText(kCall.kRect) + " w" + std::to_string(static_cast<int>(kCall.fLineWidth)));
+    EXPECT_EQ((std::vector<std::string>{"140,70,160,70 invalid w1"}), kLines);
+
+    // A wrapped item's lines hang under its text: 5 + the width of "1. ".
+    Rich("<ol><li>aaaa bbbb cccc</li><li>d</li></ol>", 100, 48);
+    Redraw();
+    EXPECT_EQ((std::vector<std::string>{"Text 105,50 1. aaaa ", "Text 135,62 bbbb ", "Text 135,74 cccc",
+                                        "Text 105,86 2. d"}),
+              Calls("Text"));
+}
+
+// The unwrapped size is measured in the normal font, whatever was set last; a
+// rich font of 0 is the normal font and every request is given back.
+TEST_F(GUIRichText, FontsAndUnwrappedSize)
+{
+    m_pkFnt->m_kFontHeights[4] = 20.0f;
+    CGUIRichText* pkText = Rich("<b>ab</b>");
+    CGUIComponentManager::GetInstance().GetGfxWrap().SetFont(4);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    pkText->GetRequiredOrgTextSpace(fWidth, fHeight);
+    EXPECT_EQ(90.0f, fWidth);
+    EXPECT_EQ(12.0f, fHeight);
+
+    pkText->SetRichFonts(3, 0, 5, 0);
+    EXPECT_EQ(0, pkText->GetBoldFont());
+    EXPECT_EQ((Runs_t{"ab|3|4|0"}), RunsOf(pkText->GetParsedFragments()));
+    pkText->SetTextString("<b><i>x");
+    EXPECT_EQ((Runs_t{"x|3|5|0"}), RunsOf(pkText->GetParsedFragments()));
+    Hold(nullptr);
+    for (int iFont : {4, 5, 6})
+        EXPECT_EQ(CountOf("LoadFont " + std::to_string(iFont)), CountOf("UnloadFont " + std::to_string(iFont)))
+            << iFont;
+}
+
+// Records of every version; the copy parses its own text with the same settings.
+TEST_F(GUIRichText, RecordVersionsAndClone)
+{
+    static const char* const apcTags[] = {"TagBold",        "TagItalic",   "TagUnderlined", "TagColor",
+                                          "TagNoBreak",     "TagLineBreak", "TagOrderedList", "TagUnorderedList",
+                                          "TagListItem",    "TagOpening",  "TagClosing",    "TagFinished"};
+    static const char* const apcValues[] = {"B", "i", "u", "color", "nobr", "br", "ol", "ul", "li", "[", "]", "/"};
+    for (int iVersion : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE(iVersion);
+        CGUIStandardFactory kFactory;
+        std::unique_ptr<CGUIText> pkMade(kFactory.CreateText(static_cast<TextTypeID_t>(-4)));
+        CGUIRichText* pkText = dynamic_cast<CGUIRichText*>(pkMade.get());
+        ASSERT_NE(nullptr, pkText);
+        MemoryStreamReader kReader;
+        kReader.Add("ClassVersion", iVersion);
+        const auto Own = [&]() {
+            kReader.Add("BoldFontID", 4).Add("ItalicFontID", 0).Add("Bold-ItalicFontID", 6);
+            for (unsigned int i = 0; i < 12; ++i)
+                kReader.Add(apcTags[i], apcValues[i]);
+        };
+        if (iVersion < 2)
+            Own();
+        AddTextRecord(kReader, 3, 0, "a[B]b[/B]");
+        if (iVersion >= 2)
+        {
+            if (iVersion == 3)
+                kReader.AddTag("GUIRichText");
+            Own();
+            if (iVersion == 3)
+                kReader.AddTag("/GUIRichText");
+        }
+        pkText->ReadFromStream();
+        EXPECT_EQ(0u, kReader.GetRemaining());
+        EXPECT_EQ((Runs_t{"a|3|0|0", "b|4|4|0"}), RunsOf(pkText->GetParsedFragments(), 0xFF000001u));
+        std::unique_ptr<CGUIText> pkCopy(pkText->Clone());
+        EXPECT_EQ((Runs_t{"a|3|0|0", "b|4|4|0"}),
+                  RunsOf(static_cast<CGUIRichText*>(pkCopy.get())->GetParsedFragments(), 0xFF000001u));
+    }
+}
