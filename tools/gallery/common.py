@@ -162,9 +162,12 @@ def to_page(name, source, ttype=PUSH_LEFT):
     return go(name, source, ttype, time=PAGE_TIME)
 
 
-def page(root, title, children, back=True):
-    """A page: the title bar, a button back to the index and the page's own objects."""
+def page(root, title, children, back=True, background=None):
+    """A page: the title bar, a button back to the index and the page's own objects;
+    with a background colour, a full-screen rectangle of it behind them."""
     frame = [image(0, 0, 800, 56, 0, ART["header"]), text_field(0, 0, 800, 56, 0, -1, title, TITLE, argb(WHITE))]
+    if background is not None:
+        frame.insert(0, geometry(0, 0, 800, 480, 5, 0, 0, background, True))
     if back:
         frame.append(image_button(8, 6, 120, 44, root + 99, "Index", click(to_page("Index", root, PUSH_RIGHT))))
     return screen(root, frame + children)
