@@ -173,6 +173,15 @@ def page(root, title, children, back=True, background=None):
     return screen(root, frame + children)
 
 
+def second_page(name, root, caption, back):
+    """The second page of a transition: a full-screen panel of its own colour, the
+    caption of the way it was reached and a button that runs the command back."""
+    dialog(name, screen(root, [geometry(0, 0, 800, 480, 5, 0, 0, argb(TEAL), True),
+                               label(0, 150, 800, 60, "The second page, reached by " + caption,
+                                     colour=argb(WHITE), halign=1),
+                               image_button(310, 260, 180, 56, root + 1, "Back", click(back))]))
+
+
 def base_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, focussable=False, layouter=None):
     caption = text(w, h, -1, literal, BUTTON, TEXT, 1, 1, GRAYED_TEXT)
     return ("<GUIBaseButton>\n" + tag("ControlClassID", -19) + tag("ClassVersion", 2) + tag("ClassVersion", 6) +

@@ -2,8 +2,7 @@
 through bitmap planes (the blends and zooms, the rotations) and per alpha blend,
 each to a second page whose button runs the same transition back. Both pages carry
 a full background: what a plane does not cover shows in its clear colour."""
-from common import (SKY, TEAL, WHITE, argb, click, dialog, geometry, go, image_button, label, page)
-from resource_kit import screen
+from common import SKY, argb, click, dialog, go, image_button, label, page, second_page
 
 ROOT = 1700
 SECOND = 1750
@@ -27,10 +26,5 @@ def build():
         x, y, w, h = slot(n)
         items.append(image_button(x, y, w, h, ROOT + 1 + n, caption,
                                   click(go("Planes%d" % ttype, ROOT, ttype, time=TIME))))
-        items_second = [geometry(0, 0, 800, 480, 5, 0, 0, argb(TEAL), True),
-                        label(0, 150, 800, 60, "The second page, reached by " + caption, colour=argb(WHITE),
-                              halign=1),
-                        image_button(310, 260, 180, 56, SECOND + 1, "Back",
-                                     click(go("Planes", SECOND, ttype, time=TIME)))]
-        dialog("Planes%d" % ttype, screen(SECOND, items_second))
+        second_page("Planes%d" % ttype, SECOND, caption, go("Planes", SECOND, ttype, time=TIME))
     dialog("Planes", page(ROOT, "Transitions and planes", items, background=argb(SKY)))
