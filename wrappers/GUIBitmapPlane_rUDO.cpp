@@ -117,8 +117,8 @@ void CGUIBitmapPlane_rUDO::CreateTexture()
     const unsigned int uiHeight = TextureSide(m_fHeight);
     if (uiWidth == 0 || uiHeight == 0)
     {
-        CGUITrace::LogError("CGUIBitmapPlane_rUDO::CreateTexture: a plane of " + eC_String(m_fWidth, 1) + " x " +
-                            eC_String(m_fHeight, 1) + " pixels gets no texture.\n");
+        CGUITrace::LogError("CGUIBitmapPlane_rUDO::CreateTexture: a plane side that is not finite, below 1 or "
+                            "beyond 4096 pixels gets no texture.\n");
         return;
     }
     rUDO_Texture* pkTexture = pkScreen->CreateTexture(uiType, uiWidth, uiHeight, 0);

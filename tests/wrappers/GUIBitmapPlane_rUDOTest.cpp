@@ -244,8 +244,9 @@ TEST_F(PlaneTest, PlaneWithoutTextureLeavesTheScreenAlone)
         testing::internal::CaptureStdout();
         kObject.CreateSnapshot(0);
         const std::string kLog = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(0u, kLog.find("ERROR: CGUIBitmapPlane_rUDO::CreateTexture: a plane of ")) << kLog;
-        EXPECT_EQ(1, std::count(kLog.begin(), kLog.end(), '\n')) << kLog;
+        EXPECT_EQ("ERROR: CGUIBitmapPlane_rUDO::CreateTexture: a plane side that is not finite, below 1 or beyond "
+                  "4096 pixels gets no texture.\n",
+                  kLog);
         EXPECT_EQ(kBefore, m_kFrame);
         EXPECT_EQ(kBefore, Redraw(true));
         EXPECT_EQ(0u, m_pkGfx->GetCurrentTargetPlaneID());
