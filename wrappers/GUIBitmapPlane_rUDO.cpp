@@ -89,14 +89,15 @@ CGUIBitmapPlane_rUDO::~CGUIBitmapPlane_rUDO()
 
 unsigned int CGUIBitmapPlane_rUDO::TextureSide(float fSide)
 {
-    if (!std::isfinite(fSide) || fSide < 1.0f)
+    // Bounded before any conversion: a side from a file may lie far beyond every
+    // integer type, and the next power of two of one near 2^32 would not fit 32 bits.
+    if (!std::isfinite(fSide) || fSide < 1.0f || fSide >= static_cast<float>(MAX_TEXTURE_SIDE + 1))
         return 0;
-    // In 64 bits: the next power of two of a side near 2^32 does not fit 32.
-    const uint64_t ulSide = static_cast<uint64_t>(std::floor(static_cast<double>(fSide)));
-    uint64_t ulPower = 1;
-    while (ulPower < ulSide && ulPower <= MAX_TEXTURE_SIDE)
-        ulPower <<= 1;
-    return ulPower > MAX_TEXTURE_SIDE ? 0 : static_cast<unsigned int>(ulPower);
+    const unsigned int uiSide = static_cast<unsigned int>(fSide);
+    unsigned int uiPower = 1;
+    while (uiPower < uiSide)
+        uiPower <<= 1;
+    return uiPower;
 }
 
 rUDO_Bitmap* CGUIBitmapPlane_rUDO::Level0() const

@@ -99,7 +99,7 @@ TEST(GUIBitmapPlane_rUDO, TextureSidesAreBoundedPowersOfTwo)
         unsigned int uiTexture;
     } cases[] = {{1.0f, 1},         {1.9f, 1},        {2.0f, 2},      {3.0f, 4},    {480.0f, 512},
                  {800.0f, 1024},    {4095.5f, 4096},  {4096.0f, 4096}, {4097.0f, 0}, {0.99f, 0},
-                 {0.0f, 0},         {-5.0f, 0},       {1e10f, 0},     {4294967296.0f, 0},
+                 {0.0f, 0},         {-5.0f, 0},       {1e10f, 0},     {4294967296.0f, 0}, {std::numeric_limits<float>::max(), 0},
                  {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 0}};
     for (const auto& c : cases)
     {
