@@ -1497,6 +1497,26 @@ void PlainObject(StreamFileWriter& kWriter, unsigned int uiID, const RecordWrite
     kWriter.Tag("/GUIObject");
 }
 
+// ---------------------------------------------------------------- planes
+// Dialogs of objects whose widths make textures of every kind: a power of two, one
+// past the largest, sizes beyond 32 bits, not finite and below a pixel.
+void WritePlaneSeeds()
+{
+    const float afWidths[] = {800.0f, 4097.0f, 1e10f, std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(), 0.5f};
+    for (bool bBinary : {false, true})
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+        OpenCompositeRecord(*pkWriter, 1, static_cast<int>(sizeof(afWidths) / sizeof(afWidths[0])));
+        unsigned int uiID = 2;
+        for (float fWidth : afWidths)
+            PlainObject(*pkWriter, uiID++, nullptr, nullptr, fWidth);
+        CloseCompositeRecord(*pkWriter);
+        Write("dialog", std::string("planes_sizes") + (bBinary ? "_binary" : "_xml"),
+              std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+    }
+}
+
 // A dialog of every behaviour and layouter record in every version: a plain object
 // per behaviour record, one with composites nested in composites; a plain object
 // per anchor, alignment and percentage record, a composite of three children per
@@ -1712,6 +1732,7 @@ int main(int argc, char** argv)
     WriteToggleSeeds();
     WriteDialSeeds();
     WriteScrollSeeds();
+    WritePlaneSeeds();
     WriteHostileBehaviourSeeds();
     WriteBarSeeds();
 

@@ -1,8 +1,9 @@
 // Dialog files in both forms, loaded as the dialog loader loads an open file: the
 // tag "Dialog", the header, then the root control record with its children,
 // through the standard factory and then the application's, as the start-up
-// chains them; every behaviour of a loaded dialog is cloned, and the dialog is
-// resized and resized back, so that its layouters run. The first byte chooses the
+// chains them; every behaviour of a loaded dialog is cloned, its first children
+// are drawn into bitmap planes of their size, and the dialog is resized and
+// resized back, so that its layouters run. The first byte chooses the
 // form, the skip option (for XML inputs) and whether the heap has only 1 MB free.
 // Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
@@ -18,6 +19,7 @@
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "wrappers/FntWrapFreeType.h"
+#include "wrappers/GUIBitmapPlane.h"
 
 #include "platform/host/HostKernel.h"
 
@@ -49,9 +51,31 @@ void CloneBehaviours(const CGUIObject& kObject)
         CloneBehaviours(*pkNode->value);
 }
 
+// The first children of the dialog drawn into snapshots of their size from the
+// file, each plane drawn flat and turned, and deleted.
+void Snapshots(const CGUIObject& kDialog)
+{
+    if (!kDialog.IsCompositeObject())
+        return;
+    const CGUICompositeObject& kComposite = static_cast<const CGUICompositeObject&>(kDialog);
+    unsigned int uiCount = 0;
+    for (ListNode<CGUIObject*>* pkNode = kComposite.GetChildren().GetFirstNode(); pkNode && uiCount < 8;
+         pkNode = pkNode->pNext, ++uiCount)
+    {
+        CGUIObject& kChild = *pkNode->value;
+        kChild.CreateSnapshot(0xFF102030u);
+        CGUIBitmapPlane& kPlane = kChild.GetBitmapPlane();
+        kPlane.DoDraw();
+        kPlane.SetYRotation(30.0f);
+        kPlane.DoDraw();
+        kChild.DisableSnapshotDrawing(true);
+    }
+}
+
 void Exercise(CGUIObject& kDialog)
 {
     CloneBehaviours(kDialog);
+    Snapshots(kDialog);
     const float fWidth = kDialog.GetWidth();
     const float fHeight = kDialog.GetHeight();
     kDialog.SetWidth(fWidth * 0.5f + 7.0f);

@@ -617,7 +617,12 @@ bool CGfxWrap::DrawToBitmap(unsigned int uiPlaneID)
     m_uiCurrentTargetPlaneID = uiPlaneID;
 
     const bool bResult = kPlane.DrawToBitmap();
-    m_kInvalidatedRect.Assign(0.0f, 0.0f, kPlane.GetWidth(), kPlane.GetHeight());
+    // A plane that takes no pixels leaves the area being drawn empty: nothing drawn
+    // while it is the target reaches the screen either.
+    if (bResult)
+        m_kInvalidatedRect.Assign(0.0f, 0.0f, kPlane.GetWidth(), kPlane.GetHeight());
+    else
+        m_kInvalidatedRect = CGUIRect();
     SetCliprect(m_kInvalidatedRect);
     return bResult;
 }

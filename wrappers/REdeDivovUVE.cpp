@@ -12,7 +12,7 @@
 #include "rudo/rUDO_Primitive.h"
 #include "rudo/rUDO_Screen.h"
 #include "wrappers/GfxEnv.h"
-#include "wrappers/GUIBitmapPlane.h"
+#include "wrappers/GUIBitmapPlane_rUDO.h"
 #include "wrappers/GUIImageData.h"
 
 #include <cmath>
@@ -268,6 +268,8 @@ void REdeDivovUVE::InitMainLayer()
 
 void REdeDivovUVE::DestroyScreen()
 {
+    // The planes' textures live on the first screen and go before it.
+    DeInit();
     for (unsigned int i = 0; m_pkLayers && i < m_uiNOFLayers; ++i)
     {
         if (m_pkLayers[i].pkScreen)
@@ -309,6 +311,12 @@ void REdeDivovUVE::SetTargetLayer(const unsigned int& uiLayerID)
             return;
         }
     }
+}
+
+CGUIBitmapPlane* REdeDivovUVE::CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
+                                                         const float& fWidth, const float& fHeight)
+{
+    return new CGUIBitmapPlane_rUDO(*this, uiPlaneID, kOwner, fWidth, fHeight);
 }
 
 const CGUIBitmapPlane* REdeDivovUVE::TargetPlane()

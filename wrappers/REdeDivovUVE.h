@@ -80,7 +80,8 @@ public:
     // copies the shown areas back, the copy waits for the next pass that draws: that
     // pass copies only what it does not redraw itself.
     virtual bool Refresh(const RefreshCall_t eRefreshCallType);
-    // Releases the layer screens; no layer is left to walk.
+    // Deletes the bitmap planes, then releases the layer screens; no layer is left
+    // to walk.
     virtual void DestroyScreen();
 
     virtual bool SetNOFImagesImpl(unsigned int uiNOFImages);
@@ -105,6 +106,9 @@ public:
 
     // Creates the layer screens; nothing when they exist.
     virtual void CreateScreen();
+    // Planes on the library: textures in the first layer screen's format.
+    virtual CGUIBitmapPlane* CreateGfxDependentBitmap(unsigned int uiPlaneID, const CGUIObject& kOwner,
+                                                      const float& fWidth, const float& fHeight);
     // The image's record, or null when it does not exist.
     virtual eImg_Bitmap* GetImage(const ImageResource_t& eImageID) const;
     // Draws srcWidth x srcHeight 0xAARRGGBB pixels of the caller's memory with the
@@ -128,6 +132,7 @@ public:
     // Null is ignored.
     void SetRenderBitmap(rUDO_Bitmap* pkBitmap);
     unsigned int GetBlitFlags() const { return m_uiBlitFlags; }
+    unsigned int GetSurfaceImageType() const { return m_uiSurfaceImageType; }
     unsigned int GetNumberOfLayerScreens() const { return m_uiNOFLayers; }
     rUDO_Screen* GetLayerScreen(unsigned int uiIndex) const;
 

@@ -50,7 +50,7 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
-                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}};
+                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}, {"Planes", "planes"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -131,6 +131,12 @@ Point_t TransitionButton(int n)
 }
 const int TRANSITION_COUNT = 13;
 const Point_t SECOND_BACK = {400, 288};
+// Transitions and planes: the buttons in the layout of the transitions, each type's
+// name for its frames.
+const char* const PLANE_TYPES[] = {"cross-fade", "fade-out-in", "zoom-out", "zoom-in", "rotate-x-up",
+                                   "rotate-x-down", "rotate-y-left", "rotate-y-right", "alpha-cross-fade",
+                                   "alpha-fade-out-in"};
+const int PLANE_TYPE_COUNT = 10;
 
 // Buttons and toggles: the blend buttons, the primitive button, the check boxes
 // (layouts 1 to 5, grayed, image) and the third button of each radio group.
@@ -252,6 +258,15 @@ public:
         m_kScript.Tap(kAt, HOLD);
         for (const auto& kFrame : kFrames)
             m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}});
+        Settle();
+    }
+    // A tap with a named frame at each of the times after its release.
+    void Tap(const Point_t& kAt, const std::vector<std::pair<TickType_t, std::string>>& kFrames)
+    {
+        const TickType_t uiRelease = m_kScript.End() + 200;
+        m_kScript.Tap(kAt, 200);
+        for (const auto& kFrame : kFrames)
+            m_kPoints.push_back({uiRelease + kFrame.first, kFrame.second, {}});
         Settle();
     }
     void Path(const std::vector<Point_t>& kPoints)
@@ -483,6 +498,34 @@ void WalkTransitions(Walk& kWalk)
     kWalk.Tap(BACK);
 }
 
+// Each transition through planes, 1000 ms from its button's release: the frames a
+// quarter, half and three quarters through and after the end; the way back with
+// the second page's button, during which a tap reaches no button.
+void WalkPlanes(Walk& kWalk)
+{
+    kWalk.Tap(IndexButton(PLANES_PAGE));
+    for (int n = 0; n < PLANE_TYPE_COUNT; ++n)
+    {
+        const std::string kName = std::string("planes/") + PLANE_TYPES[n];
+        kWalk.Tap(TransitionButton(n), {{260, kName + "-25"}, {510, kName + "-50"}, {760, kName + "-75"}});
+        kWalk.Frame(kName + "-end");
+        if (n == 0)
+        {
+            // Input is suspended while a transition runs: a page button tapped
+            // 400 ms into the way back starts nothing.
+            kWalk.Fling({SECOND_BACK}, 400);
+            kWalk.Tap(TransitionButton(1));
+            kWalk.Frame("planes/start");
+        }
+        else
+        {
+            kWalk.Tap(SECOND_BACK);
+        }
+    }
+    kWalk.Frame("planes/start");
+    kWalk.Tap(BACK);
+}
+
 void WalkToggles(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(TOGGLES_PAGE));
@@ -650,6 +693,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkDials(kWalk, kCounts);
     WalkBars2(kWalk, kCounts);
     WalkScrolling(kWalk, kCounts);
+    WalkPlanes(kWalk);
     kWalk.Frame("index/start");
 }
 

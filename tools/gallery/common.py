@@ -162,12 +162,24 @@ def to_page(name, source, ttype=PUSH_LEFT):
     return go(name, source, ttype, time=PAGE_TIME)
 
 
-def page(root, title, children, back=True):
-    """A page: the title bar, a button back to the index and the page's own objects."""
+def page(root, title, children, back=True, background=None):
+    """A page: the title bar, a button back to the index and the page's own objects;
+    with a background colour, a full-screen rectangle of it behind them."""
     frame = [image(0, 0, 800, 56, 0, ART["header"]), text_field(0, 0, 800, 56, 0, -1, title, TITLE, argb(WHITE))]
+    if background is not None:
+        frame.insert(0, geometry(0, 0, 800, 480, 5, 0, 0, background, True))
     if back:
         frame.append(image_button(8, 6, 120, 44, root + 99, "Index", click(to_page("Index", root, PUSH_RIGHT))))
     return screen(root, frame + children)
+
+
+def second_page(name, root, caption, back):
+    """The second page of a transition: a full-screen panel of its own colour, the
+    caption of the way it was reached and a button that runs the command back."""
+    dialog(name, screen(root, [geometry(0, 0, 800, 480, 5, 0, 0, argb(TEAL), True),
+                               label(0, 150, 800, 60, "The second page, reached by " + caption,
+                                     colour=argb(WHITE), halign=1),
+                               image_button(310, 260, 180, 56, root + 1, "Back", click(back))]))
 
 
 def base_button(x, y, w, h, oid, literal, behaviour=None, grayed=False, focussable=False, layouter=None):

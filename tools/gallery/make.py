@@ -21,6 +21,7 @@ import buttons
 import dials
 import geometry
 import images
+import planes
 import index
 import rich_text
 import scrolling
@@ -28,7 +29,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes]
 
 
 def main():

@@ -3,8 +3,7 @@
 opposite transition back."""
 from common import (DISSOLVE, ENTER_FROM_BOTTOM, ENTER_FROM_LEFT, ENTER_FROM_RIGHT, ENTER_FROM_TOP,
                     LEAVE_TO_BOTTOM, LEAVE_TO_LEFT, LEAVE_TO_RIGHT, LEAVE_TO_TOP, PUSH_DOWN, PUSH_LEFT,
-                    PUSH_RIGHT, PUSH_UP, TEAL, WHITE, argb, click, dialog, geometry, go, image_button, label, page)
-from resource_kit import screen
+                    PUSH_RIGHT, PUSH_UP, click, dialog, go, image_button, page, second_page)
 
 ROOT = 1600
 SECOND = 1650
@@ -29,11 +28,5 @@ def build():
         x, y, w, h = slot(n)
         items.append(image_button(x, y, w, h, ROOT + 1 + n, caption,
                                   click(go("Second%d" % ttype, ROOT, ttype, time=TIME))))
-        # The second page: a full-screen panel of its own colour and the way back.
-        items_second = [geometry(0, 0, 800, 480, 5, 0, 0, argb(TEAL), True),
-                        label(0, 150, 800, 60, "The second page, reached by " + caption, colour=argb(WHITE),
-                              halign=1),
-                        image_button(310, 260, 180, 56, SECOND + 1, "Back",
-                                     click(go("Transitions", SECOND, back, time=TIME)))]
-        dialog("Second%d" % ttype, screen(SECOND, items_second))
+        second_page("Second%d" % ttype, SECOND, caption, go("Transitions", SECOND, back, time=TIME))
     dialog("Transitions", page(ROOT, "Transitions", items))
