@@ -50,7 +50,8 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
-                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}};
+                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"},
+                        {"Charts", "charts"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -290,7 +291,7 @@ void WalkIndex(Walk& kWalk)
 {
     // A grayed page button takes no tap: the index stays as it started. (Two pages
     // still to come; once every page exists there is none.)
-    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    kWalk.Tap(IndexButton(WHEELS_PAGE));
     kWalk.Tap(IndexButton(VIDEO_PAGE));
     kWalk.Frame("index/start");
 }
@@ -622,6 +623,20 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// The lower half of the charts page: the graph and the plot.
+void WalkChartsLower(Walk& kWalk, std::vector<int>& kCounts)
+{
+    (void)kWalk;
+    (void)kCounts;
+}
+
+void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    WalkChartsLower(kWalk, kCounts);
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -640,6 +655,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkDials(kWalk, kCounts);
     WalkBars2(kWalk, kCounts);
     WalkScrolling(kWalk, kCounts);
+    WalkCharts(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 
