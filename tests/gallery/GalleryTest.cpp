@@ -177,6 +177,12 @@ const Point_t SCROLL_DOWN = {270, 226};
 const Point_t H_KNOB_LEFT = {50, 246};
 const Point_t H_KNOB_RIGHT = {230, 246};
 const int TOUCH_X = 660;
+// Charts: a point of the line chart's first series (position 5, value 60), empty
+// space inside the chart, a point to drag from, the button that sets a new value.
+const Point_t CHART_POINT = {218, 128};
+const Point_t CHART_EMPTY = {140, 90};
+const Point_t CHART_DRAG = {250, 190};
+const Point_t NEW_VALUE = {730, 150};
 
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
@@ -208,7 +214,10 @@ const DataPoolResource_t FIRST_CIRCULAR = 41;
 const DataPoolResource_t V_SCROLL_ENTRY = 43;
 const DataPoolResource_t H_SCROLL_ENTRY = 44;
 const DataPoolResource_t TOUCH_SCROLL_ENTRY = 45;
-const int ENTRY_COUNT = 45;
+// The line chart's two rows and the bar chart's three.
+const DataPoolResource_t LINE_CHART_ENTRY = 46;
+const DataPoolResource_t BAR_CHART_ENTRY = 47;
+const int ENTRY_COUNT = 47;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -633,6 +642,22 @@ void WalkChartsLower(Walk& kWalk, std::vector<int>& kCounts)
 void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(CHARTS_PAGE));
+    // A point tapped: highlighted, its position and value above the chart; empty
+    // space tapped: the page as it started.
+    kWalk.Tap(CHART_POINT);
+    kWalk.Frame("charts/selected");
+    kWalk.Tap(CHART_EMPTY);
+    kWalk.Frame("charts/start");
+    // Dragged 30 pixels right, the range is held at the data's left edge; its top
+    // comes down to the data's.
+    kWalk.Drag(CHART_DRAG, {CHART_DRAG.iX + 30, CHART_DRAG.iY});
+    kWalk.Frame("charts/held");
+    kWalk.Tap(NEW_VALUE);
+    kWalk.Expect(LINE_CHART_ENTRY, 40, 11);
+    kWalk.Expect(BAR_CHART_ENTRY, 12);
+    kWalk.Frame("charts/new-value");
+    kCounts[LINE_CHART_ENTRY - 1] = 20;
+    kCounts[BAR_CHART_ENTRY - 1] = 12;
     WalkChartsLower(kWalk, kCounts);
     kWalk.Tap(BACK);
 }
