@@ -46,6 +46,7 @@
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICalendar.h"
+#include "Include/Core/Control/GUIChart.h"
 #include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIClock.h"
@@ -173,7 +174,7 @@ const ControlRow_t cakControls[] = {
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", nullptr},
     {"CGUITabItem", nullptr},
-    {"CGUIChart", nullptr},
+    {"CGUIChart", &Create<CGUIObject, CGUIChart>},
     {"CGUIFragmentContainer", nullptr},
     {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
     {"CGUISegmentBar", &Create<CGUIObject, CGUISegmentBar>},

@@ -50,7 +50,8 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
-                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}};
+                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"},
+                        {"Charts", "charts"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -176,6 +177,12 @@ const Point_t SCROLL_DOWN = {270, 226};
 const Point_t H_KNOB_LEFT = {50, 246};
 const Point_t H_KNOB_RIGHT = {230, 246};
 const int TOUCH_X = 660;
+// Charts: a point of the line chart's first series (position 5, value 60), empty
+// space inside the chart, a point to drag from, the button that sets a new value.
+const Point_t CHART_POINT = {218, 128};
+const Point_t CHART_EMPTY = {140, 90};
+const Point_t CHART_DRAG = {250, 190};
+const Point_t NEW_VALUE = {730, 150};
 
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
@@ -207,7 +214,10 @@ const DataPoolResource_t FIRST_CIRCULAR = 41;
 const DataPoolResource_t V_SCROLL_ENTRY = 43;
 const DataPoolResource_t H_SCROLL_ENTRY = 44;
 const DataPoolResource_t TOUCH_SCROLL_ENTRY = 45;
-const int ENTRY_COUNT = 45;
+// The line chart's two rows and the bar chart's three.
+const DataPoolResource_t LINE_CHART_ENTRY = 46;
+const DataPoolResource_t BAR_CHART_ENTRY = 47;
+const int ENTRY_COUNT = 47;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -290,7 +300,7 @@ void WalkIndex(Walk& kWalk)
 {
     // A grayed page button takes no tap: the index stays as it started. (Two pages
     // still to come; once every page exists there is none.)
-    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    kWalk.Tap(IndexButton(WHEELS_PAGE));
     kWalk.Tap(IndexButton(VIDEO_PAGE));
     kWalk.Frame("index/start");
 }
@@ -622,6 +632,36 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// The lower half of the charts page: the graph and the plot.
+void WalkChartsLower(Walk& kWalk, std::vector<int>& kCounts)
+{
+    (void)kWalk;
+    (void)kCounts;
+}
+
+void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    // A point tapped: highlighted, its position and value above the chart; empty
+    // space tapped: the page as it started.
+    kWalk.Tap(CHART_POINT);
+    kWalk.Frame("charts/selected");
+    kWalk.Tap(CHART_EMPTY);
+    kWalk.Frame("charts/start");
+    // Dragged 30 pixels right, the range is held at the data's left edge; its top
+    // comes down to the data's.
+    kWalk.Drag(CHART_DRAG, {CHART_DRAG.iX + 30, CHART_DRAG.iY});
+    kWalk.Frame("charts/held");
+    kWalk.Tap(NEW_VALUE);
+    kWalk.Expect(LINE_CHART_ENTRY, 40, 11);
+    kWalk.Expect(BAR_CHART_ENTRY, 12);
+    kWalk.Frame("charts/new-value");
+    kCounts[LINE_CHART_ENTRY - 1] = 20;
+    kCounts[BAR_CHART_ENTRY - 1] = 12;
+    WalkChartsLower(kWalk, kCounts);
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -640,6 +680,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkDials(kWalk, kCounts);
     WalkBars2(kWalk, kCounts);
     WalkScrolling(kWalk, kCounts);
+    WalkCharts(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 
