@@ -177,6 +177,12 @@ const Point_t SCROLL_DOWN = {270, 226};
 const Point_t H_KNOB_LEFT = {50, 246};
 const Point_t H_KNOB_RIGHT = {230, 246};
 const int TOUCH_X = 660;
+// Charts, lower half: a point on the sine's graph and on the plot, and the plot's
+// slider knob at 25 and at 50 (its range).
+const Point_t GRAPH_GRIP = {70, 320};
+const Point_t PLOT_GRIP = {700, 300};
+const Point_t PLOT_KNOB_MIDDLE = {620, 432};
+const Point_t PLOT_KNOB_RIGHT = {698, 432};
 // Charts: a point of the line chart's first series (position 5, value 60), empty
 // space inside the chart, a point to drag from, the button that sets a new value.
 const Point_t CHART_POINT = {218, 128};
@@ -217,7 +223,9 @@ const DataPoolResource_t TOUCH_SCROLL_ENTRY = 45;
 // The line chart's two rows and the bar chart's three.
 const DataPoolResource_t LINE_CHART_ENTRY = 46;
 const DataPoolResource_t BAR_CHART_ENTRY = 47;
-const int ENTRY_COUNT = 47;
+// The lower half of the charts page: the plot's entry (the slider writes its first column).
+const DataPoolResource_t PLOT_ENTRY = 48;
+const int ENTRY_COUNT = 48;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -635,8 +643,31 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
 // The lower half of the charts page: the graph and the plot.
 void WalkChartsLower(Walk& kWalk, std::vector<int>& kCounts)
 {
-    (void)kWalk;
-    (void)kCounts;
+    // The sine's graph: its origin dragged by (15, -7) (less than a drag's
+    // threshold, so the release clicks too), then double-tapped back.
+    kWalk.Drag(GRAPH_GRIP, {GRAPH_GRIP.iX + 15, GRAPH_GRIP.iY - 7});
+    kWalk.Frame("charts/graph-dragged");
+    kWalk.Fling({GRAPH_GRIP}, 100);
+    kWalk.Path({GRAPH_GRIP});
+    kWalk.Frame("charts/graph-back");
+    // The slider at either end, 30 refresh steps of the plot (50 ms each) after each:
+    // the first source follows it as a level, the second stays at 30.
+    kWalk.Drag(PLOT_KNOB_MIDDLE, {790, PLOT_KNOB_MIDDLE.iY});
+    kWalk.Expect(PLOT_ENTRY, 50);
+    kWalk.Expect(PLOT_ENTRY, 30, 1);
+    kWalk.Wait(1500);
+    kWalk.Frame("charts/plot-high");
+    kWalk.Drag(PLOT_KNOB_RIGHT, {500, PLOT_KNOB_RIGHT.iY});
+    kWalk.Expect(PLOT_ENTRY, 0);
+    kWalk.Wait(1500);
+    kWalk.Frame("charts/plot-low");
+    // The zero line dragged 40 px down, then double-tapped back.
+    kWalk.Drag(PLOT_GRIP, {PLOT_GRIP.iX, PLOT_GRIP.iY + 40});
+    kWalk.Frame("charts/zero-dragged");
+    kWalk.Fling({PLOT_GRIP}, 100);
+    kWalk.Path({PLOT_GRIP});
+    kWalk.Frame("charts/zero-back");
+    kCounts[PLOT_ENTRY - 1] = 0;
 }
 
 void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
