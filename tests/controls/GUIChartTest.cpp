@@ -185,6 +185,12 @@ TEST_F(GUICharts, SeriesGrowFromEntriesAndNeverShrink)
             EXPECT_EQ(j + 1, kSeries[j].uiPosition);
         }
     }
+    // As many rows as series: the series stay, their first entries take the values.
+    SetData({{-1, -2}, {20, 21}, {30, 31}});
+    EXPECT_EQ(6u, m_pkChart->GetSeries(0).GetQuantity());
+    ASSERT_EQ(4u, m_pkChart->GetSeries(2).GetQuantity());
+    EXPECT_EQ(31.0f, m_pkChart->GetSeries(2)[1].fValue);
+    EXPECT_EQ(12.0f, m_pkChart->GetSeries(2)[3].fValue);
     // More rows than series: everything before is gone.
     SetData({{7, 8}, {1, 1}, {2, 2}, {3, 3}});
     ASSERT_EQ(4u, m_pkChart->GetSeriesCount());
