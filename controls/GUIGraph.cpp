@@ -33,6 +33,32 @@ void GridRange(double dCentre, double dHalfSize, float fOffset, double dSpacing,
     dFirst = dBase > dStart ? dBase - std::ceil((dBase - dStart) / dSpacing) * dSpacing : dBase;
     dLast = dBase + dHalfSize;
 }
+// An axis's group; only the horizontal axis has a Value-Spacing.
+void ReadAxis(CGUIGraph::Axis_t& kAxis, const char* pcGroup, bool bValueSpacing)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    kReader.DeleteCommentTag(pcGroup);
+    kAxis.ubStyle = static_cast<unsigned char>(kReader.ReadUInt("AxisStyle"));
+    kAxis.fScaling = kReader.ReadFloat("Scaling");
+    kAxis.uiLabelSpacing = kReader.ReadUInt("Label-Spacing");
+    kAxis.uiLogBase = kReader.ReadUInt("LogBase");
+    if (bValueSpacing)
+        kAxis.uiValueSpacing = kReader.ReadUInt("Value-Spacing");
+    kReader.DeleteCommentTag(eC_String("/") + pcGroup);
+}
+
+void WriteAxis(const CGUIGraph::Axis_t& kAxis, const char* pcGroup, bool bValueSpacing)
+{
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteCommentTag(pcGroup);
+    kWriter.WriteUInt(kAxis.ubStyle, "AxisStyle");
+    kWriter.WriteFloat(kAxis.fScaling, "Scaling");
+    kWriter.WriteUInt(kAxis.uiLabelSpacing, "Label-Spacing");
+    kWriter.WriteUInt(kAxis.uiLogBase, "LogBase");
+    if (bValueSpacing)
+        kWriter.WriteUInt(kAxis.uiValueSpacing, "Value-Spacing");
+    kWriter.WriteCommentTag(eC_String("/") + pcGroup);
+}
 }  // namespace
 
 CGUIGraph::CGUIGraph()
@@ -288,19 +314,8 @@ void CGUIGraph::ReadFromStream()
     CGUIObject::ReadFromStream();
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     kReader.DeleteCommentTag("GUIGraph");
-    kReader.DeleteCommentTag("X-Axis");
-    m_kXAxis.ubStyle = static_cast<unsigned char>(kReader.ReadUInt("AxisStyle"));
-    m_kXAxis.fScaling = kReader.ReadFloat("Scaling");
-    m_kXAxis.uiLabelSpacing = kReader.ReadUInt("Label-Spacing");
-    m_kXAxis.uiLogBase = kReader.ReadUInt("LogBase");
-    m_kXAxis.uiValueSpacing = kReader.ReadUInt("Value-Spacing");
-    kReader.DeleteCommentTag("/X-Axis");
-    kReader.DeleteCommentTag("Y-Axis");
-    m_kYAxis.ubStyle = static_cast<unsigned char>(kReader.ReadUInt("AxisStyle"));
-    m_kYAxis.fScaling = kReader.ReadFloat("Scaling");
-    m_kYAxis.uiLabelSpacing = kReader.ReadUInt("Label-Spacing");
-    m_kYAxis.uiLogBase = kReader.ReadUInt("LogBase");
-    kReader.DeleteCommentTag("/Y-Axis");
+    ReadAxis(m_kXAxis, "X-Axis", true);
+    ReadAxis(m_kYAxis, "Y-Axis", false);
     m_fOffsetX = kReader.ReadFloat("OffsetX");
     m_fOffsetY = kReader.ReadFloat("OffsetY");
     // Requested once the record has been read, so that a failing record holds none.
@@ -328,19 +343,8 @@ void CGUIGraph::WriteToStream(const bool bWriteClassID)
     CGUIObject::WriteToStream(false);
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
     kWriter.WriteCommentTag("GUIGraph");
-    kWriter.WriteCommentTag("X-Axis");
-    kWriter.WriteUInt(m_kXAxis.ubStyle, "AxisStyle");
-    kWriter.WriteFloat(m_kXAxis.fScaling, "Scaling");
-    kWriter.WriteUInt(m_kXAxis.uiLabelSpacing, "Label-Spacing");
-    kWriter.WriteUInt(m_kXAxis.uiLogBase, "LogBase");
-    kWriter.WriteUInt(m_kXAxis.uiValueSpacing, "Value-Spacing");
-    kWriter.WriteCommentTag("/X-Axis");
-    kWriter.WriteCommentTag("Y-Axis");
-    kWriter.WriteUInt(m_kYAxis.ubStyle, "AxisStyle");
-    kWriter.WriteFloat(m_kYAxis.fScaling, "Scaling");
-    kWriter.WriteUInt(m_kYAxis.uiLabelSpacing, "Label-Spacing");
-    kWriter.WriteUInt(m_kYAxis.uiLogBase, "LogBase");
-    kWriter.WriteCommentTag("/Y-Axis");
+    WriteAxis(m_kXAxis, "X-Axis", true);
+    WriteAxis(m_kYAxis, "Y-Axis", false);
     kWriter.WriteFloat(m_fOffsetX, "OffsetX");
     kWriter.WriteFloat(m_fOffsetY, "OffsetY");
     kWriter.WriteFontID(m_eFont, "Font");

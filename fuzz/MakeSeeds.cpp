@@ -1507,6 +1507,19 @@ void WriteHostileBehaviourSeeds()
 // 1e30 when bHuge is set); the plot's with the label spacing, ring size, sources
 // and line colour count given. Spacings of 0 and colour counts beyond the slots
 // or the record are what their readers must refuse or survive.
+// The end both records share: the line colours (three at the most, whatever the
+// count says), the curves' width, Interactive and the closing tags.
+void CurveRecordEnd(StreamFileWriter& kWriter, int iLineColors, uint32_t uiFirstColor, const char* pcClose)
+{
+    kWriter.Int("LineColors", iLineColors);
+    for (int iColor = 0; iColor < iLineColors && iColor < 3; ++iColor)
+        DirectColor(kWriter, kWriter.IsBinary(), "Color", uiFirstColor + static_cast<uint32_t>(iColor));
+    kWriter.Float("DrawLineWidth", 1.0f);
+    kWriter.Bool("Interactive", true);
+    kWriter.Tag(pcClose);
+    kWriter.Tag(pcClose);
+}
+
 void GraphRecord(StreamFileWriter& kWriter, unsigned int uiSpacing, int iLineColors, bool bHuge)
 {
     kWriter.Tag("GUIGraph");
@@ -1537,13 +1550,7 @@ void GraphRecord(StreamFileWriter& kWriter, unsigned int uiSpacing, int iLineCol
     DialColor(kWriter, true, "HelperColor", 0, -13);
     kWriter.Float("HelperLineWidth", 1.0f);
     kWriter.Tag("/HelperLines");
-    kWriter.Int("LineColors", iLineColors);
-    for (int iColor = 0; iColor < iLineColors && iColor < 3; ++iColor)
-        DirectColor(kWriter, kWriter.IsBinary(), "Color", 0xFF102030u + static_cast<uint32_t>(iColor));
-    kWriter.Float("DrawLineWidth", 1.0f);
-    kWriter.Bool("Interactive", true);
-    kWriter.Tag("/GUIGraph");
-    kWriter.Tag("/GUIGraph");
+    CurveRecordEnd(kWriter, iLineColors, 0xFF102030u, "/GUIGraph");
 }
 
 void PlotRecord(StreamFileWriter& kWriter, unsigned int uiSpacing, uint32_t uiBufferSize, unsigned int uiSources,
@@ -1568,13 +1575,7 @@ void PlotRecord(StreamFileWriter& kWriter, unsigned int uiSpacing, uint32_t uiBu
     kWriter.Int("Font", 0);
     DirectColor(kWriter, kWriter.IsBinary(), "AxisColor", 0xFF000000u);
     kWriter.Float("AxisLineWidth", 1.0f);
-    kWriter.Int("LineColors", iLineColors);
-    for (int iColor = 0; iColor < iLineColors && iColor < 3; ++iColor)
-        DirectColor(kWriter, kWriter.IsBinary(), "Color", 0xFFFF0000u + static_cast<uint32_t>(iColor));
-    kWriter.Float("DrawLineWidth", 1.0f);
-    kWriter.Bool("Interactive", true);
-    kWriter.Tag("/GUIPlot");
-    kWriter.Tag("/GUIPlot");
+    CurveRecordEnd(kWriter, iLineColors, 0xFFFF0000u, "/GUIPlot");
 }
 
 // Dialogs of a graph and a plot side by side, in both forms: sound records, spacings

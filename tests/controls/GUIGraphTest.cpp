@@ -80,10 +80,7 @@ protected:
         kReader.Add("OffsetX", 12.0).Add("OffsetY", -8.0).Add("Font", 4).Add("AxisColor", "0xFF010203");
         kReader.Add("AxisLineWidth", 3.0).AddTag("HelperLines").Add("AxisAlignment", 1);
         kReader.Add("HelperColor", "-13").Add("HelperLineWidth", 0.5).AddTag("/HelperLines");
-        kReader.Add("LineColors", iLineColors);
-        for (int iColor = 0; iColor < (iWritten < 0 ? iLineColors : iWritten); ++iColor)
-            kReader.Add("Color", ("0xFF0000" + std::to_string(10 + iColor)).c_str());
-        kReader.Add("DrawLineWidth", 4.0).Add("Interactive", false).AddTag("/GUIGraph");
+        AddCurveRecordEnd(kReader, iLineColors, iWritten, 4.0, "/GUIGraph");
     }
 
     TestClock m_kClock;

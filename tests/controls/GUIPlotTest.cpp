@@ -61,10 +61,8 @@ protected:
         kReader.Add("AutomaticRefresh", true).Add("RefreshInterval", 40u).Add("RetainValues", false);
         kReader.Add("Label-Spacing", uiLabelSpacing).Add("ScalingX", 0.5).Add("ScalingY", 0.0125);
         kReader.Add("Offset", 6.0).Add("PaddingX", 30.0).Add("PaddingY", 4.0).Add("Font", 4);
-        kReader.Add("AxisColor", "0xFF010203").Add("AxisLineWidth", 3.0).Add("LineColors", iLineColors);
-        for (int iColor = 0; iColor < (iWritten < 0 ? iLineColors : iWritten); ++iColor)
-            kReader.Add("Color", ("0xFF0000" + std::to_string(10 + iColor)).c_str());
-        kReader.Add("DrawLineWidth", 2.0).Add("Interactive", false).AddTag("/GUIPlot");
+        kReader.Add("AxisColor", "0xFF010203").Add("AxisLineWidth", 3.0);
+        AddCurveRecordEnd(kReader, iLineColors, iWritten, 2.0, "/GUIPlot");
     }
 
     TestClock m_kClock;

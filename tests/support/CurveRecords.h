@@ -1,6 +1,7 @@
 #ifndef CURVE_RECORDS_H
 #define CURVE_RECORDS_H
 
+#include "tests/support/MemoryStreamReader.h"
 #include "tests/support/RecordingGfxWrap.h"
 
 #include <cstdio>
@@ -22,6 +23,18 @@ inline std::vector<std::string> LinesDrawn(const RecordingGfxWrap& kGfx, float f
         kLines.push_back(acText);
     }
     return kLines;
+}
+
+// The end of a graph's or a plot's record: the line colour count, as many colours
+// 0xFF000010, 0xFF000011, ... (or iWritten of them), the curves' width 4 or 2,
+// Interactive false and the closing tag.
+inline void AddCurveRecordEnd(MemoryStreamReader& kReader, int iLineColors, int iWritten, double dDrawWidth,
+                              const char* pcClose)
+{
+    kReader.Add("LineColors", iLineColors);
+    for (int iColor = 0; iColor < (iWritten < 0 ? iLineColors : iWritten); ++iColor)
+        kReader.Add("Color", ("0xFF0000" + std::to_string(10 + iColor)).c_str());
+    kReader.Add("DrawLineWidth", dDrawWidth).Add("Interactive", false).AddTag(pcClose);
 }
 
 #endif
