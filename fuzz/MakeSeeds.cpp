@@ -1647,6 +1647,113 @@ void WriteHostileBehaviourSeeds()
     }
 }
 
+// ---------------------------------------------------------------- graph and plot
+// The graph's record with the spacings and line colour count given (a width of
+// 1e30 when bHuge is set); the plot's with the label spacing, ring size, sources
+// and line colour count given. Spacings of 0 and colour counts beyond the slots
+// or the record are what their readers must refuse or survive.
+// The end both records share: the line colours (three at the most, whatever the
+// count says), the curves' width, Interactive and the closing tags.
+void CurveRecordEnd(StreamFileWriter& kWriter, int iLineColors, uint32_t uiFirstColor, const char* pcClose)
+{
+    kWriter.Int("LineColors", iLineColors);
+    for (int iColor = 0; iColor < iLineColors && iColor < 3; ++iColor)
+        DirectColor(kWriter, kWriter.IsBinary(), "Color", uiFirstColor + static_cast<uint32_t>(iColor));
+    kWriter.Float("DrawLineWidth", 1.0f);
+    kWriter.Bool("Interactive", true);
+    kWriter.Tag(pcClose);
+    kWriter.Tag(pcClose);
+}
+
+void GraphRecord(StreamFileWriter& kWriter, unsigned int uiSpacing, int iLineColors, bool bHuge)
+{
+    kWriter.Tag("GUIGraph");
+    kWriter.Int("ControlClassID", -66);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 2, nullptr, nullptr, bHuge ? 1e30f : 200.0f);
+    kWriter.Tag("GUIGraph");
+    kWriter.Tag("X-Axis");
+    kWriter.UInt("AxisStyle", bHuge ? 1 : 0);
+    kWriter.Float("Scaling", 0.05f);
+    kWriter.UInt("Label-Spacing", uiSpacing);
+    kWriter.UInt("LogBase", 10);
+    kWriter.UInt("Value-Spacing", uiSpacing / 4);
+    kWriter.Tag("/X-Axis");
+    kWriter.Tag("Y-Axis");
+    kWriter.UInt("AxisStyle", 1);
+    kWriter.Float("Scaling", 0.1f);
+    kWriter.UInt("Label-Spacing", uiSpacing);
+    kWriter.UInt("LogBase", 0);
+    kWriter.Tag("/Y-Axis");
+    kWriter.Float("OffsetX", 13.0f);
+    kWriter.Float("OffsetY", -7.0f);
+    kWriter.Int("Font", 0);
+    DirectColor(kWriter, kWriter.IsBinary(), "AxisColor", 0xFF000000u);
+    kWriter.Float("AxisLineWidth", 2.0f);
+    kWriter.Tag("HelperLines");
+    kWriter.UInt("AxisAlignment", 3);
+    DialColor(kWriter, true, "HelperColor", 0, -13);
+    kWriter.Float("HelperLineWidth", 1.0f);
+    kWriter.Tag("/HelperLines");
+    CurveRecordEnd(kWriter, iLineColors, 0xFF102030u, "/GUIGraph");
+}
+
+void PlotRecord(StreamFileWriter& kWriter, unsigned int uiSpacing, uint32_t uiBufferSize, unsigned int uiSources,
+                int iLineColors)
+{
+    kWriter.Tag("GUIPlot");
+    kWriter.Int("ControlClassID", -9);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 3, nullptr, nullptr, 40.0f);
+    kWriter.Tag("GUIPlot");
+    kWriter.UInt("NumberOfDataSources", uiSources);
+    kWriter.UInt("BufferSize", uiBufferSize);
+    kWriter.Bool("AutomaticRefresh", true);
+    kWriter.UInt("RefreshInterval", 0);
+    kWriter.Bool("RetainValues", true);
+    kWriter.UInt("Label-Spacing", uiSpacing);
+    kWriter.Float("ScalingX", 0.5f);
+    kWriter.Float("ScalingY", 0.0125f);
+    kWriter.Float("Offset", 3.0f);
+    kWriter.Float("PaddingX", 50.0f);
+    kWriter.Float("PaddingY", 5.0f);
+    kWriter.Int("Font", 0);
+    DirectColor(kWriter, kWriter.IsBinary(), "AxisColor", 0xFF000000u);
+    kWriter.Float("AxisLineWidth", 1.0f);
+    CurveRecordEnd(kWriter, iLineColors, 0xFFFF0000u, "/GUIPlot");
+}
+
+// Dialogs of a graph and a plot side by side, in both forms: sound records, spacings
+// of 0, colour counts of 3 (the record holds them), 11 (beyond the slots) and 7
+// (beyond the record), a graph 1e30 wide, rings of 0 and 2^32 - 1 and 11 sources.
+void WriteGraphSeeds()
+{
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiSpacing;
+        int iLineColors;
+        bool bHuge;
+        uint32_t uiBufferSize;
+        unsigned int uiSources;
+    } ckCases[] = {
+        {"sound", 20, 3, false, 300, 2},   {"spacings_0", 0, 1, false, 0, 1},
+        {"colors_11", 20, 11, false, 5, 10}, {"colors_7", 5, 7, false, 16384, 11},
+        {"huge", 20, 2, true, 4294967295u, 3},
+    };
+    for (const auto& kCase : ckCases)
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            OpenCompositeRecord(*pkWriter, 1, 2);
+            GraphRecord(*pkWriter, kCase.uiSpacing, kCase.iLineColors, kCase.bHuge);
+            PlotRecord(*pkWriter, kCase.uiSpacing, kCase.uiBufferSize, kCase.uiSources, kCase.iLineColors);
+            CloseCompositeRecord(*pkWriter);
+            Write("dialog", std::string("graph_plot_") + kCase.pcName + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+        }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
@@ -1735,6 +1842,7 @@ int main(int argc, char** argv)
     WritePlaneSeeds();
     WriteHostileBehaviourSeeds();
     WriteBarSeeds();
+    WriteGraphSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

@@ -46,10 +46,12 @@
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICalendar.h"
+#include "Include/Core/Control/GUIChart.h"
 #include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIClock.h"
 #include "Include/Core/Control/GUIGauge.h"
+#include "Include/Core/Control/GUIGraph.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
@@ -57,6 +59,7 @@
 #include "Include/Core/Control/GUIKnob.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
+#include "Include/Core/Control/GUIPlot.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollBar.h"
 #include "Include/Core/Control/GUIScrollView.h"
@@ -135,7 +138,7 @@ const ControlRow_t cakControls[] = {
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", nullptr},
-    {"CGUIPlot", nullptr},
+    {"CGUIPlot", &Create<CGUIObject, CGUIPlot>},
     {"CGUIBaseCheckBox", &Create<CGUIObject, CGUIBaseCheckBox>},
     {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
     {"CGUIGauge", &Create<CGUIObject, CGUIGauge>},
@@ -180,7 +183,7 @@ const ControlRow_t cakControls[] = {
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", nullptr},
     {"CGUITabItem", nullptr},
-    {"CGUIChart", nullptr},
+    {"CGUIChart", &Create<CGUIObject, CGUIChart>},
     {"CGUIFragmentContainer", nullptr},
     {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
     {"CGUISegmentBar", &Create<CGUIObject, CGUISegmentBar>},
@@ -192,7 +195,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIPageContainer", nullptr},
     {"CGUIVideo", nullptr},
     {"CGUILayerContainer", nullptr},
-    {"CGUIGraph", nullptr},
+    {"CGUIGraph", &Create<CGUIObject, CGUIGraph>},
     {"CGUITabClientArea", nullptr},
     {"CGUIRadialProgressBar", &Create<CGUIObject, CGUIRadialProgressBar>},
     {"CGUIRadialSlider", &Create<CGUIObject, CGUIRadialSlider>},

@@ -50,7 +50,8 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
-                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}, {"Planes", "planes"}};
+                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}, {"Planes", "planes"},
+                        {"Charts", "charts"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -182,6 +183,18 @@ const Point_t SCROLL_DOWN = {270, 226};
 const Point_t H_KNOB_LEFT = {50, 246};
 const Point_t H_KNOB_RIGHT = {230, 246};
 const int TOUCH_X = 660;
+// Charts, lower half: a point on the sine's graph and on the plot, and the plot's
+// slider knob at 25 and at 50 (its range).
+const Point_t GRAPH_GRIP = {70, 320};
+const Point_t PLOT_GRIP = {700, 300};
+const Point_t PLOT_KNOB_MIDDLE = {620, 432};
+const Point_t PLOT_KNOB_RIGHT = {698, 432};
+// Charts: a point of the line chart's first series (position 5, value 60), empty
+// space inside the chart, a point to drag from, the button that sets a new value.
+const Point_t CHART_POINT = {218, 128};
+const Point_t CHART_EMPTY = {140, 90};
+const Point_t CHART_DRAG = {250, 190};
+const Point_t NEW_VALUE = {730, 150};
 
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
@@ -213,7 +226,12 @@ const DataPoolResource_t FIRST_CIRCULAR = 41;
 const DataPoolResource_t V_SCROLL_ENTRY = 43;
 const DataPoolResource_t H_SCROLL_ENTRY = 44;
 const DataPoolResource_t TOUCH_SCROLL_ENTRY = 45;
-const int ENTRY_COUNT = 45;
+// The line chart's two rows and the bar chart's three.
+const DataPoolResource_t LINE_CHART_ENTRY = 46;
+const DataPoolResource_t BAR_CHART_ENTRY = 47;
+// The lower half of the charts page: the plot's entry (the slider writes its first column).
+const DataPoolResource_t PLOT_ENTRY = 48;
+const int ENTRY_COUNT = 48;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -305,7 +323,7 @@ void WalkIndex(Walk& kWalk)
 {
     // A grayed page button takes no tap: the index stays as it started. (Two pages
     // still to come; once every page exists there is none.)
-    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    kWalk.Tap(IndexButton(WHEELS_PAGE));
     kWalk.Tap(IndexButton(VIDEO_PAGE));
     kWalk.Frame("index/start");
 }
@@ -675,6 +693,59 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// The lower half of the charts page: the graph and the plot.
+void WalkChartsLower(Walk& kWalk, std::vector<int>& kCounts)
+{
+    // The sine's graph: its origin dragged by (15, -7) (less than a drag's
+    // threshold, so the release clicks too), then double-tapped back.
+    kWalk.Drag(GRAPH_GRIP, {GRAPH_GRIP.iX + 15, GRAPH_GRIP.iY - 7});
+    kWalk.Frame("charts/graph-dragged");
+    kWalk.Fling({GRAPH_GRIP}, 100);
+    kWalk.Path({GRAPH_GRIP});
+    kWalk.Frame("charts/graph-back");
+    // The slider at either end, 30 refresh steps of the plot (50 ms each) after each:
+    // the first source follows it as a level, the second stays at 30.
+    kWalk.Drag(PLOT_KNOB_MIDDLE, {790, PLOT_KNOB_MIDDLE.iY});
+    kWalk.Expect(PLOT_ENTRY, 50);
+    kWalk.Expect(PLOT_ENTRY, 30, 1);
+    kWalk.Wait(1500);
+    kWalk.Frame("charts/plot-high");
+    kWalk.Drag(PLOT_KNOB_RIGHT, {500, PLOT_KNOB_RIGHT.iY});
+    kWalk.Expect(PLOT_ENTRY, 0);
+    kWalk.Wait(1500);
+    kWalk.Frame("charts/plot-low");
+    // The zero line dragged 40 px down, then double-tapped back.
+    kWalk.Drag(PLOT_GRIP, {PLOT_GRIP.iX, PLOT_GRIP.iY + 40});
+    kWalk.Frame("charts/zero-dragged");
+    kWalk.Fling({PLOT_GRIP}, 100);
+    kWalk.Path({PLOT_GRIP});
+    kWalk.Frame("charts/zero-back");
+    kCounts[PLOT_ENTRY - 1] = 0;
+}
+
+void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    // A point tapped: highlighted, its position and value above the chart; empty
+    // space tapped: the page as it started.
+    kWalk.Tap(CHART_POINT);
+    kWalk.Frame("charts/selected");
+    kWalk.Tap(CHART_EMPTY);
+    kWalk.Frame("charts/start");
+    // Dragged 30 pixels right, the range is held at the data's left edge; its top
+    // comes down to the data's.
+    kWalk.Drag(CHART_DRAG, {CHART_DRAG.iX + 30, CHART_DRAG.iY});
+    kWalk.Frame("charts/held");
+    kWalk.Tap(NEW_VALUE);
+    kWalk.Expect(LINE_CHART_ENTRY, 40, 11);
+    kWalk.Expect(BAR_CHART_ENTRY, 12);
+    kWalk.Frame("charts/new-value");
+    kCounts[LINE_CHART_ENTRY - 1] = 20;
+    kCounts[BAR_CHART_ENTRY - 1] = 12;
+    WalkChartsLower(kWalk, kCounts);
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -694,6 +765,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkBars2(kWalk, kCounts);
     WalkScrolling(kWalk, kCounts);
     WalkPlanes(kWalk);
+    WalkCharts(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

@@ -79,7 +79,8 @@ def add_text(english, german):
 
 def add_entry(value, *observers, kind=0):
     """A data-pool entry holding an integer (or a value of another kind) and bound to
-    the objects; its ID. A tuple of values makes a row of that many columns."""
+    the objects; its ID. A tuple of values makes a row of that many columns, a tuple
+    of such rows (all of one length) a matrix."""
     POOL.append((value, observers, kind))
     return len(POOL)
 
@@ -271,14 +272,17 @@ def lists(start):
     x = ("<DataPool>\n" + tag("FileVersion", 3 if matrix else 2) + tag("IDofFirstEntry", 1) +
          tag("NumberOfEntries", len(POOL)))
     for value, observers, kind in POOL:
-        row = value if isinstance(value, tuple) else (value,)
+        rows = value if isinstance(value, tuple) else (value,)
+        if not isinstance(rows[0], tuple):
+            rows = (rows,)
         x += "<DataPoolEntry>\n" + tag("NumberOfObservers", len(observers)) + "<Observers>\n"
         for oid in observers:
             x += tag("ObserverObjectID", oid)
         x += "</Observers>\n"
         if matrix:
-            x += tag("RowCount", 1) + tag("ColumnCount", len(row))
-        x += "".join(tag("ClassVersion", 2) + value_text(kind, v) for v in row) + "</DataPoolEntry>\n"
+            x += tag("RowCount", len(rows)) + tag("ColumnCount", len(rows[0]))
+        x += "".join(tag("ClassVersion", 2) + value_text(kind, v) for row in rows for v in row)
+        x += "</DataPoolEntry>\n"
     write("Gallery.xml", x + "</DataPool>\n")
     # -18: the width of the check box's check mark; -13 to -11: the base controls'
     # face, pressed and focus colours; -3 the base slider's knob size.

@@ -6,7 +6,7 @@ from common import INDEX_ROOT, LABEL, TEXT, click, dialog, image_button, label, 
 # built yet. A page takes the slot kept for it here, so that adding one moves no other.
 PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", "Images"), ("Geometry", "Geometry"),
          ("Bars and sliders", "Bars"), ("Bars and sliders 2", "Bars2"), ("Dials and time", "Dials"),
-         ("Charts and plots", None),
+         ("Charts and plots", "Charts"),
          ("Text", "Text"), ("Text fields and rich text", "RichText"), ("Edit fields and keyboards", None),
          ("Behaviours and layouts", "Behaviours"),
          ("Scrolling and lists", "Scrolling"), ("Wheels and carousels", None), ("Pages, tabs and splits", None),

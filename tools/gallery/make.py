@@ -18,6 +18,7 @@ import bars
 import bars2
 import behaviours
 import buttons
+import charts
 import dials
 import geometry
 import images
@@ -29,7 +30,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts]
 
 
 def main():

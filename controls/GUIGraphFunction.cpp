@@ -1,0 +1,3 @@
+#include "Include/Core/Control/GUIGraphFunction.h"
+
+CGUIGraphFunction::~CGUIGraphFunction() {}
