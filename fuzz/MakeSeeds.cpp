@@ -1320,6 +1320,93 @@ void WriteScrollSeeds()
     }
 }
 
+// ---------------------------------------------------------------- charts
+// A chart's record of version 1 or 2 with iColors colours of each series kind, the
+// range's ends equal (an empty span) and scalings of 0 when bDegenerate is set.
+void ChartRecord(StreamFileWriter& kWriter, int iVersion, int iColors, bool bDegenerate)
+{
+    kWriter.Tag("GUIChart");
+    kWriter.Int("ControlClassID", -54);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 2, nullptr, nullptr, 200.0f);
+    kWriter.Tag("GUIChart");
+    kWriter.Int("ImageIDBackground", 1);
+    kWriter.Tag("Representation");
+    kWriter.Int("DataRepresentation", iColors == 0 ? 7 : 1);
+    kWriter.Int("X-Axis-Representation", 3);
+    kWriter.Int("Y-Axis-Representation", 3);
+    kWriter.Int("TextFontID", 1);
+    DialColor(kWriter, true, "TextColor", 0xFF112233u);
+    kWriter.Float("AxisLineWidth", 1.0f);
+    DialColor(kWriter, true, "AxisColor", 0xFF000000u, -13);
+    kWriter.Float("PointSize", 6.0f);
+    kWriter.Tag("/Representation");
+    kWriter.Tag("HelperLines");
+    kWriter.Int("AxisAlignment", 3);
+    DialColor(kWriter, true, "HorizontalColor", 0xFF888888u);
+    DialColor(kWriter, true, "VerticalColor", 0xFF888888u);
+    kWriter.Tag("/HelperLines");
+    kWriter.Float("DrawLineWidth", 2.0f);
+    const char* const apcKinds[3][2] = {
+        {"DrawLineColor", "LineColors"}, {"DrawPointColor", "PointColors"}, {"BarColor", "BarColors"}};
+    for (const auto& apcKind : apcKinds)
+    {
+        kWriter.Tag(apcKind[0]);
+        kWriter.Int(apcKind[1], iColors);
+        for (int i = 0; i < iColors; ++i)
+            DialColor(kWriter, true, "Color", 0xFF000000u + 0x111111u * static_cast<uint32_t>(i), i == 3 ? -12 : 0);
+        kWriter.Tag(std::string("/") + apcKind[0]);
+    }
+    const float fMax = bDegenerate ? 0.0f : 100.0f;
+    if (iVersion >= 2)
+    {
+        kWriter.Float("MinValueX", 0.0f);
+        kWriter.Float("MaxValueX", fMax);
+        kWriter.Float("MinValueY", bDegenerate ? 0.0f : -50.0f);
+        kWriter.Float("MaxValueY", fMax);
+    }
+    else
+    {
+        kWriter.Float("MinValue", 150.0f);
+        kWriter.Float("MaxValue", bDegenerate ? 150.0f : -50.0f);
+    }
+    kWriter.Bool("RestrictNavigation", true);
+    kWriter.UInt("ScalingXAxis", bDegenerate ? 0 : 10);
+    kWriter.UInt("ScalingYAxis", bDegenerate ? 0 : 10);
+    kWriter.Float("LengthOfScaling", 10.0f);
+    kWriter.Float("ZoomFactorX", 1.2f);
+    kWriter.Float("ZoomFactorY", 1.2f);
+    kWriter.Int("StartValueX", -5);
+    kWriter.Tag("Selection");
+    kWriter.Bool("EnableSelection", true);
+    DialColor(kWriter, true, "SelectionColor", 0xFFFF8800u);
+    kWriter.Float("PointSelectionTolerance", 2.0f);
+    kWriter.Tag("/Selection");
+    kWriter.Tag("/GUIChart");
+    kWriter.Tag("/GUIChart");
+}
+
+// Dialogs of the chart's records of versions 1 and 2 with 0, 10 and 11 colours of
+// each kind (11 is refused), and one with an empty range and scalings of 0.
+void WriteChartSeeds()
+{
+    for (bool bBinary : {false, true})
+        for (int iVersion : {1, 2})
+            for (int iColors : {0, 10, 11, -1})
+            {
+                std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+                OpenCompositeRecord(*pkWriter, 1, 1);
+                const bool bDegenerate = iColors < 0;
+                ChartRecord(*pkWriter, iVersion, bDegenerate ? 1 : iColors, bDegenerate);
+                CloseCompositeRecord(*pkWriter);
+                Write("dialog",
+                      "chart_v" + std::to_string(iVersion) +
+                          (bDegenerate ? std::string("_empty_range") : "_colors" + std::to_string(iColors)) +
+                          (bBinary ? "_binary" : "_xml"),
+                      std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+            }
+}
+
 // ---------------------------------------------------------------- behaviours and layouters
 // Values of the behaviour and layouter records that the hostile seeds replace.
 struct Hostile_t
@@ -1840,6 +1927,7 @@ int main(int argc, char** argv)
     WriteDialSeeds();
     WriteScrollSeeds();
     WritePlaneSeeds();
+    WriteChartSeeds();
     WriteHostileBehaviourSeeds();
     WriteBarSeeds();
     WriteGraphSeeds();
