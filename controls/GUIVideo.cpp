@@ -121,6 +121,9 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
     }
     m_eFrameImage = kResources.RegisterDynamicImage(m_pubFrameBuffer, m_pkVideoData->GetWidth(),
                                                     m_pkVideoData->GetHeight(), uiImageType, false);
+    // A dynamic slot without a request counts as free: the next registration, say of
+    // a second video, would take it over. The request is the one FreeImageResource ends.
+    kResources.RequestImageResource(m_eFrameImage);
     m_pkDecoder->SetBPP(static_cast<unsigned char>(uiBytes));
     m_pkDecoder->SetDestinationFormat(static_cast<CGUICommonEnums::ImageType_t>(uiImageType));
     GotoFrame(m_uiStartFrame);

@@ -310,6 +310,13 @@ TEST_F(GUIVideos, RecordsOfBothVersions)
         delete m_pkVideo;
         m_pkVideo = nullptr;
     }
+    // Two videos keep two frame images: a dynamic image nobody requests is a free slot.
+    ReadVideo(1, false, false, false);
+    CGUIVideo* pkFirst = m_pkVideo;
+    ReadVideo(2, false, false, false);
+    EXPECT_NE(pkFirst->GetFrameImage(), m_pkVideo->GetFrameImage());
+    m_pkRoot->RemoveObject(pkFirst);
+    delete pkFirst;
     // The factory makes it for its class ID.
     std::unique_ptr<CGUIObject> pkMade(CGUIStandardFactory().CreateControl(static_cast<ControlClassID_t>(-64)));
     EXPECT_NE(nullptr, dynamic_cast<CGUIVideo*>(pkMade.get()));
