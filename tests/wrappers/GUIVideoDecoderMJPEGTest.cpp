@@ -383,6 +383,7 @@ TEST_F(VideoDecoding, FramesThatDoNotFitAreRefusedAndTheNextDecodes)
         bool bRefused;
     } ckCases[] = {
         {"16 pixels wider", TestImages::EncodeJpeg(32, 16, 3, 1), true},
+        {"8 pixels narrower", TestImages::EncodeJpeg(8, 16, 3, 6), true},
         {"one row taller", TestImages::EncodeJpeg(16, 17, 3, 2), true},
         {"CMYK", TestImages::EncodeJpeg(16, 16, 4, 3), true},
         {"truncated", kTruncated, true},
