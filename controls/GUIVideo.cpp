@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIVideo.h"
 
+#include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
@@ -48,14 +49,21 @@ void CGUIVideo::FreeFrameBuffer()
     m_pubFrameBuffer = nullptr;
 }
 
+void CGUIVideo::ReleaseVideo()
+{
+    // The table may have shrunk since the ID was taken; the destructor must not throw.
+    CGUIGeneralResourceManager& kGeneral = Registry().GetGeneralResourceManager();
+    if (m_eVideo != 0 && kGeneral.IsValidID(m_eVideo))
+    {
+        kGeneral.RemoveObserver(m_eVideo, this);
+        Registry().GetResourceManager().FreeGeneralResource(m_eVideo);
+    }
+    m_eVideo = 0;
+}
+
 void CGUIVideo::DeInit()
 {
-    if (m_eVideo != 0)
-    {
-        Registry().GetGeneralResourceManager().RemoveObserver(m_eVideo, this);
-        Registry().GetResourceManager().FreeGeneralResource(m_eVideo);
-        m_eVideo = 0;
-    }
+    ReleaseVideo();
     if (m_eFrameImage != 0)
         Registry().GetResourceManager().FreeImageResource(m_eFrameImage);
     m_eFrameImage = 0;
@@ -69,15 +77,16 @@ void CGUIVideo::SetMovie(const GeneralResource_t& eVideoID)
 {
     if (eVideoID == m_eVideo)
         return;
-    CGUIResourceManager& kResources = Registry().GetResourceManager();
-    if (m_eVideo != 0)
-    {
-        Registry().GetGeneralResourceManager().RemoveObserver(m_eVideo, this);
-        kResources.FreeGeneralResource(m_eVideo);
-    }
-    m_eVideo = eVideoID;
+    ReleaseVideo();
     if (eVideoID == 0)
         return;
+    CGUIResourceManager& kResources = Registry().GetResourceManager();
+    if (!Registry().GetGeneralResourceManager().IsValidID(eVideoID))
+    {
+        CGUITrace::LogError("CGUIVideo::SetMovie: Invalid general resource ID " + eC_String(eVideoID) + ".\n");
+        return;
+    }
+    m_eVideo = eVideoID;
     SetMovie(kResources.GetGeneralResourcePath(eVideoID));
     kResources.RequestGeneralResource(eVideoID);
     Registry().GetGeneralResourceManager().AddObserver(eVideoID, this);

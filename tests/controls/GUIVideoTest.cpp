@@ -266,6 +266,25 @@ TEST_F(GUIVideos, WithoutAFrameImageOneRedLineCornerToCorner)
     }
 }
 
+TEST_F(GUIVideos, ResourceIDsWithoutASlotAreRefused)
+{
+    // Slots hold IDs -4 to 1; an ID beyond them once made the destructor throw.
+    for (GeneralResource_t eMovie : {-5, 2, 1000})
+    {
+        SCOPED_TRACE(eMovie);
+        LogLines kLog;
+        ReadVideo(0, true, false, false, 2, eMovie);
+        EXPECT_EQ(0, m_pkVideo->GetVideoID());
+        EXPECT_EQ(0, m_pkVideo->GetFrameImage());
+        EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIVideo::SetMovie: Invalid general resource ID " +
+                                           std::to_string(eMovie) + ".\n"},
+                  kLog.m_vLines);
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
 TEST_F(GUIVideos, AFailedReloadStopsAndFreesWhatPlayed)
 {
     InstallMovie(4);

@@ -37,7 +37,8 @@ public:
     // Releases the resource and its observer registration, the frame image, the
     // timer callback, the frame buffer and the video data.
     void DeInit();
-    // Nothing when the ID is the current one.
+    // Nothing when the ID is the current one. An ID without a general-resource slot is
+    // logged and leaves the video without a movie.
     void SetMovie(const GeneralResource_t& eVideoID);
     // Loads the movie file and shows the start frame. An empty path changes nothing;
     // a file that cannot be opened or is no movie leaves no frame image and stops playing.
@@ -66,6 +67,8 @@ private:
     CGUIVideo& operator=(const CGUIVideo&);
 
     void FreeFrameBuffer();
+    // Ends the request on the video resource and the observer registration.
+    void ReleaseVideo();
     void StopPlaying();
 
     GeneralResource_t m_eVideo;
