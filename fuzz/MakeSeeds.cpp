@@ -4,6 +4,7 @@
 // when a form changes; both are checked in. Seeds too large to check in (a real
 // font) go into a third folder, written at every build of the harnesses.
 #include "fuzz/FuzzSupport.h"
+#include "tests/support/AviWriter.h"
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DataPoolFile.h"
@@ -1004,6 +1005,84 @@ void BarsDialog(StreamFileWriter& kWriter, bool bBinary, const BarOptions_t& kOp
     CloseCompositeRecord(kWriter);
 }
 
+// ---------------------------------------------------------------- video
+// Movies for the video harness from the tests' writer: lists, padding, audio and odd
+// sizes, frames without Huffman tables, and the hostile headers and chunks whose
+// checks the tests show; and dialogs of the video control's records of versions 1
+// and 2 in both forms.
+void WriteVideoSeeds()
+{
+    const auto Frames = [](unsigned int uiCount, unsigned int uiWidth, unsigned int uiHeight) {
+        std::vector<TestImages::Bytes_t> kFrames;
+        for (unsigned int n = 0; n < uiCount; ++n)
+            kFrames.push_back(TestImages::EncodeJpeg(uiWidth, uiHeight, 3, 40 * n));
+        return kFrames;
+    };
+    const auto Seed = [](const std::string& kName, const AviWriter::Movie_t& kMovie,
+                         const std::vector<std::pair<unsigned int, uint32_t>>& kEdits = {}) {
+        TestImages::Bytes_t kFile = AviWriter::Write(kMovie).kFile;
+        for (const auto& kEdit : kEdits)
+            if (kEdit.first + 4 <= kFile.size())
+                TestImages::PutLE32(kFile, kEdit.first, kEdit.second);
+        Write("video", kName, Text(kFile));
+    };
+    AviWriter::Movie_t kPlain;
+    kPlain.kFrames = Frames(2, 16, 16);
+    Seed("plain", kPlain);
+    AviWriter::Movie_t kGrouped = kPlain;
+    kGrouped.kHandler = "mjpg";
+    kGrouped.uiPaddingBytes = 20;
+    kGrouped.uiFramesPerGroup = 2;
+    kGrouped.uiAudioBytes = 5;
+    kGrouped.kFrames.push_back(AviWriter::WithoutHuffmanTables(TestImages::EncodeJpeg(16, 16, 3, 99)));
+    Seed("grouped_padded_audio", kGrouped);
+    AviWriter::Movie_t kOdd;
+    kOdd.uiWidth = 24;
+    kOdd.uiHeight = 10;
+    kOdd.bIndex = false;
+    kOdd.kFrames = Frames(2, 24, 10);
+    for (TestImages::Bytes_t& rkFrame : kOdd.kFrames)
+        rkFrame = AviWriter::WithoutHuffmanTables(rkFrame);
+    Seed("no_tables_no_index", kOdd);
+    AviWriter::Movie_t kWrong = kPlain;
+    kWrong.kFrames = {TestImages::EncodeJpeg(32, 16, 3, 1), TestImages::EncodeJpeg(16, 12, 1, 2),
+                      TestImages::EncodeJpeg(16, 16, 3, 3)};
+    kWrong.kFrames[2].resize(kWrong.kFrames[2].size() / 2);
+    Seed("hostile_wider_grey_truncated", kWrong);
+    AviWriter::Movie_t kJunk = kPlain;
+    kJunk.uiPaddingBytes = 8;
+    Seed("hostile_chunk_wraps", kJunk, {{AviWriter::AFTER_HEADER + 4, 0xFFFFFFF8u}});
+    Seed("hostile_frames_2_30", kPlain, {{AviWriter::FRAMES_AT, 1u << 30}});
+    Seed("hostile_header_list", kPlain, {{AviWriter::HDRL_SIZE_AT, 0xFFFFFFF0u}});
+    Seed("hostile_width_4097", kPlain, {{AviWriter::WIDTH_AT, 4097}});
+
+    for (int iVersion : {1, 2})
+        for (bool bBinary : {false, true})
+        {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            OpenCompositeRecord(*pkWriter, 1, 3);
+            for (int iVideo : {1, 0, -1})
+            {
+                pkWriter->Tag("GUIVideo");
+                pkWriter->Int("ControlClassID", -64);
+                pkWriter->Int("ClassVersion", iVersion);
+                ObjectFields(*pkWriter, 2);
+                pkWriter->Tag("GUIVideo");
+                pkWriter->Int("VideoID", iVideo);
+                pkWriter->UInt("StartFrame", iVideo == 1 ? 3u : 0xFFFFFFFFu);
+                pkWriter->Bool("AutoStart", true);
+                pkWriter->Bool("Loop", iVideo != 0);
+                if (iVersion >= 2)
+                    pkWriter->Bool("ShowTimeBar", true);
+                pkWriter->Tag("/GUIVideo");
+                pkWriter->Tag("/GUIVideo");
+            }
+            CloseCompositeRecord(*pkWriter);
+            Write("dialog", "video_v" + std::to_string(iVersion) + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+        }
+}
+
 // The bars' and sliders' dialog as it should be, and with the values that once
 // divided by 0, looped for ever or drew billions of segments.
 void WriteBarSeeds()
@@ -1931,6 +2010,7 @@ int main(int argc, char** argv)
     WriteHostileBehaviourSeeds();
     WriteBarSeeds();
     WriteGraphSeeds();
+    WriteVideoSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

@@ -115,6 +115,11 @@ bool CGUIGeneralResourceManager::SetNOFResources(unsigned int uiCount)
     return m_kResources.SetQuantity(uiCount, true);
 }
 
+bool CGUIGeneralResourceManager::IsValidID(GeneralResource_t eID) const
+{
+    return static_cast<unsigned int>(eID) + cuiGeneralIndexOffset < m_kResources.GetQuantity();
+}
+
 CGUIGeneralResourceManager::LoadedResources& CGUIGeneralResourceManager::Entry(GeneralResource_t eID,
                                                                                const char* pcMethod)
 {

@@ -84,6 +84,8 @@ public:
     void AddObserver(const GeneralResource_t& eID, CGUIGeneralResourceObserver* pkObserver);
     void RemoveObserver(const GeneralResource_t& eID, CGUIGeneralResourceObserver* pkObserver);
 
+    // Whether the ID has a slot in the table (the operations above throw for one without).
+    bool IsValidID(GeneralResource_t eID) const;
     // The ID's data; null when nothing is loaded or the ID lies beyond the table.
     const CGUIGeneralResourceData* GetData(GeneralResource_t eID) const;
 

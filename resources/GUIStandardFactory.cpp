@@ -75,6 +75,7 @@
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
 #include "Include/Core/Control/GUITouchScrollView.h"
+#include "Include/Core/Control/GUIVideo.h"
 #include "core/GUICommand.h"
 
 namespace
@@ -193,7 +194,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIGroupContainer", nullptr},
     {"CGUIWheelContainer", nullptr},
     {"CGUIPageContainer", nullptr},
-    {"CGUIVideo", nullptr},
+    {"CGUIVideo", &Create<CGUIObject, CGUIVideo>},
     {"CGUILayerContainer", nullptr},
     {"CGUIGraph", &Create<CGUIObject, CGUIGraph>},
     {"CGUITabClientArea", nullptr},

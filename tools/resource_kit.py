@@ -194,9 +194,10 @@ def screen(oid, children, behaviour=None):
     return composite(0, 0, 800, 480, oid, children, behaviour)
 
 
-def configuration(lists, background, start):
-    """The runtime's configuration: 800 x 480, the resource lists named lists, English
-    first, the background colour and the start dialog."""
+def configuration(lists, background, start, general=""):
+    """The runtime's configuration: 800 x 480, the resource lists named lists (and the
+    general resources' list, when named), English first, the background colour and the
+    start dialog."""
     return """<Configuration>
 <FileVersion>5</FileVersion>
 <Display>
@@ -213,7 +214,7 @@ def configuration(lists, background, start):
 <Images>%s</Images>
 <Fonts>%s</Fonts>
 <Sounds></Sounds>
-<GeneralResources></GeneralResources>
+<GeneralResources>%s</GeneralResources>
 <DataPool>%s</DataPool>
 <Properties>%s</Properties>
 <Language>English.lng</Language>
@@ -228,4 +229,4 @@ def configuration(lists, background, start):
 <FTCacheSize>65536</FTCacheSize>
 <FTMaxFaces>10</FTMaxFaces>
 </Configuration>
-""" % (lists, lists, lists, lists, background, start)
+""" % (lists, lists, general, lists, lists, background, start)

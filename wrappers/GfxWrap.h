@@ -92,6 +92,9 @@ public:
                                const unsigned int& uiHeight, unsigned char* pubData);
     virtual void UnloadGlyphData(CGUIImageData* pkImageData) { (void)pkImageData; }
     virtual unsigned int GetNOFImages() { return m_uiNOFImages; }
+    // The display's image type (CGUICommonEnums::ImageType_t), whose top byte is its
+    // bytes per pixel: the format of dynamic images such as video frames.
+    unsigned int GetSurfaceImageType() const { return m_uiSurfaceImageType; }
     virtual bool ImageExists(ImageResource_t eImageID) const = 0;
     virtual void SetOptimizedBlit(const bool& bOptimized) { m_bOptimizedBlit = bOptimized; }
     virtual void SetFilteredBlit(const bool& bFiltered) { m_bFilteredBlit = bFiltered; }

@@ -324,7 +324,7 @@ void WalkIndex(Walk& kWalk)
     // A grayed page button takes no tap: the index stays as it started. (Two pages
     // still to come; once every page exists there is none.)
     kWalk.Tap(IndexButton(WHEELS_PAGE));
-    kWalk.Tap(IndexButton(VIDEO_PAGE));
+    kWalk.Tap(IndexButton(PAGES2_PAGE));
     kWalk.Frame("index/start");
 }
 
@@ -864,4 +864,29 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     for (const Settled_t& kPoint : kWalk.Points())
         if (!kPoint.kFrame.empty())
             SystemRun::ExpectReferenceFrame(FramePath(kPoint.kFrame), ReferencePath(kPoint.kFrame));
+}
+
+// The video page started on its own: its frames at four times of the test clock, the
+// clip at its natural size played once, stretched and looping, and not started. Frames
+// are decoded with the floating-point inverse DCT, whose last bits the host's and the
+// target's libraries may round differently: host builds only.
+TEST(GalleryTest, VideoPagePlaysOnTheTestClock)
+{
+    std::vector<unsigned char> kImage;
+    ASSERT_EQ("", Pack("Video", kImage));
+    const std::vector<TickType_t> kAt = {50, 150, 650, 1300, 1350};
+    RedrawCheck kRedraw(STAGE + "/../gallery-video-redraw");
+    const std::string kLog = SystemRun::Run(
+        kImage, "", kAt,
+        [&](size_t uiPoint, TickType_t) {
+            HostDisplay_SaveShownFrame(FramePath("video-" + std::to_string(kAt[uiPoint])).c_str());
+        },
+        1350, [] {}, [&](TickType_t) { kRedraw.AtIdle(); });
+    std::string kCalls, kErrors;
+    SystemRun::SplitLog(kLog, kCalls, kErrors);
+    EXPECT_EQ("", kErrors);
+    EXPECT_EQ(std::vector<std::string>(), kRedraw.GetFaults());
+    for (TickType_t uiAt : kAt)
+        SystemRun::ExpectReferenceFrame(FramePath("video-" + std::to_string(uiAt)),
+                                        ReferencePath("video/" + std::to_string(uiAt)));
 }

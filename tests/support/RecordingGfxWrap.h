@@ -35,6 +35,9 @@ public:
     // constructor does.
     void SetGfxEnv(CGfxEnv* pkGfxEnv) { m_pkGfxEnv = pkGfxEnv; }
 
+    // The display's image type that dynamic images take (none until set).
+    void SetSurfaceImageType(unsigned int uiImageType) { m_uiSurfaceImageType = uiImageType; }
+
     // Records a named call, as test objects do from DoDraw.
     void Mark(const std::string& kName);
     void ClearRecords();

@@ -232,7 +232,8 @@ Bytes_t EncodeJpeg(unsigned int uiWidth, unsigned int uiHeight, unsigned int uiC
     return kFile;
 }
 
-std::vector<uint32_t> DecodeJpegReference(const Bytes_t& kFile, unsigned int& ruiWidth, unsigned int& ruiHeight)
+std::vector<uint32_t> DecodeJpegReference(const Bytes_t& kFile, unsigned int& ruiWidth, unsigned int& ruiHeight,
+                                          bool bFloatIDCT)
 {
     jpeg_decompress_struct kInfo;
     JpegError kError;
@@ -249,6 +250,8 @@ std::vector<uint32_t> DecodeJpegReference(const Bytes_t& kFile, unsigned int& ru
     jpeg_create_decompress(&kInfo);
     jpeg_mem_src(&kInfo, kFile.data(), static_cast<unsigned long>(kFile.size()));
     jpeg_read_header(&kInfo, TRUE);
+    if (bFloatIDCT)
+        kInfo.dct_method = JDCT_FLOAT;
     jpeg_start_decompress(&kInfo);
     ruiWidth = kInfo.output_width;
     ruiHeight = kInfo.output_height;

@@ -45,7 +45,9 @@ std::vector<uint32_t> DecodePngReference(const Bytes_t& kFile, unsigned int& rui
 // A baseline JPEG of 1 (grey), 3 (RGB) or 4 (CMYK) components; quality 90.
 Bytes_t EncodeJpeg(unsigned int uiWidth, unsigned int uiHeight, unsigned int uiComponents, unsigned int uiSeed);
 // libjpeg's own decoding from memory, as 0x00RRGGBB words; empty on a library error.
-std::vector<uint32_t> DecodeJpegReference(const Bytes_t& kFile, unsigned int& ruiWidth, unsigned int& ruiHeight);
+// bFloatIDCT selects the library's floating-point inverse DCT (the video decoder's).
+std::vector<uint32_t> DecodeJpegReference(const Bytes_t& kFile, unsigned int& ruiWidth, unsigned int& ruiHeight,
+                                          bool bFloatIDCT = false);
 
 // The library's own formats and the simple common ones, byte by byte. Sizes and
 // offsets are written as given, so that hostile headers can be made too.

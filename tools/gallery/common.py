@@ -57,6 +57,8 @@ IMAGES = {}
 FRAMEWORK_IMAGES = {}
 TEXTS = {}
 POOL = []
+# General resources (movies), by path; IDs from 1.
+GENERAL = []
 
 
 def add_image(name, img):
@@ -69,6 +71,16 @@ def add_image(name, img):
 def add_framework_image(image_id, name, img):
     FRAMEWORK_IMAGES[image_id] = name
     img.save(os.path.join(OUT, name), optimize=False)
+
+
+def add_general(path):
+    GENERAL.append(path)
+    return len(GENERAL)
+
+
+def write_binary(name, content):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(content)
 
 
 def add_text(english, german):
@@ -266,6 +278,13 @@ def lists(start):
         x += ("<Font>\n" + tag("FontPath", path) + tag("FontSize", size) + tag("FontStyle", 0) +
               tag("Permanent", "false") + tag("Comment", "") + "</Font>\n")
     write("fonts_Gallery.xml", x + "</Fonts>\n")
+    if GENERAL:
+        x = ("<GeneralResources>\n" + tag("FileVersion", 1) + tag("IDofFirstResource", 1) +
+             tag("ResourceCount", len(GENERAL)))
+        for path in GENERAL:
+            x += ("<Resource>\n" + tag("ResourcePath", path) + tag("Permanent", "false") + tag("Comment", "") +
+                  "</Resource>\n")
+        write("other_resources_Gallery.xml", x + "</GeneralResources>\n")
     # Version 2: one value an entry, which the bound objects show from the start;
     # version 3, one row of values an entry, once an entry has several columns.
     matrix = any(isinstance(value, tuple) for value, _, _ in POOL)
@@ -296,4 +315,5 @@ def lists(start):
     write("properties_Gallery.xml", x + "</Properties>\n")
     for name, index in (("English.lng", 0), ("German.lng", 1)):
         write(name, "".join(TEXTS[i][index] + "\n" for i in range(1, len(TEXTS) + 1)))
-    write("VezevoDadezarConfig.xml", configuration("Gallery", argb(LIGHT), start))
+    write("VezevoDadezarConfig.xml", configuration("Gallery", argb(LIGHT), start,
+                                                  general="Gallery" if GENERAL else ""))

@@ -11,7 +11,7 @@ PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", 
          ("Behaviours and layouts", "Behaviours"),
          ("Scrolling and lists", "Scrolling"), ("Wheels and carousels", None), ("Pages, tabs and splits", None),
          ("Pages, tabs and splits 2", None),
-         ("Transitions", "Transitions"), ("Transitions and planes", "Planes"), ("Video", None)]
+         ("Transitions", "Transitions"), ("Transitions and planes", "Planes"), ("Video", "Video")]
 
 
 def slot(n):

@@ -29,8 +29,9 @@ import scrolling
 import text
 import toggles
 import transitions
+import video
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts, video]
 
 
 def main():
@@ -39,7 +40,7 @@ def main():
     os.makedirs(common.OUT, exist_ok=True)
     # What an earlier run wrote and this one no longer writes goes.
     for name in os.listdir(common.OUT):
-        if name.endswith((".png", ".xml", ".lng")):
+        if name.endswith((".png", ".xml", ".lng", ".avi")):
             os.remove(os.path.join(common.OUT, name))
     common.shared_artwork()
     for page in PAGES:

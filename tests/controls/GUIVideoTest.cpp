@@ -1,0 +1,342 @@
+#include "Include/Core/Control/GUIVideo.h"
+
+#include "core/GUITimer.h"
+#include "resources/GUIResourceManager.h"
+#include "wrappers/GUIVideoData.h"
+#include "tests/support/AviWriter.h"
+#include "tests/support/ImageControlFixture.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/ResourceImage.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using TestImages::Bytes_t;
+
+const GeneralResource_t MOVIE = 1;
+
+// Videos on the recording wrappers with an RGB565 display, their movies in a resource
+// image as general resource 1 ("movie.avi"), on the test clock.
+class GUIVideos : public ImageControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImageControlFixture::SetUp();
+        m_pkGfx->SetSurfaceImageType(CGUICommonEnums::IMAGE_TYPE_RGB565);
+    }
+    void TearDown() override
+    {
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+        ImageControlFixture::TearDown();
+    }
+
+    // The movie of distinct 16 x 16 frames as the resource image's "movie.avi".
+    void InstallMovie(unsigned int uiFrames, unsigned int uiMicroSeconds = 100000, unsigned int uiHeaderFrames = ~0u)
+    {
+        AviWriter::Movie_t kMovie;
+        kMovie.uiMicroSecondsPerFrame = uiMicroSeconds;
+        kMovie.uiHeaderFrames = uiHeaderFrames;
+        for (unsigned int n = 0; n < uiFrames; ++n)
+            kMovie.kFrames.push_back(TestImages::EncodeJpeg(16, 16, 3, 23 * n));
+        m_kJpegs = kMovie.kFrames;
+        m_kAvi = AviWriter::Write(kMovie).kFile;
+        Install(std::string(m_kAvi.begin(), m_kAvi.end()));
+    }
+    void Install(const std::string& kContent)
+    {
+        m_kImage.Install({{"movie.avi", kContent}});
+        Resources().RegisterGeneralResource("movie.avi", MOVIE, false);
+    }
+
+    // A video of 160 x 120 at (10, 20) in the root, read from a record of the version.
+    CGUIVideo* ReadVideo(unsigned int uiStart, bool bAutoStart, bool bLoop, bool bTimeBar, int iVersion = 2,
+                         GeneralResource_t eMovie = MOVIE)
+    {
+        MemoryStreamReader kReader;
+        kReader.Add("ClassVersion", iVersion);
+        AddControlObjectRecord(kReader, CGUIRect(10, 20, 170, 140));
+        kReader.AddTag("GUIVideo").Add("VideoID", eMovie).Add("StartFrame", static_cast<int>(uiStart));
+        kReader.Add("AutoStart", bAutoStart).Add("Loop", bLoop);
+        if (iVersion >= 2)
+            kReader.Add("ShowTimeBar", bTimeBar);
+        kReader.AddTag("/GUIVideo");
+        m_pkVideo = new CGUIVideo;
+        m_pkRoot->AddObject(m_pkVideo);
+        m_pkVideo->ReadFromStream();
+        EXPECT_EQ(0u, kReader.GetRemaining());
+        return m_pkVideo;
+    }
+
+    unsigned int Shown() const { return m_pkVideo->GetVideoData()->GetCurrentFrame(); }
+
+    // The frames shown after each of the periods of uiMs.
+    std::vector<unsigned int> Play(unsigned int uiSteps, unsigned int uiMs = 100)
+    {
+        std::vector<unsigned int> kFrames;
+        for (unsigned int n = 0; n < uiSteps; ++n)
+        {
+            m_kClock.Advance(uiMs);
+            CGUIComponentManager::GetInstance().GetTimer().Process();
+            kFrames.push_back(Shown());
+        }
+        return kFrames;
+    }
+
+    // The frame buffer as libjpeg's float decode of frame n shows it in RGB565.
+    std::vector<uint16_t> Expected(unsigned int n) const
+    {
+        unsigned int uiWidth = 0, uiHeight = 0;
+        std::vector<uint16_t> kPixels;
+        for (uint32_t uiPixel : TestImages::DecodeJpegReference(m_kJpegs[n], uiWidth, uiHeight, true))
+            kPixels.push_back(TestImages::ToRGB565(uiPixel));
+        return kPixels;
+    }
+    std::vector<uint16_t> Buffer() const
+    {
+        const uint16_t* pusPixels = reinterpret_cast<const uint16_t*>(m_pkVideo->GetFrameBuffer());
+        return pusPixels ? std::vector<uint16_t>(pusPixels, pusPixels + 16 * 16) : std::vector<uint16_t>();
+    }
+
+    // The drawing calls of a redraw inside the video's area, "What x1,y1,x2,y2" each.
+    std::vector<std::string> Drawn()
+    {
+        Redraw();
+        std::vector<std::string> kDrawn;
+        for (const auto& kCall : m_pkGfx->m_kCalls)
+            if (kCall.kRect.GetX1() >= 10 && kCall.kRect.GetY1() >= 20 && kCall.kRect.GetY2() <= 140)
+                kDrawn.push_back(kCall.kWhat + " " + RectText(kCall.kRect));
+        return kDrawn;
+    }
+
+    TestClock m_kClock;
+    InstalledResourceImage m_kImage;
+    std::vector<Bytes_t> m_kJpegs;
+    Bytes_t m_kAvi;
+    CGUIVideo* m_pkVideo = nullptr;
+};
+}  // namespace
+
+TEST_F(GUIVideos, PlaysFromPositionZeroAndEndsOnItsStartFrame)
+{
+    const struct
+    {
+        bool bLoop;
+        std::vector<unsigned int> kFrames;
+        bool bPlaying;
+    } ckCases[] = {
+        {false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 3, 3}, false},
+        {true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}, true},
+    };
+    InstallMovie(10);
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.bLoop);
+        ReadVideo(3, true, kCase.bLoop, false);
+        EXPECT_EQ(3u, Shown());
+        EXPECT_EQ(Expected(3), Buffer());
+        EXPECT_EQ(kCase.kFrames, Play(11));
+        EXPECT_EQ(kCase.bPlaying, m_pkVideo->IsAnimating());
+        EXPECT_EQ(Expected(kCase.kFrames.back()), Buffer());
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
+TEST_F(GUIVideos, TheFramePeriodIsTheTimersIntervalAtLeastOneMillisecond)
+{
+    const struct
+    {
+        unsigned int uiMicroSeconds;
+        unsigned int uiStepMs;
+        std::vector<unsigned int> kFrames;
+    } ckCases[] = {
+        {40000, 40, {1, 2, 3}},
+        {40000, 20, {0, 1, 1}},
+        {500, 1, {1, 2, 3}},
+        {999, 1, {1, 2, 3}},
+        // A late timer skips frames.
+        {1000, 2, {2, 4, 0}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.uiMicroSeconds);
+        InstallMovie(5, kCase.uiMicroSeconds);
+        ReadVideo(0, true, true, false);
+        EXPECT_EQ(kCase.kFrames, Play(3, kCase.uiStepMs));
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
+TEST_F(GUIVideos, NoFramesOrNoPositiveStepPlaysNothing)
+{
+    // A header of 0 frames: a frame buffer but nothing to play.
+    InstallMovie(2, 100000, 0);
+    ReadVideo(0, true, true, false);
+    EXPECT_NE(nullptr, m_pkVideo->GetFrameBuffer());
+    EXPECT_FALSE(m_pkVideo->IsAnimating());
+    m_pkVideo->DoAnimate(1.0f);
+    EXPECT_EQ(0.0f, m_pkVideo->GetPosition());
+    // A callback without interval passes -1: the position never runs negative.
+    InstallMovie(4);
+    m_pkVideo->OnResourceChange();
+    m_pkVideo->DoAnimate(1.5f);
+    for (float fStep : {-1.0f, 0.0f})
+        m_pkVideo->DoAnimate(fStep);
+    EXPECT_EQ(1.5f, m_pkVideo->GetPosition());
+    EXPECT_EQ(1u, Shown());
+}
+
+TEST_F(GUIVideos, TheTimeBarFillsInProportionToTheFrame)
+{
+    InstallMovie(11);
+    const struct
+    {
+        unsigned int uiFrame;
+        std::vector<std::string> kDrawn;
+        std::vector<unsigned int> kColors;
+    } ckCases[] = {
+        {5, {"FilledRect 10,130,170,140", "FilledRect 10,130,90,140"}, {0xFF888888u, 0xFF0000FFu}},
+        {0, {"FilledRect 10,130,170,140"}, {0xFF888888u}},
+        {10, {"FilledRect 10,130,170,140", "FilledRect 10,130,170,140"}, {0xFF888888u, 0xFF0000FFu}},
+    };
+    ReadVideo(0, false, false, true);
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.uiFrame);
+        m_pkVideo->GotoFrame(kCase.uiFrame);
+        EXPECT_EQ(kCase.kDrawn, Drawn());
+        const std::vector<unsigned int> kColors(m_pkGfx->m_kColors.end() - kCase.kColors.size(),
+                                                m_pkGfx->m_kColors.end());
+        EXPECT_EQ(kCase.kColors, kColors);
+        ASSERT_EQ(1u, m_pkGfx->m_kBlits.size());
+        EXPECT_EQ(0u, m_pkGfx->m_kBlits[0].find(std::to_string(m_pkVideo->GetFrameImage()) + " src"));
+        EXPECT_NE(std::string::npos, m_pkGfx->m_kBlits[0].find("dst 10,20 160x120 alpha 255"));
+    }
+}
+
+TEST_F(GUIVideos, WithoutAFrameImageOneRedLineCornerToCorner)
+{
+    const struct
+    {
+        const char* pcName;
+        std::string kContent;
+        GeneralResource_t eMovie;
+    } ckCases[] = {
+        {"a JPEG", std::string(1000, 'x'), MOVIE},
+        {"an AVI of another codec", "", MOVIE},
+        {"no movie", "", 0},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        if (kCase.kContent.empty())
+        {
+            InstallMovie(3);
+            if (kCase.eMovie != 0)
+            {
+                Bytes_t kFile = m_kAvi;
+                std::memcpy(&kFile[AviWriter::HANDLER_AT], "H264", 4);
+                Install(std::string(kFile.begin(), kFile.end()));
+            }
+        }
+        else
+            Install(kCase.kContent);
+        ReadVideo(0, true, true, true, 2, kCase.eMovie);
+        EXPECT_EQ(0, m_pkVideo->GetFrameImage());
+        EXPECT_EQ(nullptr, m_pkVideo->GetFrameBuffer());
+        EXPECT_FALSE(m_pkVideo->IsAnimating());
+        EXPECT_EQ(std::vector<std::string>{"Line 10,20,170,140"}, Drawn());
+        EXPECT_EQ(0xFFFF0000u, m_pkGfx->m_kColors.back());
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
+TEST_F(GUIVideos, ResourceIDsWithoutASlotAreRefused)
+{
+    // Slots hold IDs -4 to 1; an ID beyond them once made the destructor throw.
+    for (GeneralResource_t eMovie : {-5, 2, 1000})
+    {
+        SCOPED_TRACE(eMovie);
+        LogLines kLog;
+        ReadVideo(0, true, false, false, 2, eMovie);
+        EXPECT_EQ(0, m_pkVideo->GetVideoID());
+        EXPECT_EQ(0, m_pkVideo->GetFrameImage());
+        EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIVideo::SetMovie: Invalid general resource ID " +
+                                           std::to_string(eMovie) + ".\n"},
+                  kLog.m_vLines);
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
+TEST_F(GUIVideos, AFailedReloadStopsAndFreesWhatPlayed)
+{
+    InstallMovie(4);
+    ReadVideo(2, true, true, false);
+    ASSERT_TRUE(m_pkVideo->IsAnimating());
+    const ImageResource_t eFrame = m_pkVideo->GetFrameImage();
+    ASSERT_NE(0, eFrame);
+    m_pkGfx->m_kLoads.clear();
+    Install("RIFF");
+    m_pkVideo->OnResourceChange();
+    EXPECT_FALSE(m_pkVideo->IsAnimating());
+    EXPECT_EQ(nullptr, m_pkVideo->GetFrameBuffer());
+    EXPECT_EQ(0, m_pkVideo->GetFrameImage());
+    EXPECT_EQ(1u, Unloads(eFrame));
+    // Loaded again, it shows the start frame; the same ID again loads nothing.
+    InstallMovie(4);
+    m_pkVideo->OnResourceChange();
+    EXPECT_EQ(2u, Shown());
+    EXPECT_EQ(Expected(2), Buffer());
+    const CGUIVideoData* pkData = m_pkVideo->GetVideoData();
+    m_pkVideo->SetMovie(MOVIE);
+    EXPECT_EQ(pkData, m_pkVideo->GetVideoData());
+}
+
+TEST_F(GUIVideos, RecordsOfBothVersions)
+{
+    InstallMovie(3);
+    for (int iVersion : {1, 2})
+    {
+        SCOPED_TRACE(iVersion);
+        ReadVideo(1, false, true, true, iVersion);
+        EXPECT_EQ(MOVIE, m_pkVideo->GetVideoID());
+        EXPECT_EQ(1u, m_pkVideo->GetStartFrame());
+        EXPECT_FALSE(m_pkVideo->GetAutoStart());
+        EXPECT_TRUE(m_pkVideo->GetLoop());
+        EXPECT_EQ(iVersion == 2, m_pkVideo->GetShowTimeBar());
+        EXPECT_FALSE(m_pkVideo->IsAnimating());
+        EXPECT_FALSE(m_pkVideo->IsHighlightable());
+        EXPECT_EQ(1u, Shown());
+        EXPECT_EQ(Expected(1), Buffer());
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+    // Two videos keep two frame images: a dynamic image nobody requests is a free slot.
+    ReadVideo(1, false, false, false);
+    CGUIVideo* pkFirst = m_pkVideo;
+    ReadVideo(2, false, false, false);
+    EXPECT_NE(pkFirst->GetFrameImage(), m_pkVideo->GetFrameImage());
+    m_pkRoot->RemoveObject(pkFirst);
+    delete pkFirst;
+    // The factory makes it for its class ID.
+    std::unique_ptr<CGUIObject> pkMade(CGUIStandardFactory().CreateControl(static_cast<ControlClassID_t>(-64)));
+    EXPECT_NE(nullptr, dynamic_cast<CGUIVideo*>(pkMade.get()));
+}
