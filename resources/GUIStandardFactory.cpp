@@ -42,12 +42,15 @@
 #include "Include/Core/Control/GUIBaseMessageBox.h"
 #include "Include/Core/Control/GUIBaseCheckBox.h"
 #include "Include/Core/Control/GUIBaseRadioButton.h"
+#include "Include/Core/Control/GUIBaseInputField.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICalendar.h"
 #include "Include/Core/Control/GUICheckBox.h"
+#include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIInputField.h"
 #include "Include/Core/Control/GUIClock.h"
 #include "Include/Core/Control/GUIGauge.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
@@ -125,7 +128,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIKeyboard", nullptr},
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
-    {"CGUIBaseInputField", nullptr},
+    {"CGUIBaseInputField", &Create<CGUIObject, CGUIBaseInputField>},
     {"CGUIPlot", nullptr},
     {"CGUIBaseCheckBox", &Create<CGUIObject, CGUIBaseCheckBox>},
     {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
@@ -145,7 +148,7 @@ const ControlRow_t cakControls[] = {
     {"CGUICheckBox", &Create<CGUIObject, CGUICheckBox>},
     {"CGUIExpandingComposite", nullptr},
     {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
-    {"CGUIEdit", nullptr},
+    {"CGUIEdit", &Create<CGUIObject, CGUIEdit>},
     {"CGUIScrollView", &Create<CGUIObject, CGUIScrollView>},
     {"CGUICenterFocusContainer", nullptr},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
@@ -157,7 +160,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIInputField", nullptr},  // -40
+    {"CGUIInputField", &Create<CGUIObject, CGUIInputField>},  // -40
     {"CGUIAnimatedImage", &Create<CGUIObject, CGUIAnimatedImage>},
     {"CGUICarousel", nullptr},
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},
