@@ -50,7 +50,7 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Transitions", "transitions"}, {"Toggles", "toggles"},
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
-                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}};
+                        {"Bars2", "bars2"}, {"Scrolling", "scrolling"}, {"Edit", "edit"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -176,6 +176,11 @@ const Point_t SCROLL_DOWN = {270, 226};
 const Point_t H_KNOB_LEFT = {50, 246};
 const Point_t H_KNOB_RIGHT = {230, 246};
 const int TOUCH_X = 660;
+// Edit fields: the digits field, and the stand-alone edit's text from its second
+// character to its fourth.
+const Point_t DIGITS_FIELD = {290, 136};
+const Point_t EDIT_TEXT = {250, 90};
+const Point_t EDIT_TEXT_END = {270, 90};
 
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
@@ -207,7 +212,10 @@ const DataPoolResource_t FIRST_CIRCULAR = 41;
 const DataPoolResource_t V_SCROLL_ENTRY = 43;
 const DataPoolResource_t H_SCROLL_ENTRY = 44;
 const DataPoolResource_t TOUCH_SCROLL_ENTRY = 45;
-const int ENTRY_COUNT = 45;
+// The stand-alone edit's text and the digits field's.
+const DataPoolResource_t EDIT_ENTRY = 46;
+const DataPoolResource_t DIGITS_ENTRY = 47;
+const int ENTRY_COUNT = 47;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -622,6 +630,27 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(EDIT_PAGE));
+    // The field starts editing with its text selected; the edit's tap ends it, and
+    // the field reports its text.
+    kWalk.Tap(DIGITS_FIELD);
+    kWalk.Frame("edit/digits");
+    kWalk.Tap(EDIT_TEXT);
+    kWalk.Expect(DIGITS_ENTRY, 2024);
+    kWalk.Frame("edit/edit");
+    kWalk.Drag(EDIT_TEXT, EDIT_TEXT_END);
+    kWalk.Frame("edit/selected");
+    // Two taps 150 ms apart: a double click, which selects the whole text.
+    kWalk.Fling({EDIT_TEXT, EDIT_TEXT}, 100);
+    kWalk.Tap(EDIT_TEXT, 50);
+    kWalk.Frame("edit/all");
+    kCounts[EDIT_ENTRY - 1] = 0;
+    kCounts[DIGITS_ENTRY - 1] = 2024;
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -640,6 +669,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkDials(kWalk, kCounts);
     WalkBars2(kWalk, kCounts);
     WalkScrolling(kWalk, kCounts);
+    WalkEdit(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

@@ -19,6 +19,7 @@ import bars2
 import behaviours
 import buttons
 import dials
+import edit
 import geometry
 import images
 import index
@@ -28,7 +29,7 @@ import text
 import toggles
 import transitions
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, edit]
 
 
 def main():
