@@ -589,6 +589,7 @@ CGUIRect CGUIEditableText::GetCursorAbsRect()
     unsigned int uiColumn = 0;
     unsigned int uiLine = 0;
     ToColumnLine(m_kCursor.uiIndex, uiColumn, uiLine);
+    SelectFont();
     float fX0 = 0.0f;
     if (m_bSingleLine)
         fX0 = GetPrintLineAbsXPos();
@@ -614,6 +615,9 @@ void CGUIEditableText::DrawCursor()
 void CGUIEditableText::DrawSelection()
 {
     SetDrawColor(GetSelectionColor());
+    // The vertical start depends on the font's leading: the text's own font, not
+    // the one the wrapper was left with by whatever was drawn before.
+    SelectFont();
     const float fY0 = GetVerStartAbsYPos();
     const float fHeight = m_fLineHeight;
     if (m_bSingleLine)

@@ -9,6 +9,7 @@
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/EditRecords.h"
 #include "tests/support/ScrollRecords.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/ToggleRecords.h"
@@ -1484,6 +1485,45 @@ void WriteChartSeeds()
                           (bBinary ? "_binary" : "_xml"),
                       std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
             }
+
+// ---------------------------------------------------------------- edits and input fields
+// The edit in every record version (one with a standard text, one without a text),
+// the base input field in every version with its edit first, second or missing,
+// with and without a command, and the input field in both versions.
+void WriteEditSeeds()
+{
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const auto Seed = [&](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        };
+        for (unsigned int uiVersion = 2; uiVersion <= 5; ++uiVersion)
+        {
+            EditOptions_t kOptions;
+            kOptions.iTextType = uiVersion == 3 ? -2 : uiVersion == 4 ? 0 : -1;
+            kOptions.iMaxLength = uiVersion == 5 ? -1 : 4;
+            Seed("edit_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { EditRecord(kWriter, uiVersion, 10, kOptions); });
+        }
+        const FieldOptions_t::Edit_t aeEdits[] = {FieldOptions_t::EDIT_FIRST, FieldOptions_t::EDIT_SECOND,
+                                                  FieldOptions_t::NO_EDIT};
+        for (unsigned int uiVersion = 0; uiVersion <= 2; ++uiVersion)
+        {
+            FieldOptions_t kOptions;
+            kOptions.eEdit = aeEdits[uiVersion];
+            kOptions.bCommand = uiVersion != 1;
+            Seed("base_input_field_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { BaseInputFieldRecord(kWriter, uiVersion, 10, kOptions); });
+        }
+        for (unsigned int uiVersion : {3u, 4u})
+        {
+            FieldOptions_t kOptions;
+            kOptions.eEdit = uiVersion == 3 ? FieldOptions_t::EDIT_SECOND : FieldOptions_t::EDIT_FIRST;
+            Seed("input_field_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { InputFieldRecord(kWriter, uiVersion, 10, kOptions); });
+        }
+    }
 }
 
 // ---------------------------------------------------------------- behaviours and layouters
@@ -2007,6 +2047,7 @@ int main(int argc, char** argv)
     WriteScrollSeeds();
     WritePlaneSeeds();
     WriteChartSeeds();
+    WriteEditSeeds();
     WriteHostileBehaviourSeeds();
     WriteBarSeeds();
     WriteGraphSeeds();

@@ -42,13 +42,16 @@
 #include "Include/Core/Control/GUIBaseMessageBox.h"
 #include "Include/Core/Control/GUIBaseCheckBox.h"
 #include "Include/Core/Control/GUIBaseRadioButton.h"
+#include "Include/Core/Control/GUIBaseInputField.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICalendar.h"
 #include "Include/Core/Control/GUIChart.h"
 #include "Include/Core/Control/GUICheckBox.h"
+#include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIInputField.h"
 #include "Include/Core/Control/GUIClock.h"
 #include "Include/Core/Control/GUIGauge.h"
 #include "Include/Core/Control/GUIGraph.h"
@@ -138,7 +141,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIKeyboard", nullptr},
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
-    {"CGUIBaseInputField", nullptr},
+    {"CGUIBaseInputField", &Create<CGUIObject, CGUIBaseInputField>},
     {"CGUIPlot", &Create<CGUIObject, CGUIPlot>},
     {"CGUIBaseCheckBox", &Create<CGUIObject, CGUIBaseCheckBox>},
     {"CGUIGeometryObject", &Create<CGUIObject, CGUIGeometryObject>},
@@ -158,7 +161,7 @@ const ControlRow_t cakControls[] = {
     {"CGUICheckBox", &Create<CGUIObject, CGUICheckBox>},
     {"CGUIExpandingComposite", nullptr},
     {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
-    {"CGUIEdit", nullptr},
+    {"CGUIEdit", &Create<CGUIObject, CGUIEdit>},
     {"CGUIScrollView", &Create<CGUIObject, CGUIScrollView>},
     {"CGUICenterFocusContainer", nullptr},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
@@ -170,7 +173,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
-    {"CGUIInputField", nullptr},  // -40
+    {"CGUIInputField", &Create<CGUIObject, CGUIInputField>},  // -40
     {"CGUIAnimatedImage", &Create<CGUIObject, CGUIAnimatedImage>},
     {"CGUICarousel", nullptr},
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},

@@ -51,7 +51,7 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
                         {"Bars2", "bars2"}, {"Scrolling", "scrolling"}, {"Planes", "planes"},
-                        {"Charts", "charts"}};
+                        {"Charts", "charts"}, {"Edit", "edit"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -195,6 +195,11 @@ const Point_t CHART_POINT = {218, 128};
 const Point_t CHART_EMPTY = {140, 90};
 const Point_t CHART_DRAG = {250, 190};
 const Point_t NEW_VALUE = {730, 150};
+// Edit fields: the digits field, and the stand-alone edit's text from its second
+// character to its fourth.
+const Point_t DIGITS_FIELD = {290, 136};
+const Point_t EDIT_TEXT = {250, 90};
+const Point_t EDIT_TEXT_END = {270, 90};
 
 // Data-pool entries in the order the pages add them: the nine button counts (rows
 // base, image, icon; columns normal, focussable, grayed), the stack's index, the
@@ -231,7 +236,10 @@ const DataPoolResource_t LINE_CHART_ENTRY = 46;
 const DataPoolResource_t BAR_CHART_ENTRY = 47;
 // The lower half of the charts page: the plot's entry (the slider writes its first column).
 const DataPoolResource_t PLOT_ENTRY = 48;
-const int ENTRY_COUNT = 48;
+// The stand-alone edit's text and the digits field's.
+const DataPoolResource_t EDIT_ENTRY = 49;
+const DataPoolResource_t DIGITS_ENTRY = 50;
+const int ENTRY_COUNT = 50;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -746,6 +754,27 @@ void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(EDIT_PAGE));
+    // The field starts editing with its text selected; the edit's tap ends it, and
+    // the field reports its text.
+    kWalk.Tap(DIGITS_FIELD);
+    kWalk.Frame("edit/digits");
+    kWalk.Tap(EDIT_TEXT);
+    kWalk.Expect(DIGITS_ENTRY, 2024);
+    kWalk.Frame("edit/edit");
+    kWalk.Drag(EDIT_TEXT, EDIT_TEXT_END);
+    kWalk.Frame("edit/selected");
+    // Two taps 150 ms apart: a double click, which selects the whole text.
+    kWalk.Fling({EDIT_TEXT, EDIT_TEXT}, 100);
+    kWalk.Tap(EDIT_TEXT, 50);
+    kWalk.Frame("edit/all");
+    kCounts[EDIT_ENTRY - 1] = 0;
+    kCounts[DIGITS_ENTRY - 1] = 2024;
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -766,6 +795,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkScrolling(kWalk, kCounts);
     WalkPlanes(kWalk);
     WalkCharts(kWalk, kCounts);
+    WalkEdit(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

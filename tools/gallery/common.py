@@ -304,10 +304,13 @@ def lists(start):
         x += "</DataPoolEntry>\n"
     write("Gallery.xml", x + "</DataPool>\n")
     # -18: the width of the check box's check mark; -13 to -11: the base controls'
-    # face, pressed and focus colours; -3 the base slider's knob size.
+    # face, pressed and focus colours; -10 and -5 the input fields' inside; -3 the
+    # base slider's knob size.
     props = ([(0, 3, "check mark width")] + [(0, 0, "")] * 4 +
              [(3, "0x%08X" % argb(SKY), "face"), (3, "0x%08X" % argb(ORANGE), "pressed"),
-              (3, "0x%08X" % argb(TEAL), "focus")] + [(0, 0, "")] * 7 + [(0, 24, "knob size")])
+              (3, "0x%08X" % argb(TEAL), "focus"), (3, "0x%08X" % argb(WHITE), "input field inside")] +
+             [(0, 0, "")] * 4 + [(3, "0x%08X" % argb(LIGHTGRAY), "grayed input field inside"), (0, 0, "")] +
+             [(0, 24, "knob size")])
     x = "<Properties>\n" + tag("FileVersion", 2) + tag("IDofFirstProp", -18) + tag("PropertyCount", len(props))
     for kind, value, comment in props:
         x += ("<GlobalProp>\n" + tag("ClassVersion", 2) + tag("PropertyType", kind) + tag("PropertyValue", value) +

@@ -20,6 +20,7 @@ import behaviours
 import buttons
 import charts
 import dials
+import edit
 import geometry
 import images
 import planes
@@ -31,7 +32,7 @@ import toggles
 import transitions
 import video
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts, video]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts, video, edit]
 
 
 def main():

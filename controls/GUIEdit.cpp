@@ -1,0 +1,527 @@
+#include "Include/Core/Control/GUIEdit.h"
+
+#include "core/GUIComponentManager.h"
+#include "core/GUIEvent.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUITimer.h"
+#include "core/GUIValue.h"
+#include "Include/Core/Control/GUIEditableText.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUILocalisationHandler.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "wrappers/GfxWrap.h"
+
+namespace
+{
+CGUITimer& Timer()
+{
+    return CGUIComponentManager::GetInstance().GetTimer();
+}
+
+bool IsLetter(unsigned int uiCharacter)
+{
+    return (uiCharacter >= 'A' && uiCharacter <= 'Z') || (uiCharacter >= 'a' && uiCharacter <= 'z');
+}
+
+bool IsDigit(unsigned int uiCharacter)
+{
+    return uiCharacter >= '0' && uiCharacter <= '9';
+}
+}  // namespace
+
+CGUIEdit::CGUIEdit()
+    : m_pkText(nullptr), m_bProvisional(false), m_eAccepted(ACCEPT_ALL), m_iMaxLength(MAX_LENGTH),
+      m_bResetCursor(true)
+{
+    m_pkText = new CGUIEditableText(this, eC_String(""), 0.0f, 0.0f, 0.0f, false);
+    Init();
+}
+
+CGUIEdit::CGUIEdit(CGUICompositeObject* pkParent, const float& fX, const float& fY, const float& fWidth,
+                   const float& fHeight, const eC_String& kText, AcceptedChars_t eAccepted,
+                   const ObjectHandle_t& uiID)
+    : CGUIObject(pkParent, fX, fY, fWidth, fHeight, uiID), m_pkText(nullptr), m_bProvisional(false),
+      m_eAccepted(eAccepted), m_iMaxLength(MAX_LENGTH), m_bResetCursor(true)
+{
+    m_pkText = new CGUIEditableText(this, kText, 0.0f, 0.0f, 0.0f, false);
+    Init();
+}
+
+CGUIEdit::~CGUIEdit()
+{
+    delete m_pkText;
+    m_pkText = nullptr;
+    Timer().RemoveAnimationCallback(this);
+}
+
+void CGUIEdit::Init()
+{
+    if (m_pkText)
+    {
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        m_pkText->GetRequiredOrgTextSpace(fWidth, fHeight);
+        m_pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_LEFT);
+        m_pkText->SetTextHeight(GetHeight());
+        m_pkText->SetTextWidth(fWidth > GetWidth() ? fWidth : GetWidth());
+    }
+    SetFocusContainer(true);
+    m_bProvisional = false;
+    m_iMaxLength = MAX_LENGTH;
+    SetXMLTag("GUIEdit");
+}
+
+void CGUIEdit::MakeEmptyText()
+{
+    delete m_pkText;
+    m_pkText = new CGUIEditableText(this, eC_String(""), 0.0f, 0.0f, 0.0f, false);
+}
+
+bool CGUIEdit::Accepts(AcceptedChars_t eAccepted, unsigned int uiCharacter)
+{
+    switch (eAccepted)
+    {
+    case ACCEPT_ALL:
+        return uiCharacter >= 32;
+    case ACCEPT_LETTERS:
+        return IsLetter(uiCharacter) || uiCharacter == ' ';
+    case ACCEPT_DIGITS:
+        return IsDigit(uiCharacter);
+    case ACCEPT_ALPHANUMERIC:
+        return IsLetter(uiCharacter) || IsDigit(uiCharacter) || uiCharacter == ' ';
+    }
+    return false;
+}
+
+unsigned int CGUIEdit::Length() const
+{
+    if (!m_pkText)
+        return 0;
+    const unsigned int uiEntries = m_pkText->GetWidths().GetQuantity();
+    return uiEntries > 0 ? uiEntries - 1 : 0;
+}
+
+unsigned int CGUIEdit::CursorIndex() const
+{
+    return m_pkText ? m_pkText->GetCursorIndex() : 0;
+}
+
+eC_String CGUIEdit::Cut(const eC_String& kText, unsigned int uiCount)
+{
+    if (kText.GetLength() <= uiCount)
+        return kText;
+    // SubString takes a count of 0 for "to the end".
+    return uiCount == 0 ? eC_String("") : kText.SubString(0, uiCount);
+}
+
+void CGUIEdit::ReportChange()
+{
+    CDataPoolConnector* pkConnector = FindDataPoolConnector();
+    if (!pkConnector || !m_pkText)
+        return;
+    pkConnector->NotifyObservers(CGUIValue(m_pkText->GetPassword(), CGUIValue::VALUE_STRING), this, 0, 0);
+}
+
+void CGUIEdit::SetTextString(const eC_String& kText)
+{
+    if (!m_pkText)
+        return;
+    m_bProvisional = false;
+    m_pkText->SetTextString(Cut(kText, static_cast<unsigned int>(m_iMaxLength)));
+    EnsureCursorVisible();
+    InvalidateArea();
+    ReportChange();
+}
+
+void CGUIEdit::SetTextID(const TextResource_t& eTextID)
+{
+    CGUILocalisationHandler& kTexts = CGUIComponentManager::GetInstance().GetLocalisationHandler();
+    if (!kTexts.IsValidID(eTextID))
+        return;
+    const eC_String kText(kTexts.GetText(eTextID));
+    SetTextString(kText);
+}
+
+bool CGUIEdit::SetValue(const CGUIValue& kValue)
+{
+    if (m_pkText)
+    {
+        m_bProvisional = false;
+        m_pkText->SetTextString(Cut(kValue.ToString(), static_cast<unsigned int>(m_iMaxLength)));
+        EnsureCursorVisible();
+        InvalidateArea();
+    }
+    CGUIObject::SetValue(kValue);
+    return true;
+}
+
+void CGUIEdit::InsertTextString(const eC_String& kText)
+{
+    if (!m_pkText)
+        return;
+    m_bProvisional = false;
+    if (m_pkText->HasSelection())
+        m_pkText->DeleteSelection();
+    const unsigned int uiMax = static_cast<unsigned int>(m_iMaxLength);
+    const unsigned int uiLength = m_pkText->GetPassword().GetLength();
+    if (uiLength < uiMax)
+        m_pkText->Insert(Cut(kText, uiMax - uiLength));
+    EnsureCursorVisible();
+    InvalidateArea();
+    ReportChange();
+}
+
+eC_String CGUIEdit::GetSelectedTextString() const
+{
+    return m_pkText ? m_pkText->GetSelectedText() : eC_String("");
+}
+
+eC_String CGUIEdit::DeleteSelectedTextString()
+{
+    if (!m_pkText)
+        return eC_String("");
+    const eC_String kSelected(m_pkText->GetSelectedText());
+    m_bProvisional = false;
+    m_pkText->DeleteSelection();
+    EnsureCursorVisible();
+    InvalidateArea();
+    ReportChange();
+    return kSelected;
+}
+
+void CGUIEdit::EnsureCursorVisible()
+{
+    if (!m_pkText)
+        return;
+    // Both edges in the committed geometry the text prints with.
+    const CGUIRect kCursor = m_pkText->GetCursorAbsRect();
+    const float fCursorWidth = m_pkText->GetCursorWidth();
+    const CGUIRect kEdit = GetAbsRect();
+    const float fLeft = kEdit.GetX1();
+    const float fRight = kEdit.GetX1() + kEdit.GetWidth();
+    float fTextX = m_pkText->GetRelXPos();
+    const float fWidth = GetWidth();
+    // The text's box follows what it holds, so that a text longer than the edit
+    // can scroll: at least the edit's width, at most as wide as the characters.
+    const ListNode<float>* pkLast = m_pkText->GetWidths().GetLastNode();
+    const float fContent = pkLast ? pkLast->value : 0.0f;
+    const float fTextWidth = fContent > fWidth ? fContent : fWidth;
+    if (m_pkText->GetTextWidth() != fTextWidth)
+        m_pkText->SetTextWidth(fTextWidth);
+    if (fLeft > kCursor.GetX1())
+        fTextX += (fLeft - kCursor.GetX1()) + fCursorWidth;
+    else if (kCursor.GetX1() > fRight)
+        fTextX -= (kCursor.GetX1() - fRight) + fCursorWidth;
+    if (fTextWidth > fWidth)
+    {
+        if (fTextX + fTextWidth <= fWidth)
+            fTextX = fWidth - fTextWidth;
+        else if (fTextX > 0.0f)
+            fTextX = 0.0f;
+    }
+    else
+        fTextX = 0.0f;
+    m_pkText->SetRelXPos(fTextX);
+}
+
+void CGUIEdit::ShowCursorAndRestartBlink()
+{
+    m_pkText->SetCursorVisible(true);
+    // Only a blinking cursor has a period to restart.
+    if (Timer().IsAnimating(this))
+        Timer().AddAnimationCallback(BLINK_INTERVAL, this);
+}
+
+void CGUIEdit::MoveCursor(unsigned int uiIndex, bool bExtend)
+{
+    m_bProvisional = false;
+    if (bExtend)
+        m_pkText->ExtendSelection(uiIndex, 0);
+    else
+        m_pkText->SetCursorPosition(uiIndex, 0);
+}
+
+bool CGUIEdit::DoChar(const unsigned int& uiCharacter, const GUIKeyIdentifier_t& eKeyID, const unsigned int&)
+{
+    const unsigned short usUnit = static_cast<unsigned short>(uiCharacter & 0xFFFFu);
+    if (!m_pkText || usUnit < 32)
+        return false;
+    const bool bProvisional = eKeyID == KEYID_PROVISIONAL;
+    if (!bProvisional && !Accepts(m_eAccepted, usUnit))
+        return false;
+    const bool bSelection = m_pkText->HasSelection();
+    if (m_pkText->GetPassword().GetLength() >= static_cast<unsigned int>(m_iMaxLength) && !bSelection)
+        return false;
+    if (bSelection)
+    {
+        // The pending character may be part of what goes.
+        m_pkText->DeleteSelection();
+        m_bProvisional = false;
+    }
+    if (m_bProvisional)
+    {
+        const unsigned int uiCursor = CursorIndex();
+        if (uiCursor > 0)
+            m_pkText->Delete(uiCursor - 1, uiCursor, 0, 0);
+    }
+    m_bProvisional = bProvisional;
+    m_pkText->Insert(eC_String(&usUnit, 1));
+    EnsureCursorVisible();
+    ReportChange();
+    InvalidateArea();
+    return false;
+}
+
+bool CGUIEdit::DoKeyDown(const GUIKeyIdentifier_t& eKeyID, const unsigned int& uiModifiers)
+{
+    if (!m_pkText)
+        return false;
+    const bool bShift = (uiModifiers & MODIFIER_SHIFT) != 0;
+    const bool bSelection = m_pkText->HasSelection();
+    const unsigned int uiLength = Length();
+    const unsigned int uiCursor = CursorIndex();
+    const unsigned int uiStart = m_pkText->GetSelectionStartIndex();
+    const unsigned int uiEnd = m_pkText->GetSelectionEndIndex();
+    const auto Forward = [&](unsigned int uiFrom) { return uiFrom + 1 < uiLength ? uiFrom + 1 : uiLength; };
+    const auto Back = [](unsigned int uiFrom) { return uiFrom > 0 ? uiFrom - 1 : 0; };
+    switch (eKeyID)
+    {
+    case KEYID_ENTER:
+        SetFocussable(false);
+        break;
+    case KEYID_DOWN:
+    case KEYID_RIGHT:
+        if (!bSelection)
+        {
+            MoveCursor(Forward(uiCursor), bShift);
+            ShowCursorAndRestartBlink();
+        }
+        else if (!bShift)
+            MoveCursor(uiEnd, false);
+        else
+            MoveCursor(uiCursor == uiEnd ? Forward(uiEnd) : Forward(uiStart), true);
+        break;
+    case KEYID_UP:
+    case KEYID_LEFT:
+        if (!bSelection)
+        {
+            MoveCursor(Back(uiCursor), bShift);
+            ShowCursorAndRestartBlink();
+        }
+        else if (!bShift)
+            MoveCursor(uiStart, false);
+        else
+            MoveCursor(uiCursor == uiStart ? Back(uiStart) : Back(uiEnd), true);
+        break;
+    case KEYID_CANCEL:
+        if (bSelection)
+            m_pkText->ResetSelection();
+        break;
+    case KEYID_DELETE:
+    case KEYID_BACKSPACE:
+        if (bSelection)
+        {
+            m_bProvisional = false;
+            m_pkText->DeleteSelection();
+            ReportChange();
+        }
+        else if (eKeyID == KEYID_DELETE ? uiCursor < uiLength : uiCursor > 0)
+        {
+            m_bProvisional = false;
+            const unsigned int uiFrom = eKeyID == KEYID_DELETE ? uiCursor : uiCursor - 1;
+            m_pkText->Delete(uiFrom, uiFrom + 1, 0, 0);
+            ReportChange();
+        }
+        break;
+    case KEYID_HOME:
+        MoveCursor(0, bShift);
+        break;
+    case KEYID_END:
+        MoveCursor(uiLength, bShift);
+        break;
+    default:
+        break;
+    }
+    EnsureCursorVisible();
+    InvalidateArea();
+    return false;
+}
+
+bool CGUIEdit::DoButtonDown(const float& fX, const float& fY)
+{
+    if (!m_pkText)
+        return false;
+    unsigned int uiColumn = 0;
+    unsigned int uiLine = 0;
+    m_pkText->GetBestCursorPosition(fX - GetCurrentAbsXPos(), fY - GetCurrentAbsYPos(), uiColumn, uiLine);
+    EnsureCursorVisible();
+    if (!IsFocussable())
+        return false;
+    const CGUIEvent* pkEvent = CGUIComponentManager::GetInstance().GetEventHandler().GetCurrentEvent();
+    m_bProvisional = false;
+    if (pkEvent && (pkEvent->GetModifiers() & MODIFIER_SHIFT) != 0)
+        m_pkText->ExtendSelection(uiColumn, uiLine);
+    else
+        m_pkText->SetCursorPosition(uiColumn, uiLine);
+    ShowCursorAndRestartBlink();
+    InvalidateArea();
+    return true;
+}
+
+bool CGUIEdit::DoDrag(const float&, const float&, const float& fX, const float& fY)
+{
+    if (!m_pkText)
+        return false;
+    unsigned int uiColumn = 0;
+    unsigned int uiLine = 0;
+    m_pkText->GetBestCursorPosition(fX - GetCurrentAbsXPos(), fY - GetCurrentAbsYPos(), uiColumn, uiLine);
+    m_bProvisional = false;
+    if (IsFocussable())
+        m_pkText->ExtendSelection(uiColumn, uiLine);
+    else
+        m_pkText->SetCursorPosition(uiColumn, uiLine);
+    EnsureCursorVisible();
+    InvalidateArea();
+    return true;
+}
+
+bool CGUIEdit::DoDoubleClick(const float&, const float&)
+{
+    if (!m_pkText || !IsFocussable())
+        return false;
+    m_bProvisional = false;
+    m_pkText->SelectAll();
+    EnsureCursorVisible();
+    InvalidateArea();
+    return true;
+}
+
+void CGUIEdit::GetFocus()
+{
+    if (!m_pkText)
+        return;
+    m_pkText->SetCursorVisible(true);
+    Timer().RemoveAnimationCallback(this);
+    Timer().AddAnimationCallback(BLINK_INTERVAL, this);
+    InvalidateArea();
+}
+
+void CGUIEdit::DoAnimate(const float&)
+{
+    if (!m_pkText)
+        return;
+    m_pkText->ToggleCursor();
+    CGUIComponentManager::GetInstance().GetGfxWrap().InvalidateRect(m_pkText->GetCursorAbsRect());
+}
+
+void CGUIEdit::LoseFocus()
+{
+    if (!m_pkText)
+        return;
+    m_pkText->ResetSelection();
+    if (m_bResetCursor)
+    {
+        m_bProvisional = false;
+        m_pkText->SetCursorPosition(0, 0);
+        EnsureCursorVisible();
+        m_pkText->SetCursorVisible(false);
+        Timer().RemoveAnimationCallback(this);
+    }
+    InvalidateArea();
+}
+
+void CGUIEdit::SetWidth(const float& fWidth)
+{
+    CGUIObject::SetWidth(fWidth);
+    if (!m_pkText)
+        return;
+    float fRequiredWidth = 0.0f;
+    float fRequiredHeight = 0.0f;
+    m_pkText->GetRequiredTextSpace(fRequiredWidth, fRequiredHeight);
+    m_pkText->SetTextWidth(fRequiredWidth > fWidth ? fRequiredWidth : fWidth);
+}
+
+void CGUIEdit::SetHeight(const float& fHeight)
+{
+    CGUIObject::SetHeight(fHeight);
+    if (m_pkText)
+        m_pkText->SetTextHeight(fHeight);
+}
+
+bool CGUIEdit::DoDraw()
+{
+    if (m_pkText)
+        m_pkText->PrintText();
+    return true;
+}
+
+void CGUIEdit::ReadFromStream()
+{
+    const unsigned int uiVersion = ReadStreamingHeader(EDIT_CLASS_VERSION, EDIT_OLDEST_CLASS_VERSION);
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    m_bProvisional = false;
+    try
+    {
+        if (uiVersion >= 4)
+            CGUIObject::ReadFromStream();
+        delete m_pkText;
+        m_pkText = nullptr;
+        CGUIText* pkText = kFactories.LoadTextFromStream();
+        m_pkText = dynamic_cast<CGUIEditableText*>(pkText);
+        if (!m_pkText)
+        {
+            delete pkText;
+            MakeEmptyText();
+        }
+        m_pkText->SetParent(this);
+        if (uiVersion >= 5)
+            kReader.DeleteCommentTag("GUIEdit");
+        m_eAccepted = static_cast<AcceptedChars_t>(static_cast<unsigned char>(kReader.ReadInt("AcceptedCharSet")));
+        SetMaxLength(kReader.ReadInt("MaxLength"));
+        if (uiVersion >= 3)
+            m_bResetCursor = kReader.ReadBool("ResetCursorWhenFocusLost");
+        if (uiVersion >= 5)
+            kReader.DeleteCommentTag("/GUIEdit");
+        if (uiVersion <= 3)
+            CGUIObject::ReadFromStream();
+    }
+    catch (...)
+    {
+        // A broken record leaves an edit that still works.
+        if (!m_pkText)
+            MakeEmptyText();
+        throw;
+    }
+    // Narrower by what it holds: the editable text keeps its box wider than the
+    // edit (as wide as any text), so the box alone would never tell.
+    const ListNode<float>* pkLast = m_pkText->GetWidths().GetLastNode();
+    const float fContent = pkLast ? pkLast->value : 0.0f;
+    if (fContent < GetWidth() || m_pkText->GetTextWidth() < GetWidth())
+    {
+        if (m_pkText->GetRelXPos() != 0.0f)
+            m_pkText->SetRelXPos(0.0f);
+        if (m_pkText->GetRelYPos() != 0.0f)
+            m_pkText->SetRelYPos(0.0f);
+        if (m_pkText->GetTextWidth() != GetWidth())
+            m_pkText->SetTextWidth(GetWidth());
+        if (m_pkText->GetTextHeight() != GetHeight())
+            m_pkText->SetTextHeight(GetHeight());
+    }
+}
+
+void CGUIEdit::WriteToStream(const bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, CONTROL_CLASS_ID, EDIT_CLASS_VERSION);
+    CGUIObject::WriteToStream(false);
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteTextToFile(m_pkText);
+    kWriter.WriteCommentTag("GUIEdit");
+    kWriter.WriteInt(m_eAccepted, "AcceptedCharSet");
+    kWriter.WriteInt(m_iMaxLength, "MaxLength");
+    kWriter.WriteBool(m_bResetCursor, "ResetCursorWhenFocusLost");
+    kWriter.WriteCommentTag("/GUIEdit");
+    WriteStreamingFooter(bWriteClassID);
+}

@@ -1,0 +1,391 @@
+#include "Include/Core/Control/GUIEdit.h"
+
+#include "core/GUIEvent.h"
+#include "core/GUITimer.h"
+#include "Include/Core/Control/GUIEditableText.h"
+#include "resources/DataPoolConnector.h"
+#include "tests/support/EditRecords.h"
+#include "tests/support/ImageControlFixture.h"
+#include "tests/support/ScrollRecords.h"
+#include "tests/support/TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string TextOf(const CGUIEdit& kEdit)
+{
+    return ToStd(kEdit.GetLabel()->GetText());
+}
+
+// "cursor s-e" of the edit's text.
+std::string PositionsOf(const CGUIEdit& kEdit)
+{
+    const CGUIEditableText& kText = *kEdit.GetLabel();
+    return std::to_string(kText.GetCursorIndex()) + " " + std::to_string(kText.GetSelectionStartIndex()) + "-" +
+           std::to_string(kText.GetSelectionEndIndex());
+}
+
+// Every character is 10 pixels wide (TextFixture); the edit is 100 x 30 at
+// (100, 100) under the root and reports to m_kReports.
+class GUIEdits : public ImageControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImageControlFixture::SetUp();
+        m_pkEdit = new CGUIEdit(m_pkRoot, 100, 100, 100, 30, eC_String(""));
+        m_pkEdit->GetDataPoolConnector()->AddObserver(&m_kReports);
+        Redraw();
+    }
+
+    // The text with the cursor moved to uiFrom and, when uiTo differs, the selection
+    // extended to uiTo.
+    void Set(const char* pcText, unsigned int uiFrom, unsigned int uiTo)
+    {
+        m_pkEdit->SetTextString(pcText);
+        m_pkEdit->GetLabel()->SetCursorPosition(uiFrom, 0);
+        if (uiTo != uiFrom)
+            m_pkEdit->GetLabel()->ExtendSelection(uiTo, 0);
+        m_kReports.m_vTexts.clear();
+    }
+
+    void Tick(unsigned int uiMs)
+    {
+        m_kClock.Advance(uiMs);
+        CGUIComponentManager::GetInstance().GetTimer().Process();
+    }
+
+    static void Press(int iX, int iY, unsigned int uiModifiers)
+    {
+        CGUIMouseEvent kEvent(EVENT_LEFT_BUTTON_DOWN, iX, iY, true, false, uiModifiers, 0.0f);
+        CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kEvent);
+    }
+
+    TestClock m_kClock;
+    CGUIEdit* m_pkEdit = nullptr;
+    ValueRecorder m_kReports;
+};
+
+// One step typed into an edit: a character ('c' plain, 'p' provisional) or a key
+// ('k', the code is the key).
+struct Step_t
+{
+    char cKind;
+    unsigned int uiCode;
+};
+}  // namespace
+
+TEST_F(GUIEdits, CharactersByAcceptedSetLengthAndSelection)
+{
+    const struct
+    {
+        int iSet;
+        const char* pcText;
+        int iMax;
+        unsigned int uiFrom, uiTo;
+        unsigned int uiCode;
+        const char* pcExpected;
+    } ckCases[] = {
+        {0, "x", 9, 1, 1, 13, "x"},        {0, "x", 9, 1, 1, 9, "x"},         {0, "x", 9, 1, 1, 31, "x"},
+        {0, "x", 9, 1, 1, ' ', "x "},      {0, "x", 9, 1, 1, 0xE9, "x\xE9"},
+        {1, "x", 9, 1, 1, 'Z', "xZ"},      {1, "x", 9, 1, 1, ' ', "x "},      {1, "x", 9, 1, 1, '1', "x"},
+        {1, "x", 9, 1, 1, 0xC4, "x"},      {1, "x", 9, 1, 1, 128, "x"},
+        {2, "1", 9, 1, 1, '0', "10"},      {2, "1", 9, 1, 1, '9', "19"},      {2, "1", 9, 1, 1, 'a', "1"},
+        {2, "1", 9, 1, 1, ' ', "1"},       {2, "1", 9, 1, 1, 0xB2, "1"},
+        {3, "x", 9, 1, 1, 'a', "xa"},      {3, "x", 9, 1, 1, '7', "x7"},      {3, "x", 9, 1, 1, ' ', "x "},
+        {3, "x", 9, 1, 1, '-', "x"},       {3, "x", 9, 1, 1, 0xF6, "x"},      {4, "x", 9, 1, 1, 'a', "x"},
+        // Full: refused, at one below the limit taken; a selection makes room.
+        {0, "abc", 3, 3, 3, 'd', "abc"},   {0, "abc", 4, 3, 3, 'd', "abcd"},  {0, "abc", 3, 1, 3, 'd', "ad"},
+        {0, "abc", 3, 0, 0, 'd', "abc"},   {0, "", 0, 0, 0, 'a', ""},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::string(kCase.pcText) + " set " + std::to_string(kCase.iSet) + " code " +
+                     std::to_string(kCase.uiCode));
+        m_pkEdit->SetAcceptedChars(static_cast<CGUIEdit::AcceptedChars_t>(kCase.iSet));
+        m_pkEdit->SetMaxLength(9);
+        Set(kCase.pcText, kCase.uiFrom, kCase.uiTo);
+        m_pkEdit->SetMaxLength(kCase.iMax);
+        EXPECT_FALSE(m_pkEdit->DoChar(kCase.uiCode, KEYID_NONE, 0));
+        EXPECT_EQ(kCase.pcExpected, TextOf(*m_pkEdit));
+        // Only a taken character reports, with the whole text.
+        const bool bTaken = std::string(kCase.pcExpected) != kCase.pcText;
+        EXPECT_EQ(bTaken ? std::vector<std::string>{kCase.pcExpected} : std::vector<std::string>(),
+                  m_kReports.m_vTexts);
+    }
+}
+
+TEST_F(GUIEdits, ProvisionalCharactersAreReplacedUntilAPlainOneOrACursorMove)
+{
+    const struct
+    {
+        int iSet;
+        const char* pcText;
+        std::vector<Step_t> kSteps;
+        const char* pcExpected;
+        bool bPending;
+    } ckCases[] = {
+        {0, "", {{'p', 'a'}, {'p', 'b'}, {'c', 'c'}}, "c", false},
+        {0, "", {{'p', 'a'}, {'p', 'b'}}, "b", true},
+        {2, "", {{'p', 'a'}}, "a", true},
+        {0, "xy", {{'p', 'a'}, {'c', 'b'}, {'c', 'c'}}, "xybc", false},
+        // A cursor move, a deletion or a new text ends the pending character: the
+        // next one deletes nothing that was not typed provisionally.
+        {0, "xy", {{'p', 'a'}, {'k', KEYID_LEFT}, {'c', 'b'}}, "xyba", false},
+        {0, "xy", {{'p', 'a'}, {'k', KEYID_HOME}, {'p', 'b'}}, "bxya", true},
+        {0, "xyz", {{'p', 'a'}, {'k', KEYID_BACKSPACE}, {'c', 'b'}}, "xyzb", false},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcExpected);
+        m_pkEdit->SetAcceptedChars(static_cast<CGUIEdit::AcceptedChars_t>(kCase.iSet));
+        Set(kCase.pcText, 0, 0);
+        m_pkEdit->DoKeyDown(KEYID_END, 0);
+        for (const Step_t& kStep : kCase.kSteps)
+        {
+            if (kStep.cKind == 'k')
+                m_pkEdit->DoKeyDown(static_cast<GUIKeyIdentifier_t>(kStep.uiCode), 0);
+            else
+                m_pkEdit->DoChar(kStep.uiCode, kStep.cKind == 'p' ? KEYID_PROVISIONAL : KEYID_NONE, 0);
+        }
+        EXPECT_EQ(kCase.pcExpected, TextOf(*m_pkEdit));
+        EXPECT_EQ(kCase.bPending, m_pkEdit->IsProvisionalPending());
+    }
+}
+
+TEST_F(GUIEdits, KeysMoveExtendAndDelete)
+{
+    const struct
+    {
+        unsigned int uiFrom, uiTo;
+        GUIKeyIdentifier_t eKey;
+        bool bShift;
+        const char* pcText;
+        const char* pcPositions;
+    } ckCases[] = {
+        // Selection 2-4 with the cursor at its end, then at its start.
+        {2, 4, KEYID_LEFT, true, "abcdef", "3 2-3"},
+        {4, 2, KEYID_LEFT, true, "abcdef", "1 1-4"},
+        {2, 4, KEYID_RIGHT, true, "abcdef", "5 2-5"},
+        {4, 2, KEYID_RIGHT, true, "abcdef", "3 3-4"},
+        {2, 4, KEYID_LEFT, false, "abcdef", "2 2-2"},
+        {2, 4, KEYID_DOWN, false, "abcdef", "4 4-4"},
+        {0, 6, KEYID_RIGHT, true, "abcdef", "6 0-6"},
+        {6, 0, KEYID_UP, true, "abcdef", "0 0-6"},
+        // Without a selection: the ends hold the cursor.
+        {0, 0, KEYID_LEFT, false, "abcdef", "0 0-0"},
+        {6, 6, KEYID_RIGHT, false, "abcdef", "6 6-6"},
+        {3, 3, KEYID_UP, true, "abcdef", "2 2-3"},
+        {3, 3, KEYID_HOME, true, "abcdef", "0 0-3"},
+        {3, 3, KEYID_END, false, "abcdef", "6 6-6"},
+        {2, 4, KEYID_CANCEL, false, "abcdef", "4 4-4"},
+        {2, 4, KEYID_DECREASE, false, "abcdef", "4 2-4"},
+        {0, 0, KEYID_BACKSPACE, false, "abcdef", "0 0-0"},
+        {6, 6, KEYID_DELETE, false, "abcdef", "6 6-6"},
+        {3, 3, KEYID_BACKSPACE, false, "abdef", "2 2-2"},
+        {3, 3, KEYID_DELETE, false, "abcef", "3 3-3"},
+        {4, 2, KEYID_BACKSPACE, false, "abef", "2 2-2"},
+        {2, 4, KEYID_DELETE, false, "abef", "2 2-2"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.uiFrom) + "-" + std::to_string(kCase.uiTo) + " key " +
+                     std::to_string(kCase.eKey) + (kCase.bShift ? " shift" : ""));
+        Set("abcdef", kCase.uiFrom, kCase.uiTo);
+        EXPECT_FALSE(m_pkEdit->DoKeyDown(kCase.eKey, kCase.bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u));
+        EXPECT_EQ(kCase.pcText, TextOf(*m_pkEdit));
+        EXPECT_EQ(kCase.pcPositions, PositionsOf(*m_pkEdit));
+        // Deletions report, moves do not.
+        const bool bChanged = std::string(kCase.pcText) != "abcdef";
+        EXPECT_EQ(bChanged ? std::vector<std::string>{kCase.pcText} : std::vector<std::string>(),
+                  m_kReports.m_vTexts);
+    }
+    // Enter gives the focus up.
+    EXPECT_FALSE(m_pkEdit->DoKeyDown(KEYID_ENTER, 0));
+    EXPECT_FALSE(m_pkEdit->GetFocussable());
+}
+
+// The edit is 100 wide at x 100; the cursor is 1 wide.
+TEST_F(GUIEdits, EnsureCursorVisibleScrollsTheTextSideways)
+{
+    const struct
+    {
+        const char* pcText;
+        float fTextX;
+        unsigned int uiCursor;
+        float fExpected;
+    } ckCases[] = {
+        // The cursor left of the edge (at 100 - 50): back in by 50 and the cursor's width.
+        {"abcdefghijklmnopqrst", -100.0f, 5, -49.0f},
+        // Right of the right edge (at 100 + 200 - 50): out by 50 and the cursor width, and
+        // the end is pushed onto the right edge.
+        {"abcdefghijklmnopqrst", -50.0f, 20, -100.0f},
+        {"abcdefghijklmnopqrst", 0.0f, 11, -11.0f},
+        // Inside: only the end is pushed back, and the start never leaves a gap.
+        {"abcdefghijklmnopqrst", -150.0f, 18, -100.0f},
+        {"abcdefghijklmnopqrst", -101.0f, 15, -100.0f},
+        {"abcdefghijklmnopqrst", 20.0f, 0, 0.0f},
+        {"abcdefghijklmnopqrst", -30.0f, 5, -30.0f},
+        // No wider than the edit: at 0.
+        {"abcdefghij", 30.0f, 3, 0.0f},
+        {"abc", -40.0f, 3, 0.0f},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::string(kCase.pcText) + " at " + std::to_string(kCase.fTextX));
+        Set(kCase.pcText, kCase.uiCursor, kCase.uiCursor);
+        m_pkEdit->GetLabel()->SetRelXPos(kCase.fTextX);
+        m_pkEdit->EnsureCursorVisible();
+        EXPECT_EQ(kCase.fExpected, m_pkEdit->GetLabel()->GetRelXPos());
+    }
+}
+
+TEST_F(GUIEdits, TextsAreCutToTheMaximumLength)
+{
+    // Maximum, current text and selection, action, expected text.
+    m_pkEdit->SetMaxLength(4);
+    m_pkEdit->SetTextString("0123456789");
+    EXPECT_EQ("0123", TextOf(*m_pkEdit));
+    m_pkEdit->SetMaxLength(5);
+    Set("abc", 1, 1);
+    m_pkEdit->InsertTextString("1234");
+    EXPECT_EQ("a12bc", TextOf(*m_pkEdit));
+    EXPECT_EQ((std::vector<std::string>{"a12bc"}), m_kReports.m_vTexts);
+    Set("abcde", 1, 4);
+    m_pkEdit->InsertTextString("xyzw");
+    EXPECT_EQ("axyze", TextOf(*m_pkEdit));
+    Set("abcde", 1, 4);
+    EXPECT_EQ("bcd", ToStd(m_pkEdit->DeleteSelectedTextString()));
+    EXPECT_EQ("ae", TextOf(*m_pkEdit));
+    EXPECT_EQ((std::vector<std::string>{"ae"}), m_kReports.m_vTexts);
+    // A negative maximum refuses everything: no cut to a negative count.
+    m_pkEdit->SetMaxLength(-1);
+    EXPECT_EQ(0, m_pkEdit->GetMaxLength());
+    m_pkEdit->SetTextString("abc");
+    EXPECT_EQ("", TextOf(*m_pkEdit));
+    m_pkEdit->DoChar('a', KEYID_NONE, 0);
+    EXPECT_EQ("", TextOf(*m_pkEdit));
+
+    // An edit without a connector gets none from its changes.
+    CGUIEdit* pkLoose = new CGUIEdit(m_pkRoot, 0, 0, 50, 20, eC_String("ab"));
+    pkLoose->SetTextString("abc");
+    pkLoose->DoChar('d', KEYID_NONE, 0);
+    pkLoose->DoKeyDown(KEYID_BACKSPACE, 0);
+    pkLoose->InsertTextString("x");
+    EXPECT_EQ(nullptr, pkLoose->FindDataPoolConnector());
+}
+
+TEST_F(GUIEdits, PointerEditingAndTheBlinkingCursor)
+{
+    Set("abcdefgh", 0, 0);
+    // Press at the fourth boundary, drag to the seventh: selection 3-6.
+    Pointer(EVENT_LEFT_BUTTON_DOWN, 130, 115);
+    EXPECT_TRUE(m_pkEdit->IsFocussed());
+    EXPECT_EQ("3 3-3", PositionsOf(*m_pkEdit));
+    Pointer(EVENT_POINTER_MOVE, 161, 115);
+    EXPECT_EQ("6 3-6", PositionsOf(*m_pkEdit));
+    Pointer(EVENT_LEFT_BUTTON_UP, 161, 115);
+    // A shifted press extends from the anchor.
+    Press(121, 115, MODIFIER_SHIFT);
+    EXPECT_EQ("2 2-3", PositionsOf(*m_pkEdit));
+    Pointer(EVENT_LEFT_BUTTON_UP, 121, 115);
+    EXPECT_TRUE(m_pkEdit->DoDoubleClick(121, 115));
+    EXPECT_EQ("8 0-8", PositionsOf(*m_pkEdit));
+
+    // The focus made the cursor blink every 500 ms.
+    CGUIEditableText& kText = *m_pkEdit->GetLabel();
+    EXPECT_TRUE(kText.IsCursorVisible());
+    Tick(499);
+    EXPECT_TRUE(kText.IsCursorVisible());
+    Tick(1);
+    EXPECT_FALSE(kText.IsCursorVisible());
+    // A key move shows it and starts the period again.
+    m_pkEdit->DoKeyDown(KEYID_END, 0);
+    m_pkEdit->DoKeyDown(KEYID_LEFT, 0);
+    EXPECT_TRUE(kText.IsCursorVisible());
+    Tick(499);
+    EXPECT_TRUE(kText.IsCursorVisible());
+    Tick(1);
+    EXPECT_FALSE(kText.IsCursorVisible());
+
+    // Focus lost without the reset: the selection goes, the cursor stays and blinks on.
+    m_pkEdit->SetResetCursorWhenFocusLost(false);
+    kText.SetSelection(2, 5);
+    CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+    EXPECT_EQ("7 7-7", PositionsOf(*m_pkEdit));
+    Tick(500);
+    EXPECT_TRUE(kText.IsCursorVisible());
+    EXPECT_TRUE(m_pkEdit->IsAnimating());
+    // With the reset: back to 0, hidden, still.
+    m_pkEdit->SetResetCursorWhenFocusLost(true);
+    m_pkEdit->RequestFocus();
+    CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+    EXPECT_EQ("0 0-0", PositionsOf(*m_pkEdit));
+    EXPECT_FALSE(kText.IsCursorVisible());
+    EXPECT_FALSE(m_pkEdit->IsAnimating());
+
+    // Not focussable: a press only places the cursor, a double click does nothing.
+    m_pkEdit->SetFocussable(false);
+    kText.SetCursorPosition(5, 0);
+    EXPECT_FALSE(m_pkEdit->DoButtonDown(121, 115));
+    EXPECT_EQ("5 5-5", PositionsOf(*m_pkEdit));
+    EXPECT_FALSE(m_pkEdit->DoDoubleClick(121, 115));
+    EXPECT_EQ("5 5-5", PositionsOf(*m_pkEdit));
+    EXPECT_TRUE(m_pkEdit->DoDrag(0, 0, 121, 115));
+    EXPECT_EQ("2 2-2", PositionsOf(*m_pkEdit));
+}
+
+TEST_F(GUIEdits, RecordsOfEveryVersion)
+{
+    const struct
+    {
+        unsigned int uiVersion;
+        int iTextType;
+        int iMax;
+        bool bReset;
+        const char* pcText;
+        int iExpectedMax;
+        bool bExpectedReset;
+    } ckCases[] = {
+        {2, -1, 4, false, "12", 4, true},  {3, -1, 4, false, "12", 4, false}, {4, -2, 3, true, "", 3, true},
+        {5, 0, -1, false, "", 0, false},   {5, -1, 0x7FFFFFFF, true, "12", 0x7FFFFFFF, true},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        for (bool bBinary : {false, true})
+        {
+            SCOPED_TRACE("version " + std::to_string(kCase.uiVersion) + (bBinary ? " binary" : " XML"));
+            EditOptions_t kOptions;
+            kOptions.iTextType = kCase.iTextType;
+            kOptions.iMaxLength = kCase.iMax;
+            kOptions.bReset = kCase.bReset;
+            const std::string kFile = ScrollDialog(bBinary, [&](StreamFileWriter& kWriter) {
+                EditRecord(kWriter, kCase.uiVersion, 10, kOptions);
+            });
+            std::string kLog;
+            CGUIObject* pkDialog = nullptr;
+            kLog = LogOf([&] { pkDialog = LoadDialog(kFile, bBinary); });
+            ASSERT_NE(nullptr, pkDialog);
+            EXPECT_EQ("", kLog);
+            CGUIEdit* pkEdit = static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+            ASSERT_NE(nullptr, pkEdit);
+            EXPECT_EQ(CGUIEdit::ACCEPT_DIGITS, pkEdit->GetAcceptedChars());
+            EXPECT_EQ(kCase.iExpectedMax, pkEdit->GetMaxLength());
+            EXPECT_EQ(kCase.bExpectedReset, pkEdit->GetResetCursorWhenFocusLost());
+            // A missing or plain text became an empty editable text of the edit;
+            // a text narrower than the edit was given the edit's place and size.
+            const CGUIEditableText& kText = *pkEdit->GetLabel();
+            EXPECT_EQ(kCase.pcText, ToStd(kText.GetText()));
+            EXPECT_EQ(pkEdit, kText.GetParent());
+            EXPECT_EQ(0.0f, kText.GetRelXPos());
+            EXPECT_EQ(0.0f, kText.GetRelYPos());
+            EXPECT_EQ(100.0f, kText.GetTextWidth());
+            EXPECT_EQ(50.0f, kText.GetTextHeight());
+            delete pkDialog;
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#ifndef EDIT_RECORDS_H
+#define EDIT_RECORDS_H
+
+#include "tests/support/DialogFiles.h"
+
+// Records of the edit (-28), the base input field (-8) and the input field (-40),
+// in the XML or binary form, for the tests and the fuzz seeds. The objects stand
+// at (1, 1), 100 x 50 (DialogFiles' ObjectFields).
+
+struct EditOptions_t
+{
+    int iAccepted = 2;
+    int iMaxLength = 4;
+    bool bReset = false;
+    // 0: no text record, -1: an editable text, -2: a standard text.
+    int iTextType = -1;
+    const char* pcText = "12";
+};
+
+struct FieldOptions_t
+{
+    // The edit comes as the first child, as the second after a plain object, or not at all.
+    enum Edit_t
+    {
+        EDIT_FIRST,
+        EDIT_SECOND,
+        NO_EDIT
+    } eEdit = EDIT_FIRST;
+    // A data-pool command (class ID -13) setting entry 1 to 7, or none.
+    bool bCommand = true;
+    // The input field's images: normal, highlighted, grayed out, focused.
+    int aiImages[4] = {1, 2, 3, 4};
+};
+
+void EditRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
+                const EditOptions_t& kOptions = EditOptions_t());
+void BaseInputFieldRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
+                          const FieldOptions_t& kOptions = FieldOptions_t());
+void InputFieldRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
+                      const FieldOptions_t& kOptions = FieldOptions_t());
+
+#endif
