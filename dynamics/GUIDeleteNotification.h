@@ -15,11 +15,20 @@ public:
     class Guard
     {
     public:
+// The watched object keeps the guard's address only while the guard lives (its
+// destructor takes it back), which GCC's dangling-pointer analysis cannot see.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit Guard(CGUIDeleteNotification& kWatched)
             : m_pkWatched(&kWatched), m_pbOuter(kWatched.m_pbDeleted), m_bDeleted(false)
         {
             kWatched.m_pbDeleted = &m_bDeleted;
         }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
         ~Guard()
         {
             if (!m_bDeleted)
