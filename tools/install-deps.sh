@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
           libfreetype-dev fonts-dejavu-core libjpeg-dev libpng-dev zlib1g-dev libpixman-1-dev libcairo2-dev libsdl2-dev
-          clang libclang-rt-dev "$@")
+          clang libclang-rt-dev lld "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
