@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIRichText.h"
 
 #include "Include/Core/Control/GUIObject.h"
+#include "controls/GUITextShared.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
@@ -29,13 +30,6 @@ const char* const capcFontKeys[3] = {"BoldFontID", "ItalicFontID", "Bold-ItalicF
 CGfxWrap& Gfx()
 {
     return CGUIComponentManager::GetInstance().GetGfxWrap();
-}
-
-void SetFontRotation(CGUICommonEnums::Rotation_t eRotation)
-{
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (kRegistry.HasFntWrap())
-        kRegistry.GetFntWrap().SetTextRotation(static_cast<CFntWrap::TextRotation_t>(eRotation & 3));
 }
 
 unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
@@ -290,17 +284,10 @@ void CGUIRichText::PreparePrintForFragment(const CRichTextFragment& kFragment) c
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(kFragment.eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
-    SetFontRotation(m_eRotation);
+    SetFontWrapRotation(m_eRotation);
     if (!m_pkParent)
         return;
-    unsigned int uiIndex = INDEX_COLOR_STANDARD;
-    if (m_pkParent->IsPressed())
-        uiIndex = INDEX_COLOR_PRESSED;
-    else if (m_pkParent->IsHighlighted() || m_pkParent->IsFocussed())
-        uiIndex = INDEX_COLOR_HIGHLIGHTED;
-    else if (m_pkParent->IsGrayedOut())
-        uiIndex = INDEX_COLOR_GRAYEDOUT;
-    kGfx.SetForegroundColor(kFragment.auiColors[uiIndex]);
+    kGfx.SetForegroundColor(kFragment.auiColors[StateColorIndex(*m_pkParent)]);
 }
 
 void CGUIRichText::MeasureFragment(CRichTextFragment& kFragment) const
@@ -320,7 +307,7 @@ void CGUIRichText::ParseTextToRich()
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
-    SetFontRotation(CGUICommonEnums::ROTATION_0);
+    SetFontWrapRotation(CGUICommonEnums::ROTATION_0);
     float fHeight = 0.0f;
     Measure(ms_ckSingleSpace, m_fSpaceWidth, fHeight);
     Measure(m_kListSign, m_fSignWidth, fHeight);
@@ -936,7 +923,7 @@ void CGUIRichText::PrintText()
             break;
         }
     }
-    SetFontRotation(CGUICommonEnums::ROTATION_0);
+    SetFontWrapRotation(CGUICommonEnums::ROTATION_0);
     kGfx.SetCliprect(kSavedClip);
 }
 

@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIText.h"
 
 #include "controls/GUIBiDiHelper.h"
+#include "controls/GUITextShared.h"
 #include "core/GUIComponentManager.h"
 #include "Include/Core/Control/GUIObject.h"
 #include "resources/GUILocalisationHandler.h"
@@ -50,19 +51,12 @@ CGfxWrap& Gfx()
     return CGUIComponentManager::GetInstance().GetGfxWrap();
 }
 
-void SetTextRotation(CGUICommonEnums::Rotation_t eRotation)
-{
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (kRegistry.HasFntWrap())
-        kRegistry.GetFntWrap().SetTextRotation(static_cast<CFntWrap::TextRotation_t>(eRotation & 3));
-}
-
 // The font wrapper measures in the text's rotation only while the text needs it:
 // every measuring operation leaves it at 0 again.
 class RotationReset
 {
 public:
-    ~RotationReset() { SetTextRotation(CGUICommonEnums::ROTATION_0); }
+    ~RotationReset() { SetFontWrapRotation(CGUICommonEnums::ROTATION_0); }
 };
 
 unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
@@ -111,6 +105,24 @@ eC_String UnescapeLineFeeds(const eC_String& kText)
     return kResult;
 }
 }  // namespace
+
+void SetFontWrapRotation(CGUICommonEnums::Rotation_t eRotation)
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    if (kRegistry.HasFntWrap())
+        kRegistry.GetFntWrap().SetTextRotation(static_cast<CFntWrap::TextRotation_t>(eRotation & 3));
+}
+
+unsigned int StateColorIndex(const CGUIObject& kParent)
+{
+    if (kParent.IsPressed())
+        return CGUIText::INDEX_COLOR_PRESSED;
+    if (kParent.IsHighlighted() || kParent.IsFocussed())
+        return CGUIText::INDEX_COLOR_HIGHLIGHTED;
+    if (kParent.IsGrayedOut())
+        return CGUIText::INDEX_COLOR_GRAYEDOUT;
+    return CGUIText::INDEX_COLOR_STANDARD;
+}
 
 CGUIText::CGUIText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
                    const bool& bSingleLine)
@@ -556,7 +568,7 @@ void CGUIText::SelectFont() const
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
-    SetTextRotation(m_eRotation);
+    SetFontWrapRotation(m_eRotation);
 }
 
 float CGUIText::LineBudget() const
@@ -1066,13 +1078,7 @@ void CGUIText::PreparePrint()
     if (!m_pkParent)
         return;
     SelectFont();
-    unsigned int uiIndex = INDEX_COLOR_STANDARD;
-    if (m_pkParent->IsPressed())
-        uiIndex = INDEX_COLOR_PRESSED;
-    else if (m_pkParent->IsHighlighted() || m_pkParent->IsFocussed())
-        uiIndex = INDEX_COLOR_HIGHLIGHTED;
-    else if (m_pkParent->IsGrayedOut())
-        uiIndex = INDEX_COLOR_GRAYEDOUT;
+    const unsigned int uiIndex = StateColorIndex(*m_pkParent);
     ReportUndefinedColor(uiIndex);
     // The wrapper multiplies the colour's alpha by the object's alpha factor.
     Gfx().SetForegroundColor(GetColorValue(uiIndex));
