@@ -1485,6 +1485,7 @@ void WriteChartSeeds()
                           (bBinary ? "_binary" : "_xml"),
                       std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
             }
+}
 
 // ---------------------------------------------------------------- edits and input fields
 // The edit in every record version (one with a standard text, one without a text),
