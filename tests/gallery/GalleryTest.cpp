@@ -51,7 +51,8 @@ const Page_t PAGES[] = {{"Index", "index"}, {"Buttons", "buttons"},  {"Images", 
                         {"Behaviours", "behaviours"}, {"RichText", "rich_text"},
                         {"Dials", "dials"},
                         {"Bars2", "bars2"}, {"Scrolling", "scrolling"}, {"Planes", "planes"},
-                        {"Charts", "charts"}, {"Edit", "edit"}};
+                        {"Charts", "charts"}, {"Edit", "edit"},
+                        {"Wheels", "wheels"}, {"Pages", "pages"}, {"Pages2", "pages2"}};
 
 // ---------------------------------------------------------------- the layout
 const Point_t BACK = {68, 28};
@@ -329,10 +330,10 @@ private:
 // Each page's touch script, entered from the index and back on it at the end.
 void WalkIndex(Walk& kWalk)
 {
-    // A grayed page button takes no tap: the index stays as it started. (Two pages
-    // still to come; once every page exists there is none.)
-    kWalk.Tap(IndexButton(WHEELS_PAGE));
-    kWalk.Tap(IndexButton(PAGES2_PAGE));
+    // Taps beside the page buttons do nothing: the index stays as it started. (Two,
+    // so that the later pages' animations keep their phase of the clock.)
+    kWalk.Tap({400, 62});
+    kWalk.Tap({695, 410});
     kWalk.Frame("index/start");
 }
 
@@ -775,6 +776,39 @@ void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// Wheels and carousels: the carousels on the right.
+void WalkWheelsCarousels(Walk& kWalk, std::vector<int>& kCounts)
+{
+    (void)kWalk;
+    (void)kCounts;
+}
+
+void WalkWheels(Walk& kWalk, std::vector<int>& kCounts)
+{
+    kWalk.Tap(IndexButton(WHEELS_PAGE));
+    WalkWheelsCarousels(kWalk, kCounts);
+    kWalk.Tap(BACK);
+}
+
+// Pages, tabs and splits; its button at the top right leads on to the second page.
+const Point_t MORE = {732, 28};
+
+void WalkPages(Walk& kWalk, std::vector<int>& kCounts)
+{
+    (void)kCounts;
+    kWalk.Tap(IndexButton(PAGES_PAGE));
+    kWalk.Tap(MORE);
+    kWalk.Frame("pages2/start");
+    kWalk.Tap(BACK);
+}
+
+void WalkPages2(Walk& kWalk, std::vector<int>& kCounts)
+{
+    (void)kCounts;
+    kWalk.Tap(IndexButton(PAGES2_PAGE));
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -796,6 +830,9 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkPlanes(kWalk);
     WalkCharts(kWalk, kCounts);
     WalkEdit(kWalk, kCounts);
+    WalkWheels(kWalk, kCounts);
+    WalkPages(kWalk, kCounts);
+    WalkPages2(kWalk, kCounts);
     kWalk.Frame("index/start");
 }
 

@@ -1,5 +1,5 @@
-"""The start page "Index": one button per page; the pages of controls still to come
-are there as grayed buttons."""
+"""The start page "Index": one button per page; a page of controls still to come
+would be there as a grayed button."""
 from common import INDEX_ROOT, LABEL, TEXT, click, dialog, image_button, label, page, to_page
 
 # (button label, dialog), four to a row, by family; a page without a dialog is not
@@ -9,8 +9,8 @@ PAGES = [("Buttons", "Buttons"), ("Buttons and toggles", "Toggles"), ("Images", 
          ("Charts and plots", "Charts"),
          ("Text", "Text"), ("Text fields and rich text", "RichText"), ("Edit fields and keyboards", "Edit"),
          ("Behaviours and layouts", "Behaviours"),
-         ("Scrolling and lists", "Scrolling"), ("Wheels and carousels", None), ("Pages, tabs and splits", None),
-         ("Pages, tabs and splits 2", None),
+         ("Scrolling and lists", "Scrolling"), ("Wheels and carousels", "Wheels"), ("Pages, tabs and splits", "Pages"),
+         ("Pages, tabs and splits 2", "Pages2"),
          ("Transitions", "Transitions"), ("Transitions and planes", "Planes"), ("Video", "Video")]
 
 
@@ -20,7 +20,7 @@ def slot(n):
 
 
 def build():
-    items = [label(20, 450, 760, 24, "Grayed pages come with their controls.", font_id=LABEL, colour=TEXT)]
+    items = [label(20, 450, 760, 24, "Every page leads back here by its button Index.", font_id=LABEL, colour=TEXT)]
     for n, (name, target) in enumerate(PAGES):
         x, y, w, h = slot(n)
         behaviour = click(to_page(target, INDEX_ROOT)) if target else None

@@ -23,6 +23,8 @@ import dials
 import edit
 import geometry
 import images
+import pages
+import pages2
 import planes
 import index
 import rich_text
@@ -31,8 +33,9 @@ import text
 import toggles
 import transitions
 import video
+import wheels
 
-PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts, video, edit]
+PAGES = [index, buttons, images, geometry, bars, text, transitions, toggles, behaviours, rich_text, dials, bars2, scrolling, planes, charts, video, edit, wheels, pages, pages2]
 
 
 def main():

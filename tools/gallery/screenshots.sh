@@ -14,7 +14,7 @@ mkdir -p "$out"
 
 # Page name and its slot on the index (tools/gallery/index.py: four columns, from the
 # top left); the index itself is shot after a tap on its title bar.
-pages="index:-1 buttons:0 toggles:1 images:2 geometry:3 bars:4 bars2:5 dials:6 text:8 rich-text:9 edit:10 behaviours:11 scrolling:12 transitions:16 planes:17 charts:7 video:18"
+pages="index:-1 buttons:0 toggles:1 images:2 geometry:3 bars:4 bars2:5 dials:6 text:8 rich-text:9 edit:10 behaviours:11 scrolling:12 transitions:16 planes:17 charts:7 video:18 wheels:13 pages:14 pages2:15"
 for entry in $pages; do
     IFS=: read -r name n <<<"$entry"
     if [ "$n" -lt 0 ]; then
