@@ -38,6 +38,8 @@ public:
     // pusOutput must hold 2 * uiCount + 1 units; returns the units written.
     static unsigned int GetTextContextualForm(const unsigned short* pusInput, const unsigned int& uiCount,
                                               unsigned short* pusOutput, const bool& bBidi);
+    // True for the lam-alef ligatures U+FEF5-U+FEFC.
+    static bool IsLamAlef(unsigned short usUnit) { return usUnit >= 0xFEF5 && usUnit <= 0xFEFC; }
     // The shape record holding the unit in any column, or a record of zeros.
     static const unsigned short* GetCharRep(unsigned short usUnit);
 

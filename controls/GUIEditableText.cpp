@@ -15,6 +15,7 @@
 namespace
 {
 const unsigned short cusLineFeed = 0x0A;
+const unsigned short cusLam = 0x0644;
 // The framework's highlight colour, the selection's colour unless the record sets one.
 const GlobalProperty_t ceSelectionColor = -11;
 
@@ -342,6 +343,40 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
     Reseat();
     ResetTurningPoints();
 
+    // Prefixes are measured in the shapes the letters take in the whole text, as
+    // they are shown; the base letters alone are wider than their joined forms.
+    // kUnits[i] is the number of shaped units the first i characters make: a lam
+    // that joins the alef after it makes none, the ligature counts for the alef.
+    eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
+    eC_TArray<unsigned int> kUnits(uiLength + 1);
+    if (kShapedUnits.GetQuantity() == 0 || kUnits.GetQuantity() == 0)
+        return;
+    const unsigned short* pusLogical = kLogical.GetInternalUTF16();
+    bool bArabic = false;
+    const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
+    const eC_String kShaped = uiShaped ? eC_String(&kShapedUnits[0], uiShaped) : eC_String("");
+    unsigned int uiDone = 0;
+    unsigned int uiFolded = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        kUnits[i] = uiDone;
+        const unsigned int uiAt = uiDone + uiFolded;
+        if (uiFolded == 0 && pusLogical[i] == cusLam && uiAt < uiShaped &&
+            ArabicUTFConverter::IsLamAlef(kShapedUnits[uiAt]))
+            uiFolded = 1; // the lam: shown inside the ligature
+        else if (uiFolded && ArabicUTFConverter::GetCharRep(pusLogical[i])[ArabicUTFConverter::FORM_LETTER] != 0)
+        {
+            uiDone += uiFolded;  // the alef closes the ligature and the marks after it
+            uiFolded = 0;
+        }
+        else if (uiFolded)
+            ++uiFolded;
+        else
+            ++uiDone;
+    }
+    kUnits[uiLength] = uiShaped;
+    const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
+
     const int iRightToLeft = 2;
     ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
     unsigned int i = 1;
@@ -350,7 +385,7 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         pkEntry = pkEntry->pNext;
         if (CGUIBiDiHelper::EmbeddingDirection(kLevels[i - 1]) == iRightToLeft)
         {
-            const float fWidth = Width(Prefix(kLogical, i));
+            const float fWidth = Width(ShownPrefix(i));
             if (fWidth != 0.0f)
                 pkEntry->value = fWidth;
             ++i;
@@ -365,7 +400,7 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         ListNode<float>* pkNode = pkEntry;
         for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
         {
-            pkNode->value = Width(Prefix(kLogical, uiPrefix));
+            pkNode->value = Width(ShownPrefix(uiPrefix));
             pkEntry = pkNode;
             pkNode = pkNode->pNext;
         }

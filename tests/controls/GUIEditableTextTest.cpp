@@ -488,6 +488,8 @@ TEST_F(GUIEditableTextBidi, EntriesAndRunsOfRightToLeftAndMixedText)
         std::vector<unsigned int> kEnds;
     } kCases[] = {
         {{AR, AR2, AR}, {0, 10, 20, 30}, {}, {}, {}},
+        // Measured as shown: lam and alef are one ligature, so the lam adds nothing.
+        {{AR, 0x0644, 0x0627, AR}, {0, 10, 10, 20, 30}, {}, {}, {}},
         {kMixed, {0, 10, 20, 30, 60, 50, 40, 70, 80}, {3, 6}, {3}, {6}},
         {{AR, 'a', AR, 'b', 'c', AR}, {0, 10, 20, 30, 50, 40, 60}, {3, 5, 1, 2}, {3, 1}, {5, 2}},
         // A run at the end: the text is as wide as its widest entry.
