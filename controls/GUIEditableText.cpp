@@ -187,17 +187,24 @@ float CGUIEditableText::MeasureInto(const eC_String& kText, eC_TIterator<float> 
     return fX;
 }
 
-void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int uiIndex)
+bool CGUIEditableText::StartMeasuring(unsigned int uiIndex)
 {
     if (m_kWidths.IsEmpty() || uiIndex > LastIndex())
-        return;
+        return false;
     if (!m_bSingleLine)
     {
         // Multi-line positions follow the base's lines, measured again whole.
         RebuildMultiLine();
-        return;
+        return false;
     }
     SelectFont();
+    return true;
+}
+
+void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int uiIndex)
+{
+    if (!StartMeasuring(uiIndex))
+        return;
     const eC_String kText(GetText());
     const eC_String kBefore = Prefix(kText, uiIndex);
     ListNode<float>* pkAt = NodeAt(uiIndex);
@@ -313,14 +320,8 @@ void CGUIEditableText::ResetTurningPoints()
 
 void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
 {
-    if (m_kWidths.IsEmpty() || uiIndex > LastIndex())
+    if (!StartMeasuring(uiIndex))
         return;
-    if (!m_bSingleLine)
-    {
-        RebuildMultiLine();
-        return;
-    }
-    SelectFont();
     const eC_String kLogical = LogicalText();
     const unsigned int uiLength = kLogical.GetLength();
     // One level per character of the text, however long: the resolution covers

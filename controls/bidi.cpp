@@ -113,6 +113,21 @@ void SetDeferredLevels(int* piLevels, int iRunLength, int iEnd, int iLevel)
         piLevels[i] = iLevel;
 }
 
+// One table action at character i: the pending run takes its class and ends,
+// the character takes its own class, and it joins the run.
+void ApplyAction(int* piClasses, int& iRun, int i, int iAction, int iRunClass, int iNoRun, int iKeep)
+{
+    if (iRunClass != iNoRun)
+    {
+        SetDeferredRun(piClasses, iRun, i, iRunClass);
+        iRun = 0;
+    }
+    if (OwnClass(iAction) != iKeep)
+        piClasses[i] = OwnClass(iAction);
+    if (iAction & JOIN_RUN)
+        ++iRun;
+}
+
 int GreaterEven(int iLevel) { return (iLevel & 1) ? iLevel + 1 : iLevel + 2; }
 int GreaterOdd(int iLevel) { return (iLevel & 1) ? iLevel + 2 : iLevel + 1; }
 
@@ -274,16 +289,7 @@ void resolveWeak(int iBaseLevel, int* piClasses, int* piLevels, int iCount)
         }
         const int iClass = WeakColumn(piClasses[i]);
         const int iAction = actionWeak[iState][iClass];
-        const int iRunClass = RunClass(iAction);
-        if (iRunClass != RUN_NONE_WEAK)
-        {
-            SetDeferredRun(piClasses, iRun, i, iRunClass);
-            iRun = 0;
-        }
-        if (OwnClass(iAction) != KEEP)
-            piClasses[i] = OwnClass(iAction);
-        if (iAction & JOIN_RUN)
-            ++iRun;
+        ApplyAction(piClasses, iRun, i, iAction, RunClass(iAction), RUN_NONE_WEAK, KEEP);
         iState = stateWeak[iState][iClass];
     }
     const int iRunClass = RunClass(actionWeak[iState][DirectionOf(iLevel)]);
@@ -307,16 +313,7 @@ void resolveNeutrals(int iBaseLevel, int* piClasses, const int* piLevels, int iC
         }
         const int iClass = NeutralColumn(piClasses[i]);
         const int iAction = actionNeutrals[iState][iClass];
-        const int iRunClass = NeutralRunClass(iAction, iLevel);
-        if (iRunClass != RUN_NONE_NEUTRAL)
-        {
-            SetDeferredRun(piClasses, iRun, i, iRunClass);
-            iRun = 0;
-        }
-        if (OwnClass(iAction) != ON)
-            piClasses[i] = OwnClass(iAction);
-        if (iAction & JOIN_RUN)
-            ++iRun;
+        ApplyAction(piClasses, iRun, i, iAction, NeutralRunClass(iAction, iLevel), RUN_NONE_NEUTRAL, ON);
         iState = stateNeutrals[iState][iClass];
         iLevel = piLevels[i];
     }

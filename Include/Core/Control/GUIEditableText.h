@@ -186,6 +186,9 @@ private:
     float MeasureInto(const eC_String& kText, eC_TIterator<float> kEntry, float fX, float fAdvance,
                       const eC_String& kBefore) const;
     float Width(const eC_String& kText) const;
+    // False when there is nothing to measure at the index, or when a multi-line
+    // text was measured again whole; else the text's font is set for measuring.
+    bool StartMeasuring(unsigned int uiIndex);
     void SetDrawColor(unsigned int uiColor) const;
     // The string whose characters the positions count: the internal form of
     // bidirectional text, else the shown string.
