@@ -3,7 +3,8 @@
 # on the host with its resource image (app/resources and the fonts, packed by the
 # build). With a display it shows the LCD in a window (the mouse is the finger;
 # closing the window quits); without one it runs headless for ten seconds and saves
-# the shown frames. "./run.sh gallery" runs the control gallery's image instead.
+# the shown frames. "./run.sh gallery" runs the control gallery's image instead, with
+# right-to-left texts shown in display order (--bidi).
 # Other arguments go to the host program, for example:
 #   ./run.sh --headless --frames /tmp/frames --touch tools/valgrind/coffee.touch
 set -euo pipefail
@@ -14,7 +15,7 @@ cmake --build build/release -j4
 image=()
 if [ "${1:-}" = gallery ]; then
     shift
-    image=(--image build/release/korvel-gallery.img)
+    image=(--image build/release/korvel-gallery.img --bidi)
 fi
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     frames=build/release/frames

@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIBaseInputField.h"
 
+#include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
 #include "core/GUIClipboard.h"
 #include "core/GUICommandHandler.h"

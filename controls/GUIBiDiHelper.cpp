@@ -1,33 +1,45 @@
 #include "controls/GUIBiDiHelper.h"
 
-#include "comps/eC/code/GUITrace.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "controls/bidi.h"
 
 bool CGUIBiDiHelper::ms_bActive = false;
 
 int CGUIBiDiHelper::BidiResolve(unsigned short* pusText, int iLength)
 {
-    (void)pusText;
-    CGUITrace::LogError("CGUIBiDiHelper::BidiResolve: Bidirectional text is not available.\n");
-    return iLength;
+    const int iCount = iLength < 0 ? 0 : (iLength > NBidi::MAX_UNITS ? NBidi::MAX_UNITS : iLength);
+    pusText[iCount] = 0;
+    if (iCount == 0)
+        return 0;
+    eC_TArray<int> kClasses(iCount);
+    eC_TArray<int> kLevels(iCount);
+    if (kClasses.GetQuantity() == 0 || kLevels.GetQuantity() == 0)
+        return iCount; // no room to resolve: the text stays in stored order
+    NBidi::Classify(pusText, &kClasses[0], iCount, true);
+    const int iParagraph = NBidi::ResolveParagraphs(&kClasses[0], iCount);
+    const int iBaseLevel = ms_bActive ? 1 : NBidi::BaseLevel(&kClasses[0], iParagraph);
+    NBidi::ResolveLevels(iBaseLevel, &kClasses[0], &kLevels[0], iParagraph);
+    // Whitespace is reset by the stored classes, which still tell blanks from
+    // other neutrals.
+    NBidi::Classify(pusText, &kClasses[0], iParagraph, false);
+    NBidi::BidiLines(iBaseLevel, pusText, &kClasses[0], &kLevels[0], iParagraph, 1, nullptr);
+    return iParagraph;
 }
 
-void CGUIBiDiHelper::GetEmbeddingLevels(const eC_String& kText, int* piLevels)
+int CGUIBiDiHelper::GetEmbeddingLevels(const eC_String& kText, int* piLevels)
 {
-    (void)kText;
-    (void)piLevels;
-    CGUITrace::LogError("CGUIBiDiHelper::GetEmbeddingLevels: Bidirectional text is not available.\n");
-}
-
-eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabic)
-{
-    CGUITrace::LogError("ArabicUTFConverter::ConvertArabic: Bidirectional text is not available.\n");
-    bArabic = false;
-    return kText;
-}
-
-eC_String ArabicUTFConverter::GetInternTextData(const eC_String& kText, const bool& bReverse)
-{
-    (void)bReverse;
-    CGUITrace::LogError("ArabicUTFConverter::GetInternTextData: Bidirectional text is not available.\n");
-    return kText;
+    const unsigned int uiLength = kText.GetLength();
+    const int iCount = uiLength > static_cast<unsigned int>(NBidi::MAX_UNITS) ? NBidi::MAX_UNITS
+                                                                              : static_cast<int>(uiLength);
+    if (iCount == 0)
+        return 0;
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    eC_TArray<int> kClasses(iCount);
+    if (kClasses.GetQuantity() == 0)
+        return 0;
+    NBidi::Classify(pusText, &kClasses[0], iCount, true);
+    const int iParagraph = NBidi::ResolveParagraphs(&kClasses[0], iCount);
+    const int iBaseLevel = NBidi::BaseLevel(&kClasses[0], iParagraph);
+    NBidi::ResolveLevels(iBaseLevel, &kClasses[0], piLevels, iParagraph);
+    return iBaseLevel;
 }

@@ -3,34 +3,30 @@
 
 #include "comps/eC/code/eC_String.h"
 
-// Reordering of right-to-left text into display order. Bidirectional support is
-// switched off in this system: IsActive answers false, texts are shown in their
-// logical order, and the entries below report that they are not available and
-// leave the text as it is.
+// Right-to-left text in display order. The switch is off in the product: texts
+// are then shown as stored. While it is on, every text is converted to its
+// display form (ArabicUTFConverter) and one holding Arabic is reordered with a
+// right-to-left base level.
 class CGUIBiDiHelper
 {
 public:
     static bool IsActive() { return ms_bActive; }
+    // For tests and the host program's start option; the product never calls it.
+    static void SetActive(bool bActive) { ms_bActive = bActive; }
 
-    // Reorders the first paragraph in place; returns the number of units processed.
+    // Reorders the first paragraph (at most 1024 units) in place into display
+    // order and returns the number of units processed. Writes a 0 unit at
+    // min(iLength, 1024): the buffer must hold one unit more than that.
     static int BidiResolve(unsigned short* pusText, int iLength);
-    // The embedding level of each character of the first paragraph (at most 1024).
-    static void GetEmbeddingLevels(const eC_String& kText, int* piLevels);
+    // The resolved embedding level of each character of the first paragraph (at
+    // most 1024) into piLevels; the base level comes from the first strong
+    // character whatever the switch says. Returns that base level.
+    static int GetEmbeddingLevels(const eC_String& kText, int* piLevels);
     // L (1) for an even level, R (2) for an odd one.
     static int EmbeddingDirection(int iLevel) { return (iLevel & 1) ? 2 : 1; }
 
 private:
     static bool ms_bActive;
-};
-
-// Display forms of Arabic text.
-class ArabicUTFConverter
-{
-public:
-    // The display form of a logical text; bArabic tells whether Arabic was found.
-    static eC_String ConvertArabic(const eC_String& kText, bool& bArabic);
-    // The logical form of a display text.
-    static eC_String GetInternTextData(const eC_String& kText, const bool& bReverse);
 };
 
 #endif

@@ -1,7 +1,10 @@
 #include "Include/Core/Control/GUIEditableText.h"
 
-#include "core/GUIComponentManager.h"
 #include "Include/Core/Control/GUIObject.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "controls/ArabicUTFConverter.h"
+#include "controls/GUIBiDiHelper.h"
+#include "core/GUIComponentManager.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -12,6 +15,7 @@
 namespace
 {
 const unsigned short cusLineFeed = 0x0A;
+const unsigned short cusLam = 0x0644;
 // The framework's highlight colour, the selection's colour unless the record sets one.
 const GlobalProperty_t ceSelectionColor = -11;
 
@@ -183,17 +187,24 @@ float CGUIEditableText::MeasureInto(const eC_String& kText, eC_TIterator<float> 
     return fX;
 }
 
-void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int uiIndex)
+bool CGUIEditableText::StartMeasuring(unsigned int uiIndex)
 {
     if (m_kWidths.IsEmpty() || uiIndex > LastIndex())
-        return;
+        return false;
     if (!m_bSingleLine)
     {
         // Multi-line positions follow the base's lines, measured again whole.
         RebuildMultiLine();
-        return;
+        return false;
     }
     SelectFont();
+    return true;
+}
+
+void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int uiIndex)
+{
+    if (!StartMeasuring(uiIndex))
+        return;
     const eC_String kText(GetText());
     const eC_String kBefore = Prefix(kText, uiIndex);
     ListNode<float>* pkAt = NodeAt(uiIndex);
@@ -245,7 +256,13 @@ void CGUIEditableText::Rebuild()
     m_fTextWidth = FLT_MAX;
     m_bLayoutDirty = true;
     CGUIText::AdaptText();
-    ComputeWidths(GetText(), 0);
+    if (IsBidi())
+        ComputeBidiWidths(GetText(), 0);
+    else
+    {
+        ResetTurningPoints();
+        ComputeWidths(GetText(), 0);
+    }
 }
 
 void CGUIEditableText::RebuildMultiLine()
@@ -285,6 +302,258 @@ void CGUIEditableText::AdaptText()
 }
 
 void CGUIEditableText::CollectHyphenationMarks(eC_String&, unsigned int) {}
+
+// ---- Bidirectional text
+
+eC_String CGUIEditableText::LogicalText() const
+{
+    return IsBidi() ? ArabicUTFConverter::GetInternTextData(GetText(), true) : GetText();
+}
+
+void CGUIEditableText::ResetTurningPoints()
+{
+    m_kTurningPoints.kTurnsToLtr.RemoveAll();
+    m_kTurningPoints.kLtrEnds.RemoveAll();
+    m_kTurningPoints.kRuns.RemoveAll();
+    m_kTurningPoints.kReversedRuns.RemoveAll();
+}
+
+void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
+{
+    if (!StartMeasuring(uiIndex))
+        return;
+    const eC_String kLogical = LogicalText();
+    const unsigned int uiLength = kLogical.GetLength();
+    // One level per character of the text, however long: the resolution covers
+    // the first paragraph of at most 1024 units, and the characters past it take
+    // the base level.
+    eC_TArray<int> kLevels(uiLength + 1);
+    if (kLevels.GetQuantity() == 0)
+        return;
+    for (unsigned int i = 0; i <= uiLength; ++i)
+        kLevels[i] = -1;
+    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
+    for (unsigned int i = 0; i < uiLength; ++i)
+        if (kLevels[i] < 0)
+            kLevels[i] = iBase;
+
+    while (m_kWidths.GetQuantity() < uiLength + 1)
+        m_kWidths.AddAtEnd(0.0f);
+    while (m_kWidths.GetQuantity() > uiLength + 1)
+        m_kWidths.Remove(m_kWidths.GetLastNode());
+    Reseat();
+    ResetTurningPoints();
+
+    // Prefixes are measured in the shapes the letters take in the whole text, as
+    // they are shown; the base letters alone are wider than their joined forms.
+    // kUnits[i] is the number of shaped units the first i characters make: a lam
+    // that joins the alef after it makes none, the ligature counts for the alef.
+    eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
+    eC_TArray<unsigned int> kUnits(uiLength + 1);
+    if (kShapedUnits.GetQuantity() == 0 || kUnits.GetQuantity() == 0)
+        return;
+    const unsigned short* pusLogical = kLogical.GetInternalUTF16();
+    bool bArabic = false;
+    const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
+    const eC_String kShaped = uiShaped ? eC_String(&kShapedUnits[0], uiShaped) : eC_String("");
+    unsigned int uiDone = 0;
+    unsigned int uiFolded = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        kUnits[i] = uiDone;
+        const unsigned int uiAt = uiDone + uiFolded;
+        if (uiFolded == 0 && pusLogical[i] == cusLam && uiAt < uiShaped &&
+            ArabicUTFConverter::IsLamAlef(kShapedUnits[uiAt]))
+            uiFolded = 1; // the lam: shown inside the ligature
+        else if (uiFolded && ArabicUTFConverter::GetCharRep(pusLogical[i])[ArabicUTFConverter::FORM_LETTER] != 0)
+        {
+            uiDone += uiFolded;  // the alef closes the ligature and the marks after it
+            uiFolded = 0;
+        }
+        else if (uiFolded)
+            ++uiFolded;
+        else
+            ++uiDone;
+    }
+    kUnits[uiLength] = uiShaped;
+    const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
+
+    const int iRightToLeft = 2;
+    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    unsigned int i = 1;
+    while (i <= uiLength)
+    {
+        pkEntry = pkEntry->pNext;
+        if (CGUIBiDiHelper::EmbeddingDirection(kLevels[i - 1]) == iRightToLeft)
+        {
+            const float fWidth = Width(ShownPrefix(i));
+            if (fWidth != 0.0f)
+                pkEntry->value = fWidth;
+            ++i;
+            continue;
+        }
+        // A left-to-right run from position s to e: its entries are mirrored, so
+        // that the first of them holds the widest prefix.
+        const unsigned int uiStart = i - 1;
+        unsigned int uiEnd = i;
+        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(kLevels[uiEnd]) != iRightToLeft)
+            ++uiEnd;
+        ListNode<float>* pkNode = pkEntry;
+        for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
+        {
+            pkNode->value = Width(ShownPrefix(uiPrefix));
+            pkEntry = pkNode;
+            pkNode = pkNode->pNext;
+        }
+        BidiTurningPoint_t::Run_t kRun;
+        kRun.uiStart = uiStart;
+        kRun.uiEnd = uiEnd;
+        eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
+            uiStart > uiEnd ? m_kTurningPoints.kReversedRuns : m_kTurningPoints.kRuns;
+        if (!kRuns.Contains(kRun))
+            kRuns.Add(kRun);
+        if (!m_kTurningPoints.kTurnsToLtr.Contains(uiStart))
+            m_kTurningPoints.kTurnsToLtr.Add(uiStart);
+        if (!m_kTurningPoints.kLtrEnds.Contains(uiEnd))
+            m_kTurningPoints.kLtrEnds.Add(uiEnd);
+        i = uiEnd + 1;
+    }
+
+    BidiTurningPoint_t::Run_t kLast;
+    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
+        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
+    else
+        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+    WidenToParent();
+}
+
+bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const
+{
+    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = m_kTurningPoints.kRuns.GetFirstNode(); pkNode;
+         pkNode = pkNode->pNext)
+    {
+        if (pkNode->value.uiStart < uiPosition && uiPosition <= pkNode->value.uiEnd)
+        {
+            kRun = pkNode->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
+{
+    const eC_TListDoubleLinked<unsigned int>& kEnds = m_kTurningPoints.kLtrEnds;
+    if (kEnds.IsEmpty())
+        return 0xFFFFFFFFu;
+    if (kEnds.GetQuantity() == 1)
+        return kEnds.GetFirstNode()->value;
+    unsigned int uiFound = 0xFFFFFFFFu;
+    for (const ListNode<unsigned int>* pkNode = kEnds.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value >= uiColumn && pkNode->value < uiFound)
+            uiFound = pkNode->value;
+    return uiFound;
+}
+
+int CGUIEditableText::TurnBefore(unsigned int uiColumn) const
+{
+    int iFound = -1;
+    for (const ListNode<unsigned int>* pkNode = m_kTurningPoints.kTurnsToLtr.GetFirstNode(); pkNode;
+         pkNode = pkNode->pNext)
+        if (pkNode->value <= uiColumn && static_cast<int>(pkNode->value) > iFound)
+            iFound = static_cast<int>(pkNode->value);
+    return iFound;
+}
+
+float CGUIEditableText::BidiX(unsigned int uiPosition, bool bRtlSide)
+{
+    const float fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    BidiTurningPoint_t::Run_t kRun;
+    if (!RunAt(uiPosition, kRun))
+        return fRight - (EntryAt(uiPosition) + m_fCursorWidth);
+    const float fRunLeft = fRight - EntryAt(kRun.uiStart + 1);
+    // The run's end seen from the right-to-left text before it is the run's left
+    // edge; its own entry holds a mirrored width.
+    if (bRtlSide && uiPosition == kRun.uiEnd)
+        return fRunLeft - m_fCursorWidth;
+    return fRunLeft + (EntryAt(kRun.uiStart + kRun.uiEnd + 1 - uiPosition) - EntryAt(kRun.uiStart) - m_fCursorWidth);
+}
+
+bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
+{
+    float fLeft = 0.0f;
+    float fRight = 0.0f;
+    BidiTurningPoint_t::Run_t kRun;
+    if (RunAt(uiIndex + 1, kRun))
+    {
+        // A left-to-right character: from its start to its end, rightwards.
+        const float fRightEdge = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+        fLeft = uiIndex == kRun.uiStart ? fRightEdge - EntryAt(kRun.uiStart + 1) - m_fCursorWidth
+                                         : BidiX(uiIndex, false);
+        fRight = BidiX(uiIndex + 1, false);
+    }
+    else
+    {
+        fLeft = BidiX(uiIndex + 1, false);
+        fRight = BidiX(uiIndex, true);
+    }
+    const float fTop = GetVerStartAbsYPos();
+    kRect = CGUIRect(fLeft, fTop, fRight, fTop + m_fLineHeight);
+    return true;
+}
+
+void CGUIEditableText::BidiHit(float fX, float fLineStart, unsigned int& uiColumn)
+{
+    // Distances from the right edge, as the entries hold them.
+    const bool bWider = m_pkParent && m_fTextWidth > m_pkParent->GetWidth();
+    const float fM = bWider ? m_fTextWidth - (fX - fLineStart) : m_fTextWidth - fX;
+    unsigned int uiLength = 0;
+    ArabicUTFConverter::GetTextInUTF16(GetText(), uiLength);
+    if (uiLength > LastIndex())
+        uiLength = LastIndex();
+    // Inside a run the mirrored entries ascend like the others.
+    float fStop = EntryAt(0);
+    uiColumn = 0;
+    BidiTurningPoint_t::Run_t kRun;
+    while (uiColumn < uiLength)
+    {
+        const unsigned int uiNext = uiColumn + 1;
+        const float fNext =
+            RunAt(uiNext, kRun) ? EntryAt(kRun.uiStart + kRun.uiEnd + 1 - uiNext) : EntryAt(uiNext);
+        if (fM < fStop + (fNext - fStop) * 0.5f)
+            break;
+        fStop = fNext;
+        uiColumn = uiNext;
+    }
+    const int iTurn = TurnBefore(uiColumn);
+    const unsigned int uiEnd = GetLtrTurnPnt(uiColumn);
+    m_bTurningPointSide = false;
+    if (RunAt(uiColumn, kRun))
+    {
+        if (uiColumn == uiEnd)
+        {
+            if (fM >= fStop)
+                m_bTurningPointSide = true;
+            else
+                uiColumn = static_cast<unsigned int>(iTurn);
+        }
+        else
+            uiColumn = static_cast<unsigned int>(iTurn) + uiEnd - uiColumn;
+    }
+    else if (iTurn >= 0 && uiColumn == static_cast<unsigned int>(iTurn) && uiEnd != 0xFFFFFFFFu && fM > fStop)
+    {
+        m_bTurningPointSide = uiColumn == uiEnd;
+        uiColumn = uiEnd;
+    }
+}
+
+void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor)
+{
+    CGUIText::SetTextString(kLogical);
+    WidenToParent();
+    Rebuild();
+    SetIndexOfWidthList(uiCursor);
+}
 
 // ---- Positions
 
@@ -552,7 +821,7 @@ eC_String CGUIEditableText::GetSelectedText() const
     const unsigned int uiEnd = ToOffset(m_kSelectionEnd.uiIndex);
     if (uiEnd <= uiStart)
         return eC_String("");
-    return Mid(GetText(), uiStart, uiEnd - uiStart);
+    return Mid(LogicalText(), uiStart, uiEnd - uiStart);
 }
 
 // ---- Cursor and drawing
@@ -596,6 +865,8 @@ CGUIRect CGUIEditableText::GetCursorAbsRect()
     else if (!m_kLines.IsEmpty())
         fX0 = GetPrintLineAbsXPos(uiLine);
     const float fY = GetVerStartAbsYPos() + static_cast<float>(uiLine) * m_fLineHeight;
+    if (IsBidi() && m_bSingleLine)
+        return CGUIRect(CGUIPoint(BidiX(uiColumn, m_bTurningPointSide), fY), m_fCursorWidth, m_fLineHeight);
     return CGUIRect(CGUIPoint(fX0 + *m_kCursor.kEntry, fY), m_fCursorWidth, m_fLineHeight);
 }
 
@@ -620,6 +891,17 @@ void CGUIEditableText::DrawSelection()
     SelectFont();
     const float fY0 = GetVerStartAbsYPos();
     const float fHeight = m_fLineHeight;
+    if (m_bSingleLine && IsBidi())
+    {
+        // Left-to-right runs are mirrored: one rectangle per character.
+        for (unsigned int i = m_kSelectionStart.uiIndex; i < m_kSelectionEnd.uiIndex; ++i)
+        {
+            CGUIRect kRect;
+            if (GetRectOfIndex(i, kRect))
+                Gfx().FilledRect(kRect);
+        }
+        return;
+    }
     if (m_bSingleLine)
     {
         const float fX0 = GetPrintLineAbsXPos();
@@ -680,6 +962,11 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
         else if (fY >= fTop && m_fLineHeight > 0.0f)
             uiLine = Min(static_cast<unsigned int>((fY - fTop) / m_fLineHeight), uiLines - 1);
         fLineStart = GetPrintLineAbsXPos(uiLine) - m_pkParent->GetAbsXPos();
+    }
+    if (IsBidi() && m_bSingleLine)
+    {
+        BidiHit(fX, fLineStart, uiColumn);
+        return;
     }
     if (fX < fLineStart)
         return;
@@ -757,6 +1044,25 @@ void CGUIEditableText::Insert(const eC_String& kText)
         return;
     const unsigned int uiCursor = m_kCursor.uiIndex;
     const unsigned int uiOffset = ToOffset(uiCursor);
+    bool bArabic = IsBidi();
+    if (!bArabic && !m_bPasswordMode && CGUIBiDiHelper::IsActive())
+        ArabicUTFConverter::ConvertArabic(kText, bArabic);
+    if (bArabic && !m_bPasswordMode)
+    {
+        // Positions count the characters of the internal form, where a ligature
+        // is two.
+        unsigned int uiInserted = 0;
+        ArabicUTFConverter::GetTextInUTF16(kText, uiInserted);
+        const eC_String kLogical = LogicalText();
+        const unsigned int uiAt = Min(m_bSingleLine ? uiCursor : uiOffset, kLogical.GetLength());
+        const eC_String kNew = Prefix(kLogical, uiAt) + kText + Suffix(kLogical, uiAt);
+        if (m_bSingleLine)
+            ReplaceLogical(kNew, uiCursor + uiInserted);
+        else
+            ReplaceMultiLine(kNew, uiOffset + uiInserted);
+        WidenToParent();
+        return;
+    }
     const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
     eC_String kShown(kText);
     unsigned int uiCount = kText.GetLength();
@@ -800,6 +1106,13 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
 {
     if (uiStart >= uiEnd || m_kWidths.IsEmpty() || uiEnd > LastIndex())
         return;
+    if (IsBidi() && m_bSingleLine && !m_bPasswordMode)
+    {
+        // Measured again from the start: the levels of what is left may change.
+        const eC_String kLogical = LogicalText();
+        ReplaceLogical(Prefix(kLogical, uiStart) + Suffix(kLogical, uiEnd), uiStart);
+        return;
+    }
     const unsigned int uiFrom = ToOffset(uiStart);
     const unsigned int uiTo = ToOffset(uiEnd);
     const eC_String kOld(GetText());

@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIText.h"
 
+#include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
 #include "controls/GUITextShared.h"
 #include "core/GUIComponentManager.h"

@@ -1961,6 +1961,32 @@ void WriteGraphSeeds()
         }
 }
 
+// Texts for the bidirectional routines as UTF-16, low byte first: Arabic with
+// digits and a Latin run, every lam-alef, marks, mirrored characters, line and
+// paragraph separators, presentation forms, and a text beyond the 1024 units
+// resolved at once.
+void WriteBidiSeeds()
+{
+    const auto Units = [](const std::u16string& kText) {
+        std::string kBytes;
+        for (char16_t cUnit : kText)
+        {
+            kBytes.push_back(static_cast<char>(cUnit & 0xFF));
+            kBytes.push_back(static_cast<char>(cUnit >> 8));
+        }
+        return kBytes;
+    };
+    Write("bidi", "arabic_digits_latin", Units(u"\u0645\u0631\u062D\u0628\u0627 123 abc \u0661\u0662%"));
+    Write("bidi", "lam_alef", Units(u"\u0644\u0622 \u0628\u0644\u0623 \u0644\u064E\u0625 \u0640\u0644\u0627"));
+    Write("bidi", "mirrored_lines",
+          Units(u"\u0628(\u062A)<\u062B> [x]\x15\u0633 +1-2/3\x09_ \n\u0634 rest"));
+    Write("bidi", "presentation_forms", Units(u"\uFE91\uFEFC\uFEF5 \uFEF4\uFEFD\u05D0\u05D1 |\x80"));
+    std::u16string kLong;
+    for (int i = 0; i < 1500; ++i)
+        kLong.push_back(i % 7 == 6 ? u' ' : static_cast<char16_t>(0x0628 + i % 5));
+    Write("bidi", "long_1500", Units(kLong));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
@@ -2053,6 +2079,7 @@ int main(int argc, char** argv)
     WriteBarSeeds();
     WriteGraphSeeds();
     WriteVideoSeeds();
+    WriteBidiSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

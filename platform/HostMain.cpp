@@ -6,6 +6,7 @@
 // LCD in a window whose mouse is the finger; without one, or with --headless, it
 // runs without a window.
 #include "Include/Core/Control/GUI.h"
+#include "controls/GUIBiDiHelper.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
@@ -53,13 +54,15 @@ struct Options_t
     std::string kFrames;
     double dSeconds = 0.0;
     bool bHeadless = false;
+    bool bBidi = false;
 };
 
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: korvel [--headless] [--image FILE] [--touch REPLAY] [--frames FOLDER] [--seconds N]\n"
+                 "usage: korvel [--headless] [--bidi] [--image FILE] [--touch REPLAY] [--frames FOLDER] [--seconds N]\n"
                  "  --headless  no window, also when a display is there\n"
+                 "  --bidi      right-to-left texts shown in display order (the product keeps it off)\n"
                  "  --image     resource image to map (default: the one the build packs)\n"
                  "  --touch     touch replay file; the run ends shortly after its last report\n"
                  "  --frames    folder, created when missing, in which every shown frame is saved as a\n"
@@ -76,6 +79,11 @@ bool Parse(int argc, char** argv, Options_t& kOptions)
         if (kArg == "--headless")
         {
             kOptions.bHeadless = true;
+            continue;
+        }
+        if (kArg == "--bidi")
+        {
+            kOptions.bBidi = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -185,6 +193,7 @@ int main(int argc, char** argv)
         Usage();
         return 2;
     }
+    CGUIBiDiHelper::SetActive(kOptions.bBidi);
     if (!kOptions.kImage.empty())
         HostResources_SetPath(kOptions.kImage.c_str());
     HostResourceImage_t kImage = HostResources_Load(HostResources_GetPath());

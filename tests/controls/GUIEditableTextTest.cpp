@@ -1,10 +1,13 @@
 #include "Include/Core/Control/GUIEditableText.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "controls/ArabicUTFConverter.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
 #include "resources/GUIStandardFactory.h"
+#include "tests/support/BidiSwitch.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
 #include <gtest/gtest.h>
@@ -440,4 +443,203 @@ TEST_F(GUIEditableText, MultiLineSelectionSpansLinesAndParagraphs)
     EXPECT_EQ(10u, pkText->GetWidths().GetQuantity());
     pkText->SetFont(4);
     EXPECT_EQ((Widths_t{0, 10, 20, 30, 40, 50, 60, 70, 80}), WidthsOf(*pkText));
+}
+
+// Right-to-left text: the positions count the logical characters and the entries
+// are distances from the right edge of the text box (x 300 here, the holder being
+// narrower than nothing the texts below need); a left-to-right run has its
+// entries mirrored.
+class GUIEditableTextBidi : public TextFixture
+{
+protected:
+    CGUIEditableText* MakeBidi(const std::u16string& kLogical)
+    {
+        CGUIEditableText* pkText =
+            static_cast<CGUIEditableText*>(Hold(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 0, false)));
+        pkText->SetTextString(FromUtf16(kLogical));
+        return pkText;
+    }
+
+    static float CursorX(CGUIEditableText& kText, unsigned int uiColumn)
+    {
+        kText.SetCursorPosition(uiColumn, 0);
+        return kText.GetCursorAbsRect().GetX1();
+    }
+
+    BidiSwitch m_kSwitch{true};
+};
+
+namespace
+{
+const char16_t AR = 0x0628;  // an Arabic letter that joins both sides
+const char16_t AR2 = 0x0645;
+// Two Arabic letters, a blank, "abc", a blank and one more Arabic letter.
+const std::u16string kMixed = {AR, AR, ' ', 'a', 'b', 'c', ' ', AR2};
+}
+
+TEST_F(GUIEditableTextBidi, EntriesAndRunsOfRightToLeftAndMixedText)
+{
+    struct Case_t
+    {
+        std::u16string kText;
+        Widths_t kWidths;
+        std::vector<unsigned int> kRuns; // start, end pairs, newest first
+        std::vector<unsigned int> kTurns;
+        std::vector<unsigned int> kEnds;
+    } kCases[] = {
+        {{AR, AR2, AR}, {0, 10, 20, 30}, {}, {}, {}},
+        // Measured as shown: lam and alef are one ligature, so the lam adds nothing.
+        {{AR, 0x0644, 0x0627, AR}, {0, 10, 10, 20, 30}, {}, {}, {}},
+        {kMixed, {0, 10, 20, 30, 60, 50, 40, 70, 80}, {3, 6}, {3}, {6}},
+        {{AR, 'a', AR, 'b', 'c', AR}, {0, 10, 20, 30, 50, 40, 60}, {3, 5, 1, 2}, {3, 1}, {5, 2}},
+        // A run at the end: the text is as wide as its widest entry.
+        {{AR, ' ', 'x', 'y'}, {0, 10, 20, 40, 30}, {2, 4}, {2}, {4}},
+    };
+    for (const Case_t& kCase : kCases)
+    {
+        CGUIEditableText* pkText = MakeBidi(kCase.kText);
+        ASSERT_TRUE(pkText->IsBidi());
+        EXPECT_EQ(kCase.kWidths, WidthsOf(*pkText));
+        std::vector<unsigned int> kRuns, kTurns, kEnds;
+        const CGUIEditableText::BidiTurningPoint_t& kPoints = pkText->GetTurningPoints();
+        for (auto* pkNode = kPoints.kRuns.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            kRuns.push_back(pkNode->value.uiStart);
+            kRuns.push_back(pkNode->value.uiEnd);
+        }
+        for (auto* pkNode = kPoints.kTurnsToLtr.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kTurns.push_back(pkNode->value);
+        for (auto* pkNode = kPoints.kLtrEnds.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kEnds.push_back(pkNode->value);
+        EXPECT_EQ(kCase.kRuns, kRuns);
+        EXPECT_EQ(kCase.kTurns, kTurns);
+        EXPECT_EQ(kCase.kEnds, kEnds);
+        EXPECT_EQ(0u, kPoints.kReversedRuns.GetQuantity());
+    }
+    CGUIEditableText* pkLast = MakeBidi({AR, AR, ' ', 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l',
+                                         'm', 'n', 'o', 'p', 'q', 'r', 's'});
+    EXPECT_EQ(221.0f, pkLast->GetTextWidth()); // the run's first entry (220) plus the cursor
+}
+
+TEST_F(GUIEditableTextBidi, LtrTurnPointIsTheNextRunEnd)
+{
+    CGUIEditableText* pkText = MakeBidi({AR, AR2});
+    EXPECT_EQ(0xFFFFFFFFu, pkText->GetLtrTurnPnt(0));
+    pkText = MakeBidi(kMixed);
+    for (unsigned int uiColumn : {0u, 6u, 8u})
+        EXPECT_EQ(6u, pkText->GetLtrTurnPnt(uiColumn)); // the only run's end, wherever
+    pkText = MakeBidi({AR, 'a', AR, 'b', 'c', AR});
+    const struct
+    {
+        unsigned int uiColumn;
+        unsigned int uiEnd;
+    } kCases[] = {{0, 2}, {2, 2}, {3, 5}, {5, 5}, {6, 0xFFFFFFFFu}};
+    for (const auto& kCase : kCases)
+        EXPECT_EQ(kCase.uiEnd, pkText->GetLtrTurnPnt(kCase.uiColumn)) << kCase.uiColumn;
+}
+
+TEST_F(GUIEditableTextBidi, CursorPlacesFromTheRightEdge)
+{
+    // Right-to-left only: 300 - (w[p] + 1).
+    CGUIEditableText* pkText = MakeBidi({AR, AR2, AR});
+    for (unsigned int p = 0; p <= 3; ++p)
+        EXPECT_EQ(299.0f - 10.0f * static_cast<float>(p), CursorX(*pkText, p)) << p;
+
+    // Inside the run (3, 6): (300 - w[4]) + (w[3 + 6 + 1 - p] - w[3] - 1), so that
+    // forward through "abc" moves right; outside it 300 - (w[p] + 1).
+    pkText = MakeBidi(kMixed);
+    const float afX[] = {299, 289, 279, 269, 249, 259, 269, 229, 219};
+    for (unsigned int p = 0; p <= 8; ++p)
+        EXPECT_EQ(afX[p], CursorX(*pkText, p)) << p;
+}
+
+TEST_F(GUIEditableTextBidi, HitTestMirrorsInsideRuns)
+{
+    CGUIEditableText* pkText = MakeBidi(kMixed);
+    // x relative to the holder; "abc" lies at 140-170, the blanks at 170-180 and
+    // 130-140.
+    const struct
+    {
+        float fX;
+        unsigned int uiColumn;
+        bool bSide;
+        float fCursor;
+    } kCases[] = {
+        {198, 0, false, 299}, {185, 2, false, 279}, {171, 3, false, 269}, {168, 6, false, 269},
+        {157, 5, false, 259}, {152, 4, false, 249}, {141, 3, false, 269}, {138, 6, true, 239},
+        {125, 8, false, 219}, {60, 8, false, 219},
+    };
+    for (const auto& kCase : kCases)
+    {
+        unsigned int uiColumn = 99;
+        unsigned int uiLine = 99;
+        pkText->GetBestCursorPosition(kCase.fX, 5, uiColumn, uiLine);
+        EXPECT_EQ(kCase.uiColumn, uiColumn) << kCase.fX;
+        EXPECT_EQ(0u, uiLine);
+        EXPECT_EQ(kCase.bSide, pkText->GetTurningPointSide()) << kCase.fX;
+        pkText->SetCursorPosition(uiColumn, 0);
+        EXPECT_EQ(kCase.fCursor, pkText->GetCursorAbsRect().GetX1()) << kCase.fX;
+    }
+}
+
+TEST_F(GUIEditableTextBidi, SelectionAcrossARunFillsOneRectanglePerCharacter)
+{
+    CGUIEditableText* pkText = MakeBidi(kMixed);
+    pkText->SetSelection(2, 7);
+    EXPECT_EQ(" abc ", ToStd(pkText->GetSelectedText()));
+    Redraw();
+    Lines_t kRects;
+    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        if (kCall.kWhat == "FilledRect")
+            kRects.push_back(RectText(kCall.kRect));
+    EXPECT_EQ((Lines_t{"269,50,279,62", "239,50,249,62", "249,50,259,62", "259,50,269,62", "229,50,239,62"}),
+              kRects);
+}
+
+TEST_F(GUIEditableTextBidi, EditingCutsTheLogicalText)
+{
+    CGUIEditableText* pkText = MakeBidi({AR, AR2});
+    pkText->SetCursorPosition(1, 0);
+    pkText->Insert("xy");
+    EXPECT_EQ((std::u16string{AR, 'x', 'y', AR2}),
+              ToUtf16(ArabicUTFConverter::GetInternTextData(pkText->GetText(), true)));
+    EXPECT_EQ(3u, pkText->GetCursorIndex());
+    EXPECT_EQ((Widths_t{0, 10, 30, 20, 40}), WidthsOf(*pkText));
+    // A ligature counts as the two letters it stands for.
+    pkText->Insert(FromUtf16({0xFEFB}));
+    EXPECT_EQ(5u, pkText->GetCursorIndex());
+    EXPECT_EQ(7u, pkText->GetWidths().GetQuantity());
+    pkText->RemoveString(1, 5);
+    EXPECT_EQ((std::u16string{AR, AR2}), ToUtf16(ArabicUTFConverter::GetInternTextData(pkText->GetText(), true)));
+    EXPECT_EQ((Widths_t{0, 10, 20}), WidthsOf(*pkText));
+    EXPECT_EQ(1u, pkText->GetCursorIndex());
+    // Removing every Arabic letter leaves a left-to-right text measured as such.
+    pkText->SetTextString(FromUtf16({AR, 'a', 'b'}));
+    pkText->RemoveString(0, 1);
+    EXPECT_FALSE(pkText->IsBidi());
+    EXPECT_EQ("ab", ToStd(pkText->GetText()));
+    EXPECT_EQ((Widths_t{0, 10, 20}), WidthsOf(*pkText));
+}
+
+TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
+{
+    // Past the 1024 units resolved, and after the first paragraph, characters
+    // take the base level (right-to-left here): no level is left unset.
+    std::u16string kLong(1500, AR);
+    kLong[1100] = 'a';
+    kLong[1101] = 'b';
+    CGUIEditableText* pkText = MakeBidi(kLong);
+    ASSERT_EQ(1501u, pkText->GetWidths().GetQuantity());
+    EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetQuantity());
+    EXPECT_EQ(11020.0f, WidthsOf(*pkText)[1102]);
+    EXPECT_EQ(15000.0f, WidthsOf(*pkText)[1500]);
+
+    // Shown, the paragraph's end comes first; the first paragraph holds no strong
+    // character, so the base level is 0 and the rest, past the paragraph, is one
+    // left-to-right run.
+    pkText = MakeBidi({AR, AR2, '\n', 'a', 'b'});
+    ASSERT_EQ(6u, pkText->GetWidths().GetQuantity());
+    ASSERT_EQ(1u, pkText->GetTurningPoints().kRuns.GetQuantity());
+    EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiStart);
+    EXPECT_EQ(5u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiEnd);
 }

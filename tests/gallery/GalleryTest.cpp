@@ -5,6 +5,7 @@
 // KORVEL_WRITE_REFERENCES=1 writes the frames as references, to be looked at.
 
 #include "Include/Core/Control/GUIGauge.h"
+#include "controls/GUIBiDiHelper.h"
 #include "resources/GUIDataPool.h"
 #include "tests/support/CoffeeWalk.h"
 #include "tests/support/RedrawCheck.h"
@@ -24,6 +25,16 @@ namespace
 using CoffeeWalk::Point_t;
 
 const std::string STAGE = KORVEL_TEST_GALLERY_STAGE;
+
+// The gallery runs with right-to-left texts shown in display order, as
+// "./run.sh gallery" does; no page but the right-to-left samples holds Arabic.
+class BidiOn : public testing::Environment
+{
+public:
+    void SetUp() override { CGUIBiDiHelper::SetActive(true); }
+    void TearDown() override { CGUIBiDiHelper::SetActive(false); }
+};
+testing::Environment* const gpkBidiOn = testing::AddGlobalTestEnvironment(new BidiOn);
 
 std::string FramePath(const std::string& kName)
 {
@@ -506,7 +517,7 @@ void WalkRichText(Walk& kWalk)
     kWalk.Tap({540, 305});
     kWalk.Wait(10 * 30);
     kWalk.Frame("rich_text/focused");
-    kWalk.Tap({200, 440});
+    kWalk.Tap({300, 370});
     kWalk.Frame("rich_text/stopped");
     kWalk.Tap(BACK);
 }
@@ -755,6 +766,21 @@ void WalkCharts(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// The Arabic edit: taps on its first (rightmost) letters, inside its Latin run and
+// at its left end place the cursor from the right edge, mirrored inside the run.
+void WalkArabicEdit(Walk& kWalk)
+{
+    const Point_t ARABIC_POINTS[] = {{515, 228}, {455, 228}, {260, 228}};
+    const char* const apcFrames[] = {"edit/arabic-start", "edit/arabic-latin", "edit/arabic-end"};
+    for (int i = 0; i < 3; ++i)
+    {
+        kWalk.Tap(ARABIC_POINTS[i]);
+        // Half a blink on, so that the frame catches the cursor shown.
+        kWalk.Wait(500);
+        kWalk.Frame(apcFrames[i]);
+    }
+}
+
 void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(EDIT_PAGE));
@@ -773,6 +799,7 @@ void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Frame("edit/all");
     kCounts[EDIT_ENTRY - 1] = 0;
     kCounts[DIGITS_ENTRY - 1] = 2024;
+    WalkArabicEdit(kWalk);
     kWalk.Tap(BACK);
 }
 

@@ -1,7 +1,9 @@
 """Edit fields and keyboards: a stand-alone edit and an input field that takes at
 most four digits, each bound to a data-pool entry whose first value it shows; a
 base input field (the plain two-colour frame), a grayed-out input field and a
-password field. The lower half stays free for the keyboards."""
+password field; an edit of Arabic holding a Latin run, shown right-to-left under the
+bidirectional switch (the gallery runs with it on). The lower half stays free for the
+keyboards."""
 from common import (GRAY, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry, add_image, dialog, label,
                     page)
 from resource_kit import b, children_block, nine_patch, no_command, obj_block, rounded, tag, text
@@ -12,6 +14,7 @@ DIGITS = ROOT + 20
 BASE = ROOT + 30
 GRAYED = ROOT + 40
 PASSWORD = ROOT + 50
+ARABIC = ROOT + 90
 
 ACCEPT_ALL, ACCEPT_DIGITS = 0, 2
 VALUE_STRING = 2
@@ -74,6 +77,17 @@ def build():
         label(540, 162, 240, 40, "password", font_id=SMALL, halign=0),
         input_field(540, 208, 240, h, PASSWORD, "secret", faces, password=True),
     ]
+    items += arabic_edit()
     add_entry("Latte", EDIT, kind=VALUE_STRING)
     add_entry(2024, DIGITS)
     dialog("Edit", page(ROOT, "Edit fields and keyboards", items))
+
+
+def arabic_edit():
+    """An edit whose text, stored in logical order, is Arabic around the Latin word
+    "Latte": the edit measures it from the right, the Latin run mirrored."""
+    x, w, h = 230, 300, 40
+    return [label(20, 208, 200, 40, "arabic, latin run", font_id=SMALL, halign=0),
+            label(x, 208, w, h, "", background=0xFFFFFFFF),
+            edit(x + 4, 208, w - 8, h, ARABIC,
+                 "\u0642\u0647\u0648\u0629 Latte \u0628\u0627\u0644\u062D\u0644\u064A\u0628")]

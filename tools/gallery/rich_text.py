@@ -6,7 +6,9 @@ when cut (a text that fits, one that does not), moving while focused, and one mo
 upwards. On the right and at the bottom, rich texts: bold, italic (no italic face is
 packed: the normal one stands in), both, underlined, an eight-digit colour, ordered
 and unordered lists with a wrapped item, a run kept whole and one cut with the
-ellipsis."""
+ellipsis. Along the bottom, right-to-left texts as the bidirectional switch shows them
+(the gallery runs with it on): letters in their joining forms, a lam-alef ligature,
+Arabic with digits, parentheses mirrored in a right-to-left run, and a Hebrew word."""
 from common import BUTTON, GRAYED_TEXT, LABEL, SMALL, TEXT, dialog, label, page
 from resource_kit import b, obj_block, rich_text, scrolling_text, tag, text, text_field
 
@@ -73,4 +75,22 @@ def build():
              rich(20, 340, 200, 56, "Words kept <nobr><u>together on one line</u></nobr> move whole", SMALL),
              rich(410, 340, 370, 40, "A text far too long for its box ends in an ellipsis on its second "
                   "and last line of room, and the rest of it is dropped", SMALL)]
+    items += right_to_left_row()
     dialog("RichText", page(ROOT, "Text fields and rich text", items))
+
+
+def right_to_left_row():
+    """Plain text fields of right-to-left texts, stored in logical order: the switch
+    shapes and reorders the Arabic ones. Hebrew is read as left-to-right and never
+    reordered, so its sample is stored in display order (the letters of "shalom"
+    reversed)."""
+    samples = ["\u0645\u0631\u062D\u0628\u0627",                    # joining forms
+               "\u0627\u0644\u0633\u0644\u0627\u0645",              # with a lam-alef
+               "\u0631\u0642\u0645 123",                          # Arabic, then digits
+               "(\u0646\u0639\u0645) \u0644\u0627",                  # parentheses
+               "\u05DD\u05D5\u05DC\u05E9"]                         # Hebrew, display order
+    items = [label(20, 402, 300, 24, "Right to left", font_id=SMALL)]
+    for n, sample in enumerate(samples):
+        items.append(base_field(20 + 154 * n, 428, 146, 40, text(146, 40, -1, sample, LABEL, TEXT, 1, 1, GRAYED_TEXT,
+                                                                 single=True, inset=6)))
+    return items

@@ -25,7 +25,7 @@ for entry in $pages; do
     # Tap at 1 s; a last report at 2.5 s lets the page settle before the run ends.
     printf '1000 2 %s %s\n1100 1 %s %s\n2500 4 %s %s\n' "$x" "$y" "$x" "$y" "$x" "$y" >"$work/$name.touch"
     mkdir -p "$work/$name"
-    "$korvel" --headless --image "$image" --touch "$work/$name.touch" --frames "$work/$name" >/dev/null
+    "$korvel" --headless --bidi --image "$image" --touch "$work/$name.touch" --frames "$work/$name" >/dev/null
     last=$(ls "$work/$name" | sort | tail -n 1)
     /usr/bin/python3 -c 'import sys; from PIL import Image
 Image.open(sys.argv[1]).convert("RGB").resize((400, 240), Image.LANCZOS).save(sys.argv[2], optimize=True)' \

@@ -70,6 +70,23 @@ public:
     // position uiIndex, by the pair rule; shifts the rest of the line.
     void ComputeWidths(const eC_String& kInserted, unsigned int uiIndex);
 
+    // ---- Bidirectional text (the base's bidi flag set)
+    // Positions are logical (boundaries of the internal form's characters) and the
+    // width list holds distances from the right edge of the text box; inside a
+    // left-to-right run the entries are mirrored. The whole text is measured again
+    // whatever the arguments, as the levels depend on all of it.
+    void ComputeBidiWidths(const eC_String& kInserted, unsigned int uiIndex);
+    void ResetTurningPoints();
+    // The smallest left-to-right run end not below uiColumn; with exactly one run
+    // recorded that run's end; 0xFFFFFFFF when no run is recorded or none fits.
+    unsigned int GetLtrTurnPnt(unsigned int uiColumn) const;
+    // The rectangle of character uiIndex, for drawing the selection.
+    bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect);
+    const BidiTurningPoint_t& GetTurningPoints() const { return m_kTurningPoints; }
+    // Which of the two places of a run's end the cursor takes: set by a hit on the
+    // right-to-left side of the run.
+    bool GetTurningPointSide() const { return m_bTurningPointSide; }
+
     // ---- Cursor and selection
     void SetIndexOfWidthList(unsigned int uiIndex);
     void SetCursorPosition(unsigned int uiColumn, unsigned int uiLine);
@@ -169,7 +186,24 @@ private:
     float MeasureInto(const eC_String& kText, eC_TIterator<float> kEntry, float fX, float fAdvance,
                       const eC_String& kBefore) const;
     float Width(const eC_String& kText) const;
+    // False when there is nothing to measure at the index, or when a multi-line
+    // text was measured again whole; else the text's font is set for measuring.
+    bool StartMeasuring(unsigned int uiIndex);
     void SetDrawColor(unsigned int uiColor) const;
+    // The string whose characters the positions count: the internal form of
+    // bidirectional text, else the shown string.
+    eC_String LogicalText() const;
+    // The left-to-right run holding position uiPosition (start < position <= end).
+    bool RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const;
+    // The largest turn position not above uiColumn, or -1.
+    int TurnBefore(unsigned int uiColumn) const;
+    // The absolute x of a position of single-line bidirectional text; at a run's
+    // end bRtlSide places it on the run's right-to-left side.
+    float BidiX(unsigned int uiPosition, bool bRtlSide);
+    void BidiHit(float fX, float fLineStart, unsigned int& uiColumn);
+    // Replaces the shown text by a new logical text (converted by the base) and
+    // measures it again.
+    void ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor);
     void InvalidateCursor();
 
     BidiTurningPoint_t m_kTurningPoints;

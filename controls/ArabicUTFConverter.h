@@ -1,0 +1,52 @@
+#ifndef ARABICUTFCONVERTER_H
+#define ARABICUTFCONVERTER_H
+
+#include "comps/eC/code/eC_String.h"
+
+// Display forms of Arabic text: each letter takes its isolated, initial, medial
+// or final presentation form by whether it joins its neighbours, lam followed by
+// alef becomes one ligature, and the result is reordered for display. The way
+// back gives the base letters in logical order for editing.
+class ArabicUTFConverter
+{
+public:
+    // Columns of a shape record.
+    enum Form_t
+    {
+        FORM_LETTER = 0,
+        FORM_ISOLATED,
+        FORM_INITIAL,
+        FORM_MEDIAL,
+        FORM_FINAL,
+        FORM_COUNT
+    };
+
+    // The display form of a logical text; bArabic tells whether an Arabic letter
+    // was found (only then is the text reordered).
+    static eC_String ConvertArabic(const eC_String& kText, bool& bArabic);
+    // The logical form (base letters, logical order) of a display text.
+    static eC_String GetInternTextData(const eC_String& kText, const bool& bBidi);
+    // The number of characters of a display text with every lam-alef ligature
+    // counted as two.
+    static void GetTextInUTF16(const eC_String& kText, unsigned int& uiCount);
+    // Shapes up to uiCount units (ending early at a 0 unit) into pusOutput, which
+    // must hold uiCount + 1 units, and terminates it; returns the units written.
+    static unsigned int ShapeArabic(const unsigned short* pusInput, const unsigned int& uiCount,
+                                    unsigned short* pusOutput, bool& bArabic);
+    // Maps presentation forms back to letters; with bBidi a ligature becomes alef
+    // then lam (display order), without it lam's and alef's joined forms.
+    // pusOutput must hold 2 * uiCount + 1 units; returns the units written.
+    static unsigned int GetTextContextualForm(const unsigned short* pusInput, const unsigned int& uiCount,
+                                              unsigned short* pusOutput, const bool& bBidi);
+    // True for the lam-alef ligatures U+FEF5-U+FEFC.
+    static bool IsLamAlef(unsigned short usUnit) { return usUnit >= 0xFEF5 && usUnit <= 0xFEFC; }
+    // The shape record holding the unit in any column, or a record of zeros.
+    static const unsigned short* GetCharRep(unsigned short usUnit);
+
+private:
+    // Reorders the first paragraph of a buffer of uiCount units (room for one
+    // more) for display, keeping every unit past the units reordered.
+    static void Reorder(unsigned short* pusText, unsigned int uiCount);
+};
+
+#endif

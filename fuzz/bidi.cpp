@@ -1,0 +1,47 @@
+// Bidirectional text and Arabic shaping over any UTF-16 text, with the switch on:
+// the display form, the way back from it and from the raw text, the reordering of
+// a buffer in place and the embedding levels. The input is the text's units, low
+// byte first.
+#include "fuzz/FuzzSupport.h"
+
+#include "controls/ArabicUTFConverter.h"
+#include "controls/GUIBiDiHelper.h"
+
+#include <cstdlib>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
+{
+    FuzzStart();
+    CGUIBiDiHelper::SetActive(true);
+    std::vector<unsigned short> kUnits;
+    for (size_t i = 0; i + 1 < uiSize; i += 2)
+        kUnits.push_back(static_cast<unsigned short>(pubData[i] | pubData[i + 1] << 8));
+    const unsigned int uiCount = static_cast<unsigned int>(kUnits.size());
+
+    // In place, with exactly the one unit of room the routine needs.
+    std::vector<unsigned short> kBuffer(kUnits);
+    kBuffer.push_back(0xFFFF);
+    const int iProcessed = CGUIBiDiHelper::BidiResolve(kBuffer.data(), static_cast<int>(uiCount));
+    if (iProcessed < 0 || iProcessed > 1024 || static_cast<unsigned int>(iProcessed) > uiCount)
+        std::abort();
+
+    kUnits.push_back(0);
+    const eC_String kText(kUnits.data());
+    std::vector<int> kLevels(kText.GetLength() + 1, -1);
+    CGUIBiDiHelper::GetEmbeddingLevels(kText, kLevels.data());
+
+    bool bArabic = false;
+    const eC_String kShown = ArabicUTFConverter::ConvertArabic(kText, bArabic);
+    // Shaping only joins lam and alef; reordering moves units, nothing is lost.
+    if (kShown.GetLength() > kText.GetLength())
+        std::abort();
+    unsigned int uiLogical = 0;
+    ArabicUTFConverter::GetTextInUTF16(kShown, uiLogical);
+    const eC_String kBack = ArabicUTFConverter::GetInternTextData(kShown, true);
+    if (kBack.GetLength() != uiLogical)
+        std::abort();
+    ArabicUTFConverter::GetInternTextData(kText, true);
+    CGUIBiDiHelper::SetActive(false);
+    return 0;
+}
