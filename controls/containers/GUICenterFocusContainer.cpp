@@ -4,6 +4,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUITimer.h"
+#include "dynamics/GUILayoutHelper.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -17,13 +18,6 @@ CGUITimer& Timer()
 }
 
 const float cfDefaultInertia = 15.0f;
-
-// A record's NaN or infinity would send the container nowhere.
-float ReadFinite(CGUIStreamReader& kReader, const char* pcTag, float fDefault)
-{
-    const float fValue = kReader.ReadFloat(pcTag);
-    return std::isfinite(fValue) ? fValue : fDefault;
-}
 }  // namespace
 
 CGUICenterFocusContainer::CGUICenterFocusContainer()
@@ -162,10 +156,11 @@ void CGUICenterFocusContainer::ReadFields()
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     m_bCenterOnChildrenOnly = kReader.ReadBool("CenterOnChildrenOnly");
-    m_fInertiaX = ReadFinite(kReader, "InertiaX", cfDefaultInertia);
-    m_fInertiaY = ReadFinite(kReader, "InertiaY", cfDefaultInertia);
-    m_fCenterX = ReadFinite(kReader, "CenterX", 0.0f);
-    m_fCenterY = ReadFinite(kReader, "CenterY", 0.0f);
+    // A NaN or infinity would send the container nowhere.
+    m_fInertiaX = CGUILayoutHelper::ReadFiniteFloat("InertiaX", cfDefaultInertia);
+    m_fInertiaY = CGUILayoutHelper::ReadFiniteFloat("InertiaY", cfDefaultInertia);
+    m_fCenterX = CGUILayoutHelper::ReadFiniteFloat("CenterX", 0.0f);
+    m_fCenterY = CGUILayoutHelper::ReadFiniteFloat("CenterY", 0.0f);
     m_uiVerticalDragSensitivity = static_cast<unsigned int>(kReader.ReadInt("VerticalDragSensitivity"));
     m_uiHorizontalDragSensitivity = static_cast<unsigned int>(kReader.ReadInt("HorizontalDragSensitivity"));
 }

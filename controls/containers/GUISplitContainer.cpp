@@ -1,12 +1,12 @@
 #include "Include/Core/Control/GUISplitContainer.h"
 
 #include "core/GUIComponentManager.h"
+#include "dynamics/GUILayoutHelper.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
 
-#include <cmath>
 
 namespace
 {
@@ -23,12 +23,6 @@ void Place(CGUIObject* pkPane, float fX1, float fY1, float fX2, float fY2)
     pkPane->SetRelYPos(fY1);
     pkPane->SetWidth(fX2 - fX1);
     pkPane->SetHeight(fY2 - fY1);
-}
-
-// A record's NaN or infinity would place the panes nowhere.
-float FiniteOr(float fValue, float fDefault)
-{
-    return std::isfinite(fValue) ? fValue : fDefault;
 }
 
 const float cfDefaultSplitterSize = 5.0f;
@@ -275,8 +269,9 @@ void CGUISplitContainer::ReadFromStream()
     CGUICompositeObject::ReadFromStream();
     kReader.DeleteCommentTag("GUISplitContainer");
     m_ubOrientation = static_cast<unsigned char>(kReader.ReadInt("Orientation"));
-    m_fSplitterPosition = FiniteOr(kReader.ReadFloat("SplitterPosition"), 0.0f);
-    m_fSplitterSize = FiniteOr(kReader.ReadFloat("SplitterSize"), cfDefaultSplitterSize);
+    // A NaN or infinity would place the panes nowhere.
+    m_fSplitterPosition = CGUILayoutHelper::ReadFiniteFloat("SplitterPosition", 0.0f);
+    m_fSplitterSize = CGUILayoutHelper::ReadFiniteFloat("SplitterSize", cfDefaultSplitterSize);
     if (uiVersion >= 2)
         m_uiSplitterEnlarge = kReader.ReadUInt("SplitterEnlarge");
     const ImageResource_t eImage = kReader.ReadImageID("SplitterImage");
