@@ -1987,6 +1987,297 @@ void WriteBidiSeeds()
     Write("bidi", "long_1500", Units(kLong));
 }
 
+// ---------------------------------------------------------------- split, group and other containers
+// The composite part of a container's record (from its class version on) with the
+// object ID and iChildren plain children, each 50 high.
+void ContainerPart(StreamFileWriter& kWriter, unsigned int uiID, int iChildren)
+{
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, uiID, nullptr, nullptr, 200.0f);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", iChildren);
+    for (int i = 0; i < iChildren; ++i)
+    {
+        kWriter.Tag("GUIObject");
+        kWriter.Int("ControlClassID", -22);
+        ObjectFields(kWriter, uiID + 1 + static_cast<unsigned int>(i), nullptr, nullptr, 40.0f + 10.0f * i);
+        kWriter.Tag("/GUIObject");
+    }
+    kWriter.Tag("/Children");
+}
+
+void OpenContainer(StreamFileWriter& kWriter, const char* pcTag, int iClassID, int iVersion)
+{
+    kWriter.Tag(pcTag);
+    kWriter.Int("ControlClassID", iClassID);
+    kWriter.Int("ClassVersion", iVersion);
+}
+
+void SplitRecord(StreamFileWriter& kWriter, bool bBinary, int iVersion, int iOrientation, float fPosition,
+                 float fSize)
+{
+    OpenContainer(kWriter, "GUISplitContainer", -52, iVersion);
+    ContainerPart(kWriter, 2, 3);
+    kWriter.Tag("GUISplitContainer");
+    kWriter.Int("Orientation", iOrientation);
+    kWriter.Float("SplitterPosition", fPosition);
+    kWriter.Float("SplitterSize", fSize);
+    if (iVersion >= 2)
+        kWriter.UInt("SplitterEnlarge", 6);
+    kWriter.Int("SplitterImage", 1);
+    kWriter.Int("SplitterImageH", 2);
+    DirectColor(kWriter, bBinary, "SplitterColor", 0xFF102030u);
+    DirectColor(kWriter, bBinary, "SplitterColorH", 0xFF405060u);
+    kWriter.Tag("/GUISplitContainer");
+    kWriter.Tag("/GUISplitContainer");
+}
+
+void RepositionFields(StreamFileWriter& kWriter, int iBase)
+{
+    kWriter.Int("BasePoint", iBase);
+    kWriter.Float("GapBetweenChildren", 5.0f);
+    kWriter.Float("BorderSpace", 10.0f);
+}
+
+void RepositionRecord(StreamFileWriter& kWriter, int iVersion, int iBase, int iChildren = 3)
+{
+    OpenContainer(kWriter, "GUIRepositionCompositeObject", -3, iVersion);
+    if (iVersion <= 1)
+        RepositionFields(kWriter, iBase);
+    ContainerPart(kWriter, 10, iChildren);
+    if (iVersion == 2)
+        RepositionFields(kWriter, iBase);
+    if (iVersion == 3)
+    {
+        kWriter.Tag("GUIRepositionCompositeObject");
+        RepositionFields(kWriter, iBase);
+        kWriter.Tag("/GUIRepositionCompositeObject");
+    }
+    kWriter.Tag("/GUIRepositionCompositeObject");
+}
+
+// A section with its headline check box and content, or (bBare) with no children.
+void ExpandingRecord(StreamFileWriter& kWriter, bool bBinary, int iVersion, bool bBare, unsigned int uiDuration)
+{
+    OpenContainer(kWriter, "GUIExpandingComposite", -26, iVersion);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 20, nullptr, nullptr, 200.0f);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", bBare ? 0 : 2);
+    if (!bBare)
+    {
+        (void)bBinary;
+        ToggleRecord(kWriter, -25, 3, 21);
+        RepositionRecord(kWriter, 3, 0, 2);
+    }
+    kWriter.Tag("/Children");
+    kWriter.Tag("GUIExpandingComposite");
+    kWriter.String("Headline", "Headline");
+    if (iVersion >= 2)
+    {
+        kWriter.Int("FontID", 1);
+        kWriter.Int("ImageCollapsed", 1);
+        kWriter.Int("ImageExpanded", 2);
+        kWriter.Tag("Animation");
+        kWriter.Bool("Animated", true);
+        kWriter.UInt("DurationCollapse", uiDuration);
+        kWriter.UInt("DurationExpand", uiDuration);
+        kWriter.Tag("/Animation");
+    }
+    kWriter.Tag("/GUIExpandingComposite");
+    kWriter.Tag("/GUIExpandingComposite");
+}
+
+void GroupRecord(StreamFileWriter& kWriter, bool bBinary, int iVersion, bool bTitle)
+{
+    OpenContainer(kWriter, "GUIGroupContainer", -61, iVersion);
+    ContainerPart(kWriter, 30, 2);
+    kWriter.Tag("GUIGroupContainer");
+    kWriter.Float("FrameMarginX", 4.0f);
+    kWriter.Float("FrameMarginY", 6.0f);
+    kWriter.Hex("FrameColor", 0xFF203040u);
+    kWriter.Bool("AutoSize", true);
+    kWriter.Tag("GUIText");
+    kWriter.Int("TextTypeID", bTitle ? -2 : 0);
+    if (bTitle)
+        TextRecordFields(kWriter, bBinary, {0xFF000000u, true, 0, 0, 20, 0, 60, 16, 0, -1, "Title"});
+    kWriter.Tag("/GUIText");
+    kWriter.Tag("/GUIGroupContainer");
+    kWriter.Tag("/GUIGroupContainer");
+}
+
+void LayerRecord(StreamFileWriter& kWriter, int iVersion, int iLayer)
+{
+    OpenContainer(kWriter, "GUILayerContainer", -65, iVersion);
+    ContainerPart(kWriter, 40, 1);
+    if (iVersion >= 3)
+        kWriter.Tag("GUILayerContainer");
+    kWriter.Int("LayerID", iLayer);
+    kWriter.Bool("UserContent", true);
+    if (iVersion >= 2)
+        kWriter.Bool("ApplyClipping", true);
+    if (iVersion >= 3)
+        kWriter.Tag("/GUILayerContainer");
+    kWriter.Tag("/GUILayerContainer");
+}
+
+void FragmentRecord(StreamFileWriter& kWriter, int iVersion, const char* pcFile, bool bAutoSize)
+{
+    OpenContainer(kWriter, "GUIFragmentContainer", -55, iVersion);
+    ContainerPart(kWriter, 50, 1);
+    kWriter.Tag("GUIFragmentContainer");
+    kWriter.String("FragmentFileName", pcFile);
+    kWriter.Bool("AutoSize", bAutoSize);
+    kWriter.Tag("/GUIFragmentContainer");
+    kWriter.Tag("/GUIFragmentContainer");
+}
+
+void CenterFocusFields(StreamFileWriter& kWriter, float fInertia, float fCenter)
+{
+    kWriter.Bool("CenterOnChildrenOnly", true);
+    kWriter.Float("InertiaX", fInertia);
+    kWriter.Float("InertiaY", 0.0f);
+    kWriter.Float("CenterX", fCenter);
+    kWriter.Float("CenterY", 40.0f);
+    kWriter.Int("VerticalDragSensitivity", 0);
+    kWriter.Int("HorizontalDragSensitivity", 30);
+}
+
+void CenterFocusRecord(StreamFileWriter& kWriter, int iVersion, float fInertia, float fCenter)
+{
+    OpenContainer(kWriter, "GUICenterFocusContainer", -30, iVersion);
+    if (iVersion == 2)
+        CenterFocusFields(kWriter, fInertia, fCenter);
+    ContainerPart(kWriter, 60, 4);
+    if (iVersion >= 3)
+    {
+        kWriter.Tag("GUICenterFocusContainer");
+        CenterFocusFields(kWriter, fInertia, fCenter);
+        kWriter.Tag("/GUICenterFocusContainer");
+    }
+    kWriter.Tag("/GUICenterFocusContainer");
+}
+
+// The application's example control (with the example behaviour and layouter on it)
+// and a text field whose label is of the example text type, beside a button whose
+// command is the example command.
+void ExampleRecords(StreamFileWriter& kWriter, bool bBinary, int iControlVersion)
+{
+    const auto Colors = [&]() {
+        if (iControlVersion == 3)
+        {
+            DirectColor(kWriter, bBinary, "InnerColor", 0xFFFF0000u);
+            DirectColor(kWriter, bBinary, "BorderColor", 0xFF00FF00u);
+        }
+        else
+        {
+            kWriter.Hex("InnerColor", 0xFFFF0000u);
+            kWriter.Hex("BorderColor", 0xFF00FF00u);
+        }
+        kWriter.Float("BorderWidth", 3.0f);
+    };
+    kWriter.Tag("ExampleControl");
+    kWriter.Int("ControlClassID", 0x34D73417);
+    kWriter.Int("ClassVersion", iControlVersion);
+    if (iControlVersion == 1)
+        Colors();
+    ObjectFields(
+        kWriter, 70,
+        [](StreamFileWriter& w) {
+            w.Tag("GUIBehaviour");
+            w.Int("BehaviourClassID", 0x624AF795);
+            w.Int("ClassVersion", 2);
+            w.Int("DragAction", 1);
+            w.Tag("/GUIBehaviour");
+        },
+        [](StreamFileWriter& w) {
+            w.Tag("GUILayouter");
+            w.Int("LayouterClassID", 0x1C15B893);
+            w.Int("ClassVersion", 1);
+            w.Bool("CenterHorizontal", true);
+            w.Bool("CenterVertical", true);
+            w.Tag("/GUILayouter");
+        });
+    if (iControlVersion >= 2)
+    {
+        kWriter.Tag("ExampleControl");
+        Colors();
+        kWriter.Tag("/ExampleControl");
+    }
+    kWriter.Tag("/ExampleControl");
+
+    kWriter.Tag("GUIBaseButton");
+    kWriter.Int("ControlClassID", -19);
+    kWriter.Int("ClassVersion", 2);
+    ObjectFields(kWriter, 71, [](StreamFileWriter& w) {
+        w.Tag("GUISingleCmdBehaviour");
+        w.Int("BehaviourClassID", -2);
+        w.Int("ClassVersion", 1);
+        w.Int("BehaviourType", 0);
+        w.Tag("GUICommand");
+        w.Int("CommandClassID", 0x1DAFBD3C);
+        w.Int("ClassVersion", 1);
+        w.Int("TargetObjectID", 70);
+        w.Float("StepSize", -5.0f);
+        w.Int("ClassVersion", 1);
+        w.Int("AdditionalCmdCount", 0);
+        w.Tag("/GUICommand");
+        w.Tag("/GUISingleCmdBehaviour");
+    });
+    kWriter.Tag("GUICommand");
+    kWriter.Int("CommandClassID", 0);
+    kWriter.Tag("/GUICommand");
+    kWriter.Tag("GUIText");
+    kWriter.Int("TextTypeID", 0x1337DEAD);
+    TextRecordFields(kWriter, bBinary, {0xFF0000FFu, true, 0, 0, 0, 0, 100, 20, 0, -1, "Blue"});
+    kWriter.Tag("/GUIText");
+    kWriter.Tag("/GUIBaseButton");
+}
+
+void WriteContainerSeeds()
+{
+    const float fNaN = std::numeric_limits<float>::quiet_NaN();
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const auto Seed = [&](const std::string& kName, int iChildren, const RecordWriter_t& kRecords) {
+            std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+            OpenCompositeRecord(*pkWriter, 1, iChildren);
+            kRecords(*pkWriter);
+            CloseCompositeRecord(*pkWriter);
+            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+        };
+        for (int iVersion = 0; iVersion <= 2; ++iVersion)
+            Seed("split_v" + std::to_string(iVersion), 1,
+                 [&](StreamFileWriter& w) { SplitRecord(w, bBinary, iVersion, iVersion & 1, 1000.0f, 10.0f); });
+        Seed("split_non_finite", 1, [&](StreamFileWriter& w) { SplitRecord(w, bBinary, 2, 7, fNaN, fNaN); });
+        for (int iVersion = 0; iVersion <= 3; ++iVersion)
+            Seed("reposition_v" + std::to_string(iVersion), 1,
+                 [&](StreamFileWriter& w) { RepositionRecord(w, iVersion, iVersion); });
+        Seed("expanding_v1", 1, [&](StreamFileWriter& w) { ExpandingRecord(w, bBinary, 1, false, 500); });
+        Seed("expanding_v2", 1, [&](StreamFileWriter& w) { ExpandingRecord(w, bBinary, 2, false, 500); });
+        Seed("expanding_bare_instant", 1, [&](StreamFileWriter& w) { ExpandingRecord(w, bBinary, 2, true, 0); });
+        Seed("group_v0", 1, [&](StreamFileWriter& w) { GroupRecord(w, bBinary, 0, false); });
+        Seed("group_v1", 1, [&](StreamFileWriter& w) { GroupRecord(w, bBinary, 1, true); });
+        for (int iVersion = 1; iVersion <= 3; ++iVersion)
+            Seed("layer_v" + std::to_string(iVersion), 2, [&](StreamFileWriter& w) {
+                LayerRecord(w, iVersion, 0);
+                LayerRecord(w, iVersion, 0);
+            });
+        Seed("fragments", 4, [&](StreamFileWriter& w) {
+            FragmentRecord(w, 0, "Frag", true);
+            FragmentRecord(w, 1, "Self", false);
+            FragmentRecord(w, 1, "Ping", false);
+            FragmentRecord(w, 1, "", false);
+        });
+        Seed("center_focus_v2", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 2, 15.0f, 100.0f); });
+        Seed("center_focus_v3", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 3, fNaN, fNaN); });
+        for (int iVersion = 1; iVersion <= 3; ++iVersion)
+            Seed("examples_v" + std::to_string(iVersion), 2,
+                 [&](StreamFileWriter& w) { ExampleRecords(w, bBinary, iVersion); });
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
@@ -2080,6 +2371,7 @@ int main(int argc, char** argv)
     WriteGraphSeeds();
     WriteVideoSeeds();
     WriteBidiSeeds();
+    WriteContainerSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

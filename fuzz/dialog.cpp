@@ -7,13 +7,19 @@
 // form, the skip option (for XML inputs) and whether the heap has only 1 MB free.
 // Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
+// A GUI root exists, and a small resource image holds the
+// fragments that fragment containers load by name: "Frag" (a composite with a
+// fragment container of no file), "Self" (naming itself) and "Ping" and "Pong"
+// (naming each other).
 #include "fuzz/FuzzSupport.h"
 
+#include "Include/Core/Control/GUI.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIStandardFactory.h"
 #include "runtime/KorvelApplication.h"
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
@@ -22,10 +28,13 @@
 #include "wrappers/GUIBitmapPlane.h"
 
 #include "platform/host/HostKernel.h"
+#include "tools/ResourceImageBuilder.h"
 
 #include <pthread.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -84,6 +93,46 @@ void Exercise(CGUIObject& kDialog)
     kDialog.SetHeight(fHeight);
 }
 
+// A dialog of a composite (ID uiID) holding a fragment container that names kFile.
+std::string FragmentFile(unsigned int uiID, const std::string& kFile)
+{
+    const std::string kObject = "<ClassVersion>6</ClassVersion><GUIObject><XPos>0</XPos><YPos>0</YPos>"
+                                "<Width>100</Width><Height>40</Height><ObjectID>" +
+                                std::to_string(uiID) +
+                                "</ObjectID><Focussable>false</Focussable><Invisible>false</Invisible>"
+                                "<GrayedOut>false</GrayedOut><Disabled>false</Disabled>"
+                                "<ClickThrough>false</ClickThrough><Alpha>255</Alpha>"
+                                "<OverriddenNeighbors>false</OverriddenNeighbors><GUIBehaviour>"
+                                "<BehaviourClassID>0</BehaviourClassID></GUIBehaviour><GUILayouter>"
+                                "<LayouterClassID>0</LayouterClassID></GUILayouter></GUIObject>";
+    return "<Dialog><FileVersion>1</FileVersion><GUICompositeObject><ControlClassID>-21</ControlClassID>"
+           "<ClassVersion>1</ClassVersion>" +
+           kObject +
+           "<Children><ChildCount>1</ChildCount><GUIFragmentContainer><ControlClassID>-55</ControlClassID>"
+           "<ClassVersion>1</ClassVersion><ClassVersion>1</ClassVersion>" +
+           kObject +
+           "<Children><ChildCount>0</ChildCount></Children><GUIFragmentContainer><FragmentFileName>" + kFile +
+           "</FragmentFileName><AutoSize>true</AutoSize></GUIFragmentContainer></GUIFragmentContainer>"
+           "</Children></GUICompositeObject></Dialog>";
+}
+
+void InstallFragments()
+{
+    static std::vector<unsigned char> s_kImage;
+    if (s_kImage.empty())
+    {
+        CResourceImageBuilder kBuilder;
+        kBuilder.AddFile("Frag.xml", FragmentFile(5, ""));
+        kBuilder.AddFile("Self.xml", FragmentFile(6, "Self"));
+        kBuilder.AddFile("Ping.xml", FragmentFile(7, "Pong"));
+        kBuilder.AddFile("Pong.xml", FragmentFile(8, "Ping"));
+        if (!kBuilder.Build(s_kImage))
+            __builtin_trap();
+    }
+    CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
+        s_kImage.data(), static_cast<unsigned int>(s_kImage.size()));
+}
+
 void* LoadDialog(void* pvLoad)
 {
     const Load_t& kLoad = *static_cast<const Load_t*>(pvLoad);
@@ -111,6 +160,7 @@ void* LoadDialog(void* pvLoad)
         pkReader.reset(new CGUIStreamReaderBinary);
     else
         pkReader.reset(new CGUIStreamReaderXML);
+    InstallFragments();
     Refusable([&]() {
         std::unique_ptr<CGUIObject> pkDialog(kManager.LoadDialogFromFile(&kMemoryFile));
         if (pkDialog)
@@ -184,6 +234,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         s_bWrappers = true;
         Refusable([]() { CFntWrapFreeType::CreateInstance(64 * 1024, 2, 4); });
     }
+    // The root lives as long as the process: its destructor tears the services down.
+    static CGUI* s_pkRoot = nullptr;
+    if (!s_pkRoot)
+        Refusable([]() { s_pkRoot = new CGUI(0, 0, 800, 480); });
     // Never destroyed: the thread waits for inputs until the process ends.
     static GUITaskThread* s_pkThread = new GUITaskThread;
     const Load_t kLoad = {pubData, uiSize};

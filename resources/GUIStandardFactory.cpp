@@ -78,6 +78,13 @@
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
 #include "Include/Core/Control/GUITouchScrollView.h"
+#include "Include/Core/Control/GUICenterFocusContainer.h"
+#include "Include/Core/Control/GUIExpandingComposite.h"
+#include "Include/Core/Control/GUIFragmentContainer.h"
+#include "Include/Core/Control/GUIGroupContainer.h"
+#include "Include/Core/Control/GUILayerContainer.h"
+#include "Include/Core/Control/GUIRepositionCompositeObject.h"
+#include "Include/Core/Control/GUISplitContainer.h"
 #include "Include/Core/Control/GUIVideo.h"
 #include "core/GUICommand.h"
 
@@ -136,7 +143,7 @@ typedef Row_t<CGUIObject> ControlRow_t;
 const ControlRow_t cakControls[] = {
     {"CGUIProgressBar", &Create<CGUIObject, CGUIProgressBar>},
     {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
-    {"CGUIRepositionCompositeObject", nullptr},
+    {"CGUIRepositionCompositeObject", &Create<CGUIObject, CGUIRepositionCompositeObject>},
     {"CGUIScrollBar", &Create<CGUIObject, CGUIScrollBar>},
     {"CGUIKeyboard", nullptr},
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
@@ -159,11 +166,11 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIRadioButtonGroup", &Create<CGUIObject, CGUIRadioButtonGroup>},
     {"CGUICheckBox", &Create<CGUIObject, CGUICheckBox>},
-    {"CGUIExpandingComposite", nullptr},
+    {"CGUIExpandingComposite", &Create<CGUIObject, CGUIExpandingComposite>},
     {"CGUIBlendButton", &Create<CGUIObject, CGUIBlendButton>},
     {"CGUIEdit", &Create<CGUIObject, CGUIEdit>},
     {"CGUIScrollView", &Create<CGUIObject, CGUIScrollView>},
-    {"CGUICenterFocusContainer", nullptr},
+    {"CGUICenterFocusContainer", &Create<CGUIObject, CGUICenterFocusContainer>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
     {"CGUIComboBox", nullptr},
     {"CGUIComboBoxHeader", nullptr},
@@ -185,20 +192,20 @@ const ControlRow_t cakControls[] = {
     {"CGUIWheel", nullptr},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},
-    {"CGUISplitContainer", nullptr},
+    {"CGUISplitContainer", &Create<CGUIObject, CGUISplitContainer>},
     {"CGUITabItem", nullptr},
     {"CGUIChart", &Create<CGUIObject, CGUIChart>},
-    {"CGUIFragmentContainer", nullptr},
+    {"CGUIFragmentContainer", &Create<CGUIObject, CGUIFragmentContainer>},
     {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
     {"CGUISegmentBar", &Create<CGUIObject, CGUISegmentBar>},
     {"CGUICalendar", &Create<CGUIObject, CGUICalendar>},
     {"CGUIClock", &Create<CGUIObject, CGUIClock>},
     {"CGUIRangeSlider", &Create<CGUIObject, CGUIRangeSlider>},  // -60
-    {"CGUIGroupContainer", nullptr},
+    {"CGUIGroupContainer", &Create<CGUIObject, CGUIGroupContainer>},
     {"CGUIWheelContainer", nullptr},
     {"CGUIPageContainer", nullptr},
     {"CGUIVideo", &Create<CGUIObject, CGUIVideo>},
-    {"CGUILayerContainer", nullptr},
+    {"CGUILayerContainer", &Create<CGUIObject, CGUILayerContainer>},
     {"CGUIGraph", &Create<CGUIObject, CGUIGraph>},
     {"CGUITabClientArea", nullptr},
     {"CGUIRadialProgressBar", &Create<CGUIObject, CGUIRadialProgressBar>},

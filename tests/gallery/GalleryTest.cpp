@@ -829,10 +829,37 @@ void WalkPages(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// The second page of pages, tabs and splits: each splitter dragged to both ends and
+// double-clicked back to the middle, both headlines tapped (the lower one animated),
+// the grid of the centre-focus container dragged, the example object dragged and the
+// example command's button tapped twice.
+void DoubleClick(Walk& kWalk, const Point_t& kAt)
+{
+    kWalk.Fling({kAt, kAt}, 100);
+    kWalk.Tap(kAt, 50);
+}
+
 void WalkPages2(Walk& kWalk, std::vector<int>& kCounts)
 {
     (void)kCounts;
     kWalk.Tap(IndexButton(PAGES2_PAGE));
+    kWalk.Drag({135, 124}, {12, 124});
+    kWalk.Drag({14, 124}, {258, 124});
+    DoubleClick(kWalk, {256, 124});
+    kWalk.Drag({135, 252}, {135, 194});
+    kWalk.Drag({135, 197}, {135, 310});
+    DoubleClick(kWalk, {135, 307});
+    kWalk.Frame("pages2/splits");
+    kWalk.Tap({370, 75});
+    kWalk.Tap({370, 95}, {{200, "pages2/collapsing"}, {500, "pages2/collapsed"}});
+    kWalk.Tap({632, 210});
+    kWalk.Drag({632, 210}, {702, 210});
+    kWalk.Wait(1000);
+    kWalk.Frame("pages2/grid");
+    kWalk.Drag({720, 330}, {750, 350});
+    kWalk.Tap({620, 330});
+    kWalk.Tap({620, 330});
+    kWalk.Frame("pages2/examples");
     kWalk.Tap(BACK);
 }
 

@@ -542,7 +542,7 @@ TEST_F(DialogLoadingTest, BrokenDialogsAreLoggedAndGiveNullOrTheRootAsFarAsRead)
     kVersion2.uiVersion = 2;
     kUnknown.iRootClassID = -100;
     kZero.iRootClassID = 0;
-    kNotYetBuilt.iRootClassID = -3;
+    kNotYetBuilt.iRootClassID = -70;
     kThrowing.iRootClassID = 2;
     kUnknownCommand.iAdditionalCmdClassID = 99;
     const std::string kGood = Dialog(false);
@@ -560,8 +560,8 @@ TEST_F(DialogLoadingTest, BrokenDialogsAreLoggedAndGiveNullOrTheRootAsFarAsRead)
         {"unknown class ID", Dialog(false, kUnknown), false, kInvalid + "-100.\n" + kCaught + "(Line 4) \n", false},
         {"class ID 0", Dialog(false, kZero), false, kInvalid + "0.\n" + kCaught + "(Line 4) \n", false},
         {"class not built yet", Dialog(false, kNotYetBuilt), false,
-         "ERROR: CGUIStandardFactory::CreateControl: Class CGUIRepositionCompositeObject (ID -3) is not available.\n" +
-             kInvalid + "-3.\n" + kCaught + "(Line 4) \n",
+         "ERROR: CGUIStandardFactory::CreateControl: Class CGUIOnscreenKeyboard (ID -70) is not available.\n" +
+             kInvalid + "-70.\n" + kCaught + "(Line 4) \n",
          false},
         {"misspelt tag in the root",
          Replace(kGood, "<ControlClassID>-21</ControlClassID>", "<ControlClasID>-21</ControlClasID>"), false,

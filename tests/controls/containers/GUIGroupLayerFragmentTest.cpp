@@ -1,0 +1,338 @@
+#include "Include/Core/Control/GUIFragmentContainer.h"
+#include "Include/Core/Control/GUIGroupContainer.h"
+#include "Include/Core/Control/GUILayerContainer.h"
+
+#include "Include/Core/Control/GUIText.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/ContainerFixture.h"
+#include "tests/support/DialogFiles.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/RecordingGfxEnv.h"
+#include "tests/support/ResourceImage.h"
+
+namespace
+{
+class GroupLayerFragmentTest : public ContainerFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pkEnv)
+        {
+            m_pkGfx->SetGfxEnv(nullptr);
+            CGUIComponentManager::GetInstance().DeleteGfxEnv();
+        }
+        ContainerFixture::TearDown();
+    }
+
+    // A display environment with the main layer 0 and a layer 2 of 800 x 480.
+    RecordingGfxEnv& Env()
+    {
+        if (!m_pkEnv)
+        {
+            m_pkEnv = new RecordingGfxEnv(CGUICommonEnums::IMAGE_TYPE_ARGB8888, 800, 480, 2, nullptr);
+            LayerConfiguration_t kLayer;
+            kLayer.uiLayerID = 2;
+            kLayer.uiWidth = 800;
+            kLayer.uiHeight = 480;
+            kLayer.uiPaddedWidth = 800;
+            kLayer.bVisible = false;
+            m_pkEnv->AddLayer(kLayer);
+            CGUIComponentManager::GetInstance().SetGfxEnv(m_pkEnv);
+            m_pkGfx->SetGfxEnv(m_pkEnv);
+            m_pkEnv->SetGfxWrap(m_pkGfx);
+        }
+        return *m_pkEnv;
+    }
+
+    LayerConfiguration_t Layer(unsigned int uiID)
+    {
+        LayerConfiguration_t kLayer;
+        EXPECT_TRUE(Env().GetLayerConfigForID(uiID, kLayer));
+        return kLayer;
+    }
+
+    static std::string Visible(const LayerConfiguration_t& kLayer)
+    {
+        return std::string(kLayer.bVisible ? "shown " : "hidden ") + std::to_string(kLayer.iVisibleX) + "," +
+               std::to_string(kLayer.iVisibleY) + " " + std::to_string(kLayer.uiVisibleWidth) + "x" +
+               std::to_string(kLayer.uiVisibleHeight);
+    }
+
+    // A dialog of a composite (ID uiID) holding a fragment container that names kFile.
+    static std::string FragmentDialog(unsigned int uiID, const std::string& kFile)
+    {
+        StreamFileWriter kWriter("Dialog", 1);
+        OpenCompositeRecord(kWriter, uiID, 1);
+        kWriter.Tag("GUIFragmentContainer");
+        kWriter.Int("ControlClassID", -55);
+        kWriter.Int("ClassVersion", 1);
+        kWriter.Int("ClassVersion", 1);
+        ObjectFields(kWriter, uiID + 1);
+        kWriter.Tag("Children");
+        kWriter.Int("ChildCount", 0);
+        kWriter.Tag("/Children");
+        kWriter.Tag("GUIFragmentContainer");
+        kWriter.String("FragmentFileName", kFile);
+        kWriter.Bool("AutoSize", false);
+        kWriter.Tag("/GUIFragmentContainer");
+        kWriter.Tag("/GUIFragmentContainer");
+        CloseCompositeRecord(kWriter);
+        return kWriter.Text();
+    }
+
+    RecordingGfxEnv* m_pkEnv = nullptr;
+};
+}  // namespace
+
+// The frame: three edges and the top edge broken by the title; no top edge
+// without a title.
+TEST_F(GroupLayerFragmentTest, GroupFrame)
+{
+    CGUIGroupContainer* pkGroup = new CGUIGroupContainer;
+    m_pkRoot->AddObject(pkGroup);
+    pkGroup->SetRelXPos(10);
+    pkGroup->SetRelYPos(10);
+    pkGroup->SetWidth(200);
+    pkGroup->SetHeight(100);
+    pkGroup->SetFrameMargins(4, 6);
+    pkGroup->SetFrameColor(0xFF123456u);
+    CGUIText* pkTitle = new CGUIText(nullptr, eC_String("Group"), 20, 0, true);
+    pkGroup->SetTitle(pkTitle);
+    EXPECT_EQ(pkGroup, pkTitle->GetParent());
+    float fTitleWidth = 0, fTitleHeight = 0;
+    pkTitle->GetRequiredTextSpace(fTitleWidth, fTitleHeight);
+    ASSERT_LT(0.0f, fTitleWidth);
+    Redraw();
+    EXPECT_EQ((std::vector<std::string>{"14,16,14,104", "206,16,206,104", "14,104,206,104", "14,16,30,16",
+                                        std::to_string(30 + int(fTitleWidth)) + ",16,206,16"}),
+              Drawn("Line"));
+    EXPECT_EQ(0xFF123456u, m_pkGfx->m_kColors.back());
+    pkGroup->SetTitle(nullptr);
+    Redraw();
+    EXPECT_EQ(3u, Drawn("Line").size());
+    delete pkGroup;
+}
+
+// With AutoSize the group grows to each child that does not fit, never shrinks.
+TEST_F(GroupLayerFragmentTest, GroupGrowsToChildren)
+{
+    CGUIGroupContainer* pkGroup = new CGUIGroupContainer;
+    m_pkRoot->AddObject(pkGroup);
+    pkGroup->SetWidth(100);
+    pkGroup->SetHeight(100);
+    pkGroup->SetAutoSize(true);
+    new CGUIObject(pkGroup, 90, 10, 40, 20);
+    EXPECT_EQ("0,0 135x100", RectOf(pkGroup));
+    EXPECT_EQ(125.0f, pkGroup->GetTitle()->GetTextWidth());
+    new CGUIObject(pkGroup, 10, 10, 20, 20);
+    EXPECT_EQ("0,0 135x100", RectOf(pkGroup));
+    new CGUIObject(pkGroup, 10, 94, 20, 2);
+    EXPECT_EQ("0,0 135x101", RectOf(pkGroup));
+    delete pkGroup;
+}
+
+// A record that fails before its title leaves no title, not a deleted one.
+TEST_F(GroupLayerFragmentTest, FailingGroupRecordLeavesNoTitle)
+{
+    CGUIGroupContainer* pkGroup = new CGUIGroupContainer;
+    m_pkRoot->AddObject(pkGroup);
+    {
+        MemoryStreamReader kReader;
+        kReader.Add("ClassVersion", 1);
+        OpenCompositePart(kReader, CGUIRect(0, 0, 100, 50), 0);
+        CloseChildren(kReader);
+        kReader.AddTag("GUIGroupContainer").Add("FrameMarginX", 1.0).Add("FrameMarginY", 1.0);
+        EXPECT_THROW(pkGroup->ReadFromStream(), CGUIStreamingException);
+    }
+    EXPECT_EQ(nullptr, pkGroup->GetTitle());
+    Redraw();
+    EXPECT_EQ(3u, Drawn("Line").size());
+    delete pkGroup;
+}
+
+// Bound to a layer of the environment, the container draws into it, shows it with
+// its own size, and restores the active layer and offset after its children;
+// hidden and shown with the container; unbound when it goes.
+TEST_F(GroupLayerFragmentTest, LayerFollowsTheContainer)
+{
+    Env();
+    CGUILayerContainer* pkLayer = new CGUILayerContainer;
+    m_pkRoot->AddObject(pkLayer);
+    pkLayer->SetRelXPos(100);
+    pkLayer->SetRelYPos(50);
+    pkLayer->SetWidth(200);
+    pkLayer->SetHeight(100);
+    pkLayer->SetLayerID(2);
+    EXPECT_TRUE(pkLayer->IsLayerBound());
+    Redraw();
+    EXPECT_EQ("shown 0,0 200x100", Visible(Layer(2)));
+    EXPECT_EQ(0u, Env().GetActiveLayerID());
+    float fX = 1, fY = 1;
+    m_pkGfx->GetRenderingOffset(fX, fY);
+    EXPECT_EQ(0.0f, fX);
+    EXPECT_EQ(0.0f, fY);
+    EXPECT_TRUE(Drawn("FilledRect").empty());
+
+    pkLayer->SetInvisible(true);
+    EXPECT_FALSE(Layer(2).bVisible);
+    pkLayer->SetInvisible(false);
+    EXPECT_TRUE(Layer(2).bVisible);
+
+    // A second container for the bound layer is refused by the environment.
+    LogLines kLog;
+    CGUILayerContainer* pkSecond = new CGUILayerContainer;
+    pkSecond->SetLayerID(2);
+    EXPECT_EQ(std::vector<std::string>{"ERROR: CGfxEnv::SetObjectForLayerID: already registered object for "
+                                       "layer-id: 2\n"},
+              kLog.m_vLines);
+    delete pkSecond;
+    delete pkLayer;
+    EXPECT_FALSE(Layer(2).bVisible);
+    kLog.m_vLines.clear();
+    pkSecond = new CGUILayerContainer;
+    pkSecond->SetLayerID(2);
+    EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+    delete pkSecond;
+}
+
+// With ApplyClipping the layer shows only what the ancestors leave of the container.
+TEST_F(GroupLayerFragmentTest, LayerClippedByAncestors)
+{
+    const struct
+    {
+        float fParentWidth;
+        const char* pcVisible;
+    } ckCases[] = {{200, "shown 0,0 100x100"}, {400, "shown 0,0 200x100"}, {50, "hidden 0,0 0x0"}};
+    Env();
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.fParentWidth);
+        CGUICompositeObject* pkParent = new CGUICompositeObject(m_pkRoot, 0, 0, c.fParentWidth, 300);
+        CGUILayerContainer* pkLayer = new CGUILayerContainer;
+        pkParent->AddObject(pkLayer);
+        pkLayer->SetRelXPos(100);
+        pkLayer->SetWidth(200);
+        pkLayer->SetHeight(100);
+        pkLayer->SetApplyClipping(true);
+        pkLayer->SetLayerID(2);
+        Redraw();
+        // Drawn whole even where no ancestor lets it through (the redraw leaves it out).
+        pkLayer->HandleDraw(CGUIRect(0, 0, 800, 480));
+        EXPECT_EQ(c.pcVisible, Visible(Layer(2)));
+        delete pkParent;
+    }
+}
+
+// A layer the environment does not know: the placeholder with UserContent (a grey
+// rectangle crossed by a red diagonal), nothing of its own without.
+TEST_F(GroupLayerFragmentTest, UnknownLayerPlaceholder)
+{
+    for (bool bNullEnv : {true, false})
+        for (bool bUserContent : {true, false})
+        {
+            SCOPED_TRACE(std::to_string(bNullEnv) + std::to_string(bUserContent));
+            if (!bNullEnv)
+                Env();
+            CGUILayerContainer* pkLayer = new CGUILayerContainer;
+            m_pkRoot->AddObject(pkLayer);
+            pkLayer->SetRelXPos(10);
+            pkLayer->SetRelYPos(20);
+            pkLayer->SetWidth(60);
+            pkLayer->SetHeight(40);
+            pkLayer->SetUserContent(bUserContent);
+            pkLayer->SetLayerID(9);
+            EXPECT_FALSE(pkLayer->IsLayerBound());
+            Redraw();
+            if (bUserContent)
+            {
+                EXPECT_EQ(std::vector<std::string>{"10,20,70,60"}, Drawn("FilledRect"));
+                EXPECT_EQ(std::vector<std::string>{"10,20,70,60"}, Drawn("Line"));
+                EXPECT_EQ((std::vector<unsigned int>{0xFF888888u, 0xFFFF0000u}), m_pkGfx->m_kColors);
+            }
+            else
+            {
+                EXPECT_TRUE(m_pkGfx->m_kCalls.empty());
+            }
+            delete pkLayer;
+        }
+}
+
+// Without a file the fragment container shows green with a pink cross two wide.
+TEST_F(GroupLayerFragmentTest, FragmentPlaceholder)
+{
+    CGUIFragmentContainer* pkFragment = new CGUIFragmentContainer;
+    m_pkRoot->AddObject(pkFragment);
+    pkFragment->SetRelXPos(10);
+    pkFragment->SetRelYPos(20);
+    pkFragment->SetWidth(60);
+    pkFragment->SetHeight(40);
+    Redraw();
+    EXPECT_EQ(std::vector<std::string>{"10,20,70,60"}, Drawn("FilledRect"));
+    EXPECT_EQ((std::vector<std::string>{"10,20,70,60", "70,20,10,60"}), Drawn("Line"));
+    EXPECT_EQ((std::vector<unsigned int>{0xFF44FF11u, 0xFFFF66AAu}), m_pkGfx->m_kColors);
+    EXPECT_EQ(2.0f, m_pkGfx->m_kCalls.back().fLineWidth);
+    delete pkFragment;
+}
+
+// Loaded by name: the fragment becomes the only child, taking its size with
+// AutoSize; a fragment with the ID of an ancestor, a file naming itself and two
+// files naming each other are refused with the placeholder.
+TEST_F(GroupLayerFragmentTest, FragmentsByNameAndTheirCycles)
+{
+    InstalledResourceImage kImage({{"Plain.xml", WideDialog(2, false)},
+                                   {"Self.xml", FragmentDialog(20, "Self")},
+                                   {"Ping.xml", FragmentDialog(30, "Pong")},
+                                   {"Pong.xml", FragmentDialog(40, "Ping")}});
+    CGUIStreamReaderXML kReader;
+    const std::string kRecursion = "ERROR: CGUIFragmentContainer::SetFragmentName: Recursion detected.\n";
+    const struct
+    {
+        const char* pcFile;
+        unsigned int uiParentID;
+        bool bAutoSize;
+        const char* pcFragment;
+        unsigned int uiRecursions;
+    } ckCases[] = {
+        {"Plain", 5, true, "1:1,1 100x50", 0},  {"Plain", 5, false, "1:1,1 100x50", 0},
+        {"Plain", 1, false, "none", 1},         {"Self", 5, false, "20:1,1 100x50", 1},
+        {"Ping", 5, false, "30:1,1 100x50", 1}, {"Missing", 5, false, "none", 0},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcFile + std::to_string(c.uiParentID));
+        CGUICompositeObject* pkParent = new CGUICompositeObject(m_pkRoot, 0, 0, 400, 400, c.uiParentID);
+        CGUIFragmentContainer* pkContainer = new CGUIFragmentContainer;
+        pkParent->AddObject(pkContainer);
+        pkContainer->SetWidth(60);
+        pkContainer->SetHeight(40);
+        new CGUIObject(pkContainer, 0, 0, 5, 5, 99);
+        pkContainer->SetAutoSize(c.bAutoSize);
+        pkContainer->SetFragmentName(c.pcFile);
+        LogLines kLog;
+        pkContainer->LoadFragment();
+        const CGUIObject* pkFragment = pkContainer->GetFragment();
+        EXPECT_EQ(c.pcFragment, pkFragment ? std::to_string(pkFragment->GetID()) + ":" + RectOf(pkFragment) : "none");
+        unsigned int uiRecursions = 0;
+        for (const std::string& kLine : kLog.m_vLines)
+            uiRecursions += kLine == kRecursion;
+        EXPECT_EQ(c.uiRecursions, uiRecursions);
+        if (pkFragment)
+        {
+            EXPECT_EQ(1u, pkContainer->GetNumberOfChildren());
+            EXPECT_EQ(c.bAutoSize ? "0,0 100x50" : "0,0 60x40", RectOf(pkContainer));
+            pkContainer->SetWidth(50);
+            EXPECT_EQ(c.bAutoSize ? 100.0f : 50.0f, pkContainer->GetWidth());
+        }
+        else
+        {
+            Redraw();
+            EXPECT_EQ(1u, Drawn("FilledRect").size());
+        }
+        // Loaded once: a later draw does not try again.
+        kLog.m_vLines.clear();
+        Redraw();
+        EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+        delete pkParent;
+    }
+}
