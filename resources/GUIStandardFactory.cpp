@@ -59,6 +59,7 @@
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIKnob.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
@@ -139,7 +140,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", nullptr},
     {"CGUIScrollBar", &Create<CGUIObject, CGUIScrollBar>},
-    {"CGUIKeyboard", nullptr},
+    {"CGUIKeyboard", &Create<CGUIObject, CGUIKeyboard>},
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", &Create<CGUIObject, CGUIBaseInputField>},
