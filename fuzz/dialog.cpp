@@ -3,7 +3,8 @@
 // through the standard factory and then the application's, as the start-up
 // chains them; every behaviour of a loaded dialog is cloned, its first children
 // are drawn into bitmap planes of their size, and the dialog is resized and
-// resized back, so that its layouters run. The first byte chooses the
+// resized back, so that its layouters run. Keyboard layout files wait as general
+// resources 1 to 3 (valid, broken, absent). The first byte chooses the
 // form, the skip option (for XML inputs) and whether the heap has only 1 MB free.
 // Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
@@ -12,10 +13,13 @@
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "resources/GUIStandardFactory.h"
 #include "runtime/KorvelApplication.h"
+#include "tools/ResourceImageBuilder.h"
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "wrappers/FntWrapFreeType.h"
@@ -82,6 +86,31 @@ void Exercise(CGUIObject& kDialog)
     kDialog.SetHeight(fHeight * 0.5f + 5.0f);
     kDialog.SetWidth(fWidth);
     kDialog.SetHeight(fHeight);
+}
+
+// The keyboards' layout files as general resources: 1 a small layout, 2 a broken
+// one, 3 a name the image lacks; registered once, the image kept for the process.
+void InstallKeyboardLayouts()
+{
+    static std::vector<unsigned char> s_kImage;
+    if (!s_kImage.empty())
+        return;
+    const std::string kKey = "<Key>\n<Type>1</Type>\n<String>a</String>\n<Code>0x61</Code>\n<Weight>1</Weight>\n"
+                             "<NumSubKeys>1</NumSubKeys>\n<SubKey>\n<Type>1</Type>\n<String></String>\n"
+                             "<Code>0xE0</Code>\n</SubKey>\n</Key>\n";
+    const std::string kLayout = "<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Page>\n<Type>1</Type>\n"
+                                "<Rows>1</Rows>\n<Row>\n<NumKeys>2</NumKeys>\n" +
+                                kKey + kKey + "</Row>\n</Page>\n</KeyboardLayout>\n";
+    CResourceImageBuilder kBuilder;
+    if (!kBuilder.AddFile("layout.xml", kLayout) ||
+        !kBuilder.AddFile("broken.xml", kLayout.substr(0, kLayout.size() / 2)) || !kBuilder.Build(s_kImage))
+        return;
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    kRegistry.GetResourceFileHandler().SetResourceData(s_kImage.data(), static_cast<unsigned int>(s_kImage.size()));
+    CGUIResourceManager& kResources = kRegistry.GetResourceManager();
+    kResources.RegisterGeneralResource("layout.xml", 1, false);
+    kResources.RegisterGeneralResource("broken.xml", 2, false);
+    kResources.RegisterGeneralResource("absent.xml", 3, false);
 }
 
 void* LoadDialog(void* pvLoad)
@@ -183,6 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     {
         s_bWrappers = true;
         Refusable([]() { CFntWrapFreeType::CreateInstance(64 * 1024, 2, 4); });
+        Refusable([]() { InstallKeyboardLayouts(); });
     }
     // Never destroyed: the thread waits for inputs until the process ends.
     static GUITaskThread* s_pkThread = new GUITaskThread;

@@ -123,6 +123,8 @@ protected:
         kReader.Add("ClassVersion", iVersion);
         AddControlObjectRecord(kReader, CGUIRect(100, 300, 500, 420), 255, false, KEYBOARD_ID);
         kReader.AddTag("GUIOnscreenKeyboard").Add("Layout", eLayout).Add("Font", 3);
+        if (kStopBefore == "FontColor")
+            return;
         kReader.Add("FontColor", "0xFF000001").Add("FontColorSelected", "-12").Add("ButtonImage", 1);
         if (kStopBefore == "BackgroundColor")
             return;
@@ -300,6 +302,19 @@ TEST_F(GUIOnscreenKeyboards, EveryStoredImageHoldsOneRequest)
         EXPECT_EQ(0u, Unloads(1));
     }
     EXPECT_EQ(1u, Unloads(1));
+    // Failing before its images, the record leaves the defaults given back once only.
+    {
+        LogLines kLog;
+        {
+            CGUIOnscreenKeyboard kKeyboard;
+            MemoryStreamReader kReader;
+            AddRecord(kReader, 3, 0, LAYOUT_ID, false, true, "FontColor");
+            EXPECT_THROW(kKeyboard.ReadFromStream(), CGUIStreamingException);
+        }
+        EXPECT_EQ(2u, Unloads(-41));
+        EXPECT_EQ(2u, Unloads(-44));
+        EXPECT_EQ(Strings(), kLog.m_vLines);
+    }
     // A whole record holds one request on each of its images, however often it is
     // read: the keyboard's end gives each back, so each unloads.
     {
@@ -334,6 +349,7 @@ TEST_F(GUIOnscreenKeyboards, KeysGoToTheTargetEditAtRelease)
         // Backspace tapped, and held for 1 s: at 500, 750 and 1000 ms, nothing more at release.
         {BACKSPACE, 200, {}, {"key 11"}},
         {BACKSPACE, 1000, {"key 11", "key 11", "key 11"}, {}},
+        {BACKSPACE, 740, {"key 11"}, {}},
         {SPACE, 100, {}, {"char 32"}},
         // An inert key sends nothing.
         {DOT, 100, {}, {}},
