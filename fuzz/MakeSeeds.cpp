@@ -1626,6 +1626,61 @@ void WriteKeyboardSeeds()
     }
 }
 
+// ---------------------------------------------------------------- the self-drawn keyboard
+// The keyboard's record in every version, its layout general resource 1 (a valid
+// layout), -1 (a broken one), -2 (a name the image lacks) or 9 (not registered), as
+// the dialog harness registers them, in both forms.
+void OnscreenKeyboardRecord(StreamFileWriter& kWriter, int iVersion, int iLayout)
+{
+    kWriter.Tag("GUIOnscreenKeyboard");
+    kWriter.Int("ControlClassID", -70);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 2);
+    kWriter.Tag("GUIOnscreenKeyboard");
+    kWriter.Int("Layout", iLayout);
+    kWriter.Int("Font", 1);
+    DialColor(kWriter, true, "FontColor", 0xFF000000u);
+    DialColor(kWriter, true, "FontColorSelected", 0, -11);
+    kWriter.Int("ButtonImage", 1);
+    DialColor(kWriter, true, "BackgroundColor", 0xFFCCCCCCu);
+    kWriter.Int("ButtonImageSelected", 0);
+    DialColor(kWriter, true, "BackgroundColorSelected", 0xFF888888u);
+    if (iVersion >= 2)
+    {
+        kWriter.Int("OverlayImage", 2);
+        DialColor(kWriter, true, "BackgroundColorOverlay", 0xFFFFFFFFu);
+        kWriter.Bool("UseOverlay", true);
+    }
+    if (iVersion >= 3)
+        kWriter.Bool("AllowSubChars", true);
+    NinePatchFields(kWriter);
+    kWriter.Int("TargetObject", 1);
+    kWriter.Tag("/GUIOnscreenKeyboard");
+    kWriter.Tag("/GUIOnscreenKeyboard");
+}
+
+void WriteOnscreenKeyboardSeeds()
+{
+    const struct
+    {
+        const char* pcName;
+        int iLayout;
+    } ckLayouts[] = {{"present", 1}, {"broken", -1}, {"missing", -2}, {"unregistered", 9}};
+    for (int iVersion = 1; iVersion <= 3; ++iVersion)
+        for (const auto& kLayout : ckLayouts)
+            for (bool bBinary : {false, true})
+            {
+                std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+                OpenCompositeRecord(*pkWriter, 1, 1);
+                OnscreenKeyboardRecord(*pkWriter, iVersion, kLayout.iLayout);
+                CloseCompositeRecord(*pkWriter);
+                Write("dialog",
+                      "onscreen_keyboard_v" + std::to_string(iVersion) + "_" + kLayout.pcName +
+                          (bBinary ? "_binary" : "_xml"),
+                      std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+            }
+}
+
 // ---------------------------------------------------------------- behaviours and layouters
 // Values of the behaviour and layouter records that the hostile seeds replace.
 struct Hostile_t
@@ -2154,6 +2209,7 @@ int main(int argc, char** argv)
     WriteBarSeeds();
     WriteGraphSeeds();
     WriteVideoSeeds();
+    WriteOnscreenKeyboardSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

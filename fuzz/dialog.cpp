@@ -4,7 +4,7 @@
 // chains them; every behaviour of a loaded dialog is cloned, its first children
 // are drawn into bitmap planes of their size, and the dialog is resized and
 // resized back, so that its layouters run. Keyboard layout files wait as general
-// resources 1 to 3 (valid, broken, absent). The first byte chooses the
+// resources 1, -1 and -2 (valid, broken, absent). The first byte chooses the
 // form, the skip option (for XML inputs) and whether the heap has only 1 MB free.
 // Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
@@ -88,8 +88,9 @@ void Exercise(CGUIObject& kDialog)
     kDialog.SetHeight(fHeight);
 }
 
-// The keyboards' layout files as general resources: 1 a small layout, 2 a broken
-// one, 3 a name the image lacks; registered once, the image kept for the process.
+// The keyboards' layout files as general resources (in the slots the table starts
+// with): 1 a small layout, -1 a broken one, -2 a name the image lacks; registered
+// once, the image kept for the process.
 void InstallKeyboardLayouts()
 {
     static std::vector<unsigned char> s_kImage;
@@ -109,8 +110,8 @@ void InstallKeyboardLayouts()
     kRegistry.GetResourceFileHandler().SetResourceData(s_kImage.data(), static_cast<unsigned int>(s_kImage.size()));
     CGUIResourceManager& kResources = kRegistry.GetResourceManager();
     kResources.RegisterGeneralResource("layout.xml", 1, false);
-    kResources.RegisterGeneralResource("broken.xml", 2, false);
-    kResources.RegisterGeneralResource("absent.xml", 3, false);
+    kResources.RegisterGeneralResource("broken.xml", -1, false);
+    kResources.RegisterGeneralResource("absent.xml", -2, false);
 }
 
 void* LoadDialog(void* pvLoad)

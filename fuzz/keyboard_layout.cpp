@@ -3,11 +3,13 @@
 // has a function of its own, so that more keyboards can be driven from the same
 // files: the layout model reads the file and lays it out at the chosen size, and
 // the button keyboard builds its pages of buttons from it under a root with a
-// graphics wrapper.
+// graphics wrapper; the self-drawn keyboard loads it and is pressed, held, dragged
+// and released over its keys.
 #include "fuzz/FuzzSupport.h"
 
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIKeyboard.h"
+#include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "core/GUIComponentManager.h"
@@ -84,6 +86,42 @@ void DriveButtonKeyboard(Input_t& kInput)
     });
     delete pkRoot;
 }
+// The self-drawn keyboard over the file: a press at a key of the top row, the long
+// press (sub keys or repeat), a drag across the keyboard, above it and back, and
+// the release, the tree committed and the keyboard drawn after each step.
+void DriveDrawnKeyboard(Input_t& kInput)
+{
+    CGUI* pkRoot = new CGUI(0, 0, 64, 48);
+    CGUIOnscreenKeyboard* pkKeyboard = new CGUIOnscreenKeyboard();
+    pkRoot->AddObject(pkKeyboard);
+    pkKeyboard->SetWidth(kInput.fWidth);
+    pkKeyboard->SetHeight(kInput.fHeight);
+    std::unique_ptr<eC_MemoryFile> pkFile = OpenFile(kInput.kFile);
+    pkKeyboard->LoadLayout(pkFile.get(), eC_String(kInput.bBinary ? "bin" : "xml"));
+    const float fWidth = kInput.fWidth;
+    const float fHeight = kInput.fHeight;
+    const auto Draw = [&]() {
+        pkRoot->UpdateInvalidation();
+        pkKeyboard->DoDraw();
+    };
+    Draw();
+    pkKeyboard->DoButtonDown(fWidth * 0.45f, fHeight * 0.1f);
+    Draw();
+    pkKeyboard->DoAnimate(1.0f);
+    Draw();
+    const float afPath[][2] = {{0.45f, -0.2f}, {0.1f, -0.4f}, {0.9f, 0.6f}, {0.3f, 0.95f}, {0.45f, 0.1f}};
+    for (const auto& afPoint : afPath)
+    {
+        const float fTop = pkKeyboard->GetAbsYPos();
+        pkKeyboard->DoDrag(0.0f, 0.0f, fWidth * afPoint[0], fTop + pkKeyboard->GetHeight() * afPoint[1]);
+        Draw();
+        pkKeyboard->DoAnimate(1.0f);
+        Draw();
+    }
+    pkKeyboard->DoButtonUp(fWidth * 0.45f, fHeight * 0.1f);
+    Draw();
+    delete pkRoot;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
@@ -105,6 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     kInput.kFile = kBytes.Rest();
     DriveLayoutModel(kInput);
     if (s_bDisplay)
+    {
         DriveButtonKeyboard(kInput);
+        DriveDrawnKeyboard(kInput);
+    }
     return 0;
 }
