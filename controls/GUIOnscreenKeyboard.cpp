@@ -503,7 +503,15 @@ void CGUIOnscreenKeyboard::LoadLayout(const GeneralResource_t& eLayoutID)
         return;
     }
     OnScreenKeyboardLayoutInterpreter kInterpreter(this, CGUIFileSysWrap::GetInstance().GetFileSuffix(kPath));
-    kRegistry.GetGeneralResourceManager().ApplyInterpreter(eLayoutID, kInterpreter);
+    try
+    {
+        kRegistry.GetGeneralResourceManager().ApplyInterpreter(eLayoutID, kInterpreter);
+    }
+    catch (const CGUIException&)
+    {
+        // A file that cannot be had is logged where it failed; the keyboard goes
+        // on without a layout, as for a file not found.
+    }
 }
 
 void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)

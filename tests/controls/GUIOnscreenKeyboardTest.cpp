@@ -588,11 +588,14 @@ TEST_F(GUIOnscreenKeyboards, BrokenOrMissingLayoutFiles)
         {"<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Row>\n",
          "ERROR: CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception."},
         {"", "ERROR: layout file not found!\n"},
+        {"absent", "ERROR: CGUIGeneralResourceManager::ApplyInterpreter: Requested resource not found: 1."},
     };
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(kCase.pcLog);
-        if (!kCase.kFile.empty())
+        if (kCase.kFile == "absent")
+            Resources().RegisterGeneralResource("absent.xml", LAYOUT_ID, false);
+        else if (!kCase.kFile.empty())
             InstallLayout(kCase.kFile);
         else
             Resources().RegisterGeneralResource("", LAYOUT_ID, false);
