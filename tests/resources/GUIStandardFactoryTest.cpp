@@ -89,7 +89,7 @@ TEST(StandardFactoryTest, TablesAtTheirEnds)
         {CONTROL, -22, "object", ""},
         {CONTROL, -86, "object", ""},
         {CONTROL, -3, nullptr, kMissing + "CreateControl: Class CGUIRepositionCompositeObject (ID -3) is not available.\n"},
-        {CONTROL, -70, nullptr, kMissing + "CreateControl: Class CGUIOnscreenKeyboard (ID -70) is not available.\n"},
+        {CONTROL, -65, nullptr, kMissing + "CreateControl: Class CGUILayerContainer (ID -65) is not available.\n"},
         {CONTROL, -87, nullptr, ""},
         {CONTROL, 0, nullptr, ""},
         {CONTROL, 5, nullptr, ""},
