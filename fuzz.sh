@@ -26,7 +26,7 @@ for t in $targets; do
     corpus=build/fuzz/corpus/$t
     mkdir -p "$corpus" "fuzz/regressions/$t"
     options=()
-    case $t in xml_reader|dialog|properties|animations) options=(-dict=fuzz/xml.dict) ;; esac
+    case $t in xml_reader|dialog|properties|animations|keyboard_layout) options=(-dict=fuzz/xml.dict) ;; esac
     # The font seed is a whole font of 740 KB; larger inputs are no better fonts.
     case $t in fonts) options=(-max_len=1048576) ;; esac
     seeds=("fuzz/seeds/$t")

@@ -50,9 +50,12 @@ void CGUIKeyboardBehaviour::HandleKey(unsigned int uiKeyCode)
         pkTarget = CGUI::ms_pkInstance ? CGUI::ms_pkInstance->GetObjectByID(m_uiTarget, false) : nullptr;
     else
         pkTarget = CGUIComponentManager::GetInstance().GetEventHandler().GetFocussedObject();
-    if (!pkTarget)
-        return;
+    if (pkTarget)
+        SendKey(*pkTarget, uiKeyCode);
+}
 
+void CGUIKeyboardBehaviour::SendKey(CGUIObject& kTarget, unsigned int uiKeyCode)
+{
     GUIKeyIdentifier_t eKey = KEYID_NONE;
     switch (uiKeyCode)
     {
@@ -72,8 +75,8 @@ void CGUIKeyboardBehaviour::HandleKey(unsigned int uiKeyCode)
         eKey = KEYID_RIGHT;
         break;
     default:
-        pkTarget->DoChar(uiKeyCode, KEYID_NONE, 0);
+        kTarget.DoChar(uiKeyCode, KEYID_NONE, 0);
         return;
     }
-    pkTarget->DoKeyDown(eKey, 0);
+    kTarget.DoKeyDown(eKey, 0);
 }

@@ -41,6 +41,9 @@ public:
 
     // Delivers the code to the target: to the object itself, not to its behaviour.
     void HandleKey(unsigned int uiKeyCode);
+    // The code to the object itself: a control code as its key down, any other
+    // code as a character. Results are not used.
+    static void SendKey(CGUIObject& kTarget, unsigned int uiKeyCode);
 
     unsigned int GetKeyCode() const { return m_uiKeyCode; }
     ObjectHandle_t GetTarget() const { return m_uiTarget; }

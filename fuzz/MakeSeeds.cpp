@@ -10,6 +10,7 @@
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/EditRecords.h"
+#include "tests/support/KeyboardLayoutFiles.h"
 #include "tests/support/ScrollRecords.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/ToggleRecords.h"
@@ -1527,6 +1528,159 @@ void WriteEditSeeds()
     }
 }
 
+// ---------------------------------------------------------------- keyboards
+// Layout files of both versions in both forms, after the harness's mode byte
+// (bit 0: binary) and the keyboard's size (400 x 200): four groups with the
+// reserved words; typed pages with weights, sub keys (one row and two) and an
+// empty label.
+void WriteKeyboardLayoutSeeds()
+{
+    const std::vector<LayoutKey> vSubKeys = {{1, "b", 0x62, 1, {}}, {1, "", 0x63, 1, {}}, {1, "d", 0x64, 1, {}},
+                                             {1, "e", 0x65, 1, {}}, {1, "f", 0x66, 1, {}}, {1, "g", 0x67, 1, {}}};
+    const std::vector<LayoutPage> vPages = {
+        {2, {{{1, "A", 0x41, 1, {vSubKeys.begin(), vSubKeys.begin() + 5}}, {1, "", 0x42, 2, vSubKeys}},
+             {{6, "123", 0, 1, {}}, {2, "SPACE", 32, 3, {}}, {2, "BACK", 8, 0, {}}}}},
+        {1, {{{1, "a", 0x61, 1, {}}}}},
+        {3, {{{4, "ABC", 0, 1, {}}, {7, "SYM", 0, 1, {}}}}},
+        {4, {}},
+        {9, {{{1, "x", 0x78, 1, {}}}}},
+    };
+    const std::vector<std::vector<LayoutGroupRow>> vGroups = {
+        {{0.8f, {"Q", "W", "E"}}, {1.0f, {"123", "SPACE", "BACK", "ENTER"}}},
+        {{1.0f, {"q", "ABC"}}},
+        {{0.5f, {"1", "2"}}, {1.0f, {"abc", "SYM"}}},
+        {{1.0f, {"!", "space"}}},
+    };
+    for (bool bBinary : {false, true})
+    {
+        const std::string kMode = std::string(1, bBinary ? '\x01' : '\0') + "\x64\x64";
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        Write("keyboard_layout", "version_1" + kForm, kMode + LayoutVersion1(bBinary, vGroups));
+        Write("keyboard_layout", "version_2" + kForm, kMode + LayoutVersion2(bBinary, vPages));
+    }
+}
+
+// Button keyboard records (-5) of versions 1 to 3 in dialogs: with a page
+// composite holding an object, and (version 3) without children and a "Layout".
+void KeyboardRecord(StreamFileWriter& kWriter, int iVersion, bool bChildren)
+{
+    kWriter.Tag("GUIKeyboard");
+    kWriter.Int("ControlClassID", -5);
+    kWriter.Int("ClassVersion", iVersion);
+    if (iVersion == 1)
+        kWriter.Int("TargetObject", 10);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 20, nullptr, nullptr, 400.0f);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", bChildren ? 1 : 0);
+    if (bChildren)
+    {
+        OpenCompositeRecord(kWriter, static_cast<unsigned int>(-4), 1);
+        kWriter.Tag("GUIObject");
+        kWriter.Int("ControlClassID", -22);
+        ObjectFields(kWriter, 21);
+        kWriter.Tag("/GUIObject");
+        CloseCompositeRecord(kWriter);
+    }
+    kWriter.Tag("/Children");
+    if (iVersion == 2)
+        kWriter.Int("TargetObject", 10);
+    if (iVersion == 3)
+    {
+        kWriter.Tag("GUIKeyboard");
+        kWriter.Int("Layout", 1);
+        kWriter.Int("TargetObject", 10);
+        for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
+        {
+            if (kWriter.IsBinary())
+            {
+                kWriter.UInt("", 0);
+                kWriter.UInt("", 0xFF202020u);
+            }
+            else
+            {
+                kWriter.String(pcTag, "0xFF202020");
+            }
+        }
+        kWriter.Int("Font", -2);
+        for (const char* pcTag : {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut",
+                                  "ImageIDFocused"})
+            kWriter.Int(pcTag, -41);
+        kWriter.Tag("/GUIKeyboard");
+    }
+    kWriter.Tag("/GUIKeyboard");
+}
+
+void WriteKeyboardSeeds()
+{
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const auto Seed = [&](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        };
+        for (int iVersion = 1; iVersion <= 3; ++iVersion)
+            Seed("keyboard_v" + std::to_string(iVersion),
+                 [&](StreamFileWriter& kWriter) { KeyboardRecord(kWriter, iVersion, true); });
+        Seed("keyboard_v3_layout", [&](StreamFileWriter& kWriter) { KeyboardRecord(kWriter, 3, false); });
+    }
+}
+
+// ---------------------------------------------------------------- the self-drawn keyboard
+// The keyboard's record in every version, its layout general resource 1 (a valid
+// layout), -1 (a broken one), -2 (a name the image lacks) or 9 (not registered), as
+// the dialog harness registers them, in both forms.
+void OnscreenKeyboardRecord(StreamFileWriter& kWriter, int iVersion, int iLayout)
+{
+    kWriter.Tag("GUIOnscreenKeyboard");
+    kWriter.Int("ControlClassID", -70);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 2);
+    kWriter.Tag("GUIOnscreenKeyboard");
+    kWriter.Int("Layout", iLayout);
+    kWriter.Int("Font", 1);
+    DialColor(kWriter, true, "FontColor", 0xFF000000u);
+    DialColor(kWriter, true, "FontColorSelected", 0, -11);
+    kWriter.Int("ButtonImage", 1);
+    DialColor(kWriter, true, "BackgroundColor", 0xFFCCCCCCu);
+    kWriter.Int("ButtonImageSelected", 0);
+    DialColor(kWriter, true, "BackgroundColorSelected", 0xFF888888u);
+    if (iVersion >= 2)
+    {
+        kWriter.Int("OverlayImage", 2);
+        DialColor(kWriter, true, "BackgroundColorOverlay", 0xFFFFFFFFu);
+        kWriter.Bool("UseOverlay", true);
+    }
+    if (iVersion >= 3)
+        kWriter.Bool("AllowSubChars", true);
+    NinePatchFields(kWriter);
+    kWriter.Int("TargetObject", 1);
+    kWriter.Tag("/GUIOnscreenKeyboard");
+    kWriter.Tag("/GUIOnscreenKeyboard");
+}
+
+void WriteOnscreenKeyboardSeeds()
+{
+    const struct
+    {
+        const char* pcName;
+        int iLayout;
+    } ckLayouts[] = {{"present", 1}, {"broken", -1}, {"missing", -2}, {"unregistered", 9}};
+    for (int iVersion = 1; iVersion <= 3; ++iVersion)
+        for (const auto& kLayout : ckLayouts)
+            for (bool bBinary : {false, true})
+            {
+                std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(bBinary);
+                OpenCompositeRecord(*pkWriter, 1, 1);
+                OnscreenKeyboardRecord(*pkWriter, iVersion, kLayout.iLayout);
+                CloseCompositeRecord(*pkWriter);
+                Write("dialog",
+                      "onscreen_keyboard_v" + std::to_string(iVersion) + "_" + kLayout.pcName +
+                          (bBinary ? "_binary" : "_xml"),
+                      std::string(1, bBinary ? '\x01' : '\0') + pkWriter->Text());
+            }
+}
+
 // ---------------------------------------------------------------- behaviours and layouters
 // Values of the behaviour and layouter records that the hostile seeds replace.
 struct Hostile_t
@@ -2299,6 +2453,8 @@ int main(int argc, char** argv)
         return 0;
     }
     WriteRegressions(argv[2]);
+    WriteKeyboardLayoutSeeds();
+    WriteKeyboardSeeds();
 
     Write("xml_reader", "values", ckEveryRead + cpcValuesXML);
     Write("xml_reader", "numbers", ckNumbers + cpcValuesXML);
@@ -2372,6 +2528,7 @@ int main(int argc, char** argv)
     WriteVideoSeeds();
     WriteBidiSeeds();
     WriteContainerSeeds();
+    WriteOnscreenKeyboardSeeds();
 
     for (uint32_t uiVersion : {1u, 2u})
     {

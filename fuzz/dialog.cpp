@@ -3,7 +3,8 @@
 // through the standard factory and then the application's, as the start-up
 // chains them; every behaviour of a loaded dialog is cloned, its first children
 // are drawn into bitmap planes of their size, and the dialog is resized and
-// resized back, so that its layouters run. The first byte chooses the
+// resized back, so that its layouters run. Keyboard layout files wait as general
+// resources 1, -1 and -2 (valid, broken, absent). The first byte chooses the
 // form, the skip option (for XML inputs) and whether the heap has only 1 MB free.
 // Each load runs on a thread
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
@@ -17,11 +18,13 @@
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
-#include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIStandardFactory.h"
 #include "runtime/KorvelApplication.h"
+#include "tools/ResourceImageBuilder.h"
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "wrappers/FntWrapFreeType.h"
@@ -116,6 +119,18 @@ std::string FragmentFile(unsigned int uiID, const std::string& kFile)
            "</Children></GUICompositeObject></Dialog>";
 }
 
+// A small keyboard layout of version 2: one page, one row of two keys with a sub key each.
+std::string KeyboardLayout()
+{
+    const std::string kKey = "<Key>\n<Type>1</Type>\n<String>a</String>\n<Code>0x61</Code>\n<Weight>1</Weight>\n"
+                             "<NumSubKeys>1</NumSubKeys>\n<SubKey>\n<Type>1</Type>\n<String></String>\n"
+                             "<Code>0xE0</Code>\n</SubKey>\n</Key>\n";
+    return "<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Page>\n<Type>1</Type>\n"
+           "<Rows>1</Rows>\n<Row>\n<NumKeys>2</NumKeys>\n" +
+           kKey + kKey + "</Row>\n</Page>\n</KeyboardLayout>\n";
+}
+
+// The fragments and the keyboards' layout files in one image, kept for the process.
 void InstallFragments()
 {
     static std::vector<unsigned char> s_kImage;
@@ -126,11 +141,24 @@ void InstallFragments()
         kBuilder.AddFile("Self.xml", FragmentFile(6, "Self"));
         kBuilder.AddFile("Ping.xml", FragmentFile(7, "Pong"));
         kBuilder.AddFile("Pong.xml", FragmentFile(8, "Ping"));
+        const std::string kLayout = KeyboardLayout();
+        kBuilder.AddFile("layout.xml", kLayout);
+        kBuilder.AddFile("broken.xml", kLayout.substr(0, kLayout.size() / 2));
         if (!kBuilder.Build(s_kImage))
             __builtin_trap();
     }
     CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
         s_kImage.data(), static_cast<unsigned int>(s_kImage.size()));
+}
+
+// The keyboards' layout files as general resources (in the slots the table starts
+// with): 1 a small layout, -1 a broken one, -2 a name the image lacks.
+void InstallKeyboardLayouts()
+{
+    CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    kResources.RegisterGeneralResource("layout.xml", 1, false);
+    kResources.RegisterGeneralResource("broken.xml", -1, false);
+    kResources.RegisterGeneralResource("absent.xml", -2, false);
 }
 
 void* LoadDialog(void* pvLoad)
@@ -237,7 +265,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     // The root lives as long as the process: its destructor tears the services down.
     static CGUI* s_pkRoot = nullptr;
     if (!s_pkRoot)
-        Refusable([]() { s_pkRoot = new CGUI(0, 0, 800, 480); });
+        Refusable([]() {
+            s_pkRoot = new CGUI(0, 0, 800, 480);
+            InstallKeyboardLayouts();
+        });
     // Never destroyed: the thread waits for inputs until the process ends.
     static GUITaskThread* s_pkThread = new GUITaskThread;
     const Load_t kLoad = {pubData, uiSize};

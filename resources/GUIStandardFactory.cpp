@@ -59,7 +59,9 @@
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
 #include "Include/Core/Control/GUIImageStack.h"
+#include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIKnob.h"
+#include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
 #include "Include/Core/Control/GUIPlot.h"
@@ -145,7 +147,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIIconButton", &Create<CGUIObject, CGUIIconButton>},
     {"CGUIRepositionCompositeObject", &Create<CGUIObject, CGUIRepositionCompositeObject>},
     {"CGUIScrollBar", &Create<CGUIObject, CGUIScrollBar>},
-    {"CGUIKeyboard", nullptr},
+    {"CGUIKeyboard", &Create<CGUIObject, CGUIKeyboard>},
     {"CGUICircularSlider", &Create<CGUIObject, CGUICircularSlider>},
     {"CGUIBaseMessageBox", &Create<CGUIObject, CGUIBaseMessageBox>},
     {"CGUIBaseInputField", &Create<CGUIObject, CGUIBaseInputField>},
@@ -210,7 +212,7 @@ const ControlRow_t cakControls[] = {
     {"CGUITabClientArea", nullptr},
     {"CGUIRadialProgressBar", &Create<CGUIObject, CGUIRadialProgressBar>},
     {"CGUIRadialSlider", &Create<CGUIObject, CGUIRadialSlider>},
-    {"CGUIOnscreenKeyboard", nullptr},  // -70
+    {"CGUIOnscreenKeyboard", &Create<CGUIObject, CGUIOnscreenKeyboard>},  // -70
 };
 
 static_assert(sizeof(cakControls) / sizeof(cakControls[0]) == 70, "tabled control IDs run from -1 to -70");

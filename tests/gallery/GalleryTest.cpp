@@ -307,6 +307,28 @@ public:
             m_kPoints.push_back({uiRelease + kFrame.first, kFrame.second, {}});
         Settle();
     }
+    // A press at the first step's point, moves to the middle ones and the release at
+    // the last, each at its time after the press, with a named frame at each of the
+    // times asked (inside the gesture); the next touch a step after the release.
+    void Gesture(const std::vector<std::pair<TickType_t, Point_t>>& kSteps,
+                 const std::vector<std::pair<TickType_t, std::string>>& kFrames)
+    {
+        const TickType_t uiPress = m_kScript.End();
+        for (size_t n = 0; n < kSteps.size(); ++n)
+        {
+            m_kScript.Wait(uiPress + kSteps[n].first - m_kScript.End());
+            if (n == 0)
+                m_kScript.Press(kSteps[n].second);
+            else if (n + 1 == kSteps.size())
+                m_kScript.Release(kSteps[n].second);
+            else
+                m_kScript.Move(kSteps[n].second);
+        }
+        for (const auto& kFrame : kFrames)
+            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}});
+        m_kScript.Wait(CoffeeWalk::Script::STEP);
+        Settle();
+    }
     void Path(const std::vector<Point_t>& kPoints)
     {
         m_kScript.Path(kPoints);
@@ -781,6 +803,44 @@ void WalkArabicEdit(Walk& kWalk)
     }
 }
 
+// The self-drawn keyboard, 375 x 204 at (410, 262): rows of 51 pixels; the first
+// row's ten keys 37.5 wide, the second row's nine 41.7; the page key at the last
+// row's left, backspace at the third row's right. Its "e" holds four sub keys in a
+// box 150 wide from x 428, y 216 (the keyboard grown by a row).
+Point_t DrawnKey(int iRow, double dCentre)
+{
+    return {410 + static_cast<int>(dCentre), 287 + 51 * iRow};
+}
+const Point_t DRAWN_E = DrawnKey(0, 93.75);
+const Point_t DRAWN_E_SECOND = {484, 241};
+const Point_t DRAWN_BACKSPACE = DrawnKey(2, 341);
+const Point_t DRAWN_PAGE = DrawnKey(3, 41);
+const Point_t DRAWN_SPACE = DrawnKey(3, 229);
+const Point_t EDIT_END = {500, 90};
+
+void WalkDrawnKeyboard(Walk& kWalk, std::vector<int>& kCounts)
+{
+    // After the edit's text: " caf", then the "e" held until its box opens, and its
+    // second sub key, for "Latte caf\u00e9".
+    kWalk.Tap(EDIT_END);
+    for (const Point_t& kKey : {DRAWN_SPACE, DrawnKey(2, 153.4), DrawnKey(1, 20.8), DrawnKey(1, 145.8)})
+        kWalk.Tap(kKey);
+    kWalk.Gesture({{0, DRAWN_E}, {800, DRAWN_E_SECOND}, {900, DRAWN_E_SECOND}}, {{700, "edit/keyboard-box"}});
+    kWalk.Frame("edit/keyboard-typed");
+    // Backspace held for a second deletes three times: "Latte c".
+    kWalk.Gesture({{0, DRAWN_BACKSPACE}, {1100, DRAWN_BACKSPACE}}, {});
+    // The digits page types 1, 2 and 3 into the digits field, which reports them when
+    // the edit takes the focus.
+    kWalk.Tap(DRAWN_PAGE);
+    kWalk.Tap(DIGITS_FIELD);
+    for (int n = 0; n < 3; ++n)
+        kWalk.Tap(DrawnKey(0, 18.75 + 37.5 * n));
+    kWalk.Tap(EDIT_TEXT);
+    kWalk.Expect(DIGITS_ENTRY, 123);
+    kWalk.Frame("edit/keyboard-digits");
+    kCounts[DIGITS_ENTRY - 1] = 123;
+}
+
 void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(EDIT_PAGE));
@@ -800,6 +860,7 @@ void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
     kCounts[EDIT_ENTRY - 1] = 0;
     kCounts[DIGITS_ENTRY - 1] = 2024;
     WalkArabicEdit(kWalk);
+    WalkDrawnKeyboard(kWalk, kCounts);
     kWalk.Tap(BACK);
 }
 

@@ -93,6 +93,11 @@ public:
         m_uiTime += uiAfter;
     }
     void Wait(unsigned int uiMs) { m_uiTime += uiMs; }
+    // The parts of a gesture, each at the script's current time: the press, a move
+    // with the finger down, the release.
+    void Press(const Point_t& kAt) { Line(2, kAt); }
+    void Move(const Point_t& kAt) { Line(4, kAt); }
+    void Release(const Point_t& kAt) { Line(1, kAt); }
     unsigned int End() const { return m_uiTime; }
     const std::string& Text() const { return m_kText; }
 

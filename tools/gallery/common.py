@@ -57,6 +57,9 @@ IMAGES = {}
 FRAMEWORK_IMAGES = {}
 TEXTS = {}
 POOL = []
+# The framework's own fonts (negative IDs) that controls built by code ask for:
+# (path, size) by ID.
+FRAMEWORK_FONTS = {}
 # General resources (movies), by path; IDs from 1.
 GENERAL = []
 
@@ -71,6 +74,10 @@ def add_image(name, img):
 def add_framework_image(image_id, name, img):
     FRAMEWORK_IMAGES[image_id] = name
     img.save(os.path.join(OUT, name), optimize=False)
+
+
+def add_framework_font(font_id, path, size):
+    FRAMEWORK_FONTS[font_id] = (path, size)
 
 
 def add_general(path):
@@ -273,8 +280,12 @@ def lists(start):
         path = IMAGES.get(image_id, FRAMEWORK_IMAGES.get(image_id, ""))
         x += "<Image>\n" + tag("ImagePath", path) + tag("Permanent", "false") + tag("Comment", "") + "</Image>\n"
     write("images_Gallery.xml", x + "</Images>\n")
-    x = "<Fonts>\n" + tag("FileVersion", 1) + tag("IDofFirstFont", 1) + tag("FontCount", len(FONTS))
-    for path, size in FONTS:
+    # The list runs from the lowest framework font on; the IDs between hold no font.
+    first_font = min(FRAMEWORK_FONTS, default=1)
+    fonts = [FONTS[font_id - 1] if font_id >= 1 else FRAMEWORK_FONTS.get(font_id, ("", 0))
+             for font_id in range(first_font, len(FONTS) + 1)]
+    x = "<Fonts>\n" + tag("FileVersion", 1) + tag("IDofFirstFont", first_font) + tag("FontCount", len(fonts))
+    for path, size in fonts:
         x += ("<Font>\n" + tag("FontPath", path) + tag("FontSize", size) + tag("FontStyle", 0) +
               tag("Permanent", "false") + tag("Comment", "") + "</Font>\n")
     write("fonts_Gallery.xml", x + "</Fonts>\n")

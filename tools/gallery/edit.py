@@ -2,10 +2,13 @@
 most four digits, each bound to a data-pool entry whose first value it shows; a
 base input field (the plain two-colour frame), a grayed-out input field and a
 password field; an edit of Arabic holding a Latin run, shown right-to-left under the
-bidirectional switch (the gallery runs with it on). The lower half stays free for the
-keyboards."""
-from common import (GRAY, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry, add_image, dialog, label,
-                    page)
+bidirectional switch (the gallery runs with it on). The lower half holds the keyboards:
+on the right the self-drawn one, typing into the focused edit, from a binary layout of
+four pages."""
+import struct
+
+from common import (GRAY, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry, add_framework_font,
+                    add_framework_image, add_general, add_image, argb, dialog, label, page, write_binary)
 from resource_kit import b, children_block, nine_patch, no_command, obj_block, rounded, tag, text
 
 ROOT = 2200
@@ -15,6 +18,8 @@ BASE = ROOT + 30
 GRAYED = ROOT + 40
 PASSWORD = ROOT + 50
 ARABIC = ROOT + 90
+
+DRAWN_KEYBOARD = ROOT + 80
 
 ACCEPT_ALL, ACCEPT_DIGITS = 0, 2
 VALUE_STRING = 2
@@ -77,7 +82,8 @@ def build():
         label(540, 162, 240, 40, "password", font_id=SMALL, halign=0),
         input_field(540, 208, 240, h, PASSWORD, "secret", faces, password=True),
     ]
-    items += arabic_edit()
+    # The keyboards last: the self-drawn one's sub-key box opens over the rows above it.
+    items += arabic_edit() + drawn_keyboard_rows()
     add_entry("Latte", EDIT, kind=VALUE_STRING)
     add_entry(2024, DIGITS)
     dialog("Edit", page(ROOT, "Edit fields and keyboards", items))
@@ -91,3 +97,86 @@ def arabic_edit():
             label(x, 208, w, h, "", background=0xFFFFFFFF),
             edit(x + 4, 208, w - 8, h, ARABIC,
                  "\u0642\u0647\u0648\u0629 Latte \u0628\u0627\u0644\u062D\u0644\u064A\u0628")]
+
+
+# ---------------------------------------------------------------- the self-drawn keyboard
+# Key types of a layout file, and its page types.
+CHARACTER, SPECIAL, TO_UPPER, TO_LOWER, TO_NUMERIC, TO_SYMBOLS = 1, 2, 4, 5, 6, 7
+LOWER, UPPER, NUMERIC, SYMBOLS = 1, 2, 3, 4
+BACKSPACE = (SPECIAL, "\u232b", 8, 2)
+SPACE = (SPECIAL, "space", 32, 5)
+
+
+def keys(text, subs=None):
+    """Character keys of weight 1, one for each character, with the sub keys given by character."""
+    subs = subs or {}
+    return [(CHARACTER, c, ord(c), 1, subs.get(c, "")) for c in text]
+
+
+def layout_pages():
+    lower_subs = {"e": "\u00e8\u00e9\u00ea\u00eb", "a": "\u00e0\u00e1\u00e2\u00e4\u00e6",
+                  "o": "\u00f2\u00f3\u00f4\u00f6\u00f8\u0153\u00f5"}
+    upper_subs = {k.upper(): v.upper() for k, v in lower_subs.items()}
+    return [
+        (LOWER, [keys("qwertyuiop", lower_subs), keys("asdfghjkl", lower_subs),
+                 [(TO_UPPER, "ABC", 0, 2)] + keys("zxcvbnm") + [BACKSPACE],
+                 [(TO_NUMERIC, "123", 0, 2), (CHARACTER, ",", ord(","), 1), SPACE, (CHARACTER, ".", ord("."), 1)]]),
+        (UPPER, [keys("QWERTYUIOP", upper_subs), keys("ASDFGHJKL", upper_subs),
+                 [(TO_LOWER, "abc", 0, 2)] + keys("ZXCVBNM") + [BACKSPACE],
+                 [(TO_NUMERIC, "123", 0, 2), (CHARACTER, ",", ord(","), 1), SPACE, (CHARACTER, ".", ord("."), 1)]]),
+        (NUMERIC, [keys("1234567890"), keys("-/:;()&@\""),
+                   [(TO_SYMBOLS, "#+=", 0, 2)] + keys(".,?!'") + [BACKSPACE],
+                   [(TO_LOWER, "abc", 0, 2), SPACE, (CHARACTER, ".", ord("."), 1)]]),
+        (SYMBOLS, [keys("[]{}#%^*+="), keys("_\\|~<>$\u20ac\u00a3"),
+                   [(TO_NUMERIC, "123", 0, 2)] + keys(".,?!'") + [BACKSPACE],
+                   [(TO_LOWER, "abc", 0, 2), SPACE, (CHARACTER, ".", ord("."), 1)]]),
+    ]
+
+
+def layout_binary(pages):
+    """A keyboard layout file of version 2 in the binary stream form: big-endian
+    32-bit integers, one byte for a weight, strings in UTF-8 ending in a zero byte."""
+    def word(value):
+        return struct.pack(">I", value)
+
+    def string(value):
+        return value.encode("utf-8") + b"\0"
+
+    out = word(2) + word(len(pages))
+    for page_type, rows in pages:
+        out += word(page_type) + word(len(rows))
+        for row in rows:
+            out += word(len(row))
+            for key in row:
+                key_type, caption, code, weight = key[:4]
+                subs = key[4] if len(key) > 4 else ""
+                out += word(key_type) + string(caption) + word(code) + struct.pack(">B", weight) + word(len(subs))
+                for sub in subs:
+                    # An empty label shows the code's character.
+                    out += word(CHARACTER) + string("") + word(ord(sub))
+    return out
+
+
+def drawn_keyboard_rows():
+    """The self-drawn keyboard in the lower right quarter: key, pressed-key and preview
+    faces, sub keys on a few letters (the top row's "e" among them), the preview on,
+    and no target object, so that it types into the focused edit."""
+    # The framework's key faces and label font, which every keyboard asks for
+    # before its record names its own.
+    add_framework_font(-2, "DejaVuSans.ttf", 16)
+    add_framework_image(-41, "osk_default_key.png", rounded(16, 16, WHITE, GRAY, 4, 1))
+    add_framework_image(-44, "osk_default_pressed.png", rounded(16, 16, LIGHTGRAY, GRAY, 4, 1))
+    write_binary("keyboard.bin", layout_binary(layout_pages()))
+    layout = add_general("keyboard.bin")
+    key = add_image("osk_key.png", rounded(24, 24, WHITE, GRAY, 5, 1))
+    pressed = add_image("osk_pressed.png", rounded(24, 24, SKY, NAVY, 5, 2))
+    preview = add_image("osk_preview.png", rounded(24, 24, WHITE, ORANGE, 6, 2))
+    record = ("<GUIOnscreenKeyboard>\n" + tag("ControlClassID", -70) + tag("ClassVersion", 3) + tag("ClassVersion", 6) +
+              obj_block(410, 262, 375, 204, DRAWN_KEYBOARD) + "<GUIOnscreenKeyboard>\n" + tag("Layout", layout) +
+              tag("Font", 1) + tag("FontColor", "0x%08X" % TEXT) + tag("FontColorSelected", "0x%08X" % argb(NAVY)) +
+              tag("ButtonImage", key) + tag("BackgroundColor", "0x%08X" % argb(LIGHTGRAY)) +
+              tag("ButtonImageSelected", pressed) + tag("BackgroundColorSelected", "0x%08X" % argb(SKY)) +
+              tag("OverlayImage", preview) + tag("BackgroundColorOverlay", "0x%08X" % argb(WHITE)) +
+              tag("UseOverlay", "true") + tag("AllowSubChars", "true") + nine_patch(5, 5, 5, 5) +
+              tag("TargetObject", 0) + "</GUIOnscreenKeyboard>\n</GUIOnscreenKeyboard>\n")
+    return [record]
