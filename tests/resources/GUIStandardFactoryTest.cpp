@@ -90,7 +90,9 @@ TEST(StandardFactoryTest, TablesAtTheirEnds)
         {CONTROL, -86, "object", ""},
         {CONTROL, -3, "composite", ""},
         {CONTROL, -65, "composite", ""},
-        {CONTROL, -70, "object", ""},
+        // The last row, the self-drawn keyboard, asks the wrappers for its font as it
+        // is made; the row before it stands for the table's end.
+        {CONTROL, -69, "object", ""},
         {CONTROL, -87, nullptr, ""},
         {CONTROL, 0, nullptr, ""},
         {CONTROL, 5, nullptr, ""},
