@@ -265,6 +265,8 @@ struct Settled_t
     std::string kFrame;
     // (entry, column) and the value expected there.
     std::vector<std::pair<std::pair<DataPoolResource_t, unsigned int>, int>> kValues;
+    // Entries whose first value is expected as a text.
+    std::vector<std::pair<DataPoolResource_t, std::string>> kTexts;
 };
 
 // Touches with a settled point after each of them.
@@ -286,7 +288,7 @@ public:
     {
         const TickType_t uiPress = m_kScript.End();
         m_kScript.Tap(kAt, HOLD);
-        m_kPoints.push_back({uiPress + HOLD - 100, "", {}});
+        m_kPoints.push_back({uiPress + HOLD - 100, "", {}, {}});
         Settle();
     }
     // A press held with a named frame at each of the times into the hold.
@@ -295,7 +297,7 @@ public:
         const TickType_t uiPress = m_kScript.End();
         m_kScript.Tap(kAt, HOLD);
         for (const auto& kFrame : kFrames)
-            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}});
+            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}, {}});
         Settle();
     }
     // A tap with a named frame at each of the times after its release.
@@ -304,7 +306,7 @@ public:
         const TickType_t uiRelease = m_kScript.End() + 200;
         m_kScript.Tap(kAt, 200);
         for (const auto& kFrame : kFrames)
-            m_kPoints.push_back({uiRelease + kFrame.first, kFrame.second, {}});
+            m_kPoints.push_back({uiRelease + kFrame.first, kFrame.second, {}, {}});
         Settle();
     }
     // A press at the first step's point, moves to the middle ones and the release at
@@ -325,7 +327,7 @@ public:
                 m_kScript.Move(kSteps[n].second);
         }
         for (const auto& kFrame : kFrames)
-            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}});
+            m_kPoints.push_back({uiPress + kFrame.first, kFrame.second, {}, {}});
         m_kScript.Wait(CoffeeWalk::Script::STEP);
         Settle();
     }
@@ -343,6 +345,10 @@ public:
     {
         m_kPoints.back().kValues.push_back({{eEntry, uiColumn}, iValue});
     }
+    void ExpectText(DataPoolResource_t eEntry, const std::string& kText)
+    {
+        m_kPoints.back().kTexts.push_back({eEntry, kText});
+    }
     void Wait(unsigned int uiMs)
     {
         m_kScript.Wait(uiMs);
@@ -354,7 +360,7 @@ public:
 
 private:
     static const unsigned int HOLD = 1000;
-    void Settle() { m_kPoints.push_back({m_kScript.End() - 100, "", {}}); }
+    void Settle() { m_kPoints.push_back({m_kScript.End() - 100, "", {}, {}}); }
 
     CoffeeWalk::Script m_kScript;
     std::vector<Settled_t> m_kPoints;
@@ -841,6 +847,25 @@ void WalkDrawnKeyboard(Walk& kWalk, std::vector<int>& kCounts)
     kCounts[DIGITS_ENTRY - 1] = 123;
 }
 
+// The button keyboard in the lower left quarter: H and I on the letters, a space,
+// the digits page, 4 and 2, and an erase there; the whole text was selected, so
+// the edit ends with the typed text alone.
+const Point_t KEY_H = {241, 337};
+const Point_t KEY_I = {298, 283};
+const Point_t KEY_SPACE = {202, 445};
+const Point_t KEY_DIGITS = {48, 445};
+const Point_t KEY_4 = {144, 283};
+const Point_t KEY_2 = {67, 283};
+const Point_t KEY_BACK = {298, 391};
+
+void WalkButtonKeyboard(Walk& kWalk)
+{
+    for (const Point_t& kKey : {KEY_H, KEY_I, KEY_SPACE, KEY_DIGITS, KEY_4, KEY_2, KEY_BACK})
+        kWalk.Tap(kKey);
+    kWalk.ExpectText(EDIT_ENTRY, "HI 4");
+    kWalk.Frame("edit/keyboard");
+}
+
 void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(EDIT_PAGE));
@@ -859,6 +884,7 @@ void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Frame("edit/all");
     kCounts[EDIT_ENTRY - 1] = 0;
     kCounts[DIGITS_ENTRY - 1] = 2024;
+    WalkButtonKeyboard(kWalk);
     WalkArabicEdit(kWalk);
     WalkDrawnKeyboard(kWalk, kCounts);
     kWalk.Tap(BACK);
@@ -980,6 +1006,17 @@ void AtSettledPoint(const Settled_t& kPoint, TickType_t uiNow, std::vector<std::
             kFaults.push_back("entry " + std::to_string(kValue.first.first) + "." +
                               std::to_string(kValue.first.second) + " at tick " + std::to_string(kPoint.uiAt) + ": " +
                               std::to_string(iValue) + " instead of " + std::to_string(kValue.second));
+    }
+    for (const auto& kText : kPoint.kTexts)
+    {
+        CGUIValue kValue;
+        CGUIDataPool::Get(kText.first, kValue, 0);
+        unsigned char* pubText = kValue.ToString().ToUTF8_Alloc();
+        const std::string kShown = pubText ? reinterpret_cast<const char*>(pubText) : "";
+        delete[] pubText;
+        if (kShown != kText.second)
+            kFaults.push_back("entry " + std::to_string(kText.first) + " at tick " + std::to_string(kPoint.uiAt) +
+                              ": \"" + kShown + "\" instead of \"" + kText.second + "\"");
     }
 }
 }  // namespace

@@ -3,12 +3,13 @@ most four digits, each bound to a data-pool entry whose first value it shows; a
 base input field (the plain two-colour frame), a grayed-out input field and a
 password field; an edit of Arabic holding a Latin run, shown right-to-left under the
 bidirectional switch (the gallery runs with it on). The lower half holds the keyboards:
-on the right the self-drawn one, typing into the focused edit, from a binary layout of
-four pages."""
+on the left a keyboard of buttons, built from a layout file (version 1, four groups),
+that types into the stand-alone edit; on the right the self-drawn one, typing into the
+focused edit, from a binary layout of four pages."""
 import struct
 
 from common import (GRAY, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry, add_framework_font,
-                    add_framework_image, add_general, add_image, argb, dialog, label, page, write_binary)
+                    add_framework_image, add_general, add_image, argb, dialog, label, page, write, write_binary)
 from resource_kit import b, children_block, nine_patch, no_command, obj_block, rounded, tag, text
 
 ROOT = 2200
@@ -20,6 +21,7 @@ PASSWORD = ROOT + 50
 ARABIC = ROOT + 90
 
 DRAWN_KEYBOARD = ROOT + 80
+BUTTON_KEYBOARD = ROOT + 60
 
 ACCEPT_ALL, ACCEPT_DIGITS = 0, 2
 VALUE_STRING = 2
@@ -83,7 +85,7 @@ def build():
         input_field(540, 208, 240, h, PASSWORD, "secret", faces, password=True),
     ]
     # The keyboards last: the self-drawn one's sub-key box opens over the rows above it.
-    items += arabic_edit() + drawn_keyboard_rows()
+    items += arabic_edit() + button_keyboard_rows() + drawn_keyboard_rows()
     add_entry("Latte", EDIT, kind=VALUE_STRING)
     add_entry(2024, DIGITS)
     dialog("Edit", page(ROOT, "Edit fields and keyboards", items))
@@ -180,3 +182,52 @@ def drawn_keyboard_rows():
               tag("UseOverlay", "true") + tag("AllowSubChars", "true") + nine_patch(5, 5, 5, 5) +
               tag("TargetObject", 0) + "</GUIOnscreenKeyboard>\n</GUIOnscreenKeyboard>\n")
     return [record]
+
+
+# ---------------------------------------------------------------- the button keyboard
+# The four groups of its layout file (version 1): rows of (width, keys); the
+# page keys and SPACE, BACK and ENTER are the format's reserved words.
+KEYBOARD_GROUPS = (
+    ((1.0, "Q W E R T Y U I O P"), (0.9, "A S D F G H J K L"), (0.8, "Z X C V B N M BACK"),
+     (1.0, "123 abc SPACE SYM ENTER")),
+    ((1.0, "q w e r t y u i o p"), (0.9, "a s d f g h j k l"), (0.8, "z x c v b n m BACK"),
+     (1.0, "123 ABC SPACE SYM ENTER")),
+    ((1.0, "1 2 3 4 5 6 7 8 9 0"), (0.8, "- / : ; ( ) @ $"), (0.6, ". , ? ! % BACK"),
+     (1.0, "ABC abc SPACE SYM ENTER")),
+    ((1.0, "[ ] { } # % ^ * + ="), (0.8, "_ | ~ = + - / :"), (0.6, ". , ? ! * BACK"),
+     (1.0, "ABC abc SPACE 123 ENTER")),
+)
+
+
+def keyboard_layout_v1(groups):
+    rows = []
+    for group in groups:
+        rows.append("<Group>\n" + tag("RowCount", len(group)))
+        for width, keys in group:
+            chars = keys.split(" ")
+            rows.append("<Row>\n" + tag("RowWidth", "%.2f" % width) + tag("CharCount", len(chars)) +
+                        "".join(tag("Char", c) for c in chars) + "</Row>\n")
+        rows.append("</Group>\n")
+    return "<KeyboardLayout>\n" + tag("Version", 1) + "".join(rows) + "</KeyboardLayout>\n"
+
+
+def button_keyboard(x, y, w, h, oid, layout, target, faces):
+    """A button keyboard (-5, version 3) without children: it builds its buttons from the layout."""
+    colours = "".join(tag(name, "0x%08X" % colour) for name, colour in (
+        ("TextColorStandard", TEXT), ("TextColorHighlighted", TEXT), ("TextColorGrayedOut", 0xFF969696),
+        ("TextColorPressed", 0xFFFFFFFF)))
+    return ("<GUIKeyboard>\n" + tag("ControlClassID", -5) + tag("ClassVersion", 3) + tag("ClassVersion", 1) +
+            tag("ClassVersion", 6) + obj_block(x, y, w, h, oid) + children_block([]) + "<GUIKeyboard>\n" +
+            tag("Layout", layout) + tag("TargetObject", target) + colours + tag("Font", SMALL) +
+            tag("ImageIDNormal", faces[0]) + tag("ImageIDHighlighted", faces[0]) + tag("ImageIDPressed", faces[1]) +
+            tag("ImageIDGrayedOut", faces[2]) + tag("ImageIDFocused", faces[0]) + "</GUIKeyboard>\n</GUIKeyboard>\n")
+
+
+def button_keyboard_rows():
+    """The lower left quarter: the button keyboard typing into the stand-alone edit."""
+    faces = tuple(add_image("key_%s.png" % name, rounded(16, 16, fill, outline, 4, 1))
+                  for name, fill, outline in (("normal", WHITE, GRAY), ("pressed", NAVY, NAVY),
+                                              ("grayed", LIGHTGRAY, GRAY)))
+    write("keyboard.xml", keyboard_layout_v1(KEYBOARD_GROUPS))
+    layout = add_general("keyboard.xml")
+    return [button_keyboard(10, 256, 385, 216, BUTTON_KEYBOARD, layout, EDIT, faces)]
