@@ -58,6 +58,8 @@
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
+#include "Include/Core/Control/GUIWheel.h"
+#include "Include/Core/Control/GUIWheelContainer.h"
 #include "Include/Core/Control/GUIImageStack.h"
 #include "Include/Core/Control/GUIKnob.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
@@ -182,7 +184,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIImageStack", &Create<CGUIObject, CGUIImageStack>},  // -46
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", &Create<CGUIObject, CGUITouchScrollView>},
-    {"CGUIWheel", nullptr},
+    {"CGUIWheel", &Create<CGUIObject, CGUIWheel>},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", nullptr},
@@ -195,7 +197,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIClock", &Create<CGUIObject, CGUIClock>},
     {"CGUIRangeSlider", &Create<CGUIObject, CGUIRangeSlider>},  // -60
     {"CGUIGroupContainer", nullptr},
-    {"CGUIWheelContainer", nullptr},
+    {"CGUIWheelContainer", &Create<CGUIObject, CGUIWheelContainer>},
     {"CGUIPageContainer", nullptr},
     {"CGUIVideo", &Create<CGUIObject, CGUIVideo>},
     {"CGUILayerContainer", nullptr},
