@@ -40,6 +40,7 @@ CGUIWheelContainer::CGUIWheelContainer(CGUICompositeObject* pkParent, const floa
 void CGUIWheelContainer::Init()
 {
     m_uiCurrentIndex = 0;
+    m_uiReportedIndex = 0;
     m_fScrollOffsetX = 0.0f;
     m_fScrollOffsetY = 0.0f;
     m_kStart = State_t{0, 0, 0.0f};
@@ -277,9 +278,17 @@ void CGUIWheelContainer::SetCurrentNodeSafeIter(const ChildSafeIter_t& kIter)
         return;
     m_uiCurrentIndex = uiIndex;
     m_kCurrent = kIter;
+    if (!IsAnimating())
+        ReportIndex();
+}
+
+void CGUIWheelContainer::ReportIndex()
+{
     CDataPoolConnector* pkConnector = FindDataPoolConnector();
-    if (!IsAnimating() && pkConnector)
-        pkConnector->NotifyObservers(CGUIValue(m_uiCurrentIndex), this, 0, 0);
+    if (!pkConnector)
+        return;
+    m_uiReportedIndex = m_uiCurrentIndex;
+    pkConnector->NotifyObservers(CGUIValue(m_uiCurrentIndex), this, 0, 0);
 }
 
 // ---- Placing ----
@@ -454,10 +463,13 @@ bool CGUIWheelContainer::DoDragEnd(const float&, const float&)
     GetNodeIndexForPosition(GetPositionForNodeIndex(m_kStart.iIndex, m_kStart.iCycle, m_kStart.fOffset),
                             m_kTarget.iIndex, m_kTarget.iCycle, m_kTarget.fOffset);
     const float fPast = m_kTarget.fOffset - m_fSnappingPosition;
-    const float fSize = SizeAlong(GetChild(m_uiCurrentIndex));
+    // Against the row's order the child before the current one has left the
+    // snapping position by its own size less fPast; children differ in size, so
+    // it is that child's size which tells how far the finger went.
+    const float fLeft = SizeAlong(GetChild(m_uiCurrentIndex == 0 ? uiCount - 1 : m_uiCurrentIndex - 1));
     m_kTarget.fOffset = m_fSnappingPosition;
     if ((m_fAccumulatedDrag > 0.0f && fPast > m_fSwipeDistance) ||
-        (m_fAccumulatedDrag <= 0.0f && fSize - fPast <= m_fSwipeDistance))
+        (m_fAccumulatedDrag <= 0.0f && fLeft - fPast <= m_fSwipeDistance))
     {
         if (m_kTarget.iIndex > 0)
         {
@@ -556,7 +568,13 @@ void CGUIWheelContainer::DoAnimate(const float&)
     CGUIEasing kEasing;
     SetScrollPosition(kEasing(m_eEasingType, float(uiElapsed), fFrom, fTo - fFrom, m_fEasingDuration));
     if (eC_SaturateToUInt(m_fEasingDuration) < uiElapsed)
+    {
         StopScrollingAnimation();
+        // At rest the observers learn where the motion ended, so that the value
+        // they hold is the child shown.
+        if (m_uiCurrentIndex != m_uiReportedIndex)
+            ReportIndex();
+    }
 }
 
 // ---- Streaming ----

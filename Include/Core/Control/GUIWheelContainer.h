@@ -13,7 +13,8 @@
 // (horizontal) or a column (vertical). The user drags the row; on release it comes
 // to rest with the current child's leading edge at SnappingPosition, moving on by
 // one child when the drag went further than SwipeDistance. The current child's
-// index is the container's value, reported while no animation runs.
+// index is the container's value, reported while no animation runs and once more
+// where an animation comes to rest.
 //
 // The position is the place of child 0's leading edge along the axis. A triple
 // (index, cycle, offset) names child index with its leading edge at offset; each
@@ -106,10 +107,14 @@ private:
     float TotalSize() const;
     bool IsVertical() const { return m_ubOrientation != 0; }
     ChildSafeIter_t IterTo(CGUIObject* pkChild) const;
+    // Passes the current index to the data-pool observers.
+    void ReportIndex();
     static unsigned int Now();
 
     ChildSafeIter_t m_kCurrent;
     unsigned int m_uiCurrentIndex;
+    // The index last passed to the observers.
+    unsigned int m_uiReportedIndex;
     float m_fScrollOffsetX;
     float m_fScrollOffsetY;
     State_t m_kStart;

@@ -62,8 +62,9 @@ protected:
 }  // namespace
 
 // With the defaults, moves start counting 10 px from the press; more than 20 px
-// after that brings the neighbour in the drag's direction, less springs back. A
-// child reached by the finger is reported, one reached at the end of a motion not.
+// after that brings the neighbour in the drag's direction, less springs back, also
+// when the neighbours differ in size. A child reached by the finger is reported at
+// once, one reached by the motion after the release when it comes to rest.
 TEST_F(WheelContainerTest, SwipeRule)
 {
     const struct
@@ -72,14 +73,23 @@ TEST_F(WheelContainerTest, SwipeRule)
         unsigned int uiRest;
         float fPosition;
         std::vector<int> kReports;
+        std::vector<float> kHeights;
     } ckCases[] = {
-        {9, 0, 0.0f, {}},   {29, 0, 20.0f, {}},   {30, 4, 21.0f, {}},
-        {-9, 0, 0.0f, {}}, {-29, 0, -20.0f, {1}}, {-30, 1, -21.0f, {1}},
+        {9, 0, 0.0f, {}, {100, 100, 100, 100, 100}},
+        {29, 0, 20.0f, {}, {100, 100, 100, 100, 100}},
+        {30, 4, 21.0f, {4}, {100, 100, 100, 100, 100}},
+        {-9, 0, 0.0f, {}, {100, 100, 100, 100, 100}},
+        {-29, 0, -20.0f, {1, 0}, {100, 100, 100, 100, 100}},
+        {-30, 1, -21.0f, {1}, {100, 100, 100, 100, 100}},
+        {-29, 0, -20.0f, {1, 0}, {100, 40, 100, 100, 100}},
+        {-30, 1, -21.0f, {1}, {100, 40, 100, 100, 100}},
+        {29, 0, 20.0f, {}, {100, 100, 100, 100, 30}},
+        {30, 4, 21.0f, {4}, {30, 100, 100, 100, 100}},
     };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.iPixels);
-        Make({100, 100, 100, 100, 100});
+        Make(c.kHeights);
         Drag(c.iPixels);
         EXPECT_FLOAT_EQ(c.fPosition, m_pkWheel->GetPosition());
         Settle();
@@ -146,8 +156,8 @@ TEST_F(WheelContainerTest, PositionMappingRoundTrips)
     EXPECT_FLOAT_EQ(10.0f, fOffset);
 }
 
-// Values from outside animate by the shorter way round and are not reported
-// while the motion runs; a value during the user's drag is ignored.
+// Values from outside animate by the shorter way round and are reported only
+// where the motion comes to rest; a value during the user's drag is ignored.
 TEST_F(WheelContainerTest, ValuesAndAnimation)
 {
     Make({100, 100, 100, 100, 100});
@@ -157,11 +167,12 @@ TEST_F(WheelContainerTest, ValuesAndAnimation)
     EXPECT_EQ(0u, m_pkWheel->GetCurrentIndex());
     Settle();
     EXPECT_EQ(4u, m_pkWheel->GetCurrentIndex());
-    EXPECT_TRUE(m_kValues.m_vValues.empty());
+    EXPECT_EQ((std::vector<int>{4}), m_kValues.m_vValues);
     // Two steps forward across the join on a ring of five.
     m_pkWheel->ScrollToAnimated(1u);
     Pass(20);
     EXPECT_EQ(0u, m_pkWheel->GetCurrentIndex());
+    EXPECT_EQ((std::vector<int>{4}), m_kValues.m_vValues);
     Settle();
     EXPECT_EQ(1u, m_pkWheel->GetCurrentIndex());
     EXPECT_EQ(0, int(m_pkWheel->GetChild(1)->GetRelYPos()));
@@ -171,8 +182,8 @@ TEST_F(WheelContainerTest, ValuesAndAnimation)
     Pointer(EVENT_LEFT_BUTTON_UP, 200, 150);
     Settle();
     m_pkWheel->ScrollTo(3u);
-    EXPECT_EQ((std::vector<int>{3}), m_kValues.m_vValues);
-    EXPECT_EQ((std::vector<std::string>{"uint 3"}), m_kValues.m_vTyped);
+    EXPECT_EQ((std::vector<int>{4, 1, 3}), m_kValues.m_vValues);
+    EXPECT_EQ("uint 3", m_kValues.m_vTyped.back());
 }
 
 // Removing the current child makes the first current; adding one keeps the
