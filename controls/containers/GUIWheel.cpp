@@ -29,8 +29,8 @@ float FiniteOr(float fValue, float fDefault)
 
 void LogRangeTooLarge(int64_t iCount)
 {
-    CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range makes " + eC_String(eC_SaturateToInt(double(iCount))) +
-                        " entries, more than 10000.\n");
+    CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range makes " +
+                        eC_String(eC_SaturateToInt(double(iCount))) + " entries, more than 10000.\n");
 }
 }  // namespace
 
@@ -495,6 +495,10 @@ void CGUIWheel::PlaceEntry(NodeInfo& kNode, float fAlong)
         return;
     const float fX = IsVertical() ? 0.0f : fAlong;
     const float fY = IsVertical() ? fAlong : 0.0f;
+    // The box follows the entry size, which a record may set after the entries
+    // were made.
+    kNode.pkText->SetTextWidth(m_fEntryWidth);
+    kNode.pkText->SetTextHeight(m_fEntryHeight);
     kNode.pkText->SetRelXPos(fX + m_fScrollOffsetX);
     kNode.pkText->SetRelYPos(fY + m_fScrollOffsetY);
 }
@@ -645,8 +649,7 @@ bool CGUIWheel::DoClick(const float& fX, const float& fY)
 {
     if (m_kEntries.IsEmpty())
         return true;
-    const float fCentre =
-        IsVertical() ? GetAbsYPos() + GetHeight() * 0.5f - fY : GetAbsXPos() + GetWidth() * 0.5f - fX;
+    const float fCentre = IsVertical() ? GetAbsYPos() + GetHeight() * 0.5f - fY : GetAbsXPos() + GetWidth() * 0.5f - fX;
     int iIndex = 0;
     int iCycle = 0;
     float fOffset = 0.0f;

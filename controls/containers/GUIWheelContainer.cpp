@@ -132,8 +132,7 @@ float CGUIWheelContainer::GetPositionForNodeIndex(const int& iIndex, const int& 
     return fOffset - fBefore - float(iCycle) * TotalSize();
 }
 
-void CGUIWheelContainer::GetNodeIndexForPosition(const float& fPosition, int& iIndex, int& iCycle,
-                                                 float& fOffset) const
+void CGUIWheelContainer::GetNodeIndexForPosition(const float& fPosition, int& iIndex, int& iCycle, float& fOffset) const
 {
     const int iCount = int(GetNumberOfChildren());
     const float fTotal = TotalSize();

@@ -202,8 +202,8 @@ TEST_F(WheelTest, PixelMapping)
         int iIndex, iCycle;
         float fOffset;
     } ckCases[] = {
-        {-200.0f, 9, -1, 0.0f}, {200.0f, 9, 1, 0.0f},  {0.0f, 9, 0, 0.0f},  {199.5f, 0, 0, 19.5f},
-        {-0.5f, 0, -1, 19.5f},  {45.0f, 7, 0, 5.0f},   {-415.0f, 0, -3, 5.0f},
+        {-200.0f, 9, -1, 0.0f}, {200.0f, 9, 1, 0.0f}, {0.0f, 9, 0, 0.0f},     {199.5f, 0, 0, 19.5f},
+        {-0.5f, 0, -1, 19.5f},  {45.0f, 7, 0, 5.0f},  {-415.0f, 0, -3, 5.0f},
     };
     for (const auto& c : ckCases)
     {
@@ -265,6 +265,12 @@ TEST_F(WheelTest, Layouts)
             EXPECT_EQ((std::vector<int>{200, 300, -100, 0, 100}), kX);
         else
             EXPECT_EQ((std::vector<int>{-300, -200, -100, 0, 100}), kX);
+        // The entries' boxes follow a new entry size.
+        pkWheel->SetDefaultNodeSize(75, 50);
+        pkWheel->AdjustSize();
+        const CGUIText* pkText = pkWheel->GetEntries().GetFirstNode()->value.pkText;
+        EXPECT_EQ(75, int(pkText->GetTextWidth()));
+        EXPECT_EQ(50, int(pkText->GetTextHeight()));
         delete pkWheel;
     }
 }
