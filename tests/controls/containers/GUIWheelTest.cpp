@@ -346,6 +346,15 @@ TEST_F(WheelTest, AnimatedScrollTakesTheShortWay)
     EXPECT_EQ("9", Current(pkWheel));
     pkWheel->ScrollToAnimated(10u);
     EXPECT_FALSE(Moving(pkWheel));
+    // Half the ring away exactly, the direct way is kept; one entry further, the
+    // way round the join is shorter.
+    CGUIWheel* pkOther = Make(0, 9, 1, "8");
+    pkOther->ScrollToAnimated(6u);
+    EXPECT_EQ(6, pkOther->GetTargetState().iIndex);
+    EXPECT_EQ(0, pkOther->GetTargetState().iCycle);
+    pkOther->ScrollToAnimated(7u);
+    EXPECT_EQ(7, pkOther->GetTargetState().iIndex);
+    EXPECT_EQ(1, pkOther->GetTargetState().iCycle);
 }
 
 // ScrollTo(N) stops a motion and centres the current entry; ScrollTo(N + 1) only
