@@ -4,6 +4,7 @@
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIImageRequests.h"
+#include "controls/containers/GUIWheelMotion.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUITimer.h"
@@ -21,11 +22,6 @@ const char cacEmptyRange[] = "Empty Range";
 const unsigned int cuiAnimationInterval = 50;
 // A release this soon after the last move goes on as a fling.
 const unsigned int cuiFlingWindow = 99;
-
-float FiniteOr(float fValue, float fDefault)
-{
-    return std::isfinite(fValue) ? fValue : fDefault;
-}
 
 void LogRangeTooLarge(int64_t iCount)
 {
@@ -135,7 +131,7 @@ CGUIWheel::~CGUIWheel()
 
 unsigned int CGUIWheel::Now()
 {
-    return CGUIComponentManager::GetInstance().GetTimer().GetTime();
+    return NWheelMotion::Now();
 }
 
 void CGUIWheel::SetFonts(const FontResource_t& eEntries, const FontResource_t& eFocussed)
@@ -723,22 +719,18 @@ bool CGUIWheel::SetValue(const CGUIValue& kValue)
 
 bool CGUIWheel::IsAnimating() const
 {
-    return CGUIComponentManager::GetInstance().GetTimer().IsAnimating(this);
+    return NWheelMotion::IsRunning(this);
 }
 
 void CGUIWheel::StartScrollingAnimation()
 {
     m_uiLastMoveTime = Now();
-    CGUITimer& kTimer = CGUIComponentManager::GetInstance().GetTimer();
-    if (!kTimer.IsAnimating(this))
-        kTimer.AddAnimationCallback(cuiAnimationInterval, this);
+    NWheelMotion::Start(this, cuiAnimationInterval);
 }
 
 void CGUIWheel::StopScrollingAnimation()
 {
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (kRegistry.HasTimer())
-        kRegistry.GetTimer().RemoveAnimationCallback(this);
+    NWheelMotion::Stop(this);
 }
 
 void CGUIWheel::DoAnimate(const float&)
@@ -795,7 +787,7 @@ void CGUIWheel::ReadFromStream()
         const char* pcOrientation = uiVersion >= 4 ? "Orientation" : "WheelDirection";
         m_ubOrientation = static_cast<unsigned char>(kReader.ReadUInt(pcOrientation));
         m_eEasingType = static_cast<CGUIEasing::EasingType_t>(kReader.ReadInt("EasingType") & 0xFF);
-        m_fEasingDuration = FiniteOr(float(kReader.ReadInt("EasingDuration")), 1500.0f);
+        m_fEasingDuration = float(kReader.ReadInt("EasingDuration"));
         if (uiVersion >= 7)
             m_bAnimatedUpdate = kReader.ReadBool("AnimatedUpdate");
         const auto ReadColor = [&](unsigned int uiIndex, const char* pcTag) {
@@ -808,8 +800,8 @@ void CGUIWheel::ReadFromStream()
         ReadColor(INDEX_COLOR_ENTRY, "EntriesFontColor");
         eFocussedFont = kReader.ReadFontID("FocussedEntryFontID");
         ReadColor(INDEX_COLOR_FOCUSSEDENTRY, "FocussedEntryFontColor");
-        const float fWidth = FiniteOr(kReader.ReadFloat("EntryWidth"), 100.0f);
-        const float fHeight = FiniteOr(kReader.ReadFloat("EntryHeight"), 20.0f);
+        const float fWidth = NWheelMotion::FiniteOr(kReader.ReadFloat("EntryWidth"), 100.0f);
+        const float fHeight = NWheelMotion::FiniteOr(kReader.ReadFloat("EntryHeight"), 20.0f);
         SetDefaultNodeSize(fWidth, fHeight);
         m_kFocussedValue = kReader.ReadString("FocussedValue");
         m_bCyclic = kReader.ReadBool("Cyclic");

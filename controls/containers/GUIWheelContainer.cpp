@@ -3,6 +3,7 @@
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIImageRequests.h"
+#include "controls/containers/GUIWheelMotion.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUITimer.h"
@@ -18,11 +19,6 @@ namespace
 {
 const unsigned int cuiAnimationInterval = 10;
 const char cacOutOfRange[] = "CGUIWheelContainer::AdjustNodesRelativePositions Iter OutOfRange!\n";
-
-float FiniteOr(float fValue, float fDefault)
-{
-    return std::isfinite(fValue) ? fValue : fDefault;
-}
 }  // namespace
 
 CGUIWheelContainer::CGUIWheelContainer()
@@ -76,7 +72,7 @@ CGUIWheelContainer::~CGUIWheelContainer()
 
 unsigned int CGUIWheelContainer::Now()
 {
-    return CGUIComponentManager::GetInstance().GetTimer().GetTime();
+    return NWheelMotion::Now();
 }
 
 CGUIWheelContainer::ChildSafeIter_t CGUIWheelContainer::IterTo(CGUIObject* pkChild) const
@@ -541,22 +537,18 @@ void CGUIWheelContainer::ScrollToAnimated(unsigned int uiIndex)
 
 bool CGUIWheelContainer::IsAnimating() const
 {
-    return CGUIComponentManager::GetInstance().GetTimer().IsAnimating(this);
+    return NWheelMotion::IsRunning(this);
 }
 
 void CGUIWheelContainer::StartScrollingAnimation()
 {
     m_uiLastMoveTime = Now();
-    CGUITimer& kTimer = CGUIComponentManager::GetInstance().GetTimer();
-    if (!kTimer.IsAnimating(this))
-        kTimer.AddAnimationCallback(cuiAnimationInterval, this);
+    NWheelMotion::Start(this, cuiAnimationInterval);
 }
 
 void CGUIWheelContainer::StopScrollingAnimation()
 {
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (kRegistry.HasTimer())
-        kRegistry.GetTimer().RemoveAnimationCallback(this);
+    NWheelMotion::Stop(this);
 }
 
 void CGUIWheelContainer::DoAnimate(const float&)
@@ -588,13 +580,13 @@ void CGUIWheelContainer::ReadFromStream()
     kReader.DeleteCommentTag("GUIWheelContainer");
     m_ubOrientation = static_cast<unsigned char>(kReader.ReadUInt("Orientation"));
     m_bCyclic = kReader.ReadBool("Cyclic");
-    m_fSnappingPosition = FiniteOr(kReader.ReadFloat("SnappingPosition"), 0.0f);
+    m_fSnappingPosition = NWheelMotion::FiniteOr(kReader.ReadFloat("SnappingPosition"), 0.0f);
     m_fMinimumDragDistance = 10.0f;
     m_fSwipeDistance = 20.0f;
     if (uiVersion >= 2)
     {
-        m_fMinimumDragDistance = FiniteOr(kReader.ReadFloat("MinimumDragDistance"), 10.0f);
-        m_fSwipeDistance = FiniteOr(kReader.ReadFloat("SwipeDistance"), 20.0f);
+        m_fMinimumDragDistance = NWheelMotion::FiniteOr(kReader.ReadFloat("MinimumDragDistance"), 10.0f);
+        m_fSwipeDistance = NWheelMotion::FiniteOr(kReader.ReadFloat("SwipeDistance"), 20.0f);
     }
     m_uiCurrentIndex = kReader.ReadUInt("CurrentIndex");
     m_bCenterChildren = kReader.ReadBool("CenterChildren");
