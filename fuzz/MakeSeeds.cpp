@@ -1401,6 +1401,157 @@ void WriteScrollSeeds()
     }
 }
 
+// ---------------------------------------------------------------- wheels
+// The picker wheel's record in versions 0 to 7: a range, the padding and framing
+// of its entries, and the floats a record may make non-finite.
+struct WheelOptions_t
+{
+    int iMin = -10;
+    int iMax = 10;
+    int iStep = 2;
+    int iDigits = 2;
+    std::string kFill = "0";
+    bool bNonFinite = false;
+};
+
+void WheelRecord(StreamFileWriter& kWriter, int iVersion, const WheelOptions_t& kOptions)
+{
+    kWriter.Tag("GUIWheel");
+    kWriter.Int("ControlClassID", -49);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 3);
+    if (iVersion > 2)
+        kWriter.Tag("GUIWheel");
+    if (iVersion != 0)
+    {
+        kWriter.Int("BackgroundImageID", 1);
+        if (iVersion >= 5)
+            NinePatchFields(kWriter);
+        kWriter.UInt(iVersion >= 4 ? "Orientation" : "WheelDirection", 1);
+        kWriter.Int("EasingType", 19);
+        kWriter.Int("EasingDuration", 300);
+        if (iVersion >= 7)
+            kWriter.Bool("AnimatedUpdate", true);
+        kWriter.Int("EntriesFontID", 1);
+        DialColor(kWriter, iVersion >= 6, "EntriesFontColor", 0xFF112233u);
+        kWriter.Int("FocussedEntryFontID", 1);
+        DialColor(kWriter, iVersion >= 6, "FocussedEntryFontColor", 0xFF445566u, iVersion >= 6 ? -13 : 0);
+        if (kOptions.bNonFinite)
+            NonFinite(kWriter, "EntryWidth");
+        else
+            kWriter.Float("EntryWidth", 60.0f);
+        kWriter.Float("EntryHeight", 20.0f);
+        kWriter.String("FocussedValue", "04");
+        kWriter.Bool("Cyclic", iVersion % 2 == 1);
+        kWriter.Bool("UseRange", true);
+        kWriter.Int("MinValue", kOptions.iMin);
+        kWriter.Int("MaxValue", kOptions.iMax);
+        kWriter.Int("StepSize", kOptions.iStep);
+        if (iVersion >= 2)
+        {
+            kWriter.Int("MinimalNumberOfDigits", kOptions.iDigits);
+            kWriter.String("FillUpString", kOptions.kFill);
+            kWriter.String("PrefixString", "h");
+            kWriter.String("PostfixString", "m");
+            kWriter.Bool("FillUpFromBeginOfText", false);
+        }
+    }
+    if (iVersion > 2)
+        kWriter.Tag("/GUIWheel");
+    kWriter.Tag("/GUIWheel");
+}
+
+// The wheel container's record in versions 0 to 2 with three plain children and the
+// current index given.
+void WheelContainerRecord(StreamFileWriter& kWriter, int iVersion, uint32_t uiCurrent, bool bNonFinite)
+{
+    kWriter.Tag("GUIWheelContainer");
+    kWriter.Int("ControlClassID", -62);
+    kWriter.Int("ClassVersion", iVersion);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 4);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", 3);
+    for (unsigned int uiID = 5; uiID <= 7; ++uiID)
+    {
+        kWriter.Tag("GUIObject");
+        kWriter.Int("ControlClassID", -22);
+        ObjectFields(kWriter, uiID);
+        kWriter.Tag("/GUIObject");
+    }
+    kWriter.Tag("/Children");
+    kWriter.Tag("GUIWheelContainer");
+    kWriter.UInt("Orientation", iVersion == 1 ? 0u : 1u);
+    kWriter.Bool("Cyclic", iVersion != 1);
+    if (bNonFinite)
+        NonFinite(kWriter, "SnappingPosition");
+    else
+        kWriter.Float("SnappingPosition", 10.0f);
+    if (iVersion >= 2)
+    {
+        kWriter.Float("MinimumDragDistance", 5.0f);
+        kWriter.Float("SwipeDistance", 15.0f);
+    }
+    kWriter.UInt("CurrentIndex", uiCurrent);
+    kWriter.Bool("CenterChildren", true);
+    kWriter.Int("BackgroundImageID", 1);
+    NinePatchFields(kWriter);
+    kWriter.Int("EasingType", 1);
+    kWriter.Int("EasingDuration", 200);
+    kWriter.Tag("/GUIWheelContainer");
+    kWriter.Tag("/GUIWheelContainer");
+}
+
+// Dialogs of the wheel in every version, with extreme ranges (one entry over the
+// limit, the widest span, a step of INT_MIN) and odd fill strings, and of the
+// wheel container in every version with large current indices.
+void WriteWheelSeeds()
+{
+    const int ciMin = std::numeric_limits<int>::min();
+    const int ciMax = std::numeric_limits<int>::max();
+    WheelOptions_t kOverLimit;
+    kOverLimit.iMin = 0;
+    kOverLimit.iMax = 10000;
+    kOverLimit.iStep = 1;
+    WheelOptions_t kWidest;
+    kWidest.iMin = ciMin;
+    kWidest.iMax = ciMax;
+    kWidest.iStep = ciMax;
+    WheelOptions_t kStepMin;
+    kStepMin.iStep = ciMin;
+    WheelOptions_t kOddFill;
+    kOddFill.iDigits = 9;
+    kOddFill.kFill = "-+";
+    WheelOptions_t kManyDigits;
+    kManyDigits.iDigits = 257;
+    WheelOptions_t kNonFinite;
+    kNonFinite.bNonFinite = true;
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const auto Seed = [&](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        };
+        for (int iVersion = 0; iVersion <= 7; ++iVersion)
+            Seed("wheel_v" + std::to_string(iVersion),
+                 [&](StreamFileWriter& kWriter) { WheelRecord(kWriter, iVersion, WheelOptions_t()); });
+        const std::pair<const char*, const WheelOptions_t*> ckOdd[] = {
+            {"wheel_range_over_limit", &kOverLimit}, {"wheel_range_widest", &kWidest},
+            {"wheel_step_int_min", &kStepMin},       {"wheel_fill_odd", &kOddFill},
+            {"wheel_digits_257", &kManyDigits},      {"wheel_non_finite", &kNonFinite}};
+        for (const auto& kOdd : ckOdd)
+            Seed(kOdd.first, [&](StreamFileWriter& kWriter) { WheelRecord(kWriter, 7, *kOdd.second); });
+        for (int iVersion = 0; iVersion <= 2; ++iVersion)
+            Seed("wheel_container_v" + std::to_string(iVersion),
+                 [&](StreamFileWriter& kWriter) { WheelContainerRecord(kWriter, iVersion, 1, false); });
+        for (uint32_t uiCurrent : {7u, 0xFFFFFFFFu})
+            Seed("wheel_container_index_" + std::to_string(uiCurrent),
+                 [&](StreamFileWriter& kWriter) { WheelContainerRecord(kWriter, 2, uiCurrent, false); });
+        Seed("wheel_container_non_finite",
+             [&](StreamFileWriter& kWriter) { WheelContainerRecord(kWriter, 2, 0, true); });
+    }
+}
+
 // ---------------------------------------------------------------- charts
 // A chart's record of version 1 or 2 with iColors colours of each series kind, the
 // range's ends equal (an empty span) and scalings of 0 when bDegenerate is set.
@@ -2519,6 +2670,7 @@ int main(int argc, char** argv)
     WriteToggleSeeds();
     WriteDialSeeds();
     WriteScrollSeeds();
+    WriteWheelSeeds();
     WritePlaneSeeds();
     WriteChartSeeds();
     WriteEditSeeds();

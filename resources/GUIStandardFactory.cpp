@@ -58,6 +58,8 @@
 #include "Include/Core/Control/GUIGeometryObject.h"
 #include "Include/Core/Control/GUIIconButton.h"
 #include "Include/Core/Control/GUIImage.h"
+#include "Include/Core/Control/GUIWheel.h"
+#include "Include/Core/Control/GUIWheelContainer.h"
 #include "Include/Core/Control/GUIImageStack.h"
 #include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIKnob.h"
@@ -191,7 +193,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIImageStack", &Create<CGUIObject, CGUIImageStack>},  // -46
     {"CGUIScrollingTextField", &Create<CGUIObject, CGUIScrollingTextField>},
     {"CGUITouchScrollView", &Create<CGUIObject, CGUITouchScrollView>},
-    {"CGUIWheel", nullptr},
+    {"CGUIWheel", &Create<CGUIObject, CGUIWheel>},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
     {"CGUITabContainer", nullptr},
     {"CGUISplitContainer", &Create<CGUIObject, CGUISplitContainer>},
@@ -204,7 +206,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIClock", &Create<CGUIObject, CGUIClock>},
     {"CGUIRangeSlider", &Create<CGUIObject, CGUIRangeSlider>},  // -60
     {"CGUIGroupContainer", &Create<CGUIObject, CGUIGroupContainer>},
-    {"CGUIWheelContainer", nullptr},
+    {"CGUIWheelContainer", &Create<CGUIObject, CGUIWheelContainer>},
     {"CGUIPageContainer", nullptr},
     {"CGUIVideo", &Create<CGUIObject, CGUIVideo>},
     {"CGUILayerContainer", &Create<CGUIObject, CGUILayerContainer>},

@@ -251,7 +251,12 @@ const DataPoolResource_t PLOT_ENTRY = 48;
 // The stand-alone edit's text and the digits field's.
 const DataPoolResource_t EDIT_ENTRY = 49;
 const DataPoolResource_t DIGITS_ENTRY = 50;
-const int ENTRY_COUNT = 50;
+// The wheels: hours, minutes, the words' wheel; the column's and the row's index.
+const DataPoolResource_t HOURS_ENTRY = 51;
+const DataPoolResource_t MINUTES_ENTRY = 52;
+const DataPoolResource_t COLUMN_ENTRY = 54;
+const DataPoolResource_t ROW_ENTRY = 55;
+const int ENTRY_COUNT = 55;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -331,9 +336,9 @@ public:
         m_kScript.Wait(CoffeeWalk::Script::STEP);
         Settle();
     }
-    void Path(const std::vector<Point_t>& kPoints)
+    void Path(const std::vector<Point_t>& kPoints, unsigned int uiRelease = 40)
     {
-        m_kScript.Path(kPoints);
+        m_kScript.Path(kPoints, CoffeeWalk::Script::STEP, uiRelease);
         Settle();
     }
     // A path whose next touch follows uiAfter ms after the release, in the motion
@@ -897,9 +902,59 @@ void WalkWheelsCarousels(Walk& kWalk, std::vector<int>& kCounts)
     (void)kCounts;
 }
 
+// Wheels: the centres of the hours', minutes' and words' wheels (entries 40 high),
+// of the column and of the row.
+const Point_t HOURS_WHEEL = {60, 192};
+const Point_t MINUTES_WHEEL = {145, 192};
+const Point_t WORDS_WHEEL = {260, 192};
+const Point_t COLUMN = {400, 192};
+const Point_t ROW = {240, 410};
+
+Point_t Below(const Point_t& kAt, int iDy)
+{
+    return {kAt.iX, kAt.iY + iDy};
+}
+
 void WalkWheels(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(WHEELS_PAGE));
+    // The minutes dragged up by two and a half entries, held 200 ms: no fling, the
+    // entry under the centre line stays (30 goes to 20).
+    std::vector<Point_t> kUp;
+    for (int i = 0; i <= 5; ++i)
+        kUp.push_back(Below(MINUTES_WHEEL, 50 - 20 * i));
+    kWalk.Path(kUp, 200);
+    kWalk.Expect(MINUTES_ENTRY, 20);
+    kWalk.Frame("wheels/dragged");
+    // The hours flung down: 60 px in 200 ms go on by 84 px, from h07 across the
+    // join (the padded hours are no numbers and sort before 23) to 11.
+    kWalk.Drag(Below(HOURS_WHEEL, -30), Below(HOURS_WHEEL, 30));
+    kWalk.Expect(HOURS_ENTRY, 11);
+    kWalk.Frame("wheels/flung");
+    // A tap two entries below the centre: the wheel stays.
+    kWalk.Tap(Below(WORDS_WHEEL, 80));
+    kWalk.Frame("wheels/tapped");
+    // Flung down past its first entry, the wheel of words ends there.
+    kWalk.Drag(Below(WORDS_WHEEL, -40), Below(WORDS_WHEEL, 80));
+    kWalk.Frame("wheels/first");
+    // The column dragged up by 9 (nothing), 25 (springs back) and 40 px (the next
+    // image); the row left by 40 px (the next card).
+    kWalk.Drag(COLUMN, Below(COLUMN, -9));
+    kWalk.Expect(COLUMN_ENTRY, 0);
+    kWalk.Frame("wheels/column-9");
+    kWalk.Drag(COLUMN, Below(COLUMN, -25));
+    kWalk.Expect(COLUMN_ENTRY, 0);
+    kWalk.Frame("wheels/column-25");
+    kWalk.Drag(COLUMN, Below(COLUMN, -40));
+    kWalk.Expect(COLUMN_ENTRY, 1);
+    kWalk.Frame("wheels/column-40");
+    kWalk.Drag(ROW, {ROW.iX - 40, ROW.iY});
+    kWalk.Expect(ROW_ENTRY, 1);
+    kWalk.Frame("wheels/row");
+    kCounts[HOURS_ENTRY - 1] = 11;
+    kCounts[MINUTES_ENTRY - 1] = 20;
+    kCounts[COLUMN_ENTRY - 1] = 1;
+    kCounts[ROW_ENTRY - 1] = 1;
     WalkWheelsCarousels(kWalk, kCounts);
     kWalk.Tap(BACK);
 }

@@ -79,8 +79,9 @@ public:
         m_uiTime += STEP;
     }
     // A press at the first point, a move to each next one 40 ms apart, and the
-    // release at the last; the next step uiAfter ms later.
-    void Path(const std::vector<Point_t>& kPoints, unsigned int uiAfter = STEP)
+    // release at the last uiRelease ms after the last move; the next step uiAfter
+    // ms later.
+    void Path(const std::vector<Point_t>& kPoints, unsigned int uiAfter = STEP, unsigned int uiRelease = 40)
     {
         Line(2, kPoints.front());
         for (size_t i = 1; i < kPoints.size(); ++i)
@@ -88,7 +89,7 @@ public:
             m_uiTime += 40;
             Line(4, kPoints[i]);
         }
-        m_uiTime += 40;
+        m_uiTime += uiRelease;
         Line(1, kPoints.back());
         m_uiTime += uiAfter;
     }

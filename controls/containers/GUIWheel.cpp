@@ -1,0 +1,876 @@
+#include "Include/Core/Control/GUIWheel.h"
+
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Saturate.h"
+#include "controls/GUIImageRequests.h"
+#include "controls/containers/GUIWheelMotion.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUITimer.h"
+#include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "wrappers/GfxWrap.h"
+
+#include <cmath>
+
+namespace
+{
+const char cacEmptyRange[] = "Empty Range";
+const unsigned int cuiAnimationInterval = 50;
+// A release this soon after the last move goes on as a fling.
+const unsigned int cuiFlingWindow = 99;
+
+void LogRangeTooLarge(int64_t iCount)
+{
+    CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range makes " +
+                        eC_String(eC_SaturateToInt(double(iCount))) + " entries, more than 10000.\n");
+}
+}  // namespace
+
+CGUIWheel::NodeInfo::NodeInfo(const NodeInfo& kOther)
+    : kString(kOther.kString), pkText(kOther.pkText ? kOther.pkText->Clone() : nullptr)
+{
+}
+
+CGUIWheel::NodeInfo& CGUIWheel::NodeInfo::operator=(const NodeInfo& kOther)
+{
+    kString = kOther.kString;
+    if (kOther.pkText != pkText)
+    {
+        delete pkText;
+        pkText = kOther.pkText ? kOther.pkText->Clone() : nullptr;
+    }
+    return *this;
+}
+
+CGUIWheel::NodeInfo::~NodeInfo()
+{
+    delete pkText;
+}
+
+int CGUIWheel::NodeInfo::Compare(const NodeInfo& kA, const NodeInfo& kB)
+{
+    int iA = 0;
+    int iB = 0;
+    const bool bNumberA = kA.kString.ToInt(iA);
+    const bool bNumberB = kB.kString.ToInt(iB);
+    if (bNumberA && bNumberB)
+        return iA < iB ? -1 : (iA > iB ? 1 : 0);
+    if (bNumberA != bNumberB)
+        return bNumberA ? -1 : 1;
+    if (kA.kString > kB.kString)
+        return 1;
+    return kB.kString > kA.kString ? -1 : 0;
+}
+
+CGUIWheel::CGUIWheel()
+{
+    Init();
+}
+
+CGUIWheel::CGUIWheel(CGUICompositeObject* pkParent, const float& fX, const float& fY, const float& fWidth,
+                     const float& fHeight, const ObjectHandle_t& uiID)
+    : CGUIObject(pkParent, fX, fY, fWidth, fHeight, uiID)
+{
+    Init();
+}
+
+void CGUIWheel::Init()
+{
+    m_kCurrent.SetList(&m_kEntries);
+    m_uiCurrentIndex = 0;
+    m_fScrollOffsetX = 0.0f;
+    m_fScrollOffsetY = 0.0f;
+    m_kStart = State_t{0, 0, 0.0f};
+    m_kTarget = State_t{0, 0, 0.0f};
+    m_fEntryWidth = 100.0f;
+    m_fEntryHeight = 20.0f;
+    m_bCyclic = true;
+    m_bUseRange = true;
+    m_iMinValue = -10;
+    m_iMaxValue = 10;
+    m_iStepSize = 2;
+    m_iMinimalNumberOfDigits = 0;
+    m_bFillUpFromBeginOfText = true;
+    m_uiLastMoveTime = 0;
+    m_uiPressTime = 0;
+    m_eBackgroundImage = 0;
+    m_ubOrientation = 0;
+    m_eActiveEasingType = CGUIEasing::EASE_OUT_EXPO;
+    m_eEasingType = CGUIEasing::EASE_OUT_EXPO;
+    m_eEndEasingType = CGUIEasing::EASE_OUT_EXPO;
+    m_fActiveDuration = 1500.0f;
+    m_fEasingDuration = 1500.0f;
+    m_fEndDuration = 750.0f;
+    m_eEntriesFont = 0;
+    m_eFocussedEntryFont = 0;
+    m_kFocussedValue = "0";
+    m_fNodeStepX = 0.0f;
+    m_fNodeStepY = 0.0f;
+    m_uiVisibleNodeCount = 0;
+    m_fEndShift = 0.0f;
+    m_bAnimatedUpdate = false;
+    AddColorProperty(INDEX_COLOR_ENTRY, false, 0xFF000000u, 0);
+    AddColorProperty(INDEX_COLOR_FOCUSSEDENTRY, false, 0xFF000000u, 0);
+    SetDefaultNodeSize(m_fEntryWidth, m_fEntryHeight);
+    m_kNinePatch = CGUINinePatch(0, 0, 0, 0);
+    SetXMLTag("GUIWheel");
+}
+
+CGUIWheel::~CGUIWheel()
+{
+    StopScrollingAnimation();
+    m_kEntries.RemoveAll();
+    NFontRequests::Release(m_eEntriesFont);
+    NFontRequests::Release(m_eFocussedEntryFont);
+    NImageRequests::Release(m_eBackgroundImage);
+}
+
+unsigned int CGUIWheel::Now()
+{
+    return NWheelMotion::Now();
+}
+
+void CGUIWheel::SetFonts(const FontResource_t& eEntries, const FontResource_t& eFocussed)
+{
+    NFontRequests::Release(m_eEntriesFont);
+    NFontRequests::Release(m_eFocussedEntryFont);
+    m_eEntriesFont = eEntries;
+    m_eFocussedEntryFont = eFocussed;
+    NFontRequests::Request(m_eEntriesFont);
+    NFontRequests::Request(m_eFocussedEntryFont);
+    if (m_kCurrent.GetNode())
+        AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::SetBackgroundImage(const ImageResource_t& eImage)
+{
+    NImageRequests::Replace(m_eBackgroundImage, eImage);
+    InvalidateArea();
+}
+
+// ---- Entries ----
+
+void CGUIWheel::AttachText(NodeInfo& kNode)
+{
+    delete kNode.pkText;
+    kNode.pkText = new CGUIText(this, kNode.kString, 0.0f, 0.0f, true);
+    kNode.pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
+    kNode.pkText->SetTextWidth(m_fEntryWidth);
+    kNode.pkText->SetTextHeight(m_fEntryHeight);
+    kNode.pkText->SetFont(0);
+}
+
+void CGUIWheel::AddNode(const eC_String& kString)
+{
+    if (!m_kEntries.Add(NodeInfo(kString)))
+        return;
+    AttachText(m_kEntries.GetFirstNode()->value);
+}
+
+CGUIWheel::NodeSafeIter_t CGUIWheel::FindEntry(const eC_String& kString)
+{
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value.kString == kString)
+            return NodeSafeIter_t(&m_kEntries, pkNode);
+    return NodeSafeIter_t(&m_kEntries, nullptr);
+}
+
+void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
+{
+    const bool bHadCurrent = m_kCurrent.IsInsideList() && m_kCurrent.GetNode();
+    const eC_String kCurrent = bHadCurrent ? m_kCurrent.GetNode()->value.kString : eC_String();
+    AddNode(kString);
+    if (bSort)
+        m_kEntries.Sort(true);
+    SetCurrentNodeSafeIter(bHadCurrent ? FindEntry(kCurrent) : m_kEntries.GetBeginSafe());
+    AdjustSize();
+}
+
+void CGUIWheel::DeleteEntry(const eC_String& kString)
+{
+    NodeSafeIter_t kFound = FindEntry(kString);
+    if (!kFound.GetNode())
+        return;
+    const bool bWasCurrent = kFound.GetNode() == m_kCurrent.GetNode();
+    const eC_String kCurrent = m_kCurrent.GetNode() ? m_kCurrent.GetNode()->value.kString : eC_String();
+    m_kEntries.Remove(kFound.GetNode());
+    if (bWasCurrent || !m_kCurrent.GetNode())
+    {
+        m_kCurrent.SetList(nullptr);
+        if (m_kEntries.IsEmpty())
+            AddNode(cacEmptyRange);
+        SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
+    }
+    else
+    {
+        SetCurrentNodeSafeIter(FindEntry(kCurrent));
+    }
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::DeleteAllEntries()
+{
+    m_kEntries.RemoveAll();
+    // Detached, so that the next entry added is not taken for the current one
+    // before it is made current (and reported).
+    m_kCurrent.SetList(nullptr);
+}
+
+int CGUIWheel::SearchEntry(const eC_String& kString)
+{
+    eC_String kNormal = kString;
+    NormalizeEntry(kNormal);
+    int iIndex = 0;
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++iIndex)
+        if (pkNode->value.kString == kNormal)
+            return iIndex;
+    return -1;
+}
+
+void CGUIWheel::NormalizeEntry(eC_String& kString)
+{
+    if (m_iMinimalNumberOfDigits < 1 || m_kFillUpString.IsEmpty())
+        return;
+    const unsigned int uiDigits = static_cast<unsigned int>(m_iMinimalNumberOfDigits);
+    if (kString.GetLength() >= uiDigits)
+        return;
+    // As many copies of the fill as it takes to reach the width; a fill shorter
+    // than the gap would otherwise leave nothing to cut from.
+    eC_String kPadded = kString;
+    do
+        kPadded = m_kFillUpString + kPadded;
+    while (kPadded.GetLength() < uiDigits);
+    eC_String kTail;
+    kPadded.CutString(kPadded.GetLength() - uiDigits, nullptr, &kTail);
+    kString = m_kPrefixString + kTail + m_kPostfixString;
+}
+
+int64_t CGUIWheel::RangeEntryCount(int iMin, int iMax, int iStep)
+{
+    if (iStep == 0)
+        return 0;
+    if (iMin > iMax)
+        return 1;
+    // Wide: the span of two ints and a step of INT_MIN do not fit an int.
+    const int64_t iCount = (int64_t(iMax) - int64_t(iMin)) / int64_t(iStep);
+    return (iCount < 0 ? -iCount : iCount) + 1;
+}
+
+void CGUIWheel::CreateNodesFromRange()
+{
+    DeleteAllEntries();
+    const int64_t iCount = RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize);
+    if (iCount > MAX_RANGE_ENTRIES)
+    {
+        LogRangeTooLarge(iCount);
+    }
+    else if (iCount > 0)
+    {
+        if (m_iMinValue > m_iMaxValue)
+            m_iMinValue = m_iMaxValue;
+        int64_t iValue = m_iStepSize > 0 ? m_iMinValue : m_iMaxValue;
+        for (int64_t i = 0; i < iCount; ++i, iValue += m_iStepSize)
+        {
+            eC_String kEntry(static_cast<int>(iValue));
+            NormalizeEntry(kEntry);
+            AddNode(kEntry);
+        }
+    }
+    if (m_kEntries.IsEmpty())
+        AddNode(cacEmptyRange);
+    m_kEntries.Sort(true);
+    SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
+}
+
+void CGUIWheel::AdaptWheel()
+{
+    if (m_bUseRange)
+        CreateNodesFromRange();
+    AdjustSize();
+    ScrollTo(m_kFocussedValue);
+}
+
+// ---- Current entry ----
+
+const eC_String& CGUIWheel::GetCurrentValue() const
+{
+    unsigned int uiIndex = 0;
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
+        if (uiIndex == m_uiCurrentIndex)
+            return pkNode->value.kString;
+    return eC_String::ms_ckEmptyString;
+}
+
+unsigned int CGUIWheel::GetNodeIndexFromIter(const NodeIter_t& kIter) const
+{
+    unsigned int uiIndex = 0;
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
+        if (pkNode == kIter.GetNode())
+            return uiIndex;
+    return 0;
+}
+
+CGUIWheel::NodeIter_t CGUIWheel::GetNextNodeCyclic(NodeIter_t kIter) const
+{
+    if (!kIter.GetNode())
+        return kIter;
+    ++kIter;
+    return kIter.GetNode() ? kIter : m_kEntries.GetBegin();
+}
+
+CGUIWheel::NodeIter_t CGUIWheel::GetPreviousNodeCyclic(NodeIter_t kIter) const
+{
+    if (!kIter.GetNode())
+        return kIter;
+    --kIter;
+    return kIter.GetNode() ? kIter : m_kEntries.GetEnd();
+}
+
+void CGUIWheel::SetCurrentNode(unsigned int uiIndex)
+{
+    if (m_kCurrent.GetNode() && uiIndex == m_uiCurrentIndex)
+        return;
+    NodeList_t::Node* pkNode = m_kEntries.GetFirstNode();
+    for (unsigned int i = 0; pkNode && i < uiIndex; ++i)
+        pkNode = pkNode->pNext;
+    SetCurrentNodeSafeIter(NodeSafeIter_t(&m_kEntries, pkNode));
+}
+
+void CGUIWheel::SetCurrentNodeSafeIter(const NodeSafeIter_t& kIter)
+{
+    if (!kIter.GetNode())
+        return;
+    bool bFound = false;
+    unsigned int uiIndex = 0;
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
+        if (pkNode == kIter.GetNode())
+        {
+            bFound = true;
+            break;
+        }
+    if (!bFound)
+    {
+        m_uiCurrentIndex = 0;
+        m_kCurrent = m_kEntries.GetBeginSafe();
+        return;
+    }
+    if (uiIndex == m_uiCurrentIndex && kIter.GetNode() == m_kCurrent.GetNode())
+        return;
+    m_uiCurrentIndex = uiIndex;
+    m_kCurrent = NodeSafeIter_t(&m_kEntries, kIter.GetNode());
+    if (CDataPoolConnector* pkConnector = FindDataPoolConnector())
+        pkConnector->NotifyObservers(CGUIValue(kIter.GetNode()->value.kString, CGUIValue::VALUE_STRING), this, 0, 0);
+}
+
+// ---- Geometry ----
+
+float CGUIWheel::GetDefaultNodeSizeCurrentDirection() const
+{
+    return IsVertical() ? m_fEntryHeight : m_fEntryWidth;
+}
+
+void CGUIWheel::SetDefaultNodeSize(float fWidth, float fHeight)
+{
+    m_fEntryWidth = fWidth > 0.0f ? fWidth : 1.0f;
+    m_fEntryHeight = fHeight > 0.0f ? fHeight : 1.0f;
+}
+
+float CGUIWheel::GetCurrentScrollPosForCurrentDirection() const
+{
+    return IsVertical() ? m_fScrollOffsetY : m_fScrollOffsetX;
+}
+
+void CGUIWheel::SetCurrentScrollPosForCurrentDirection(float fOffset)
+{
+    (IsVertical() ? m_fScrollOffsetY : m_fScrollOffsetX) = fOffset;
+}
+
+float CGUIWheel::IndexCycleOffsetToPixel(int iIndex, int iCycle, float fOffset) const
+{
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+    const float fSize = GetDefaultNodeSizeCurrentDirection();
+    const uint32_t uiFromLast = uint32_t(uiCount) - 1u - uint32_t(iIndex);
+    return float(iCycle) * (float(uiCount) * fSize) + float(uiFromLast) * fSize + fOffset;
+}
+
+void CGUIWheel::PixelToIndexCycleOffset(float fPixel, int& iIndex, int& iCycle, float& fOffset) const
+{
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+    const float fSize = GetDefaultNodeSizeCurrentDirection();
+    const float fLength = float(uiCount) * fSize;
+    if (uiCount == 0 || !(fLength > 0.0f))
+    {
+        iIndex = 0;
+        iCycle = 0;
+        fOffset = 0.0f;
+        return;
+    }
+    const float fCycle = std::floor(fPixel / fLength);
+    iCycle = eC_SaturateToInt(fCycle);
+    float fRest = fPixel - fCycle * fLength;
+    if (!(fRest >= 0.0f))
+        fRest = 0.0f;
+    unsigned int uiSlot = eC_SaturateToUInt(fRest / fSize);
+    if (uiSlot >= uiCount)
+        uiSlot = uiCount - 1;
+    fOffset = fRest - float(uiSlot) * fSize;
+    iIndex = int(uiCount - 1 - uiSlot);
+}
+
+void CGUIWheel::GetNodeIndexInRelPos(float fDelta, int& iIndex, int& iCycle, float& fOffset)
+{
+    PixelToIndexCycleOffset(
+        IndexCycleOffsetToPixel(int(m_uiCurrentIndex), 0, GetCurrentScrollPosForCurrentDirection()) + fDelta, iIndex,
+        iCycle, fOffset);
+}
+
+void CGUIWheel::AdjustSize()
+{
+    if (IsVertical())
+    {
+        m_fNodeStepX = 0.0f;
+        m_fNodeStepY = m_fEntryHeight;
+        m_uiVisibleNodeCount = eC_SaturateToUInt(GetHeight() / m_fEntryHeight);
+    }
+    else
+    {
+        m_fNodeStepX = m_fEntryWidth;
+        m_fNodeStepY = 0.0f;
+        m_uiVisibleNodeCount = eC_SaturateToUInt(GetWidth() / m_fEntryWidth);
+    }
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::SetWidth(const float& fWidth)
+{
+    CGUIObject::SetWidth(fWidth);
+    AdjustSize();
+}
+
+void CGUIWheel::SetHeight(const float& fHeight)
+{
+    CGUIObject::SetHeight(fHeight);
+    AdjustSize();
+}
+
+// ---- Layout ----
+
+void CGUIWheel::AdjustNodesRelativePositions()
+{
+    if (m_bCyclic)
+        AdjustNodesRelativePositionsCyclic();
+    else
+        AdjustNodesRelativePositionsNotCyclic();
+}
+
+void CGUIWheel::StyleEntry(NodeInfo& kNode, bool bCurrent)
+{
+    if (!kNode.pkText)
+        return;
+    kNode.pkText->SetFont(bCurrent ? m_eFocussedEntryFont : m_eEntriesFont);
+    const ColorValue_t kColor = GetColorProperty(bCurrent ? INDEX_COLOR_FOCUSSEDENTRY : INDEX_COLOR_ENTRY);
+    if (kColor.ubKind == ColorValue_t::COLOR_PROPERTY)
+    {
+        const GlobalProperty_t eProperty = static_cast<GlobalProperty_t>(kColor.uiValue);
+        kNode.pkText->SetTextColor(eProperty, eProperty, eProperty, eProperty);
+    }
+    else
+    {
+        kNode.pkText->SetTextColor(kColor.uiValue, kColor.uiValue, kColor.uiValue, kColor.uiValue);
+    }
+}
+
+void CGUIWheel::PlaceEntry(NodeInfo& kNode, float fAlong)
+{
+    StyleEntry(kNode, &kNode == (m_kCurrent.GetNode() ? &m_kCurrent.GetNode()->value : nullptr));
+    if (!kNode.pkText)
+        return;
+    const float fX = IsVertical() ? 0.0f : fAlong;
+    const float fY = IsVertical() ? fAlong : 0.0f;
+    // The box follows the entry size, which a record may set after the entries
+    // were made.
+    kNode.pkText->SetTextWidth(m_fEntryWidth);
+    kNode.pkText->SetTextHeight(m_fEntryHeight);
+    kNode.pkText->SetRelXPos(fX + m_fScrollOffsetX);
+    kNode.pkText->SetRelYPos(fY + m_fScrollOffsetY);
+}
+
+void CGUIWheel::AdjustNodesRelativePositionsNotCyclic()
+{
+    const float fSize = GetDefaultNodeSizeCurrentDirection();
+    const float fExtent = IsVertical() ? GetHeight() : GetWidth();
+    float fAlong = fExtent * 0.5f - fSize - float(m_uiCurrentIndex) * fSize + m_fEndShift;
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, fAlong += fSize)
+        PlaceEntry(pkNode->value, fAlong);
+    InvalidateArea();
+}
+
+void CGUIWheel::AdjustNodesRelativePositionsCyclic()
+{
+    if (!m_kCurrent.GetNode())
+    {
+        CGUITrace::LogError("CGUIWheel::AdjustNodesRelativePositionsCyclic() No valid current entry!\n");
+        return;
+    }
+    const float fSize = GetDefaultNodeSizeCurrentDirection();
+    const float fExtent = IsVertical() ? GetHeight() : GetWidth();
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+    unsigned int uiBack = (uiCount + 1) / 2;
+    if (uiBack != 0)
+        --uiBack;
+    float fAlong = fExtent * 0.5f - fSize;
+    NodeIter_t kIter(m_kCurrent.GetNode());
+    if (uiBack > 0)
+    {
+        const unsigned int uiHalfVisible = m_uiVisibleNodeCount / 2;
+        const unsigned int uiSteps = uiBack < uiHalfVisible ? uiBack : uiHalfVisible;
+        for (unsigned int i = 0; i < uiSteps; ++i)
+        {
+            kIter = GetPreviousNodeCyclic(kIter);
+            fAlong -= fSize;
+        }
+    }
+    if (m_fScrollOffsetX > 0.0f || m_fScrollOffsetY > 0.0f)
+    {
+        kIter = GetPreviousNodeCyclic(kIter);
+        fAlong -= fSize;
+    }
+    for (unsigned int i = 0; i < uiCount; ++i)
+    {
+        if (!kIter.GetNode())
+        {
+            CGUITrace::LogError("CGUIWheel::AdjustNodesRelativePositions Iter OutOfRange!\n");
+            break;
+        }
+        PlaceEntry(*kIter, fAlong);
+        kIter = GetNextNodeCyclic(kIter);
+        fAlong += fSize;
+    }
+    InvalidateArea();
+}
+
+// ---- Drawing ----
+
+bool CGUIWheel::DoDraw()
+{
+    CGUIComponentManager::GetInstance().GetGfxWrap().BlitImgNinePatch(m_eBackgroundImage, GetAbsRect(), m_kNinePatch,
+                                                                      GetAlpha());
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value.pkText)
+            pkNode->value.pkText->PrintText();
+    return false;
+}
+
+void CGUIWheel::OnColorPropertyChange()
+{
+    InvalidateArea();
+}
+
+// ---- Touch ----
+
+bool CGUIWheel::DoButtonDown(const float& fX, const float& fY)
+{
+    m_kPressPoint = CGUIPoint(fX, fY);
+    m_uiPressTime = Now();
+    StopScrollingAnimation();
+    return true;
+}
+
+bool CGUIWheel::DoDrag(const float& fDeltaX, const float& fDeltaY, const float&, const float&)
+{
+    // Without entries the cycle length is 0: there is nothing to move.
+    if (m_kEntries.IsEmpty())
+        return true;
+    m_uiLastMoveTime = Now();
+    AdjustCurrentScrollPosAndNode(IsVertical() ? fDeltaY : fDeltaX);
+    return true;
+}
+
+void CGUIWheel::AdjustCurrentScrollPosAndNode(float fDelta)
+{
+    int iIndex = 0;
+    int iCycle = 0;
+    float fOffset = 0.0f;
+    GetNodeIndexInRelPos(fDelta, iIndex, iCycle, fOffset);
+    if (m_bCyclic || iCycle == 0)
+    {
+        SetCurrentNode(static_cast<unsigned int>(iIndex));
+        SetCurrentScrollPosForCurrentDirection(fOffset);
+    }
+    AdjustNodesRelativePositions();
+}
+
+bool CGUIWheel::DoDragEnd(const float& fX, const float& fY)
+{
+    if (m_kEntries.IsEmpty())
+        return true;
+    const uint32_t uiNow = Now();
+    float fExtra = 0.0f;
+    const uint32_t uiHeld = uiNow - m_uiPressTime;
+    // A release in the millisecond of the press has no speed to speak of.
+    if (Now() - m_uiLastMoveTime <= cuiFlingWindow && uiHeld != 0)
+    {
+        const float fMoved = IsVertical() ? fY - m_kPressPoint.m_fY : fX - m_kPressPoint.m_fX;
+        fExtra = fMoved / float(uiHeld) * 1000.0f * 0.25f * 0.5f * 2.25f;
+    }
+    const float fSize = GetDefaultNodeSizeCurrentDirection();
+    m_kStart = State_t{int(m_uiCurrentIndex), 0, GetCurrentScrollPosForCurrentDirection()};
+    const float fPixel = IndexCycleOffsetToPixel(m_kStart.iIndex, m_kStart.iCycle, m_kStart.fOffset);
+    PixelToIndexCycleOffset(fPixel + fExtra, m_kTarget.iIndex, m_kTarget.iCycle, m_kTarget.fOffset);
+    m_kTarget.fOffset = fSize * 0.5f;
+    m_eActiveEasingType = m_eEasingType;
+    m_fActiveDuration = m_fEasingDuration;
+    if (!m_bCyclic)
+    {
+        if (m_kTarget.iCycle > 0)
+            m_kTarget.iIndex = 0;
+        else if (m_kTarget.iCycle < 0)
+            m_kTarget.iIndex = int(m_kEntries.GetQuantity()) - 1;
+        if (m_kTarget.iCycle != 0 || m_fEndShift != 0.0f)
+        {
+            m_eActiveEasingType = m_eEndEasingType;
+            m_fActiveDuration = m_fEndDuration;
+        }
+        m_kTarget.iCycle = 0;
+    }
+    StartScrollingAnimation();
+    return true;
+}
+
+bool CGUIWheel::DoClick(const float& fX, const float& fY)
+{
+    if (m_kEntries.IsEmpty())
+        return true;
+    const float fCentre = IsVertical() ? GetAbsYPos() + GetHeight() * 0.5f - fY : GetAbsXPos() + GetWidth() * 0.5f - fX;
+    int iIndex = 0;
+    int iCycle = 0;
+    float fOffset = 0.0f;
+    GetNodeIndexInRelPos(fCentre, iIndex, iCycle, fOffset);
+    ScrollToAnimated(static_cast<unsigned int>(iIndex));
+    return true;
+}
+
+// ---- Scrolling ----
+
+void CGUIWheel::ScrollTo(unsigned int uiIndex)
+{
+    if (m_kCurrent.GetNode() && uiIndex == m_uiCurrentIndex)
+        return;
+    StopScrollingAnimation();
+    if (uiIndex > m_kEntries.GetQuantity())
+        return;
+    SetCurrentNode(uiIndex);
+    SetCurrentScrollPosForCurrentDirection(GetDefaultNodeSizeCurrentDirection() * 0.5f);
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::ScrollTo(const eC_String& kString)
+{
+    if (m_kCurrent.GetNode() && kString == GetCurrentValue())
+        return;
+    StopScrollingAnimation();
+    SetCurrentNodeSafeIter(FindEntry(kString));
+    SetCurrentScrollPosForCurrentDirection(GetDefaultNodeSizeCurrentDirection() * 0.5f);
+    AdjustNodesRelativePositions();
+}
+
+void CGUIWheel::ScrollToAnimated(unsigned int uiIndex)
+{
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+    if (uiCount == 0 || uiIndex >= uiCount)
+        return;
+    const float fSize = GetDefaultNodeSizeCurrentDirection();
+    m_kStart = State_t{int(m_uiCurrentIndex), 0, GetCurrentScrollPosForCurrentDirection()};
+    const float fStart = IndexCycleOffsetToPixel(m_kStart.iIndex, 0, m_kStart.fOffset);
+    float fDistance = IndexCycleOffsetToPixel(int(uiIndex), 0, fSize * 0.5f) - fStart;
+    if (m_bCyclic)
+    {
+        const float fHalf = float(uiCount) * (fSize * 0.5f);
+        if (std::fabs(fDistance) > fHalf)
+            fDistance += fDistance > 0.0f ? -float(uiCount) * fSize : float(uiCount) * fSize;
+    }
+    PixelToIndexCycleOffset(fStart + fDistance, m_kTarget.iIndex, m_kTarget.iCycle, m_kTarget.fOffset);
+    m_eActiveEasingType = m_eEasingType;
+    m_fActiveDuration = m_fEasingDuration;
+    StartScrollingAnimation();
+}
+
+void CGUIWheel::ScrollToAnimated(const eC_String& kString)
+{
+    if (m_kCurrent.GetNode() && kString == GetCurrentValue())
+        return;
+    ScrollToAnimated(GetNodeIndexFromIter(FindEntry(kString)));
+}
+
+bool CGUIWheel::SetValue(const CGUIValue& kValue)
+{
+    if (CGUIComponentManager::GetInstance().GetEventHandler().GetDraggedObject() == this)
+        return true;
+    if (m_bAnimatedUpdate)
+        ScrollToAnimated(kValue.ToString());
+    else
+        ScrollTo(kValue.ToString());
+    return true;
+}
+
+bool CGUIWheel::IsAnimating() const
+{
+    return NWheelMotion::IsRunning(this);
+}
+
+void CGUIWheel::StartScrollingAnimation()
+{
+    m_uiLastMoveTime = Now();
+    NWheelMotion::Start(this, cuiAnimationInterval);
+}
+
+void CGUIWheel::StopScrollingAnimation()
+{
+    NWheelMotion::Stop(this);
+}
+
+void CGUIWheel::DoAnimate(const float&)
+{
+    const uint32_t uiElapsed = Now() - m_uiLastMoveTime;
+    const float fFrom = IndexCycleOffsetToPixel(m_kStart.iIndex, m_kStart.iCycle, m_kStart.fOffset);
+    const float fTo = IndexCycleOffsetToPixel(m_kTarget.iIndex, m_kTarget.iCycle, m_kTarget.fOffset);
+    CGUIEasing kEasing;
+    const float fPixel = kEasing(m_eActiveEasingType, float(uiElapsed), fFrom, fTo - fFrom, m_fActiveDuration);
+    int iIndex = 0;
+    int iCycle = 0;
+    float fOffset = 0.0f;
+    PixelToIndexCycleOffset(fPixel, iIndex, iCycle, fOffset);
+    if (m_bCyclic || iCycle == 0)
+    {
+        m_fEndShift = 0.0f;
+        SetCurrentNode(static_cast<unsigned int>(iIndex));
+    }
+    else
+    {
+        // An overshooting curve carried the wheel past an end: the entries move on
+        // by up to one entry while the current one stays.
+        const float fSize = GetDefaultNodeSizeCurrentDirection();
+        m_fEndShift = iCycle > 0 ? fSize : -fSize;
+    }
+    SetCurrentScrollPosForCurrentDirection(fOffset);
+    AdjustNodesRelativePositions();
+    if (eC_SaturateToUInt(m_fActiveDuration) < uiElapsed)
+        StopScrollingAnimation();
+}
+
+// ---- Streaming ----
+
+void CGUIWheel::ReadFromStream()
+{
+    const unsigned int uiVersion = ReadStreamingHeader(WHEEL_CLASS_VERSION, WHEEL_OLDEST_CLASS_VERSION);
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    // Every ID is held again only once the record has given it, so that a record
+    // failing halfway leaves no request behind that nothing releases.
+    FontResource_t eEntriesFont = m_eEntriesFont;
+    FontResource_t eFocussedFont = m_eFocussedEntryFont;
+    ImageResource_t eImage = m_eBackgroundImage;
+    NFontRequests::Release(m_eEntriesFont);
+    NFontRequests::Release(m_eFocussedEntryFont);
+    NImageRequests::Release(m_eBackgroundImage);
+    CGUIObject::ReadFromStream();
+    if (uiVersion > 2)
+        kReader.DeleteCommentTag("GUIWheel");
+    if (uiVersion != 0)
+    {
+        eImage = kReader.ReadImageID("BackgroundImageID");
+        if (uiVersion >= 5)
+            m_kNinePatch.ReadFromStream();
+        const char* pcOrientation = uiVersion >= 4 ? "Orientation" : "WheelDirection";
+        m_ubOrientation = static_cast<unsigned char>(kReader.ReadUInt(pcOrientation));
+        m_eEasingType = static_cast<CGUIEasing::EasingType_t>(kReader.ReadInt("EasingType") & 0xFF);
+        m_fEasingDuration = float(kReader.ReadInt("EasingDuration"));
+        if (uiVersion >= 7)
+            m_bAnimatedUpdate = kReader.ReadBool("AnimatedUpdate");
+        const auto ReadColor = [&](unsigned int uiIndex, const char* pcTag) {
+            if (uiVersion >= 6)
+                SetColorProperty(uiIndex, kReader.ReadColor(pcTag));
+            else
+                SetColorProperty(uiIndex, kReader.ReadHex(pcTag));
+        };
+        eEntriesFont = kReader.ReadFontID("EntriesFontID");
+        ReadColor(INDEX_COLOR_ENTRY, "EntriesFontColor");
+        eFocussedFont = kReader.ReadFontID("FocussedEntryFontID");
+        ReadColor(INDEX_COLOR_FOCUSSEDENTRY, "FocussedEntryFontColor");
+        const float fWidth = NWheelMotion::FiniteOr(kReader.ReadFloat("EntryWidth"), 100.0f);
+        const float fHeight = NWheelMotion::FiniteOr(kReader.ReadFloat("EntryHeight"), 20.0f);
+        SetDefaultNodeSize(fWidth, fHeight);
+        m_kFocussedValue = kReader.ReadString("FocussedValue");
+        m_bCyclic = kReader.ReadBool("Cyclic");
+        m_bUseRange = kReader.ReadBool("UseRange");
+        m_iMinValue = kReader.ReadInt("MinValue");
+        m_iMaxValue = kReader.ReadInt("MaxValue");
+        m_iStepSize = kReader.ReadInt("StepSize");
+        if (uiVersion >= 2)
+        {
+            m_iMinimalNumberOfDigits = kReader.ReadInt("MinimalNumberOfDigits");
+            m_kFillUpString = kReader.ReadString("FillUpString");
+            m_kPrefixString = kReader.ReadString("PrefixString");
+            m_kPostfixString = kReader.ReadString("PostfixString");
+            m_bFillUpFromBeginOfText = kReader.ReadBool("FillUpFromBeginOfText");
+        }
+        if (m_iMinimalNumberOfDigits > MAX_DIGITS)
+        {
+            CGUITrace::LogError("CGUIWheel::ReadFromStream: MinimalNumberOfDigits " +
+                                eC_String(m_iMinimalNumberOfDigits) + " is above 256.\n");
+            m_iMinimalNumberOfDigits = 0;
+            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+        }
+        if (m_bUseRange && RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize) > MAX_RANGE_ENTRIES)
+        {
+            LogRangeTooLarge(RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize));
+            m_bUseRange = false;
+            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+        }
+    }
+    m_eEntriesFont = eEntriesFont;
+    m_eFocussedEntryFont = eFocussedFont;
+    m_eBackgroundImage = eImage;
+    NFontRequests::Request(m_eEntriesFont);
+    NFontRequests::Request(m_eFocussedEntryFont);
+    NImageRequests::Request(m_eBackgroundImage);
+    if (uiVersion > 2)
+        kReader.DeleteCommentTag("/GUIWheel");
+    AdaptWheel();
+}
+
+void CGUIWheel::WriteToStream(const bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, CONTROL_CLASS_ID, WHEEL_CLASS_VERSION);
+    CGUIObject::WriteToStream(false);
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteCommentTag("GUIWheel");
+    kWriter.WriteImageID(m_eBackgroundImage, "BackgroundImageID");
+    m_kNinePatch.WriteToStream(false);
+    kWriter.WriteUInt(m_ubOrientation, "Orientation");
+    kWriter.WriteInt(m_eEasingType, "EasingType");
+    kWriter.WriteInt(eC_SaturateToInt(m_fEasingDuration), "EasingDuration");
+    kWriter.WriteBool(m_bAnimatedUpdate, "AnimatedUpdate");
+    kWriter.WriteFontID(m_eEntriesFont, "EntriesFontID");
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_ENTRY), "EntriesFontColor");
+    kWriter.WriteFontID(m_eFocussedEntryFont, "FocussedEntryFontID");
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_FOCUSSEDENTRY), "FocussedEntryFontColor");
+    kWriter.WriteFloat(m_fEntryWidth, "EntryWidth");
+    kWriter.WriteFloat(m_fEntryHeight, "EntryHeight");
+    kWriter.WriteString(m_kFocussedValue, "FocussedValue");
+    kWriter.WriteBool(m_bCyclic, "Cyclic");
+    kWriter.WriteBool(m_bUseRange, "UseRange");
+    kWriter.WriteInt(m_iMinValue, "MinValue");
+    kWriter.WriteInt(m_iMaxValue, "MaxValue");
+    kWriter.WriteInt(m_iStepSize, "StepSize");
+    kWriter.WriteInt(m_iMinimalNumberOfDigits, "MinimalNumberOfDigits");
+    kWriter.WriteString(m_kFillUpString, "FillUpString");
+    kWriter.WriteString(m_kPrefixString, "PrefixString");
+    kWriter.WriteString(m_kPostfixString, "PostfixString");
+    kWriter.WriteBool(m_bFillUpFromBeginOfText, "FillUpFromBeginOfText");
+    kWriter.WriteCommentTag("/GUIWheel");
+    WriteStreamingFooter(bWriteClassID);
+}

@@ -1,0 +1,489 @@
+#include "Include/Core/Control/GUIWheel.h"
+
+#include "comps/eC/code/GUIException.h"
+#include "resources/DataPoolConnector.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/ScrollFixture.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Wheels on the recording wrappers, the real event handler and the test clock. The
+// made wheel stands at (100, 40), 100 x 400, vertical with entries of 100 x 20
+// unless the test says otherwise; its value changes are recorded.
+class WheelTest : public ScrollFixture
+{
+protected:
+    CGUIWheel* Make(int iMin, int iMax, int iStep, const char* pcFocus, bool bCyclic = true, bool bVertical = true)
+    {
+        CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+        pkWheel->SetOrientation(bVertical ? 1 : 0);
+        pkWheel->SetDefaultNodeSize(100, 20);
+        pkWheel->SetCyclic(bCyclic);
+        pkWheel->SetRange(iMin, iMax, iStep);
+        pkWheel->SetFocussedValue(pcFocus);
+        pkWheel->AdaptWheel();
+        pkWheel->GetDataPoolConnector()->AddObserver(&m_kValues);
+        Commit();
+        return pkWheel;
+    }
+
+    static std::vector<std::string> Entries(const CGUIWheel* pkWheel)
+    {
+        std::vector<std::string> kOut;
+        for (auto* pkNode = pkWheel->GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kOut.push_back(ToStd(pkNode->value.kString));
+        return kOut;
+    }
+    static std::string Current(const CGUIWheel* pkWheel) { return ToStd(pkWheel->GetCurrentValue()); }
+    static bool Moving(const CGUIWheel* pkWheel) { return pkWheel->IsAnimating(); }
+
+    // Steps of the timer until the wheel rests, at most 5 s.
+    void Settle(const CGUIWheel* pkWheel)
+    {
+        for (int i = 0; i < 200 && Moving(pkWheel); ++i)
+            Pass(25);
+    }
+
+    // A version 7 record of a vertical wheel at (0, 0), 100 x 100.
+    static void AddRecord(MemoryStreamReader& kReader, int iMin, int iMax, int iStep, const char* pcWidth = "100",
+                          int iFont = 3, ImageResource_t eImage = 2)
+    {
+        kReader.Add("ClassVersion", 7);
+        AddControlObjectRecord(kReader, CGUIRect(0, 0, 100, 100));
+        kReader.AddTag("GUIWheel").Add("BackgroundImageID", int(eImage));
+        kReader.AddTag("NinePatchBorders").Add("Top", 1).Add("Bottom", 2).Add("Left", 3).Add("Right", 4);
+        kReader.AddTag("/NinePatchBorders");
+        kReader.Add("Orientation", 1u).Add("EasingType", 1).Add("EasingDuration", 400).Add("AnimatedUpdate", true);
+        kReader.Add("EntriesFontID", iFont).Add("EntriesFontColor", "0xFF112233");
+        kReader.Add("FocussedEntryFontID", 4).Add("FocussedEntryFontColor", "-13");
+        kReader.Add("EntryWidth", pcWidth).Add("EntryHeight", 20.0).Add("FocussedValue", "0");
+        kReader.Add("Cyclic", true).Add("UseRange", true);
+        kReader.Add("MinValue", iMin).Add("MaxValue", iMax).Add("StepSize", iStep);
+        kReader.Add("MinimalNumberOfDigits", 0).Add("FillUpString", "").Add("PrefixString", "");
+        kReader.Add("PostfixString", "").Add("FillUpFromBeginOfText", true).AddTag("/GUIWheel");
+    }
+
+    ValueRecorder m_kValues;
+};
+}  // namespace
+
+// The range makes its entries greatest first; the count is computed wide, and a
+// range of more than 10,000 entries makes the single placeholder.
+TEST_F(WheelTest, RangeEntries)
+{
+    const struct
+    {
+        int iMin, iMax, iStep;
+        std::vector<std::string> kEntries;
+        bool bRefused;
+    } ckCases[] = {
+        {-10, 10, 2, {"10", "8", "6", "4", "2", "0", "-2", "-4", "-6", "-8", "-10"}, false},
+        {-10, 10, -2, {"10", "8", "6", "4", "2", "0", "-2", "-4", "-6", "-8", "-10"}, false},
+        {-10, 10, 3, {"8", "5", "2", "-1", "-4", "-7", "-10"}, false},
+        {10, -10, 2, {"-10"}, false},
+        {-10, 10, 0, {"Empty Range"}, false},
+        {-10, 10, INT_MIN, {"10"}, false},
+        {INT_MIN, INT_MAX, INT_MAX, {"2147483646", "-1", "-2147483648"}, false},
+        {0, 10000, 1, {"Empty Range"}, true},
+        {INT_MIN, INT_MAX, 1, {"Empty Range"}, true},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(c.iMin) + ".." + std::to_string(c.iMax) + " step " + std::to_string(c.iStep));
+        LogLines kLog;
+        CGUIWheel* pkWheel = Make(c.iMin, c.iMax, c.iStep, "none");
+        EXPECT_EQ(c.kEntries, Entries(pkWheel));
+        EXPECT_EQ(c.bRefused ? 1u : 0u, kLog.m_vLines.size());
+        if (c.bRefused && !kLog.m_vLines.empty())
+        {
+            EXPECT_EQ(0u, kLog.m_vLines[0].find("ERROR: CGUIWheel::CreateNodesFromRange: The range makes "));
+        }
+        delete pkWheel;
+    }
+}
+
+// The count at the limit, which is refused one entry above it (building ten
+// thousand texts would cost the test more than it shows).
+TEST_F(WheelTest, RangeCountAtTheLimit)
+{
+    EXPECT_EQ(10000, CGUIWheel::RangeEntryCount(1, 10000, 1));
+    EXPECT_EQ(1, CGUIWheel::RangeEntryCount(10000, 1, -1));
+    EXPECT_EQ(10001, CGUIWheel::RangeEntryCount(0, 10000, -1));
+    EXPECT_EQ(9999, CGUIWheel::RangeEntryCount(-2, 19994, 2));
+    EXPECT_EQ(4294967296, CGUIWheel::RangeEntryCount(INT_MIN, INT_MAX, 1));
+    EXPECT_EQ(1, CGUIWheel::RangeEntryCount(-10, 10, INT_MIN));
+    EXPECT_EQ(0, CGUIWheel::RangeEntryCount(-10, 10, 0));
+    LogLines kLog;
+    CGUIWheel* pkWheel = Make(1, 10001, 1, "1");
+    EXPECT_EQ((std::vector<std::string>{"Empty Range"}), Entries(pkWheel));
+    EXPECT_EQ(1u, kLog.m_vLines.size());
+}
+
+// Padding, framing and the search that normalises; ScrollTo compares unchanged.
+TEST_F(WheelTest, NormalisationAndSearch)
+{
+    const struct
+    {
+        int iDigits;
+        const char *pcFill, *pcPrefix, *pcPostfix, *pcIn, *pcOut;
+    } ckCases[] = {
+        {2, "0", "h", "m", "5", "h05m"},   {2, "0", "h", "m", "12", "12"},  {3, "00", "", "", "-5", "0-5"},
+        {4, "0", "<", ">", "5", "<0005>"}, {5, "ab", "", "", "7", "abab7"}, {0, "0", "h", "m", "5", "5"},
+        {2, "", "h", "m", "5", "5"},       {1, "0", "h", "m", "", "h0m"},
+    };
+    CGUIWheel kWheel;
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcOut);
+        kWheel.SetFormat(c.iDigits, c.pcFill, c.pcPrefix, c.pcPostfix);
+        eC_String kText(c.pcIn);
+        kWheel.NormalizeEntry(kText);
+        EXPECT_EQ(c.pcOut, ToStd(kText));
+    }
+    CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+    pkWheel->SetOrientation(1);
+    pkWheel->SetRange(0, 12, 1);
+    pkWheel->SetFormat(2, "0", "", "");
+    pkWheel->SetFocussedValue("12");
+    pkWheel->AdaptWheel();
+    EXPECT_EQ("12", Current(pkWheel));
+    EXPECT_EQ(7, pkWheel->SearchEntry("5"));
+    EXPECT_EQ(7, pkWheel->SearchEntry("05"));
+    EXPECT_EQ(-1, pkWheel->SearchEntry("13"));
+    pkWheel->ScrollTo(eC_String("5"));
+    EXPECT_EQ("12", Current(pkWheel));
+    pkWheel->ScrollTo(eC_String("05"));
+    EXPECT_EQ("05", Current(pkWheel));
+}
+
+// Words before numbers, numbers descending; the current entry stays current as
+// entries come and go; the last one gone leaves the placeholder.
+TEST_F(WheelTest, AddedAndDeletedEntries)
+{
+    CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+    pkWheel->GetDataPoolConnector()->AddObserver(&m_kValues);
+    for (const char* pcEntry : {"7", "apple", "-3", "pear", "12"})
+        pkWheel->AddEntry(pcEntry, true);
+    EXPECT_EQ((std::vector<std::string>{"pear", "apple", "12", "7", "-3"}), Entries(pkWheel));
+    EXPECT_EQ("7", Current(pkWheel));
+    EXPECT_EQ(3u, pkWheel->GetCurrentIndex());
+    pkWheel->AddEntry("zebra", false);
+    EXPECT_EQ("7", Current(pkWheel));
+    EXPECT_EQ(4u, pkWheel->GetCurrentIndex());
+    pkWheel->DeleteEntry("pear");
+    EXPECT_EQ(3u, pkWheel->GetCurrentIndex());
+    pkWheel->DeleteEntry("none");
+    EXPECT_EQ(5u, pkWheel->GetEntryCount());
+    pkWheel->DeleteEntry("7");
+    EXPECT_EQ("zebra", Current(pkWheel));
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+    for (const char* pcEntry : {"zebra", "apple", "12", "-3"})
+        pkWheel->DeleteEntry(pcEntry);
+    EXPECT_EQ((std::vector<std::string>{"Empty Range"}), Entries(pkWheel));
+    EXPECT_EQ("Empty Range", Current(pkWheel));
+    EXPECT_EQ((std::vector<std::string>{"7", "7", "7", "7", "7", "7", "zebra", "apple", "12", "-3", "Empty Range"}),
+              m_kValues.m_vTexts);
+    pkWheel->DeleteAllEntries();
+    EXPECT_EQ("", Current(pkWheel));
+    EXPECT_EQ(0u, pkWheel->GetCurrentIndex());
+}
+
+// The pixel mapping at the joins of a cycle, and its inverse.
+TEST_F(WheelTest, PixelMapping)
+{
+    CGUIWheel* pkWheel = Make(0, 9, 1, "0");
+    const struct
+    {
+        float fPixel;
+        int iIndex, iCycle;
+        float fOffset;
+    } ckCases[] = {
+        {-200.0f, 9, -1, 0.0f}, {200.0f, 9, 1, 0.0f}, {0.0f, 9, 0, 0.0f},     {199.5f, 0, 0, 19.5f},
+        {-0.5f, 0, -1, 19.5f},  {45.0f, 7, 0, 5.0f},  {-415.0f, 0, -3, 5.0f},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.fPixel);
+        int iIndex = -1;
+        int iCycle = -9;
+        float fOffset = -1.0f;
+        pkWheel->PixelToIndexCycleOffset(c.fPixel, iIndex, iCycle, fOffset);
+        EXPECT_EQ(c.iIndex, iIndex);
+        EXPECT_EQ(c.iCycle, iCycle);
+        EXPECT_FLOAT_EQ(c.fOffset, fOffset);
+        EXPECT_FLOAT_EQ(c.fPixel, pkWheel->IndexCycleOffsetToPixel(iIndex, iCycle, fOffset));
+    }
+}
+
+// Both layouts: the current entry stands centred with its own font and colour;
+// the cyclic one starts as many entries back as half the visible ones.
+TEST_F(WheelTest, Layouts)
+{
+    for (bool bCyclic : {true, false})
+    {
+        SCOPED_TRACE(bCyclic);
+        CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 10, 10, 300, 50);
+        pkWheel->SetRange(0, 4, 1);
+        pkWheel->SetCyclic(bCyclic);
+        pkWheel->SetFonts(3, 4);
+        pkWheel->SetColorProperty(CGUIWheel::INDEX_COLOR_ENTRY, 0xFF0000AAu);
+        pkWheel->SetColorProperty(CGUIWheel::INDEX_COLOR_FOCUSSEDENTRY, GlobalProperty_t(-12));
+        pkWheel->SetFocussedValue("2");
+        pkWheel->AdaptWheel();
+        EXPECT_EQ(3u, pkWheel->GetVisibleNodeCount());
+        std::vector<int> kX;
+        std::vector<FontResource_t> kFonts;
+        std::vector<unsigned int> kColors;
+        for (auto* pkNode = pkWheel->GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            kX.push_back(int(pkNode->value.pkText->GetRelXPos()));
+            EXPECT_EQ(0, int(pkNode->value.pkText->GetRelYPos()));
+            kFonts.push_back(pkNode->value.pkText->GetFont());
+            unsigned int uiColor[4];
+            pkNode->value.pkText->GetTextColor(uiColor[0], uiColor[1], uiColor[2], uiColor[3]);
+            EXPECT_EQ(uiColor[0], uiColor[3]);
+            kColors.push_back(uiColor[0]);
+        }
+        // Entries 4 3 2 1 0 with 2 current: centred at 150.
+        if (bCyclic)
+            EXPECT_EQ((std::vector<int>{-100, 0, 100, 200, 300}), kX);
+        else
+            EXPECT_EQ((std::vector<int>{-100, 0, 100, 200, 300}), kX);
+        EXPECT_EQ((std::vector<FontResource_t>{3, 3, 4, 3, 3}), kFonts);
+        EXPECT_EQ((std::vector<unsigned int>{0xFF0000AAu, 0xFF0000AAu, 0xFF000012u, 0xFF0000AAu, 0xFF0000AAu}),
+                  kColors);
+        // Scrolled to the last entry: the cyclic ring wraps the first entries behind it.
+        pkWheel->ScrollTo(4u);
+        kX.clear();
+        for (auto* pkNode = pkWheel->GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kX.push_back(int(pkNode->value.pkText->GetRelXPos()));
+        if (bCyclic)
+            EXPECT_EQ((std::vector<int>{200, 300, -100, 0, 100}), kX);
+        else
+            EXPECT_EQ((std::vector<int>{-300, -200, -100, 0, 100}), kX);
+        // The entries' boxes follow a new entry size.
+        pkWheel->SetDefaultNodeSize(75, 50);
+        pkWheel->AdjustSize();
+        const CGUIText* pkText = pkWheel->GetEntries().GetFirstNode()->value.pkText;
+        EXPECT_EQ(75, int(pkText->GetTextWidth()));
+        EXPECT_EQ(50, int(pkText->GetTextHeight()));
+        delete pkWheel;
+    }
+}
+
+// A quick release flings: 200 px in 400 ms goes on by 140.625 px; a release 100 ms
+// after the last move, or in the millisecond of the press, does not.
+TEST_F(WheelTest, FlingAndSnap)
+{
+    const struct
+    {
+        unsigned int uiMoveAt, uiReleaseAt;
+        int iTarget;
+        const char* pcRest;
+    } ckCases[] = {
+        {390, 400, 32, "67"},
+        {301, 400, 32, "67"},
+        {300, 400, 39, "60"},
+        {0, 0, 39, "60"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.uiMoveAt);
+        CGUIWheel* pkWheel = Make(0, 99, 1, "50");
+        const unsigned int uiStart = m_kClock.Now();
+        Pointer(EVENT_LEFT_BUTTON_DOWN, 150, 100);
+        m_kClock.Advance(c.uiMoveAt);
+        Pointer(EVENT_POINTER_MOVE, 150, 300);
+        EXPECT_EQ("60", Current(pkWheel));
+        m_kClock.Advance(c.uiReleaseAt - c.uiMoveAt);
+        ASSERT_EQ(uiStart + c.uiReleaseAt, m_kClock.Now());
+        Pointer(EVENT_LEFT_BUTTON_UP, 150, 300);
+        EXPECT_EQ(c.iTarget, pkWheel->GetTargetState().iIndex);
+        EXPECT_EQ(0, pkWheel->GetTargetState().iCycle);
+        EXPECT_FLOAT_EQ(10.0f, pkWheel->GetTargetState().fOffset);
+        Settle(pkWheel);
+        EXPECT_EQ(c.pcRest, Current(pkWheel));
+        EXPECT_FLOAT_EQ(10.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+        delete pkWheel;
+    }
+}
+
+// A tap away from the centre leaves the wheel on its entry: the drag end that
+// follows the click restarts the motion towards the current entry.
+TEST_F(WheelTest, TapOffTheCentreStays)
+{
+    CGUIWheel* pkWheel = Make(0, 99, 1, "50");
+    Tap(150, 295);
+    EXPECT_TRUE(Moving(pkWheel));
+    Settle(pkWheel);
+    EXPECT_EQ("50", Current(pkWheel));
+    EXPECT_TRUE(m_kValues.m_vTexts.empty());
+    // The click alone brings the tapped entry, 55 px below the centre, up.
+    pkWheel->DoClick(150, 295);
+    Settle(pkWheel);
+    EXPECT_EQ("47", Current(pkWheel));
+}
+
+// Ten entries at the first: the animation to the last takes one step back across
+// the join and reports only the entry it ends on.
+TEST_F(WheelTest, AnimatedScrollTakesTheShortWay)
+{
+    CGUIWheel* pkWheel = Make(0, 9, 1, "9");
+    ASSERT_EQ(0u, pkWheel->GetCurrentIndex());
+    pkWheel->ScrollToAnimated(9u);
+    EXPECT_EQ(9, pkWheel->GetTargetState().iIndex);
+    EXPECT_EQ(1, pkWheel->GetTargetState().iCycle);
+    Settle(pkWheel);
+    EXPECT_EQ(9u, pkWheel->GetCurrentIndex());
+    EXPECT_EQ((std::vector<std::string>{"0"}), m_kValues.m_vTexts);
+    // A string that names no entry goes to the first.
+    pkWheel->ScrollToAnimated(eC_String("none"));
+    Settle(pkWheel);
+    EXPECT_EQ("9", Current(pkWheel));
+    pkWheel->ScrollToAnimated(10u);
+    EXPECT_FALSE(Moving(pkWheel));
+    // Half the ring away exactly, the direct way is kept; one entry further, the
+    // way round the join is shorter.
+    CGUIWheel* pkOther = Make(0, 9, 1, "8");
+    pkOther->ScrollToAnimated(6u);
+    EXPECT_EQ(6, pkOther->GetTargetState().iIndex);
+    EXPECT_EQ(0, pkOther->GetTargetState().iCycle);
+    pkOther->ScrollToAnimated(7u);
+    EXPECT_EQ(7, pkOther->GetTargetState().iIndex);
+    EXPECT_EQ(1, pkOther->GetTargetState().iCycle);
+}
+
+// ScrollTo(N) stops a motion and centres the current entry; ScrollTo(N + 1) only
+// stops it.
+TEST_F(WheelTest, ScrollToPastTheEnd)
+{
+    for (unsigned int uiPast : {0u, 1u})
+    {
+        SCOPED_TRACE(uiPast);
+        CGUIWheel* pkWheel = Make(0, 9, 1, "5");
+        Pointer(EVENT_LEFT_BUTTON_DOWN, 150, 200);
+        Pointer(EVENT_POINTER_MOVE, 150, 203);
+        pkWheel->ScrollToAnimated(1u);
+        ASSERT_TRUE(Moving(pkWheel));
+        pkWheel->ScrollTo(10u + uiPast);
+        EXPECT_FALSE(Moving(pkWheel));
+        EXPECT_EQ("5", Current(pkWheel));
+        EXPECT_FLOAT_EQ(uiPast ? 13.0f : 10.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+        Pointer(EVENT_LEFT_BUTTON_UP, 150, 203);
+        delete pkWheel;
+    }
+}
+
+// A non-cyclic wheel flung past its first entry runs there on the end curve in
+// 750 ms; a move beyond an end is dropped.
+TEST_F(WheelTest, NonCyclicEnds)
+{
+    CGUIWheel* pkWheel = Make(0, 9, 1, "5", false);
+    Pointer(EVENT_LEFT_BUTTON_DOWN, 150, 200);
+    m_kClock.Advance(20);
+    Pointer(EVENT_POINTER_MOVE, 150, 260);
+    EXPECT_EQ("8", Current(pkWheel));
+    Pointer(EVENT_POINTER_MOVE, 150, 360);
+    EXPECT_EQ("8", Current(pkWheel));
+    Pointer(EVENT_LEFT_BUTTON_UP, 150, 260);
+    EXPECT_EQ(0, pkWheel->GetTargetState().iIndex);
+    EXPECT_FLOAT_EQ(750.0f, pkWheel->GetActiveDuration());
+    Pass(750);
+    EXPECT_EQ("9", Current(pkWheel));
+    EXPECT_FLOAT_EQ(10.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+    EXPECT_TRUE(Moving(pkWheel));
+    Pass(50);
+    EXPECT_FALSE(Moving(pkWheel));
+}
+
+// A wheel without entries takes touches without moving or dividing by zero.
+TEST_F(WheelTest, EmptyWheelIgnoresTouch)
+{
+    CGUIWheel* pkWheel = Make(0, 9, 1, "5");
+    pkWheel->DeleteAllEntries();
+    Pointer(EVENT_LEFT_BUTTON_DOWN, 150, 200);
+    Pointer(EVENT_POINTER_MOVE, 150, 260);
+    Pointer(EVENT_LEFT_BUTTON_UP, 150, 260);
+    Tap(150, 300);
+    EXPECT_FALSE(Moving(pkWheel));
+    EXPECT_EQ(4u, pkWheel->GetCurrentIndex());
+    EXPECT_FLOAT_EQ(10.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+}
+
+// A value from outside scrolls unless the user drags this wheel.
+TEST_F(WheelTest, SetValue)
+{
+    CGUIWheel* pkWheel = Make(0, 9, 1, "5");
+    pkWheel->SetValue(CGUIValue(7));
+    EXPECT_EQ("7", Current(pkWheel));
+    pkWheel->SetAnimatedUpdate(true);
+    pkWheel->SetValue(CGUIValue(3));
+    EXPECT_TRUE(Moving(pkWheel));
+    Settle(pkWheel);
+    EXPECT_EQ("3", Current(pkWheel));
+    Pointer(EVENT_LEFT_BUTTON_DOWN, 150, 200);
+    pkWheel->SetValue(CGUIValue(8));
+    EXPECT_FALSE(Moving(pkWheel));
+    EXPECT_EQ("3", Current(pkWheel));
+    Pointer(EVENT_LEFT_BUTTON_UP, 150, 200);
+}
+
+// A streamed wheel; a record beyond the entry limit is refused, and fonts and
+// images hold one request each, also after a failing record.
+TEST_F(WheelTest, Streaming)
+{
+    CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 0, 0, 10, 10);
+    {
+        MemoryStreamReader kReader;
+        AddRecord(kReader, -10, 10, 2, "1e39");
+        pkWheel->ReadFromStream();
+    }
+    EXPECT_EQ(11u, pkWheel->GetEntryCount());
+    EXPECT_EQ("0", Current(pkWheel));
+    EXPECT_FLOAT_EQ(10.0f, pkWheel->GetCurrentScrollPosForCurrentDirection());
+    EXPECT_FLOAT_EQ(100.0f, pkWheel->GetEntryWidth());
+    EXPECT_EQ(3, pkWheel->GetEntriesFont());
+    EXPECT_EQ(4, pkWheel->GetFocussedEntryFont());
+    EXPECT_EQ(0xFF112233u, pkWheel->GetColorValue(CGUIWheel::INDEX_COLOR_ENTRY));
+    EXPECT_EQ(0xFF000013u, pkWheel->GetColorValue(CGUIWheel::INDEX_COLOR_FOCUSSEDENTRY));
+    EXPECT_EQ(1u, Loads(2));
+    {
+        LogLines kLog;
+        MemoryStreamReader kReader;
+        AddRecord(kReader, 0, 10000, 1, "100", 4, 3);
+        EXPECT_THROW(pkWheel->ReadFromStream(), CGUIStreamingException);
+        ASSERT_EQ(1u, kLog.m_vLines.size());
+        EXPECT_EQ("ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, more than 10000.\n",
+                  kLog.m_vLines[0]);
+    }
+    {
+        // Breaks after the fonts.
+        MemoryStreamReader kShort;
+        kShort.Add("ClassVersion", 7);
+        AddControlObjectRecord(kShort, CGUIRect(0, 0, 100, 100));
+        kShort.AddTag("GUIWheel").Add("BackgroundImageID", 5);
+        kShort.AddTag("NinePatchBorders").Add("Top", 1).Add("Bottom", 2).Add("Left", 3).Add("Right", 4);
+        kShort.AddTag("/NinePatchBorders").Add("Orientation", 1u).Add("EasingType", 1).Add("EasingDuration", 4);
+        kShort.Add("AnimatedUpdate", true).Add("EntriesFontID", 4);
+        EXPECT_THROW(pkWheel->ReadFromStream(), CGUIStreamingException);
+    }
+    EXPECT_EQ(0, pkWheel->GetEntriesFont());
+    EXPECT_EQ(0, pkWheel->GetBackgroundImage());
+    EXPECT_EQ(1u, Unloads(2));
+    EXPECT_EQ(0u, Loads(3));
+    EXPECT_EQ(0u, Loads(5));
+    delete pkWheel;
+    EXPECT_EQ(CountOf("LoadFont 4"), CountOf("UnloadFont 4"));
+    // A record that is read whole holds its image once.
+    m_pkGfx->m_kLoads.clear();
+    pkWheel = new CGUIWheel(m_pkRoot, 0, 0, 10, 10);
+    MemoryStreamReader kReader;
+    AddRecord(kReader, INT_MIN, INT_MAX, INT_MAX);
+    pkWheel->ReadFromStream();
+    EXPECT_EQ(3u, pkWheel->GetEntryCount());
+    EXPECT_EQ(1u, TakeRequests(2));
+}
