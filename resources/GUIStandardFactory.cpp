@@ -47,6 +47,7 @@
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICalendar.h"
+#include "Include/Core/Control/GUICarousel.h"
 #include "Include/Core/Control/GUIChart.h"
 #include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIEdit.h"
@@ -62,6 +63,7 @@
 #include "Include/Core/Control/GUIKnob.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
+#include "Include/Core/Control/GUIPageContainer.h"
 #include "Include/Core/Control/GUIPlot.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollBar.h"
@@ -75,6 +77,7 @@
 #include "Include/Core/Control/GUIRangeSlider.h"
 #include "Include/Core/Control/GUIRichText.h"
 #include "Include/Core/Control/GUISegmentBar.h"
+#include "Include/Core/Control/GUITabContainer.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
 #include "Include/Core/Control/GUITouchScrollView.h"
@@ -175,7 +178,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIInputField", &Create<CGUIObject, CGUIInputField>},  // -40
     {"CGUIAnimatedImage", &Create<CGUIObject, CGUIAnimatedImage>},
-    {"CGUICarousel", nullptr},
+    {"CGUICarousel", &Create<CGUIObject, CGUICarousel>},
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
@@ -184,9 +187,9 @@ const ControlRow_t cakControls[] = {
     {"CGUITouchScrollView", &Create<CGUIObject, CGUITouchScrollView>},
     {"CGUIWheel", nullptr},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
-    {"CGUITabContainer", nullptr},
+    {"CGUITabContainer", &Create<CGUIObject, CGUITabContainer>},
     {"CGUISplitContainer", nullptr},
-    {"CGUITabItem", nullptr},
+    {"CGUITabItem", &Create<CGUIObject, CGUITabItem>},
     {"CGUIChart", &Create<CGUIObject, CGUIChart>},
     {"CGUIFragmentContainer", nullptr},
     {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
@@ -196,11 +199,11 @@ const ControlRow_t cakControls[] = {
     {"CGUIRangeSlider", &Create<CGUIObject, CGUIRangeSlider>},  // -60
     {"CGUIGroupContainer", nullptr},
     {"CGUIWheelContainer", nullptr},
-    {"CGUIPageContainer", nullptr},
+    {"CGUIPageContainer", &Create<CGUIObject, CGUIPageContainer>},
     {"CGUIVideo", &Create<CGUIObject, CGUIVideo>},
     {"CGUILayerContainer", nullptr},
     {"CGUIGraph", &Create<CGUIObject, CGUIGraph>},
-    {"CGUITabClientArea", nullptr},
+    {"CGUITabClientArea", &Create<CGUIObject, CGUITabClientArea>},
     {"CGUIRadialProgressBar", &Create<CGUIObject, CGUIRadialProgressBar>},
     {"CGUIRadialSlider", &Create<CGUIObject, CGUIRadialSlider>},
     {"CGUIOnscreenKeyboard", nullptr},  // -70
