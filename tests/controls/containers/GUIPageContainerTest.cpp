@@ -155,7 +155,7 @@ TEST_F(PageContainerTest, ZeroWideContainerIgnoresDrags)
     EXPECT_EQ("0 0 0", PageXs());
 }
 
-// Indicator layout for each alignment: four pages, 10 x 10 on 400 x 300; a tap
+// Indicator layout for each alignment: four pages, 10 x 12 on 400 x 300; a tap
 // on an indicator eases to its page, unless navigation is off.
 TEST_F(PageContainerTest, IndicatorsAreLaidOutAndTapped)
 {
@@ -164,13 +164,13 @@ TEST_F(PageContainerTest, IndicatorsAreLaidOutAndTapped)
         unsigned char ubAlignment;
         float fX, fY, fStepX, fStepY;
     } ckCases[] = {
-        {0, 180, 0, 10, 0}, {1, 180, 290, 10, 0}, {2, 0, 130, 0, 10}, {3, 390, 130, 0, 10}, {7, 0, 0, 0, 0},
+        {0, 180, 0, 10, 0}, {1, 180, 288, 10, 0}, {2, 0, 126, 0, 12}, {3, 390, 126, 0, 12}, {7, 0, 0, 0, 0},
     };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(int(c.ubAlignment));
         Make(4);
-        m_pkPages->SetIndicators(c.ubAlignment, 1, 2, 10.0f, 10.0f, true);
+        m_pkPages->SetIndicators(c.ubAlignment, 1, 2, 10.0f, 12.0f, true);
         const std::vector<CGUIRect>& vRects = m_pkPages->GetIndicatorRects();
         ASSERT_EQ(4u, vRects.size());
         for (unsigned int ui = 0; ui < 4; ++ui)
@@ -178,6 +178,7 @@ TEST_F(PageContainerTest, IndicatorsAreLaidOutAndTapped)
             EXPECT_EQ(c.fX + ui * c.fStepX, vRects[ui].GetX1());
             EXPECT_EQ(100.0f + c.fY + ui * c.fStepY, vRects[ui].GetY1());
             EXPECT_EQ(10.0f, vRects[ui].GetWidth());
+            EXPECT_EQ(12.0f, vRects[ui].GetHeight());
         }
         delete m_pkPages;
     }

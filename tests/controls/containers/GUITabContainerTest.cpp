@@ -180,8 +180,12 @@ TEST_F(TabContainerTest, ClientAreaTakesPagesOnly)
 TEST_F(TabContainerTest, RemovedPageButtonIsFreedAndMisnamedChildIgnored)
 {
     Make(3);
+    CGUIRadioButton* pkFirst = Button(0);
+    CGUIRadioButton* pkLast = Button(2);
     m_pkTabs->RemoveObject(Page(1));
-    EXPECT_EQ(2u, m_pkTabs->GetButtonBar()->GetNumberOfChildren());
+    ASSERT_EQ(2u, m_pkTabs->GetButtonBar()->GetNumberOfChildren());
+    EXPECT_EQ(pkFirst, Button(0));
+    EXPECT_EQ(pkLast, Button(1));
     EXPECT_EQ(3u, m_pkTabs->GetClientArea()->GetNumberOfChildren());
 
     CGUIRadioButtonGroup* pkBar = m_pkTabs->GetButtonBar();
