@@ -1401,12 +1401,25 @@ void WriteScrollSeeds()
 }
 
 // ---------------------------------------------------------------- carousel, pages and tabs
+// Writes a dialog seed of the record, named with the form's suffix.
+typedef std::function<void(const std::string&, const RecordWriter_t&)> DialogSeed_t;
+
+// Runs the body once for the XML and once for the binary form of the dialogs.
+void ForEachDialogForm(const std::function<void(bool, const DialogSeed_t&)>& kBody)
+{
+    for (bool bBinary : {false, true})
+        kBody(bBinary, [bBinary](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        });
+}
+
 // A composite's part of a record (from its class version on) with uiChildren
 // plain objects of IDs from uiID + 1.
-void CompositeWithPlainChildren(StreamFileWriter& kWriter, unsigned int uiID, int iChildren)
+void CompositeWithPlainChildren(StreamFileWriter& kWriter, unsigned int uiID, int iChildren, float fWidth = 100.0f)
 {
     kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, uiID);
+    ObjectFields(kWriter, uiID, nullptr, nullptr, fWidth);
     kWriter.Tag("Children");
     kWriter.Int("ChildCount", iChildren);
     for (int i = 0; i < iChildren; ++i)
@@ -1456,18 +1469,7 @@ void PageContainerRecord(StreamFileWriter& kWriter, unsigned int uiVersion, floa
     kWriter.Tag("GUIPageContainer");
     kWriter.Int("ControlClassID", -63);
     kWriter.Int("ClassVersion", static_cast<int>(uiVersion));
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, 10, nullptr, nullptr, fWidth);
-    kWriter.Tag("Children");
-    kWriter.Int("ChildCount", 3);
-    for (unsigned int ui = 0; ui < 3; ++ui)
-    {
-        kWriter.Tag("GUIObject");
-        kWriter.Int("ControlClassID", -22);
-        ObjectFields(kWriter, 11 + ui);
-        kWriter.Tag("/GUIObject");
-    }
-    kWriter.Tag("/Children");
+    CompositeWithPlainChildren(kWriter, 10, 3, fWidth);
     kWriter.Tag("GUIPageContainer");
     kWriter.UInt("Orientation", 0);
     kWriter.Bool("DragActive", true);
@@ -1583,12 +1585,7 @@ void TabContainerRecord(StreamFileWriter& kWriter, bool bBinary, unsigned int ui
 // in versions 0 to 2 and with its two parts swapped.
 void WriteContainerSeeds()
 {
-    for (bool bBinary : {false, true})
-    {
-        const std::string kForm = bBinary ? "_binary" : "_xml";
-        const auto Seed = [&](const std::string& kName, const RecordWriter_t& kRecord) {
-            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
-        };
+    ForEachDialogForm([](bool bBinary, const DialogSeed_t& Seed) {
         for (unsigned int uiVersion = 2; uiVersion <= 4; ++uiVersion)
             Seed("carousel_v" + std::to_string(uiVersion),
                  [&](StreamFileWriter& kWriter) { CarouselRecord(kWriter, uiVersion, false); });
@@ -1601,7 +1598,7 @@ void WriteContainerSeeds()
             Seed("tab_container_v" + std::to_string(uiVersion),
                  [&](StreamFileWriter& kWriter) { TabContainerRecord(kWriter, bBinary, uiVersion, false); });
         Seed("tab_container_swapped", [&](StreamFileWriter& kWriter) { TabContainerRecord(kWriter, bBinary, 2, true); });
-    }
+    });
 }
 
 // ---------------------------------------------------------------- charts

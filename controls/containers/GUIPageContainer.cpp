@@ -308,18 +308,15 @@ void CGUIPageContainer::StopScrollingAnimation()
 
 void CGUIPageContainer::ScrollTo(unsigned int uiIndex)
 {
-    if (uiIndex >= GetNumberOfChildren())
-        return;
-    m_uiAnimationStart = Now();
-    m_uiCurrentIndex = uiIndex;
-    m_pkCurrentPage = GetChild(uiIndex);
-    if (IsLinear())
-        m_fTargetPosition = RestingPosition(uiIndex);
-    m_fPosition = m_fTargetPosition;
-    StartScrollingAnimation();
+    JumpTo(uiIndex, false);
 }
 
 void CGUIPageContainer::ScrollToAnimated(unsigned int uiIndex)
+{
+    JumpTo(uiIndex, true);
+}
+
+void CGUIPageContainer::JumpTo(unsigned int uiIndex, bool bEased)
 {
     if (uiIndex >= GetNumberOfChildren())
         return;
@@ -328,7 +325,12 @@ void CGUIPageContainer::ScrollToAnimated(unsigned int uiIndex)
     m_pkCurrentPage = GetChild(uiIndex);
     if (IsLinear())
         m_fTargetPosition = RestingPosition(uiIndex);
-    m_kCurrentEasing = m_kNormalEasing;
+    // An eased jump starts where the pages stand; a plain one puts them there at
+    // the next step, with the easing last used.
+    if (bEased)
+        m_kCurrentEasing = m_kNormalEasing;
+    else
+        m_fPosition = m_fTargetPosition;
     StartScrollingAnimation();
 }
 

@@ -96,6 +96,7 @@ private:
     // the container.
     void IndicatorLayout(float& fW, float& fH, float& fX, float& fY, float& fStepX, float& fStepY) const;
     void ResizeIndicatorRects();
+    void JumpTo(unsigned int uiIndex, bool bEased);
     void RequestImages();
     void ReleaseImages();
     float RestingPosition(unsigned int uiIndex) const;
