@@ -1552,6 +1552,207 @@ void WriteWheelSeeds()
     }
 }
 
+// ---------------------------------------------------------------- carousel, pages and tabs
+// Writes a dialog seed of the record, named with the form's suffix.
+typedef std::function<void(const std::string&, const RecordWriter_t&)> DialogSeed_t;
+
+// Runs the body once for the XML and once for the binary form of the dialogs.
+void ForEachDialogForm(const std::function<void(bool, const DialogSeed_t&)>& kBody)
+{
+    for (bool bBinary : {false, true})
+        kBody(bBinary, [bBinary](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        });
+}
+
+// A composite's part of a record (from its class version on) with uiChildren
+// plain objects of IDs from uiID + 1.
+void CompositeWithPlainChildren(StreamFileWriter& kWriter, unsigned int uiID, int iChildren, float fWidth = 100.0f)
+{
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, uiID, nullptr, nullptr, fWidth);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", iChildren);
+    for (int i = 0; i < iChildren; ++i)
+    {
+        kWriter.Tag("GUIObject");
+        kWriter.Int("ControlClassID", -22);
+        ObjectFields(kWriter, uiID + 1 + static_cast<unsigned int>(i));
+        kWriter.Tag("/GUIObject");
+    }
+    kWriter.Tag("/Children");
+}
+
+void CarouselRecord(StreamFileWriter& kWriter, unsigned int uiVersion, bool bNonFinite)
+{
+    kWriter.Tag("GUICarousel");
+    kWriter.Int("ControlClassID", -42);
+    kWriter.Int("ClassVersion", static_cast<int>(uiVersion));
+    if (uiVersion >= 4)
+    {
+        CompositeWithPlainChildren(kWriter, 10, 4);
+        kWriter.Tag("GUICarousel");
+    }
+    kWriter.Int("SelectedItemIndex", 2);
+    kWriter.Bool("RotateByCursorKeys", true);
+    const auto Value = [&](const char* pcTag, float fValue) {
+        if (bNonFinite)
+            NonFinite(kWriter, pcTag);
+        else
+            kWriter.Float(pcTag, fValue);
+    };
+    Value("Radius", 60.0f);
+    Value("TiltAngle", 200.0f);
+    kWriter.Int("NumberOfEntries", 8);
+    kWriter.Bool("FlowMode", uiVersion == 3);
+    Value("PerspectiveFactor", 0.5f);
+    if (uiVersion >= 3)
+        kWriter.Bool("Vertical", uiVersion == 3);
+    if (uiVersion >= 4)
+        kWriter.Tag("/GUICarousel");
+    else
+        CompositeWithPlainChildren(kWriter, 10, 4);
+    kWriter.Tag("/GUICarousel");
+}
+
+void PageContainerRecord(StreamFileWriter& kWriter, unsigned int uiVersion, float fWidth)
+{
+    kWriter.Tag("GUIPageContainer");
+    kWriter.Int("ControlClassID", -63);
+    kWriter.Int("ClassVersion", static_cast<int>(uiVersion));
+    CompositeWithPlainChildren(kWriter, 10, 3, fWidth);
+    kWriter.Tag("GUIPageContainer");
+    kWriter.UInt("Orientation", 0);
+    kWriter.Bool("DragActive", true);
+    kWriter.Float("DragDistance", 5.0f);
+    kWriter.Float("SwipeDistance", 50.0f);
+    kWriter.Float("Overshoot", 100.0f);
+    if (uiVersion == 1)
+        kWriter.Bool("AutoResize", true);
+    kWriter.UInt("CurrentIndex", 1);
+    kWriter.Int("BackgroundImageID", 1);
+    NinePatchFields(kWriter);
+    kWriter.Tag("Indicators");
+    kWriter.Int("Alignment", 1);
+    kWriter.Int("IndicatorActive", 2);
+    kWriter.Int("IndicatorInactive", 3);
+    kWriter.Float("IndicatorWidth", 10.0f);
+    kWriter.Float("IndicatorHeight", 0.0f);
+    if (uiVersion >= 2)
+        kWriter.Bool("IndicatorNavigation", true);
+    kWriter.Tag("/Indicators");
+    for (const char* pcEasing : {"NormalEasing", "BounceEasing"})
+    {
+        kWriter.Tag(pcEasing);
+        kWriter.Int("EasingType", 19);
+        kWriter.Int("EasingDuration", 300);
+        kWriter.Tag(std::string("/") + pcEasing);
+    }
+    kWriter.Tag("/GUIPageContainer");
+    kWriter.Tag("/GUIPageContainer");
+}
+
+// A tab container with its bar (-24) and client area (-67) of two pages (-53),
+// the second labelled by a text ID; bSwapped puts the client area first.
+void TabContainerRecord(StreamFileWriter& kWriter, bool bBinary, unsigned int uiVersion, bool bSwapped)
+{
+    kWriter.Tag("GUITabContainer");
+    kWriter.Int("ControlClassID", -51);
+    kWriter.Int("ClassVersion", static_cast<int>(uiVersion));
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 10);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", 2);
+    const auto Bar = [&] {
+        kWriter.Tag("GUITabButtonBox");
+        kWriter.Int("ControlClassID", -24);
+        kWriter.Int("ClassVersion", 1);
+        CompositeWithPlainChildren(kWriter, 11, 0);
+        kWriter.Tag("/GUITabButtonBox");
+    };
+    const auto Area = [&] {
+        kWriter.Tag("GUITabClientArea");
+        kWriter.Int("ControlClassID", -67);
+        kWriter.Int("ClassVersion", 1);
+        kWriter.Int("ClassVersion", 1);
+        ObjectFields(kWriter, 12);
+        kWriter.Tag("Children");
+        kWriter.Int("ChildCount", 2);
+        for (int i = 0; i < 2; ++i)
+        {
+            kWriter.Tag("GUITabItem");
+            kWriter.Int("ControlClassID", -53);
+            kWriter.Int("ClassVersion", 1);
+            CompositeWithPlainChildren(kWriter, 20 + 10 * static_cast<unsigned int>(i), 1);
+            kWriter.Tag("GUITabItem");
+            kWriter.String("Text", i == 0 ? "First" : "Second");
+            kWriter.Int("TextID", i);
+            kWriter.Tag("/GUITabItem");
+            kWriter.Tag("/GUITabItem");
+        }
+        kWriter.Tag("/Children");
+        kWriter.Tag("/GUITabClientArea");
+    };
+    if (bSwapped)
+    {
+        Area();
+        Bar();
+    }
+    else
+    {
+        Bar();
+        Area();
+    }
+    kWriter.Tag("/Children");
+    kWriter.Tag("GUITabContainer");
+    kWriter.Int("Alignment", static_cast<int>(uiVersion));
+    kWriter.Int("ActiveTabIndex", 1);
+    kWriter.Tag("ButtonBox");
+    kWriter.Float("ButtonWidth", 80.0f);
+    kWriter.Float("ButtonHeight", 24.0f);
+    kWriter.Float("MaxButtonWidth", 120.0f);
+    kWriter.Float("MaxButtonHeight", 40.0f);
+    kWriter.Bool("AutoSizeButtons", uiVersion != 1);
+    if (uiVersion >= 2)
+        kWriter.Bool("CenterButtons", true);
+    kWriter.Tag("/ButtonBox");
+    kWriter.Tag("Images");
+    for (const char* pcState : {"NotSelectedStandard", "NotSelectedHighlighted", "NotSelectedPressed",
+                                "NotSelectedFocussed", "NotSelectedGrayedOut", "SelectedStandard",
+                                "SelectedHighlighted", "SelectedPressed", "SelectedFocussed", "SelectedGrayedOut"})
+        kWriter.Int(pcState, 1);
+    NinePatchFields(kWriter);
+    kWriter.Tag("/Images");
+    if (uiVersion >= 2)
+        kWriter.Int("FontID", 1);
+    for (const char* pcColor : {"TextColorStandard", "TextColorHighlighted", "TextColorPressed", "TextColorGrayedOut"})
+        DirectColor(kWriter, bBinary, pcColor, 0xFF102030u);
+    kWriter.Tag("/GUITabContainer");
+    kWriter.Tag("/GUITabContainer");
+}
+
+// Dialogs of the carousel in versions 2 to 4 and with floats that are not finite,
+// the page container in versions 0 to 2 and 0 pixels wide, and the tab container
+// in versions 0 to 2 and with its two parts swapped.
+void WriteCarouselPageTabSeeds()
+{
+    ForEachDialogForm([](bool bBinary, const DialogSeed_t& Seed) {
+        for (unsigned int uiVersion = 2; uiVersion <= 4; ++uiVersion)
+            Seed("carousel_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { CarouselRecord(kWriter, uiVersion, false); });
+        Seed("carousel_non_finite", [&](StreamFileWriter& kWriter) { CarouselRecord(kWriter, 4, true); });
+        for (unsigned int uiVersion = 0; uiVersion <= 2; ++uiVersion)
+            Seed("page_container_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { PageContainerRecord(kWriter, uiVersion, 100.0f); });
+        Seed("page_container_no_width", [&](StreamFileWriter& kWriter) { PageContainerRecord(kWriter, 2, 0.0f); });
+        for (unsigned int uiVersion = 0; uiVersion <= 2; ++uiVersion)
+            Seed("tab_container_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { TabContainerRecord(kWriter, bBinary, uiVersion, false); });
+        Seed("tab_container_swapped", [&](StreamFileWriter& kWriter) { TabContainerRecord(kWriter, bBinary, 2, true); });
+    });
+}
+
 // ---------------------------------------------------------------- charts
 // A chart's record of version 1 or 2 with iColors colours of each series kind, the
 // range's ends equal (an empty span) and scalings of 0 when bDegenerate is set.
@@ -2671,6 +2872,7 @@ int main(int argc, char** argv)
     WriteDialSeeds();
     WriteScrollSeeds();
     WriteWheelSeeds();
+    WriteCarouselPageTabSeeds();
     WritePlaneSeeds();
     WriteChartSeeds();
     WriteEditSeeds();

@@ -47,6 +47,7 @@
 #include "Include/Core/Control/GUIBlendButton.h"
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUICalendar.h"
+#include "Include/Core/Control/GUICarousel.h"
 #include "Include/Core/Control/GUIChart.h"
 #include "Include/Core/Control/GUICheckBox.h"
 #include "Include/Core/Control/GUIEdit.h"
@@ -66,6 +67,7 @@
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
+#include "Include/Core/Control/GUIPageContainer.h"
 #include "Include/Core/Control/GUIPlot.h"
 #include "Include/Core/Control/GUIRadioButtonGroup.h"
 #include "Include/Core/Control/GUIScrollBar.h"
@@ -79,6 +81,7 @@
 #include "Include/Core/Control/GUIRangeSlider.h"
 #include "Include/Core/Control/GUIRichText.h"
 #include "Include/Core/Control/GUISegmentBar.h"
+#include "Include/Core/Control/GUITabContainer.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUITextField.h"
 #include "Include/Core/Control/GUITouchScrollView.h"
@@ -186,7 +189,7 @@ const ControlRow_t cakControls[] = {
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIInputField", &Create<CGUIObject, CGUIInputField>},  // -40
     {"CGUIAnimatedImage", &Create<CGUIObject, CGUIAnimatedImage>},
-    {"CGUICarousel", nullptr},
+    {"CGUICarousel", &Create<CGUIObject, CGUICarousel>},
     {"CGUITextField", &Create<CGUIObject, CGUITextField>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -44
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
@@ -195,9 +198,9 @@ const ControlRow_t cakControls[] = {
     {"CGUITouchScrollView", &Create<CGUIObject, CGUITouchScrollView>},
     {"CGUIWheel", &Create<CGUIObject, CGUIWheel>},
     {"CGUIPrimitiveButton", &Create<CGUIObject, CGUIPrimitiveButton>},  // -50
-    {"CGUITabContainer", nullptr},
+    {"CGUITabContainer", &Create<CGUIObject, CGUITabContainer>},
     {"CGUISplitContainer", &Create<CGUIObject, CGUISplitContainer>},
-    {"CGUITabItem", nullptr},
+    {"CGUITabItem", &Create<CGUIObject, CGUITabItem>},
     {"CGUIChart", &Create<CGUIObject, CGUIChart>},
     {"CGUIFragmentContainer", &Create<CGUIObject, CGUIFragmentContainer>},
     {"CGUIKnob", &Create<CGUIObject, CGUIKnob>},
@@ -207,11 +210,11 @@ const ControlRow_t cakControls[] = {
     {"CGUIRangeSlider", &Create<CGUIObject, CGUIRangeSlider>},  // -60
     {"CGUIGroupContainer", &Create<CGUIObject, CGUIGroupContainer>},
     {"CGUIWheelContainer", &Create<CGUIObject, CGUIWheelContainer>},
-    {"CGUIPageContainer", nullptr},
+    {"CGUIPageContainer", &Create<CGUIObject, CGUIPageContainer>},
     {"CGUIVideo", &Create<CGUIObject, CGUIVideo>},
     {"CGUILayerContainer", &Create<CGUIObject, CGUILayerContainer>},
     {"CGUIGraph", &Create<CGUIObject, CGUIGraph>},
-    {"CGUITabClientArea", nullptr},
+    {"CGUITabClientArea", &Create<CGUIObject, CGUITabClientArea>},
     {"CGUIRadialProgressBar", &Create<CGUIObject, CGUIRadialProgressBar>},
     {"CGUIRadialSlider", &Create<CGUIObject, CGUIRadialSlider>},
     {"CGUIOnscreenKeyboard", &Create<CGUIObject, CGUIOnscreenKeyboard>},  // -70

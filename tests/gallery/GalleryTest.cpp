@@ -256,7 +256,14 @@ const DataPoolResource_t HOURS_ENTRY = 51;
 const DataPoolResource_t MINUTES_ENTRY = 52;
 const DataPoolResource_t COLUMN_ENTRY = 54;
 const DataPoolResource_t ROW_ENTRY = 55;
-const int ENTRY_COUNT = 55;
+// The carousel's and the flow-mode carousel's selection.
+const DataPoolResource_t CAROUSEL_ENTRY = 56;
+const DataPoolResource_t FLOW_CAROUSEL_ENTRY = 57;
+// The page container's page and the two tab bars' selected tabs.
+const DataPoolResource_t PAGE_ENTRY = 58;
+const DataPoolResource_t TAB_ENTRY = 59;
+const DataPoolResource_t SIDE_TAB_ENTRY = 60;
+const int ENTRY_COUNT = 60;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -896,10 +903,18 @@ void WalkEdit(Walk& kWalk, std::vector<int>& kCounts)
 }
 
 // Wheels and carousels: the carousels on the right.
+// The carousel turns with the finger; its coast and snap take up to two seconds.
 void WalkWheelsCarousels(Walk& kWalk, std::vector<int>& kCounts)
 {
-    (void)kWalk;
-    (void)kCounts;
+    kWalk.Drag({720, 110}, {620, 110});
+    kWalk.Wait(1500);
+    kWalk.Expect(CAROUSEL_ENTRY, 2);
+    kWalk.Frame("wheels/carousel-dragged");
+    kWalk.Tap({520, 120});
+    kWalk.Wait(1500);
+    kWalk.Expect(CAROUSEL_ENTRY, 2);
+    kWalk.Expect(FLOW_CAROUSEL_ENTRY, 0);
+    kCounts[CAROUSEL_ENTRY - 1] = 2;
 }
 
 // Wheels: the centres of the hours', minutes' and words' wheels (entries 40 high),
@@ -962,10 +977,39 @@ void WalkWheels(Walk& kWalk, std::vector<int>& kCounts)
 // Pages, tabs and splits; its button at the top right leads on to the second page.
 const Point_t MORE = {732, 28};
 
+// The page container's indicators and the tabs.
+const Point_t FIRST_INDICATOR = {186, 263};
+const Point_t THIRD_INDICATOR = {214, 263};
+const Point_t NAMED_TAB = {550, 85};
+const Point_t THIRD_SIDE_TAB = {450, 390};
+
 void WalkPages(Walk& kWalk, std::vector<int>& kCounts)
 {
-    (void)kCounts;
     kWalk.Tap(IndexButton(PAGES_PAGE));
+    // Less than the swipe distance goes back, more flips; a pull past the last
+    // page is held at the overshoot and bounces back.
+    kWalk.Drag({200, 170}, {160, 170});
+    kWalk.Expect(PAGE_ENTRY, 0);
+    kWalk.Frame("pages/swipe-back");
+    kWalk.Drag({200, 170}, {140, 170});
+    kWalk.Expect(PAGE_ENTRY, 1);
+    kWalk.Frame("pages/swipe-next");
+    kWalk.Drag({340, 170}, {40, 170});
+    kWalk.Expect(PAGE_ENTRY, 2);
+    kWalk.Frame("pages/bounce");
+    kWalk.Tap(FIRST_INDICATOR);
+    kWalk.Expect(PAGE_ENTRY, 0);
+    kWalk.Tap(THIRD_INDICATOR);
+    kWalk.Expect(PAGE_ENTRY, 2);
+    kWalk.Frame("pages/indicator");
+    kWalk.Tap(NAMED_TAB);
+    kWalk.Expect(TAB_ENTRY, 1);
+    kWalk.Tap(THIRD_SIDE_TAB);
+    kWalk.Expect(SIDE_TAB_ENTRY, 2);
+    kWalk.Frame("pages/tabs");
+    kCounts[PAGE_ENTRY - 1] = 2;
+    kCounts[TAB_ENTRY - 1] = 1;
+    kCounts[SIDE_TAB_ENTRY - 1] = 2;
     kWalk.Tap(MORE);
     kWalk.Frame("pages2/start");
     kWalk.Tap(BACK);
