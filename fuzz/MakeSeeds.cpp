@@ -11,6 +11,7 @@
 #include "tests/support/DialogFiles.h"
 #include "tests/support/EditRecords.h"
 #include "tests/support/KeyboardLayoutFiles.h"
+#include "tests/support/ListRecords.h"
 #include "tests/support/ScrollRecords.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/ToggleRecords.h"
@@ -1398,6 +1399,39 @@ void WriteScrollSeeds()
                  [&](StreamFileWriter& kWriter) { TouchScrollViewRecord(kWriter, uiVersion, 10); });
         Seed("touch_scroll_view_non_finite",
              [&](StreamFileWriter& kWriter) { TouchScrollViewRecord(kWriter, 5, 10, kNonFinite); });
+    }
+}
+
+// ---------------------------------------------------------------- lists
+// Dialogs of the list item in versions 0 to 3, the list box in versions 0 to 5
+// (items selected and not, with icons), the combo box in versions 0 to 4 with its
+// header, list, colours and command, and one without its parts.
+void WriteListSeeds()
+{
+    const std::vector<ListItem_t> ckItems = {{"Tea", false}, {"Cocoa", true}, {"Milk", false}};
+    for (bool bBinary : {false, true})
+    {
+        const std::string kForm = bBinary ? "_binary" : "_xml";
+        const auto Seed = [&](const std::string& kName, const RecordWriter_t& kRecord) {
+            Write("dialog", kName + kForm, std::string(1, bBinary ? '\x01' : '\0') + ScrollDialog(bBinary, kRecord));
+        };
+        for (unsigned int uiVersion = 0; uiVersion <= 3; ++uiVersion)
+            Seed("list_item_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { ListItemRecord(kWriter, uiVersion, 10, ckItems[1]); });
+        for (unsigned int uiVersion = 0; uiVersion <= 5; ++uiVersion)
+            Seed("list_box_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { ListBoxRecord(kWriter, uiVersion, 10, ckItems); });
+        for (unsigned int uiVersion = 0; uiVersion <= 4; ++uiVersion)
+            Seed("combo_box_v" + std::to_string(uiVersion),
+                 [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, uiVersion, 10, ckItems); });
+        ComboOptions_t kPartless;
+        kPartless.bParts = false;
+        Seed("combo_box_without_parts",
+             [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, 4, 10, ckItems, kPartless); });
+        ComboOptions_t kAdd;
+        kAdd.iInputAction = 0;
+        kAdd.iSelection = 9;
+        Seed("combo_box_add_past_items", [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, 4, 10, ckItems, kAdd); });
     }
 }
 
@@ -2873,6 +2907,7 @@ int main(int argc, char** argv)
     WriteScrollSeeds();
     WriteWheelSeeds();
     WriteCarouselPageTabSeeds();
+    WriteListSeeds();
     WritePlaneSeeds();
     WriteChartSeeds();
     WriteEditSeeds();

@@ -54,6 +54,8 @@
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIInputField.h"
 #include "Include/Core/Control/GUIClock.h"
+#include "Include/Core/Control/GUIComboBox.h"
+#include "Include/Core/Control/GUIComboBoxHeader.h"
 #include "Include/Core/Control/GUIGauge.h"
 #include "Include/Core/Control/GUIGraph.h"
 #include "Include/Core/Control/GUIGeometryObject.h"
@@ -65,6 +67,8 @@
 #include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIKnob.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
+#include "Include/Core/Control/GUIListBox.h"
+#include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIPrimitiveButton.h"
 #include "Include/Core/Control/GUIRadioButton.h"
 #include "Include/Core/Control/GUIPageContainer.h"
@@ -179,10 +183,10 @@ const ControlRow_t cakControls[] = {
     {"CGUIScrollView", &Create<CGUIObject, CGUIScrollView>},
     {"CGUICenterFocusContainer", &Create<CGUIObject, CGUICenterFocusContainer>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -31
-    {"CGUIComboBox", nullptr},
-    {"CGUIComboBoxHeader", nullptr},
-    {"CGUIListItem", nullptr},
-    {"CGUIListBox", nullptr},
+    {"CGUIComboBox", &Create<CGUIObject, CGUIComboBox>},
+    {"CGUIComboBoxHeader", &Create<CGUIObject, CGUIComboBoxHeader>},
+    {"CGUIListItem", &Create<CGUIObject, CGUIListItem>},
+    {"CGUIListBox", &Create<CGUIObject, CGUIListBox>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},  // -36
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},
     {"CGUIObject", &Create<CGUIObject, CGUIObject>},

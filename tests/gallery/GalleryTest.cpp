@@ -190,11 +190,21 @@ const Point_t AXIS_KNOB = {90, 318};
 const Point_t DIALS_GERMAN = {720, 362};
 const Point_t DIALS_ENGLISH = {720, 422};
 // Scrolling: the vertical bar's down button, the horizontal bar's knob at both
-// ends of its 200-pixel slider, and the touch view's column of buttons.
-const Point_t SCROLL_DOWN = {270, 226};
-const Point_t H_KNOB_LEFT = {50, 246};
-const Point_t H_KNOB_RIGHT = {230, 246};
+// ends of its 160-pixel slider, and the touch view's column of buttons.
+const Point_t SCROLL_DOWN = {230, 174};
+const Point_t H_KNOB_LEFT = {50, 194};
+const Point_t H_KNOB_RIGHT = {190, 194};
 const int TOUCH_X = 660;
+// Lists: the third item of the list in columns, the first and the fourth of the
+// multiple list, the buttons of the combo box that opens downwards and of the one
+// that opens upwards, the downward one's third item when open, a spot outside both.
+const Point_t COLUMN_ITEM_3 = {68, 291};
+const Point_t MULTIPLE_FIRST = {60, 382};
+const Point_t MULTIPLE_FOURTH = {130, 442};
+const Point_t ADD_COMBO_BUTTON = {475, 321};
+const Point_t ADD_COMBO_ITEM_3 = {400, 402};
+const Point_t SEARCH_COMBO_BUTTON = {475, 455};
+const Point_t OUTSIDE_COMBOS = {650, 460};
 // Charts, lower half: a point on the sine's graph and on the plot, and the plot's
 // slider knob at 25 and at 50 (its range).
 const Point_t GRAPH_GRIP = {70, 320};
@@ -263,7 +273,12 @@ const DataPoolResource_t FLOW_CAROUSEL_ENTRY = 57;
 const DataPoolResource_t PAGE_ENTRY = 58;
 const DataPoolResource_t TAB_ENTRY = 59;
 const DataPoolResource_t SIDE_TAB_ENTRY = 60;
-const int ENTRY_COUNT = 60;
+// Numbered after every page's own entries (the scrolling page adds them late):
+// the selections of the combo box that adds and of the one that searches (read as
+// numbers: "400 ml" is 400), and the three values of the third.
+const DataPoolResource_t ADD_COMBO_ENTRY = 61;
+const DataPoolResource_t SEARCH_COMBO_ENTRY = 62;
+const int ENTRY_COUNT = 63;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -715,6 +730,37 @@ void WalkDials(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// The list rows of the scrolling page.
+void WalkLists(Walk& kWalk, std::vector<int>& kCounts)
+{
+    // The third item of the single list, then once more: it stays selected.
+    kWalk.Tap(COLUMN_ITEM_3);
+    kWalk.Frame("scrolling/list-picked");
+    kWalk.Tap(COLUMN_ITEM_3);
+    kWalk.Frame("scrolling/list-again");
+    // A frame dragged from the first item of the multiple list to the fourth
+    // selects all four (a frame needs width and height).
+    kWalk.Drag(MULTIPLE_FIRST, MULTIPLE_FOURTH);
+    kWalk.Frame("scrolling/list-frame");
+    // The upper combo box opens downwards; its third item becomes the header's
+    // text and the entry's.
+    kWalk.Tap(ADD_COMBO_BUTTON);
+    kWalk.Frame("scrolling/combo-open");
+    kWalk.Tap(ADD_COMBO_ITEM_3);
+    kWalk.Expect(ADD_COMBO_ENTRY, 400);
+    kWalk.Frame("scrolling/combo-chosen");
+    // The lower one opens upwards and closes at a press outside it, choosing the
+    // item its header names.
+    kWalk.Tap(SEARCH_COMBO_BUTTON);
+    kWalk.Expect(SEARCH_COMBO_ENTRY, 2);
+    kWalk.Frame("scrolling/combo-up");
+    kWalk.Tap(OUTSIDE_COMBOS);
+    kWalk.Expect(SEARCH_COMBO_ENTRY, 2);
+    kWalk.Frame("scrolling/combo-closed");
+    kCounts[ADD_COMBO_ENTRY - 1] = 400;
+    kCounts[SEARCH_COMBO_ENTRY - 1] = 2;
+}
+
 void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
 {
     kWalk.Tap(IndexButton(SCROLLING_PAGE));
@@ -728,7 +774,7 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Frame("scrolling/held");
     // The knob dragged past either end of its slider.
     kWalk.Drag(H_KNOB_LEFT, {H_KNOB_LEFT.iX + 250, H_KNOB_LEFT.iY});
-    kWalk.Expect(H_SCROLL_ENTRY, 240);
+    kWalk.Expect(H_SCROLL_ENTRY, 280);
     kWalk.Frame("scrolling/right");
     kWalk.Drag(H_KNOB_RIGHT, {0, H_KNOB_RIGHT.iY});
     kWalk.Expect(H_SCROLL_ENTRY, 0);
@@ -750,6 +796,7 @@ void WalkScrolling(Walk& kWalk, std::vector<int>& kCounts)
     kCounts[V_SCROLL_ENTRY - 1] = 7;
     kCounts[H_SCROLL_ENTRY - 1] = 0;
     kCounts[TOUCH_SCROLL_ENTRY - 1] = 220;
+    WalkLists(kWalk, kCounts);
     kWalk.Tap(BACK);
 }
 

@@ -18,7 +18,7 @@ void EmptyRecord(StreamFileWriter& kWriter, const char* pcTag, const char* pcIDT
 }
 
 void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel, const RecordWriter_t& kBehaviour,
-                  const RecordWriter_t& kLayouter, float fWidth)
+                  const RecordWriter_t& kLayouter, float fWidth, bool bInvisible)
 {
     kWriter.Int("ClassVersion", 6);
     kWriter.Tag("GUIObject");
@@ -28,7 +28,7 @@ void ObjectFields(StreamFileWriter& kWriter, unsigned int uiLevel, const RecordW
     kWriter.Float("Height", 50.0f);
     kWriter.Int("ObjectID", static_cast<int>(uiLevel));
     kWriter.Bool("Focussable", false);
-    kWriter.Bool("Invisible", false);
+    kWriter.Bool("Invisible", bInvisible);
     kWriter.Bool("GrayedOut", false);
     kWriter.Bool("Disabled", false);
     kWriter.Bool("ClickThrough", false);

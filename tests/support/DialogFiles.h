@@ -135,7 +135,7 @@ typedef std::function<void(StreamFileWriter&)> RecordWriter_t;
 // ID given, at (1, 1), 50 high and fWidth wide, and the behaviour and layouter
 // records kBehaviour and kLayouter write (none without).
 void ObjectFields(StreamFileWriter& kWriter, unsigned int uiObjectID, const RecordWriter_t& kBehaviour = nullptr,
-                  const RecordWriter_t& kLayouter = nullptr, float fWidth = 100.0f);
+                  const RecordWriter_t& kLayouter = nullptr, float fWidth = 100.0f, bool bInvisible = false);
 
 // The control record of a composite object (class ID -21) with the object ID and
 // the layouter record kLayouter writes, up to its child count; the children's

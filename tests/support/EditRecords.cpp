@@ -1,8 +1,6 @@
 #include "tests/support/EditRecords.h"
 
-namespace
-{
-void Color(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor)
+void ColorField(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor)
 {
     if (kWriter.IsBinary())
         kWriter.Int(pcTag, 0);
@@ -10,11 +8,11 @@ void Color(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor)
 }
 
 // A single-line text record of version 7 with the literal, after its type ID.
-void TextFields(StreamFileWriter& kWriter, const char* pcText)
+static void TextFields(StreamFileWriter& kWriter, const char* pcText)
 {
     kWriter.Int("ClassVersion", 7);
     for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
-        Color(kWriter, pcTag, 0xFF203040u);
+        ColorField(kWriter, pcTag, 0xFF203040u);
     kWriter.Int("TextFontID", 1);
     kWriter.Float("TextFontSpacing", 0.0f);
     kWriter.Float("LineSpacing", 1.0f);
@@ -43,7 +41,7 @@ void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText)
         TextFields(kWriter, pcText);
         kWriter.Tag("GUIEditableText");
         kWriter.Float("CursorWidth", 2.0f);
-        Color(kWriter, "SelectionColor", 0xFF96BEE6u);
+        ColorField(kWriter, "SelectionColor", 0xFF96BEE6u);
         kWriter.Bool("PasswordMode", false);
         kWriter.String("PasswordCharacter", "*");
         kWriter.Tag("/GUIEditableText");
@@ -51,6 +49,8 @@ void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText)
     kWriter.Tag("/GUIText");
 }
 
+namespace
+{
 void PlainObject(StreamFileWriter& kWriter, unsigned int uiID)
 {
     kWriter.Tag("GUIObject");
@@ -58,6 +58,7 @@ void PlainObject(StreamFileWriter& kWriter, unsigned int uiID)
     ObjectFields(kWriter, uiID);
     kWriter.Tag("/GUIObject");
 }
+}  // namespace
 
 void CommandRecord(StreamFileWriter& kWriter, bool bCommand)
 {
@@ -77,6 +78,8 @@ void CommandRecord(StreamFileWriter& kWriter, bool bCommand)
     kWriter.Tag("/GUICommand");
 }
 
+namespace
+{
 void BaseFields(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID, const FieldOptions_t& kOptions)
 {
     kWriter.Int("ClassVersion", static_cast<int>(uiVersion));

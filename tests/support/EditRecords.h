@@ -32,6 +32,14 @@ struct FieldOptions_t
     int aiImages[4] = {1, 2, 3, 4};
 };
 
+// A colour value: a plain colour, with its "no property" word in the binary form.
+void ColorField(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor);
+// A text record with its type ID (-2 standard, -1 editable, 0 none) and the literal.
+void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText);
+
+// A command record: a data-pool command (class ID -13) setting entry 1 to 7, or none.
+void CommandRecord(StreamFileWriter& kWriter, bool bCommand);
+
 void EditRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
                 const EditOptions_t& kOptions = EditOptions_t());
 void BaseInputFieldRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,

@@ -8,10 +8,11 @@ namespace
 {
 // A composite's part of a record, from its class version on, with the children
 // the function writes.
-void CompositePart(StreamFileWriter& kWriter, unsigned int uiID, int iChildren, const RecordWriter_t& kChildren)
+void CompositePart(StreamFileWriter& kWriter, unsigned int uiID, int iChildren, const RecordWriter_t& kChildren,
+                   bool bInvisible = false)
 {
     kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, uiID);
+    ObjectFields(kWriter, uiID, nullptr, nullptr, 100.0f, bInvisible);
     kWriter.Tag("Children");
     kWriter.Int("ChildCount", iChildren);
     if (kChildren)
@@ -66,16 +67,19 @@ void ScrollViewChildren(StreamFileWriter& kWriter, unsigned int uiID, const Scro
     }
     CompositePart(kWriter, uiID, 3, [&](StreamFileWriter&) {
         OpenCompositeRecord(kWriter, uiID + 1, 1);
-        OpenCompositeRecord(kWriter, uiID + 2, 1);
-        PlainRecord(kWriter, uiID + 3);
+        OpenCompositeRecord(kWriter, uiID + 2, kOptions.kContent ? kOptions.iContentCount : 1);
+        if (kOptions.kContent)
+            kOptions.kContent(kWriter);
+        else
+            PlainRecord(kWriter, uiID + 3);
         CloseCompositeRecord(kWriter);
         CloseCompositeRecord(kWriter);
         ScrollBarRecord(kWriter, 4, uiID + 10, 0);
         ScrollBarRecord(kWriter, 4, uiID + 20, 0);
-    });
+    }, kOptions.bInvisible);
 }
+}  // namespace
 
-// The scroll view's part, from its class version on.
 void ScrollViewPart(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
                     const ScrollOptions_t& kOptions)
 {
@@ -92,6 +96,8 @@ void ScrollViewPart(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned 
     kWriter.Tag("/GUIScrollView");
 }
 
+namespace
+{
 void TouchFields(StreamFileWriter& kWriter, const ScrollOptions_t& kOptions)
 {
     kWriter.Int("TargetDirection", 2);

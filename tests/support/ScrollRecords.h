@@ -18,12 +18,21 @@ struct ScrollOptions_t
     bool bMisshapen = false;
     // The floats of the records are not finite.
     bool bNonFinite = false;
+    // What the scrolled container holds instead of the plain object, and how many.
+    RecordWriter_t kContent;
+    int iContentCount = 1;
+    // The view itself is hidden.
+    bool bInvisible = false;
 };
 
 void ScrollBarRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
                      unsigned int uiScrolledObject);
 void ScrollViewRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
                       const ScrollOptions_t& kOptions = ScrollOptions_t());
+// The scroll view's part of a record, from its class version on (for the
+// classes built on the view).
+void ScrollViewPart(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
+                    const ScrollOptions_t& kOptions = ScrollOptions_t());
 void TouchScrollViewRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int uiID,
                            const ScrollOptions_t& kOptions = ScrollOptions_t());
 

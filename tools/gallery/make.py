@@ -49,6 +49,11 @@ def main():
     common.shared_artwork()
     for page in PAGES:
         page.build()
+    # Rows added to an earlier page register their entries after every page's own,
+    # so that the later pages' entries keep their numbers.
+    for page in PAGES:
+        if hasattr(page, "late_entries"):
+            page.late_entries()
     common.lists("Index")
 
 

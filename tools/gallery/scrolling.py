@@ -3,7 +3,8 @@ inside a clipping container, their values in data-pool entries shown beside them
 a scroll view with content twice its size (both bars AUTO) and one whose content
 fits with both bars ALWAYS_ON; a touch scroll view of twelve buttons that snaps the
 button nearest to the line 60 pixels below its top, kinetic on the vertical axis,
-its scroll position shown below it.
+its scroll position shown below it; below them the list boxes and combo boxes
+(lists.py).
 
 The scroll bars' look is the framework's own images -52 to -59, which this page
 draws: the knobs and tracks of both orientations and the four arrow buttons. A
@@ -14,6 +15,8 @@ from common import (BLUE, DARK, GREEN, LIGHT, LIGHTGRAY, NAVY, ORANGE, RED, SKY,
                     slider)
 from resource_kit import button_body, children_block, composite, no_text, obj_block, tag
 
+import lists
+
 ROOT = 2600
 PICTURE = ROOT + 10
 V_SLIDER = ROOT + 12
@@ -22,7 +25,7 @@ TOUCH_SLIDER = ROOT + 40
 FIRST_TOUCH_BUTTON = ROOT + 50
 
 # The picture's window and the bars beside it.
-WINDOW = (20, 76, 240, 160)
+WINDOW = (20, 64, 200, 120)
 PICTURE_SIZE = (480, 320)
 BAR = 20
 
@@ -110,13 +113,14 @@ def scroll_bar(x, y, length, vertical, scrolled, slider_id, maximum, oid=0):
             tag("ScrollInterval", 40) + tag("ScrolledObject", scrolled) + "</GUIScrollBar>\n</GUIScrollBar>\n")
 
 
-def view_part(x, y, w, h, oid, content, vertical, horizontal, inertia, slider_id=0):
+def view_part(x, y, w, h, oid, content, vertical, horizontal, inertia, slider_id=0, invisible=False):
     """The scroll view's part of a record: clipper with the container of the content,
     the horizontal and the vertical bar (placed by the view), the policies."""
     container = composite(0, 0, w, h, 0, content)
     clipper = composite(0, 0, w, h, 0, [container])
     bars = [scroll_bar(0, h - BAR, w, False, 0, 0, 0), scroll_bar(w - BAR, 0, h, True, 0, slider_id, 0)]
-    return (tag("ClassVersion", 3) + tag("ClassVersion", 1) + tag("ClassVersion", 6) + obj_block(x, y, w, h, oid) +
+    return (tag("ClassVersion", 3) + tag("ClassVersion", 1) + tag("ClassVersion", 6) +
+            obj_block(x, y, w, h, oid, invisible) +
             children_block([clipper] + bars) + "<GUIScrollView>\n" + tag("VerticalScrollbarPolicy", vertical) +
             tag("HorizontalScrollbarPolicy", horizontal) + tag("ScrollingInertia", "%.1f" % inertia) +
             tag("ViewportXBorder", 0) + tag("ViewportYBorder", 0) + "</GUIScrollView>\n")
@@ -147,16 +151,17 @@ def build():
         composite(x, y, w, h, ROOT + 9, [image(0, 0, PICTURE_SIZE[0], PICTURE_SIZE[1], PICTURE, plan)]),
         scroll_bar(x + w, y, h, True, PICTURE, V_SLIDER, v_max, ROOT + 11),
         scroll_bar(x, y + h, w, False, PICTURE, H_SLIDER, h_max, ROOT + 15),
-        label(20, 266, 120, 30, "vertical", font_id=SMALL),
-        label(110, 266, 60, 30, "0", halign=2, oid=ROOT + 13, background=0xFFFFFFFF),
-        label(20, 300, 120, 30, "horizontal", font_id=SMALL),
-        label(110, 300, 60, 30, "0", halign=2, oid=ROOT + 17, background=0xFFFFFFFF),
-        scroll_view(320, 76, 220, 150, ROOT + 20, [image(0, 0, 400, 240, 0, wide)], AUTO, AUTO),
-        label(320, 228, 220, 24, "twice its size, AUTO", font_id=SMALL),
-        scroll_view(320, 266, 220, 110, ROOT + 25,
-                    [label(10, 10, 150, 40, "fits", background=0xFFFFFFFF)], ALWAYS_ON, ALWAYS_ON),
-        label(320, 378, 220, 24, "fits, ALWAYS_ON", font_id=SMALL),
+        label(250, 64, 80, 24, "vertical", font_id=SMALL),
+        label(250, 88, 70, 28, "0", halign=2, oid=ROOT + 13, background=0xFFFFFFFF),
+        label(250, 124, 80, 24, "horizontal", font_id=SMALL),
+        label(250, 148, 70, 28, "0", halign=2, oid=ROOT + 17, background=0xFFFFFFFF),
+        scroll_view(340, 64, 220, 100, ROOT + 20, [image(0, 0, 400, 240, 0, wide)], AUTO, AUTO),
+        label(340, 164, 220, 20, "twice its size, AUTO", font_id=SMALL),
+        scroll_view(340, 188, 220, 68, ROOT + 25,
+                    [label(10, 6, 80, 30, "fits", background=0xFFFFFFFF)], ALWAYS_ON, ALWAYS_ON),
+        label(340, 256, 220, 20, "fits, ALWAYS_ON", font_id=SMALL),
     ]
+    items += lists.rows()
     buttons = [image_button(20, 8 + 50 * n, 120, 44, FIRST_TOUCH_BUTTON + n, "Item %d" % (n + 1), focussable=True)
                for n in range(12)]
     items += [touch_scroll_view(580, 76, 160, 320, ROOT + 30, buttons, TOUCH_SLIDER),
@@ -166,3 +171,7 @@ def build():
     add_entry(0, H_SLIDER, ROOT + 17)
     add_entry(0, TOUCH_SLIDER, ROOT + 41)
     dialog("Scrolling", page(ROOT, "Scrolling and lists", items))
+
+
+def late_entries():
+    lists.entries()

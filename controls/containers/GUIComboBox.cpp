@@ -1,0 +1,597 @@
+#include "Include/Core/Control/GUIComboBox.h"
+
+#include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIInputField.h"
+#include "Include/Core/Control/GUIListBox.h"
+#include "Include/Core/Control/GUIListItem.h"
+#include "Include/Core/Control/GUIScrollBar.h"
+#include "comps/eC/code/GUITrace.h"
+#include "core/GUICommand.h"
+#include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIMouseEvent.h"
+#include "core/GUIValue.h"
+#include "dynamics/GUILayoutHelper.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/DataPoolEntry.h"
+#include "resources/GUIDataPool.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIProperties.h"
+#include "resources/GUIStreamReader.h"
+#include "resources/GUIStreamWriter.h"
+#include "wrappers/GfxWrap.h"
+
+#include <cmath>
+
+namespace
+{
+void LogMissingParts(const char* pcMethod)
+{
+    CGUITrace::LogError(eC_String("CGUIComboBox::") + pcMethod + ": The header or the list is not constructed.\n");
+}
+
+float NotBelowZero(float fValue)
+{
+    return fValue > 0.0f ? fValue : 0.0f;
+}
+}  // namespace
+
+CGUIComboBox::CGUIComboBox()
+    : m_pkHeader(nullptr),
+      m_pkList(nullptr),
+      m_eInputAction(COMBO_INPUT_SEARCH),
+      m_bInputInProgress(false),
+      m_fFrameBorderWidth(1.0f),
+      m_iSelection(-1)
+{
+    Init(0.0f);
+}
+
+void CGUIComboBox::Init(const float& fButtonWidth)
+{
+    AddColorProperty(INDEX_COLOR_FRAME, false,
+                     CGUIComponentManager::GetInstance().GetProperties().GetGlobalColorProperty(-9), 0);
+    m_pkHeader = new CGUIComboBoxHeader(this, 0.0f, 0.0f, GetWidth(), GetHeight(), eC_String(""), fButtonWidth, 0);
+    m_pkHeader->AddInputStartedObserver(this);
+    m_pkHeader->AddInputFinishedObserver(this);
+    const float fBorder = m_fFrameBorderWidth;
+    m_pkList = new CGUIListBox(this, fBorder, GetHeight() + fBorder, NotBelowZero(GetWidth() - 2.0f * fBorder), 0.0f,
+                               CGUIListBox::LISTBOX_ROWS, false, 0);
+    CGUIScrollBar* pkBar = m_pkList->GetVerticalScrollBar();
+    if (pkBar)
+    {
+        if (pkBar->GetUpLeftButton())
+            pkBar->GetUpLeftButton()->SetInvisible(true);
+        if (pkBar->GetDownRightButton())
+            pkBar->GetDownRightButton()->SetInvisible(true);
+    }
+    m_pkList->SetSelectedByHighlighting(true);
+    m_pkList->SetFocusContainer(true);
+    m_pkList->SetUseKeyboard(true);
+    m_pkList->SetInvisible(true);
+    m_pkList->SetHorizontalScrollbarPolicy(CGUIScrollView::SCROLLBAR_ALWAYS_OFF);
+    SetXMLTag("GUIComboBox");
+}
+
+CGUIComboBox::~CGUIComboBox()
+{
+    if (m_pkHeader)
+        m_pkHeader->RemoveInputFinishedObserver(this);
+}
+
+bool CGUIComboBox::IsOpen() const
+{
+    if (!m_pkList)
+    {
+        CGUITrace::LogError("CGUIComboBox::IsOpen: The list is not constructed.\n");
+        return false;
+    }
+    return !m_pkList->IsInvisible();
+}
+
+void CGUIComboBox::AdjustComboBox()
+{
+    const float fHeader = m_pkHeader ? m_pkHeader->GetHeight() : GetHeight();
+    if (IsOpen())
+        CGUICompositeObject::SetHeight(fHeader + m_pkList->GetHeight() + 2.0f * m_fFrameBorderWidth);
+    else
+        CGUICompositeObject::SetHeight(fHeader);
+    InvalidateArea();
+}
+
+void CGUIComboBox::DetermineListDirection()
+{
+    const float fHeader = m_pkHeader->GetHeight();
+    const float fBorder = m_fFrameBorderWidth;
+    const float fY = GetRelYPos();
+    CGUICompositeObject* pkParent = GetParent();
+    float fBelow = pkParent ? pkParent->GetHeight() : fHeader + m_pkList->GetHeight() + 2.0f * fBorder;
+    float fAbove = fBelow;
+    if (!pkParent)
+        fAbove = 0.0f;
+    float fOffset = fY;
+    for (const CGUIObject* pkAncestor = pkParent; pkAncestor; pkAncestor = pkAncestor->GetParent())
+    {
+        if (pkAncestor->GetHeight() - fOffset < fBelow)
+            fBelow = pkAncestor->GetHeight() - fOffset;
+        if (fOffset < fAbove)
+            fAbove = fOffset;
+        fOffset += pkAncestor->GetRelYPos();
+    }
+    const float fWanted = m_pkList->GetHeight() + 2.0f * fBorder;
+    const float fRoom = fBelow - fHeader > fAbove ? fBelow - fHeader : fAbove;
+    const float fArea = fWanted < fRoom ? fWanted : fRoom;
+    if (fHeader + fArea > fBelow && fBelow < fAbove)
+    {
+        m_pkHeader->SetRelYPos(fArea);
+        m_pkList->SetRelYPos(fBorder);
+        SetRelYPos(fY - fArea);
+    }
+    else
+    {
+        m_pkHeader->SetRelYPos(0.0f);
+        m_pkList->SetRelYPos(fHeader + fBorder);
+    }
+    m_pkList->SetHeight(fArea - 2.0f * fBorder);
+    CGUICompositeObject::SetHeight(fHeader + fArea);
+}
+
+void CGUIComboBox::Open()
+{
+    if (!HasParts())
+    {
+        LogMissingParts("Open");
+        return;
+    }
+    if (m_pkList->GetItemCount() == 0 || IsOpen())
+        return;
+    CGUICompositeObject* pkContainer = m_pkList->GetContainer();
+    if (pkContainer)
+    {
+        CGUILayoutHelper::UseBoundingRectangleOfChildren(pkContainer);
+        m_pkList->SetHeight(pkContainer->GetHeight());
+    }
+    DetermineListDirection();
+    m_pkList->SetInvisible(false);
+    AdjustComboBox();
+    if (GetParent())
+        GetParent()->DrawOnTop(this);
+    // Typing goes on in the header: the focus stays there.
+    if (!m_bInputInProgress)
+        FocusAny();
+    InvalidateArea();
+}
+
+void CGUIComboBox::Close()
+{
+    if (!HasParts() || m_pkList->IsInvisible())
+        return;
+    InvalidateArea();
+    if (m_pkList->GetRelYPos() < m_pkHeader->GetRelYPos())
+    {
+        // Opened upwards: back to where the header was.
+        m_pkHeader->SetRelYPos(0.0f);
+        const float fList = m_pkList->GetHeight();
+        if (fList > 0.0f)
+            SetRelYPos(GetRelYPos() + fList + 2.0f * m_fFrameBorderWidth);
+    }
+    CGUICompositeObject::SetHeight(m_pkHeader->GetHeight());
+    m_pkList->SetInvisible(true);
+    UpdateHeaderString();
+    if (m_pkHeader && m_pkHeader->GetButton())
+        m_pkHeader->GetButton()->RequestFocus();
+}
+
+void CGUIComboBox::SetSelection(int iIndex)
+{
+    if (!HasParts())
+    {
+        LogMissingParts("SetSelection");
+        return;
+    }
+    if (iIndex == -1 || iIndex == m_iSelection)
+        return;
+    m_iSelection = iIndex;
+    m_pkList->SetSelection(static_cast<unsigned int>(iIndex));
+    const eC_String kText = m_pkList->GetSelectedItemStr();
+    m_kSelectionSubject.NotifyObservers(CGUIValue(iIndex), this, 0, 0);
+    if (kText == m_kLastHeaderText)
+        return;
+    if (m_pkCommand)
+        CGUIComponentManager::GetInstance().GetCommandHandler().Execute(m_pkCommand);
+    m_kLastHeaderText = kText;
+    if (m_pkHeader)
+        m_pkHeader->SetText(kText);
+    CDataPoolConnector* pkConnector = FindDataPoolConnector();
+    if (pkConnector)
+        pkConnector->NotifyObservers(CGUIValue(kText, CGUIValue::VALUE_STRING), this, 0, 0);
+}
+
+void CGUIComboBox::UpdateHeaderString()
+{
+    if (!HasParts())
+    {
+        LogMissingParts("UpdateHeaderString");
+        return;
+    }
+    const eC_String kText = m_pkHeader->GetText();
+    int iIndex = m_pkList->FindItem(kText);
+    if (iIndex < 0)
+        iIndex = m_pkList->FindItemBySubstring(kText);
+    if (iIndex < 0)
+        iIndex = 0;
+    SetSelection(iIndex);
+}
+
+bool CGUIComboBox::FocusSelectedItem()
+{
+    if (!HasParts())
+    {
+        LogMissingParts("FocusSelectedItem");
+        return false;
+    }
+    const int iSelected = m_pkList->GetSelection();
+    CGUIListItem* pkItem = iSelected >= 0 ? m_pkList->GetItem(static_cast<unsigned int>(iSelected)) : nullptr;
+    if (!pkItem)
+        return false;
+    const bool bFocussed = pkItem->RequestFocus();
+    m_pkList->ScrollToFocussedObject();
+    return bFocussed;
+}
+
+bool CGUIComboBox::FocusAny()
+{
+    if (FocusSelectedItem())
+        return true;
+    CGUIButton* pkButton = m_pkHeader ? m_pkHeader->GetButton() : nullptr;
+    return pkButton ? pkButton->RequestFocus() : false;
+}
+
+bool CGUIComboBox::AddItem(CGUIListItem* pkItem, bool bAdjust)
+{
+    if (!pkItem)
+        return false;
+    if (!HasParts())
+    {
+        LogMissingParts("AddItem");
+        return false;
+    }
+    pkItem->SetRelXPos(0.0f);
+    pkItem->SetWidth(m_pkList->GetWidth());
+    if (!m_pkList->AddItem(pkItem, bAdjust))
+        return false;
+    if (bAdjust)
+        AdjustComboBox();
+    return true;
+}
+
+bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
+{
+    CGUIInputField* pkField = m_pkHeader ? m_pkHeader->GetInputField() : nullptr;
+    if (!pkField || !m_pkList)
+    {
+        LogMissingParts("AddItem");
+        return false;
+    }
+    CGUIListItem* pkItem = new CGUIListItem();
+    pkItem->SetHeight(pkField->GetHeight());
+    // The items show their texts as the header does.
+    if (pkField->GetLabel())
+    {
+        CGUIText* pkText = new CGUIText(*pkField->GetLabel());
+        pkItem->SetText(pkText);
+        pkText->SetTextWidth(pkItem->GetWidth());
+        pkText->SetRelXPos(0.0f);
+    }
+    pkItem->SetLabel(kText);
+    if (!AddItem(pkItem, bAdjust))
+    {
+        delete pkItem;
+        return false;
+    }
+    return true;
+}
+
+void CGUIComboBox::Reset()
+{
+    m_iSelection = -1;
+    if (m_pkList)
+        m_pkList->DeleteAllItems();
+    if (m_pkHeader)
+        m_pkHeader->SetText(eC_String(""));
+    m_kLastHeaderText = eC_String("");
+    if (HasParts())
+        AdjustComboBox();
+}
+
+void CGUIComboBox::SetFrameBorderWidth(const float& fBorder)
+{
+    m_fFrameBorderWidth = fBorder;
+    if (m_pkList)
+    {
+        m_pkList->SetWidth(NotBelowZero(GetWidth() - 2.0f * fBorder));
+        m_pkList->SetRelXPos(fBorder);
+        for (unsigned int uiItem = 0; uiItem < m_pkList->GetItemCount(); ++uiItem)
+            m_pkList->GetItem(uiItem)->SetWidth(m_pkList->GetWidth());
+    }
+    if (HasParts())
+        AdjustComboBox();
+    InvalidateArea();
+}
+
+void CGUIComboBox::SetWidth(const float& fWidth)
+{
+    if (fWidth == GetWidth())
+        return;
+    InvalidateArea();
+    CGUICompositeObject::SetWidth(fWidth);
+    if (m_pkHeader)
+        m_pkHeader->SetWidth(fWidth);
+    if (m_pkList)
+    {
+        const float fListWidth = NotBelowZero(fWidth - 2.0f * m_fFrameBorderWidth);
+        for (unsigned int uiItem = 0; uiItem < m_pkList->GetItemCount(); ++uiItem)
+            m_pkList->GetItem(uiItem)->SetWidth(fListWidth);
+        m_pkList->SetWidth(fListWidth);
+    }
+    InvalidateArea();
+}
+
+void CGUIComboBox::SetHeight(const float& fHeight)
+{
+    if (!HasParts())
+        return;
+    m_pkHeader->SetHeight(fHeight);
+    if (m_pkList->IsInvisible())
+        CGUICompositeObject::SetHeight(m_pkHeader->GetHeight());
+    else
+        CGUICompositeObject::SetHeight(m_pkHeader->GetHeight() + m_pkList->GetHeight() +
+                                       2.0f * m_fFrameBorderWidth);
+    InvalidateArea();
+}
+
+void CGUIComboBox::SetGrayedOut(const bool& bGrayedOut)
+{
+    CGUICompositeObject::SetGrayedOut(bGrayedOut, true);
+}
+
+void CGUIComboBox::SetDisabled(const bool& bDisabled)
+{
+    CGUICompositeObject::SetDisabled(bDisabled, true);
+}
+
+void CGUIComboBox::RemoveObject(CGUIObject* pkObject)
+{
+    CGUICompositeObject::RemoveObject(pkObject);
+    if (pkObject && pkObject == m_pkHeader)
+        m_pkHeader = nullptr;
+    if (pkObject && pkObject == m_pkList)
+        m_pkList = nullptr;
+}
+
+bool CGUIComboBox::SetValue(const CGUIValue& kValue)
+{
+    if (m_pkHeader)
+        m_pkHeader->SetText(kValue.ToString());
+    InvalidateArea();
+    CDataPoolConnector* pkConnector = FindDataPoolConnector();
+    if (pkConnector)
+        pkConnector->NotifyObservers(kValue, this, 0, 0);
+    return true;
+}
+
+bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
+{
+    if (!HasParts())
+        return false;
+    const unsigned long long ullCount =
+        static_cast<unsigned long long>(kEntry.GetQuantityX()) * kEntry.GetQuantityY();
+    if (ullCount > 1)
+    {
+        Reset();
+        // Get walks the matrix row by row when the column runs past the row.
+        for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
+            AddItem(kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString(), true);
+    }
+    else
+        SetValue(kEntry.Get(0, 0));
+    SetValue(kEntry.Get(0, 0));
+    return true;
+}
+
+bool CGUIComboBox::DoClick(const float&, const float&)
+{
+    if (!HasParts())
+        return false;
+    const CGUIObject* pkPressed = CGUIComponentManager::GetInstance().GetEventHandler().GetPressedObject();
+    const CGUIObject* pkButton = m_pkHeader->GetButton();
+    const bool bToggle = (pkPressed && pkPressed == pkButton) ||
+                         (m_eInputAction == COMBO_INPUT_SEARCH && pkPressed && m_pkHeader->IsAncestorOf(pkPressed) &&
+                          !m_pkHeader->IsFocussable());
+    if (bToggle)
+    {
+        if (IsOpen())
+            Close();
+        else
+            Open();
+        return true;
+    }
+    // The list box has taken the click already, on its way up here.
+    if (m_pkList->IsObjectAnItemInList(pkPressed))
+    {
+        SetSelection(m_pkList->GetSelection());
+        Close();
+    }
+    return false;
+}
+
+bool CGUIComboBox::DoKeyDown(const GUIKeyIdentifier_t& eKey, const unsigned int&)
+{
+    if (!HasParts())
+        return false;
+    if ((eKey == KEYID_DOWN || eKey == KEYID_UP) && IsOpen())
+    {
+        FocusSelectedItem();
+        return false;
+    }
+    if (eKey == KEYID_CANCEL && IsOpen())
+    {
+        Close();
+        return true;
+    }
+    return false;
+}
+
+bool CGUIComboBox::DoChar(const unsigned int&, const GUIKeyIdentifier_t&, const unsigned int&)
+{
+    if (m_eInputAction != COMBO_INPUT_SEARCH || !HasParts())
+        return false;
+    const eC_String kText = m_pkHeader->GetText();
+    const int iFound = m_pkList->FindItemBySubstring(kText);
+    if (iFound >= 0)
+    {
+        m_pkList->SetSelection(static_cast<unsigned int>(iFound));
+        m_pkList->ScrollToObject(m_pkList->GetItem(static_cast<unsigned int>(iFound)));
+    }
+    if (m_pkList->FindItem(kText) < 0)
+        Open();
+    return false;
+}
+
+void CGUIComboBox::LoseFocus()
+{
+    const CGUIObject* pkFocussed = CGUIComponentManager::GetInstance().GetEventHandler().GetFocussedObject();
+    if (!pkFocussed || pkFocussed == this || pkFocussed->IsDescendantOf(this))
+        return;
+    if (m_pkList)
+        Close();
+}
+
+bool CGUIComboBox::DoUserEvent(CGUIEvent* pkEvent)
+{
+    if (!pkEvent || pkEvent->GetType() != EVENT_LEFT_BUTTON_DOWN)
+        return false;
+    const CGUIMouseEvent* pkMouse = dynamic_cast<const CGUIMouseEvent*>(pkEvent);
+    if (!pkMouse)
+        return false;
+    const CGUIObject* pkFound = FindObject(static_cast<float>(pkMouse->GetX()), static_cast<float>(pkMouse->GetY()));
+    if (!IsAncestorOf(pkFound))
+        Close();
+    return false;
+}
+
+void CGUIComboBox::OnNotification(const CGUIValue&, const CGUIObject* pkObject, unsigned int, unsigned int)
+{
+    if (!m_pkHeader || !pkObject || pkObject != m_pkHeader->GetChild(0))
+        return;
+    // One notification when input starts and one when it finishes.
+    m_bInputInProgress = !m_bInputInProgress;
+    if (m_bInputInProgress || m_eInputAction != COMBO_INPUT_ADD || !m_pkList)
+        return;
+    const eC_String kText = m_pkHeader->GetText();
+    if (kText.IsEmpty() || m_pkList->FindItem(kText) >= 0)
+        return;
+    const float fHeader = m_pkHeader->GetHeight();
+    CGUIListItem* pkItem =
+        new CGUIListItem(nullptr, 0.0f, 0.0f, m_pkList->GetWidth(), fHeader, kText, false, 0.0f, 0.0f, 0, 0);
+    const unsigned int uiCount = m_pkList->GetItemCount();
+    if (uiCount > 0)
+    {
+        const CGUIListItem* pkLast = m_pkList->GetItem(uiCount - 1);
+        pkItem->SetHeight(pkLast->GetHeight());
+        pkItem->SetRelYPos(pkLast->GetRelYPos() + pkLast->GetHeight());
+    }
+    if (!m_pkList->AddItem(pkItem, true))
+    {
+        delete pkItem;
+        return;
+    }
+    SetSelection(m_pkList->FindItem(kText));
+    if (IsOpen())
+        AdjustComboBox();
+}
+
+bool CGUIComboBox::DoDraw()
+{
+    if (m_pkList && !m_pkList->IsInvisible())
+    {
+        const CGUIRect kList = m_pkList->GetAbsRect();
+        const float fBorder = m_fFrameBorderWidth;
+        CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+        kGfx.SetForegroundColor(GetColorValue(INDEX_COLOR_FRAME));
+        kGfx.FilledRect(CGUIRect(kList.GetX1() - fBorder, kList.GetY1() - fBorder, kList.GetX2() + fBorder,
+                                 kList.GetY2() + fBorder));
+    }
+    return true;
+}
+
+void CGUIComboBox::ReadFromStream()
+{
+    // The parts are read anew: what was selected among the old ones is gone.
+    m_iSelection = -1;
+    m_kLastHeaderText = eC_String("");
+    const unsigned int uiVersion = ReadStreamingHeader(COMBOBOX_CLASS_VERSION, 0);
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    float fBorder;
+    int iSelection = 0;
+    NSmartPtr::SharedPtr<CGUICommand> pkCommand;
+    if (uiVersion <= 1)
+    {
+        m_eInputAction = static_cast<unsigned char>(kReader.ReadInt("InputActionType"));
+        SetColorProperty(INDEX_COLOR_FRAME, kReader.ReadHex("FrameBackgroundColor"));
+        fBorder = kReader.ReadFloat("FrameBorderWidth");
+        pkCommand = kFactories.LoadCommandFromStream();
+        CGUICompositeObject::ReadFromStream();
+    }
+    else
+    {
+        CGUICompositeObject::ReadFromStream();
+        kReader.DeleteCommentTag("GUIComboBox");
+        m_eInputAction = static_cast<unsigned char>(kReader.ReadInt("InputActionType"));
+        if (uiVersion >= 3)
+            SetColorProperty(INDEX_COLOR_FRAME, kReader.ReadColor("FrameBackgroundColor"));
+        else
+            SetColorProperty(INDEX_COLOR_FRAME, kReader.ReadHex("FrameBackgroundColor"));
+        fBorder = kReader.ReadFloat("FrameBorderWidth");
+        if (uiVersion >= 4)
+            iSelection = kReader.ReadInt("Selection");
+        pkCommand = kFactories.LoadCommandFromStream();
+        kReader.DeleteCommentTag("/GUIComboBox");
+    }
+    m_pkCommand = pkCommand;
+    m_pkHeader = dynamic_cast<CGUIComboBoxHeader*>(GetChild(0));
+    if (m_pkHeader)
+    {
+        m_pkHeader->AddInputStartedObserver(this);
+        m_pkHeader->AddInputFinishedObserver(this);
+    }
+    m_pkList = dynamic_cast<CGUIListBox*>(GetChild(1));
+    // A border that is not a number would leave every size unsettled.
+    SetFrameBorderWidth(std::isfinite(fBorder) ? fBorder : 1.0f);
+    CDataPoolConnector* pkConnector = FindDataPoolConnector();
+    if (pkConnector)
+        CGUIDataPool::GetUpdate(pkConnector);
+    if (m_pkList)
+        m_pkList->AdjustArrangement();
+    Close();
+    SetSelection(iSelection);
+}
+
+void CGUIComboBox::WriteToStream(const bool bWriteClassID)
+{
+    WriteStreamingHeader(bWriteClassID, XMLTAG_CONTROLCLASSID, CONTROL_CLASS_ID, COMBOBOX_CLASS_VERSION);
+    CGUICompositeObject::WriteToStream(false);
+    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
+    kWriter.WriteCommentTag("GUIComboBox");
+    kWriter.WriteInt(m_eInputAction, "InputActionType");
+    kWriter.WriteColor(GetColorProperty(INDEX_COLOR_FRAME), "FrameBackgroundColor");
+    kWriter.WriteFloat(m_fFrameBorderWidth, "FrameBorderWidth");
+    kWriter.WriteInt(m_iSelection, "Selection");
+    kWriter.WriteCommandToFile(m_pkCommand);
+    kWriter.WriteCommentTag("/GUIComboBox");
+    WriteStreamingFooter(bWriteClassID);
+}

@@ -1,0 +1,297 @@
+#include "Include/Core/Control/GUIComboBox.h"
+
+#include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIInputField.h"
+#include "core/GUICommandHandler.h"
+#include "resources/DataPoolEntry.h"
+#include "tests/support/ListFixture.h"
+#include "tests/support/ListRecords.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/ScrollRecords.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef CGUIComboBox Combo_t;
+
+// A combo box in the root, 200 wide with a header of 30 and a button of 30.
+class ComboBoxTest : public ListFixture
+{
+protected:
+    void TearDown() override
+    {
+        delete m_pkCombo;
+        m_pkCombo = nullptr;
+        ListFixture::TearDown();
+    }
+
+    Combo_t* MakeCombo(float fY, const std::vector<std::string>& kTexts)
+    {
+        delete m_pkCombo;
+        m_pkCombo = new Combo_t;
+        m_pkRoot->AddObject(m_pkCombo);
+        m_pkCombo->SetWidth(200);
+        m_pkCombo->SetHeight(30);
+        m_pkCombo->SetRelYPos(fY);
+        m_pkCombo->GetHeader()->GetButton()->SetWidth(30);
+        m_pkCombo->GetHeader()->SetWidth(200);
+        for (const std::string& kText : kTexts)
+            m_pkCombo->AddItem(kText.c_str(), true);
+        m_pkCombo->GetSelectionSubject().AddObserver(&m_kIndices);
+        m_pkCombo->SetSelectionCommand(m_pkCommand);
+        Commit();
+        return m_pkCombo;
+    }
+
+    std::string Header() const { return ToStd(m_pkCombo->GetHeader()->GetText()); }
+    unsigned int Runs()
+    {
+        CGUIComponentManager::GetInstance().GetCommandHandler().Process();
+        const unsigned int uiRuns = static_cast<CountingCommand*>(m_pkCommand.get())->m_uiRuns;
+        static_cast<CountingCommand*>(m_pkCommand.get())->m_uiRuns = 0;
+        return uiRuns;
+    }
+
+    Combo_t* m_pkCombo = nullptr;
+    ValueRecorder m_kIndices;
+    NSmartPtr::SharedPtr<CGUICommand> m_pkCommand = NSmartPtr::SharedPtr<CGUICommand>(new CountingCommand);
+};
+
+std::vector<std::string> Numbered(unsigned int uiCount)
+{
+    std::vector<std::string> kTexts;
+    for (unsigned int uiItem = 0; uiItem < uiCount; ++uiItem)
+        kTexts.push_back("Item " + std::to_string(uiItem));
+    return kTexts;
+}
+}  // namespace
+
+// The list opens where there is room: below when it fits or when there is at
+// least as much room below, else above, no larger than the room; closing puts
+// the combo box back where it was.
+TEST_F(ComboBoxTest, OpensWhereThereIsRoom)
+{
+    const struct
+    {
+        float fY;
+        unsigned int uiItems;
+        const char* pcCombo;
+        const char* pcHeader;
+        const char* pcList;
+    } ckCases[] = {
+        {300, 10, "0,0 200x330", "0,300 200x30", "1,1 198x298"},
+        {100, 10, "0,100 200x332", "0,0 200x30", "1,31 198x300"},
+        {240, 20, "0,240 200x270", "0,0 200x30", "1,31 198x238"},
+        {400, 2, "0,338 200x92", "0,62 200x30", "1,1 198x60"},
+        {388, 2, "0,388 200x92", "0,0 200x30", "1,31 198x60"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.fY);
+        Combo_t* pkCombo = MakeCombo(c.fY, Numbered(c.uiItems));
+        pkCombo->Open();
+        EXPECT_TRUE(pkCombo->IsOpen());
+        EXPECT_EQ(c.pcCombo, RectOf(pkCombo));
+        EXPECT_EQ(c.pcHeader, RectOf(pkCombo->GetHeader()));
+        EXPECT_EQ(c.pcList, RectOf(pkCombo->GetListBox()));
+        pkCombo->Close();
+        EXPECT_FALSE(pkCombo->IsOpen());
+        EXPECT_EQ("0," + std::to_string(int(c.fY)) + " 200x30", RectOf(pkCombo));
+        EXPECT_EQ("0,0 200x30", RectOf(pkCombo->GetHeader()));
+        // Closing selects the item the header names, else item 0.
+        EXPECT_EQ(0, pkCombo->GetSelection());
+        EXPECT_EQ("Item 0", Header());
+    }
+    Combo_t* pkCombo = MakeCombo(100, {});
+    pkCombo->Open();
+    EXPECT_FALSE(pkCombo->IsOpen());
+}
+
+// A new index announces itself; the command, the header and the data pool hear
+// of it only when the text changes. The current index and -1 do nothing, and an
+// index past the items is stored while the list keeps its selection.
+TEST_F(ComboBoxTest, SelectionAnnouncesIndexAndText)
+{
+    Combo_t* pkCombo = MakeCombo(100, {"Tea", "Tea", "Coffee"});
+    const struct
+    {
+        int iIndex;
+        int iStored;
+        const char* pcHeader;
+        unsigned int uiRuns;
+        std::vector<int> kAnnounced;
+    } ckCases[] = {
+        {0, 0, "Tea", 1, {0}}, {0, 0, "Tea", 0, {}},    {1, 1, "Tea", 0, {1}},     {-1, 1, "Tea", 0, {}},
+        {2, 2, "Coffee", 1, {2}}, {5, 5, "Coffee", 0, {5}}, {0, 0, "Tea", 1, {0}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.iIndex);
+        m_kIndices.m_vValues.clear();
+        pkCombo->SetSelection(c.iIndex);
+        EXPECT_EQ(c.iStored, pkCombo->GetSelection());
+        EXPECT_EQ(c.pcHeader, Header());
+        EXPECT_EQ(c.uiRuns, Runs());
+        EXPECT_EQ(c.kAnnounced, m_kIndices.m_vValues);
+    }
+    pkCombo->Reset();
+    EXPECT_EQ(-1, pkCombo->GetSelection());
+    EXPECT_EQ("", Header());
+    EXPECT_EQ(0u, pkCombo->GetListBox()->GetItemCount());
+}
+
+// Typing into the header in the search mode selects the best match in the list
+// and opens it unless some item is the text exactly; in the add mode a finished
+// new text becomes the last item, below the others, and the selection.
+TEST_F(ComboBoxTest, TypingSearchesOrAdds)
+{
+    const struct
+    {
+        unsigned char eMode;
+        const char* pcText;
+        bool bOpen;
+        int iListSelection;
+        unsigned int uiItems;
+        const char* pcHeaderAfter;
+    } ckCases[] = {
+        {Combo_t::COMBO_INPUT_SEARCH, "Caf", true, 1, 3, "Caf"},
+        {Combo_t::COMBO_INPUT_SEARCH, "Tea", false, 0, 3, "Tea"},
+        {Combo_t::COMBO_INPUT_SEARCH, "ffe", true, 2, 3, "ffe"},
+        {Combo_t::COMBO_INPUT_SEARCH, "zz", true, -1, 3, "zz"},
+        {Combo_t::COMBO_INPUT_ADD, "Mocha", false, 3, 4, "Mocha"},
+        {Combo_t::COMBO_INPUT_ADD, "Tea", false, -1, 3, "Tea"},
+        {Combo_t::COMBO_INPUT_ADD, "", false, -1, 3, ""},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcText);
+        Combo_t* pkCombo = MakeCombo(100, {"Tea", "Cafe", "Coffee"});
+        pkCombo->SetInputActionType(static_cast<Combo_t::InputActionType_t>(c.eMode));
+        pkCombo->GetHeader()->SetText(c.pcText);
+        CGUIObject* pkField = pkCombo->GetHeader()->GetInputField();
+        pkCombo->DoChar('x', KEYID_NONE, 0);
+        pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+        pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+        EXPECT_EQ(c.bOpen, pkCombo->IsOpen());
+        EXPECT_EQ(c.iListSelection, pkCombo->GetListBox()->GetSelection());
+        ASSERT_EQ(c.uiItems, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ(c.pcHeaderAfter, Header());
+        if (c.uiItems == 4)
+        {
+            EXPECT_EQ("0,90 198x30", RectOf(pkCombo->GetListBox()->GetItem(3)));
+            EXPECT_EQ(3, pkCombo->GetSelection());
+            EXPECT_EQ(1u, Runs());
+        }
+    }
+}
+
+// Touches: the button opens the list; a click on an item closes it with that
+// item selected (the list box has seen the click first); a press outside the
+// open combo box closes it; Cancel closes an open one only.
+TEST_F(ComboBoxTest, TouchesOpenChooseAndClose)
+{
+    Combo_t* pkCombo = MakeCombo(100, Numbered(4));
+    Tap(185, 115);
+    ASSERT_TRUE(pkCombo->IsOpen());
+    Commit();
+    EXPECT_EQ(-1, pkCombo->GetSelection());
+    Tap(50, 131 + 2 * 30 + 10);
+    EXPECT_FALSE(pkCombo->IsOpen());
+    EXPECT_EQ(2, pkCombo->GetSelection());
+    EXPECT_EQ("Item 2", Header());
+    Commit();
+    Tap(185, 115);
+    ASSERT_TRUE(pkCombo->IsOpen());
+    Commit();
+    Pointer(EVENT_LEFT_BUTTON_DOWN, 600, 400);
+    Pointer(EVENT_LEFT_BUTTON_UP, 600, 400);
+    EXPECT_FALSE(pkCombo->IsOpen());
+    EXPECT_EQ(2, pkCombo->GetSelection());
+    EXPECT_FALSE(pkCombo->DoKeyDown(KEYID_CANCEL, 0));
+    pkCombo->Open();
+    EXPECT_TRUE(pkCombo->DoKeyDown(KEYID_CANCEL, 0));
+    EXPECT_FALSE(pkCombo->IsOpen());
+}
+
+// A data-pool entry of several values fills the list in storage order and
+// shows the first value; a single value only sets the header.
+TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
+{
+    Combo_t* pkCombo = MakeCombo(100, {"Old"});
+    CDataPoolEntry kEntry;
+    kEntry.SetQuantity(3, 1, false);
+    const char* apcValues[] = {"Small", "Medium", "Large"};
+    for (unsigned int uiValue = 0; uiValue < 3; ++uiValue)
+        kEntry.Set(CGUIValue(eC_String(apcValues[uiValue]), CGUIValue::VALUE_STRING), uiValue, 0);
+    EXPECT_TRUE(pkCombo->SetValue(kEntry));
+    ASSERT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
+    EXPECT_EQ("Large", ToStd(pkCombo->GetListBox()->GetItem(2)->GetLabel()->GetText()));
+    EXPECT_EQ("Small", Header());
+    CDataPoolEntry kSingle;
+    kSingle.SetQuantity(1, 1, false);
+    kSingle.Set(CGUIValue(eC_String("Espresso"), CGUIValue::VALUE_STRING), 0, 0);
+    pkCombo->SetValue(kSingle);
+    EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
+    EXPECT_EQ("Espresso", Header());
+}
+
+// Records of every version: the selection read (0 before version 4, -1 for
+// none) is applied with the command; without its parts the combo box logs the
+// operations that need them and goes on.
+TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
+{
+    const std::vector<ListItem_t> ckItems = {{"Tea", false}, {"Cocoa", false}, {"Milk", false}};
+    const struct
+    {
+        unsigned int uiVersion;
+        int iSelection;
+        bool bParts;
+        int iExpected;
+        const char* pcHeader;
+    } ckCases[] = {
+        {0, 2, true, 0, "Tea"},  {1, 2, true, 0, "Tea"},   {2, 2, true, 0, "Tea"}, {3, 2, true, 0, "Tea"},
+        {4, 2, true, 2, "Milk"}, {4, -1, true, -1, "12"},  {4, 7, true, 7, "12"},    {4, 1, false, -1, ""},
+    };
+    for (const auto& c : ckCases)
+    {
+        for (bool bBinary : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(c.uiVersion) + " " + std::to_string(c.iSelection) + (bBinary ? " binary" : ""));
+            ComboOptions_t kOptions;
+            kOptions.iSelection = c.iSelection;
+            kOptions.bParts = c.bParts;
+            LogLines kLog;
+            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(
+                ScrollDialog(bBinary,
+                             [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, c.uiVersion, 10, ckItems, kOptions); }),
+                bBinary));
+            ASSERT_NE(nullptr, pkDialog);
+            Combo_t* pkCombo = dynamic_cast<Combo_t*>(pkDialog->GetObjectByID(10, false));
+            ASSERT_NE(nullptr, pkCombo);
+            EXPECT_EQ(c.iExpected, pkCombo->GetSelection());
+            EXPECT_EQ(2.0f, pkCombo->GetFrameBorderWidth());
+            EXPECT_FALSE(c.bParts && pkCombo->IsOpen());
+            if (!c.bParts)
+            {
+                EXPECT_EQ(nullptr, pkCombo->GetHeader());
+                EXPECT_EQ(
+                    std::vector<std::string>{"ERROR: CGUIComboBox::SetSelection: The header or the list is not constructed.\n"},
+                    kLog.m_vLines);
+                pkCombo->Open();
+                EXPECT_FALSE(pkCombo->AddItem("x", true));
+                pkCombo->Close();
+                EXPECT_FALSE(pkCombo->FocusAny());
+                EXPECT_EQ(4u, kLog.m_vLines.size());
+                continue;
+            }
+            EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+            EXPECT_EQ(c.pcHeader, ToStd(pkCombo->GetHeader()->GetText()));
+            EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
+            EXPECT_EQ(0xFF404040u, pkCombo->GetColorValue(Combo_t::INDEX_COLOR_FRAME));
+        }
+    }
+}
