@@ -10,10 +10,11 @@ target=${1:-all}
 seconds=${2:-600}
 tools/install-deps.sh
 # The same flags as the replay step (tools/test-fuzz-replay.sh), so that one does not
-# rebuild every harness after the other; line tables are all a report needs.
+# rebuild every harness after the other (unity batches included); line tables are all
+# a report needs.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" \
-      -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF >/dev/null
+      -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF -DKORVEL_UNITY=ON >/dev/null
 cmake --build build/fuzz --target fuzz_all
 if [ "$target" = all ]; then
     targets=$(ls fuzz/seeds)

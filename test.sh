@@ -12,9 +12,12 @@ if [ "${1:-}" = --tsan ]; then exec tools/test-tsan.sh; fi
 if [ "${1:-}" = --arm ]; then exec tools/test-arm.sh; fi
 if [ "${1:-}" = --valgrind ]; then exec tools/test-valgrind.sh; fi
 # Line tables (-g1) are all the sanitizers' reports need; full debug information costs
-# about a third more compile time in every sanitizer build.
+# about a third more compile time in every sanitizer build. Every step builds in unity
+# batches (KORVEL_UNITY, about half the test sources' compile time; this first step
+# also checks the batches for clashing file-local names), and the test programs run
+# whole, not one start per test (KORVEL_TEST_WHOLE_PROGRAMS): see tests/CMakeLists.txt.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-      -DKORVEL_SANITIZE=address -DKORVEL_TESTS=ON
+      -DKORVEL_SANITIZE=address -DKORVEL_TESTS=ON -DKORVEL_UNITY=ON -DKORVEL_TEST_WHOLE_PROGRAMS=ON
 cmake --build build/test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

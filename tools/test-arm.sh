@@ -19,10 +19,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for sanitize in "" address; do
     dir=build/arm
     [ -n "$sanitize" ] && dir=build/arm-sanitize
-    # Cheap flags: the step checks the 32-bit build, not its speed.
+    # Cheap flags: the step checks the 32-bit build, not its speed. The tests compile in
+    # unity batches, as on the host, whose first step checks the batches (CMakeLists.txt).
     cmake -S . -B "$dir" -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf.cmake \
           -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g0" \
-          -DKORVEL_SANITIZE="$sanitize" -DKORVEL_TESTS=ON -DKORVEL_BENCH=OFF
+          -DKORVEL_SANITIZE="$sanitize" -DKORVEL_TESTS=ON -DKORVEL_BENCH=OFF -DKORVEL_UNITY=ON
     cmake --build "$dir"
     # A program that hangs under the emulator fails after a bound instead of holding
     # the run until CI's own limit.

@@ -5,9 +5,10 @@
 # are not checked in, with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Unity batches as in the other steps (CMakeLists.txt); ./test.sh's first step checks them.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" -DCMAKE_C_FLAGS_RELEASE="-O1 -g1" \
-      -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF >/dev/null
+      -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF -DKORVEL_UNITY=ON >/dev/null
 cmake --build build/fuzz --target fuzz_all
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -26,8 +26,9 @@ for t in tests/runtime/*Test.cpp; do
 done
 only=$(IFS=';'; echo "${thread_tests[*]}")
 
+# Unity batches as in the other steps; this gcc build checks its own (CMakeLists.txt).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-      -DKORVEL_SANITIZE=thread -DKORVEL_TESTS=ON "-DKORVEL_TEST_ONLY=$only"
+      -DKORVEL_SANITIZE=thread -DKORVEL_TESTS=ON -DKORVEL_UNITY=ON "-DKORVEL_TEST_ONLY=$only"
 cmake --build build/tsan
 
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
