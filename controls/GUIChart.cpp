@@ -422,6 +422,24 @@ bool CGUIChart::DoDraw()
     return true;
 }
 
+namespace
+{
+// How far beyond the clip a tick's label may still reach into it.
+const float AXIS_LABEL_REACH = 256.0f;
+
+// The first offset fOffset + n * fStep (n >= 0, whole) at or beyond fWanted: the
+// axis loops start there instead of walking every step of a chart far larger than
+// the clip, one label formatted per step. The count of steps is worked out in
+// double, as a float product may be off by a step there.
+float FirstStepNear(float fOffset, float fStep, float fWanted)
+{
+    if (!(fWanted > fOffset) || !(fStep > 0.0f))
+        return fOffset;
+    const double dSteps = std::ceil((static_cast<double>(fWanted) - fOffset) / fStep);
+    return static_cast<float>(fOffset + dSteps * fStep);
+}
+}  // namespace
+
 void CGUIChart::DrawXAxis()
 {
     CGfxWrap& kGfx = Gfx();
@@ -452,7 +470,10 @@ void CGUIChart::DrawXAxis()
         return;
     CGUIRect kClip;
     kGfx.GetCliprect(kClip);
-    for (; fOffset < fWidth; fOffset += fStep)
+    // A chart far wider than the clip starts at the first step near the clip's left
+    // edge, in whole steps so that the labels keep their values.
+    fOffset = FirstStepNear(fOffset, fStep, kClip.GetX1() - AXIS_LABEL_REACH - kChart.GetX1());
+    while (fOffset < fWidth)
     {
         const float fX = kChart.GetX1() + fOffset;
         if (fX >= kClip.GetX2())
@@ -476,6 +497,11 @@ void CGUIChart::DrawXAxis()
             FormatString(kLabel);
             DrawXLabel(fX, kChart.GetY2() + m_fLengthOfScaling, kLabel, uiAxisColor);
         }
+        // Far out a float sum can stand still: the axis ends there.
+        const float fNext = fOffset + fStep;
+        if (!(fNext > fOffset))
+            break;
+        fOffset = fNext;
     }
 }
 
@@ -503,7 +529,9 @@ void CGUIChart::DrawYAxis()
         return;
     CGUIRect kClip;
     kGfx.GetCliprect(kClip);
-    for (; fOffset <= fHeight; fOffset += fStep)
+    // Likewise from the first step near the clip's bottom edge.
+    fOffset = FirstStepNear(fOffset, fStep, kChart.GetY2() - kClip.GetY2() - AXIS_LABEL_REACH);
+    while (fOffset <= fHeight)
     {
         const float fY = kChart.GetY2() - fOffset;
         if (fY < kClip.GetY1())
@@ -527,6 +555,11 @@ void CGUIChart::DrawYAxis()
             FormatString(kLabel);
             DrawYLabel(kChart.GetX1() - m_fLengthOfScaling, fY, kLabel, uiAxisColor);
         }
+        // Far out a float sum can stand still: the axis ends there.
+        const float fNext = fOffset + fStep;
+        if (!(fNext > fOffset))
+            break;
+        fOffset = fNext;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -627,6 +628,33 @@ TEST_F(GUICharts, DegenerateRangesAndScalingsEndTheirTicks)
     m_pkChart->SetRange(1e30f, 1e30f, -1e30f, -1e30f);
     EXPECT_LT(0.0f, m_pkChart->GetVisibleRange().GetWidth());
     EXPECT_LT(0.0f, m_pkChart->GetVisibleRange().GetHeight());
+}
+
+// A chart far larger than the screen walks only the steps near the clip: one-pixel
+// steps on axes 200,000 pixels long, the chart reaching 100,000 pixels left of the
+// screen and 200,000 below it. Each label keeps the value of its own place.
+TEST_F(GUICharts, AxesFarLargerThanTheClipWalkOnlyTheStepsNearIt)
+{
+    Fresh(CGUIChart::AXIS_LABELS);
+    m_pkChart->SetRange(0, 200000, 0, 200000);
+    m_pkChart->SetScaling(200000, 200000);
+    m_pkChart->SetAxisAlignment(0);
+    Place(200000, 200000);
+    m_pkChart->SetRelXPos(-100000);
+    Draw();
+    const Strings kTexts = Texts();
+    EXPECT_LT(800u, kTexts.size());
+    EXPECT_GT(3000u, kTexts.size());
+    // The first label drawn stands at most the reach of a label left of the screen,
+    // centred under its tick (ten pixels a character), and names its tick's offset.
+    const std::string kFirst = FirstText();
+    float fX = 0.0f, fY = 0.0f;
+    char acLabel[32] = {};
+    ASSERT_EQ(3, std::sscanf(kFirst.c_str(), "Text %f,%f %31s", &fX, &fY, acLabel));
+    const float fTick = fX + 5.0f * static_cast<float>(std::strlen(acLabel));
+    EXPECT_LE(-256.0f - 10.0f, fTick);
+    EXPECT_GT(0.0f, fTick);
+    EXPECT_EQ(std::to_string(static_cast<int>(fTick - m_pkChart->GetChartRect().GetX1())), acLabel);
 }
 
 TEST_F(GUICharts, RecordSetsColoursRangeAndRequests)
