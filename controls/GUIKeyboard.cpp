@@ -4,6 +4,7 @@
 #include "Include/Core/Control/GUIText.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "controls/GUIOnscreenKeyboardLayout.h"
 #include "core/GUIComponentManager.h"
 #include "dynamics/GUIKeyboardBehaviour.h"
 #include "dynamics/GUILayouterPercentage.h"
@@ -191,33 +192,11 @@ void CGUIKeyboard::WriteToStream(const bool bWriteClassID)
 
 void CGUIKeyboard::LoadLayout(const GeneralResource_t& eID)
 {
-    if (eID == 0)
-        return;
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    CGUIResourceManager& kResources = kRegistry.GetResourceManager();
-    kResources.RequestGeneralResource(eID);
-    // The request is released however the reading ends.
-    struct Release_t
-    {
-        CGUIResourceManager& kResources;
-        GeneralResource_t eID;
-        ~Release_t() { kResources.FreeGeneralResource(eID); }
-    } kRelease{kResources, eID};
-    const eC_String kPath = kResources.GetGeneralResourcePath(eID);
-    if (kPath.IsEmpty())
-    {
-        CGUITrace::LogError("layout file not found!\n");
-        return;
-    }
-    KeyboardLayoutInterpreter kInterpreter(this, CGUIFileSysWrap::GetInstance().GetFileSuffix(kPath));
-    try
-    {
-        kRegistry.GetGeneralResourceManager().ApplyInterpreter(eID, kInterpreter);
-    }
-    catch (const CGUIException&)
-    {
-        // Logged where it was thrown; the keyboard keeps what it had.
-    }
+    // The keyboard keeps what it had when the file cannot be read.
+    ApplyKeyboardLayoutResource(eID, [this, &eID](const eC_String& kSuffix) {
+        KeyboardLayoutInterpreter kInterpreter(this, kSuffix);
+        CGUIComponentManager::GetInstance().GetGeneralResourceManager().ApplyInterpreter(eID, kInterpreter);
+    });
 }
 
 void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)

@@ -480,38 +480,11 @@ CGUIEdit* CGUIOnscreenKeyboard::GetObject()
 
 void CGUIOnscreenKeyboard::LoadLayout(const GeneralResource_t& eLayoutID)
 {
-    if (eLayoutID == 0)
-        return;
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    CGUIResourceManager& kResources = kRegistry.GetResourceManager();
-    kResources.RequestGeneralResource(eLayoutID);
-    // The request is given back on every way out, a throwing interpreter included.
-    struct Release_t
-    {
-        GeneralResource_t eID;
-        ~Release_t()
-        {
-            CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-            if (kRegistry.HasResourceManager())
-                kRegistry.GetResourceManager().FreeGeneralResource(eID);
-        }
-    } kRelease = {eLayoutID};
-    const eC_String kPath = kResources.GetGeneralResourcePath(eLayoutID);
-    if (kPath.IsEmpty())
-    {
-        CGUITrace::LogError("layout file not found!\n");
-        return;
-    }
-    OnScreenKeyboardLayoutInterpreter kInterpreter(this, CGUIFileSysWrap::GetInstance().GetFileSuffix(kPath));
-    try
-    {
-        kRegistry.GetGeneralResourceManager().ApplyInterpreter(eLayoutID, kInterpreter);
-    }
-    catch (const CGUIException&)
-    {
-        // A file that cannot be had is logged where it failed; the keyboard goes
-        // on without a layout, as for a file not found.
-    }
+    // A file that cannot be read leaves the keyboard without a layout.
+    ApplyKeyboardLayoutResource(eLayoutID, [this, &eLayoutID](const eC_String& kSuffix) {
+        OnScreenKeyboardLayoutInterpreter kInterpreter(this, kSuffix);
+        CGUIComponentManager::GetInstance().GetGeneralResourceManager().ApplyInterpreter(eLayoutID, kInterpreter);
+    });
 }
 
 void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)

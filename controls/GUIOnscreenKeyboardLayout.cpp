@@ -2,6 +2,9 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "core/GUIComponentManager.h"
+#include "resources/GUIResourceManager.h"
+#include "wrappers/GUIFileSysWrap.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -396,5 +399,38 @@ void CGUIOnscreenKeyboardLayout::CalcKeyRects(const float& fWidth, const float& 
                 fX += fKeyWidth;
             }
         }
+    }
+}
+
+void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
+                                 const std::function<void(const eC_String& kSuffix)>& kApply)
+{
+    if (eID == 0)
+        return;
+    CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
+    kResources.RequestGeneralResource(eID);
+    struct Release_t
+    {
+        GeneralResource_t eID;
+        ~Release_t()
+        {
+            CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+            if (kRegistry.HasResourceManager())
+                kRegistry.GetResourceManager().FreeGeneralResource(eID);
+        }
+    } kRelease = {eID};
+    const eC_String kPath = kResources.GetGeneralResourcePath(eID);
+    if (kPath.IsEmpty())
+    {
+        CGUITrace::LogError("layout file not found!\n");
+        return;
+    }
+    try
+    {
+        kApply(CGUIFileSysWrap::GetInstance().GetFileSuffix(kPath));
+    }
+    catch (const CGUIException&)
+    {
+        // Logged where it was thrown.
     }
 }

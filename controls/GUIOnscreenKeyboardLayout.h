@@ -3,7 +3,10 @@
 
 #include "Include/Core/Utils/eC_TArray.h"
 #include "comps/eC/code/eC_String.h"
+#include "core/GUIIDTypes.h"
 #include "core/GUIRect.h"
+
+#include <functional>
 
 // The in-memory form of one keyboard layout file: pages of rows of keys, each key
 // with an optional set of sub keys (the alternatives a long press offers). Reads
@@ -150,5 +153,13 @@ private:
     float m_fWidth;
     float m_fHeight;
 };
+
+// Reads the layout file of general resource eID through kApply, which makes the
+// keyboard's interpreter for the file's suffix and hands it to the general-resource
+// manager. The request is given back on every way out, a throwing interpreter
+// included; a file not found is logged, one that cannot be had was logged where it
+// failed, and either leaves the keyboard as it was. An ID of 0 reads nothing.
+void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
+                                 const std::function<void(const eC_String& kSuffix)>& kApply);
 
 #endif

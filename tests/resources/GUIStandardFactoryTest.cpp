@@ -73,8 +73,7 @@ bool Create(CGUIFactory& kFactory, Family_t eFamily, int iID, std::string& kKind
 }
 }  // namespace
 
-// Each table at its ends and just beyond them; rows of classes the system does not
-// have yet name the class in the log and give null.
+// Each table at its ends and just beyond them.
 TEST(StandardFactoryTest, TablesAtTheirEnds)
 {
     const std::string kMissing = "ERROR: CGUIStandardFactory::";
