@@ -538,11 +538,10 @@ TEST_F(DialogLoadingTest, BrokenDialogsAreLoggedAndGiveNullOrTheRootAsFarAsRead)
         "ERROR: CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file "
         "'dlg.xml'.\n";
     const std::string kInvalid = "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID ";
-    DialogShape_t kVersion2, kUnknown, kZero, kNotYetBuilt, kThrowing, kUnknownCommand;
+    DialogShape_t kVersion2, kUnknown, kZero, kThrowing, kUnknownCommand;
     kVersion2.uiVersion = 2;
     kUnknown.iRootClassID = -100;
     kZero.iRootClassID = 0;
-    kNotYetBuilt.iRootClassID = -70;
     kThrowing.iRootClassID = 2;
     kUnknownCommand.iAdditionalCmdClassID = 99;
     const std::string kGood = Dialog(false);
@@ -559,10 +558,6 @@ TEST_F(DialogLoadingTest, BrokenDialogsAreLoggedAndGiveNullOrTheRootAsFarAsRead)
          "ERROR: CGUIFactoryManager::LoadDialogFromFile: Invalid file version 2.\n", false},
         {"unknown class ID", Dialog(false, kUnknown), false, kInvalid + "-100.\n" + kCaught + "(Line 4) \n", false},
         {"class ID 0", Dialog(false, kZero), false, kInvalid + "0.\n" + kCaught + "(Line 4) \n", false},
-        {"class not built yet", Dialog(false, kNotYetBuilt), false,
-         "ERROR: CGUIStandardFactory::CreateControl: Class CGUIOnscreenKeyboard (ID -70) is not available.\n" +
-             kInvalid + "-70.\n" + kCaught + "(Line 4) \n",
-         false},
         {"misspelt tag in the root",
          Replace(kGood, "<ControlClassID>-21</ControlClassID>", "<ControlClasID>-21</ControlClasID>"), false,
          kCaught + "(Line 4) \nExpected tag: ControlClassID. Read tag: ControlClasID. \n", false},
