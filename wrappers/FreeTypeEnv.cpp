@@ -15,11 +15,19 @@
 bool CFreeTypeEnv::ms_bDisableKerning = false;
 bool CFreeTypeEnv::ms_bFakeBoldAndItalic = false;
 
-// FreeType's allocator contract (FT_Alloc_Func) asks for a block of the size, not a
-// zeroed one, and its own default allocator does not zero either: no memset here.
+// FreeType's allocator contract (FT_Alloc_Func) asks only for a block of the size, but
+// its cache manager leaves the count of cached bytes unset in the block it takes. From
+// memory that held other data the count starts far above any limit and every glyph is
+// rendered anew at each use. So every block comes cleared, also the grown part of a
+// reallocated one.
 void* CFreeTypeEnv::FreeType_AllocFunc(FT_Memory, long lSize)
 {
-    return lSize > 0 ? eC_Malloc(static_cast<size_t>(lSize)) : nullptr;
+    if (lSize <= 0)
+        return nullptr;
+    void* pvBlock = eC_Malloc(static_cast<size_t>(lSize));
+    if (pvBlock)
+        std::memset(pvBlock, 0, static_cast<size_t>(lSize));
+    return pvBlock;
 }
 
 void CFreeTypeEnv::FreeType_FreeFunc(FT_Memory, void* pvBlock)
@@ -35,8 +43,10 @@ void* CFreeTypeEnv::FreeType_ReAllocFunc(FT_Memory, long lCurrentSize, long lNew
         eC_PlatformStringOut("FreeType_ReAllocFunc:: Failed to allocate shared memory. \n");
         return nullptr;
     }
-    if (pvBlock && lCurrentSize > 0)
-        std::memcpy(pvNew, pvBlock, static_cast<size_t>(lCurrentSize < lNewSize ? lCurrentSize : lNewSize));
+    const long lKept = pvBlock && lCurrentSize > 0 ? (lCurrentSize < lNewSize ? lCurrentSize : lNewSize) : 0;
+    if (lKept > 0)
+        std::memcpy(pvNew, pvBlock, static_cast<size_t>(lKept));
+    std::memset(static_cast<unsigned char*>(pvNew) + lKept, 0, static_cast<size_t>(lNewSize - lKept));
     eC_Free(pvBlock);
     return pvNew;
 }

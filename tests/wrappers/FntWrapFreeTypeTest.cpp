@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_String.h"
 #include "platform/host/HostKernel.h"
 #include "platform/host/HostResources.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -612,6 +614,48 @@ TEST_F(FntWrapFreeTypeTest, FreeTypeLivesInTheKernelHeapAndLeavesWithTheWrapper)
         EXPECT_TRUE(bThrown);
     }
     EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
+    m_pkFnt = new RecordingGlyphFntWrap();
+    CGUIComponentManager::GetInstance().SetFntWrap(m_pkFnt);
+}
+
+// FreeType's cache manager does not clear the count of bytes its caches hold where it
+// takes its block. From a block that held other data it counted a cache that never fits,
+// and every glyph was rendered anew at each use: text took several times as long,
+// depending on what the heap handed out. The wrapper gives FreeType cleared blocks.
+TEST_F(FntWrapFreeTypeTest, GlyphsStayCachedWhateverTheHeapHandsOut)
+{
+    CFntWrap::DeleteInstance();
+    // Blocks of every small size, filled and given back, so that FreeType's come from
+    // used memory (the sanitizer's allocator fills new blocks anyway).
+    {
+        std::vector<void*> kBlocks;
+        for (size_t uiSize = 8; uiSize <= 2048; uiSize += 8)
+            for (int i = 0; i < 4; ++i)
+                if (void* pvBlock = eC_Malloc(uiSize))
+                {
+                    std::memset(pvBlock, 0xA5, uiSize);
+                    kBlocks.push_back(pvBlock);
+                }
+        for (void* pvBlock : kBlocks)
+            eC_Free(pvBlock);
+    }
+    CFntWrapFreeType* pkWrap = new CFntWrapFreeType(16384, 10, 10);
+    CGUIComponentManager::GetInstance().SetFntWrap(pkWrap);
+    Register(1, pcFont, 16);
+    pkWrap->SetFont(1);
+    const eC_String kText("Glyphs 0123 fit");
+    float fWidth = 0;
+    float fHeight = 0;
+    pkWrap->RequiredSpace(&kText, fWidth, fHeight);
+    ASSERT_GT(fWidth, 0.0f);
+    // Cached glyphs need no memory: a glyph rendered again would allocate its bitmap.
+    const size_t uiAllocations = HostHeap_GetAllocationCount();
+    for (int i = 0; i < 3; ++i)
+        pkWrap->RequiredSpace(&kText, fWidth, fHeight);
+    EXPECT_EQ(uiAllocations, HostHeap_GetAllocationCount());
+
+    CGUIResourceManager::DeleteInstance();
+    CFntWrap::DeleteInstance();
     m_pkFnt = new RecordingGlyphFntWrap();
     CGUIComponentManager::GetInstance().SetFntWrap(m_pkFnt);
 }
