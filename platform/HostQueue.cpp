@@ -15,6 +15,8 @@ struct Semaphore
     std::condition_variable kGiven;
     UBaseType_t uiCount = 0;
     UBaseType_t uiMax = 1;
+    // Tasks blocked on the idle-driven clock until this semaphore is given.
+    uint32_t uiBlockedTasks = 0;
 };
 }
 
@@ -42,16 +44,21 @@ BaseType_t xQueueGenericSend(QueueHandle_t queue, const void* item, TickType_t t
     if (!queue)
         return errQUEUE_FULL;
     Semaphore* semaphore = static_cast<Semaphore*>(queue);
+    bool blockedTasks = false;
     {
         std::lock_guard<std::mutex> guard(semaphore->kLock);
         // A give on a free binary semaphore fails; it is not counted twice.
         if (semaphore->uiCount >= semaphore->uiMax)
             return errQUEUE_FULL;
         ++semaphore->uiCount;
+        blockedTasks = semaphore->uiBlockedTasks > 0;
     }
     semaphore->kGiven.notify_one();
-    // A task blocked on the idle-driven clock waits for changes, not on kGiven.
-    if (HostClock_IsIdleDriven())
+    // A task blocked on the idle-driven clock waits for changes, not on kGiven. Only a
+    // give that such a task waits for wakes the clock's waiters: the lock of every
+    // reference count is a semaphore, and waking every device thread at each of its
+    // gives made a drawing pass pay for the host's thread switches.
+    if (blockedTasks && HostClock_IsIdleDriven())
         HostClock_WakeWaiters();
     return pdPASS;
 }
@@ -75,9 +82,11 @@ BaseType_t xQueueSemaphoreTake(QueueHandle_t queue, TickType_t ticksToWait)
             uint32_t seen = HostClock_GetChangeSequence();
             if (semaphore->uiCount > 0)
                 break;
+            ++semaphore->uiBlockedTasks;
             lock.unlock();
             bool reached = HostClock_BlockTask(seen, !forever, deadline, true);
             lock.lock();
+            --semaphore->uiBlockedTasks;
             if (reached && semaphore->uiCount == 0)
                 return pdFALSE;
             if (!HostClock_IsIdleDrivenTask())

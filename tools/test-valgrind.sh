@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 command -v valgrind > /dev/null || tools/install-deps.sh valgrind
 cmake -S . -B build/valgrind -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DKORVEL_TESTS=OFF
 cmake --build build/valgrind --target korvel
-env -u DISPLAY -u WAYLAND_DISPLAY valgrind --error-exitcode=9 --suppressions=tools/valgrind/freetype.supp \
+env -u DISPLAY -u WAYLAND_DISPLAY valgrind --error-exitcode=9 \
     build/valgrind/korvel --headless --touch tools/valgrind/coffee.touch > build/valgrind/run.log 2>&1 || {
     status=$?
     grep -v '^INFO: ' build/valgrind/run.log | tail -60
