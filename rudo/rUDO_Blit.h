@@ -9,6 +9,7 @@
 #include "rudo/rUDO_PixelARGB4444_Access.h"
 #include "rudo/rUDO_PixelRGB32_Access.h"
 #include "rudo/rUDO_PixelRGB565_Access.h"
+#include "rudo/raster/loops_copy.h"
 
 #include <cstdint>
 #include <cstring>
@@ -203,7 +204,7 @@ public:
                       IsWord32<SrcAccess>::value && IsWord32<DstAccess>::value)
         {
             // 32-bit words carried unchanged: a row apart from its source row is one
-            // memcpy; a row that overlaps its source keeps the pixel order.
+            // block copy; a row that overlaps its source keeps the pixel order.
             rUDO_PixelPlane kDst = rUDO_PlaneAt(rkDraw.m_pkDst, 4, rkDraw.DstX(), rkDraw.DstY());
             rUDO_PixelPlane kSrc = rUDO_PlaneAt(rkDraw.m_pkSrc, 4, rkDraw.m_uiSrcX, rkDraw.m_uiSrcY);
             size_t uiBytes = size_t(rkDraw.m_uiWidth) * 4u;
@@ -223,7 +224,7 @@ public:
                 const uintptr_t uiDst = reinterpret_cast<uintptr_t>(pubDst);
                 const uintptr_t uiSrc = reinterpret_cast<uintptr_t>(pubSrc);
                 if (uiDst + uiBytes <= uiSrc || uiSrc + uiBytes <= uiDst)
-                    std::memcpy(pubDst, pubSrc, uiBytes);
+                    NLoops::CopyBlock(pubDst, pubSrc, uiBytes);
                 else
                     for (size_t x = 0; x < uiBytes; x += 4)
                         rUDO_StorePixel<DstPixel>(pubDst + x, rUDO_LoadPixel<SrcPixel>(pubSrc + x));

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 namespace NLoops
 {
@@ -66,15 +67,50 @@ struct Argb32
     }
 };
 
+// A plain fill of a row of 2- or 4-byte pixels through the C library's wmemset, which
+// stores 32-bit words: 2-byte pixels go in pairs, with a single pixel before the first
+// whole word and after the last. A row that is not at an even address for its pixel
+// size is filled in vector steps.
+template <class Format>
+void FillWords(unsigned char* d, uint32_t value, NVec::Vec128 splat, uint32_t width)
+{
+    static_assert(sizeof(wchar_t) == 4, "wmemset stores 32-bit words");
+    const uintptr_t address = reinterpret_cast<uintptr_t>(d);
+    if (address % Format::kBytes != 0)
+    {
+        for (; width >= 16 / Format::kBytes; width -= 16 / Format::kBytes, d += 16)
+            NVec::Store(d, splat);
+        for (; width > 0; --width, d += Format::kBytes)
+            Format::Store(d, value);
+        return;
+    }
+    uint32_t word = value;
+    if constexpr (Format::kBytes == 2)
+    {
+        if (width > 0 && address % 4 != 0)
+        {
+            Format::Store(d, value);
+            d += 2;
+            --width;
+        }
+        if (width % 2 != 0)
+            Format::Store(d + size_t(width - 1) * 2, value);
+        width /= 2;
+        word = value | value << 16;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(word), width);
+}
+
 // A fill of the value, or with kGlobal its blend at the weight of the global alpha,
-// worked out once per call. A fill of bytes is a memset of each row, the library's
-// fastest store.
+// worked out once per call. A plain fill of bytes is a memset of each row, the library's
+// fastest store, and one of wider pixels the C library's wmemset where that stores
+// wider than the vector steps.
 template <class Format, bool kGlobal>
 struct Fill
 {
     static constexpr unsigned kDstBytes = Format::kBytes, kSrcBytes = 0, kAlphaBytes = 0,
                               kBlock = 16 / Format::kBytes;
-    static constexpr bool kRowStep = !kGlobal && Format::kBytes == 1;
+    static constexpr bool kRowStep = !kGlobal && (Format::kBytes == 1 || NVec::kLibraryWideFill);
     uint32_t m_uiValue, m_uiWeight;
     NVec::Vec128 m_kValue, m_kWeight;
     Fill(uint32_t value, uint32_t globalAlpha)
@@ -99,7 +135,10 @@ struct Fill
     }
     void Row(unsigned char* d, uint32_t width) const
     {
-        std::memset(d, static_cast<int>(m_uiValue), width);
+        if constexpr (Format::kBytes == 1)
+            std::memset(d, static_cast<int>(m_uiValue), width);
+        else
+            FillWords<Format>(d, m_uiValue, m_kValue, width);
     }
 };
 

@@ -29,6 +29,8 @@
 //   Pack565(p0, p1)           eight ARGB32 pixels (p0 then p1) to eight RGB565 lanes,
 //                             each pack_rgb565 of loops_arith.h: a conversion every host
 //                             does its own fastest way
+//   kLibraryWideFill          true where the C library's wmemset stores wider than a
+//                             Vec128: plain fills of 2- and 4-byte pixels call it
 //
 // The pixel steps below are written once in that vocabulary; each gives, lane by lane,
 // exactly the result of the scalar arithmetic in loops_arith.h.

@@ -18,6 +18,9 @@ namespace NVec
 // The vocabulary's name, for the tests to see which one the loops were built on.
 inline constexpr char kKind[] = "neon";
 
+// The board's C library fills wide characters one at a time: the vector steps fill.
+inline constexpr bool kLibraryWideFill = false;
+
 struct Vec128
 {
     uint8x16_t v;

@@ -17,6 +17,9 @@ namespace NVec
 // The vocabulary's name, for the tests to see which one the loops were built on.
 inline constexpr char kKind[] = "scalar";
 
+// Fills run through the steps below, which is what this vocabulary is there to state.
+inline constexpr bool kLibraryWideFill = false;
+
 struct Vec128
 {
     unsigned char b[16];

@@ -16,6 +16,10 @@ namespace NVec
 // The vocabulary's name, for the tests to see which one the loops were built on.
 inline constexpr char kKind[] = "sse2";
 
+// The C library of these hosts fills memory with stores wider than Vec128 (wmemset):
+// fills of 2- and 4-byte pixels go to it.
+inline constexpr bool kLibraryWideFill = true;
+
 struct Vec128
 {
     __m128i v;

@@ -17,10 +17,12 @@
 //                                      row of pixels and takes the place of the steps
 //   kRowCopy                           optional: when true, the operation copies its source
 //                                      unchanged, and a row apart from its source row is
-//                                      one memcpy, the library's fastest copy
+//                                      one CopyBlock (loops_copy.h), the fastest copy
 // A vector step reads all its sources before it writes, which differs from the strict
 // pixel order only when a destination row overlaps a source row; such rows are walked
 // pixel by pixel, so the result is always that of the plain order.
+
+#include "rudo/raster/loops_copy.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -160,7 +162,7 @@ inline void WalkRows(unsigned char* pDst, const unsigned char* pSrc, const unsig
         {
             if (!RowsOverlap(pDst, dstRow, pSrc, srcRow))
             {
-                std::memcpy(pDst, pSrc, dstRow);
+                CopyBlock(pDst, pSrc, dstRow);
                 x = width;
             }
         }

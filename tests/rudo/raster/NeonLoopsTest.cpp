@@ -287,6 +287,54 @@ TEST_F(NeonLoops, EveryLoopMatchesTheReferenceOnRandomRectangles)
     }
 }
 
+// Planes of whole screens and beyond, rows without a gap (one long row) and with one:
+// copies that take several pieces, a remainder after the last, and fills of every pixel
+// size starting at each alignment of a word.
+TEST_F(NeonLoops, PlanesOfWholeScreensMatchTheReference)
+{
+    LoopNoise noise(20261213);
+    struct Plane_t
+    {
+        const char* name;
+        unsigned width, height, gap;
+        size_t shift;
+    };
+    const Plane_t kPlanes[] = {
+        {"blit_argb32_argb32", 800, 480, 0, 0},   // 1,536,000 bytes: three pieces less a part
+        {"blit_argb32_argb32", 1024, 256, 0, 4},  // exactly two pieces
+        {"blit_argb32_argb32", 1023, 257, 4, 0},  // rows of their own
+        {"blit_rgb565_rgb565", 800, 480, 0, 2},
+        {"fill_argb32", 800, 480, 0, 0},
+        {"fill_argb32", 801, 3, 0, 1},            // not at a word: vector steps
+        {"fill_rgb565", 800, 480, 0, 0},
+        {"fill_rgb565", 799, 481, 0, 2},          // a pixel before the first word
+        {"fill_rgb565", 799, 3, 2, 1},            // odd address
+        {"fill_rgb565", 1, 1, 0, 2},
+        {"fill_a8", 800, 480, 0, 3},
+    };
+    for (const Plane_t& kPlane : kPlanes)
+    {
+        const LoopCase& c = Loop(kPlane.name);
+        const unsigned pitch[3] = {kPlane.width * c.dstBytes + kPlane.gap * c.dstBytes,
+                                   kPlane.width * c.srcBytes + kPlane.gap * c.srcBytes, 0};
+        const size_t dstSize = size_t(kPlane.height) * pitch[0];
+        std::vector<unsigned char> image(16 + kPlane.shift + dstSize + 16 + size_t(kPlane.height) * pitch[1] + 16);
+        noise.Fill(image);
+        unsigned char* dst = image.data() + 16 + kPlane.shift;
+        const Args x{dst,
+                     c.srcBytes ? dst + dstSize + 16 : nullptr,
+                     nullptr,
+                     pitch[0],
+                     pitch[1],
+                     0,
+                     kPlane.width,
+                     kPlane.height,
+                     255,
+                     c.dstBytes == 4 ? 0x80C0E0F0u : c.dstBytes == 2 ? 0xA5C3u : 0x5Au};
+        Compare(c, image, x, std::to_string(kPlane.width) + "x" + std::to_string(kPlane.height));
+    }
+}
+
 // Alpha planes as images have them: runs of wholly transparent and wholly opaque pixels
 // with translucent ones between, so vector steps see eight alphas of 0, of 255 and every
 // mixture; global alphas of 255 and below.

@@ -1,0 +1,33 @@
+#ifndef LOOPS_COPY_H
+#define LOOPS_COPY_H
+
+// The copy of a block of pixels that does not overlap its source, for the loops and the
+// bitmap classes alike.
+
+#include <cstddef>
+#include <cstring>
+
+namespace NLoops
+{
+
+// Bytes a single memcpy copies at most. The host's C library moves blocks up to the size
+// of the second-level cache with the processor's string move and bigger ones with a
+// vector loop, which was about a fifth slower for whole screens of ARGB32; pieces of this
+// size keep every copy on the faster road. Elsewhere a piece costs one call.
+constexpr size_t kCopyPiece = 512u * 1024u;
+
+inline void CopyBlock(unsigned char* pDst, const unsigned char* pSrc, size_t uiBytes)
+{
+    while (uiBytes > kCopyPiece)
+    {
+        std::memcpy(pDst, pSrc, kCopyPiece);
+        pDst += kCopyPiece;
+        pSrc += kCopyPiece;
+        uiBytes -= kCopyPiece;
+    }
+    std::memcpy(pDst, pSrc, uiBytes);
+}
+
+} // namespace NLoops
+
+#endif
