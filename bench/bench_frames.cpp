@@ -72,10 +72,10 @@ void CheckCalls(unsigned int uiExpected, const char* pcScreen)
 }
 
 // Per-pass times of the rows beside cairo and of the object rows: a pass's processor time
-// on a loaded machine grows with what other programs do to the caches and the processor
-// between passes, so each row reports the median of its passes, and the lowest median of
-// its repetitions is the one compared.
-std::map<std::string, double> g_kMedians;
+// grows with what other programs do to the caches and the processor between passes, so
+// each repetition notes the median of its passes, and a row reports the median of its
+// repetitions' medians.
+std::map<std::string, std::vector<double>> g_kMedians;
 
 void NoteMedian(benchmark::State& state, const std::string& kRow, std::vector<double>& kTimes)
 {
@@ -84,15 +84,18 @@ void NoteMedian(benchmark::State& state, const std::string& kRow, std::vector<do
     std::nth_element(kTimes.begin(), kTimes.begin() + kTimes.size() / 2, kTimes.end());
     const double dMedian = kTimes[kTimes.size() / 2] * 1e6;
     state.counters["median_us"] = dMedian;
-    const auto kKnown = g_kMedians.find(kRow);
-    if (kKnown == g_kMedians.end() || dMedian < kKnown->second)
-        g_kMedians[kRow] = dMedian;
+    g_kMedians[kRow].push_back(dMedian);
 }
 
 double Median(const std::string& kRow)
 {
     const auto kKnown = g_kMedians.find(kRow);
-    return kKnown == g_kMedians.end() ? 0.0 : kKnown->second;
+    if (kKnown == g_kMedians.end() || kKnown->second.empty())
+        return 0.0;
+    std::vector<double> kMedians = kKnown->second;
+    std::sort(kMedians.begin(), kMedians.end());
+    const size_t uiHalf = kMedians.size() / 2;
+    return kMedians.size() % 2 != 0 ? kMedians[uiHalf] : (kMedians[uiHalf - 1] + kMedians[uiHalf]) / 2.0;
 }
 
 // Runs a function on the GUI task.
