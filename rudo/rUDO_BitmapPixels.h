@@ -6,6 +6,7 @@
 #include "rudo/rUDO_DebugFont.h"
 
 #include "comps/eC/code/eC_Memory.h"
+#include "rudo/raster/loops_copy.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -104,10 +105,17 @@ inline void rUDO_MoveRows(unsigned char* pubDst, unsigned int uiDstPitch, const 
 {
     if (uiHeight == 0 || uiRowBytes == 0)
         return;
-    // Rows without a gap between them on both sides are one block, moved at once.
+    // Rows without a gap between them on both sides are one block, moved at once, or
+    // copied in the pieces of the fastest copy when it lies apart from its source.
     if (uiDstPitch == uiRowBytes && uiSrcPitch == uiRowBytes)
     {
-        eC_Memmove(pubDst, pubSrc, uiRowBytes * uiHeight);
+        const size_t uiBytes = uiRowBytes * uiHeight;
+        const uintptr_t uiDst = reinterpret_cast<uintptr_t>(pubDst);
+        const uintptr_t uiSrc = reinterpret_cast<uintptr_t>(pubSrc);
+        if (uiDst + uiBytes <= uiSrc || uiSrc + uiBytes <= uiDst)
+            NLoops::CopyBlock(pubDst, pubSrc, uiBytes);
+        else
+            eC_Memmove(pubDst, pubSrc, uiBytes);
         return;
     }
     if (reinterpret_cast<uintptr_t>(pubDst) > reinterpret_cast<uintptr_t>(pubSrc))

@@ -84,19 +84,29 @@ inline Vec128 MixBytes(Vec128 d, Vec128 s, Vec128 wLo, Vec128 wHi)
     return AddU8(d, NarrowSatU8(ShrU16<8>(lo), ShrU16<8>(hi)));
 }
 
+// Four ARGB32 pixels moved toward four colours, each channel as MixBytes moves it, by the
+// weight of pixel i (0 to 256) in both U16 lanes of U32 lane i. Blue and red (bytes 0
+// and 2) are mixed in the low bytes of the U16 lanes and green and alpha in the high
+// bytes, shifted down: no register is widened, and the weights need no spreading.
+inline Vec128 MixPairs(Vec128 d, Vec128 s, Vec128 pairs)
+{
+    const Vec128 low = SplatU16(0x00FF);
+    const Vec128 rb = MulLoU16(SubU16(And(s, low), And(d, low)), pairs);
+    const Vec128 ga = MulLoU16(SubU16(ShrU16<8>(s), ShrU16<8>(d)), pairs);
+    return AddU8(d, Or(ShrU16<8>(rb), And(ga, SplatU16(0xFF00))));
+}
+
 // Four ARGB32 pixels moved toward four colours by the U16 weights of lanes 0-3 of w
 // (lane i for pixel i), every channel alike.
 inline Vec128 MixPixels(Vec128 d, Vec128 s, Vec128 w)
 {
-    const Vec128 pairs = ZipLoU16(w, w);
-    return MixBytes(d, s, ZipLoU32(pairs, pairs), ZipHiU32(pairs, pairs));
+    return MixPairs(d, s, ZipLoU16(w, w));
 }
 
 // The same with one weight per U32 lane (0 to 256).
 inline Vec128 MixPixels32(Vec128 d, Vec128 s, Vec128 w32)
 {
-    const Vec128 pairs = Or(w32, ShlU32<16>(w32));
-    return MixBytes(d, s, ZipLoU32(pairs, pairs), ZipHiU32(pairs, pairs));
+    return MixPairs(d, s, Or(w32, ShlU32<16>(w32)));
 }
 
 // One field of eight RGB565 pixels (in U16 lanes, 0 to 63) moved toward another by

@@ -589,6 +589,28 @@ TEST_P(FillBlit, CopyWithinOneBitmapMovesRows)
     EXPECT_EQ(vBefore[0], kTarget.At(0, 0));
 }
 
+// A same-format copy of whole screens, a block bigger than the copy's pieces: every pixel
+// arrives and nothing beyond the plane is written, apart from the source or over it.
+TEST_P(FillBlit, WholeScreenCopiesArriveWhole)
+{
+    const unsigned int uiSame = GetParam();
+    const unsigned int W = 800, H = 480;
+    Plane kSource(m_pkScreen, uiSame, W, H);
+    Plane kTarget(m_pkScreen, uiSame, W, H);
+    kSource.Noise(21);
+    kTarget.Noise(22);
+    const std::vector<uint32_t> vSource = kSource.Snapshot();
+    kTarget.Get()->Blit(kSource.Get(), W, H, 0, 0, 0, 0, 0, 255, 0);
+    EXPECT_TRUE(kTarget.Snapshot() == vSource);
+    EXPECT_TRUE(kTarget.GuardsIntact());
+
+    // One row down within the source: the rows overlap and are moved, not copied.
+    kSource.Get()->Blit(kSource.Get(), W, H - 1, 0, 0, 0, 1, 0, 255, 0);
+    const std::vector<uint32_t> vMoved = kSource.Snapshot();
+    EXPECT_TRUE(std::equal(vSource.begin(), vSource.end() - W, vMoved.begin() + W));
+    EXPECT_TRUE(kSource.GuardsIntact());
+}
+
 // A copy with flags within one bitmap goes pixel by pixel in the plain order, rows from
 // the top and pixels from the left, whether its rows lie apart from their source rows or
 // on them, and whether the rows it covers follow each other without a gap or not.
