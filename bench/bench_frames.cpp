@@ -72,10 +72,11 @@ void CheckCalls(unsigned int uiExpected, const char* pcScreen)
 }
 
 // Per-pass times of the rows beside cairo and of the object rows: a pass's processor time
-// grows with what other programs do to the caches and the processor between passes, so
-// each repetition notes the median of its passes, and a row reports the median of its
-// repetitions' medians.
-std::map<std::string, std::vector<double>> g_kMedians;
+// grows with what other programs do to the caches and the processor between passes, and a
+// virtual machine may run the whole program at one speed for seconds and at another after
+// (cairo's passes as much as ours). So each repetition notes the median of its passes, and
+// a row reports the lowest of its repetitions' medians: the one run at the machine's speed.
+std::map<std::string, double> g_kMedians;
 
 void NoteMedian(benchmark::State& state, const std::string& kRow, std::vector<double>& kTimes)
 {
@@ -84,18 +85,15 @@ void NoteMedian(benchmark::State& state, const std::string& kRow, std::vector<do
     std::nth_element(kTimes.begin(), kTimes.begin() + kTimes.size() / 2, kTimes.end());
     const double dMedian = kTimes[kTimes.size() / 2] * 1e6;
     state.counters["median_us"] = dMedian;
-    g_kMedians[kRow].push_back(dMedian);
+    const auto kKnown = g_kMedians.find(kRow);
+    if (kKnown == g_kMedians.end() || dMedian < kKnown->second)
+        g_kMedians[kRow] = dMedian;
 }
 
 double Median(const std::string& kRow)
 {
     const auto kKnown = g_kMedians.find(kRow);
-    if (kKnown == g_kMedians.end() || kKnown->second.empty())
-        return 0.0;
-    std::vector<double> kMedians = kKnown->second;
-    std::sort(kMedians.begin(), kMedians.end());
-    const size_t uiHalf = kMedians.size() / 2;
-    return kMedians.size() % 2 != 0 ? kMedians[uiHalf] : (kMedians[uiHalf - 1] + kMedians[uiHalf]) / 2.0;
+    return kKnown == g_kMedians.end() ? 0.0 : kKnown->second;
 }
 
 // Runs a function on the GUI task.
