@@ -110,9 +110,7 @@ inline void rUDO_MoveRows(unsigned char* pubDst, unsigned int uiDstPitch, const 
     if (uiDstPitch == uiRowBytes && uiSrcPitch == uiRowBytes)
     {
         const size_t uiBytes = uiRowBytes * uiHeight;
-        const uintptr_t uiDst = reinterpret_cast<uintptr_t>(pubDst);
-        const uintptr_t uiSrc = reinterpret_cast<uintptr_t>(pubSrc);
-        if (uiDst + uiBytes <= uiSrc || uiSrc + uiBytes <= uiDst)
+        if (NLoops::BlocksApart(pubDst, pubSrc, uiBytes))
             NLoops::CopyBlock(pubDst, pubSrc, uiBytes);
         else
             eC_Memmove(pubDst, pubSrc, uiBytes);

@@ -221,9 +221,7 @@ public:
                 unsigned char* pubSrc = kSrc.At(0);
                 if (pubDst == nullptr || pubSrc == nullptr)
                     return;
-                const uintptr_t uiDst = reinterpret_cast<uintptr_t>(pubDst);
-                const uintptr_t uiSrc = reinterpret_cast<uintptr_t>(pubSrc);
-                if (uiDst + uiBytes <= uiSrc || uiSrc + uiBytes <= uiDst)
+                if (NLoops::BlocksApart(pubDst, pubSrc, uiBytes))
                     NLoops::CopyBlock(pubDst, pubSrc, uiBytes);
                 else
                     for (size_t x = 0; x < uiBytes; x += 4)
