@@ -46,10 +46,12 @@ private:
     static constexpr uintptr_t REMOVED = 1;
     static constexpr size_t NONE = ~size_t(0);
 
+    // The top bits of the product: the lower ones of neighbouring blocks, which lie
+    // a few words apart, fall into long runs of neighbouring slots.
     static size_t Slot(uintptr_t key, size_t capacity)
     {
         uint64_t h = uint64_t(key) * 0x9E3779B97F4A7C15ull;
-        return size_t(h >> 20) & (capacity - 1);
+        return size_t(h >> (64 - __builtin_ctzll(capacity)));
     }
 
     size_t Find(uintptr_t key) const
