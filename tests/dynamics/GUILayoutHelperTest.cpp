@@ -109,8 +109,8 @@ TEST_F(LayoutHelperTest, AListFlowsItsChildrenAndWraps)
 // over another area of the same start only when the children that fitted and
 // wrapped would do so again; anything else arranges all of them. Either way each
 // child ends where a pass over all of them puts it: a composite arranged after
-// every step against a twin whose children are arranged afresh each time (one of
-// its children shown and hidden again counts as a change), through appends,
+// every step against a twin whose children are arranged afresh each time (a child
+// added and removed again ends what the composite kept), through appends,
 // resizes, moves, hiding, removals and areas ending at and beside the children's
 // edges, in both directions, with and without the same size.
 TEST_F(LayoutHelperTest, AnArrangementAfterAppendsEqualsOneOverAllChildren)
@@ -150,13 +150,8 @@ TEST_F(LayoutHelperTest, AnArrangementAfterAppendsEqualsOneOverAllChildren)
                         pkChild->SetRelXPos(fValue);
                 }
                 const CGUIRect& kArea = akAreas[kRandom() % 6];
-                // The twin arranges afresh.
-                CGUIObject* pkFirst = apkTwins[1]->GetChild(0);
-                if (pkFirst)
-                {
-                    pkFirst->SetInvisible(!pkFirst->IsInvisible());
-                    pkFirst->SetInvisible(!pkFirst->IsInvisible());
-                }
+                // The twin arranges afresh: a removal ends what it kept.
+                delete new CGUIObject(apkTwins[1], 0, 0, 1, 1);
                 for (CGUICompositeObject* pkTwin : apkTwins)
                     Helper::AdjustListArrangement(pkTwin, kArea, bSameSize, eAlignment);
                 ASSERT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]))

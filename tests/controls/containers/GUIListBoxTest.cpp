@@ -242,6 +242,11 @@ TEST_F(ListBoxTest, ItemsThatLeaveAreDropped)
         EXPECT_EQ(iRoad == 2 ? Indices_t() : Indices_t{3}, Selected(pkList));
         EXPECT_EQ(iRoad == 2 ? "" : "Elder", ToStd(pkList->GetSelectedItemStr()));
         EXPECT_EQ(iRoad == 2 ? -1 : 3, pkList->FindItem("Fig") - (iRoad == 2 ? 0 : 1));
+        // By index from where the last look-up stood: the item after the one gone.
+        if (uiLeft > 0)
+        {
+            EXPECT_EQ("Date", ToStd(pkList->GetItem(2)->GetLabel()->GetText()));
+        }
         for (unsigned int uiItem = 0; uiItem < uiLeft; ++uiItem)
             EXPECT_TRUE(pkList->GetItem(uiItem)->IsDescendantOf(pkList));
         pkList->SetSelection(0);
@@ -321,8 +326,8 @@ std::string ListLayout(const List_t& kList)
 }  // namespace
 
 // Items added one by one, arranged once or twice each, lie where a list box that
-// arranges all its items at every add puts them (its twin: one of its items shown
-// and hidden again before each add gives up what the container kept), with the
+// arranges all its items at every add puts them (its twin: a child added to its
+// container and removed again before each add gives up what it kept), with the
 // same container, bars and selection; the vertical bar's slider reports the same
 // values in the same order, also while the list, scrolled to its end, grows. In
 // rows of one item, in rows of two (which the appearing bar turns into rows of
@@ -356,12 +361,8 @@ TEST_F(ListBoxTest, AddingItemsOneByOneEqualsArrangingAllItems)
         {
             for (List_t* pkTwin : apkTwins)
             {
-                if (pkTwin == apkTwins[1] && pkTwin->GetContainer()->GetChild(0))
-                {
-                    CGUIObject* pkFirst = pkTwin->GetContainer()->GetChild(0);
-                    pkFirst->SetInvisible(true);
-                    pkFirst->SetInvisible(false);
-                }
+                if (pkTwin == apkTwins[1])
+                    delete new CGUIObject(pkTwin->GetContainer(), 0, 0, 1, 1);
                 const float fGrowth = c.bGrowing ? static_cast<float>(i) : 0.0f;
                 pkTwin->AddItem(new CGUIListItem(nullptr, 0, 0, c.fWidth + fGrowth, c.fHeight,
                                                  ("Item " + std::to_string(i)).c_str(), false, 0, 0, 0),

@@ -287,15 +287,11 @@ std::string Layout(const View_t& kView)
     return kText;
 }
 
-// A change of one of the container's children that it shows and hides again:
-// whatever the container kept of its children is given up.
+// A child added to the container and removed again: whatever the container kept
+// of its children is given up.
 void Forget(CGUICompositeObject& kContainer)
 {
-    if (CGUIObject* pkFirst = kContainer.GetChild(0))
-    {
-        pkFirst->SetInvisible(!pkFirst->IsInvisible());
-        pkFirst->SetInvisible(!pkFirst->IsInvisible());
-    }
+    delete new CGUIObject(&kContainer, 0, 0, 1, 1);
 }
 }  // namespace
 

@@ -41,6 +41,21 @@ public:
     }
 };
 
+// Logs how many children its object's parent has at each run: a layouter that
+// follows more than sizes, whose runs a batch must leave where the adds make them.
+std::vector<std::string>* g_pkRunLog = nullptr;
+class CountingLayouter : public CGUILayouter
+{
+public:
+    explicit CountingLayouter(CGUIObject* pkObject) : CGUILayouter(pkObject) {}
+    virtual bool IsDependentOnParentSize() { return true; }
+    virtual void DoLayout(eMovedEdges_t)
+    {
+        if (g_pkRunLog && GetAssociatedObject() && GetAssociatedObject()->GetParent())
+            g_pkRunLog->push_back(std::to_string(GetAssociatedObject()->GetParent()->GetNumberOfChildren()));
+    }
+};
+
 std::string Hex(float fValue)
 {
     char acText[40];
@@ -196,7 +211,8 @@ CGUIObject* Odd(int i)
 // Children added in a batch end where adding them one by one leaves them, to the
 // last bit, whatever layouters they have and whatever happens between the adds:
 // the twin is filled the same way without a batch. The nudging layouter moves its
-// object at every run, so it shows a run too few or too many.
+// object at every run, so it shows a run too few or too many; the counting one
+// shows when its runs came.
 TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
 {
     const auto Nothing = [](CGUICompositeObject&, int) {};
@@ -229,6 +245,12 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              return p;
          },
          Nothing},
+        {"a counting layouter set after the add",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 3)
+                 new CountingLayouter(kComposite.GetChild(static_cast<unsigned int>(i)));
+         }},
         {"a grid inside",
          [](int i) {
              if (i != 2)
@@ -285,8 +307,10 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
     {
         SCOPED_TRACE(kCase.pcName);
         CGUICompositeObject* apkTwins[2];
+        std::vector<std::string> akRuns[2];
         for (int iTwin = 0; iTwin < 2; ++iTwin)
         {
+            g_pkRunLog = &akRuns[iTwin];
             apkTwins[iTwin] = new CGUICompositeObject(m_pkRoot, 10.5f, 20.25f, 333.3f, 211.1f);
             // Two children before the batch.
             for (int i = 0; i < 2; ++i)
@@ -304,6 +328,8 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
             delete pkBatch;
         }
         EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
+        EXPECT_EQ(akRuns[1], akRuns[0]);
+        g_pkRunLog = nullptr;
         // What comes after the batch is laid out as always.
         for (CGUICompositeObject* pkTwin : apkTwins)
             pkTwin->AddObject(kCase.fnChild(9));
