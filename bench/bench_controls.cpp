@@ -148,7 +148,8 @@ void StartEnvironment()
                          SolidBitmap(20, 20, 0x406080u + static_cast<unsigned int>(-eImage)));
     kBuilder.AddFile("key.bmp", SolidBitmap(40, 40, 0xC0C0C0u));
     if (!kBuilder.Build(g_kImage) ||
-        !kRegistry.GetResourceFileHandler().SetResourceData(g_kImage.data(), static_cast<unsigned int>(g_kImage.size())))
+        !kRegistry.GetResourceFileHandler().SetResourceData(g_kImage.data(),
+                                                            static_cast<unsigned int>(g_kImage.size())))
         Fail("no resource image");
 
     CGfxEnv* pkEnv = new CGfxEnv(1, CGUICommonEnums::IMAGE_TYPE_RGB565, SCREEN_WIDTH, SCREEN_HEIGHT, 1, g_apBuffers,
@@ -296,7 +297,8 @@ void ListBoxRedraw(benchmark::State& state, int iCount)
     uiDrawn = 0;
     for (auto _ : state)
         RedrawAll();
-    state.counters["drawn"] = benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
+    state.counters["drawn"] =
+        benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
     delete pkList;
     RedrawAll();
 }
@@ -340,7 +342,8 @@ void TouchViewAdd(benchmark::State& state, int iCount)
         CGUITouchScrollView* pkView = NewTouchView();
         for (int i = 0; i < iCount; ++i)
             new CountedButton(pkView, i, nullptr);
-        if (!pkView->GetContainer() || pkView->GetContainer()->GetNumberOfChildren() != static_cast<unsigned int>(iCount))
+        const CGUICompositeObject* pkContainer = pkView->GetContainer();
+        if (!pkContainer || pkContainer->GetNumberOfChildren() != static_cast<unsigned int>(iCount))
             state.SkipWithError("the view did not take every child");
         Discard(state, pkView);
     }
@@ -407,7 +410,8 @@ void TouchViewRedraw(benchmark::State& state, int iCount)
     uiDrawn = 0;
     for (auto _ : state)
         RedrawAll();
-    state.counters["drawn"] = benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
+    state.counters["drawn"] =
+        benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
     delete pkView;
     RedrawAll();
 }

@@ -230,10 +230,10 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)
                 {
                     // A key is placed as it is added and not touched after: the
                     // layouts each add owes the page's earlier keys run once.
-                    CGUICompositeObject::AddBatch kFirst(*apkPages[0]);
-                    CGUICompositeObject::AddBatch kSecond(*apkPages[1]);
-                    CGUICompositeObject::AddBatch kThird(*apkPages[2]);
-                    CGUICompositeObject::AddBatch kFourth(*apkPages[3]);
+                    CGUICompositeObject::CAddBatch kFirst(*apkPages[0]);
+                    CGUICompositeObject::CAddBatch kSecond(*apkPages[1]);
+                    CGUICompositeObject::CAddBatch kThird(*apkPages[2]);
+                    CGUICompositeObject::CAddBatch kFourth(*apkPages[3]);
                     if (iVersion == 1)
                         ReadLayoutVersion1();
                     else

@@ -248,12 +248,12 @@ void CGUICompositeObject::CloseBatch()
     m_bBatchBlocked = false;
 }
 
-CGUICompositeObject::AddBatch::AddBatch(CGUICompositeObject& kComposite) : m_kComposite(kComposite)
+CGUICompositeObject::CAddBatch::CAddBatch(CGUICompositeObject& kComposite) : m_kComposite(kComposite)
 {
     m_kComposite.OpenBatch();
 }
 
-CGUICompositeObject::AddBatch::~AddBatch()
+CGUICompositeObject::CAddBatch::~CAddBatch()
 {
     m_kComposite.CloseBatch();
 }
@@ -746,7 +746,7 @@ void CGUICompositeObject::ReadFromStream()
     // Each child read is added as the last one and touched no more once the next
     // one comes: the layouts the adds owe the earlier children run once at the end.
     {
-        AddBatch kBatch(*this);
+        CAddBatch kBatch(*this);
         for (int i = 0; i < iCount; ++i)
         {
             CGUIObject* pkChild = nullptr;

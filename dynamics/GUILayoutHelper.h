@@ -73,7 +73,7 @@ public:
 
 private:
     // The layouts that adds of a batch owe the composite's children run before
-    // an arrangement moves them (CGUICompositeObject::AddBatch).
+    // an arrangement moves them (CGUICompositeObject::CAddBatch).
     static void RunOwedLayouts(const CGUICompositeObject* pkComposite);
 };
 

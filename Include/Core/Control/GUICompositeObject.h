@@ -57,7 +57,7 @@ public:
     // already here and the composite's own parent; the layout runs all the same
     // (except for null and itself).
     //
-    // Inside an AddBatch the layout each add owes the children that were there
+    // Inside a CAddBatch the layout each add owes the children that were there
     // before is run once, when the batch closes, instead of at every add; the new
     // child is laid out at once, as always.
     virtual bool AddObject(CGUIObject* pkObject);
@@ -125,15 +125,15 @@ public:
     // owed only for children whose layouters follow nothing but the composite's
     // size and their own geometry (anchor, align-to-parent, percentage); with
     // any other layouter on the composite or a child, every add lays out as always.
-    class AddBatch
+    class CAddBatch
     {
     public:
-        explicit AddBatch(CGUICompositeObject& kComposite);
-        ~AddBatch();
+        explicit CAddBatch(CGUICompositeObject& kComposite);
+        ~CAddBatch();
 
     private:
-        AddBatch(const AddBatch&);
-        AddBatch& operator=(const AddBatch&);
+        CAddBatch(const CAddBatch&);
+        CAddBatch& operator=(const CAddBatch&);
         CGUICompositeObject& m_kComposite;
     };
 
@@ -156,7 +156,7 @@ private:
     void ChildrenChanged();
     unsigned int GetChildChanges() const { return m_uiChildChanges; }
 
-    // The batch of adds (AddBatch).
+    // The batch of adds (CAddBatch).
     void OpenBatch();
     void CloseBatch();
     // Whether this add may leave the earlier children's layouts owed.

@@ -421,8 +421,8 @@ TEST_F(ListBoxTest, AStreamedListEqualsOneFilledInCode)
     {
         const CGUIListItem* pkItem = pkStreamed->GetItem(static_cast<unsigned int>(i));
         EXPECT_EQ(kTexts[static_cast<size_t>(i)], ToStd(pkItem->GetLabel()->GetText()));
-        pkBuilt->AddItem(new CGUIListItem(nullptr, 0, 0, 100, 50, kTexts[static_cast<size_t>(i)].c_str(), false, 0, 0, 0),
-                         false);
+        const char* pcText = kTexts[static_cast<size_t>(i)].c_str();
+        pkBuilt->AddItem(new CGUIListItem(nullptr, 0, 0, 100, 50, pcText, false, 0, 0, 0), false);
     }
     pkBuilt->AdjustArrangement();
     static_cast<CGUICompositeObject*>(pkDialog.get())->AddObject(pkBuilt);

@@ -318,8 +318,8 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
                 apkTwins[iTwin]->AddObject(kCase.fnChild(i));
                 kCase.fnAfterAdd(*apkTwins[iTwin], i);
             }
-            CGUICompositeObject::AddBatch* pkBatch = iTwin == 0 ? new CGUICompositeObject::AddBatch(*apkTwins[0])
-                                                                : nullptr;
+            CGUICompositeObject::CAddBatch* pkBatch =
+                iTwin == 0 ? new CGUICompositeObject::CAddBatch(*apkTwins[0]) : nullptr;
             for (int i = 2; i < 9; ++i)
             {
                 apkTwins[iTwin]->AddObject(kCase.fnChild(i));
@@ -348,16 +348,16 @@ TEST_F(CompositeTest, BatchesNest)
     for (int i = 0; i < 3; ++i)
         Anchor(new CGUIObject(apkTwins[1], 1.1f * static_cast<float>(i), 2.3f, 30.1f, 20.7f, 0), i);
     {
-        CGUICompositeObject::AddBatch kOuter(*apkTwins[0]);
+        CGUICompositeObject::CAddBatch kOuter(*apkTwins[0]);
         {
-            CGUICompositeObject::AddBatch kInner(*apkTwins[0]);
+            CGUICompositeObject::CAddBatch kInner(*apkTwins[0]);
             Anchor(new CGUIObject(apkTwins[0], 0.0f, 2.3f, 30.1f, 20.7f, 0), 0);
         }
         for (int i = 1; i < 3; ++i)
             Anchor(new CGUIObject(apkTwins[0], 1.1f * static_cast<float>(i), 2.3f, 30.1f, 20.7f, 0), i);
     }
     {
-        CGUICompositeObject::AddBatch kEmpty(*apkTwins[0]);
+        CGUICompositeObject::CAddBatch kEmpty(*apkTwins[0]);
     }
     EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
     for (CGUICompositeObject* pkTwin : apkTwins)
