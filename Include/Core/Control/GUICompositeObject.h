@@ -121,10 +121,11 @@ public:
     // them one by one leaves them. Between adds only the newest child is read
     // and changed from outside (the others may not have had their runs yet); a
     // change of another child, of the composite's size, a removal or an explicit
-    // RefreshLayout first runs what is owed. Layouts are
-    // owed only for children whose layouters follow nothing but the composite's
-    // size and their own geometry (anchor, align-to-parent, percentage); with
-    // any other layouter on the composite or a child, every add lays out as always.
+    // RefreshLayout first runs what is owed. Layouts are owed only for children
+    // whose layouters follow nothing but the composite's size and their own
+    // geometry (anchor, align-to-parent, percentage); with any other layouter on
+    // the composite or a child, every add lays out as always. A batch is a scope
+    // inside the life of its composite, and may nest.
     class CAddBatch
     {
     public:
