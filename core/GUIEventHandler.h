@@ -63,7 +63,7 @@ public:
     // Invalidates the previous highlighted object; the new one is highlighted (and
     // invalidated) when it can be and lies inside the modal dialog, else none is.
     void SetHighlightedObject(CGUIObject* pkObject);
-    // While disabled, events are dropped. Re-enabling drops a press made meanwhile;
+    // While disabled, events are dropped. Re-enabling lets go of the pressed object;
     // a press whose release was dropped ends with the next event handled (the
     // release is no click, a drag gets its end), so the next press counts. A finger
     // that went down while events were dropped and is still down begins its press
