@@ -247,8 +247,10 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)
         {
             CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception." + kException.Report());
         }
-        catch (const CGUIException&)
+        catch (...)
         {
+            // Whatever else went wrong while the keys were built, the keyboard keeps
+            // what it has and the loop goes on.
             CGUITrace::LogError("CGUIKeyboard::LoadLayout: Could not read layout.\n");
         }
     }

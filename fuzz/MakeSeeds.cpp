@@ -2769,6 +2769,7 @@ void ExampleRecords(StreamFileWriter& kWriter, bool bBinary, int iControlVersion
     kWriter.Tag("/GUICommand");
     kWriter.Tag("GUIText");
     kWriter.Int("TextTypeID", 0x1337DEAD);
+    kWriter.Int("ClassVersion", 1);
     TextRecordFields(kWriter, bBinary, {0xFF0000FFu, true, 0, 0, 0, 0, 100, 20, 0, -1, "Blue"});
     kWriter.Tag("/GUIText");
     kWriter.Tag("/GUIBaseButton");

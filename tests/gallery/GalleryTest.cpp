@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,9 +37,43 @@ public:
 };
 testing::Environment* const gpkBidiOn = testing::AddGlobalTestEnvironment(new BidiOn);
 
+// The folder of this run's frames, replay, log and redraw checks, made at its first
+// use: two runs of one build at once never read each other's files. A run whose tests
+// all passed removes it; a failed run leaves it for a look.
+std::string gkRunFolder;
+const std::string& RunFolder()
+{
+    if (gkRunFolder.empty())
+    {
+        std::string kTemplate = STAGE + "/../gallery-run-XXXXXX";
+        if (mkdtemp(&kTemplate[0]) == nullptr)
+            ADD_FAILURE() << "no folder " << kTemplate;
+        gkRunFolder = kTemplate;
+    }
+    return gkRunFolder;
+}
+
+class RunFolderCleanUp : public testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (gkRunFolder.empty())
+            return;
+        if (!testing::UnitTest::GetInstance()->Passed())
+        {
+            std::printf("the run's frames are in %s\n", gkRunFolder.c_str());
+            return;
+        }
+        std::error_code kCode;
+        std::filesystem::remove_all(gkRunFolder, kCode);
+    }
+};
+testing::Environment* const gpkRunFolderCleanUp = testing::AddGlobalTestEnvironment(new RunFolderCleanUp);
+
 std::string FramePath(const std::string& kName)
 {
-    const std::string kPath = STAGE + "/../gallery-frames/" + kName + ".png";
+    const std::string kPath = RunFolder() + "/" + kName + ".png";
     std::error_code kCode;
     std::filesystem::create_directories(std::filesystem::path(kPath).parent_path(), kCode);
     return kPath;
@@ -1194,7 +1229,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     Walk kWalk;
     std::vector<int> kExpected(ENTRY_COUNT, 0);
     WriteWalk(kWalk, kExpected);
-    const std::string kReplay = STAGE + "/../gallery-walk.touch";
+    const std::string kReplay = RunFolder() + "/walk.touch";
     std::ofstream(kReplay) << kWalk.Script().Text();
 
     std::vector<unsigned char> kImage;
@@ -1206,7 +1241,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     std::vector<int> kFinal;
     // Whenever the system has settled after a new frame, that frame must be what a
     // full redraw shows.
-    RedrawCheck kRedraw(STAGE + "/../gallery-redraw");
+    RedrawCheck kRedraw(RunFolder() + "/redraw");
     CGUIGauge::RestartSimulation();
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
@@ -1217,7 +1252,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
                 kFinal.push_back(PoolInt(e));
         },
         [&](TickType_t) { kRedraw.AtIdle(); });
-    std::ofstream(STAGE + "/../gallery-walk.log") << kLog;
+    std::ofstream(RunFolder() + "/walk.log") << kLog;
     std::string kCalls, kErrors;
     SystemRun::SplitLog(kLog, kCalls, kErrors);
     EXPECT_EQ("", kErrors);
@@ -1240,7 +1275,7 @@ TEST(GalleryTest, VideoPagePlaysOnTheTestClock)
     std::vector<unsigned char> kImage;
     ASSERT_EQ("", Pack("Video", kImage));
     const std::vector<TickType_t> kAt = {50, 150, 650, 1300, 1350};
-    RedrawCheck kRedraw(STAGE + "/../gallery-video-redraw");
+    RedrawCheck kRedraw(RunFolder() + "/video-redraw");
     const std::string kLog = SystemRun::Run(
         kImage, "", kAt,
         [&](size_t uiPoint, TickType_t) {

@@ -135,6 +135,23 @@ inline void LongPressReleasedBeforeThePush(Script& kScript, unsigned int uiHold)
     kScript.Tap(BACK, 80);
 }
 
+// From Main to Payment of Hot water and Back: while Main is pushed in again (input
+// suspended), the finger goes down on Hot water and stays down for uiHold ms, which
+// ends when Main has come in or later. Main is shown when the script ends.
+inline void PressHeldThroughThePush(Script& kScript, unsigned int uiHold)
+{
+    kScript.Tap(Beverage(8));
+    kScript.Press(BACK);
+    kScript.Wait(200);
+    kScript.Release(BACK);
+    // Main comes in from 200 ms to 700 ms after Back's press.
+    kScript.Wait(250);
+    kScript.Press(Beverage(8));
+    kScript.Wait(uiHold);
+    kScript.Release(Beverage(8));
+    kScript.Wait(Script::STEP);
+}
+
 // The middle of a slider's track on the Adjustment screen, rows 0 (size) to 3: a tap
 // there sets the middle value.
 inline Point_t TrackMiddle(int iRow)
