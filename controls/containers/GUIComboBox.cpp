@@ -296,13 +296,17 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
     }
     CGUIListItem* pkItem = new CGUIListItem();
     pkItem->SetHeight(pkField->GetHeight());
-    // The items show their texts as the header does.
+    // The items show their texts as the header does. The label's box is its edit's,
+    // inside the field's frame and lower than the field: the copy takes the item's
+    // whole height, where it stands centred as in the header, not cut at its top.
     if (pkField->GetLabel())
     {
         CGUIText* pkText = new CGUIText(*pkField->GetLabel());
         pkItem->SetText(pkText);
         pkText->SetTextWidth(pkItem->GetWidth());
         pkText->SetRelXPos(0.0f);
+        pkText->SetRelYPos(0.0f);
+        pkText->SetTextHeight(pkItem->GetHeight());
     }
     pkItem->SetLabel(kText);
     if (!AddItem(pkItem, bAdjust))

@@ -232,6 +232,16 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     EXPECT_TRUE(pkCombo->SetValue(kEntry));
     ASSERT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
     EXPECT_EQ("Large", ToStd(pkCombo->GetListBox()->GetItem(2)->GetLabel()->GetText()));
+    // Each item's text takes the item's whole box, where it stands as in the header.
+    for (unsigned int uiItem = 0; uiItem < 3; ++uiItem)
+    {
+        const CGUIListItem* pkItem = pkCombo->GetListBox()->GetItem(uiItem);
+        const CGUIText* pkText = pkItem->GetLabel();
+        EXPECT_EQ("0,0 " + std::to_string(int(pkItem->GetWidth())) + "x" + std::to_string(int(pkItem->GetHeight())),
+                  std::to_string(int(pkText->GetRelXPos())) + "," + std::to_string(int(pkText->GetRelYPos())) + " " +
+                      std::to_string(int(pkText->GetTextWidth())) + "x" +
+                      std::to_string(int(pkText->GetTextHeight())));
+    }
     EXPECT_EQ("Small", Header());
     CDataPoolEntry kSingle;
     kSingle.SetQuantity(1, 1, false);
