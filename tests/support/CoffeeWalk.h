@@ -217,24 +217,36 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     kScript.Tap(BACK);
     Expect("Clean() SelectProduct(1) UpdatePicture(pay) BackFromPay() Clean() UpdatePicture(main) ");
     // A beverage ordered through Adjustment, where the taps set it, paid with money and
-    // made: Payment shows the price, then the stocks have lost what it took.
+    // made: Payment shows the price, then the stocks have lost what it took. Adjustment
+    // and Processing are snapped with the suffix given, when there is one.
     const auto OrderAdjusted = [&](int i, const std::vector<Point_t>& kTaps, const char* pcPrice,
-                                   const char* pcStocks) {
+                                   const char* pcStocks, const std::string& kSnapped = "") {
         kScript.LongTap(Beverage(i));
         for (const Point_t& kAt : kTaps)
             kScript.Tap(kAt);
+        if (!kSnapped.empty())
+            Snap("adjustment-" + kSnapped);
         kScript.Tap(FORWARD);
         Check("price", pcPrice);
         kScript.Tap(Method(0));
         kScript.Tap(FORWARD);
+        if (!kSnapped.empty())
+            Snap("processing-" + kSnapped);
         kScript.Wait(13000);
         Check("stocks", pcStocks);
         Expect("Clean() SelectProduct(" + std::to_string(i) +
                ") UpdatePicture(adj) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
     };
     // A chocolate with less sugar, whose amounts all differ (size 3, milk 2, sugar 1,
-    // no coffee): each stock loses its own amount.
-    OrderAdjusted(7, {TrackMiddle(1)}, "2,60", "17 18 20 19");
+    // no coffee): each stock loses its own amount. Ordered in German, whose titles
+    // every screen on the way shows.
+    kScript.Tap(LANGUAGE);
+    kScript.Wait(3000);
+    Expect("ChangeLang() ");
+    OrderAdjusted(7, {TrackMiddle(1)}, "2,60", "17 18 20 19", "german");
+    kScript.Tap(LANGUAGE);
+    kScript.Wait(3000);
+    Expect("ChangeLang() ");
     // Settings through the password: help, wrong digits, backspace, clear, the code.
     kScript.Tap(MAIN_SETTINGS);
     Expect("PasswordPrep() UpdatePicture(pass) ");
@@ -295,6 +307,8 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
             Expect(std::string("PaymentMethod(") + apcMethods[m] + ") ");
         }
         kScript.Tap(FORWARD);
+        if (i == 0)
+            Snap("processing");
         Expect("UpdatePicture(proc) UpdatePicture(main) ");
         kScript.Wait(13000);
     }
