@@ -7,7 +7,9 @@
 // optionally taking that fragment's size. A fragment whose top object carries
 // the ID of one of the container's ancestors, and a file that is being loaded
 // already (a file naming itself, directly or through further fragments), are
-// refused. Without a fragment it shows a green placeholder with a pink cross.
+// refused, and so is every fragment past the budget of the dialog load it belongs
+// to (CGUIFactoryManager::AdmitFragment). Without a fragment it shows a green
+// placeholder with a pink cross.
 class CGUIFragmentContainer : public CGUICompositeObject
 {
 public:
