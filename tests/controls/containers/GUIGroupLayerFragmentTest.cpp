@@ -87,14 +87,23 @@ protected:
     }
 
     // A dialog of a composite (ID uiID) holding a fragment container (IDs from
-    // 100 on) for each file, then, unless iLastClassID is 0, one more record of
-    // that class ID: -22 a plain object (ID 99), another an unknown one.
-    static std::string FragmentsDialog(unsigned int uiID, const std::vector<std::string>& kFiles, int iLastClassID)
+    // 100 on) for each file, uiPlain plain objects (IDs from 1000 on), then, unless
+    // iLastClassID is 0, one more record of that class ID: -22 a plain object (ID
+    // 99), another an unknown one.
+    static std::string FragmentsDialog(unsigned int uiID, const std::vector<std::string>& kFiles, int iLastClassID,
+                                       unsigned int uiPlain = 0)
     {
         StreamFileWriter kWriter("Dialog", 1);
-        OpenCompositeRecord(kWriter, uiID, static_cast<int>(kFiles.size()) + (iLastClassID != 0));
+        OpenCompositeRecord(kWriter, uiID, static_cast<int>(kFiles.size() + uiPlain) + (iLastClassID != 0));
         for (size_t i = 0; i < kFiles.size(); ++i)
             ContainerRecord(kWriter, static_cast<unsigned int>(100 + i), kFiles[i]);
+        for (unsigned int i = 0; i < uiPlain; ++i)
+        {
+            kWriter.Tag("GUIObject");
+            kWriter.Int("ControlClassID", -22);
+            ObjectFields(kWriter, 1000 + i);
+            kWriter.Tag("/GUIObject");
+        }
         if (iLastClassID != 0)
         {
             kWriter.Tag("GUIObject");
@@ -477,7 +486,8 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
 }
 
 // A fragment that the heap cannot hold is refused, and so is every fragment its
-// dialog begins afterwards, with one line naming the dialog and the fragment; the
+// dialog begins afterwards, with one line naming the dialog and the fragment (the
+// big fragment's own small fragment, read before, does not take its name); the
 // dialog itself reads on. The reports name the file each record came from, also
 // after a fragment was read in between, and a broken record of the dialog after a
 // refused fragment is reported as any broken record.
@@ -485,7 +495,7 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
 {
     const std::vector<std::string> kBigThree(3, "Big");
     InstalledResourceImage kImage({{"Plain.xml", WideDialog(2, false)},
-                                   {"Big.xml", WideDialog(300, false)},
+                                   {"Big.xml", FragmentsDialog(1, {"Plain"}, 0, 1000)},
                                    {"One.xml", FragmentsDialog(5, {"Big"}, 0)},
                                    {"Fits.xml", FragmentsDialog(5, kBigThree, -22)},
                                    {"Broken.xml", FragmentsDialog(5, kBigThree, -999)},
@@ -508,20 +518,21 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
         std::unique_ptr<CGUICompositeObject> pkBig = Load("Big");
         uiBig = uiFree - xPortGetFreeHeapSize();
     }
-    ASSERT_GT(uiBig, 4 * CGUIFactoryManager::RECORD_HEAP_RESERVE);
+    // The second big fragment finds the room of all but two record reserves: its
+    // children pass the first look at their count, and it runs short near its end,
+    // after its own small fragment.
+    const size_t uiReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const size_t uiShort = uiOne + uiBig - 2 * uiReserve;
+    ASSERT_GT(uiBig - 2 * uiReserve, 1001 * (sizeof(CGUIObject) + 2 * sizeof(ListNode<CGUIObject*>)));
 
-    // Which of the two refusals of a dialog beyond the free heap comes first depends
-    // on the target's sizes.
     const std::string kShort = "ERROR: CGUIFactoryManager::LoadDialogFromStream: Less than 16384 bytes of memory are "
                                "free for the next control; the dialog is refused.\n";
-    const std::string kTooMany = "ERROR: CGUICompositeObject::ReadFromStream: 300 children do not fit into the free "
-                                 "memory.\n";
     const std::string kStopped = "ERROR: CGUIFactoryManager::AdmitFragment: Dialog 'Fits.xml' ran short of memory in "
                                  "its fragment 'Big.xml'; 'Big' and every further fragment of it are refused.\n";
     {
         SCOPED_TRACE("fits");
         HeapBudgetGuard kGuard;
-        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiOne + uiBig / 2);
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiShort);
         LogLines kLog;
         std::unique_ptr<CGUICompositeObject> pkDialog = Load("Fits");
         ASSERT_NE(nullptr, pkDialog);
@@ -529,10 +540,11 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
         EXPECT_EQ(99u, pkDialog->GetChild(3)->GetID());
         unsigned int uiContainers = 0, uiFilled = 0;
         CountContainers(pkDialog.get(), uiContainers, uiFilled);
-        EXPECT_EQ(1u, uiFilled);
-        // So does the line where the heap ran short: the report names the file.
+        // The first big fragment and its small one.
+        EXPECT_EQ(2u, uiFilled);
+        // Where the heap ran short depends on the target's sizes: the report names the file.
         ASSERT_EQ(3u, kLog.m_vLines.size());
-        EXPECT_TRUE(kLog.m_vLines[0] == kShort || kLog.m_vLines[0] == kTooMany) << kLog.m_vLines[0];
+        EXPECT_EQ(kShort, kLog.m_vLines[0]);
         EXPECT_EQ(0u, kLog.m_vLines[1].find("ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control "
                                             "exception.\nProblem encountered while streaming file Big.xml (Line "))
             << kLog.m_vLines[1];
@@ -543,7 +555,7 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
     {
         const char* pcName;
         size_t uiFree;
-    } ckBroken[] = {{"PlainBroken", 0}, {"Broken", uiOne + uiBig / 2}};
+    } ckBroken[] = {{"PlainBroken", 0}, {"Broken", uiShort}};
     for (const auto& c : ckBroken)
     {
         SCOPED_TRACE(c.pcName);
