@@ -130,7 +130,9 @@ std::string KeyboardLayout()
            kKey + kKey + "</Row>\n</Page>\n</KeyboardLayout>\n";
 }
 
-// The fragments and the keyboards' layout files in one image, kept for the process.
+// The fragments and the keyboards' layout files in one image, registered once for
+// the process: the handler keeps what it was given, and a registration per input
+// would fill its 255 places after as many inputs.
 void InstallFragments()
 {
     static std::vector<unsigned char> s_kImage;
@@ -144,11 +146,10 @@ void InstallFragments()
         const std::string kLayout = KeyboardLayout();
         kBuilder.AddFile("layout.xml", kLayout);
         kBuilder.AddFile("broken.xml", kLayout.substr(0, kLayout.size() / 2));
-        if (!kBuilder.Build(s_kImage))
+        if (!kBuilder.Build(s_kImage) || !CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
+                                             s_kImage.data(), static_cast<unsigned int>(s_kImage.size())))
             __builtin_trap();
     }
-    CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
-        s_kImage.data(), static_cast<unsigned int>(s_kImage.size()));
 }
 
 // The keyboards' layout files as general resources (in the slots the table starts
@@ -188,7 +189,6 @@ void* LoadDialog(void* pvLoad)
         pkReader.reset(new CGUIStreamReaderBinary);
     else
         pkReader.reset(new CGUIStreamReaderXML);
-    InstallFragments();
     Refusable([&]() {
         std::unique_ptr<CGUIObject> pkDialog(kManager.LoadDialogFromFile(&kMemoryFile));
         if (pkDialog)
@@ -267,6 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     if (!s_pkRoot)
         Refusable([]() {
             s_pkRoot = new CGUI(0, 0, 800, 480);
+            InstallFragments();
             InstallKeyboardLayouts();
         });
     // Never destroyed: the thread waits for inputs until the process ends.
