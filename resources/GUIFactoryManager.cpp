@@ -117,6 +117,8 @@ public:
     {
         kManager.m_kCurrentFileName = kName;
         kManager.m_bDialogCutOff = false;
+        if (kManager.m_uiFileDepth > 0)
+            kManager.m_uiNestingDepth += FRAGMENT_FILE_LEVELS;
         if (kManager.m_uiFileDepth++ == 0)
         {
             kManager.m_kDialogName = kName;
@@ -133,6 +135,8 @@ public:
         m_kManager.m_bDialogCutOff = m_bOuterCutOff;
         if (--m_kManager.m_uiFileDepth == 0)
             m_kManager.m_kDialogName.Empty();
+        else
+            m_kManager.m_uiNestingDepth -= FRAGMENT_FILE_LEVELS;
     }
     FileLoad(const FileLoad&) = delete;
     FileLoad& operator=(const FileLoad&) = delete;

@@ -40,6 +40,11 @@ public:
     // level: each level costs the GUI task's stack a record loader and a composite's
     // reader, and the task has 32 KB.
     static constexpr unsigned int MAX_NESTING_DEPTH = 24;
+    // A fragment's file is loaded inside the records that named it, through the
+    // fragment's loader and this manager's file loaders, whose frames take the
+    // stack of about two levels of records with the sanitizers: its records count
+    // this many levels deeper, a margin included.
+    static constexpr unsigned int FRAGMENT_FILE_LEVELS = 3;
 
     // Loads the dialog file name + the current reader's suffix (".xml", ".bin"),
     // or the plain name when that does not exist, and returns its root control.

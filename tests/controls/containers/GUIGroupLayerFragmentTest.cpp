@@ -11,7 +11,10 @@
 #include "tests/support/ResourceImage.h"
 #include "tests/support/HeapBudgetGuard.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -396,6 +399,24 @@ namespace
 {
 const char* const ckRecursion = "ERROR: CGUIFragmentContainer::SetFragmentName: Recursion detected.\n";
 
+// Runs kAction on a thread with the GUI task's 32 KB stack.
+void RunOnTheGUITaskStack(const std::function<void()>& kAction)
+{
+    pthread_attr_t kAttributes;
+    ASSERT_EQ(0, pthread_attr_init(&kAttributes));
+    ASSERT_EQ(0, pthread_attr_setstacksize(&kAttributes, 32 * 1024));
+    pthread_t kThread;
+    ASSERT_EQ(0, pthread_create(
+                     &kThread, &kAttributes,
+                     [](void* pArgument) -> void* {
+                         (*static_cast<const std::function<void()>*>(pArgument))();
+                         return nullptr;
+                     },
+                     const_cast<std::function<void()>*>(&kAction)));
+    pthread_join(kThread, nullptr);
+    pthread_attr_destroy(&kAttributes);
+}
+
 std::string Spent(const std::string& kDialog, const std::string& kFragment)
 {
     return "ERROR: CGUIFactoryManager::AdmitFragment: Dialog '" + kDialog +
@@ -438,8 +459,9 @@ TEST_F(GroupLayerFragmentTest, ADialogLoadBeginsAtMostItsBudgetOfFragments)
 
 // Nine files B0 to B8, each of k fragment containers naming the next level, would
 // begin k + k^2 + ... + k^8 loads: the budget ends the dialog's load after 64,
-// depth first, so that the first containers of every level hold their fragments
-// and those of B8 are refused for their depth, each with its line.
+// depth first, so that the first containers of every level down to B4 hold their
+// fragments and those of B4 are refused for their depth (four levels of
+// fragments), each with its line. The load runs on the GUI task's stack.
 TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
 {
     const struct
@@ -449,7 +471,7 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
         unsigned int uiTooDeep;
         // The first fragment refused for the budget.
         const char* pcRefused;
-    } ckCases[] = {{10, 13, 51, "B9"}, {4, 20, 44, "B8"}, {2, 34, 30, "B9"}};
+    } ckCases[] = {{10, 9, 55, "B5"}, {4, 17, 47, "B5"}, {3, 22, 42, "B4"}};
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.uiPerLevel);
@@ -461,9 +483,12 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
                                               0)});
         InstalledResourceImage kImage(kFiles);
         LogLines kLog;
-        bool bFlag = false;
-        uint32_t uiValue = 0;
-        std::unique_ptr<CGUICompositeObject> pkDialog(m_pkRoot->LoadDialog("B0", bFlag, uiValue));
+        std::unique_ptr<CGUICompositeObject> pkDialog;
+        RunOnTheGUITaskStack([&]() {
+            bool bFlag = false;
+            uint32_t uiValue = 0;
+            pkDialog.reset(m_pkRoot->LoadDialog("B0", bFlag, uiValue));
+        });
         ASSERT_NE(nullptr, pkDialog);
         unsigned int uiContainers = 0, uiFilled = 0;
         CountContainers(pkDialog.get(), uiContainers, uiFilled);
@@ -471,9 +496,9 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
         EXPECT_EQ(c.uiTooDeep, Count(kLog.m_vLines, ckRecursion));
         EXPECT_EQ(1u, Count(kLog.m_vLines, Spent("B0.xml", c.pcRefused)));
         EXPECT_EQ(c.uiTooDeep + 1, kLog.m_vLines.size());
-        // The first container of every level holds the next level, down to B8.
+        // The first container of every level holds the next level, down to B4.
         const CGUIObject* pkLevel = pkDialog.get();
-        for (unsigned int uiLevel = 1; uiLevel <= 8; ++uiLevel)
+        for (unsigned int uiLevel = 1; uiLevel <= CGUIFragmentContainer::MAX_FRAGMENT_DEPTH; ++uiLevel)
         {
             const CGUIFragmentContainer* pkFirst =
                 dynamic_cast<const CGUIFragmentContainer*>(static_cast<const CGUICompositeObject*>(pkLevel)->GetChild(0));
