@@ -2811,6 +2811,7 @@ void WriteContainerSeeds()
             FragmentRecord(w, 1, "Ping", false);
             FragmentRecord(w, 1, "", false);
         });
+        Seed("fragment_fan_out", 1, [&](StreamFileWriter& w) { FragmentRecord(w, 1, "Fan0", false); });
         Seed("center_focus_v2", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 2, 15.0f, 100.0f); });
         Seed("center_focus_v3", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 3, fNaN, fNaN); });
         for (int iVersion = 1; iVersion <= 3; ++iVersion)

@@ -24,7 +24,9 @@ for seeds in fuzz/seeds/*/; do
     # nowhere. An input that once hung (a loop of 2^32 steps takes 20 s and more)
     # fails the replay when it takes 10 s again; what libFuzzer saves of a slow or
     # failing input goes into the build folder.
-    if ! build/fuzz/fuzz/fuzz_"$t" -runs=0 -close_fd_mask=1 -max_len=16777216 -timeout=10 \
+    # A replay schedules nothing, so libFuzzer's entropic bookkeeping (a scan of the
+    # rare features for every feature an input touches) is left out.
+    if ! build/fuzz/fuzz/fuzz_"$t" -runs=0 -entropic=0 -close_fd_mask=1 -max_len=16777216 -timeout=10 \
         -artifact_prefix="build/fuzz/replay-$t-" "${inputs[@]}" >"build/fuzz/replay-$t.log" 2>&1; then
         cat "build/fuzz/replay-$t.log"
         echo "FAILED: fuzz replay of $t" >&2

@@ -434,11 +434,13 @@ void AddPageRecord(MemoryStreamReader& kReader, unsigned int uiID)
 }  // namespace
 
 // The general resource's layout is read by the suffix of its path, and its
-// request is released on every path: loaded, not registered, and unreadable.
+// request is released on every path: loaded, not registered, unreadable and
+// broken (whose report names the file, which the reader does not know).
 TEST_F(KeyboardTest, LayoutResourcesAreReleasedOnEveryPath)
 {
     InstalledResourceImage kImage({{"kbd.xml", LayoutVersion2(false, {{2, {{{1, "q", 0x71, 1, {}}}}}})},
-                                   {"kbd.bin", LayoutVersion2(true, {{2, {{{1, "w", 0x77, 1, {}}}}}})}});
+                                   {"kbd.bin", LayoutVersion2(true, {{2, {{{1, "w", 0x77, 1, {}}}}}})},
+                                   {"broken.xml", "<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Row>\n"}});
     CGUIResourceManager& kResources = Resources();
     CGUIGeneralResourceManager& kGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
     struct Case
@@ -452,6 +454,9 @@ TEST_F(KeyboardTest, LayoutResourcesAreReleasedOnEveryPath)
         {"kbd.bin", "-4: w@0,0 400x200\n-3 hidden:\n-2 hidden:\n-1 hidden:\n", nullptr},
         {"", "", "ERROR: layout file not found!\n"},
         {"missing.xml", "", "ERROR: CGUIGeneralResourceManager::ApplyInterpreter: Requested resource not found"},
+        {"broken.xml", "-4:\n-3:\n-2:\n-1:\n",
+         "ERROR: CGUIKeyboard::LoadLayout: Caught a streaming exception.Problem encountered while streaming file "
+         "broken.xml (Line 3) \n"},
     };
     for (const Case& kCase : ckCases)
     {
