@@ -220,16 +220,26 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const e
             else
             {
                 RemoveAllChildren();
-                for (ObjectHandle_t uiPageID : caePageIDs)
+                CGUICompositeObject* apkPages[cuiPages];
+                for (unsigned int uiPage = 0; uiPage < cuiPages; ++uiPage)
                 {
-                    CGUICompositeObject* pkPage = new CGUICompositeObject(this, 0.0f, 0.0f, 0.0f, 0.0f, uiPageID);
-                    new CGUILayouterPercentage(pkPage, 0.0f, 0.0f, 1.0f, 1.0f);
+                    apkPages[uiPage] =
+                        new CGUICompositeObject(this, 0.0f, 0.0f, 0.0f, 0.0f, caePageIDs[uiPage]);
+                    new CGUILayouterPercentage(apkPages[uiPage], 0.0f, 0.0f, 1.0f, 1.0f);
                 }
-                if (iVersion == 1)
-                    ReadLayoutVersion1();
-                else
-                    ReadLayoutVersion2();
-                pkReader->DeleteCommentTag("/KeyboardLayout");
+                {
+                    // A key is placed as it is added and not touched after: the
+                    // layouts each add owes the page's earlier keys run once.
+                    CGUICompositeObject::CAddBatch kFirst(*apkPages[0]);
+                    CGUICompositeObject::CAddBatch kSecond(*apkPages[1]);
+                    CGUICompositeObject::CAddBatch kThird(*apkPages[2]);
+                    CGUICompositeObject::CAddBatch kFourth(*apkPages[3]);
+                    if (iVersion == 1)
+                        ReadLayoutVersion1();
+                    else
+                        ReadLayoutVersion2();
+                    pkReader->DeleteCommentTag("/KeyboardLayout");
+                }
                 // The pages first, then their buttons: a page whose size did not
                 // change would not lay out the buttons added since.
                 RefreshLayout(CGUILayouter::EDGE_ALL);

@@ -8,9 +8,28 @@
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
 #include "Include/Core/Utils/eC_TSafeIterator.h"
+#include "dynamics/GUILayoutHelper.h"
+#include "dynamics/GUILayouterAlignToParent.h"
+#include "dynamics/GUILayouterAnchor.h"
+#include "dynamics/GUILayouterPercentage.h"
+
+#include <limits>
+#include <typeinfo>
 
 namespace
 {
+// The layouters whose run depends on nothing but the object's parent's size, the
+// object's own geometry and their own settings, so that a run that changed
+// nothing changes nothing when repeated. Classes derived from them may do more.
+bool FollowsParentAndSelfOnly(const CGUILayouter* pkLayouter)
+{
+    if (!pkLayouter)
+        return true;
+    const std::type_info& kType = typeid(*pkLayouter);
+    return kType == typeid(CGUILayouterAnchor) || kType == typeid(CGUILayouterAlignToParent) ||
+           kType == typeid(CGUILayouterPercentage);
+}
+
 // A streamed child that the composite refuses (its AddObject throws) belongs to
 // no one else: it is deleted. False then.
 bool AddOrDelete(CGUICompositeObject& kComposite, CGUIObject* pkChild)
@@ -51,6 +70,16 @@ void CGUICompositeObject::Init()
 {
     m_bLayoutedChildrenStale = false;
     m_pkLeaving = nullptr;
+    m_pkCursorNode = nullptr;
+    m_uiCursorIndex = 0;
+    m_uiChildChanges = 0;
+    m_kExtent = Extent_t{false, 0, nullptr, 0.0f, 0.0f};
+    m_pkListFlow = nullptr;
+    m_uiBatchDepth = 0;
+    m_uiBatchOld = 0;
+    m_uiBatchAdds = 0;
+    m_bRunningOwedLayouts = false;
+    m_bBatchBlocked = false;
     // Composites take part in the Tab order without being focussable themselves.
     SetFocussable(false, false);
     SetXMLTag("GUICompositeObject");
@@ -59,6 +88,7 @@ void CGUICompositeObject::Init()
 CGUICompositeObject::~CGUICompositeObject()
 {
     RemoveAllChildren();
+    delete m_pkListFlow;
 }
 
 bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
@@ -75,7 +105,10 @@ bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
             if (m_kDrawingOrder.AddAtEnd(pkObject))
                 bAdded = true;
             else
+            {
                 m_kChildren.Remove(m_kChildren.GetLastNode());
+                m_pkCursorNode = nullptr;
+            }
         }
         if (bAdded)
         {
@@ -85,8 +118,227 @@ bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
             pkObject->RefreshLayout(CGUILayouter::EDGE_ALL);
         }
     }
-    RefreshLayout(CGUILayouter::EDGE_ALL);
+    const bool bOwing = bAdded && MayOweLayouts(pkObject);
+    // A layouter that may follow more than sizes keeps the batch from owing runs.
+    if (bAdded && !bOwing && m_uiBatchDepth > 0)
+        m_bBatchBlocked = true;
+    if (bOwing)
+    {
+        // What RefreshLayout does, but for the earlier children, whose layouters
+        // are owed this run: the composite's own layouter (one that aligns the
+        // composite in its parent), then the new child's.
+        CGUILayouter* pkOwn = GetLayouter();
+        if (pkOwn && !pkOwn->IsDependentOnParentSize())
+            pkOwn->DoLayout(CGUILayouter::EDGE_ALL);
+        ++m_uiBatchAdds;
+        m_bOwesChildLayouts = true;
+        // The child before the new one owes a run from now on: a change to it
+        // runs what is owed first.
+        ListNode<CGUIObject*>* pkPrevious = m_kChildren.GetLastNode()->pPrev;
+        if (pkPrevious)
+            Note(pkPrevious->value);
+        if (CGUILayouter* pkLayouter = pkObject->GetLayouter())
+            pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
+    }
+    else
+    {
+        RunOwedLayouts();
+        RefreshLayout(CGUILayouter::EDGE_ALL);
+    }
     return bAdded;
+}
+
+bool CGUICompositeObject::MayOweLayouts(const CGUIObject* pkNewChild) const
+{
+    if (m_uiBatchDepth == 0 || m_bBatchBlocked || m_bRunningOwedLayouts)
+        return false;
+    // The composite's own layouter runs at every add as always; only one that
+    // aligns the composite alone may.
+    CGUILayouter* pkOwn = GetLayouter();
+    if (pkOwn && !pkOwn->IsDependentOnParentSize() && typeid(*pkOwn) != typeid(CGUILayouterAlignToParent))
+        return false;
+    // The child before the new one owes runs from now on.
+    const ListNode<CGUIObject*>* pkPrevious = m_kChildren.GetLastNode()->pPrev;
+    return FollowsParentAndSelfOnly(pkNewChild->GetLayouter()) &&
+           (!pkPrevious || FollowsParentAndSelfOnly(pkPrevious->value->GetLayouter()));
+}
+
+bool CGUICompositeObject::OwesLayouts(const CGUIObject* pkChild) const
+{
+    if (m_uiBatchAdds == 0)
+        return false;
+    // The newest child of the batch has been laid out at its add.
+    const ListNode<CGUIObject*>* pkLast = m_kChildren.GetLastNode();
+    return !(pkLast && pkLast->value == pkChild && m_kChildren.GetQuantity() > m_uiBatchOld);
+}
+
+void CGUICompositeObject::RunOwedLayouts()
+{
+    m_bOwesChildLayouts = false;
+    if (m_bRunningOwedLayouts)
+        return;
+    const unsigned int uiAdds = m_uiBatchAdds;
+    const unsigned int uiOld = m_uiBatchOld;
+    m_uiBatchAdds = 0;
+    if (uiAdds > 0)
+    {
+        m_bRunningOwedLayouts = true;
+        // A child that was there before the adds owes one run per add, the k-th
+        // child added one per add after it. Layouters that follow only the
+        // composite's size and their object settle: a run that changed nothing
+        // would change nothing again.
+        unsigned int uiPosition = 0;
+        for (eC_TSafeIterator<CGUIObject*> kIter = m_kChildren.GetBeginSafe(); kIter.IsInsideList();
+             ++kIter, ++uiPosition)
+        {
+            ListNode<CGUIObject*>* pkNode = kIter.GetNode();
+            CGUIObject* pkChild = pkNode ? pkNode->value : nullptr;
+            CGUILayouter* pkLayouter = pkChild ? pkChild->GetLayouter() : nullptr;
+            if (!pkLayouter)
+                continue;
+            const unsigned int uiNew = uiPosition < uiOld ? 0 : uiPosition - uiOld + 1;
+            const unsigned int uiOwed = uiNew == 0 ? uiAdds : (uiNew < uiAdds ? uiAdds - uiNew : 0);
+            for (unsigned int uiRun = 0; uiRun < uiOwed && pkChild->GetLayouter() == pkLayouter; ++uiRun)
+            {
+                const float fX = pkChild->GetRelXPos();
+                const float fY = pkChild->GetRelYPos();
+                const float fWidth = pkChild->GetWidth();
+                const float fHeight = pkChild->GetHeight();
+                pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
+                if (fX == pkChild->GetRelXPos() && fY == pkChild->GetRelYPos() && fWidth == pkChild->GetWidth() &&
+                    fHeight == pkChild->GetHeight())
+                    break;
+            }
+        }
+        m_bRunningOwedLayouts = false;
+    }
+    m_uiBatchOld = m_kChildren.GetQuantity();
+    if (uiAdds > 0 && m_uiBatchDepth > 0)
+        NoteLayoutedChildren();
+}
+
+void CGUICompositeObject::NoteLayoutedChildren()
+{
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value && pkNode->value->GetLayouter())
+            Note(pkNode->value);
+    }
+}
+
+void CGUICompositeObject::OpenBatch()
+{
+    if (m_uiBatchDepth++ > 0)
+        return;
+    RunOwedLayouts();
+    m_bBatchBlocked = false;
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value && !FollowsParentAndSelfOnly(pkNode->value->GetLayouter()))
+            m_bBatchBlocked = true;
+    }
+    NoteLayoutedChildren();
+}
+
+void CGUICompositeObject::CloseBatch()
+{
+    if (m_uiBatchDepth == 0 || --m_uiBatchDepth > 0)
+        return;
+    RunOwedLayouts();
+    m_bBatchBlocked = false;
+}
+
+CGUICompositeObject::CAddBatch::CAddBatch(CGUICompositeObject& kComposite) : m_kComposite(kComposite)
+{
+    m_kComposite.OpenBatch();
+}
+
+CGUICompositeObject::CAddBatch::~CAddBatch()
+{
+    m_kComposite.CloseBatch();
+}
+
+void CGUICompositeObject::OnNotedChildChanging(CGUIObject* pkChild)
+{
+    ChildrenChanged();
+    if (OwesLayouts(pkChild))
+        RunOwedLayouts();
+}
+
+void CGUICompositeObject::OnChildLayouterChanging(CGUIObject* pkChild)
+{
+    // The runs owed under the old layouter come first; from then on every add
+    // lays out as always. The newest child owes nothing yet: its layouter is
+    // looked at when the next child comes (a layouter attaching itself from its
+    // constructor is not yet of its own class here).
+    if (m_uiBatchDepth > 0 && OwesLayouts(pkChild))
+    {
+        RunOwedLayouts();
+        m_bBatchBlocked = true;
+    }
+}
+
+void CGUICompositeObject::OnChildLayouterChanged(CGUIObject* pkChild)
+{
+    // A newest child that gets its first layouter keeps the list in order at its
+    // end; anything else makes it again at the next layout.
+    ListNode<CGUIObject*>* pkLast = m_kChildren.GetLastNode();
+    ListNode<CGUIObject*>* pkLastLayouted = m_kLayoutedChildren.GetLastNode();
+    if (!m_bLayoutedChildrenStale && pkChild->GetLayouter() && pkLast && pkLast->value == pkChild &&
+        !(pkLastLayouted && pkLastLayouted->value == pkChild) && m_kLayoutedChildren.AddAtEnd(pkChild))
+        return;
+    m_bLayoutedChildrenStale = true;
+}
+
+void CGUICompositeObject::ChildrenChanged()
+{
+    ++m_uiChildChanges;
+}
+
+void CGUICompositeObject::GetVisibleChildrenExtent(float& fRight, float& fBottom) const
+{
+    if (m_uiBatchAdds > 0)
+        const_cast<CGUICompositeObject*>(this)->RunOwedLayouts();
+    if (!m_kExtent.bValid || m_kExtent.uiChanges != m_uiChildChanges)
+    {
+        m_kExtent.bValid = true;
+        m_kExtent.uiChanges = m_uiChildChanges;
+        m_kExtent.pkLast = nullptr;
+        m_kExtent.fRight = -std::numeric_limits<float>::infinity();
+        m_kExtent.fBottom = -std::numeric_limits<float>::infinity();
+    }
+    // The summary takes in every child but the last, which is often still being
+    // placed right after it was added; the last one is looked at anew each time.
+    const ListNode<CGUIObject*>* pkLastChild = m_kChildren.GetLastNode();
+    ListNode<CGUIObject*>* pkNode = m_kExtent.pkLast ? m_kExtent.pkLast->pNext : m_kChildren.GetFirstNode();
+    for (; pkNode && pkNode != pkLastChild; pkNode = pkNode->pNext)
+    {
+        CGUIObject* pkChild = pkNode->value;
+        Note(pkChild);
+        m_kExtent.pkLast = pkNode;
+        if (pkChild->IsInvisible())
+            continue;
+        const float fChildRight = pkChild->GetRelXPos() + pkChild->GetWidth();
+        const float fChildBottom = pkChild->GetRelYPos() + pkChild->GetHeight();
+        if (fChildRight > m_kExtent.fRight)
+            m_kExtent.fRight = fChildRight;
+        if (fChildBottom > m_kExtent.fBottom)
+            m_kExtent.fBottom = fChildBottom;
+    }
+    fRight = m_kExtent.fRight;
+    fBottom = m_kExtent.fBottom;
+    for (; pkNode; pkNode = pkNode->pNext)
+    {
+        const CGUIObject* pkChild = pkNode->value;
+        if (pkChild->IsInvisible())
+            continue;
+        const float fChildRight = pkChild->GetRelXPos() + pkChild->GetWidth();
+        const float fChildBottom = pkChild->GetRelYPos() + pkChild->GetHeight();
+        if (fChildRight > fRight)
+            fRight = fChildRight;
+        if (fChildBottom > fBottom)
+            fBottom = fChildBottom;
+    }
 }
 
 void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
@@ -94,8 +346,16 @@ void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
     // The child's SetParentInternal below calls back here; that call has nothing
     // to do, and a search of the list for a child no longer in it would take a
     // walk of all the others.
-    if (!pkObject || pkObject == m_pkLeaving || !m_kChildren.Remove(pkObject))
+    if (!pkObject || pkObject == m_pkLeaving)
         return;
+    if (m_uiBatchAdds > 0)
+        RunOwedLayouts();
+    if (!m_kChildren.Remove(pkObject))
+        return;
+    m_pkCursorNode = nullptr;
+    pkObject->m_bNotedByParent = false;
+    ChildrenChanged();
+    m_uiBatchOld = m_kChildren.GetQuantity();
     m_kDrawingOrder.Remove(pkObject);
     if (pkObject->GetLayouter() && !m_bLayoutedChildrenStale)
         m_kLayoutedChildren.Remove(pkObject);
@@ -111,6 +371,10 @@ void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
 
 void CGUICompositeObject::RemoveAllChildren()
 {
+    // Layouts owed to children about to go would change nothing that shows: each
+    // child invalidates the area it was drawn at as it goes.
+    m_uiBatchAdds = 0;
+    m_bOwesChildLayouts = false;
     // Each child's destructor takes the child out of both lists through
     // RemoveObject; the safe iterator steps on past the removed node.
     eC_TSafeIterator<CGUIObject*> kIter = m_kChildren.GetBeginSafe();
@@ -123,6 +387,9 @@ void CGUICompositeObject::RemoveAllChildren()
     m_kDrawingOrder.RemoveAll();
     m_kLayoutedChildren.RemoveAll();
     m_bLayoutedChildrenStale = false;
+    m_pkCursorNode = nullptr;
+    ChildrenChanged();
+    m_uiBatchOld = 0;
 }
 
 void CGUICompositeObject::DrawOnTop(CGUIObject* pkObject)
@@ -179,14 +446,41 @@ void CGUICompositeObject::DrawOnTopOf(CGUIObject* pkObject, CGUIObject* pkRefere
 
 CGUIObject* CGUICompositeObject::GetChild(unsigned int uiIndex) const
 {
+    const unsigned int uiCount = m_kChildren.GetQuantity();
+    if (uiIndex >= uiCount)
+        return nullptr;
+    // From the nearest of the first child, the last and the one found last time.
     ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode();
-    for (unsigned int i = 0; pkNode && i < uiIndex; ++i)
+    unsigned int uiAt = 0;
+    if (uiCount - 1 - uiIndex < uiIndex)
+    {
+        pkNode = m_kChildren.GetLastNode();
+        uiAt = uiCount - 1;
+    }
+    if (m_pkCursorNode)
+    {
+        const unsigned int uiFromCursor =
+            uiIndex > m_uiCursorIndex ? uiIndex - m_uiCursorIndex : m_uiCursorIndex - uiIndex;
+        const unsigned int uiFromEnd = uiIndex > uiAt ? uiIndex - uiAt : uiAt - uiIndex;
+        if (uiFromCursor < uiFromEnd)
+        {
+            pkNode = m_pkCursorNode;
+            uiAt = m_uiCursorIndex;
+        }
+    }
+    for (; uiAt < uiIndex; ++uiAt)
         pkNode = pkNode->pNext;
-    return pkNode ? pkNode->value : nullptr;
+    for (; uiAt > uiIndex; --uiAt)
+        pkNode = pkNode->pPrev;
+    m_pkCursorNode = pkNode;
+    m_uiCursorIndex = uiIndex;
+    return pkNode->value;
 }
 
 unsigned int CGUICompositeObject::GetIndexOfChild(const CGUIObject* pkObject) const
 {
+    if (m_pkCursorNode && m_pkCursorNode->value == pkObject)
+        return m_uiCursorIndex;
     unsigned int uiIndex = 0;
     for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
     {
@@ -335,21 +629,16 @@ void CGUICompositeObject::SetHeight(const float& fHeight)
 
 void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) const
 {
+    // The runs that adds owe come before this one, as they would have.
+    if (m_uiBatchAdds > 0)
+        const_cast<CGUICompositeObject*>(this)->RunOwedLayouts();
     // A layouter that follows the composite's own parent stays as it is when
     // only the composite's size changed; the children's layouters all run.
     CGUILayouter* pkLayouter = GetLayouter();
     if (pkLayouter && !pkLayouter->IsDependentOnParentSize())
         pkLayouter->DoLayout(eMovedEdges);
     if (m_bLayoutedChildrenStale)
-    {
-        m_kLayoutedChildren.RemoveAll();
-        m_bLayoutedChildrenStale = false;
-        for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        {
-            if (pkNode->value && pkNode->value->GetLayouter() && !m_kLayoutedChildren.AddAtEnd(pkNode->value))
-                m_bLayoutedChildrenStale = true;
-        }
-    }
+        RebuildLayoutedChildren();
     // Out of memory for the list: every child is looked at.
     eC_TListDoubleLinked<CGUIObject*>& kChildren =
         m_bLayoutedChildrenStale ? const_cast<eC_TListDoubleLinked<CGUIObject*>&>(m_kChildren) : m_kLayoutedChildren;
@@ -359,6 +648,17 @@ void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges)
         ListNode<CGUIObject*>* pkNode = kIter.GetNode();
         if (pkNode && pkNode->value && pkNode->value->GetLayouter())
             pkNode->value->GetLayouter()->DoLayout(eMovedEdges);
+    }
+}
+
+void CGUICompositeObject::RebuildLayoutedChildren() const
+{
+    m_kLayoutedChildren.RemoveAll();
+    m_bLayoutedChildrenStale = false;
+    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        if (pkNode->value && pkNode->value->GetLayouter() && !m_kLayoutedChildren.AddAtEnd(pkNode->value))
+            m_bLayoutedChildrenStale = true;
     }
 }
 
@@ -443,37 +743,42 @@ void CGUICompositeObject::ReadFromStream()
     if (iCount > 0 && !eC_FitsFreeMemory(static_cast<unsigned int>(iCount), ullLeastChild))
         kFactoryManager.RefuseDialog("CGUICompositeObject::ReadFromStream: " + eC_String(iCount) +
                                      " children do not fit into the free memory.\n");
-    for (int i = 0; i < iCount; ++i)
+    // Each child read is added as the last one and touched no more once the next
+    // one comes: the layouts the adds owe the earlier children run once at the end.
     {
-        CGUIObject* pkChild = nullptr;
-        try
+        CAddBatch kBatch(*this);
+        for (int i = 0; i < iCount; ++i)
         {
-            pkChild = kFactoryManager.LoadDialogFromStream();
+            CGUIObject* pkChild = nullptr;
+            try
+            {
+                pkChild = kFactoryManager.LoadDialogFromStream();
+            }
+            catch (CGUIStreamingControlException& e)
+            {
+                // The partly read child joins the tree, and the exception goes on
+                // carrying this composite: whoever finally catches it holds the
+                // outermost partly read object, and with it everything read so far.
+                AddOrDelete(*this, e.GetObject());
+                e.SetObject(this);
+                throw;
+            }
+            if (!pkChild)
+                continue;
+            // A refused child leaves the rest of the record unread: the record is
+            // broken, and its loader refuses it as any broken record.
+            if (!AddOrDelete(*this, pkChild))
+                throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+            try
+            {
+                pkChild->NotifyOfCreation();
+            }
+            catch (...)
+            {
+            }
+            if (CGUILayouter* pkLayouter = pkChild->GetLayouter())
+                pkLayouter->InitLayouter(CGUILayouter::EDGE_ALL);
         }
-        catch (CGUIStreamingControlException& e)
-        {
-            // The partly read child joins the tree, and the exception goes on
-            // carrying this composite: whoever finally catches it holds the
-            // outermost partly read object, and with it everything read so far.
-            AddOrDelete(*this, e.GetObject());
-            e.SetObject(this);
-            throw;
-        }
-        if (!pkChild)
-            continue;
-        // A refused child leaves the rest of the record unread: the record is
-        // broken, and its loader refuses it as any broken record.
-        if (!AddOrDelete(*this, pkChild))
-            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
-        try
-        {
-            pkChild->NotifyOfCreation();
-        }
-        catch (...)
-        {
-        }
-        if (CGUILayouter* pkLayouter = pkChild->GetLayouter())
-            pkLayouter->InitLayouter(CGUILayouter::EDGE_ALL);
     }
 
     CGUILayouter* pkLayouter = GetLayouter();

@@ -47,8 +47,8 @@ CGUIObject::CGUIObject()
       m_fCommittedHeight(0.0f), m_fCommittedXPos(0.0f), m_fCommittedYPos(0.0f),
       m_fCommittedParentXPos(0.0f), m_fCommittedParentYPos(0.0f), m_bFocusContainer(false),
       m_bClickThrough(false), m_bFocussable(true), m_bGrayedOut(false), m_bInvisible(false),
-      m_bDisabled(false), m_bInvalidationPending(false), m_bSnapshotDrawing(false),
-      m_uiBitmapPlaneID(0), m_ubAlpha(255)
+      m_bDisabled(false), m_bInvalidationPending(false), m_bSnapshotDrawing(false), m_bNotedByParent(false),
+      m_bOwesChildLayouts(false), m_uiBitmapPlaneID(0), m_ubAlpha(255)
 {
     SetXMLTag("GUIObject");
 }
@@ -137,9 +137,11 @@ void CGUIObject::ReleaseBehaviourAndLayouter()
     if (m_pkLayouter)
     {
         CGUILayouter* pkLayouter = m_pkLayouter;
+        if (m_pkParent)
+            m_pkParent->OnChildLayouterChanging(this);
         m_pkLayouter = nullptr;
         if (m_pkParent)
-            m_pkParent->OnChildLayouterChanged();
+            m_pkParent->OnChildLayouterChanged(this);
         delete pkLayouter;
     }
 }
@@ -149,10 +151,28 @@ void CGUIObject::SetGeometryValue(float& fMember, const float& fValue,
 {
     if (fValue == fMember)
         return;
+    if (m_bOwesChildLayouts && (&fMember == &m_fWidth || &fMember == &m_fHeight))
+        static_cast<CGUICompositeObject*>(this)->RunOwedLayouts();
+    if (m_bNotedByParent)
+    {
+        NoteChange();
+        // The layouts the parent owed this object ran first, as they would have.
+        if (fValue == fMember)
+            return;
+    }
     fMember = fValue;
     // The layouter keeps the distances of the edge the caller moved.
     if (m_pkLayouter)
         m_pkLayouter->InitLayouter(eEdge);
+}
+
+void CGUIObject::NoteChange()
+{
+    if (!m_bNotedByParent)
+        return;
+    m_bNotedByParent = false;
+    if (m_pkParent)
+        m_pkParent->OnNotedChildChanging(this);
 }
 
 void CGUIObject::SetRelXPos(const float& fX)
@@ -274,10 +294,12 @@ void CGUIObject::SetLayouter(CGUILayouter* pkLayouter)
 {
     if (pkLayouter == m_pkLayouter)
         return;
+    if (m_pkParent)
+        m_pkParent->OnChildLayouterChanging(this);
     CGUILayouter* pkPrevious = m_pkLayouter;
     m_pkLayouter = pkLayouter;
     if (m_pkParent && !pkPrevious != !pkLayouter)
-        m_pkParent->OnChildLayouterChanged();
+        m_pkParent->OnChildLayouterChanged(this);
     if (pkLayouter)
     {
         CGUIObject* pkOldOwner = pkLayouter->GetAssociatedObject();
@@ -340,6 +362,7 @@ void CGUIObject::SetInvisible(const bool& bInvisible)
     }
     if (bInvisible == m_bInvisible)
         return;
+    NoteChange();
     if (bInvisible)
     {
         InvalidateArea();
@@ -731,6 +754,7 @@ void CGUIObject::ReadFromStream()
     if (uiVersion >= 4)
         kReader.DeleteCommentTag("GUIObject");
 
+    NoteChange();
     // The object lies at its place before the first commit.
     m_fXPos = m_fCommittedXPos = kReader.ReadFloat("XPos");
     m_fYPos = m_fCommittedYPos = kReader.ReadFloat("YPos");

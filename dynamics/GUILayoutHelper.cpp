@@ -4,6 +4,8 @@
 #include "resources/GUIStreamReader.h"
 
 #include <cmath>
+#include <limits>
+#include <new>
 
 namespace
 {
@@ -34,57 +36,84 @@ ChildNode_t* FirstChild(const CGUICompositeObject* pkComposite)
 
 // The list arrangement along one axis: children flow along kAlong from fStart and
 // wrap at fLimit into the next line across, which begins at fLineStart.
-void FlowChildren(ChildNode_t* pkFirst, const Axis_t& kAlong, const Axis_t& kAcross, float fStart, float fLineStart,
-                  float fLimit, bool bSameSize, float fMaxAcross)
+struct Flow_t
 {
-    kAlong.pfnSetPos(*pkFirst->value, fStart);
-    kAcross.pfnSetPos(*pkFirst->value, fLineStart);
+    const Axis_t& kAlong;
+    const Axis_t& kAcross;
+    float fStart;
+    float fLineStart;
+    float fLimit;
+    bool bSameSize;
+    float fMaxAcross;
+};
 
-    float fPreviousAcross = 0.0f;
-    float fPreviousEnd = 0.0f;
-    // The child that the next one in a later line lines up with.
-    ChildNode_t* pkReference = pkFirst;
-    bool bFirstLineDone = false;
-    for (ChildNode_t* pkNode = pkFirst->pNext; pkNode; pkNode = pkNode->pNext)
+// Places the children from pkFrom on. From the first child the flow starts
+// afresh; from a later one it goes on where kState left it after the child
+// before. kState is left where the flow stands after the last child, with the
+// ends of the children that fitted and wrapped.
+void FlowChildren(ChildNode_t* pkFirst, ChildNode_t* pkFrom, const Flow_t& kFlow, CGUIListFlowMemo& kState)
+{
+    const Axis_t& kAlong = kFlow.kAlong;
+    const Axis_t& kAcross = kFlow.kAcross;
+    if (pkFrom == pkFirst)
+    {
+        kAlong.pfnSetPos(*pkFirst->value, kFlow.fStart);
+        kAcross.pfnSetPos(*pkFirst->value, kFlow.fLineStart);
+        kState.fPreviousAcross = 0.0f;
+        kState.fPreviousEnd = 0.0f;
+        // The child that the next one in a later line lines up with.
+        kState.pkReference = pkFirst;
+        kState.bFirstLineDone = false;
+        kState.fMaxFit = -std::numeric_limits<float>::infinity();
+        kState.fMinWrap = std::numeric_limits<float>::infinity();
+        pkFrom = pkFirst->pNext;
+    }
+    for (ChildNode_t* pkNode = pkFrom; pkNode; pkNode = pkNode->pNext)
     {
         const CGUIObject& kPlaced = *pkNode->pPrev->value;
         if (!kPlaced.IsInvisible())
         {
-            fPreviousAcross = kAcross.Pos(kPlaced);
-            fPreviousEnd = kAlong.End(kPlaced);
+            kState.fPreviousAcross = kAcross.Pos(kPlaced);
+            kState.fPreviousEnd = kAlong.End(kPlaced);
         }
         CGUIObject& kChild = *pkNode->value;
         if (kChild.IsInvisible())
         {
-            kAlong.pfnSetPos(kChild, fStart);
-            kAcross.pfnSetPos(kChild, fLineStart);
+            kAlong.pfnSetPos(kChild, kFlow.fStart);
+            kAcross.pfnSetPos(kChild, kFlow.fLineStart);
             continue;
         }
-        float fAcross = fPreviousAcross;
-        if (fPreviousEnd + kAlong.Size(kChild) > fLimit)
+        float fAcross = kState.fPreviousAcross;
+        const float fEnd = kState.fPreviousEnd + kAlong.Size(kChild);
+        if (fEnd > kFlow.fLimit)
         {
-            kAlong.pfnSetPos(kChild, fStart);
-            fAcross = bSameSize ? fPreviousAcross + fMaxAcross : kAcross.End(*pkReference->value);
-            if (!bFirstLineDone)
-                pkReference = pkFirst;
-            bFirstLineDone = true;
+            if (fEnd < kState.fMinWrap)
+                kState.fMinWrap = fEnd;
+            kAlong.pfnSetPos(kChild, kFlow.fStart);
+            fAcross = kFlow.bSameSize ? kState.fPreviousAcross + kFlow.fMaxAcross
+                                      : kAcross.End(*kState.pkReference->value);
+            if (!kState.bFirstLineDone)
+                kState.pkReference = pkFirst;
+            kState.bFirstLineDone = true;
         }
         else
         {
-            kAlong.pfnSetPos(kChild, fPreviousEnd);
-            if (!bFirstLineDone)
+            if (fEnd > kState.fMaxFit)
+                kState.fMaxFit = fEnd;
+            kAlong.pfnSetPos(kChild, kState.fPreviousEnd);
+            if (!kState.bFirstLineDone)
             {
-                kAcross.pfnSetPos(kChild, fPreviousAcross);
+                kAcross.pfnSetPos(kChild, kState.fPreviousAcross);
                 continue;
             }
-            if (!bSameSize)
-                fAcross = kAcross.End(*pkReference->value);
+            if (!kFlow.bSameSize)
+                fAcross = kAcross.End(*kState.pkReference->value);
         }
         kAcross.pfnSetPos(kChild, fAcross);
         // The reference trails the child by the first line's length, so it never
         // runs off the list; the test only guards a list changed by a setter.
-        if (pkReference->pNext)
-            pkReference = pkReference->pNext;
+        if (kState.pkReference->pNext)
+            kState.pkReference = kState.pkReference->pNext;
     }
 }
 
@@ -132,6 +161,12 @@ void StackChildren(CGUICompositeObject& kComposite, const Axis_t& kAxis, float f
 }
 }  // namespace
 
+void CGUILayoutHelper::RunOwedLayouts(const CGUICompositeObject* pkComposite)
+{
+    if (pkComposite && pkComposite->m_uiBatchAdds > 0)
+        const_cast<CGUICompositeObject*>(pkComposite)->RunOwedLayouts();
+}
+
 float CGUILayoutHelper::GetCurrentAbsXPos(const CGUIObject* pkObject)
 {
     return pkObject ? pkObject->GetCurrentAbsXPos() : 0.0f;
@@ -154,6 +189,7 @@ CGUIRect CGUILayoutHelper::GetCurrentAbsRect(const CGUIObject* pkObject)
 void CGUILayoutHelper::AlignToGrid(const CGUICompositeObject* pkComposite, unsigned int uiRows,
                                    unsigned int uiColumns, bool bMakeSameSize)
 {
+    RunOwedLayouts(pkComposite);
     ChildNode_t* pkNode = FirstChild(pkComposite);
     if (!pkNode)
         return;
@@ -190,36 +226,93 @@ void CGUILayoutHelper::AlignToGrid(const CGUICompositeObject* pkComposite, unsig
 void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, const CGUIRect& kArea,
                                              const bool& bSameSize, const ListAlignment_t& eAlignment)
 {
+    RunOwedLayouts(pkComposite);
     ChildNode_t* pkFirst = FirstChild(pkComposite);
     if (!pkFirst)
         return;
-    float fMaxWidth = 0.0f;
-    float fMaxHeight = 0.0f;
-    for (ChildNode_t* pkNode = pkFirst; pkNode; pkNode = pkNode->pNext)
+    const bool bRows = eAlignment == LIST_ROWS;
+    const bool bFlows = bRows || eAlignment == LIST_COLUMNS;
+    const Flow_t kFlow = {bRows ? ckHorizontal : ckVertical,
+                          bRows ? ckVertical : ckHorizontal,
+                          bRows ? kArea.GetX1() : kArea.GetY1(),
+                          bRows ? kArea.GetY1() : kArea.GetX1(),
+                          bRows ? kArea.GetX2() : kArea.GetY2(),
+                          bSameSize,
+                          0.0f};
+
+    if (!pkComposite->m_pkListFlow)
+        pkComposite->m_pkListFlow = new (std::nothrow) CGUIListFlowMemo();
+    CGUIListFlowMemo* pkMemo = pkComposite->m_pkListFlow;
+    CGUIListFlowMemo kScratch = CGUIListFlowMemo();
+    CGUIListFlowMemo& kState = pkMemo ? *pkMemo : kScratch;
+
+    // After children were appended to an arrangement that nothing else changed
+    // since, the earlier children would be placed where they are: only the new
+    // ones are.
+    ChildNode_t* pkFrom = pkFirst;
+    if (kState.bValid && kState.uiChanges == pkComposite->GetChildChanges() && kState.fStart == kFlow.fStart &&
+        kState.fLineStart == kFlow.fLineStart && kState.bSameSize == bSameSize && kState.eAlignment == eAlignment &&
+        (!bFlows || (!(kState.fMaxFit > kFlow.fLimit) && kState.fMinWrap > kFlow.fLimit)))
+        pkFrom = kState.pkLast->pNext;
+
+    float fMaxWidth = pkFrom == pkFirst ? 0.0f : kState.fMaxWidth;
+    float fMaxHeight = pkFrom == pkFirst ? 0.0f : kState.fMaxHeight;
+    for (ChildNode_t* pkNode = pkFrom; pkNode; pkNode = pkNode->pNext)
     {
         fMaxWidth = pkNode->value->GetWidth() > fMaxWidth ? pkNode->value->GetWidth() : fMaxWidth;
         fMaxHeight = pkNode->value->GetHeight() > fMaxHeight ? pkNode->value->GetHeight() : fMaxHeight;
     }
+    // A new child larger than the others gives every child its size.
+    if (pkFrom != pkFirst && bSameSize && (fMaxWidth != kState.fMaxWidth || fMaxHeight != kState.fMaxHeight))
+    {
+        pkFrom = pkFirst;
+        fMaxWidth = 0.0f;
+        fMaxHeight = 0.0f;
+        for (ChildNode_t* pkNode = pkFirst; pkNode; pkNode = pkNode->pNext)
+        {
+            fMaxWidth = pkNode->value->GetWidth() > fMaxWidth ? pkNode->value->GetWidth() : fMaxWidth;
+            fMaxHeight = pkNode->value->GetHeight() > fMaxHeight ? pkNode->value->GetHeight() : fMaxHeight;
+        }
+    }
     if (bSameSize)
     {
-        for (ChildNode_t* pkNode = pkFirst; pkNode; pkNode = pkNode->pNext)
+        for (ChildNode_t* pkNode = pkFrom; pkNode; pkNode = pkNode->pNext)
         {
             SetWidth(*pkNode->value, fMaxWidth);
             SetHeight(*pkNode->value, fMaxHeight);
         }
     }
-    if (eAlignment == LIST_ROWS)
-        FlowChildren(pkFirst, ckHorizontal, ckVertical, kArea.GetX1(), kArea.GetY1(), kArea.GetX2(), bSameSize,
-                     fMaxHeight);
-    else if (eAlignment == LIST_COLUMNS)
-        FlowChildren(pkFirst, ckVertical, ckHorizontal, kArea.GetY1(), kArea.GetX1(), kArea.GetY2(), bSameSize,
-                     fMaxWidth);
+    if (bFlows && pkFrom)
+    {
+        Flow_t kSized = kFlow;
+        kSized.fMaxAcross = bRows ? fMaxHeight : fMaxWidth;
+        FlowChildren(pkFirst, pkFrom, kSized, kState);
+    }
+
+    // The children placed now are relied on until they change.
+    for (ChildNode_t* pkNode = pkFrom; pkNode; pkNode = pkNode->pNext)
+        CGUICompositeObject::Note(pkNode->value);
+    kState.bValid = true;
+    kState.uiChanges = pkComposite->GetChildChanges();
+    kState.fStart = kFlow.fStart;
+    kState.fLineStart = kFlow.fLineStart;
+    kState.bSameSize = bSameSize;
+    kState.eAlignment = eAlignment;
+    kState.fMaxWidth = fMaxWidth;
+    kState.fMaxHeight = fMaxHeight;
+    kState.pkLast = pkComposite->GetChildren().GetLastNode();
+    if (!bFlows)
+    {
+        kState.fMaxFit = -std::numeric_limits<float>::infinity();
+        kState.fMinWrap = std::numeric_limits<float>::infinity();
+    }
 }
 
 void CGUILayoutHelper::RepositionChildren(CGUICompositeObject* pkComposite, const float& fBorder, const float& fGap,
                                           const RepositionAlignment_t& eAlignment, const bool& bResize,
                                           const bool& bBorderAtBothEnds)
 {
+    RunOwedLayouts(pkComposite);
     if (!FirstChild(pkComposite))
         return;
     pkComposite->InvalidateArea();
@@ -242,6 +335,7 @@ void CGUILayoutHelper::RepositionChildren(CGUICompositeObject* pkComposite, cons
 
 void CGUILayoutHelper::UseBoundingRectangleOfChildren(CGUICompositeObject* pkComposite)
 {
+    RunOwedLayouts(pkComposite);
     if (!pkComposite)
         return;
     CGUIRect kBounds;

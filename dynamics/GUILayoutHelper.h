@@ -2,6 +2,7 @@
 #define GUILAYOUTHELPER_H
 
 #include "core/GUIRect.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUICompositeObject;
 class CGUIObject;
@@ -69,6 +70,45 @@ public:
 
     // Reads a float of a layout record; one that is not finite gives fDefault.
     static float ReadFiniteFloat(const char* pcTag, float fDefault);
+
+private:
+    // The layouts that adds of a batch owe the composite's children run before
+    // an arrangement moves them (CGUICompositeObject::CAddBatch).
+    static void RunOwedLayouts(const CGUICompositeObject* pkComposite);
+};
+
+// What AdjustListArrangement keeps of its last pass over a composite's children,
+// so that the next pass, after children were appended and nothing else changed,
+// places only those. The pass covered the children up to pkLast, each of them
+// noted by the composite (CGUIObject::NoteChange); a change of one of them, or a
+// removal, ends the memory. A pass whose area ends elsewhere places the children
+// as this one did when every child that fitted ends at or before the new end
+// (fMaxFit) and every child that wrapped past it (fMinWrap).
+struct CGUIListFlowMemo
+{
+    typedef ListNode<CGUIObject*> Node_t;
+
+    bool bValid;
+    // The composite's count of changes the pass left behind.
+    unsigned int uiChanges;
+    // The pass's settings.
+    float fStart;
+    float fLineStart;
+    bool bSameSize;
+    CGUILayoutHelper::ListAlignment_t eAlignment;
+    // The largest width and height among the children.
+    float fMaxWidth;
+    float fMaxHeight;
+    // The ends, along the flow, of the children that fitted and of those that
+    // wrapped (previous end plus own length), largest and smallest.
+    float fMaxFit;
+    float fMinWrap;
+    // Where the flow stood after the last child.
+    Node_t* pkLast;
+    Node_t* pkReference;
+    float fPreviousAcross;
+    float fPreviousEnd;
+    bool bFirstLineDone;
 };
 
 #endif

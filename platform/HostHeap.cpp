@@ -46,10 +46,17 @@ private:
     static constexpr uintptr_t REMOVED = 1;
     static constexpr size_t NONE = ~size_t(0);
 
+    // Blocks lie at least 16 bytes apart: within a window of as many 16-byte steps
+    // as the table has slots, neighbouring blocks take neighbouring slots (a walk
+    // over blocks made one after another stays in few cache lines of a large table),
+    // and each window starts at a slot of its own, hashed from the window's number,
+    // so that windows far apart do not pile up on the same run of slots.
     static size_t Slot(uintptr_t key, size_t capacity)
     {
-        uint64_t h = uint64_t(key) * 0x9E3779B97F4A7C15ull;
-        return size_t(h >> 20) & (capacity - 1);
+        const unsigned int uiBits = static_cast<unsigned int>(__builtin_ctzll(capacity));
+        const uint64_t ullStep = uint64_t(key) >> 4;
+        const uint64_t ullWindow = (ullStep >> uiBits) * 0x9E3779B97F4A7C15ull;
+        return size_t(ullStep + (ullWindow >> (64 - uiBits))) & (capacity - 1);
     }
 
     size_t Find(uintptr_t key) const

@@ -43,6 +43,8 @@ CGUIListBox::CGUIListBox()
       m_fPressY(0.0f),
       m_bListsStale(true),
       m_uiCursor(cuiNoItem),
+      m_pkFoundNode(nullptr),
+      m_uiFoundIndex(0),
       m_bHoverSelection(false),
       m_bUnifyItemSize(true)
 {
@@ -60,6 +62,8 @@ CGUIListBox::CGUIListBox(CGUICompositeObject* pkParent, const float& fX, const f
       m_fPressY(0.0f),
       m_bListsStale(true),
       m_uiCursor(cuiNoItem),
+      m_pkFoundNode(nullptr),
+      m_uiFoundIndex(0),
       m_bHoverSelection(false),
       m_bUnifyItemSize(true)
 {
@@ -91,6 +95,7 @@ void CGUIListBox::ForgetAllItems()
         pkNode->value->m_pkListBox = nullptr;
     m_kItems.RemoveAll();
     m_uiCursor = cuiNoItem;
+    m_pkFoundNode = nullptr;
 }
 
 void CGUIListBox::DropItem(CGUIListItem* pkItem)
@@ -101,6 +106,7 @@ void CGUIListBox::DropItem(CGUIListItem* pkItem)
         if (pkNode->value != pkItem)
             continue;
         m_kItems.Remove(pkNode);
+        m_pkFoundNode = nullptr;
         pkItem->m_pkListBox = nullptr;
         if (m_uiCursor == uiIndex)
             m_uiCursor = cuiNoItem;
@@ -133,9 +139,9 @@ bool CGUIListBox::AddItem(CGUIListItem* pkItem, bool bAdjust)
     CGUIListBox* pkFormer = pkItem->m_pkListBox;
     if (pkFormer && pkFormer != this)
         pkFormer->DropItem(pkItem);
-    if (!m_kItems.Contains(pkItem))
-        m_kItems.AddAtEnd(pkItem);
-    pkItem->m_pkListBox = this;
+    // An item names its list box exactly while it is in that box's list.
+    if (pkFormer == this || m_kItems.AddAtEnd(pkItem))
+        pkItem->m_pkListBox = this;
     pkItem->SetSelectedColor(m_kItems.GetFirstNode()->value->GetSelectedColor());
     if (bAdjust)
         AdjustArrangement();
@@ -175,16 +181,35 @@ void CGUIListBox::DeleteAllItems()
 
 CGUIListItem* CGUIListBox::ItemAt(unsigned int uiIndex)
 {
+    const unsigned int uiCount = m_kItems.GetQuantity();
+    if (uiIndex >= uiCount)
+        return nullptr;
+    // From the nearest of the first item, the last and the one found last time.
+    ListNode<CGUIListItem*>* pkNode = m_kItems.GetFirstNode();
     unsigned int uiAt = 0;
-    for (ListNode<CGUIListItem*>* pkNode = m_kItems.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiAt)
+    if (uiCount - 1 - uiIndex < uiIndex)
     {
-        if (uiAt == uiIndex)
+        pkNode = m_kItems.GetLastNode();
+        uiAt = uiCount - 1;
+    }
+    if (m_pkFoundNode)
+    {
+        const unsigned int uiFromFound = uiIndex > m_uiFoundIndex ? uiIndex - m_uiFoundIndex : m_uiFoundIndex - uiIndex;
+        const unsigned int uiFromEnd = uiIndex > uiAt ? uiIndex - uiAt : uiAt - uiIndex;
+        if (uiFromFound < uiFromEnd)
         {
-            m_uiCursor = uiIndex;
-            return pkNode->value;
+            pkNode = m_pkFoundNode;
+            uiAt = m_uiFoundIndex;
         }
     }
-    return nullptr;
+    for (; uiAt < uiIndex; ++uiAt)
+        pkNode = pkNode->pNext;
+    for (; uiAt > uiIndex; --uiAt)
+        pkNode = pkNode->pPrev;
+    m_pkFoundNode = pkNode;
+    m_uiFoundIndex = uiIndex;
+    m_uiCursor = uiIndex;
+    return pkNode->value;
 }
 
 CGUIListItem* CGUIListBox::GetItem(unsigned int uiIndex)
@@ -676,11 +701,9 @@ void CGUIListBox::ReadFromStream()
     for (unsigned int uiChild = 0; uiChild < pkContainer->GetNumberOfChildren(); ++uiChild)
     {
         CGUIListItem* pkItem = dynamic_cast<CGUIListItem*>(pkContainer->GetChild(uiChild));
-        if (pkItem && !m_kItems.Contains(pkItem))
-        {
-            m_kItems.AddAtEnd(pkItem);
+        // An item that names this list box is in its list already.
+        if (pkItem && pkItem->m_pkListBox != this && m_kItems.AddAtEnd(pkItem))
             pkItem->m_pkListBox = this;
-        }
     }
     AdjustArrangement();
 }

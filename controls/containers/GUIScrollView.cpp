@@ -378,18 +378,15 @@ void CGUIScrollView::AdjustContainerSize()
         return;
     float fWidth = m_pkClipper->GetWidth();
     float fHeight = m_pkClipper->GetHeight();
-    for (unsigned int uiIndex = 0; uiIndex < pkContainer->GetNumberOfChildren(); ++uiIndex)
-    {
-        const CGUIObject* pkChild = pkContainer->GetChild(uiIndex);
-        if (!pkChild || pkChild->IsInvisible())
-            continue;
-        const float fRight = pkChild->GetRelXPos() + pkChild->GetWidth();
-        const float fBottom = pkChild->GetRelYPos() + pkChild->GetHeight();
-        if (fRight > fWidth)
-            fWidth = fRight;
-        if (fBottom > fHeight)
-            fHeight = fBottom;
-    }
+    // The container keeps the extent of its children between adds: an add looks
+    // at the new child only.
+    float fRight = 0.0f;
+    float fBottom = 0.0f;
+    pkContainer->GetVisibleChildrenExtent(fRight, fBottom);
+    if (fRight > fWidth)
+        fWidth = fRight;
+    if (fBottom > fHeight)
+        fHeight = fBottom;
     pkContainer->SetWidth(fWidth);
     pkContainer->SetHeight(fHeight);
 }

@@ -53,17 +53,22 @@ CGUIWheel::NodeInfo::~NodeInfo()
 
 int CGUIWheel::NodeInfo::Compare(const NodeInfo& kA, const NodeInfo& kB)
 {
+    return CompareStrings(kA.kString, kB.kString);
+}
+
+int CGUIWheel::NodeInfo::CompareStrings(const eC_String& kA, const eC_String& kB)
+{
     int iA = 0;
     int iB = 0;
-    const bool bNumberA = kA.kString.ToInt(iA);
-    const bool bNumberB = kB.kString.ToInt(iB);
+    const bool bNumberA = kA.ToInt(iA);
+    const bool bNumberB = kB.ToInt(iB);
     if (bNumberA && bNumberB)
         return iA < iB ? -1 : (iA > iB ? 1 : 0);
     if (bNumberA != bNumberB)
         return bNumberA ? -1 : 1;
-    if (kA.kString > kB.kString)
+    if (kA > kB)
         return 1;
-    return kB.kString > kA.kString ? -1 : 0;
+    return kB > kA ? -1 : 0;
 }
 
 CGUIWheel::CGUIWheel()
@@ -117,6 +122,13 @@ void CGUIWheel::Init()
     AddColorProperty(INDEX_COLOR_FOCUSSEDENTRY, false, 0xFF000000u, 0);
     SetDefaultNodeSize(m_fEntryWidth, m_fEntryHeight);
     m_kNinePatch = CGUINinePatch(0, 0, 0, 0);
+    m_bIndexExact = false;
+    m_bCurrentFirstOfString = false;
+    m_eSortState = SORT_UNKNOWN;
+    m_bLayoutDue = false;
+    m_kDueLayout = LayoutNow();
+    m_pkIndexHint = nullptr;
+    m_uiIndexHint = 0;
     SetXMLTag("GUIWheel");
 }
 
@@ -166,9 +178,24 @@ void CGUIWheel::AttachText(NodeInfo& kNode)
 
 void CGUIWheel::AddNode(const eC_String& kString)
 {
-    if (!m_kEntries.Add(NodeInfo(kString)))
+    // The string goes straight into the node: a NodeInfo of it handed to the list
+    // would be one more copy.
+    if (!m_kEntries.Add(NodeInfo()))
         return;
+    m_kEntries.GetFirstNode()->value.kString = kString;
+    // Every entry after the front one moved on by one place.
+    m_bIndexExact = false;
+    m_eSortState = SORT_UNKNOWN;
     AttachText(m_kEntries.GetFirstNode()->value);
+}
+
+void CGUIWheel::AddNodeAtEnd(const eC_String& kString)
+{
+    if (!m_kEntries.AddAtEnd(NodeInfo()))
+        return;
+    m_kEntries.GetLastNode()->value.kString = kString;
+    m_eSortState = SORT_UNKNOWN;
+    AttachText(m_kEntries.GetLastNode()->value);
 }
 
 CGUIWheel::NodeSafeIter_t CGUIWheel::FindEntry(const eC_String& kString)
@@ -179,15 +206,143 @@ CGUIWheel::NodeSafeIter_t CGUIWheel::FindEntry(const eC_String& kString)
     return NodeSafeIter_t(&m_kEntries, nullptr);
 }
 
+bool CGUIWheel::IsStrictlySorted()
+{
+    if (m_eSortState == SORT_UNKNOWN)
+    {
+        m_eSortState = SORT_STRICT;
+        for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode && pkNode->pNext; pkNode = pkNode->pNext)
+        {
+            if (NodeInfo::Compare(pkNode->value, pkNode->pNext->value) <= 0)
+            {
+                m_eSortState = SORT_NOT_STRICT;
+                break;
+            }
+        }
+    }
+    return m_eSortState == SORT_STRICT;
+}
+
 void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
 {
-    const bool bHadCurrent = m_kCurrent.IsInsideList() && m_kCurrent.GetNode();
-    const eC_String kCurrent = bHadCurrent ? m_kCurrent.GetNode()->value.kString : eC_String();
-    AddNode(kString);
-    if (bSort)
+    // The entry that is current stays a node of the list through the add and the
+    // sort; the iterator loses it at the sort.
+    NodeList_t::Node* pkCurrent = m_kCurrent.IsInsideList() ? m_kCurrent.GetNode() : nullptr;
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+
+    // The entries sorted strictly take a greater entry in front and a smaller one
+    // at the end without a sort: the sort has but one order to give.
+    bool bPlacedSorted = false;
+    bool bAtEnd = false;
+    if (bSort && IsStrictlySorted())
+    {
+        const NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
+        if (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
+            bPlacedSorted = true;
+        else if (NodeInfo::CompareStrings(kString, m_kEntries.GetLastNode()->value.kString) < 0)
+            bPlacedSorted = bAtEnd = true;
+    }
+    SortState_t eSortAfter = SORT_UNKNOWN;
+    if (bPlacedSorted)
+        eSortAfter = SORT_STRICT;
+    else if (!bSort && m_eSortState != SORT_UNKNOWN)
+    {
+        const NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
+        eSortAfter = m_eSortState == SORT_STRICT &&
+                             (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
+                         ? SORT_STRICT
+                         : SORT_NOT_STRICT;
+    }
+    // Without a sort the current entry stays where it was and is found again
+    // without a search when no entry before it has its string.
+    const bool bSearch = !(bPlacedSorted || !bSort) || !m_bIndexExact || !m_bCurrentFirstOfString;
+
+    if (bAtEnd)
+        AddNodeAtEnd(kString);
+    else
+        AddNode(kString);
+    const bool bAdded = m_kEntries.GetQuantity() > uiCount;
+    if (bSort && !bPlacedSorted)
         m_kEntries.Sort(true);
-    SetCurrentNodeSafeIter(bHadCurrent ? FindEntry(kCurrent) : m_kEntries.GetBeginSafe());
-    AdjustSize();
+    else if (bPlacedSorted && m_kEntries.GetQuantity() >= 2)
+    {
+        // A sort that keeps the order still drops every iterator's position; the
+        // current entry is then made current anew, and reported.
+        m_kEntries.UpdateIterators(nullptr, NodeSafeIter_t::LIST_INVALIDATED);
+    }
+    if (bAdded)
+        m_eSortState = eSortAfter;
+
+    if (!pkCurrent)
+        SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
+    else if (bSearch || !bAdded)
+    {
+        SetCurrentNodeSafeIter(FindEntry(pkCurrent->value.kString));
+        m_bCurrentFirstOfString = true;
+    }
+    else
+    {
+        // A new entry in front with the current string is found first.
+        NodeList_t::Node* pkTarget = pkCurrent;
+        unsigned int uiIndex = bAtEnd ? m_uiCurrentIndex : m_uiCurrentIndex + 1;
+        NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
+        if (!bAtEnd && pkFirst->value.kString == pkCurrent->value.kString)
+        {
+            pkTarget = pkFirst;
+            uiIndex = 0;
+        }
+        m_pkIndexHint = pkTarget;
+        m_uiIndexHint = uiIndex;
+        SetCurrentNodeSafeIter(NodeSafeIter_t(&m_kEntries, pkTarget));
+        m_bCurrentFirstOfString = true;
+    }
+
+    // AdjustSize, with its layout left until the texts are read: each add places
+    // every entry anew, so only the last add's layout shows.
+    if (!m_kCurrent.GetNode() && m_bCyclic)
+    {
+        AdjustSize();
+        return;
+    }
+    if (IsVertical())
+    {
+        m_fNodeStepX = 0.0f;
+        m_fNodeStepY = m_fEntryHeight;
+        m_uiVisibleNodeCount = eC_SaturateToUInt(GetHeight() / m_fEntryHeight);
+    }
+    else
+    {
+        m_fNodeStepX = m_fEntryWidth;
+        m_fNodeStepY = 0.0f;
+        m_uiVisibleNodeCount = eC_SaturateToUInt(GetWidth() / m_fEntryWidth);
+    }
+    m_kDueLayout = LayoutNow();
+    m_bLayoutDue = true;
+    InvalidateArea();
+}
+
+void CGUIWheel::PlaceEntriesIfDue() const
+{
+    if (!m_bLayoutDue)
+        return;
+    m_bLayoutDue = false;
+    CGUIWheel* pkThis = const_cast<CGUIWheel*>(this);
+    if (m_kDueLayout.bCyclic)
+        pkThis->PlaceEntriesCyclic(m_kDueLayout);
+    else
+        pkThis->PlaceEntriesNotCyclic(m_kDueLayout);
+}
+
+const CGUIWheel::NodeList_t& CGUIWheel::GetEntries() const
+{
+    PlaceEntriesIfDue();
+    return m_kEntries;
+}
+
+CGUIWheel::NodeSafeIter_t CGUIWheel::GetCurrentNodeSafeIter() const
+{
+    PlaceEntriesIfDue();
+    return m_kCurrent;
 }
 
 void CGUIWheel::DeleteEntry(const eC_String& kString)
@@ -198,6 +353,8 @@ void CGUIWheel::DeleteEntry(const eC_String& kString)
     const bool bWasCurrent = kFound.GetNode() == m_kCurrent.GetNode();
     const eC_String kCurrent = m_kCurrent.GetNode() ? m_kCurrent.GetNode()->value.kString : eC_String();
     m_kEntries.Remove(kFound.GetNode());
+    if (m_eSortState == SORT_NOT_STRICT)
+        m_eSortState = SORT_UNKNOWN;
     if (bWasCurrent || !m_kCurrent.GetNode())
     {
         m_kCurrent.SetList(nullptr);
@@ -214,6 +371,8 @@ void CGUIWheel::DeleteEntry(const eC_String& kString)
 
 void CGUIWheel::DeleteAllEntries()
 {
+    m_bLayoutDue = false;
+    m_eSortState = SORT_UNKNOWN;
     m_kEntries.RemoveAll();
     // Detached, so that the next entry added is not taken for the current one
     // before it is made current (and reported).
@@ -342,22 +501,36 @@ void CGUIWheel::SetCurrentNode(unsigned int uiIndex)
 
 void CGUIWheel::SetCurrentNodeSafeIter(const NodeSafeIter_t& kIter)
 {
+    NodeList_t::Node* pkHint = m_pkIndexHint;
+    m_pkIndexHint = nullptr;
     if (!kIter.GetNode())
         return;
     bool bFound = false;
     unsigned int uiIndex = 0;
-    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
-        if (pkNode == kIter.GetNode())
-        {
-            bFound = true;
-            break;
-        }
+    if (pkHint && pkHint == kIter.GetNode())
+    {
+        // AddEntry knows where its current entry stands.
+        bFound = true;
+        uiIndex = m_uiIndexHint;
+    }
+    else
+    {
+        for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiIndex)
+            if (pkNode == kIter.GetNode())
+            {
+                bFound = true;
+                break;
+            }
+    }
+    m_bIndexExact = true;
     if (!bFound)
     {
         m_uiCurrentIndex = 0;
         m_kCurrent = m_kEntries.GetBeginSafe();
+        m_bCurrentFirstOfString = true;
         return;
     }
+    m_bCurrentFirstOfString = uiIndex == 0;
     if (uiIndex == m_uiCurrentIndex && kIter.GetNode() == m_kCurrent.GetNode())
         return;
     m_uiCurrentIndex = uiIndex;
@@ -467,12 +640,33 @@ void CGUIWheel::AdjustNodesRelativePositions()
         AdjustNodesRelativePositionsNotCyclic();
 }
 
-void CGUIWheel::StyleEntry(NodeInfo& kNode, bool bCurrent)
+CGUIWheel::Layout_t CGUIWheel::LayoutNow() const
+{
+    Layout_t kLayout;
+    kLayout.pkCurrent = m_kCurrent.GetNode();
+    kLayout.uiCurrentIndex = m_uiCurrentIndex;
+    kLayout.fScrollOffsetX = m_fScrollOffsetX;
+    kLayout.fScrollOffsetY = m_fScrollOffsetY;
+    kLayout.fEntryWidth = m_fEntryWidth;
+    kLayout.fEntryHeight = m_fEntryHeight;
+    kLayout.fExtent = IsVertical() ? GetHeight() : GetWidth();
+    kLayout.fEndShift = m_fEndShift;
+    kLayout.uiVisibleNodeCount = m_uiVisibleNodeCount;
+    kLayout.bCyclic = m_bCyclic;
+    kLayout.bVertical = IsVertical();
+    kLayout.eEntriesFont = m_eEntriesFont;
+    kLayout.eFocussedEntryFont = m_eFocussedEntryFont;
+    kLayout.kEntryColor = GetColorProperty(INDEX_COLOR_ENTRY);
+    kLayout.kFocussedEntryColor = GetColorProperty(INDEX_COLOR_FOCUSSEDENTRY);
+    return kLayout;
+}
+
+void CGUIWheel::StyleEntry(NodeInfo& kNode, bool bCurrent, const Layout_t& kLayout)
 {
     if (!kNode.pkText)
         return;
-    kNode.pkText->SetFont(bCurrent ? m_eFocussedEntryFont : m_eEntriesFont);
-    const ColorValue_t kColor = GetColorProperty(bCurrent ? INDEX_COLOR_FOCUSSEDENTRY : INDEX_COLOR_ENTRY);
+    kNode.pkText->SetFont(bCurrent ? kLayout.eFocussedEntryFont : kLayout.eEntriesFont);
+    const ColorValue_t kColor = bCurrent ? kLayout.kFocussedEntryColor : kLayout.kEntryColor;
     if (kColor.ubKind == ColorValue_t::COLOR_PROPERTY)
     {
         const GlobalProperty_t eProperty = static_cast<GlobalProperty_t>(kColor.uiValue);
@@ -484,49 +678,60 @@ void CGUIWheel::StyleEntry(NodeInfo& kNode, bool bCurrent)
     }
 }
 
-void CGUIWheel::PlaceEntry(NodeInfo& kNode, float fAlong)
+void CGUIWheel::PlaceEntry(NodeInfo& kNode, float fAlong, const Layout_t& kLayout)
 {
-    StyleEntry(kNode, &kNode == (m_kCurrent.GetNode() ? &m_kCurrent.GetNode()->value : nullptr));
+    StyleEntry(kNode, &kNode == (kLayout.pkCurrent ? &kLayout.pkCurrent->value : nullptr), kLayout);
     if (!kNode.pkText)
         return;
-    const float fX = IsVertical() ? 0.0f : fAlong;
-    const float fY = IsVertical() ? fAlong : 0.0f;
+    const float fX = kLayout.bVertical ? 0.0f : fAlong;
+    const float fY = kLayout.bVertical ? fAlong : 0.0f;
     // The box follows the entry size, which a record may set after the entries
     // were made.
-    kNode.pkText->SetTextWidth(m_fEntryWidth);
-    kNode.pkText->SetTextHeight(m_fEntryHeight);
-    kNode.pkText->SetRelXPos(fX + m_fScrollOffsetX);
-    kNode.pkText->SetRelYPos(fY + m_fScrollOffsetY);
+    kNode.pkText->SetTextWidth(kLayout.fEntryWidth);
+    kNode.pkText->SetTextHeight(kLayout.fEntryHeight);
+    kNode.pkText->SetRelXPos(fX + kLayout.fScrollOffsetX);
+    kNode.pkText->SetRelYPos(fY + kLayout.fScrollOffsetY);
 }
 
 void CGUIWheel::AdjustNodesRelativePositionsNotCyclic()
 {
-    const float fSize = GetDefaultNodeSizeCurrentDirection();
-    const float fExtent = IsVertical() ? GetHeight() : GetWidth();
-    float fAlong = fExtent * 0.5f - fSize - float(m_uiCurrentIndex) * fSize + m_fEndShift;
-    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, fAlong += fSize)
-        PlaceEntry(pkNode->value, fAlong);
+    m_bLayoutDue = false;
+    PlaceEntriesNotCyclic(LayoutNow());
     InvalidateArea();
+}
+
+void CGUIWheel::PlaceEntriesNotCyclic(const Layout_t& kLayout)
+{
+    const float fSize = kLayout.bVertical ? kLayout.fEntryHeight : kLayout.fEntryWidth;
+    float fAlong = kLayout.fExtent * 0.5f - fSize - float(kLayout.uiCurrentIndex) * fSize + kLayout.fEndShift;
+    for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, fAlong += fSize)
+        PlaceEntry(pkNode->value, fAlong, kLayout);
 }
 
 void CGUIWheel::AdjustNodesRelativePositionsCyclic()
 {
-    if (!m_kCurrent.GetNode())
+    m_bLayoutDue = false;
+    if (PlaceEntriesCyclic(LayoutNow()))
+        InvalidateArea();
+}
+
+bool CGUIWheel::PlaceEntriesCyclic(const Layout_t& kLayout)
+{
+    if (!kLayout.pkCurrent)
     {
         CGUITrace::LogError("CGUIWheel::AdjustNodesRelativePositionsCyclic() No valid current entry!\n");
-        return;
+        return false;
     }
-    const float fSize = GetDefaultNodeSizeCurrentDirection();
-    const float fExtent = IsVertical() ? GetHeight() : GetWidth();
+    const float fSize = kLayout.bVertical ? kLayout.fEntryHeight : kLayout.fEntryWidth;
     const unsigned int uiCount = m_kEntries.GetQuantity();
     unsigned int uiBack = (uiCount + 1) / 2;
     if (uiBack != 0)
         --uiBack;
-    float fAlong = fExtent * 0.5f - fSize;
-    NodeIter_t kIter(m_kCurrent.GetNode());
+    float fAlong = kLayout.fExtent * 0.5f - fSize;
+    NodeIter_t kIter(const_cast<NodeList_t::Node*>(kLayout.pkCurrent));
     if (uiBack > 0)
     {
-        const unsigned int uiHalfVisible = m_uiVisibleNodeCount / 2;
+        const unsigned int uiHalfVisible = kLayout.uiVisibleNodeCount / 2;
         const unsigned int uiSteps = uiBack < uiHalfVisible ? uiBack : uiHalfVisible;
         for (unsigned int i = 0; i < uiSteps; ++i)
         {
@@ -534,7 +739,7 @@ void CGUIWheel::AdjustNodesRelativePositionsCyclic()
             fAlong -= fSize;
         }
     }
-    if (m_fScrollOffsetX > 0.0f || m_fScrollOffsetY > 0.0f)
+    if (kLayout.fScrollOffsetX > 0.0f || kLayout.fScrollOffsetY > 0.0f)
     {
         kIter = GetPreviousNodeCyclic(kIter);
         fAlong -= fSize;
@@ -546,17 +751,18 @@ void CGUIWheel::AdjustNodesRelativePositionsCyclic()
             CGUITrace::LogError("CGUIWheel::AdjustNodesRelativePositions Iter OutOfRange!\n");
             break;
         }
-        PlaceEntry(*kIter, fAlong);
+        PlaceEntry(*kIter, fAlong, kLayout);
         kIter = GetNextNodeCyclic(kIter);
         fAlong += fSize;
     }
-    InvalidateArea();
+    return true;
 }
 
 // ---- Drawing ----
 
 bool CGUIWheel::DoDraw()
 {
+    PlaceEntriesIfDue();
     CGUIComponentManager::GetInstance().GetGfxWrap().BlitImgNinePatch(m_eBackgroundImage, GetAbsRect(), m_kNinePatch,
                                                                       GetAlpha());
     for (NodeList_t::Node* pkNode = m_kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,63 @@ TEST_F(LayoutHelperTest, AListFlowsItsChildrenAndWraps)
         EXPECT_EQ(kCase.pcChildren, LayoutGeometry::Children(*pkList));
         delete pkList;
     }
+}
+
+// An arrangement after children were appended places only the new ones, and one
+// over another area of the same start only when the children that fitted and
+// wrapped would do so again; anything else arranges all of them. Either way each
+// child ends where a pass over all of them puts it: a composite arranged after
+// every step against a twin whose children are arranged afresh each time (a child
+// added and removed again ends what the composite kept), through appends,
+// resizes, moves, hiding, removals and areas ending at and beside the children's
+// edges, in both directions, with and without the same size.
+TEST_F(LayoutHelperTest, AnArrangementAfterAppendsEqualsOneOverAllChildren)
+{
+    const std::pair<float, float> akSizes[] = {{40, 20}, {60, 30}, {100, 20}, {25, 25}, {50, 15}, {200, 10}};
+    const CGUIRect akAreas[] = {CGUIRect(0, 0, 200, 150), CGUIRect(0, 0, 180, 150), CGUIRect(0, 0, 200, 130),
+                                CGUIRect(0, 0, 100, 100), CGUIRect(0, 0, 99.5f, 100), CGUIRect(5, 3, 200, 150)};
+    const Helper::ListAlignment_t aeAlignments[] = {Helper::LIST_ROWS, Helper::LIST_COLUMNS,
+                                                    static_cast<Helper::ListAlignment_t>(2)};
+    for (Helper::ListAlignment_t eAlignment : aeAlignments)
+        for (bool bSameSize : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(eAlignment) + (bSameSize ? " same size" : ""));
+            std::mt19937 kRandom(7u + eAlignment);
+            CGUICompositeObject* apkTwins[] = {Composite(200, 150, {}), Composite(200, 150, {})};
+            for (int iStep = 0; iStep < 400; ++iStep)
+            {
+                const unsigned int uiCount = apkTwins[0]->GetNumberOfChildren();
+                const unsigned int uiOp = kRandom() % 16;
+                const unsigned int uiChild = uiCount ? kRandom() % uiCount : 0;
+                const auto kSize = akSizes[kRandom() % 6];
+                const float fValue = static_cast<float>(kRandom() % 50) + 0.25f;
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    CGUIObject* pkChild = uiCount ? pkTwin->GetChild(uiChild) : nullptr;
+                    if (uiOp < 9 || !pkChild)
+                        new CGUIObject(pkTwin, 0, 0, kSize.first, kSize.second);
+                    else if (uiOp == 9)
+                        pkChild->SetWidth(kSize.first);
+                    else if (uiOp == 10)
+                        pkChild->SetHeight(fValue);
+                    else if (uiOp == 11)
+                        pkChild->SetInvisible(!pkChild->IsInvisible());
+                    else if (uiOp == 12)
+                        delete pkChild;
+                    else if (uiOp == 13)
+                        pkChild->SetRelXPos(fValue);
+                }
+                const CGUIRect& kArea = akAreas[kRandom() % 6];
+                // The twin arranges afresh: a removal ends what it kept.
+                delete new CGUIObject(apkTwins[1], 0, 0, 1, 1);
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    Helper::AdjustListArrangement(pkTwin, kArea, bSameSize, eAlignment);
+                ASSERT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]))
+                    << "step " << iStep;
+            }
+            for (CGUICompositeObject* pkTwin : apkTwins)
+                delete pkTwin;
+        }
 }
 
 // The visible children stacked from one side with border and gaps; with resizing

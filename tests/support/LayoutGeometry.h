@@ -34,6 +34,24 @@ inline std::string Children(const CGUICompositeObject& kComposite)
         kText += (kText.empty() ? "" : "; ") + Of(*pkNode->value);
     return kText;
 }
+
+// To the last bit (hexadecimal floats), with the object's visibility: for layouts
+// that must come out the same whichever way they were reached.
+inline std::string Exact(const CGUIObject& kObject)
+{
+    char acText[160];
+    std::snprintf(acText, sizeof(acText), "%a,%a %ax%a%s", kObject.GetRelXPos(), kObject.GetRelYPos(),
+                  kObject.GetWidth(), kObject.GetHeight(), kObject.IsInvisible() ? " hidden" : "");
+    return acText;
+}
+
+inline std::string ExactChildren(const CGUICompositeObject& kComposite)
+{
+    std::string kText;
+    for (ListNode<CGUIObject*>* pkNode = kComposite.GetChildren().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        kText += (kText.empty() ? "" : "; ") + Exact(*pkNode->value);
+    return kText;
+}
 }  // namespace LayoutGeometry
 
 #endif

@@ -4,6 +4,8 @@
 #include "Include/Core/Control/GUIObject.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
+struct CGUIListFlowMemo;
+
 // An object with children, which it owns and deletes.
 //
 // The children stand in two lists over the same set: the logical list, in the
@@ -54,6 +56,10 @@ public:
     // it from a previous parent. False for null, the composite itself, a child
     // already here and the composite's own parent; the layout runs all the same
     // (except for null and itself).
+    //
+    // Inside a CAddBatch the layout each add owes the children that were there
+    // before is run once, when the batch closes, instead of at every add; the new
+    // child is laid out at once, as always.
     virtual bool AddObject(CGUIObject* pkObject);
     // Hands a child back, not deleted; others are ignored.
     virtual void RemoveObject(CGUIObject* pkObject);
@@ -101,13 +107,66 @@ public:
     const eC_TListDoubleLinked<CGUIObject*>& GetChildren() const { return m_kChildren; }
     const eC_TListDoubleLinked<CGUIObject*>& GetDrawingOrder() const { return m_kDrawingOrder; }
 
+    // The largest right edge (x + width) and bottom edge (y + height) among the
+    // visible children, in the composite's coordinates; -infinity without one. A
+    // maximum in the children's order, kept between calls: after adds it looks at
+    // the new children only.
+    void GetVisibleChildrenExtent(float& fRight, float& fBottom) const;
+
+    // Adding many children at once. While a batch is open on a composite, its
+    // AddObject lays out the new child as always but leaves the layout it owes
+    // the earlier children (each add re-runs every child's layouter) until the
+    // batch closes, when each of those layouters runs as often as the adds asked,
+    // stopping as soon as a run changes nothing. The children end where adding
+    // them one by one leaves them. Between adds only the newest child is read
+    // and changed from outside (the others may not have had their runs yet); a
+    // change of another child, of the composite's size, a removal or an explicit
+    // RefreshLayout first runs what is owed. Layouts are owed only for children
+    // whose layouters follow nothing but the composite's size and their own
+    // geometry (anchor, align-to-parent, percentage); with any other layouter on
+    // the composite or a child, every add lays out as always. A batch is a scope
+    // inside the life of its composite, and may nest.
+    class CAddBatch
+    {
+    public:
+        explicit CAddBatch(CGUICompositeObject& kComposite);
+        ~CAddBatch();
+
+    private:
+        CAddBatch(const CAddBatch&);
+        CAddBatch& operator=(const CAddBatch&);
+        CGUICompositeObject& m_kComposite;
+    };
+
 private:
     friend class CGUIObject;
+    friend class CGUILayoutHelper;
 
     void Init();
     bool FocusStepComposite(CGUIObject* pkRefObj, bool bSubCall, bool bForward);
-    // A child got its first layouter or lost its last one.
-    void OnChildLayouterChanged() { m_bLayoutedChildrenStale = true; }
+    // A child is about to get another layouter (or none), and has got it.
+    void OnChildLayouterChanging(CGUIObject* pkChild);
+    void OnChildLayouterChanged(CGUIObject* pkChild);
+    // Whether the child is owed layouts of the batch.
+    bool OwesLayouts(const CGUIObject* pkChild) const;
+    // A child that a summary or an owed layout relies on is about to change.
+    void OnNotedChildChanging(CGUIObject* pkChild);
+    // Marks the child as relied on (CGUIObject::NoteChange).
+    static void Note(CGUIObject* pkChild) { pkChild->m_bNotedByParent = true; }
+    // Something that the summaries of the children rely on changed.
+    void ChildrenChanged();
+    unsigned int GetChildChanges() const { return m_uiChildChanges; }
+
+    // The batch of adds (CAddBatch).
+    void OpenBatch();
+    void CloseBatch();
+    // Whether this add may leave the earlier children's layouts owed.
+    bool MayOweLayouts(const CGUIObject* pkNewChild) const;
+    // Runs the layouts owed to the children.
+    void RunOwedLayouts();
+    // Marks every child with a layouter as relied on.
+    void NoteLayoutedChildren();
+    void RebuildLayoutedChildren() const;
 
     eC_TListDoubleLinked<CGUIObject*> m_kChildren;
     eC_TListDoubleLinked<CGUIObject*> m_kDrawingOrder;
@@ -118,6 +177,39 @@ private:
     mutable bool m_bLayoutedChildrenStale;
     // The child that RemoveObject is letting go of at present.
     CGUIObject* m_pkLeaving;
+
+    // Where GetChild found a child last, so that a walk over the indices costs
+    // one step per index; null when the lists changed since.
+    mutable ListNode<CGUIObject*>* m_pkCursorNode;
+    mutable unsigned int m_uiCursorIndex;
+
+    // Counts the changes (removals, noted children changing) that end every
+    // summary of the children made before: GetVisibleChildrenExtent's and the
+    // list arrangement's (CGUILayoutHelper). A summary covers the children up to
+    // a node, each of them noted.
+    unsigned int m_uiChildChanges;
+    struct Extent_t
+    {
+        bool bValid;
+        unsigned int uiChanges;
+        ListNode<CGUIObject*>* pkLast;
+        float fRight;
+        float fBottom;
+    };
+    mutable Extent_t m_kExtent;
+    // The list arrangement's memory of its last pass (CGUILayoutHelper), made on
+    // its first use.
+    CGUIListFlowMemo* m_pkListFlow;
+
+    // The batch of adds: how deep it is nested, the children that were there when
+    // the owed layouts last ran and the adds since, and whether it runs them now.
+    unsigned int m_uiBatchDepth;
+    unsigned int m_uiBatchOld;
+    unsigned int m_uiBatchAdds;
+    bool m_bRunningOwedLayouts;
+    // A layouter in the batch that may follow more than the composite's size:
+    // every add lays out as always.
+    bool m_bBatchBlocked;
 };
 
 #endif

@@ -120,6 +120,10 @@ private:
     bool m_bListsStale;
     // Index of the item that GetItem and GetNextItem stand on; NO_ITEM when none.
     unsigned int m_uiCursor;
+    // The item list's node that ItemAt found last and its index, so that a walk
+    // over the indices costs one step per index; null once a node went.
+    ListNode<CGUIListItem*>* m_pkFoundNode;
+    unsigned int m_uiFoundIndex;
     bool m_bHoverSelection;
     bool m_bUnifyItemSize;
     CGUISubject m_kSelectionSubject;

@@ -254,6 +254,10 @@ private:
     void ReleaseBehaviourAndLayouter();
     // Sets one value of the current geometry and tells the layouter which edge moved.
     void SetGeometryValue(float& fMember, const float& fValue, CGUILayouter::eMovedEdges_t eEdge);
+    // Called before the object's geometry or visibility changes: a parent that
+    // keeps something it learnt from this child (a summary of its children, or
+    // layouts it owes them) hears of it once.
+    void NoteChange();
     friend class CGUICompositeObject;
 
     // Init of the constructors: geometry, ID, data binding, parent, invalidation.
@@ -305,6 +309,12 @@ private:
     bool m_bDisabled;
     bool m_bInvalidationPending;
     bool m_bSnapshotDrawing;
+    // The parent relies on the object's geometry and visibility as it last saw
+    // them (NoteChange).
+    bool m_bNotedByParent;
+    // A composite that owes its children layouts, which must run before its own
+    // size changes.
+    bool m_bOwesChildLayouts;
     unsigned int m_uiBitmapPlaneID;
     unsigned char m_ubAlpha;
 };

@@ -5,6 +5,7 @@
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 #include "core/GUIColorPropertyObserver.h"
+#include "core/GUIColorValue.h"
 #include "core/GUIPoint.h"
 #include "dynamics/GUIEasing.h"
 #include "wrappers/GUINinePatch.h"
@@ -52,6 +53,7 @@ public:
         // string's own greater-than. Negative, 0 or positive as a is smaller,
         // equal or greater.
         static int Compare(const NodeInfo& kA, const NodeInfo& kB);
+        static int CompareStrings(const eC_String& kA, const eC_String& kB);
 
         eC_String kString;
         CGUIText* pkText;
@@ -110,7 +112,7 @@ public:
     virtual void GetNodeIndexInRelPos(float fDelta, int& iIndex, int& iCycle, float& fOffset);
     virtual void SetCurrentNode(unsigned int uiIndex);
     virtual unsigned int GetCurrentNode() const { return m_uiCurrentIndex; }
-    virtual NodeSafeIter_t GetCurrentNodeSafeIter() const { return m_kCurrent; }
+    virtual NodeSafeIter_t GetCurrentNodeSafeIter() const;
     virtual unsigned int GetNodeIndexFromIter(const NodeIter_t& kIter) const;
     virtual void SetCurrentNodeSafeIter(const NodeSafeIter_t& kIter);
     virtual NodeIter_t GetNextNodeCyclic(NodeIter_t kIter) const;
@@ -157,7 +159,8 @@ public:
     // The number of entries a range makes (0 for a step of 0).
     static int64_t RangeEntryCount(int iMin, int iMax, int iStep);
 
-    const NodeList_t& GetEntries() const { return m_kEntries; }
+    // The entries, their texts placed as the last layout left them.
+    const NodeList_t& GetEntries() const;
     unsigned int GetEntryCount() const { return m_kEntries.GetQuantity(); }
     float GetEntryWidth() const { return m_fEntryWidth; }
     float GetEntryHeight() const { return m_fEntryHeight; }
@@ -176,11 +179,46 @@ private:
     void AttachText(NodeInfo& kNode);
     // Adds the string at the front with its text.
     void AddNode(const eC_String& kString);
+    // Adds the string at the end with its text.
+    void AddNodeAtEnd(const eC_String& kString);
     // The first entry whose string equals the argument, as an iterator.
     NodeSafeIter_t FindEntry(const eC_String& kString);
+    // Whether every entry stands before the next in the sorted order, none equal
+    // to it, so that a sort would keep the list as it is. Known or looked up.
+    bool IsStrictlySorted();
+
+    // Everything a layout reads besides the entries: the wheel's settings and
+    // its current entry as they are when the layout is asked for.
+    struct Layout_t
+    {
+        const NodeList_t::Node* pkCurrent;
+        unsigned int uiCurrentIndex;
+        float fScrollOffsetX;
+        float fScrollOffsetY;
+        float fEntryWidth;
+        float fEntryHeight;
+        float fExtent;
+        float fEndShift;
+        unsigned int uiVisibleNodeCount;
+        bool bCyclic;
+        bool bVertical;
+        FontResource_t eEntriesFont;
+        FontResource_t eFocussedEntryFont;
+        ColorValue_t kEntryColor;
+        ColorValue_t kFocussedEntryColor;
+    };
+    Layout_t LayoutNow() const;
+    // The layouts without their invalidation; false when the cyclic one found no
+    // current entry.
+    bool PlaceEntriesCyclic(const Layout_t& kLayout);
+    void PlaceEntriesNotCyclic(const Layout_t& kLayout);
+    // The layout the last AddEntry asked for, run before anything reads the
+    // entries' texts (drawing, GetEntries, GetCurrentNodeSafeIter). It places
+    // them as the layout at the add would have; the add invalidated the wheel.
+    void PlaceEntriesIfDue() const;
     // Font and colours of the entry as it is placed.
-    void StyleEntry(NodeInfo& kNode, bool bCurrent);
-    void PlaceEntry(NodeInfo& kNode, float fAlong);
+    static void StyleEntry(NodeInfo& kNode, bool bCurrent, const Layout_t& kLayout);
+    static void PlaceEntry(NodeInfo& kNode, float fAlong, const Layout_t& kLayout);
     static unsigned int Now();
 
     NodeList_t m_kEntries;
@@ -222,6 +260,26 @@ private:
     float m_fEndShift;
     CGUINinePatch m_kNinePatch;
     bool m_bAnimatedUpdate;
+
+    // What AddEntry keeps so that an add costs the same however many entries
+    // there are: whether the current index is the current entry's position, and
+    // whether no entry before the current one has its string (both false when
+    // not known); whether the list is sorted strictly (SORT_UNKNOWN: look); and
+    // the layout an add left due.
+    enum SortState_t : unsigned char
+    {
+        SORT_UNKNOWN,
+        SORT_STRICT,
+        SORT_NOT_STRICT
+    };
+    bool m_bIndexExact;
+    bool m_bCurrentFirstOfString;
+    SortState_t m_eSortState;
+    mutable bool m_bLayoutDue;
+    Layout_t m_kDueLayout;
+    // The entry whose index SetCurrentNodeSafeIter is told rather than looks up.
+    NodeList_t::Node* m_pkIndexHint;
+    unsigned int m_uiIndexHint;
 };
 
 #endif

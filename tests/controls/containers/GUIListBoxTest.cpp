@@ -2,6 +2,7 @@
 
 #include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIScrollBar.h"
+#include "tests/support/LayoutGeometry.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
 #include "tests/support/LogLines.h"
@@ -241,6 +242,11 @@ TEST_F(ListBoxTest, ItemsThatLeaveAreDropped)
         EXPECT_EQ(iRoad == 2 ? Indices_t() : Indices_t{3}, Selected(pkList));
         EXPECT_EQ(iRoad == 2 ? "" : "Elder", ToStd(pkList->GetSelectedItemStr()));
         EXPECT_EQ(iRoad == 2 ? -1 : 3, pkList->FindItem("Fig") - (iRoad == 2 ? 0 : 1));
+        // By index from where the last look-up stood: the item after the one gone.
+        if (uiLeft > 0)
+        {
+            EXPECT_EQ("Date", ToStd(pkList->GetItem(2)->GetLabel()->GetText()));
+        }
         for (unsigned int uiItem = 0; uiItem < uiLeft; ++uiItem)
             EXPECT_TRUE(pkList->GetItem(uiItem)->IsDescendantOf(pkList));
         pkList->SetSelection(0);
@@ -298,4 +304,129 @@ TEST_F(ListBoxTest, RecordsKeepTheItemsSelectedFlags)
             EXPECT_EQ(0xFF20A040u, pkList->GetItem(2)->GetSelectedColor());
         }
     }
+}
+
+namespace
+{
+// The items, the container, the clipper and the bars with their ranges, to the
+// last bit.
+std::string ListLayout(const List_t& kList)
+{
+    std::string kText = LayoutGeometry::ExactChildren(*kList.GetContainer()) + " | container " +
+                        LayoutGeometry::Exact(*kList.GetContainer()) + " clipper " +
+                        LayoutGeometry::Exact(*kList.GetClipper());
+    for (const CGUIScrollBar* pkBar : {kList.GetHorizontalScrollBar(), kList.GetVerticalScrollBar()})
+    {
+        const CGUIRange& kRange = pkBar->GetRange();
+        kText += " bar " + LayoutGeometry::Exact(*pkBar) + " " + std::to_string(kRange.GetMaxValue()) + " at " +
+                 std::to_string(kRange.GetValue());
+    }
+    return kText;
+}
+}  // namespace
+
+// Items added one by one, arranged once or twice each, lie where a list box that
+// arranges all its items at every add puts them (its twin: a child added to its
+// container and removed again before each add gives up what it kept), with the
+// same container, bars and selection; the vertical bar's slider reports the same
+// values in the same order, also while the list, scrolled to its end, grows. In
+// rows of one item, in rows of two (which the appearing bar turns into rows of
+// one), in columns, and with items that grow under the unified size.
+TEST_F(ListBoxTest, AddingItemsOneByOneEqualsArrangingAllItems)
+{
+    const struct
+    {
+        const char* pcCase;
+        List_t::Mode_t eMode;
+        float fWidth, fHeight;
+        bool bGrowing, bAdjust;
+    } ckCases[] = {
+        {"rows of one", List_t::LISTBOX_ROWS, 200, 30, false, true},
+        {"rows of one, arranged once", List_t::LISTBOX_ROWS, 200, 30, false, false},
+        {"rows of two", List_t::LISTBOX_ROWS, 95, 30, false, true},
+        {"columns", List_t::LISTBOX_COLUMNS, 80, 30, false, true},
+        {"growing", List_t::LISTBOX_ROWS, 60, 20, true, true},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcCase);
+        List_t* apkTwins[2];
+        ValueRecorder akValues[2];
+        for (int iTwin = 0; iTwin < 2; ++iTwin)
+        {
+            apkTwins[iTwin] = new List_t(m_pkRoot, 100, 100, 200, 200, c.eMode, false);
+            apkTwins[iTwin]->GetVerticalScrollBar()->GetSlider()->GetDataPoolConnector()->AddObserver(&akValues[iTwin]);
+        }
+        for (int i = 0; i < 60; ++i)
+        {
+            for (List_t* pkTwin : apkTwins)
+            {
+                if (pkTwin == apkTwins[1])
+                    delete new CGUIObject(pkTwin->GetContainer(), 0, 0, 1, 1);
+                const float fGrowth = c.bGrowing ? static_cast<float>(i) : 0.0f;
+                pkTwin->AddItem(new CGUIListItem(nullptr, 0, 0, c.fWidth + fGrowth, c.fHeight,
+                                                 ("Item " + std::to_string(i)).c_str(), false, 0, 0, 0),
+                                c.bAdjust);
+                if (i == 30)
+                {
+                    CGUIScrollBar* pkBar = pkTwin->GetVerticalScrollBar();
+                    pkBar->SetValue(CGUIValue(pkBar->GetRange().GetMaxValue()));
+                }
+            }
+            ASSERT_EQ(ListLayout(*apkTwins[1]), ListLayout(*apkTwins[0])) << "item " << i;
+        }
+        EXPECT_EQ(akValues[1].m_vValues, akValues[0].m_vValues);
+        for (List_t* pkTwin : apkTwins)
+        {
+            pkTwin->SetSelection(17);
+            pkTwin->SetSelection(59);
+        }
+        EXPECT_EQ(Selected(apkTwins[1]), Selected(apkTwins[0]));
+        EXPECT_EQ(ToStd(apkTwins[1]->GetSelectedItemStr()), ToStd(apkTwins[0]->GetSelectedItemStr()));
+        EXPECT_EQ(apkTwins[1]->GetItem(42)->GetRelYPos(), apkTwins[0]->GetItem(42)->GetRelYPos());
+        for (List_t* pkTwin : apkTwins)
+            delete pkTwin;
+    }
+}
+
+// A list box read from a dialog holds its items in the order of the file and lays
+// them out as one filled item by item in code does.
+TEST_F(ListBoxTest, AStreamedListEqualsOneFilledInCode)
+{
+    std::vector<std::string> kTexts;
+    std::vector<ListItem_t> kItems;
+    for (int i = 0; i < 40; ++i)
+        kTexts.push_back("Item " + std::to_string(i));
+    for (const std::string& kText : kTexts)
+        kItems.push_back({kText.c_str(), false});
+    ListOptions_t kOptions;
+    kOptions.iMode = 0;
+    kOptions.bMultipleSelection = false;
+    std::unique_ptr<CGUIObject> pkDialog(LoadDialog(
+        ScrollDialog(true, [&](StreamFileWriter& kWriter) { ListBoxRecord(kWriter, 5, 10, kItems, kOptions); }),
+        true));
+    ASSERT_NE(nullptr, pkDialog);
+    List_t* pkStreamed = dynamic_cast<List_t*>(pkDialog->GetObjectByID(10, false));
+    ASSERT_NE(nullptr, pkStreamed);
+    ASSERT_EQ(40u, pkStreamed->GetItemCount());
+
+    // The same box built in code: the record's place and size, its items as the
+    // records give them (their size is unified to the largest).
+    List_t* pkBuilt = new List_t(nullptr, pkStreamed->GetRelXPos(), pkStreamed->GetRelYPos(), pkStreamed->GetWidth(),
+                                 pkStreamed->GetHeight(), List_t::LISTBOX_ROWS, false);
+    pkBuilt->SetVerticalScrollbarPolicy(pkStreamed->GetVerticalScrollbarPolicy());
+    pkBuilt->SetHorizontalScrollbarPolicy(pkStreamed->GetHorizontalScrollbarPolicy());
+    pkBuilt->SetMode(static_cast<List_t::Mode_t>(pkStreamed->GetMode()));
+    for (int i = 0; i < 40; ++i)
+    {
+        const CGUIListItem* pkItem = pkStreamed->GetItem(static_cast<unsigned int>(i));
+        EXPECT_EQ(kTexts[static_cast<size_t>(i)], ToStd(pkItem->GetLabel()->GetText()));
+        const char* pcText = kTexts[static_cast<size_t>(i)].c_str();
+        pkBuilt->AddItem(new CGUIListItem(nullptr, 0, 0, 100, 50, pcText, false, 0, 0, 0), false);
+    }
+    pkBuilt->AdjustArrangement();
+    static_cast<CGUICompositeObject*>(pkDialog.get())->AddObject(pkBuilt);
+    EXPECT_EQ(LayoutGeometry::ExactChildren(*pkStreamed->GetContainer()),
+              LayoutGeometry::ExactChildren(*pkBuilt->GetContainer()));
+    EXPECT_EQ(pkStreamed->GetItemCount(), pkBuilt->GetItemCount());
 }

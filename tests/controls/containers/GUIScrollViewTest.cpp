@@ -2,9 +2,12 @@
 
 #include "Include/Core/Control/GUIScrollBar.h"
 #include "Include/Core/Control/GUISlider.h"
+#include "Include/Core/Control/GUITouchScrollView.h"
+#include "tests/support/LayoutGeometry.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ScrollFixture.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -300,5 +303,78 @@ TEST_F(ScrollViewTest, RecordsFindTheirParts)
         }
         delete m_pkView;
         m_pkView = nullptr;
+    }
+}
+
+namespace
+{
+// The container, the clipper and each bar with its range, to the last bit.
+std::string Layout(const View_t& kView)
+{
+    std::string kText = "container " + LayoutGeometry::Exact(*kView.GetContainer()) + " clipper " +
+                        LayoutGeometry::Exact(*kView.GetClipper());
+    for (const CGUIScrollBar* pkBar : {kView.GetHorizontalScrollBar(), kView.GetVerticalScrollBar()})
+    {
+        const CGUIRange& kRange = pkBar->GetRange();
+        kText += " bar " + LayoutGeometry::Exact(*pkBar) + " " + std::to_string(kRange.GetMinValue()) + ".." +
+                 std::to_string(kRange.GetMaxValue()) + " at " + std::to_string(kRange.GetValue());
+    }
+    return kText;
+}
+
+// A child added to the container and removed again: whatever the container kept
+// of its children is given up.
+void Forget(CGUICompositeObject& kContainer)
+{
+    delete new CGUIObject(&kContainer, 0, 0, 1, 1);
+}
+}  // namespace
+
+// A view, plain or touch, filled child by child looks at the new child only, yet
+// keeps its container, clipper and bars as a twin that looks at all children at
+// every add; children move, grow, hide and go between the adds, some beyond the
+// clipper's edges, and the view is resized.
+TEST_F(ScrollViewTest, FillingChildByChildEqualsLookingAtAllChildren)
+{
+    for (bool bTouch : {false, true})
+    {
+        SCOPED_TRACE(bTouch ? "touch" : "plain");
+        View_t* apkTwins[2];
+        for (View_t*& pkTwin : apkTwins)
+            pkTwin = bTouch ? new CGUITouchScrollView(m_pkRoot, 100, 100, 200, 100)
+                            : new View_t(m_pkRoot, 100, 100, 200, 100);
+        std::mt19937 kRandom(bTouch ? 21 : 12);
+        for (int iStep = 0; iStep < 400; ++iStep)
+        {
+            const unsigned int uiCount = apkTwins[0]->GetContainer()->GetNumberOfChildren();
+            const unsigned int uiOp = kRandom() % 14;
+            const unsigned int uiChild = uiCount ? kRandom() % uiCount : 0;
+            const float fX = static_cast<float>(kRandom() % 300) - 40.0f;
+            const float fY = static_cast<float>(kRandom() % 400) - 40.0f + 0.5f;
+            for (View_t* pkTwin : apkTwins)
+            {
+                CGUICompositeObject* pkContainer = pkTwin->GetContainer();
+                CGUIObject* pkChild = uiCount ? pkContainer->GetChild(uiChild) : nullptr;
+                if (pkTwin == apkTwins[1])
+                    Forget(*pkContainer);
+                if (uiOp < 8 || !pkChild)
+                    new CGUIObject(pkTwin, fX, fY, 30, 20);
+                else if (uiOp == 8)
+                    pkChild->SetRelXPos(fX);
+                else if (uiOp == 9)
+                    pkChild->SetHeight(fY);
+                else if (uiOp == 10)
+                    pkChild->SetInvisible(!pkChild->IsInvisible());
+                else if (uiOp == 11)
+                    delete pkChild;
+                else if (uiOp == 12)
+                    pkTwin->SetHeight(pkTwin->GetHeight() == 100.0f ? 120.0f : 100.0f);
+                else
+                    pkTwin->AdjustScrollBars();
+            }
+            ASSERT_EQ(Layout(*apkTwins[1]), Layout(*apkTwins[0])) << "step " << iStep;
+        }
+        for (View_t* pkTwin : apkTwins)
+            delete pkTwin;
     }
 }

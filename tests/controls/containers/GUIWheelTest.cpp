@@ -6,6 +6,8 @@
 #include "tests/support/ScrollFixture.h"
 
 #include <climits>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -486,4 +488,196 @@ TEST_F(WheelTest, Streaming)
     pkWheel->ReadFromStream();
     EXPECT_EQ(3u, pkWheel->GetEntryCount());
     EXPECT_EQ(1u, TakeRequests(2));
+}
+
+namespace
+{
+// An entry of the plain model of the wheel's list: its string and who it is. It
+// orders as the wheel's entries do, so the list's sort swaps the same entries.
+struct ModelEntry_t
+{
+    eC_String kString;
+    int iWho;
+    bool operator<(const ModelEntry_t& kOther) const
+    {
+        return CGUIWheel::NodeInfo::CompareStrings(kString, kOther.kString) > 0;
+    }
+    bool operator>(const ModelEntry_t& kOther) const
+    {
+        return CGUIWheel::NodeInfo::CompareStrings(kString, kOther.kString) < 0;
+    }
+    bool operator==(const ModelEntry_t& kOther) const { return kString == kOther.kString; }
+};
+
+// What a wheel is made of by adds that search the current entry in the whole
+// list, sort the whole list and lay out every entry, each time: the entries, the
+// current one and the values reported.
+struct WheelModel_t
+{
+    eC_TListDoubleLinked<ModelEntry_t> kEntries;
+    int iCurrent = -1;  // who
+    unsigned int uiIndex = 0;
+    int iNext = 0;
+    std::vector<std::string> kReported;
+
+    // A sort drops the wheel's hold of its current entry: it is made current anew
+    // and reported even where it stays.
+    void MakeCurrent(const ListNode<ModelEntry_t>* pkNode, unsigned int uiAt, bool bLost = false)
+    {
+        if (pkNode->value.iWho == iCurrent && uiAt == uiIndex && !bLost)
+            return;
+        iCurrent = pkNode->value.iWho;
+        uiIndex = uiAt;
+        kReported.push_back(ToStd(pkNode->value.kString));
+    }
+
+    // The first entry with the string, and its index.
+    void FindFirst(const eC_String& kString, bool bLost)
+    {
+        unsigned int uiAt = 0;
+        for (const ListNode<ModelEntry_t>* pkNode = kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++uiAt)
+            if (pkNode->value.kString == kString)
+            {
+                MakeCurrent(pkNode, uiAt, bLost);
+                return;
+            }
+    }
+
+    eC_String CurrentString() const
+    {
+        for (const ListNode<ModelEntry_t>* pkNode = kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            if (pkNode->value.iWho == iCurrent)
+                return pkNode->value.kString;
+        return eC_String();
+    }
+
+    void Add(const eC_String& kString, bool bSort)
+    {
+        const bool bHadCurrent = iCurrent >= 0;
+        const eC_String kCurrent = CurrentString();
+        kEntries.Add(ModelEntry_t{kString, iNext++});
+        const bool bLost = bSort && kEntries.GetQuantity() >= 2;
+        if (bSort)
+            kEntries.Sort(true);
+        if (bHadCurrent)
+            FindFirst(kCurrent, bLost);
+        else
+        {
+            // The first entry of a new wheel's list is taken up by its current
+            // position as it comes, without a report.
+            iCurrent = kEntries.GetFirstNode()->value.iWho;
+            uiIndex = 0;
+        }
+    }
+
+    void SetCurrent(unsigned int uiAt)
+    {
+        const ListNode<ModelEntry_t>* pkNode = kEntries.GetFirstNode();
+        for (unsigned int i = 0; i < uiAt && pkNode; ++i)
+            pkNode = pkNode->pNext;
+        if (pkNode)
+            MakeCurrent(pkNode, uiAt);
+    }
+
+    std::vector<std::string> Strings() const
+    {
+        std::vector<std::string> kOut;
+        for (const ListNode<ModelEntry_t>* pkNode = kEntries.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kOut.push_back(ToStd(pkNode->value.kString));
+        return kOut;
+    }
+};
+
+// Every entry's text: place, font and colours.
+std::string Texts(const CGUIWheel& kWheel)
+{
+    std::string kText;
+    for (const auto* pkNode = kWheel.GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        const CGUIText& kEntry = *pkNode->value.pkText;
+        char acText[120];
+        std::snprintf(acText, sizeof(acText), "%a,%a f%d c%08x %gx%g; ", kEntry.GetRelXPos(), kEntry.GetRelYPos(),
+                      kEntry.GetFont(), kEntry.GetColorValue(CGUIText::INDEX_COLOR_STANDARD),
+                      kEntry.GetTextWidth(), kEntry.GetTextHeight());
+        kText += acText;
+    }
+    return kText;
+}
+}  // namespace
+
+// Entries added one by one, sorted or not, with equal strings and equal numbers
+// among them and the current entry chosen between the adds: the entries, the
+// current entry and the values reported equal a plain model that searches and
+// sorts the whole list at each add. The texts are placed, styled and sized as by
+// a twin that lays out every entry right after each add, while the offset, the
+// entry size, the colours and the fonts change between the adds.
+TEST_F(WheelTest, AddingEntriesOneByOneEqualsSearchingSortingAndLayingOutAll)
+{
+    const char* const apcStrings[] = {"3", "12", "05", "5", "apple", "Apple", "-7", "b", "12", "zz"};
+    for (bool bCyclic : {true, false})
+        for (int iSorting : {0, 1, 2})
+        {
+            SCOPED_TRACE(std::string(bCyclic ? "cyclic" : "column") + " sorting " + std::to_string(iSorting));
+            CGUIWheel* apkTwins[2];
+            ValueRecorder akValues[2];
+            for (int iTwin = 0; iTwin < 2; ++iTwin)
+            {
+                apkTwins[iTwin] = new CGUIWheel(m_pkRoot, 100, 40, 100, 200);
+                apkTwins[iTwin]->SetOrientation(1);
+                apkTwins[iTwin]->SetCyclic(bCyclic);
+                apkTwins[iTwin]->SetDefaultNodeSize(100, 20);
+                apkTwins[iTwin]->GetDataPoolConnector()->AddObserver(&akValues[iTwin]);
+            }
+            WheelModel_t kModel;
+            std::mt19937 kRandom(static_cast<unsigned int>(31 + iSorting + (bCyclic ? 5 : 0)));
+            for (int iStep = 0; iStep < 120; ++iStep)
+            {
+                // An add, then perhaps a change before anything reads the texts.
+                const unsigned int uiThen = kRandom() % 8;
+                const eC_String kString(apcStrings[kRandom() % 10]);
+                // Sorting 0: never; 1: always, the numbers mostly rising; 2: now and then.
+                const bool bSort = iSorting == 1 || (iSorting == 2 && kRandom() % 3 == 0);
+                const eC_String kAdded = iSorting == 1 && kRandom() % 3 != 0 ? eC_String(iStep * 3) : kString;
+                kModel.Add(kAdded, bSort);
+                const unsigned int uiAt = kRandom() % kModel.kEntries.GetQuantity();
+                for (CGUIWheel* pkTwin : apkTwins)
+                {
+                    pkTwin->AddEntry(kAdded, bSort);
+                    if (pkTwin == apkTwins[1])
+                        pkTwin->AdjustNodesRelativePositions();
+                    if (uiThen == 0)
+                        pkTwin->SetCurrentNode(uiAt);
+                    else if (uiThen == 1)
+                        pkTwin->SetCurrentScrollPosForCurrentDirection(static_cast<float>(iStep % 7));
+                    else if (uiThen == 2)
+                        pkTwin->SetColorProperty(CGUIWheel::INDEX_COLOR_ENTRY,
+                                                 0xFF000000u + static_cast<unsigned int>(iStep));
+                    else if (uiThen == 3)
+                        pkTwin->SetDefaultNodeSize(100, static_cast<float>(20 + iStep % 3));
+                }
+                if (uiThen == 0)
+                    kModel.SetCurrent(uiAt);
+                if (iStep % 4 == 3)
+                {
+                    ASSERT_EQ(Texts(*apkTwins[1]), Texts(*apkTwins[0])) << "step " << iStep;
+                }
+                ASSERT_EQ(kModel.Strings(), Entries(apkTwins[0])) << "step " << iStep;
+                ASSERT_EQ(kModel.uiIndex, apkTwins[0]->GetCurrentIndex()) << "step " << iStep;
+                ASSERT_EQ(kModel.kReported, akValues[0].m_vTexts) << "step " << iStep;
+            }
+            // A font changed after an add shows with the next layout, as drawing
+            // makes it.
+            for (CGUIWheel* pkTwin : apkTwins)
+            {
+                pkTwin->AddEntry("last", false);
+                if (pkTwin == apkTwins[1])
+                    pkTwin->AdjustNodesRelativePositions();
+                pkTwin->SetFonts(4, 3);
+            }
+            EXPECT_EQ(Texts(*apkTwins[1]), Texts(*apkTwins[0]));
+            m_pkGfx->RedrawGUI();
+            EXPECT_EQ(Texts(*apkTwins[1]), Texts(*apkTwins[0]));
+            for (CGUIWheel* pkTwin : apkTwins)
+                delete pkTwin;
+        }
 }

@@ -1,0 +1,365 @@
+// What a composite keeps between calls so that a walk, an add or a layout costs
+// what changes: the child GetChild found last, the extent of the visible
+// children, and the layouts a batch of adds owes. Each is checked against the
+// plain answer: a list of the children kept by the test, a loop over them, and a
+// twin built the same way without the batch.
+#include "Include/Core/Control/GUICompositeObject.h"
+
+#include "dynamics/GUILayouterAlignToParent.h"
+#include "dynamics/GUILayouterAnchor.h"
+#include "dynamics/GUILayouterGrid.h"
+#include "dynamics/GUILayouterPercentage.h"
+#include "tests/support/LayoutGeometry.h"
+#include "tests/support/TestTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+class CompositeTest : public TreeTest
+{
+};
+
+// Moves its object one pixel to the right at every run: a layouter whose runs do
+// not settle, so a batch must run it exactly as often as the adds do.
+class NudgeLayouter : public CGUILayouter
+{
+public:
+    explicit NudgeLayouter(CGUIObject* pkObject) : CGUILayouter(pkObject) {}
+    virtual bool IsDependentOnParentSize() { return true; }
+    virtual void DoLayout(eMovedEdges_t)
+    {
+        if (GetAssociatedObject())
+            GetAssociatedObject()->SetRelXPos(GetAssociatedObject()->GetRelXPos() + 1.0f);
+    }
+};
+
+// Logs how many children its object's parent has at each run: a layouter that
+// follows more than sizes, whose runs a batch must leave where the adds make them.
+std::vector<std::string>* g_pkRunLog = nullptr;
+class CountingLayouter : public CGUILayouter
+{
+public:
+    explicit CountingLayouter(CGUIObject* pkObject) : CGUILayouter(pkObject) {}
+    virtual bool IsDependentOnParentSize() { return true; }
+    virtual void DoLayout(eMovedEdges_t)
+    {
+        if (g_pkRunLog && GetAssociatedObject() && GetAssociatedObject()->GetParent())
+            g_pkRunLog->push_back(std::to_string(GetAssociatedObject()->GetParent()->GetNumberOfChildren()));
+    }
+};
+
+std::string Hex(float fValue)
+{
+    char acText[40];
+    std::snprintf(acText, sizeof(acText), "%a", fValue);
+    return acText;
+}
+
+// The extent as the loop over the children gives it, in the same order.
+std::string PlainExtent(const CGUICompositeObject& kComposite)
+{
+    float fRight = -std::numeric_limits<float>::infinity();
+    float fBottom = -std::numeric_limits<float>::infinity();
+    for (const ListNode<CGUIObject*>* pkNode = kComposite.GetChildren().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        const CGUIObject& kChild = *pkNode->value;
+        if (kChild.IsInvisible())
+            continue;
+        if (kChild.GetRelXPos() + kChild.GetWidth() > fRight)
+            fRight = kChild.GetRelXPos() + kChild.GetWidth();
+        if (kChild.GetRelYPos() + kChild.GetHeight() > fBottom)
+            fBottom = kChild.GetRelYPos() + kChild.GetHeight();
+    }
+    return Hex(fRight) + " " + Hex(fBottom);
+}
+
+std::string KeptExtent(const CGUICompositeObject& kComposite)
+{
+    float fRight = 0.0f;
+    float fBottom = 0.0f;
+    kComposite.GetVisibleChildrenExtent(fRight, fBottom);
+    return Hex(fRight) + " " + Hex(fBottom);
+}
+}  // namespace
+
+// Children by index in every order (on, back, jumps, from both ends) while
+// children come, go and move to another composite; past the last child null; the
+// index of each child back.
+TEST_F(CompositeTest, GetChildFollowsTheListInWhateverOrderItIsAsked)
+{
+    CGUICompositeObject* pkComposite = new CGUICompositeObject(m_pkRoot, 0, 0, 100, 100);
+    CGUICompositeObject* pkOther = new CGUICompositeObject(m_pkRoot, 0, 0, 100, 100);
+    std::vector<CGUIObject*> kMirror;
+    std::mt19937 kRandom(3);
+    for (int iStep = 0; iStep < 3000; ++iStep)
+    {
+        const unsigned int uiOp = kRandom() % 10;
+        const unsigned int uiCount = static_cast<unsigned int>(kMirror.size());
+        const unsigned int uiAt = uiCount ? kRandom() % uiCount : 0;
+        if (uiOp < 3 || uiCount == 0)
+            kMirror.push_back(new CGUIObject(pkComposite, 0, 0, 1, 1));
+        else if (uiOp == 3)
+        {
+            delete kMirror[uiAt];
+            kMirror.erase(kMirror.begin() + uiAt);
+        }
+        else if (uiOp == 4)
+        {
+            pkOther->AddObject(kMirror[uiAt]);
+            kMirror.erase(kMirror.begin() + uiAt);
+        }
+        else if (uiOp == 5)
+        {
+            // A walk over all of them, forwards or backwards.
+            const bool bForward = kRandom() % 2 == 0;
+            for (unsigned int i = 0; i < uiCount; ++i)
+            {
+                const unsigned int uiIndex = bForward ? i : uiCount - 1 - i;
+                ASSERT_EQ(kMirror[uiIndex], pkComposite->GetChild(uiIndex)) << "step " << iStep;
+            }
+        }
+        else
+        {
+            ASSERT_EQ(kMirror[uiAt], pkComposite->GetChild(uiAt)) << "step " << iStep;
+            ASSERT_EQ(uiAt, pkComposite->GetIndexOfChild(kMirror[uiAt])) << "step " << iStep;
+        }
+        ASSERT_EQ(nullptr, pkComposite->GetChild(static_cast<unsigned int>(kMirror.size())));
+    }
+    EXPECT_EQ(0xFFFFFFFFu, pkComposite->GetIndexOfChild(pkOther));
+    delete pkComposite;
+    delete pkOther;
+}
+
+// The extent kept between calls equals the loop over the children after every
+// change: children added, moved, resized (to -0 and NaN too), hidden, shown,
+// removed or taken by another composite, and with the last child placed after it
+// came.
+TEST_F(CompositeTest, TheExtentOfTheVisibleChildrenFollowsEveryChange)
+{
+    CGUICompositeObject* pkComposite = new CGUICompositeObject(m_pkRoot, 0, 0, 100, 100);
+    CGUICompositeObject* pkOther = new CGUICompositeObject(m_pkRoot, 0, 0, 100, 100);
+    EXPECT_EQ(PlainExtent(*pkComposite), KeptExtent(*pkComposite));
+    const float afValues[] = {0.0f, -0.0f, 5.0f, 7.5f, 120.0f, -30.0f, std::numeric_limits<float>::quiet_NaN()};
+    std::mt19937 kRandom(11);
+    for (int iStep = 0; iStep < 3000; ++iStep)
+    {
+        const unsigned int uiCount = pkComposite->GetNumberOfChildren();
+        const unsigned int uiOp = kRandom() % 12;
+        CGUIObject* pkChild = uiCount ? pkComposite->GetChild(kRandom() % uiCount) : nullptr;
+        const float fValue = afValues[kRandom() % 7];
+        if (uiOp < 4 || !pkChild)
+        {
+            CGUIObject* pkNew = new CGUIObject(pkComposite, 0, 0, 10, 10);
+            pkNew->SetRelYPos(static_cast<float>(kRandom() % 200));
+        }
+        else if (uiOp == 4)
+            pkChild->SetRelXPos(fValue);
+        else if (uiOp == 5)
+            pkChild->SetRelYPos(fValue);
+        else if (uiOp == 6)
+            pkChild->SetWidth(fValue);
+        else if (uiOp == 7)
+            pkChild->SetHeight(fValue);
+        else if (uiOp == 8)
+            pkChild->SetInvisible(!pkChild->IsInvisible());
+        else if (uiOp == 9)
+            delete pkChild;
+        else if (uiOp == 10)
+            pkOther->AddObject(pkChild);
+        ASSERT_EQ(PlainExtent(*pkComposite), KeptExtent(*pkComposite)) << "step " << iStep;
+    }
+    delete pkComposite;
+    delete pkOther;
+}
+
+namespace
+{
+// One way of filling a composite: each add gets a child of the kind, and the
+// step after the add may change something.
+struct BatchCase_t
+{
+    const char* pcName;
+    // Makes the i-th child (without parent) and gives it its layouter.
+    std::function<CGUIObject*(int)> fnChild;
+    // Runs after the i-th add; may change anything.
+    std::function<void(CGUICompositeObject&, int)> fnAfterAdd;
+};
+
+CGUILayouterAnchor* Anchor(CGUIObject* pkChild, int i)
+{
+    CGUILayouterAnchor* pkAnchor = new CGUILayouterAnchor(pkChild);
+    pkAnchor->SetAnchors(i % 2 == 0, i % 3 == 0, i % 5 < 2, i % 4 == 1);
+    return pkAnchor;
+}
+
+// A child of a size and place that add and subtract with rounding.
+CGUIObject* Odd(int i)
+{
+    return new CGUIObject(nullptr, 0.1f * static_cast<float>(i) + 0.3f, 0.7f * static_cast<float>(i) + 1.1f,
+                          33.3f + 0.01f * static_cast<float>(i), 17.7f, 0);
+}
+}  // namespace
+
+// Children added in a batch end where adding them one by one leaves them, to the
+// last bit, whatever layouters they have and whatever happens between the adds:
+// the twin is filled the same way without a batch. The nudging layouter moves its
+// object at every run, so it shows a run too few or too many; the counting one
+// shows when its runs came.
+TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
+{
+    const auto Nothing = [](CGUICompositeObject&, int) {};
+    const BatchCase_t akCases[] = {
+        {"anchors", [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; }, Nothing},
+        {"anchors set after the add",
+         [](int i) { return Odd(i); },
+         [](CGUICompositeObject& kComposite, int i) { Anchor(kComposite.GetChild(static_cast<unsigned int>(i)), i); }},
+        {"percentages",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             new CGUILayouterPercentage(p, 0.013f * static_cast<float>(i), -1.0f, 0.3f, 0.11f);
+             return p;
+         },
+         Nothing},
+        {"aligned",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             (new CGUILayouterAlignToParent(p))->SetAlignment(static_cast<unsigned char>(1 + i % 4), 2);
+             return p;
+         },
+         Nothing},
+        {"one child that nudges",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             if (i == 3)
+                 new NudgeLayouter(p);
+             else
+                 Anchor(p, i);
+             return p;
+         },
+         Nothing},
+        {"a counting layouter set after the add",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 3)
+                 new CountingLayouter(kComposite.GetChild(static_cast<unsigned int>(i)));
+         }},
+        {"a grid inside",
+         [](int i) {
+             if (i != 2)
+                 return Odd(i);
+             CGUICompositeObject* p = new CGUICompositeObject(nullptr, 0, 0, 50, 50, 0);
+             new CGUIObject(p, 0, 0, 10, 10, 0);
+             CGUILayouterGrid* pkGrid = new CGUILayouterGrid();
+             pkGrid->SetGrid(1, 1, true);
+             p->SetLayouter(pkGrid);
+             return static_cast<CGUIObject*>(p);
+         },
+         Nothing},
+        {"the newest child changed",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             kComposite.GetChild(static_cast<unsigned int>(i))->SetWidth(20.5f + static_cast<float>(i));
+         }},
+        {"an earlier child changed",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i >= 3)
+                 kComposite.GetChild(1)->SetRelYPos(40.3f + static_cast<float>(i));
+         }},
+        {"an earlier child's layouter replaced",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 4)
+                 new NudgeLayouter(kComposite.GetChild(1));
+         }},
+        {"the composite resized",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i % 3 == 2)
+                 kComposite.SetWidth(kComposite.GetWidth() + 7.3f);
+         }},
+        {"a child removed",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 4)
+                 delete kComposite.GetChild(2);
+         }},
+        {"laid out between the adds",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             new CGUILayouterPercentage(p, 0.1f, 0.2f, -1.0f, -1.0f);
+             return p;
+         },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 3)
+                 kComposite.RefreshLayout(CGUILayouter::EDGE_ALL);
+         }},
+    };
+    for (const BatchCase_t& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CGUICompositeObject* apkTwins[2];
+        std::vector<std::string> akRuns[2];
+        for (int iTwin = 0; iTwin < 2; ++iTwin)
+        {
+            g_pkRunLog = &akRuns[iTwin];
+            apkTwins[iTwin] = new CGUICompositeObject(m_pkRoot, 10.5f, 20.25f, 333.3f, 211.1f);
+            // Two children before the batch.
+            for (int i = 0; i < 2; ++i)
+            {
+                apkTwins[iTwin]->AddObject(kCase.fnChild(i));
+                kCase.fnAfterAdd(*apkTwins[iTwin], i);
+            }
+            CGUICompositeObject::CAddBatch* pkBatch =
+                iTwin == 0 ? new CGUICompositeObject::CAddBatch(*apkTwins[0]) : nullptr;
+            for (int i = 2; i < 9; ++i)
+            {
+                apkTwins[iTwin]->AddObject(kCase.fnChild(i));
+                kCase.fnAfterAdd(*apkTwins[iTwin], static_cast<int>(apkTwins[iTwin]->GetNumberOfChildren()) - 1);
+            }
+            delete pkBatch;
+        }
+        EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
+        EXPECT_EQ(akRuns[1], akRuns[0]);
+        g_pkRunLog = nullptr;
+        // What comes after the batch is laid out as always.
+        for (CGUICompositeObject* pkTwin : apkTwins)
+            pkTwin->AddObject(kCase.fnChild(9));
+        EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
+        for (CGUICompositeObject* pkTwin : apkTwins)
+            delete pkTwin;
+    }
+}
+
+// A batch nests, closes with its outermost scope, and a batch around no adds
+// changes nothing.
+TEST_F(CompositeTest, BatchesNest)
+{
+    CGUICompositeObject* apkTwins[] = {new CGUICompositeObject(m_pkRoot, 0, 0, 100.3f, 100.7f),
+                                       new CGUICompositeObject(m_pkRoot, 0, 0, 100.3f, 100.7f)};
+    for (int i = 0; i < 3; ++i)
+        Anchor(new CGUIObject(apkTwins[1], 1.1f * static_cast<float>(i), 2.3f, 30.1f, 20.7f, 0), i);
+    {
+        CGUICompositeObject::CAddBatch kOuter(*apkTwins[0]);
+        {
+            CGUICompositeObject::CAddBatch kInner(*apkTwins[0]);
+            Anchor(new CGUIObject(apkTwins[0], 0.0f, 2.3f, 30.1f, 20.7f, 0), 0);
+        }
+        for (int i = 1; i < 3; ++i)
+            Anchor(new CGUIObject(apkTwins[0], 1.1f * static_cast<float>(i), 2.3f, 30.1f, 20.7f, 0), i);
+    }
+    {
+        CGUICompositeObject::CAddBatch kEmpty(*apkTwins[0]);
+    }
+    EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
+    for (CGUICompositeObject* pkTwin : apkTwins)
+        delete pkTwin;
+}
