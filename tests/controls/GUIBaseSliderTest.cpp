@@ -240,7 +240,9 @@ TEST_F(BaseSliderTest, ARefusedDragLeavesTheKnobAtTheValue)
         Redraw();
         ASSERT_EQ("40,0,60,20", Corners(pkSlider->CalculateKnobRect()));
         if (c.fPress > 0)
+        {
             EXPECT_TRUE(pkSlider->DoButtonDown(c.fPress, cfTop + 10));
+        }
         for (float fX : {cfLeft + 70, cfLeft + 115})
         {
             EXPECT_FALSE(pkSlider->DoDrag(1, 0, fX, cfTop + 10));
