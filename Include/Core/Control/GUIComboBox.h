@@ -32,7 +32,7 @@ public:
     // on the panel). A data-pool entry whose items would not fit into the free heap,
     // beside the reserve a dialog's record needs, is refused before the list changes.
     static constexpr unsigned int ITEM_HEAP_COST = 2048;
-    static constexpr unsigned int ITEM_HEAP_COST_PER_CHARACTER = 8;
+    static constexpr unsigned int ITEM_HEAP_COST_PER_CHARACTER = 16;
 
     enum InputActionType_t : unsigned char
     {

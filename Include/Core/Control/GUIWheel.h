@@ -38,7 +38,7 @@ public:
     // fit into the free heap, beside the reserve a dialog's record needs, makes the
     // single placeholder instead.
     static constexpr unsigned int ENTRY_HEAP_COST = 1024;
-    static constexpr unsigned int ENTRY_HEAP_COST_PER_CHARACTER = 16;
+    static constexpr unsigned int ENTRY_HEAP_COST_PER_CHARACTER = 8;
 
     // One entry: its string, by which it is found and compared, and the text that
     // prints it (owned).

@@ -276,15 +276,20 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
                                : CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost + kCase.llBeyondExact;
         const bool bFits = kCase.ullFree == 0 && kCase.llBeyondExact >= 0;
         LogLines kLog;
+        // The records of the drawing calls are kept from growing within the measure.
+        m_pkGfx->ClearRecords();
+        m_pkGfx->m_kCalls.reserve(1u << 16);
         size_t uiPeak = 0;
+        bool bSet = false;
         {
             HeapBudgetGuard kHeap;
             const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
             HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
             HostHeap_ResetPeak();
-            EXPECT_EQ(bFits, pkCombo->SetValue(kEntry));
+            bSet = pkCombo->SetValue(kEntry);
             uiPeak = HostHeap_GetPeakUsed() - uiUsed;
         }
+        EXPECT_EQ(bFits, bSet);
         if (bFits)
         {
             EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);

@@ -129,8 +129,9 @@ TEST_F(WheelTest, RangeCountAtTheLimit)
 // Padding, framing and the search that normalises; ScrollTo compares unchanged.
 // A range is weighed against the free heap once the old entries are gone: entries
 // that fit exactly, beside the reserve of a dialog's record and the pointers the sort
-// takes, are made and never take more at their peak than was weighed; one byte less,
-// or 10,000 entries on the panel's 6 MB heap, make the placeholder, with one line.
+// takes, are made and, shown, never take more at their peak than was weighed; one
+// byte less, or 10,000 entries on the panel's 6 MB heap, make the placeholder, with
+// one line.
 TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
 {
     const unsigned long long ullBoard = 6144000;
@@ -147,11 +148,24 @@ TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
     {
         SCOPED_TRACE(std::to_string(c.iCount) + " entries of " + std::to_string(c.iDigits) + " digits, " +
                      std::to_string(c.llBeyondExact));
-        CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
-        pkWheel->SetOrientation(1);
-        pkWheel->SetRange(1, c.iCount, 1);
-        pkWheel->SetFormat(c.iDigits, "0", "", "");
-        pkWheel->SetFocussedValue("1");
+        const auto MakeWheel = [&]() {
+            CGUIWheel* pkMade = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+            pkMade->SetOrientation(1);
+            pkMade->SetRange(1, c.iCount, 1);
+            pkMade->SetFormat(c.iDigits, "0", "", "");
+            pkMade->SetFocussedValue("1");
+            return pkMade;
+        };
+        // Shown once before, so that the records of the drawing have room already.
+        CGUIWheel* pkWheel = MakeWheel();
+        if (c.ullFree == 0)
+        {
+            pkWheel->AdaptWheel();
+            Commit();
+            delete pkWheel;
+            m_pkGfx->ClearRecords();
+            pkWheel = MakeWheel();
+        }
         const unsigned long long ullLongest = c.iDigits > 11 ? c.iDigits : 11;
         const unsigned long long ullCost =
             c.iCount * (CGUIWheel::ENTRY_HEAP_COST + CGUIWheel::ENTRY_HEAP_COST_PER_CHARACTER * ullLongest) +
@@ -167,6 +181,7 @@ TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
             HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
             HostHeap_ResetPeak();
             pkWheel->AdaptWheel();
+            Commit();
             uiPeak = HostHeap_GetPeakUsed() - uiUsed;
         }
         if (bFits)
