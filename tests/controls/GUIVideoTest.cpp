@@ -401,6 +401,22 @@ TEST_F(GUIVideos, AFrameImageWithoutASlotIsTold)
     EXPECT_EQ(Expected(0), Buffer());
 }
 
+// A start frame beyond the movie is no frame to go to: the first one shows.
+TEST_F(GUIVideos, AStartFrameBeyondTheMovieShowsTheFirst)
+{
+    InstallMovie(3);
+    for (unsigned int uiStart : {3u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(uiStart);
+        ReadVideo(uiStart, false, false, false);
+        EXPECT_EQ(0u, Shown());
+        EXPECT_EQ(Expected(0), Buffer());
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
 TEST_F(GUIVideos, ResourceIDsWithoutASlotAreRefused)
 {
     // Slots hold IDs -4 to 1; an ID beyond them once made the destructor throw.
