@@ -126,7 +126,6 @@ TEST_F(WheelTest, RangeCountAtTheLimit)
     EXPECT_EQ(1u, kLog.m_vLines.size());
 }
 
-// Padding, framing and the search that normalises; ScrollTo compares unchanged.
 // A range is weighed against the free heap once the old entries are gone: entries
 // that fit exactly, beside the reserve of a dialog's record and the pointers the sort
 // takes, are made and, shown, never take more at their peak than was weighed; one
@@ -202,6 +201,7 @@ TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
     }
 }
 
+// Padding, framing and the search that normalises; ScrollTo compares unchanged.
 TEST_F(WheelTest, NormalisationAndSearch)
 {
     const struct
