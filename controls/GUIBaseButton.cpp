@@ -4,10 +4,13 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUIValue.h"
 #include "Include/Core/Control/GUIText.h"
+#include "comps/eC/code/GUITrace.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
+
+#include <new>
 
 namespace
 {
@@ -55,7 +58,13 @@ void CGUIBaseButton::Init(const eC_String& kLabel)
 
 void CGUIBaseButton::CreateLabel(const eC_String& kLabel, bool bCentred)
 {
-    m_pkLabel = new CGUIText(this, kLabel, 0.0f, 0.0f, true);
+    m_pkLabel = new (std::nothrow) CGUIText(this, kLabel, 0.0f, 0.0f, true);
+    if (!m_pkLabel)
+    {
+        // The button goes on without a label, as one made with an empty text.
+        CGUITrace::LogError("CGUIBaseButton::CreateLabel: No memory for the label '" + kLabel + "'.\n");
+        return;
+    }
     if (bCentred)
         m_pkLabel->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
 }

@@ -4,11 +4,13 @@
 #include "Include/Core/Control/GUIText.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "core/GUIComponentManager.h"
 #include "dynamics/GUIKeyboardBehaviour.h"
 #include "dynamics/GUILayouterPercentage.h"
 #include "dynamics/GUISetObjectStateCmd.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIGeneralResourceManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
@@ -69,6 +71,30 @@ void Size(eC_TArray<T>& kArray, unsigned int uiCount)
         CGUITrace::LogError(eC_String(cacLoadLayout) + ": Out of memory.\n");
         throw CGUIException();
     }
+}
+
+// Thrown when a row's keys do not fit into the free heap, which is logged already:
+// the loading ends like a broken file's, without a second line.
+struct RowRefused
+{
+};
+
+// Refuses a row whose keys would not fit into the free heap beside the reserve,
+// right before its first button is made.
+void CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels)
+{
+    const unsigned long long ullFree = eC_GetFreeMemory();
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    unsigned long long ullCost = 0;
+    for (unsigned int uiKey = 0; uiKey < kLabels.GetQuantity(); ++uiKey)
+        ullCost += CGUIKeyboard::KEY_HEAP_COST +
+                   static_cast<unsigned long long>(CGUIKeyboard::KEY_HEAP_COST_PER_CHARACTER) *
+                       kLabels[uiKey].GetLength();
+    if (ullFree >= ullReserve && ullCost <= ullFree - ullReserve)
+        return;
+    CGUITrace::LogError(eC_String(cacLoadLayout) + ": A row of " + eC_String(kLabels.GetQuantity()) +
+                        " keys does not fit into the free memory; the layout is not read further.\n");
+    throw RowRefused();
 }
 
 // The row's labels as the pointers CreateKeyboardRow takes.
@@ -253,6 +279,9 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const e
                 }
             }
         }
+        catch (const RowRefused&)
+        {
+        }
         catch (const CGUIStreamingException& kException)
         {
             CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception." +
@@ -294,6 +323,8 @@ void CGUIKeyboard::ReadLayoutVersion1()
             }
             kReader.DeleteCommentTag("/Row");
             eC_TArray<eC_String*> kPointers = LabelPointers(kLabels);
+            if (pkPage)
+                CheckRowFitsFreeMemory(kLabels);
             CreateKeyboardRow(pkPage, uiRows, uiRow, (1.0f - fRowWidth) / 2.0f, uiChars, kWidths.GetArray(),
                               kPointers.GetArray());
         }
@@ -361,6 +392,7 @@ void CGUIKeyboard::ReadLayoutVersion2()
                 kWidths[uiKey] =
                     uiWeightSum != 0 ? static_cast<float>(kWeights[uiKey]) / static_cast<float>(uiWeightSum) : 0.0f;
             eC_TArray<eC_String*> kPointers = LabelPointers(kLabels);
+            CheckRowFitsFreeMemory(kLabels);
             CreateKeyboardRow(pkPage, uiRows, uiRow, 0.0f, uiKeys, kWidths.GetArray(), kPointers.GetArray());
         }
         kReader.DeleteCommentTag("/Page");

@@ -14,6 +14,7 @@
 #include "wrappers/GfxWrap.h"
 
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -21,12 +22,39 @@ CGUIComponentManager& Registry()
 {
     return CGUIComponentManager::GetInstance();
 }
+
+// A movie that shows no frame says why, once.
+void LogRefused(const eC_String& kPath, const eC_String& kReason)
+{
+    CGUITrace::LogError("CGUIVideo::SetMovie: The movie '" + kPath + "' shows no frame: " + kReason + ".\n");
+}
+
+// A movie cut short, or whose header counts more frames than it holds, plays what
+// it has; the frames it lacks would pass without a word, so they are told once.
+// Leaves the current frame at 0.
+void LogMissingFrames(const eC_String& kPath, CGUIVideoData& rkVideo)
+{
+    const unsigned int uiFrames = rkVideo.GetNumberOfFrames();
+    unsigned int uiMissing = 0;
+    for (unsigned int uiFrame = 0; uiFrame < uiFrames; ++uiFrame)
+    {
+        unsigned int uiOffset = 0, uiLength = 0;
+        rkVideo.SetCurrentFrame(uiFrame);
+        rkVideo.GetFrameData(uiOffset, uiLength);
+        if (uiLength == 0)
+            ++uiMissing;
+    }
+    rkVideo.SetCurrentFrame(0);
+    if (uiMissing != 0)
+        CGUITrace::LogError("CGUIVideo::SetMovie: The movie '" + kPath + "' lacks " + eC_String(uiMissing) +
+                            " of its " + eC_String(uiFrames) + " frames.\n");
+}
 }  // namespace
 
 CGUIVideo::CGUIVideo()
     : m_eVideo(0), m_uiStartFrame(0), m_bAutoStart(false), m_bLoop(false), m_bShowTimeBar(false),
-      m_pkVideoData(nullptr), m_pkDecoder(new CGUIVideoDecoderMJPEG), m_pubFrameBuffer(nullptr), m_eFrameImage(0),
-      m_fPosition(0.0f)
+      m_pkVideoData(nullptr), m_pkDecoder(new (std::nothrow) CGUIVideoDecoderMJPEG), m_pubFrameBuffer(nullptr),
+      m_eFrameImage(0), m_fPosition(0.0f)
 {
     SetXMLTag("GUIVideo");
 }
@@ -103,7 +131,7 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
     if (kPath.GetLength() == 0)
         return;
     delete m_pkVideoData;
-    m_pkVideoData = new CGUIVideoData;
+    m_pkVideoData = new (std::nothrow) CGUIVideoData;
     CGUIResourceManager& kResources = Registry().GetResourceManager();
     if (m_eFrameImage != 0)
         kResources.FreeImageResource(m_eFrameImage);
@@ -115,21 +143,49 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
     eC_File* pkFile = kFiles.Open(kPath, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     const unsigned int uiImageType = Registry().GetGfxWrap().GetSurfaceImageType();
     const unsigned int uiBytes = uiImageType >> 24;
+    eC_String kRefusal;
     unsigned long long ullSize = 0;
-    if (pkFile != nullptr && m_pkVideoData != nullptr && m_pkDecoder != nullptr &&
-        m_pkDecoder->Decode(*m_pkVideoData, pkFile))
-        ullSize = static_cast<unsigned long long>(m_pkVideoData->GetWidth()) * m_pkVideoData->GetHeight() * uiBytes;
-    if (ullSize != 0 && ullSize <= 0xFFFFFFFFull)
-        m_pubFrameBuffer = static_cast<unsigned char*>(eC_Malloc(static_cast<size_t>(ullSize)));
-    if (m_pubFrameBuffer == nullptr)
+    if (pkFile == nullptr)
     {
+        // The file handler, or the general resource of the file, tells why.
         StopPlaying();
-        if (pkFile != nullptr)
-            kFiles.Close(pkFile);
         return;
     }
-    m_eFrameImage = kResources.RegisterDynamicImage(m_pubFrameBuffer, m_pkVideoData->GetWidth(),
-                                                    m_pkVideoData->GetHeight(), uiImageType, false);
+    if (m_pkVideoData == nullptr || m_pkDecoder == nullptr)
+        kRefusal = "no memory for its description";
+    else if (!m_pkDecoder->Decode(*m_pkVideoData, pkFile))
+        kRefusal = m_pkDecoder->GetRefusal();
+    else
+        ullSize = static_cast<unsigned long long>(m_pkVideoData->GetWidth()) * m_pkVideoData->GetHeight() * uiBytes;
+    if (ullSize != 0)
+    {
+        if (ullSize <= 0xFFFFFFFFull)
+            m_pubFrameBuffer = static_cast<unsigned char*>(eC_Malloc(static_cast<size_t>(ullSize)));
+        if (m_pubFrameBuffer == nullptr)
+            kRefusal = "no memory for a frame buffer of " + eC_String(m_pkVideoData->GetWidth()) + " x " +
+                       eC_String(m_pkVideoData->GetHeight()) + " pixels";
+    }
+    else if (kRefusal.IsEmpty())
+        kRefusal = "the display's pixels have no size";
+    if (m_pubFrameBuffer != nullptr)
+    {
+        m_eFrameImage = kResources.RegisterDynamicImage(m_pubFrameBuffer, m_pkVideoData->GetWidth(),
+                                                        m_pkVideoData->GetHeight(), uiImageType, false);
+        // The image table could not grow: without an image the frames would go nowhere.
+        if (m_eFrameImage == 0)
+        {
+            FreeFrameBuffer();
+            kRefusal = "no image slot for its frames";
+        }
+    }
+    if (m_pubFrameBuffer == nullptr)
+    {
+        LogRefused(kPath, kRefusal);
+        StopPlaying();
+        kFiles.Close(pkFile);
+        return;
+    }
+    LogMissingFrames(kPath, *m_pkVideoData);
     // A dynamic slot without a request counts as free: the next registration, say of
     // a second video, would take it over. The request is the one FreeImageResource ends.
     kResources.RequestImageResource(m_eFrameImage);

@@ -10,6 +10,8 @@
 #include "platform/board/BoardKernel.h"
 #include "platform/host/HostKernel.h"
 
+#include <cstdint>
+
 void FuzzStart()
 {
     static bool bStarted = false;
@@ -25,6 +27,11 @@ void FuzzStart()
     bStarted = true;
     HostHeap_Start(HOST_HEAP_DEFAULT_BUDGET);
     CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
+}
+
+void FuzzLiftBudget()
+{
+    HostHeap_SetBudget(SIZE_MAX);
 }
 
 bool FuzzInstallFile(const std::string& kName, const std::string& kBytes, std::vector<unsigned char>& rkImage)

@@ -19,6 +19,19 @@ void FuzzStart();
 // on the graphics library over it; true while the wrapper is installed.
 bool FuzzStartDisplay(CGUICommonEnums::ImageType_t eFormat);
 
+// Runs kAction, the harness's own making of what it hands the reader (copies of the
+// input, a packed image), outside the kernel heap's budget: a large input must not
+// fail in the harness where the reader would not. Then, as FuzzStart does, the
+// reader gets the board's budget beyond what the harness holds.
+void FuzzLiftBudget();
+template <typename Action_t>
+void FuzzPrepare(Action_t kAction)
+{
+    FuzzLiftBudget();
+    kAction();
+    FuzzStart();
+}
+
 // Packs the bytes as the only file of a resource image into rkImage and registers
 // the image in place, as start-up registers the flashed one; false when either
 // fails. rkImage must outlive the registration (until the file handler's DeInit).

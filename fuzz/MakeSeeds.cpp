@@ -2820,6 +2820,73 @@ void WriteContainerSeeds()
     }
 }
 
+// ---------------------------------------------------------------- heap
+// Inputs whose controls or texts would run the heap dry: a wheel of the most
+// entries a range may make, in the 1 MB the dialog harness leaves free when the
+// first byte asks for it, weighed and refused before the first entry.
+void WriteHeapRegressions(const std::string& kFolder)
+{
+    const std::string kSeeds = g_kFolder;
+    g_kFolder = kFolder;
+    WheelOptions_t kTenThousand;
+    kTenThousand.iMin = 1;
+    kTenThousand.iMax = 10000;
+    kTenThousand.iStep = 1;
+    for (bool bBinary : {false, true})
+        Write("dialog", std::string("wheel_range_10000_small_heap") + (bBinary ? "_binary" : "_xml"),
+              std::string(1, bBinary ? '\x05' : '\x04') +
+                  ScrollDialog(bBinary, [&](StreamFileWriter& kWriter) { WheelRecord(kWriter, 7, kTenThousand); }));
+    g_kFolder = kSeeds;
+}
+
+// A dialog of one text field whose literal text holds 60,000 entities.
+std::string EntityTextDialog()
+{
+    std::string kText;
+    for (unsigned int i = 0; i < 60000; ++i)
+        kText += "&lt;";
+    std::unique_ptr<StreamFileWriter> pkWriter = DialogWriter(false);
+    StreamFileWriter& kWriter = *pkWriter;
+    kWriter.Tag("GUIBaseTextField");
+    kWriter.Int("ControlClassID", -13);
+    kWriter.Int("ClassVersion", 5);
+    ObjectFields(kWriter, 2);
+    kWriter.Tag("StandardText");
+    kWriter.Int("TextTypeID", -2);
+    TextRecordFields(kWriter, false, {0xFF102030u, false, 1, 3, 2.0f, 2.0f, 60.0f, 30.0f, 0, -1, kText.c_str()});
+    kWriter.Tag("/StandardText");
+    kWriter.Tag("GUIBaseTextField");
+    DirectColor(kWriter, false, "BackgroundColor", 0x80FF0000u);
+    kWriter.Tag("/GUIBaseTextField");
+    kWriter.Tag("/GUIBaseTextField");
+    return kWriter.Text();
+}
+
+// The same, too large to check in: the text of 60,000 entities (240 KB) with the
+// whole heap and in 1 MB, where its unescaped copy finds no room; and a valid
+// movie of 13.7 MB, whose copies the video harness once made through the heap the
+// decoder is given.
+void WriteLargeHeapRegressions(const std::string& kFolder)
+{
+    // The movie is made several times over, beyond the board's budget.
+    FuzzLiftBudget();
+    const std::string kSeeds = g_kFolder;
+    g_kFolder = kFolder;
+    const std::string kEntities = EntityTextDialog();
+    Write("dialog", "text_60000_entities_xml", std::string(1, '\0') + kEntities);
+    Write("dialog", "text_60000_entities_small_heap_xml", std::string(1, '\x04') + kEntities);
+
+    AviWriter::Movie_t kMovie;
+    kMovie.uiWidth = 320;
+    kMovie.uiHeight = 240;
+    const TestImages::Bytes_t kFrame = TestImages::EncodeJpeg(320, 240, 3, 7);
+    while ((kMovie.kFrames.size() + 1) * (kFrame.size() + 24) < 13700000)
+        kMovie.kFrames.push_back(kFrame);
+    Write("video", "movie_13_7_mb", Text(AviWriter::Write(kMovie).kFile));
+    g_kFolder = kSeeds;
+    FuzzStart();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
@@ -2838,9 +2905,11 @@ int main(int argc, char** argv)
         // Only the seeds and regressions that are not checked in.
         WriteFontSeeds(argv[3]);
         WriteLargeRegressions(argv[4]);
+        WriteLargeHeapRegressions(argv[4]);
         return 0;
     }
     WriteRegressions(argv[2]);
+    WriteHeapRegressions(argv[2]);
     WriteKeyboardLayoutSeeds();
     WriteKeyboardSeeds();
 

@@ -2,7 +2,8 @@
 // packed into a resource image and decoded in place, and copied from a file in memory
 // (exactly sized, so that a read past its end is caught); then every frame-table entry
 // decoded into an RGB565 and a BGRA8888 buffer of the header's size with guard bytes
-// behind, which must stay untouched.
+// behind, which must stay untouched. The harness's own copies of the input are made
+// outside the heap's budget, which the decoder alone then has.
 #include "fuzz/FuzzSupport.h"
 
 #include "comps/eC/code/eC_MemoryFile.h"
@@ -53,25 +54,21 @@ void DecodeFrames(CGUIVideoDecoderMJPEG& rkDecoder, CGUIVideoData& rkVideo)
     }
 }
 
-void InPlace(const std::string& kBytes)
+// The movie installed as the resource image's "movie.avi".
+void InPlace()
 {
     CGUIResourceFileHandler& kHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    std::vector<unsigned char> kPacked;
-    if (FuzzInstallFile("movie.avi", kBytes, kPacked))
+    eC_File* pkFile = kHandler.Open("movie.avi", CGUIResourceFileHandler::BUFFERING_IN_PLACE);
+    if (pkFile)
     {
-        eC_File* pkFile = kHandler.Open("movie.avi", CGUIResourceFileHandler::BUFFERING_IN_PLACE);
-        if (pkFile)
-        {
-            CGUIVideoDecoderMJPEG kDecoder;
-            CGUIVideoData kVideo;
-            const bool bDecoded = kDecoder.Decode(kVideo, pkFile);
-            // The frames are decoded after the file is closed, as the control does.
-            kHandler.Close(pkFile);
-            if (bDecoded)
-                DecodeFrames(kDecoder, kVideo);
-        }
+        CGUIVideoDecoderMJPEG kDecoder;
+        CGUIVideoData kVideo;
+        const bool bDecoded = kDecoder.Decode(kVideo, pkFile);
+        // The frames are decoded after the file is closed, as the control does.
+        kHandler.Close(pkFile);
+        if (bDecoded)
+            DecodeFrames(kDecoder, kVideo);
     }
-    kHandler.DeInit();
 }
 
 void Copied(const std::vector<unsigned char>& kBytes)
@@ -88,9 +85,17 @@ void Copied(const std::vector<unsigned char>& kBytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
 {
     FuzzStart();
-    const std::string kRest(reinterpret_cast<const char*>(pubData), uiSize);
-    const std::vector<unsigned char> kBytes(kRest.begin(), kRest.end());
-    Refusable([&]() { InPlace(kRest); });
+    std::vector<unsigned char> kBytes, kPacked;
+    bool bInstalled = false;
+    // A movie of many megabytes is copied twice here and decoded in place, or
+    // copied once more by the decoder, whose copy alone must find room.
+    FuzzPrepare([&]() {
+        kBytes.assign(pubData, pubData + uiSize);
+        bInstalled = FuzzInstallFile("movie.avi", std::string(kBytes.begin(), kBytes.end()), kPacked);
+    });
+    if (bInstalled)
+        Refusable([&]() { InPlace(); });
     Refusable([&]() { Copied(kBytes); });
+    CGUIComponentManager::GetInstance().GetResourceFileHandler().DeInit();
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "resources/GUIGeneralResourceObserver.h"
 #include "resources/GUIResourceFileHandler.h"
 
+#include <new>
+
 namespace
 {
 const unsigned int cuiGeneralIndexOffset = 4;
@@ -51,7 +53,7 @@ CGUIGeneralResourceManager::CGUIGeneralResourceData::CGUIGeneralResourceData(con
     }
     else
     {
-        unsigned char* pubBuffer = uiSize ? new unsigned char[uiSize] : nullptr;
+        unsigned char* pubBuffer = uiSize ? new (std::nothrow) unsigned char[uiSize] : nullptr;
         if (uiSize && (!pubBuffer || pkFile->Read8(pubBuffer, uiSize) != uiSize))
         {
             delete[] pubBuffer;

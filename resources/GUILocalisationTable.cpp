@@ -8,6 +8,8 @@
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUIResourceFileHandler.h"
 
+#include <new>
+
 const eC_String CGUILocalisationTable::ms_kDummyTextStr("");
 
 namespace
@@ -21,7 +23,7 @@ eC_String WithLineBreaks(const eC_String& kText)
     const unsigned int uiLength = kText.GetLength();
     if (!pusUnits || kText.Find("\\n") == 0xFFFFFFFFu)
         return kText;
-    unsigned short* pusResult = new unsigned short[uiLength + 1];
+    unsigned short* pusResult = new (std::nothrow) unsigned short[uiLength + 1];
     if (!pusResult)
         return kText;
     unsigned int uiOut = 0;
@@ -168,7 +170,7 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
 
     // One byte more than the file, so that the last line is terminated too.
     const unsigned int uiSize = pkFile->GetRemainingBytes();
-    unsigned char* pubBuffer = new unsigned char[static_cast<size_t>(uiSize) + 1];
+    unsigned char* pubBuffer = new (std::nothrow) unsigned char[static_cast<size_t>(uiSize) + 1];
     const unsigned int uiRead = pubBuffer ? pkFile->Read8(pubBuffer, uiSize) : 0;
     pkFile->Reset();
     kHandler.Close(pkFile);

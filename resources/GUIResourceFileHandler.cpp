@@ -10,6 +10,7 @@
 #include "comps/eC/code/eC_ROMFile.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace
 {
@@ -111,8 +112,8 @@ bool CGUIResourceFileHandler::SetResourceData(const unsigned char* pubAddress, u
         return false;
 
     // Everything that can fail is allocated before anything is registered.
-    eC_MemoryFile* pkImageFile = new eC_MemoryFile(const_cast<unsigned char*>(pubAddress), kHeader.uiTotalSize,
-                                                   eC_File::FS_READACCESS | eC_File::FS_BIGENDIAN);
+    eC_MemoryFile* pkImageFile = new (std::nothrow) eC_MemoryFile(
+        const_cast<unsigned char*>(pubAddress), kHeader.uiTotalSize, eC_File::FS_READACCESS | eC_File::FS_BIGENDIAN);
     const unsigned int uiImages = m_kResourceFiles.GetQuantity();
     if (!pkImageFile || !m_kResourceFiles.SetQuantity(uiImages + 1, true) ||
         !SetupSearchTable(pkEntries, kHeader.uiFileCount))
@@ -208,7 +209,7 @@ CGUIResourceFileHandler::FileSearchEntry* CGUIResourceFileHandler::ReadDirectory
     if (uiCount == 0)
         return nullptr;
 
-    FileSearchEntry* pkEntries = new FileSearchEntry[uiCount];
+    FileSearchEntry* pkEntries = new (std::nothrow) FileSearchEntry[uiCount];
     if (!pkEntries)
     {
         CGUITrace::LogError("CGUIResourceFileHandler::ReadDirectory: Out of memory.\n");
@@ -275,7 +276,7 @@ bool CGUIResourceFileHandler::SetupSearchTable(FileSearchEntry* pkEntries, unsig
     if (uiCount > 0x7FFFFFFFu - m_uiSearchTableSize)
         return false;
     const unsigned int uiNewSize = m_uiSearchTableSize + uiCount;
-    FileSearchEntry** ppkTable = new FileSearchEntry*[uiNewSize];
+    FileSearchEntry** ppkTable = new (std::nothrow) FileSearchEntry*[uiNewSize];
     if (!ppkTable)
         return false;
     for (unsigned int i = 0; i < m_uiSearchTableSize; ++i)
@@ -377,7 +378,8 @@ eC_File* CGUIResourceFileHandler::OpenFileFromDisk(const eC_String& kName, Buffe
     unsigned char* pubPath = kPath.ToUTF8_Alloc();
     if (!pubPath)
         return nullptr;
-    eC_PlatformFile* pkDiskFile = new eC_PlatformFile(reinterpret_cast<const char*>(pubPath), eC_File::FS_READACCESS);
+    eC_PlatformFile* pkDiskFile =
+        new (std::nothrow) eC_PlatformFile(reinterpret_cast<const char*>(pubPath), eC_File::FS_READACCESS);
     delete[] pubPath;
     if (!pkDiskFile)
         return nullptr;
@@ -390,11 +392,11 @@ eC_File* CGUIResourceFileHandler::OpenFileFromDisk(const eC_String& kName, Buffe
     if (eStrategy == BUFFERING_COPY || (eStrategy == BUFFERING_SOURCE_DEFAULT && m_bCopyDiskFiles))
     {
         const unsigned int uiSize = pkDiskFile->GetFilesize();
-        unsigned char* pubBuffer = uiSize > 0 ? new unsigned char[uiSize] : nullptr;
+        unsigned char* pubBuffer = uiSize > 0 ? new (std::nothrow) unsigned char[uiSize] : nullptr;
         if (pubBuffer)
             pkDiskFile->Read8(pubBuffer, uiSize);
         delete pkDiskFile;
-        eC_MemoryFile* pkCopy = new eC_MemoryFile(pubBuffer, uiSize, eC_File::FS_READACCESS);
+        eC_MemoryFile* pkCopy = new (std::nothrow) eC_MemoryFile(pubBuffer, uiSize, eC_File::FS_READACCESS);
         if (!pkCopy || pkCopy->GetLastError() != eC_File::FS_NO_ERROR)
         {
             const unsigned int uiError =
@@ -441,7 +443,7 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
     if (eStrategy == BUFFERING_COPY || (eStrategy == BUFFERING_SOURCE_DEFAULT && m_bCopyImageFiles))
     {
         // An empty file has nothing to copy, and an allocation of nothing is no buffer.
-        unsigned char* pubCopy = pkEntry->uiSize > 0 ? new unsigned char[pkEntry->uiSize] : nullptr;
+        unsigned char* pubCopy = pkEntry->uiSize > 0 ? new (std::nothrow) unsigned char[pkEntry->uiSize] : nullptr;
         if (!pubCopy)
         {
             CGUITrace::LogError("Could not buffer file " + kName + " into memory. Memory allocation (" +
@@ -450,7 +452,7 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
             return nullptr;
         }
         eC_Memcpy(pubCopy, pubBytes, pkEntry->uiSize);
-        pkFile = new eC_MemoryFile(pubCopy, pkEntry->uiSize, eC_File::FS_READACCESS);
+        pkFile = new (std::nothrow) eC_MemoryFile(pubCopy, pkEntry->uiSize, eC_File::FS_READACCESS);
         if (!pkFile)
         {
             delete[] pubCopy;
@@ -461,9 +463,14 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
     }
     else
     {
-        pkFile = new eC_ROMFile(pubBytes, pkEntry->uiSize);
+        pkFile = new (std::nothrow) eC_ROMFile(pubBytes, pkEntry->uiSize);
+        if (!pkFile)
+        {
+            CGUITrace::LogError("CGUIResourceFileHandler::Open: Out of memory for file '" + kName + "'.\n");
+            return nullptr;
+        }
         // An empty file does not open in place.
-        if (!pkFile || pkFile->GetLastError() != eC_File::FS_NO_ERROR)
+        if (pkFile->GetLastError() != eC_File::FS_NO_ERROR)
         {
             delete pkFile;
             return nullptr;
@@ -482,8 +489,8 @@ eC_File* CGUIResourceFileHandler::GetMemoryResource(const eC_String& kName)
     {
         const MemoryFileInfo_t& kInfo = pkNode->value;
         if (kInfo.pkName && *kInfo.pkName == kName)
-            return new eC_MemoryFile(const_cast<unsigned char*>(kInfo.pubAddress), kInfo.uiSize,
-                                     eC_File::FS_READACCESS);
+            return new (std::nothrow) eC_MemoryFile(const_cast<unsigned char*>(kInfo.pubAddress), kInfo.uiSize,
+                                                    eC_File::FS_READACCESS);
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
 
+#include <new>
+
 namespace
 {
 const unsigned int cuiResetBufferSize = 128;
@@ -151,7 +153,7 @@ void CGUIStreamReader::ResizeReadBuffer(bool bReset)
         uiNewSize = m_uiReadBufferSize * 2;
     }
 
-    char* pcNewBuffer = new char[uiNewSize];
+    char* pcNewBuffer = new (std::nothrow) char[uiNewSize];
     if (!pcNewBuffer)
         return;
     if (!bReset)

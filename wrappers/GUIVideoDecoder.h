@@ -19,6 +19,9 @@ public:
                              unsigned char* pubDestination) = 0;
     virtual void SetBPP(const unsigned char& ubBytesPerPixel) = 0;
     virtual void SetDestinationFormat(const CGUICommonEnums::ImageType_t& eFormat) = 0;
+    // Why the last Decode returned false, for the caller's log line, which names the
+    // movie the decoder does not know; empty after a Decode that succeeded.
+    virtual const char* GetRefusal() const { return ""; }
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "wrappers/GUIVideoPrimingJpeg.h"
 
 #include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -193,7 +194,7 @@ void DecodeInto(void* pvDecoding)
 CGUIVideoDecoderMJPEG::CGUIVideoDecoderMJPEG()
     : m_pubRowBuffer(nullptr), m_uiCounter(0), m_uiParseCursor(0), m_uiFrameDataStart(0), m_uiFrameDataEnd(0),
       m_b16BitOutput(false), m_eDestinationFormat(CGUICommonEnums::IMAGE_TYPE_BGRA8888), m_pubPrimingJpeg(nullptr),
-      m_uiPrimingJpegLength(0), m_ubBytesPerPixel(4), m_uiWidth(0), m_uiHeight(0)
+      m_uiPrimingJpegLength(0), m_ubBytesPerPixel(4), m_uiWidth(0), m_uiHeight(0), m_acRefusal()
 {
     m_pubPrimingJpeg = static_cast<unsigned char*>(eC_Malloc(huffman2_jpg_len));
     if (m_pubPrimingJpeg != nullptr)
@@ -222,10 +223,20 @@ void CGUIVideoDecoderMJPEG::SetDestinationFormat(const CGUICommonEnums::ImageTyp
     m_eDestinationFormat = eFormat;
 }
 
+bool CGUIVideoDecoderMJPEG::Refuse(const char* pcFormat, ...)
+{
+    std::va_list kArguments;
+    va_start(kArguments, pcFormat);
+    std::vsnprintf(m_acRefusal, sizeof(m_acRefusal), pcFormat, kArguments);
+    va_end(kArguments);
+    return false;
+}
+
 bool CGUIVideoDecoderMJPEG::Decode(CGUIVideoData& kVideo, eC_File* pkFile)
 {
+    m_acRefusal[0] = '\0';
     if (pkFile == nullptr)
-        return false;
+        return Refuse("no file");
     const unsigned int uiSize = pkFile->GetFilesize();
     const unsigned char* pubData = static_cast<const unsigned char*>(pkFile->GetConstantData());
     if (pubData != nullptr)
@@ -236,26 +247,22 @@ bool CGUIVideoDecoderMJPEG::Decode(CGUIVideoData& kVideo, eC_File* pkFile)
     else
     {
         if (uiSize == 0)
-            return false;
+            return Refuse("the file is empty");
         unsigned char* pubCopy = static_cast<unsigned char*>(eC_Malloc(uiSize));
         if (pubCopy == nullptr)
-        {
-            CGUITrace::LogError("CGUIVideoDecoderMJPEG::Decode: Out of memory for a movie of " + eC_String(uiSize) +
-                                " bytes.\n");
-            return false;
-        }
+            return Refuse("no memory for a copy of its %u bytes", uiSize);
         pkFile->Seek(0, eC_File::FS_SEEK_SET);
         kVideo.SetData(pubCopy);
         kVideo.SetDeleteDataOnDestruction(true);
         if (pkFile->Read8(pubCopy, uiSize) != uiSize)
-            return false;
+            return Refuse("its %u bytes could not be read", uiSize);
         pubData = pubCopy;
     }
     kVideo.SetDataLength(uiSize);
 
     const unsigned long long ullSize = uiSize;
     if (ullSize < cullFixedLayoutEnd)
-        return false;
+        return Refuse("%u bytes are too few for the headers", uiSize);
     const struct
     {
         unsigned int uiAt;
@@ -264,23 +271,23 @@ bool CGUIVideoDecoderMJPEG::Decode(CGUIVideoData& kVideo, eC_File* pkFile)
                     {88, "LIST"}, {96, "strl"}, {100, "strh"}, {108, "vids"}};
     for (const auto& kCode : ckLayout)
         if (!CodeAt(pubData, kCode.uiAt, kCode.pcCode))
-            return false;
+            return Refuse("no \"%s\" at byte %u", kCode.pcCode, kCode.uiAt);
     if (!CodeAt(pubData, 112, "MJPG") && !CodeAt(pubData, 112, "mjpg"))
-        return false;
+        return Refuse("its video is not Motion-JPEG");
     const unsigned char* pubHeader = pubData + cuiMainHeaderOffset;
     const unsigned int uiMicroSeconds = LE32(pubHeader);
     const unsigned int uiFrames = LE32(pubHeader + 16);
     const unsigned int uiWidth = LE32(pubHeader + 32);
     const unsigned int uiHeight = LE32(pubHeader + 36);
     if (uiWidth == 0 || uiWidth > MAX_FRAME_SIDE || uiHeight == 0 || uiHeight > MAX_FRAME_SIDE)
-        return false;
+        return Refuse("frames of %u x %u pixels, not 1 to %u each way", uiWidth, uiHeight, MAX_FRAME_SIDE);
 
     // The chunks after the header list, up to the "movi" list.
     unsigned long long ullAt = 20ull + LE32(pubData + 16);
     while (true)
     {
         if (ullAt + 8 > ullSize)
-            return false;
+            return Refuse("no \"movi\" list");
         if (ullAt + 12 <= ullSize && CodeAt(pubData, ullAt + 8, "movi"))
             break;
         ullAt += 8ull + LE32(pubData + ullAt + 4);
@@ -291,7 +298,7 @@ bool CGUIVideoDecoderMJPEG::Decode(CGUIVideoData& kVideo, eC_File* pkFile)
 
     unsigned char* pubRow = static_cast<unsigned char*>(eC_Malloc(uiWidth * 4));
     if (pubRow == nullptr)
-        return false;
+        return Refuse("no memory for a row of %u pixels", uiWidth);
     if (m_pubRowBuffer != nullptr)
         eC_Free(m_pubRowBuffer);
     m_pubRowBuffer = pubRow;
@@ -305,8 +312,9 @@ bool CGUIVideoDecoderMJPEG::Decode(CGUIVideoData& kVideo, eC_File* pkFile)
     // Each frame takes at least its 8-byte chunk header: a count beyond that is a lie
     // of the header and would only allocate.
     const unsigned int uiRoom = uiSize / 8;
-    if (!kVideo.SetNumberOfFrames(uiFrames < uiRoom ? uiFrames : uiRoom))
-        return false;
+    const unsigned int uiTable = uiFrames < uiRoom ? uiFrames : uiRoom;
+    if (!kVideo.SetNumberOfFrames(uiTable))
+        return Refuse("no memory for a table of %u frames", uiTable);
     kVideo.SetMicroSecondsPerFrame(uiMicroSeconds);
     FillFrameOffsets(kVideo);
     return true;

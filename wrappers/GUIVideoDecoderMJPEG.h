@@ -18,6 +18,8 @@ public:
     CGUIVideoDecoderMJPEG();
     virtual ~CGUIVideoDecoderMJPEG();
 
+    // False, with the reason kept for GetRefusal, for a file that is no such movie
+    // or does not fit into the free memory.
     virtual bool Decode(CGUIVideoData& kVideo, eC_File* pkFile);
     // Nothing for length 0, no destination or before a successful Decode. A frame
     // decodes only when its width is the movie's, its height at most the movie's and
@@ -28,6 +30,7 @@ public:
     // 2 selects 16-bit output.
     virtual void SetBPP(const unsigned char& ubBytesPerPixel);
     virtual void SetDestinationFormat(const CGUICommonEnums::ImageType_t& eFormat);
+    virtual const char* GetRefusal() const { return m_acRefusal; }
 
 private:
     CGUIVideoDecoderMJPEG(const CGUIVideoDecoderMJPEG&);
@@ -35,6 +38,8 @@ private:
 
     // Fills the video's frame table from the start of the frame data on.
     void FillFrameOffsets(CGUIVideoData& kVideo);
+    // Keeps the reason of a refused Decode (printf form) and returns false.
+    bool Refuse(const char* pcFormat, ...) __attribute__((format(printf, 2, 3)));
 
     unsigned char* m_pubRowBuffer;
     unsigned int m_uiCounter;
@@ -49,6 +54,8 @@ private:
     unsigned char m_ubBytesPerPixel;
     unsigned int m_uiWidth;
     unsigned int m_uiHeight;
+    // Kept without the heap, so that a refusal for want of memory can still be told.
+    char m_acRefusal[96];
 };
 
 #endif

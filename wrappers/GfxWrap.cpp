@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 void CGfxWrap::DeleteInstance()
 {
@@ -96,7 +97,7 @@ void CGfxWrap::LoadGlyphData(CGUIImageData* pkImageData, const unsigned int& uiW
                             eC_String(uiHeight) + " bytes.\n");
         return;
     }
-    unsigned char* pubCopy = new unsigned char[static_cast<unsigned int>(ulSize)];
+    unsigned char* pubCopy = new (std::nothrow) unsigned char[static_cast<unsigned int>(ulSize)];
     if (!pubCopy)
         return;
     if (ulSize != 0)

@@ -8,6 +8,7 @@
 #include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIScrollBar.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
@@ -25,6 +26,7 @@
 #include "wrappers/GfxWrap.h"
 
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -36,6 +38,32 @@ void LogMissingParts(const char* pcMethod)
 float NotBelowZero(float fValue)
 {
     return fValue > 0.0f ? fValue : 0.0f;
+}
+
+void LogNoMemoryForItem(const eC_String& kText)
+{
+    CGUITrace::LogError("CGUIComboBox::AddItem: No memory for the item '" + kText + "'.\n");
+}
+
+// Whether the items of the entry's first ullCount values fit into the free heap,
+// beside the reserve: weighed before the list is emptied, so that an entry of
+// thousands of values leaves the combo box as it was instead of running the heap dry.
+bool ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount)
+{
+    const unsigned long long ullFree = eC_GetFreeMemory();
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    if (ullFree < ullReserve)
+        return false;
+    unsigned long long ullCost = 0;
+    for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
+    {
+        ullCost += CGUIComboBox::ITEM_HEAP_COST +
+                   static_cast<unsigned long long>(CGUIComboBox::ITEM_HEAP_COST_PER_CHARACTER) *
+                       kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString().GetLength();
+        if (ullCost > ullFree - ullReserve)
+            return false;
+    }
+    return true;
 }
 
 // The combo box's text goes to the bound entries that hold one value. An entry of
@@ -294,14 +322,25 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
         LogMissingParts("AddItem");
         return false;
     }
-    CGUIListItem* pkItem = new CGUIListItem();
+    CGUIListItem* pkItem = new (std::nothrow) CGUIListItem();
+    if (!pkItem)
+    {
+        LogNoMemoryForItem(kText);
+        return false;
+    }
     pkItem->SetHeight(pkField->GetHeight());
     // The items show their texts as the header does. The label's box is its edit's,
     // inside the field's frame and lower than the field: the copy takes the item's
     // whole height, where it stands centred as in the header, not cut at its top.
     if (pkField->GetLabel())
     {
-        CGUIText* pkText = new CGUIText(*pkField->GetLabel());
+        CGUIText* pkText = new (std::nothrow) CGUIText(*pkField->GetLabel());
+        if (!pkText)
+        {
+            delete pkItem;
+            LogNoMemoryForItem(kText);
+            return false;
+        }
         pkItem->SetText(pkText);
         pkText->SetTextWidth(pkItem->GetWidth());
         pkText->SetRelXPos(0.0f);
@@ -411,6 +450,12 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         return false;
     const unsigned long long ullCount =
         static_cast<unsigned long long>(kEntry.GetQuantityX()) * kEntry.GetQuantityY();
+    if (ullCount > 1 && !ItemsFitFreeMemory(kEntry, ullCount))
+    {
+        CGUITrace::LogError("CGUIComboBox::SetValue: " + eC_String(static_cast<unsigned int>(ullCount)) +
+                            " values do not fit into the free memory; the list keeps its items.\n");
+        return false;
+    }
     if (ullCount > 1)
     {
         Reset();

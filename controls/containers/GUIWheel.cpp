@@ -2,6 +2,7 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIImageRequests.h"
 #include "controls/containers/GUIWheelMotion.h"
@@ -10,11 +11,13 @@
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
 #include "resources/DataPoolConnector.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
 
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -27,6 +30,17 @@ void LogRangeTooLarge(int64_t iCount)
 {
     CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range makes " +
                         eC_String(eC_SaturateToInt(double(iCount))) + " entries, more than 10000.\n");
+}
+
+// The longest text an entry of the range can have: a sign and ten digits, padded
+// to the minimal number of digits and framed.
+unsigned long long LongestRangeEntry(int iDigits, const eC_String& kPrefix, const eC_String& kPostfix)
+{
+    const unsigned long long ullNumber = 11;
+    const unsigned long long ullPadded = iDigits > 0 && static_cast<unsigned long long>(iDigits) > ullNumber
+                                             ? static_cast<unsigned long long>(iDigits)
+                                             : ullNumber;
+    return ullPadded + kPrefix.GetLength() + kPostfix.GetLength();
 }
 }  // namespace
 
@@ -169,7 +183,13 @@ void CGUIWheel::SetBackgroundImage(const ImageResource_t& eImage)
 void CGUIWheel::AttachText(NodeInfo& kNode)
 {
     delete kNode.pkText;
-    kNode.pkText = new CGUIText(this, kNode.kString, 0.0f, 0.0f, true);
+    kNode.pkText = new (std::nothrow) CGUIText(this, kNode.kString, 0.0f, 0.0f, true);
+    if (!kNode.pkText)
+    {
+        // The entry stays, without a text to print it.
+        CGUITrace::LogError("CGUIWheel::AttachText: No memory for the text of the entry '" + kNode.kString + "'.\n");
+        return;
+    }
     kNode.pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
     kNode.pkText->SetTextWidth(m_fEntryWidth);
     kNode.pkText->SetTextHeight(m_fEntryHeight);
@@ -423,9 +443,21 @@ void CGUIWheel::CreateNodesFromRange()
 {
     DeleteAllEntries();
     const int64_t iCount = RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize);
+    // Weighed after the old entries went, with the pointers the sort takes.
+    const unsigned long long ullEntryCost =
+        ENTRY_HEAP_COST + static_cast<unsigned long long>(ENTRY_HEAP_COST_PER_CHARACTER) *
+                              LongestRangeEntry(m_iMinimalNumberOfDigits, m_kPrefixString, m_kPostfixString);
     if (iCount > MAX_RANGE_ENTRIES)
     {
         LogRangeTooLarge(iCount);
+    }
+    else if (iCount > 0 &&
+             !eC_FitsFreeMemory(static_cast<unsigned long long>(iCount), ullEntryCost,
+                                CGUIFactoryManager::RECORD_HEAP_RESERVE +
+                                    eC_GetBlockCost(static_cast<unsigned long long>(iCount) * sizeof(void*))))
+    {
+        CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range's " + eC_String(static_cast<int>(iCount)) +
+                            " entries do not fit into the free memory.\n");
     }
     else if (iCount > 0)
     {

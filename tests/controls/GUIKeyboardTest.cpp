@@ -14,6 +14,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/ResourceImage.h"
+#include "resources/GUIFactoryManager.h"
 
 #include <cstdio>
 #include <functional>
@@ -322,6 +323,115 @@ TEST_F(KeyboardTest, BrokenLayoutsAreRefused)
             EXPECT_EQ(0u, kLog.m_vLines[0].find(kCase.kLine)) << kLog.m_vLines[0];
             EXPECT_EQ(0u, kLog.m_vLines[1].find(kError + "Caught a streaming exception.")) << kLog.m_vLines[1];
             EXPECT_EQ(kCase.kKeys, Describe());
+        }
+    }
+}
+
+namespace
+{
+// Notes how much of the heap is in use when the button of the watched number is due.
+class HeapWatchingKeyboard : public CGUIKeyboard
+{
+public:
+    using CGUIKeyboard::CreateKeyboardButton;
+    CGUIButton* CreateKeyboardButton(const eC_String& kLabel, CGUICompositeObject* pkParent) override
+    {
+        if (m_uiMade++ == m_uiWatched)
+            m_uiUsedThen = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+        return CGUIKeyboard::CreateKeyboardButton(kLabel, pkParent);
+    }
+
+    unsigned int m_uiMade = 0;
+    unsigned int m_uiWatched = 0;
+    size_t m_uiUsedThen = 0;
+};
+}  // namespace
+
+// A row's keys are weighed against the free heap right before its first button:
+// keys that fit exactly, beside the reserve of a dialog's record, are made and
+// never take more at their peak than was weighed; one byte less ends the loading
+// with one line, the row before staying as it is and no page hidden; so does a row
+// of 5,000 keys on the panel's 6 MB heap.
+TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
+{
+    const size_t uiBoard = 6144000;
+    const struct
+    {
+        unsigned int uiKeys;
+        unsigned int uiPadding;
+        long long llBeyondExact;
+        size_t uiFree;
+    } ckCases[] = {
+        {30, 0, 0, 0}, {30, 0, -1, 0}, {12, 150, 0, 0}, {12, 150, -1, 0}, {5000, 0, 0, uiBoard},
+    };
+    HeapWatchingKeyboard* pkKeyboard = new HeapWatchingKeyboard;
+    pkKeyboard->SetWidth(400);
+    pkKeyboard->SetHeight(200);
+    pkKeyboard->SetImages(1, 2, 3, 4, 5);
+    m_pkDialog->AddObject(pkKeyboard);
+    LogLines kLog;
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.uiKeys) + " keys of " + std::to_string(kCase.uiPadding) + " more, " +
+                     std::to_string(kCase.llBeyondExact));
+        std::vector<LayoutKey> vRow;
+        unsigned long long ullCost = 0;
+        for (unsigned int uiKey = 0; uiKey < kCase.uiKeys; ++uiKey)
+        {
+            vRow.push_back({1, std::string(kCase.uiPadding, 'x') + "k" + std::to_string(uiKey), 0x61, 0, {}});
+            ullCost +=
+                CGUIKeyboard::KEY_HEAP_COST + CGUIKeyboard::KEY_HEAP_COST_PER_CHARACTER * vRow.back().kLabel.size();
+        }
+        const std::string kFile = LayoutVersion2(false, {{1, {{{1, "a", 0x61, 1, {}}, {1, "b", 0x62, 1, {}}}, vRow}}});
+        // Each load starts from the same heap: no keys, nothing to redraw, nothing recorded.
+        const auto Load = [&]() {
+            pkKeyboard->RemoveAllChildren();
+            Redraw();
+            m_pkGfx->ClearRecords();
+            pkKeyboard->m_uiMade = 0;
+            pkKeyboard->m_uiWatched = 2;
+            std::string kBytes = kFile;
+            eC_MemoryFile kMemory(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
+            pkKeyboard->LoadLayout(&kMemory, "xml");
+        };
+        size_t uiBudget = 0;
+        if (kCase.uiFree == 0)
+        {
+            // Once so that what the first load of a layout takes once is taken, once
+            // to learn what is in use when the second row is due.
+            Load();
+            Load();
+            uiBudget = pkKeyboard->m_uiUsedThen + CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost +
+                       kCase.llBeyondExact;
+        }
+        const bool bFits = kCase.uiFree == 0 && kCase.llBeyondExact >= 0;
+        kLog.m_vLines.clear();
+        size_t uiPeak = 0;
+        {
+            HeapBudgetGuard kHeap;
+            if (kCase.uiFree != 0)
+                uiBudget = HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree;
+            HostHeap_SetBudget(uiBudget);
+            HostHeap_ResetPeak();
+            Load();
+            uiPeak = HostHeap_GetPeakUsed();
+        }
+        const CGUICompositeObject* pkPage = dynamic_cast<CGUICompositeObject*>(pkKeyboard->GetChild(0));
+        ASSERT_NE(nullptr, pkPage);
+        if (bFits)
+        {
+            EXPECT_EQ(Strings(), kLog.m_vLines);
+            EXPECT_EQ(2 + kCase.uiKeys, pkPage->GetNumberOfChildren());
+            EXPECT_TRUE(pkKeyboard->GetChild(1)->IsInvisible());
+            EXPECT_LE(uiPeak - pkKeyboard->m_uiUsedThen, ullCost);
+        }
+        else
+        {
+            EXPECT_EQ(Strings{kError + "A row of " + std::to_string(kCase.uiKeys) +
+                              " keys does not fit into the free memory; the layout is not read further.\n"},
+                      kLog.m_vLines);
+            EXPECT_EQ(2u, pkPage->GetNumberOfChildren());
+            EXPECT_FALSE(pkKeyboard->GetChild(1)->IsInvisible());
         }
     }
 }

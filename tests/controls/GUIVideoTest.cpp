@@ -4,6 +4,7 @@
 #include "resources/GUIResourceManager.h"
 #include "wrappers/GUIVideoData.h"
 #include "tests/support/AviWriter.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ResourceImage.h"
@@ -260,6 +261,156 @@ TEST_F(GUIVideos, WithoutAFrameImageOneRedLineCornerToCorner)
         EXPECT_FALSE(m_pkVideo->IsAnimating());
         EXPECT_EQ(std::vector<std::string>{"Line 10,20,170,140"}, Drawn());
         EXPECT_EQ(0xFFFF0000u, m_pkGfx->m_kColors.back());
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
+namespace
+{
+const std::string kShowsNoFrame = "ERROR: CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: ";
+
+std::string Text(const Bytes_t& kBytes)
+{
+    return std::string(kBytes.begin(), kBytes.end());
+}
+
+// The movie of three distinct 16 x 16 frames, written as the edits make it.
+AviWriter::Written_t ThreeFrames(unsigned int uiPadding = 0)
+{
+    AviWriter::Movie_t kMovie;
+    kMovie.uiPaddingBytes = uiPadding;
+    for (unsigned int n = 0; n < 3; ++n)
+        kMovie.kFrames.push_back(TestImages::EncodeJpeg(16, 16, 3, 31 * n));
+    return AviWriter::Write(kMovie);
+}
+
+std::string Edited(Bytes_t kFile, const std::vector<std::pair<unsigned int, uint32_t>>& kEdits)
+{
+    for (const auto& kEdit : kEdits)
+        TestImages::PutLE32(kFile, kEdit.first, kEdit.second);
+    return Text(kFile);
+}
+}  // namespace
+
+// Every damaged movie says once what is wrong with it, on a heap with 1 MB free:
+// a movie that does not load names itself and the reason and shows the red line;
+// one that lacks frames plays what it has; a frame that does not decode is the
+// decoder's line, a file that does not open the general resource's.
+TEST_F(GUIVideos, EveryDamagedMovieSaysWhatIsWrongOnce)
+{
+    const AviWriter::Written_t kGood = ThreeFrames();
+    const Bytes_t& kFile = kGood.kFile;
+    const unsigned int uiSize = static_cast<unsigned int>(kFile.size());
+    Bytes_t kFlipped = kFile;
+    kFlipped[0] ^= 0x01;
+    Bytes_t kHdrl = kFile;
+    kHdrl[21] ^= 0x20;
+    Bytes_t kNoJpeg = kFile;
+    kNoJpeg[kGood.kFrameEntries[0].first] = 0;
+    const unsigned int uiCutFrame = kGood.kFrameEntries[2].first + kGood.kFrameEntries[2].second / 2;
+    // A frame table of one entry for every 8 bytes of a movie padded to 1 MB does not fit.
+    const AviWriter::Written_t kPadded = ThreeFrames(1u << 20);
+    const unsigned int uiPaddedTable = static_cast<unsigned int>(kPadded.kFile.size() / 8);
+    const struct
+    {
+        const char* pcName;
+        std::string kFile;
+        std::string kLine;
+        bool bPlays;
+    } ckCases[] = {
+        {"whole", Text(kFile), "", true},
+        {"empty", "", "ERROR: CGUIGeneralResourceData::CGUIGeneralResourceData: Can not open file 'movie.avi'", false},
+        {"cut in the headers", Text(kFile).substr(0, 100), kShowsNoFrame + "100 bytes are too few for the headers.\n",
+         false},
+        {"cut before the frames", Text(kFile).substr(0, AviWriter::AFTER_HEADER + 8),
+         kShowsNoFrame + "no \"movi\" list.\n", false},
+        {"cut in the last frame", Text(kFile).substr(0, uiCutFrame),
+         "ERROR: CGUIVideo::SetMovie: The movie 'movie.avi' lacks 1 of its 3 frames.\n", true},
+        {"2^30 frames", Edited(kFile, {{AviWriter::FRAMES_AT, 1u << 30}}),
+         "ERROR: CGUIVideo::SetMovie: The movie 'movie.avi' lacks " + std::to_string(uiSize / 8 - 3) + " of its " +
+             std::to_string(uiSize / 8) + " frames.\n",
+         true},
+        {"2^30 frames in 1 MB", Edited(kPadded.kFile, {{AviWriter::FRAMES_AT, 1u << 30}}),
+         kShowsNoFrame + "no memory for a table of " + std::to_string(uiPaddedTable) + " frames.\n", false},
+        {"header list past the end", Edited(kFile, {{AviWriter::HDRL_SIZE_AT, 0xFFFFFFF0u}}),
+         kShowsNoFrame + "no \"movi\" list.\n", false},
+        {"60000 x 60000", Edited(kFile, {{AviWriter::WIDTH_AT, 60000}, {AviWriter::HEIGHT_AT, 60000}}),
+         kShowsNoFrame + "frames of 60000 x 60000 pixels, not 1 to 4096 each way.\n", false},
+        {"4096 x 4096", Edited(kFile, {{AviWriter::WIDTH_AT, 4096}, {AviWriter::HEIGHT_AT, 4096}}),
+         kShowsNoFrame + "no memory for a frame buffer of 4096 x 4096 pixels.\n", false},
+        {"RIFF with a bit flipped", Text(kFlipped), kShowsNoFrame + "no \"RIFF\" at byte 0.\n", false},
+        {"hdrl with a bit flipped", Text(kHdrl), kShowsNoFrame + "no \"hdrl\" at byte 20.\n", false},
+        {"H264", Edited(kFile, {{AviWriter::HANDLER_AT, 0x34363248u}}),
+         kShowsNoFrame + "its video is not Motion-JPEG.\n", false},
+        {"a frame that is no JPEG", Text(kNoJpeg), "ERROR: CGUIVideoDecoderMJPEG::DecodeFrame: ", true},
+        {"frames wider than the header", Edited(kFile, {{AviWriter::WIDTH_AT, 8}}),
+         "ERROR: CGUIVideoDecoderMJPEG::DecodeFrame: frame of 16 x 16", true},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        Install(kCase.kFile);
+        LogLines kLog;
+        {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + (1u << 20));
+            ReadVideo(0, true, true, false);
+        }
+        if (kCase.kLine.empty())
+        {
+            EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+        }
+        else
+        {
+            ASSERT_EQ(1u, kLog.m_vLines.size());
+            EXPECT_EQ(0u, kLog.m_vLines[0].rfind(kCase.kLine, 0)) << kLog.m_vLines[0];
+            EXPECT_EQ('\n', kLog.m_vLines[0].back());
+        }
+        EXPECT_EQ(kCase.bPlays, m_pkVideo->IsAnimating());
+        EXPECT_EQ(kCase.bPlays, m_pkVideo->GetFrameImage() != 0);
+        EXPECT_EQ(kCase.bPlays, m_pkVideo->GetFrameBuffer() != nullptr);
+        if (!kCase.bPlays)
+        {
+            EXPECT_EQ(std::vector<std::string>{"Line 10,20,170,140"}, Drawn());
+        }
+        m_pkRoot->RemoveObject(m_pkVideo);
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
+}
+
+// A frame image that cannot be registered (the wrapper's image table cannot grow)
+// leaves the red line, with one line that says why, and nothing to play.
+TEST_F(GUIVideos, AFrameImageWithoutASlotIsTold)
+{
+    InstallMovie(3);
+    m_pkGfx->m_bRefuseSlots = true;
+    LogLines kLog;
+    ReadVideo(0, true, true, false);
+    EXPECT_EQ(std::vector<std::string>{kShowsNoFrame + "no image slot for its frames.\n"}, kLog.m_vLines);
+    EXPECT_EQ(0, m_pkVideo->GetFrameImage());
+    EXPECT_EQ(nullptr, m_pkVideo->GetFrameBuffer());
+    EXPECT_FALSE(m_pkVideo->IsAnimating());
+    EXPECT_EQ(std::vector<std::string>{"Line 10,20,170,140"}, Drawn());
+    // Once the table can grow, the movie loads again.
+    m_pkGfx->m_bRefuseSlots = false;
+    m_pkVideo->OnResourceChange();
+    EXPECT_NE(0, m_pkVideo->GetFrameImage());
+    EXPECT_EQ(Expected(0), Buffer());
+}
+
+// A start frame beyond the movie is no frame to go to: the first one shows.
+TEST_F(GUIVideos, AStartFrameBeyondTheMovieShowsTheFirst)
+{
+    InstallMovie(3);
+    for (unsigned int uiStart : {3u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(uiStart);
+        ReadVideo(uiStart, false, false, false);
+        EXPECT_EQ(0u, Shown());
+        EXPECT_EQ(Expected(0), Buffer());
         m_pkRoot->RemoveObject(m_pkVideo);
         delete m_pkVideo;
         m_pkVideo = nullptr;

@@ -1314,7 +1314,8 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
 }
 
 // The video page started on its own: its frames at four times of the test clock, the
-// clip at its natural size played once, stretched and looping, and not started. Frames
+// clip at its natural size played once, stretched and looping, and not started; the
+// video whose resource is no movie says so once. Frames
 // are decoded with the floating-point inverse DCT, whose last bits the host's and the
 // target's libraries may round differently: host builds only.
 TEST(GalleryTest, VideoPagePlaysOnTheTestClock)
@@ -1331,7 +1332,7 @@ TEST(GalleryTest, VideoPagePlaysOnTheTestClock)
         1350, [] {}, [&](TickType_t) { kRedraw.AtIdle(); });
     std::string kCalls, kErrors;
     SystemRun::SplitLog(kLog, kCalls, kErrors);
-    EXPECT_EQ("", kErrors);
+    EXPECT_EQ("ERROR: CGUIVideo::SetMovie: The movie 'header.png' shows no frame: no \"RIFF\" at byte 0.\n", kErrors);
     EXPECT_EQ(std::vector<std::string>(), kRedraw.GetFaults());
     for (TickType_t uiAt : kAt)
         SystemRun::ExpectReferenceFrame(FramePath("video-" + std::to_string(uiAt)),

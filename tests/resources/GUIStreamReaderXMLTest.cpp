@@ -3,6 +3,8 @@
 #include "comps/eC/code/GUIException.h"
 #include "tests/support/StringText.h"
 #include "comps/eC/code/eC_MemoryFile.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,64 @@ TEST_F(XMLReaderTest, ValuesLongerThanTheBufferAreReadWhole)
     m_kReader.DeleteCommentTag(std::string(300, 'T').c_str());
     EXPECT_EQ(kLong, ToStd(m_kReader.ReadString("S")));
     EXPECT_GE(m_kReader.GetReadBufferSize(), 1001u);
+}
+
+// A text of 60,000 entities (240,000 bytes) on a heap of 4 MB, 1 MB and 300 KB: read
+// and unescaped whole; read, but kept as it stands, with one line, when the heap has
+// no room for its unescaped copy, the next value read as ever; refused with one line
+// when the read buffer cannot grow to hold it.
+TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
+{
+    std::string kEscaped;
+    for (int i = 0; i < 60000; ++i)
+        kEscaped += "&lt;";
+    const struct
+    {
+        size_t uiFree;
+        bool bRead;
+        bool bUnescaped;
+        std::string kLine;
+    } ckCases[] = {
+        {4u << 20, true, true, ""},
+        {1u << 20, true, false,
+         "ERROR: StringOperations::UnescapeXML: No memory for a text of 240000 characters; its entities stay as they "
+         "are.\n"},
+        {300u << 10, false, false, "ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.uiFree);
+        Attach("<S>" + kEscaped + "</S><B>7</B>");
+        LogLines kLog;
+        // Made in place: a copy of the text would need its room once more.
+        std::unique_ptr<eC_String> pkText;
+        int iNext = 0;
+        bool bThrown = false;
+        {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree);
+            try
+            {
+                pkText.reset(new eC_String(m_kReader.ReadString("S")));
+                iNext = m_kReader.ReadInt("B");
+            }
+            catch (const CGUIStreamingException&)
+            {
+                bThrown = true;
+            }
+        }
+        EXPECT_EQ(!kCase.bRead, bThrown);
+        EXPECT_EQ(kCase.kLine.empty() ? std::vector<std::string>() : std::vector<std::string>{kCase.kLine},
+                  kLog.m_vLines);
+        if (kCase.bRead)
+        {
+            ASSERT_NE(nullptr, pkText);
+            const std::string kRead = ToStd(*pkText);
+            // Compared without printing 240,000 characters.
+            EXPECT_TRUE((kCase.bUnescaped ? std::string(60000, '<') : kEscaped) == kRead) << kRead.size();
+            EXPECT_EQ(7, iNext);
+        }
+    }
 }
 
 // A '<' inside a value ends the value; the rest up to the next '>' is passed over

@@ -28,6 +28,12 @@ public:
     static constexpr int CONTROL_CLASS_ID = -32;
     static constexpr unsigned int COMBOBOX_CLASS_VERSION = 4;
     static constexpr unsigned int INDEX_COLOR_FRAME = 0;
+    // The most one item takes of the heap, as a base and per character of its text
+    // (an item, its text object and their copies of the text, on a 64-bit host; less
+    // on the panel). A data-pool entry whose items would not fit into the free heap,
+    // beside the reserve a dialog's record needs, is refused before the list changes.
+    static constexpr unsigned int ITEM_HEAP_COST = 2048;
+    static constexpr unsigned int ITEM_HEAP_COST_PER_CHARACTER = 16;
 
     enum InputActionType_t : unsigned char
     {
@@ -55,6 +61,8 @@ public:
     virtual void SetGrayedOut(const bool& bGrayedOut);
     virtual void SetDisabled(const bool& bDisabled);
     virtual bool SetValue(const CGUIValue& kValue);
+    // A list of the entry's values, when it has several; refused (false, logged,
+    // nothing changed) when their items do not fit into the free heap.
     virtual bool SetValue(CDataPoolEntry& kEntry);
     virtual void RemoveObject(CGUIObject* pkObject);
     virtual void Open();

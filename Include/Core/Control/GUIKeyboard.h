@@ -29,6 +29,14 @@ public:
     static constexpr unsigned int INDEX_COLOR_GRAYEDOUT = 2;
     static constexpr unsigned int INDEX_COLOR_PRESSED = 3;
 
+    // The most one key takes of the heap, as a base and per character of its label
+    // (a button with its label text, behaviour and layouter, on a 64-bit host; less
+    // on the panel). A layout row whose keys would not fit into the free heap,
+    // beside the reserve a dialog's record needs, ends the loading before its first
+    // key, with one line; the keys built before stay.
+    static constexpr unsigned int KEY_HEAP_COST = 2048;
+    static constexpr unsigned int KEY_HEAP_COST_PER_CHARACTER = 8;
+
     // The page composites' IDs, in page order.
     static constexpr ObjectHandle_t PAGE_UPPERCASE_ID = static_cast<ObjectHandle_t>(-4);
     static constexpr ObjectHandle_t PAGE_LOWERCASE_ID = static_cast<ObjectHandle_t>(-3);

@@ -41,7 +41,10 @@ public:
     // logged and leaves the video without a movie.
     void SetMovie(const GeneralResource_t& eVideoID);
     // Loads the movie file and shows the start frame. An empty path changes nothing;
-    // a file that cannot be opened or is no movie leaves no frame image and stops playing.
+    // a file that cannot be opened or is no movie, or a movie without room for its
+    // frame buffer or frame image, is logged with the reason, leaves no frame image
+    // and stops playing. A movie that lacks frames its header counts plays what it
+    // has, with one line.
     void SetMovie(const eC_String& kPath);
     // Decodes frame n (the current one again when n is not below the frame count).
     void GotoFrame(const unsigned int& uiFrame);

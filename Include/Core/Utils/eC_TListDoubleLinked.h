@@ -291,7 +291,7 @@ public:
     {
         if (m_uiCount < 2)
             return true;
-        Node** nodes = new Node*[m_uiCount];
+        Node** nodes = new (std::nothrow) Node*[m_uiCount];
         if (!nodes)
             return false;
         unsigned int filled = 0;
@@ -358,7 +358,7 @@ public:
     {
         if (count < 2)
             return true;
-        Node** scratch = new Node*[count];
+        Node** scratch = new (std::nothrow) Node*[count];
         if (!scratch)
             return false;
         MergeSort(nodes, scratch, count, cmp);
@@ -377,7 +377,7 @@ public:
             iterator->m_pList->UnregisterIterator(iterator);
         if (m_uiIterCount == m_uiIterCapacity)
         {
-            SafeIterator** grown = new SafeIterator*[m_uiIterCapacity + ITER_REGISTER_STEP];
+            SafeIterator** grown = new (std::nothrow) SafeIterator*[m_uiIterCapacity + ITER_REGISTER_STEP];
             if (!grown)
             {
                 iterator->Invalidate();

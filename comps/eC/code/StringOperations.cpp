@@ -1,6 +1,9 @@
 #include "comps/eC/code/StringOperations.h"
 
+#include "comps/eC/code/GUITrace.h"
+
 #include <cstring>
+#include <new>
 
 void StringOperations::ReplaceCharacters(eC_String& kText, unsigned int uiStart,
                                          unsigned int uiCount, const eC_String& kReplacement)
@@ -66,9 +69,13 @@ void StringOperations::UnescapeXML(eC_String& kText)
     if (kText.Find("&") == 0xFFFFFFFFu)
         return;
 
-    unsigned short* pusResult = new unsigned short[uiLength + 1];
+    unsigned short* pusResult = new (std::nothrow) unsigned short[uiLength + 1];
     if (!pusResult)
+    {
+        CGUITrace::LogError("StringOperations::UnescapeXML: No memory for a text of " + eC_String(uiLength) +
+                            " characters; its entities stay as they are.\n");
         return;
+    }
     unsigned int uiOut = 0;
     unsigned int uiIn = 0;
     while (uiIn < uiLength)

@@ -19,6 +19,7 @@ public:
     // Turns the XML entities of streamed strings back into characters. "&amp;" is
     // replaced after the others, so "&amp;lt;" becomes "&lt;"; "&#10;" becomes the
     // two characters backslash and n, which the text object reads as a line break.
+    // A text the heap has no room to unescape is logged and stays as it is.
     static void UnescapeXML(eC_String& kText);
     // The tokens between the delimiters, in text order; consecutive delimiters give
     // empty tokens, and an empty text gives one empty token.

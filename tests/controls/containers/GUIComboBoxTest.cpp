@@ -7,6 +7,8 @@
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
+#include "resources/GUIFactoryManager.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
 #include "tests/support/LogLines.h"
@@ -249,6 +251,90 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     pkCombo->SetValue(kSingle);
     EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
     EXPECT_EQ("Espresso", Header());
+}
+
+// An entry's values are weighed against the free heap before the list changes:
+// items that fit exactly, beside the reserve of a dialog's record, fill the list,
+// and never take more at their peak than was weighed; one byte less, or 8,000
+// values on the panel's 6 MB heap, leave the combo box as it was, with one line.
+TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
+{
+    const unsigned long long ullBoard = 6144000;
+    const struct
+    {
+        unsigned int uiValues;
+        unsigned int uiPadding;
+        long long llBeyondExact;
+        unsigned long long ullFree;
+    } ckCases[] = {
+        {3, 0, 0, 0}, {3, 0, -1, 0}, {40, 300, 0, 0}, {40, 300, -1, 0}, {8000, 0, 0, ullBoard},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(kCase.uiValues) + " values of " + std::to_string(kCase.uiPadding) + " more, " +
+                     std::to_string(kCase.llBeyondExact));
+        Combo_t* pkCombo = MakeCombo(100, {"Old"});
+        CDataPoolEntry kEntry;
+        kEntry.SetQuantity(kCase.uiValues, 1, false);
+        unsigned long long ullCost = 0;
+        for (unsigned int uiValue = 0; uiValue < kCase.uiValues; ++uiValue)
+        {
+            const std::string kText = std::string(kCase.uiPadding, 'a' + uiValue % 26) + "V" + std::to_string(uiValue);
+            kEntry.Set(CGUIValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING), uiValue, 0);
+            ullCost += Combo_t::ITEM_HEAP_COST + Combo_t::ITEM_HEAP_COST_PER_CHARACTER * kText.size();
+        }
+        const unsigned long long ullFree =
+            kCase.ullFree != 0 ? kCase.ullFree
+                               : CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost + kCase.llBeyondExact;
+        const bool bFits = kCase.ullFree == 0 && kCase.llBeyondExact >= 0;
+        LogLines kLog;
+        // The records of the drawing calls are kept from growing within the measure.
+        m_pkGfx->ClearRecords();
+        m_pkGfx->m_kCalls.reserve(1u << 16);
+        size_t uiPeak = 0;
+        bool bSet = false;
+        {
+            HeapBudgetGuard kHeap;
+            const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+            HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
+            HostHeap_ResetPeak();
+            bSet = pkCombo->SetValue(kEntry);
+            uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+        }
+        EXPECT_EQ(bFits, bSet);
+        if (bFits)
+        {
+            EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+            EXPECT_EQ(kCase.uiValues, pkCombo->GetListBox()->GetItemCount());
+            EXPECT_EQ(std::string(kCase.uiPadding, 'a') + "V0", Header());
+            EXPECT_LE(uiPeak, ullCost);
+        }
+        else
+        {
+            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIComboBox::SetValue: " + std::to_string(kCase.uiValues) +
+                                               " values do not fit into the free memory; the list keeps its "
+                                               "items.\n"},
+                      kLog.m_vLines);
+            ASSERT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
+            EXPECT_EQ("Old", ToStd(pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
+        }
+    }
+}
+
+// With the heap dry, an item is not made and the list stays as it was.
+TEST_F(ComboBoxTest, AnItemWithoutMemoryIsNotAdded)
+{
+    Combo_t* pkCombo = MakeCombo(100, {"Old"});
+    const eC_String kNew("New");
+    bool bAdded = true;
+    {
+        HeapBudgetGuard kHeap;
+        kHeap.Exhaust();
+        bAdded = pkCombo->AddItem(kNew, true);
+    }
+    EXPECT_FALSE(bAdded);
+    ASSERT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
+    EXPECT_EQ("Old", ToStd(pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
 }
 
 // Bound to an entry of three values, the combo box lists them. A choice reaches a

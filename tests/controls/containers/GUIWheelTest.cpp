@@ -1,7 +1,10 @@
 #include "Include/Core/Control/GUIWheel.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "resources/DataPoolConnector.h"
+#include "resources/GUIFactoryManager.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ScrollFixture.h"
 
@@ -123,6 +126,81 @@ TEST_F(WheelTest, RangeCountAtTheLimit)
     CGUIWheel* pkWheel = Make(1, 10001, 1, "1");
     EXPECT_EQ((std::vector<std::string>{"Empty Range"}), Entries(pkWheel));
     EXPECT_EQ(1u, kLog.m_vLines.size());
+}
+
+// A range is weighed against the free heap once the old entries are gone: entries
+// that fit exactly, beside the reserve of a dialog's record and the pointers the sort
+// takes, are made and, shown, never take more at their peak than was weighed; one
+// byte less, or 10,000 entries on the panel's 6 MB heap, make the placeholder, with
+// one line.
+TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
+{
+    const unsigned long long ullBoard = 6144000;
+    const struct
+    {
+        int iCount;
+        int iDigits;
+        long long llBeyondExact;
+        unsigned long long ullFree;
+    } ckCases[] = {
+        {50, 0, 0, 0}, {50, 0, -1, 0}, {20, 200, 0, 0}, {20, 200, -1, 0}, {10000, 0, 0, ullBoard},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(c.iCount) + " entries of " + std::to_string(c.iDigits) + " digits, " +
+                     std::to_string(c.llBeyondExact));
+        const auto MakeWheel = [&]() {
+            CGUIWheel* pkMade = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+            pkMade->SetOrientation(1);
+            pkMade->SetRange(1, c.iCount, 1);
+            pkMade->SetFormat(c.iDigits, "0", "", "");
+            pkMade->SetFocussedValue("1");
+            return pkMade;
+        };
+        // Shown once before, so that the records of the drawing have room already.
+        CGUIWheel* pkWheel = MakeWheel();
+        if (c.ullFree == 0)
+        {
+            pkWheel->AdaptWheel();
+            Commit();
+            delete pkWheel;
+            m_pkGfx->ClearRecords();
+            pkWheel = MakeWheel();
+        }
+        const unsigned long long ullLongest = c.iDigits > 11 ? c.iDigits : 11;
+        const unsigned long long ullCost =
+            c.iCount * (CGUIWheel::ENTRY_HEAP_COST + CGUIWheel::ENTRY_HEAP_COST_PER_CHARACTER * ullLongest) +
+            eC_GetBlockCost(c.iCount * sizeof(void*));
+        const unsigned long long ullFree =
+            c.ullFree != 0 ? c.ullFree : CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost + c.llBeyondExact;
+        const bool bFits = c.ullFree == 0 && c.llBeyondExact >= 0;
+        LogLines kLog;
+        size_t uiPeak = 0;
+        {
+            HeapBudgetGuard kHeap;
+            const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+            HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
+            HostHeap_ResetPeak();
+            pkWheel->AdaptWheel();
+            Commit();
+            uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+        }
+        if (bFits)
+        {
+            EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+            EXPECT_EQ(static_cast<unsigned int>(c.iCount), pkWheel->GetEntryCount());
+            EXPECT_LE(uiPeak, ullCost);
+        }
+        else
+        {
+            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIWheel::CreateNodesFromRange: The range's " +
+                                               std::to_string(c.iCount) + " entries do not fit into the free "
+                                                                          "memory.\n"},
+                      kLog.m_vLines);
+            EXPECT_EQ(std::vector<std::string>{"Empty Range"}, Entries(pkWheel));
+        }
+        delete pkWheel;
+    }
 }
 
 // Padding, framing and the search that normalises; ScrollTo compares unchanged.
