@@ -181,7 +181,10 @@ void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY
 
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
     m_eFont = static_cast<FontResource_t>(kProperties.GetGlobalIntegerProperty(ceDefaultFont));
-    for (unsigned int i = INDEX_COLOR_STANDARD; i <= INDEX_COLOR_PRESSED; ++i)
+    // The last slot first: the table grows once to its four slots instead of once per
+    // slot, which a control of thousands of texts (a wheel's entries) pays per text.
+    AddColorProperty(INDEX_COLOR_PRESSED, false, 0, 0);
+    for (unsigned int i = INDEX_COLOR_STANDARD; i < INDEX_COLOR_PRESSED; ++i)
         AddColorProperty(i, false, 0, 0);
     m_eAlignmentProperty = ceAlignmentProperty;
     // A constructor reaches no override, so the base's setter sets the colours.
