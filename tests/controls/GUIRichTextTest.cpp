@@ -416,6 +416,11 @@ TEST_F(GUIRichText, LayoutsOfATableOfMarkupsStayAsTheyWere)
         {kLong, 37, 100000, false, 0x90FC202D9FD99B22ull},
         {"abc de", 0, 40, false, 0x5FE6CDE51576DE5Cull},
         {"<b></b>x</b> <x>y</x> <colorzz>z", 100, 100, false, 0x41630A9C3F419692ull},
+        {"<b>a<i>b<b>c</b>d</i>e</b>f <u><u>x</u>y</u>z", 100, 100, false, 0x09074F704F027CEBull},
+        {"<color0xFF00FF00>a<colorzz>b<color0xFF0000FF>c</color0xFF00FF00>d</color0xFF0000FF>e", 100, 100, false,
+         0x2C66188D5752E51Eull},
+        {"<li>a<li>b<br><br>c</li>d<ol><li>e<ul><li>f</ul>g</ol>h", 100, 200, false, 0xB0B0263DACD333BBull},
+        {"<nobr><b>a b c d e f g h</b></nobr> tail <>x</> y", 45, 200, false, 0x79D4AF03211AFE0Bull},
     };
     for (const auto& kCase : ckCases)
     {
