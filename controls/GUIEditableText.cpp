@@ -109,6 +109,13 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParent, const TextResourc
 // then takes over the source's positions and password.
 CGUIEditableText::CGUIEditableText(const CGUIEditableText& kOther) : CGUIText(kOther)
 {
+    // The base's copy converts the shown string again; a shown bidirectional
+    // string is taken as it is.
+    if (kOther.m_bBidi && kOther.m_pkLocalString && m_pkLocalString)
+    {
+        *m_pkLocalString = *kOther.m_pkLocalString;
+        m_bBidi = true;
+    }
     InitFields();
     m_kPasswordCharacter = eC_String("");
     CopyAttributes(kOther);
@@ -182,6 +189,8 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
     for (ListNode<float>* pkNode = kSource.m_kWidths.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
         m_kWidths.AddAtEnd(pkNode->value);
     m_kLines = kSource.m_kLines;
+    m_kTurningPoints = kSource.m_kTurningPoints;
+    m_kLineTurns = kSource.m_kLineTurns;
     InvalidateLines();
     ForgetPrefixWidths(0);
     ResetPositions();
@@ -366,6 +375,13 @@ void CGUIEditableText::RebuildMultiLine()
     if (m_kLines.IsEmpty())
         m_kLines.AddAtEnd(ms_ckEmptyExtendedString);
     SelectFont();
+    m_kLineTurns.clear();
+    if (m_bBidi)
+    {
+        m_kBroken.clear();
+        RebuildBidiLines();
+        return;
+    }
     // The lines the breaking noted are those laid out when it was this layout's.
     const bool bNoted = m_bBrokenClean && m_kBroken.size() == m_kLines.GetQuantity();
     size_t uiLine = 0;
@@ -435,8 +451,9 @@ void CGUIEditableText::CreateStringList()
     m_bBrokenClean = false;
     const float fLh = m_fLineHeight;
     const float fStack = StackBudget();
-    // Only without a height limit is each paragraph broken whole.
-    if (fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
+    // Only without a height limit is each paragraph broken whole; bidirectional
+    // text is broken from its end, and its lines are measured whole.
+    if (m_bBidi || fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
     {
         CGUIText::CreateStringList();
         return;
@@ -509,7 +526,9 @@ void CGUIEditableText::CollectHyphenationMarks(eC_String&, unsigned int) {}
 
 eC_String CGUIEditableText::LogicalText() const
 {
-    return IsBidi() ? ArabicUTFConverter::GetInternTextData(GetText(), true) : GetText();
+    if (!IsBidi())
+        return GetText();
+    return m_bSingleLine ? ArabicUTFConverter::GetInternTextData(GetText(), true) : LogicalByParagraph(GetText());
 }
 
 void CGUIEditableText::ResetTurningPoints()
@@ -546,6 +565,20 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
     Reseat();
     ResetTurningPoints();
 
+    MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
+
+    BidiTurningPoint_t::Run_t kLast;
+    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
+        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
+    else
+        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+    WidenToParent();
+}
+
+void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
+                                   BidiTurningPoint_t& kTurns) const
+{
+    const unsigned int uiLength = kLogical.GetLength();
     // Prefixes are measured in the shapes the letters take in the whole text, as
     // they are shown; the base letters alone are wider than their joined forms.
     // kUnits[i] is the number of shaped units the first i characters make: a lam
@@ -581,12 +614,12 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
     const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
 
     const int iRightToLeft = 2;
-    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    ListNode<float>* pkEntry = pkFirst;
     unsigned int i = 1;
     while (i <= uiLength)
     {
         pkEntry = pkEntry->pNext;
-        if (CGUIBiDiHelper::EmbeddingDirection(kLevels[i - 1]) == iRightToLeft)
+        if (CGUIBiDiHelper::EmbeddingDirection(piLevels[i - 1]) == iRightToLeft)
         {
             const float fWidth = Width(ShownPrefix(i));
             if (fWidth != 0.0f)
@@ -598,7 +631,7 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         // that the first of them holds the widest prefix.
         const unsigned int uiStart = i - 1;
         unsigned int uiEnd = i;
-        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(kLevels[uiEnd]) != iRightToLeft)
+        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(piLevels[uiEnd]) != iRightToLeft)
             ++uiEnd;
         ListNode<float>* pkNode = pkEntry;
         for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
@@ -611,27 +644,26 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         kRun.uiStart = uiStart;
         kRun.uiEnd = uiEnd;
         eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
-            uiStart > uiEnd ? m_kTurningPoints.kReversedRuns : m_kTurningPoints.kRuns;
+            uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns;
         if (!kRuns.Contains(kRun))
             kRuns.Add(kRun);
-        if (!m_kTurningPoints.kTurnsToLtr.Contains(uiStart))
-            m_kTurningPoints.kTurnsToLtr.Add(uiStart);
-        if (!m_kTurningPoints.kLtrEnds.Contains(uiEnd))
-            m_kTurningPoints.kLtrEnds.Add(uiEnd);
+        if (!kTurns.kTurnsToLtr.Contains(uiStart))
+            kTurns.kTurnsToLtr.Add(uiStart);
+        if (!kTurns.kLtrEnds.Contains(uiEnd))
+            kTurns.kLtrEnds.Add(uiEnd);
         i = uiEnd + 1;
     }
-
-    BidiTurningPoint_t::Run_t kLast;
-    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
-        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
-    else
-        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-    WidenToParent();
 }
 
 bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const
 {
-    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = m_kTurningPoints.kRuns.GetFirstNode(); pkNode;
+    return RunAt(m_kTurningPoints, uiPosition, kRun);
+}
+
+bool CGUIEditableText::RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition,
+                             BidiTurningPoint_t::Run_t& kRun)
+{
+    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = kTurns.kRuns.GetFirstNode(); pkNode;
          pkNode = pkNode->pNext)
     {
         if (pkNode->value.uiStart < uiPosition && uiPosition <= pkNode->value.uiEnd)
@@ -645,7 +677,12 @@ bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t&
 
 unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
 {
-    const eC_TListDoubleLinked<unsigned int>& kEnds = m_kTurningPoints.kLtrEnds;
+    return LtrEndFrom(m_kTurningPoints, uiColumn);
+}
+
+unsigned int CGUIEditableText::LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
+{
+    const eC_TListDoubleLinked<unsigned int>& kEnds = kTurns.kLtrEnds;
     if (kEnds.IsEmpty())
         return 0xFFFFFFFFu;
     if (kEnds.GetQuantity() == 1)
@@ -657,80 +694,107 @@ unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
     return uiFound;
 }
 
-int CGUIEditableText::TurnBefore(unsigned int uiColumn) const
+int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
 {
     int iFound = -1;
-    for (const ListNode<unsigned int>* pkNode = m_kTurningPoints.kTurnsToLtr.GetFirstNode(); pkNode;
-         pkNode = pkNode->pNext)
+    for (const ListNode<unsigned int>* pkNode = kTurns.kTurnsToLtr.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
         if (pkNode->value <= uiColumn && static_cast<int>(pkNode->value) > iFound)
             iFound = static_cast<int>(pkNode->value);
     return iFound;
 }
 
-float CGUIEditableText::BidiX(unsigned int uiPosition, bool bRtlSide)
+CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
 {
-    const float fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
-    BidiTurningPoint_t::Run_t kRun;
-    if (!RunAt(uiPosition, kRun))
-        return fRight - (EntryAt(uiPosition) + m_fCursorWidth);
-    const float fRunLeft = fRight - EntryAt(kRun.uiStart + 1);
-    // The run's end seen from the right-to-left text before it is the run's left
-    // edge; its own entry holds a mirrored width.
-    if (bRtlSide && uiPosition == kRun.uiEnd)
-        return fRunLeft - m_fCursorWidth;
-    return fRunLeft + (EntryAt(kRun.uiStart + kRun.uiEnd + 1 - uiPosition) - EntryAt(kRun.uiStart) - m_fCursorWidth);
+    BidiLine_t kLine;
+    kLine.pkTurns = &m_kTurningPoints;
+    kLine.uiFirstIndex = 0;
+    ArabicUTFConverter::GetTextInUTF16(GetText(), kLine.uiLength);
+    kLine.uiLength = Min(kLine.uiLength, LastIndex());
+    kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    return kLine;
 }
 
-bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
+CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
+{
+    if (m_bSingleLine)
+        return WholeBidiLine();
+    const float fStart = LineStartX(uiLine);
+    const std::vector<Line_t>& kTable = Table();
+    BidiLine_t kLine;
+    kLine.pkTurns = uiLine < m_kLineTurns.size() ? &m_kLineTurns[uiLine] : &m_kTurningPoints;
+    kLine.uiFirstIndex = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
+    kLine.uiLength = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiLength : 0;
+    // The line's right edge, where its first position lies.
+    kLine.fRight = fStart + (uiLine < kTable.size() ? kTable[uiLine].fWidth : 0.0f);
+    return kLine;
+}
+
+float CGUIEditableText::BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const
+{
+    return EntryAt(kLine.uiFirstIndex + uiColumn);
+}
+
+float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+{
+    BidiTurningPoint_t::Run_t kRun;
+    if (!RunAt(*kLine.pkTurns, uiColumn, kRun))
+        return kLine.fRight - (BidiEntry(kLine, uiColumn) + m_fCursorWidth);
+    const float fRunLeft = kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1);
+    // The run's end seen from the right-to-left text before it is the run's left
+    // edge; its own entry holds a mirrored width.
+    if (bRtlSide && uiColumn == kRun.uiEnd)
+        return fRunLeft - m_fCursorWidth;
+    return fRunLeft + (BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - BidiEntry(kLine, kRun.uiStart) -
+                       m_fCursorWidth);
+}
+
+void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
 {
     float fLeft = 0.0f;
     float fRight = 0.0f;
     BidiTurningPoint_t::Run_t kRun;
-    if (RunAt(uiIndex + 1, kRun))
+    if (RunAt(*kLine.pkTurns, uiColumn + 1, kRun))
     {
         // A left-to-right character: from its start to its end, rightwards.
-        const float fRightEdge = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
-        fLeft = uiIndex == kRun.uiStart ? fRightEdge - EntryAt(kRun.uiStart + 1) - m_fCursorWidth
-                                         : BidiX(uiIndex, false);
-        fRight = BidiX(uiIndex + 1, false);
+        fLeft = uiColumn == kRun.uiStart ? kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1) - m_fCursorWidth
+                                         : BidiX(kLine, uiColumn, false);
+        fRight = BidiX(kLine, uiColumn + 1, false);
     }
     else
     {
-        fLeft = BidiX(uiIndex + 1, false);
-        fRight = BidiX(uiIndex, true);
+        fLeft = BidiX(kLine, uiColumn + 1, false);
+        fRight = BidiX(kLine, uiColumn, true);
     }
-    const float fTop = GetVerStartAbsYPos();
     kRect = CGUIRect(fLeft, fTop, fRight, fTop + m_fLineHeight);
+}
+
+bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
+{
+    RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
     return true;
 }
 
-void CGUIEditableText::BidiHit(float fX, float fLineStart, unsigned int& uiColumn)
+void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn)
 {
-    // Distances from the right edge, as the entries hold them.
-    const bool bWider = m_pkParent && m_fTextWidth > m_pkParent->GetWidth();
-    const float fM = bWider ? m_fTextWidth - (fX - fLineStart) : m_fTextWidth - fX;
-    unsigned int uiLength = 0;
-    ArabicUTFConverter::GetTextInUTF16(GetText(), uiLength);
-    if (uiLength > LastIndex())
-        uiLength = LastIndex();
+    const BidiTurningPoint_t& kTurns = *kLine.pkTurns;
     // Inside a run the mirrored entries ascend like the others.
-    float fStop = EntryAt(0);
+    float fStop = BidiEntry(kLine, 0);
     uiColumn = 0;
     BidiTurningPoint_t::Run_t kRun;
-    while (uiColumn < uiLength)
+    while (uiColumn < kLine.uiLength)
     {
         const unsigned int uiNext = uiColumn + 1;
-        const float fNext =
-            RunAt(uiNext, kRun) ? EntryAt(kRun.uiStart + kRun.uiEnd + 1 - uiNext) : EntryAt(uiNext);
+        const float fNext = RunAt(kTurns, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
+                                                        : BidiEntry(kLine, uiNext);
         if (fM < fStop + (fNext - fStop) * 0.5f)
             break;
         fStop = fNext;
         uiColumn = uiNext;
     }
-    const int iTurn = TurnBefore(uiColumn);
-    const unsigned int uiEnd = GetLtrTurnPnt(uiColumn);
+    const int iTurn = TurnBefore(kTurns, uiColumn);
+    const unsigned int uiEnd = LtrEndFrom(kTurns, uiColumn);
     m_bTurningPointSide = false;
-    if (RunAt(uiColumn, kRun))
+    if (RunAt(kTurns, uiColumn, kRun))
     {
         if (uiColumn == uiEnd)
         {
@@ -747,6 +811,194 @@ void CGUIEditableText::BidiHit(float fX, float fLineStart, unsigned int& uiColum
         m_bTurningPointSide = uiColumn == uiEnd;
         uiColumn = uiEnd;
     }
+}
+
+namespace
+{
+// Whether a shown paragraph holds an Arabic letter, so that it was ordered for
+// display.
+bool HoldsArabic(const unsigned short* pusUnits, unsigned int uiCount)
+{
+    for (unsigned int i = 0; i < uiCount; ++i)
+        if (ArabicUTFConverter::IsLamAlef(pusUnits[i]) ||
+            ArabicUTFConverter::GetCharRep(pusUnits[i])[ArabicUTFConverter::FORM_LETTER] != 0)
+            return true;
+    return false;
+}
+
+// Each paragraph of kText converted on its own, joined by the line feeds again.
+template <typename Convert_t>
+eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
+{
+    const unsigned int uiLength = kText.GetLength();
+    std::vector<unsigned short> kUnits;
+    kUnits.reserve(uiLength + 1);
+    for (unsigned int uiStart = 0;;)
+    {
+        unsigned int uiEnd = uiStart;
+        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
+            ++uiEnd;
+        const eC_String kDone = Convert(Mid(kText, uiStart, uiEnd - uiStart));
+        const unsigned short* pusDone = kDone.GetInternalUTF16();
+        kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
+        if (uiEnd >= uiLength)
+            break;
+        kUnits.push_back(cusLineFeed);
+        uiStart = uiEnd + 1;
+    }
+    return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
+}
+}  // namespace
+
+eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
+{
+    return EachParagraph(kLogical, [](const eC_String& kParagraph) {
+        bool bArabic = false;
+        return ArabicUTFConverter::ConvertArabic(kParagraph, bArabic);
+    });
+}
+
+eC_String CGUIEditableText::LogicalByParagraph(const eC_String& kShown)
+{
+    return EachParagraph(kShown, [](const eC_String& kParagraph) {
+        return HoldsArabic(kParagraph.GetInternalUTF16(), kParagraph.GetLength())
+                   ? ArabicUTFConverter::GetInternTextData(kParagraph, true)
+                   : kParagraph;
+    });
+}
+
+void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
+{
+    if (m_bSingleLine || !m_bBidi || !m_pkLocalString || kLogical.Find(eC_String("\n")) == 0xFFFFFFFFu)
+        return;
+    *m_pkLocalString = ShownByParagraph(kLogical);
+}
+
+void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
+{
+    kTexts.clear();
+    const eC_String& kShown = GetText();
+    const unsigned int uiLength = kShown.GetLength();
+    const unsigned short* pusShown = kShown.GetInternalUTF16();
+    // The paragraph [uiStart, uiEnd) of the shown string, with its logical offset
+    // and length, and how much of it the lines so far took (from its end).
+    unsigned int uiStart = 0;
+    unsigned int uiEnd = 0;
+    unsigned int uiOffset = 0;
+    unsigned int uiLogical = 0;
+    bool bArabic = false;
+    unsigned int uiTaken = 0;
+    unsigned int uiLogicalTaken = 0;
+    bool bAny = false;
+    const auto Paragraph = [&](unsigned int uiFrom) {
+        uiStart = uiFrom;
+        uiEnd = uiFrom;
+        while (uiEnd < uiLength && pusShown[uiEnd] != cusLineFeed)
+            ++uiEnd;
+        bArabic = HoldsArabic(pusShown + uiStart, uiEnd - uiStart);
+        uiLogical = 0;
+        ArabicUTFConverter::GetTextInUTF16(Mid(kShown, uiStart, uiEnd - uiStart), uiLogical);
+        uiTaken = 0;
+        uiLogicalTaken = 0;
+        bAny = false;
+    };
+    Paragraph(0);
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+    {
+        const eC_String& kLine = pkLine->value.kString;
+        const unsigned int uiLineLength = kLine.GetLength();
+        // A further line of the paragraph holds the units just before those taken.
+        bool bContinues = !bAny;
+        if (bAny && uiLineLength > 0 && uiTaken + uiLineLength <= uiEnd - uiStart)
+        {
+            const unsigned short* pusAt = pusShown + (uiEnd - uiTaken - uiLineLength);
+            bContinues = std::equal(pusAt, pusAt + uiLineLength, kLine.GetInternalUTF16());
+        }
+        if (!bContinues && uiEnd < uiLength)
+        {
+            uiOffset += uiLogical + 1;
+            Paragraph(uiEnd + 1);
+        }
+        BidiLineText_t kText;
+        kText.pkLine = pkLine;
+        kText.kLogical = bArabic ? ArabicUTFConverter::GetInternTextData(kLine, true) : kLine;
+        kText.uiOffset = uiOffset + Min(uiLogicalTaken, uiLogical);
+        kText.uiParagraphEnd = uiOffset + uiLogical;
+        kText.bParagraphStart = !bAny;
+        uiTaken += uiLineLength;
+        uiLogicalTaken += kText.kLogical.GetLength();
+        bAny = true;
+        kTexts.push_back(kText);
+    }
+}
+
+void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) const
+{
+    m_kTable.clear();
+    m_bTableValid = true;
+    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    unsigned int uiEntry = 0;
+    unsigned int uiFirst = 0;
+    for (size_t i = 0; i < kTexts.size(); ++i)
+    {
+        const BidiLineText_t& kText = kTexts[i];
+        for (; pkEntry && pkEntry->pNext && uiEntry < uiFirst; ++uiEntry)
+            pkEntry = pkEntry->pNext;
+        const unsigned int uiLength = kText.kLogical.GetLength();
+        const bool bTail = i + 1 == kTexts.size() || kTexts[i + 1].bParagraphStart;
+        const Line_t kLine = {{kText.uiOffset, uiLength, uiFirst}, kText.pkLine, pkEntry, kText.uiParagraphEnd, 0, 0,
+                              bTail, kText.pkLine->value.fWidth};
+        m_kTable.push_back(kLine);
+        uiFirst += uiLength + 1;
+    }
+}
+
+void CGUIEditableText::RebuildBidiLines()
+{
+    ResetTurningPoints();
+    std::vector<BidiLineText_t> kTexts;
+    BidiLineTexts(kTexts);
+    m_kLineTurns.clear();
+    m_kLineTurns.resize(kTexts.size());
+    std::vector<unsigned short> kUnits;
+    std::vector<int> kLevels;
+    for (size_t i = 0; i < kTexts.size();)
+    {
+        // The levels of a paragraph's characters come from all of it.
+        size_t j = i + 1;
+        while (j < kTexts.size() && !kTexts[j].bParagraphStart)
+            ++j;
+        kUnits.clear();
+        for (size_t k = i; k < j; ++k)
+        {
+            const unsigned short* pusLine = kTexts[k].kLogical.GetInternalUTF16();
+            kUnits.insert(kUnits.end(), pusLine, pusLine + kTexts[k].kLogical.GetLength());
+        }
+        const unsigned int uiLength = static_cast<unsigned int>(kUnits.size());
+        kLevels.assign(uiLength + 1, -1);
+        if (uiLength > 0)
+        {
+            const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
+            for (unsigned int u = 0; u < uiLength; ++u)
+                if (kLevels[u] < 0)
+                    kLevels[u] = iBase;
+        }
+        unsigned int uiAt = 0;
+        for (size_t k = i; k < j; ++k)
+        {
+            const eC_String& kLogical = kTexts[k].kLogical;
+            m_kWidths.AddAtEnd(0.0f);
+            ListNode<float>* pkFirst = m_kWidths.GetLastNode();
+            for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
+                m_kWidths.AddAtEnd(0.0f);
+            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k]);
+            uiAt += kLogical.GetLength();
+        }
+        i = j;
+    }
+    m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
+    BidiTable(kTexts);
+    Reseat();
 }
 
 void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor)
@@ -882,6 +1134,13 @@ const std::vector<CGUIEditableText::Line_t>& CGUIEditableText::Table() const
     m_bTableValid = true;
     if (m_bSingleLine)
         return m_kTable;
+    if (m_bBidi)
+    {
+        std::vector<BidiLineText_t> kTexts;
+        BidiLineTexts(kTexts);
+        BidiTable(kTexts);
+        return m_kTable;
+    }
     // Each line's first entry, clamped to the last as NodeAt clamps.
     ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
     unsigned int uiEntry = 0;
@@ -937,6 +1196,7 @@ void CGUIEditableText::ShowString(const eC_String& kText, unsigned int uiChanged
 {
     ForgetPrefixWidths(uiChangedFrom);
     CGUIText::SetTextString(kText);
+    ShowParagraphs(kText);
     m_uiPrefixTextLength = GetText().GetLength();
 }
 
@@ -1459,7 +1719,12 @@ unsigned int CGUIEditableText::ToOffset(unsigned int uiIndex) const
     LineSpan_t kSpan;
     if (!GetSpan(uiLine, kSpan))
         return 0;
-    return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), GetText().GetLength());
+    // Bidirectional lines count logical characters, past the last of which the
+    // last line's paragraph ends.
+    unsigned int uiLength = GetText().GetLength();
+    if (!m_bSingleLine && IsBidi() && !Table().empty())
+        uiLength = Table().back().uiParagraphEnd;
+    return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), uiLength);
 }
 
 unsigned int CGUIEditableText::FromOffset(unsigned int uiOffset) const
@@ -1618,8 +1883,9 @@ CGUIRect CGUIEditableText::GetCursorAbsRect()
     else if (!m_kLines.IsEmpty())
         fX0 = LineStartX(uiLine);
     const float fY = GetVerStartAbsYPos() + static_cast<float>(uiLine) * m_fLineHeight;
-    if (IsBidi() && m_bSingleLine)
-        return CGUIRect(CGUIPoint(BidiX(uiColumn, m_bTurningPointSide), fY), m_fCursorWidth, m_fLineHeight);
+    if (IsBidi())
+        return CGUIRect(CGUIPoint(BidiX(BidiLineOf(uiLine), uiColumn, m_bTurningPointSide), fY), m_fCursorWidth,
+                        m_fLineHeight);
     return CGUIRect(CGUIPoint(fX0 + *m_kCursor.kEntry, fY), m_fCursorWidth, m_fLineHeight);
 }
 
@@ -1644,14 +1910,27 @@ void CGUIEditableText::DrawSelection()
     SelectFont();
     const float fY0 = GetVerStartAbsYPos();
     const float fHeight = m_fLineHeight;
-    if (m_bSingleLine && IsBidi())
+    if (IsBidi())
     {
-        // Left-to-right runs are mirrored: one rectangle per character.
+        // Left-to-right runs are mirrored: one rectangle per character. The last
+        // position of a line has no character after it on that line.
+        unsigned int uiLine = 0;
+        BidiLine_t kLine = BidiLineOf(0);
         for (unsigned int i = m_kSelectionStart.uiIndex; i < m_kSelectionEnd.uiIndex; ++i)
         {
+            unsigned int uiColumn = 0;
+            unsigned int uiAt = 0;
+            ToColumnLine(i, uiColumn, uiAt);
+            if (uiAt != uiLine)
+            {
+                uiLine = uiAt;
+                kLine = BidiLineOf(uiLine);
+            }
+            if (!m_bSingleLine && uiColumn >= kLine.uiLength)
+                continue;
             CGUIRect kRect;
-            if (GetRectOfIndex(i, kRect))
-                Gfx().FilledRect(kRect);
+            RectOfColumn(kLine, uiColumn, fY0 + static_cast<float>(uiLine) * fHeight, kRect);
+            Gfx().FilledRect(kRect);
         }
         return;
     }
@@ -1717,9 +1996,14 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
             uiLine = Min(static_cast<unsigned int>((fY - fTop) / m_fLineHeight), uiLines - 1);
         fLineStart = LineStartX(uiLine) - m_pkParent->GetAbsXPos();
     }
-    if (IsBidi() && m_bSingleLine)
+    if (IsBidi())
     {
-        BidiHit(fX, fLineStart, uiColumn);
+        // Distances from the right edge, as the entries hold them.
+        const BidiLine_t kLine = BidiLineOf(uiLine);
+        float fM = (kLine.fRight - m_pkParent->GetAbsXPos()) - fX;
+        if (m_bSingleLine)
+            fM = m_fTextWidth > m_pkParent->GetWidth() ? m_fTextWidth - (fX - fLineStart) : m_fTextWidth - fX;
+        BidiHit(kLine, fM, uiColumn);
         return;
     }
     if (fX < fLineStart)
@@ -1766,12 +2050,27 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
 void CGUIEditableText::SetTextID(const TextResource_t& eTextID)
 {
     CGUIText::SetTextID(eTextID);
+    // The base converted the whole text; a multi-line one shows each paragraph
+    // in its own order.
+    if (!m_bSingleLine && m_bBidi)
+        ShowParagraphs(ArabicUTFConverter::GetInternTextData(GetText(), true));
     Rebuild();
 }
 
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
+    // Bidirectional text is ordered for display whole on one line and a paragraph
+    // at a time on several. (The whole text's display form moves its first line
+    // feed to the front and leaves the rest unordered, so a text of several
+    // paragraphs made multi-line from one line does not get its order back.)
+    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine && m_pkLocalString &&
+                          GetText().Find(eC_String("\n")) != 0xFFFFFFFFu;
+    const eC_String kLogical = bReorder ? LogicalText() : eC_String("");
     CGUIText::SetTextSingleLine(bSingleLine);
+    if (!bReorder)
+        return;
+    bool bArabic = false;
+    *m_pkLocalString = bSingleLine ? ArabicUTFConverter::ConvertArabic(kLogical, bArabic) : ShownByParagraph(kLogical);
 }
 
 void CGUIEditableText::SetFont(const FontResource_t& eFontID)
@@ -1881,6 +2180,13 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
     }
     const unsigned int uiFrom = ToOffset(uiStart);
     const unsigned int uiTo = ToOffset(uiEnd);
+    if (IsBidi() && !m_bPasswordMode)
+    {
+        const eC_String kLogical = LogicalText();
+        ReplaceMultiLine(Prefix(kLogical, uiFrom) + Suffix(kLogical, uiTo), uiFrom);
+        WidenToParent();
+        return;
+    }
     eC_String kNew = Spliced(GetText(), uiFrom, uiTo, eC_String(""));
     if (m_bPasswordMode)
     {
@@ -1981,10 +2287,21 @@ void CGUIEditableText::WriteToStream(const bool bWriteClassID)
 {
     WriteStreamingHeader(bWriteClassID, XMLTAG_TEXTTYPEID, EDITABLE_TEXT, EDITABLE_TEXT_CLASS_VERSION);
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
-    // The base's record holds the real characters.
+    // The base's record holds the real characters in the order they were typed:
+    // neither the masks nor the display form of bidirectional text, which reading
+    // the record would convert again.
     const bool bPassword = m_bPasswordMode;
     SetPasswordMode(false);
+    eC_String kShown;
+    const bool bLogical = IsBidi() && !IsTextID() && m_pkLocalString;
+    if (bLogical)
+    {
+        kShown = *m_pkLocalString;
+        *m_pkLocalString = LogicalText();
+    }
     CGUIText::WriteToStream(false);
+    if (bLogical)
+        m_pkLocalString->Swap(kShown);
     SetPasswordMode(bPassword);
     kWriter.WriteCommentTag("GUIEditableText");
     kWriter.WriteFloat(m_fCursorWidth, "CursorWidth");

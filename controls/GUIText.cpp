@@ -765,37 +765,43 @@ void CGUIText::CreateStringList()
     {
         const bool bMoreFollow = pkNode->pNext != nullptr;
         const eC_String& kParagraph = pkNode->value.kString;
-        const unsigned int uiEnd = kParagraph.GetLength();
-        unsigned int uiRest = 0;
+        // What is left of the paragraph; lines of a bidirectional text come from
+        // its end.
+        unsigned int uiRestStart = 0;
+        unsigned int uiRestEnd = kParagraph.GetLength();
         bool bAdded = false;
         for (;;)
         {
             fBudget -= fLh;
             ExtendedString_t kLine;
-            unsigned int uiNext = uiEnd;
+            bool bProgress = uiRestStart != uiRestEnd;
             if (fLh > fBudget)
-                kLine = FitStringWithEllipsis(Suffix(kParagraph, uiRest), bMoreFollow);
+            {
+                kLine = FitStringWithEllipsis(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart), bMoreFollow);
+                uiRestStart = uiRestEnd;
+            }
             else
             {
                 LineBreak_t kBreak;
-                TakeLine(kParagraph, uiRest, uiEnd, uiIndex, kBreak, pkMark);
+                TakeLine(kParagraph, uiRestStart, uiRestEnd, uiIndex, kBreak, pkMark);
                 kLine = kBreak.kLine;
-                uiNext = kBreak.uiNext;
+                unsigned int& uiTaken = m_bBidi ? uiRestEnd : uiRestStart;
+                bProgress = kBreak.uiNext != uiTaken;
+                uiTaken = kBreak.uiNext;
             }
-            if (uiNext == uiRest)
+            if (!bProgress)
                 break;
-            uiRest = uiNext;
             if (!kLine.kString.IsEmpty())
             {
                 m_kLines.AddAtEnd(kLine);
                 bAdded = true;
             }
-            if (fLh > fBudget || uiRest == uiEnd)
+            if (fLh > fBudget || uiRestStart == uiRestEnd)
                 break;
         }
         if (fBudget < fLh)
         {
-            if (uiRest != uiEnd || bMoreFollow)
+            if (uiRestStart != uiRestEnd || bMoreFollow)
                 m_bTextCut = true;
             return;
         }
@@ -810,12 +816,17 @@ void CGUIText::FitString(ExtendedString_t& kLine, const eC_String& kText, eC_Str
     const ListNode<unsigned int>* pkMark = nullptr;
     TakeLine(kText, 0, kText.GetLength(), uiIndex, kBreak, pkMark);
     kLine = kBreak.kLine;
-    kRest = Suffix(kText, kBreak.uiNext);
+    kRest = m_bBidi ? Mid(kText, 0, kBreak.uiNext) : Suffix(kText, kBreak.uiNext);
 }
 
 void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
                         LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const
 {
+    if (m_bBidi)
+    {
+        TakeLineFromEnd(kText, uiStart, uiEnd, uiIndex, kBreak);
+        return;
+    }
     kBreak = LineBreak_t();
     kBreak.uiNext = uiStart;
     if (uiEnd > kText.GetLength())
@@ -928,6 +939,59 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
     kBreak.uiNext = uiStart + uiTaken;
     kBreak.kLine.kString.Swap(kLineText);
     MeasureLine(kBreak.kLine, uiTaken, !bHyphen);
+}
+
+void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
+                               unsigned int& uiIndex, LineBreak_t& kBreak) const
+{
+    // The shown string of a bidirectional text is in display order: the text's
+    // start is at its end. The steps of TakeLine run mirrored: the part that fits
+    // is the end, the blank looked for the first one in it, and the line the part
+    // from that blank on.
+    kBreak = LineBreak_t();
+    if (uiEnd > kText.GetLength())
+        uiEnd = kText.GetLength();
+    kBreak.uiNext = uiEnd;
+    if (uiStart >= uiEnd)
+    {
+        kBreak.kLine = ms_ckEmptyExtendedString;
+        return;
+    }
+    const unsigned int uiLength = uiEnd - uiStart;
+    const float fBudget = LineBudget();
+    const eC_String kRest = Mid(kText, uiStart, uiLength);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    Measure(kRest, fWidth, fHeight);
+    kBreak.uiFitCount = uiLength;
+    if (fWidth <= fBudget)
+    {
+        kBreak.kLine = ExtendedString_t(kRest, fWidth, fHeight);
+        kBreak.uiFit = uiLength;
+        kBreak.uiNext = uiStart;
+        uiIndex += uiLength;
+        return;
+    }
+    // From uiDrop on the end fits.
+    unsigned int uiDrop = uiLength;
+    Gfx().FittingNumChars(&kRest, fBudget, uiDrop, true);
+    if (uiDrop > uiLength)
+        uiDrop = uiLength;
+    kBreak.uiFit = uiLength - uiDrop;
+    unsigned int uiBlank = cuiNotFound;
+    for (unsigned int i = uiDrop; i < uiLength; ++i)
+        if (UnitAt(kRest, i) == cusBlank)
+        {
+            uiBlank = i;
+            break;
+        }
+    // A blank that would make a line of itself is no break.
+    const unsigned int uiFrom = uiBlank != cuiNotFound && uiBlank + 1 < uiLength ? uiBlank : uiDrop;
+    const unsigned int uiTaken = uiLength - uiFrom;
+    uiIndex += uiTaken;
+    kBreak.uiNext = uiStart + uiFrom;
+    kBreak.kLine.kString = Mid(kRest, uiFrom, uiTaken);
+    Measure(kBreak.kLine.kString, kBreak.kLine.fWidth, kBreak.kLine.fHeight);
 }
 
 unsigned int CGUIText::HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,

@@ -7,6 +7,7 @@
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
@@ -1055,4 +1056,254 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     ASSERT_EQ(1u, pkText->GetTurningPoints().kRuns.GetQuantity());
     EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiStart);
     EXPECT_EQ(5u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiEnd);
+}
+
+// Several lines of right-to-left text: each line holds the next part of the
+// logical text, its positions lie from the line's right edge (the box's, x 300,
+// as the lines are right-aligned) leftwards, and a left-to-right run inside a line
+// is mirrored there as on one line.
+class GUIEditableTextBidiLines : public GUIEditableTextBidi
+{
+protected:
+    // The box is as wide as the holder: 20 characters a line.
+    CGUIEditableText* MakeLines(const std::u16string& kLogical)
+    {
+        CGUIEditableText* pkText =
+            static_cast<CGUIEditableText*>(Hold(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 200, true)));
+        pkText->SetTextString(FromUtf16(kLogical));
+        return pkText;
+    }
+
+    // The logical text of each line, as it shows it.
+    static std::vector<std::u16string> LogicalLines(const CGUIText& kText)
+    {
+        std::vector<std::u16string> kLines;
+        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+             pkLine = pkLine->pNext)
+            kLines.push_back(ToUtf16(ArabicUTFConverter::GetInternTextData(pkLine->value.kString, true)));
+        return kLines;
+    }
+
+    static std::u16string Logical(CGUIEditableText& kText)
+    {
+        const unsigned int uiCursor = kText.GetCursorIndex();
+        kText.SelectAll();
+        const std::u16string kLogical = ToUtf16(kText.GetSelectedText());
+        kText.SetIndexOfWidthList(uiCursor);
+        return kLogical;
+    }
+
+    // The cursor's top left corner at (column, line).
+    static std::string CursorAt(CGUIEditableText& kText, unsigned int uiColumn, unsigned int uiLine)
+    {
+        kText.SetCursorPosition(uiColumn, uiLine);
+        const CGUIRect kRect = kText.GetCursorAbsRect();
+        return std::to_string(static_cast<int>(kRect.GetX1())) + "," + std::to_string(static_cast<int>(kRect.GetY1()));
+    }
+};
+
+namespace
+{
+std::u16string Repeat(char16_t cUnit, size_t uiCount)
+{
+    return std::u16string(uiCount, cUnit);
+}
+
+// 19 letters and a blank fill the first line; kMixed makes the second.
+const std::u16string kTwoLines = Repeat(AR, 19) + u" " + kMixed;
+}  // namespace
+
+TEST_F(GUIEditableTextBidiLines, LinesTakeTheTextFromItsStartAndPlaceFromTheirRight)
+{
+    const std::u16string kWords = Repeat(AR, 9) + u" " + Repeat(AR2, 9) + u" " + Repeat(AR, 5) + u" " + Repeat(AR2, 4);
+    const struct
+    {
+        std::u16string kText;
+        std::vector<std::u16string> kLines;
+    } kCases[] = {
+        {kWords, {Repeat(AR, 9) + u" " + Repeat(AR2, 9) + u" ", Repeat(AR, 5) + u" " + Repeat(AR2, 4)}},
+        // A word longer than a line is cut between characters.
+        {Repeat(AR, 25), {Repeat(AR, 20), Repeat(AR, 5)}},
+        {kTwoLines, {Repeat(AR, 19) + u" ", kMixed}},
+        // Each paragraph starts a line of its own and runs from its own start.
+        {Repeat(AR2, 3) + u"\n" + Repeat(AR, 22), {Repeat(AR2, 3), Repeat(AR, 20), Repeat(AR, 2)}},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(ToStd(FromUtf16(kCase.kText)));
+        CGUIEditableText* pkText = MakeLines(kCase.kText);
+        ASSERT_TRUE(pkText->IsBidi());
+        EXPECT_EQ(kCase.kLines, LogicalLines(*pkText));
+        EXPECT_EQ(kCase.kText, Logical(*pkText));
+        // Right-to-left letters: column c of line k at 300 - 1 - 10 c, 12 k down.
+        for (unsigned int uiLine = 0; uiLine < kCase.kLines.size(); ++uiLine)
+        {
+            if (kCase.kLines[uiLine] == kMixed)
+                continue;
+            for (unsigned int c = 0; c <= kCase.kLines[uiLine].size(); ++c)
+                EXPECT_EQ(std::to_string(299 - 10 * c) + "," + std::to_string(50 + 12 * uiLine),
+                          CursorAt(*pkText, c, uiLine))
+                    << c << "," << uiLine;
+        }
+    }
+}
+
+TEST_F(GUIEditableTextBidiLines, ALeftToRightRunIsMirroredOnItsLine)
+{
+    CGUIEditableText* pkText = MakeLines(kTwoLines);
+    // As on one line (CursorPlacesFromTheRightEdge), one line down.
+    const int aiX[] = {299, 289, 279, 269, 249, 259, 269, 229, 219};
+    for (unsigned int c = 0; c <= 8; ++c)
+        EXPECT_EQ(std::to_string(aiX[c]) + ",62", CursorAt(*pkText, c, 1)) << c;
+    // Stepping forward from the first line's end goes to the right edge of the
+    // second line.
+    pkText->SetIndexOfWidthList(20);
+    EXPECT_EQ(99.0f, pkText->GetCursorAbsRect().GetX1());
+    pkText->SetIndexOfWidthList(21);
+    EXPECT_EQ(299.0f, pkText->GetCursorAbsRect().GetX1());
+    EXPECT_EQ(62.0f, pkText->GetCursorAbsRect().GetY1());
+
+    // The hit test of the second line is the single line's, mirrored inside the
+    // run; the first line's from its right edge.
+    const struct
+    {
+        float fX;
+        float fY;
+        std::string kCursor;
+        bool bSide;
+        int iX;
+    } kCases[] = {
+        {198, 17, "0,1", false, 299}, {185, 17, "2,1", false, 279}, {157, 17, "5,1", false, 259},
+        {152, 17, "4,1", false, 249}, {138, 17, "6,1", true, 239},  {60, 17, "8,1", false, 219},
+        {198, 5, "0,0", false, 299},  {146, 5, "5,0", false, 249},  {2, 5, "20,0", false, 99},
+    };
+    for (const auto& kCase : kCases)
+    {
+        unsigned int uiColumn = 99;
+        unsigned int uiLine = 99;
+        pkText->GetBestCursorPosition(kCase.fX, kCase.fY, uiColumn, uiLine);
+        const std::string kCursor = std::to_string(uiColumn) + "," + std::to_string(uiLine);
+        EXPECT_EQ(kCase.kCursor, kCursor) << kCase.fX << "," << kCase.fY;
+        EXPECT_EQ(kCase.bSide, pkText->GetTurningPointSide()) << kCase.fX;
+        pkText->SetCursorPosition(uiColumn, uiLine);
+        EXPECT_EQ(static_cast<float>(kCase.iX), pkText->GetCursorAbsRect().GetX1()) << kCase.fX;
+    }
+}
+
+TEST_F(GUIEditableTextBidiLines, SelectionOverALineEndFillsEachCharacterOnItsLine)
+{
+    CGUIEditableText* pkText = MakeLines(kTwoLines);
+    // From column 18 of the first line to column 5 of the second: two letters,
+    // the blank at the line's end, then two letters, a blank and "ab" mirrored.
+    pkText->SetSelection(18, 26);
+    EXPECT_EQ((std::u16string{AR, ' ', AR, AR, ' ', 'a', 'b'}), ToUtf16(pkText->GetSelectedText()));
+    Redraw();
+    Lines_t kRects;
+    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        if (kCall.kWhat == "FilledRect" && kCall.kRect.GetHeight() == 12.0f)
+            kRects.push_back(RectText(kCall.kRect));
+    EXPECT_EQ((Lines_t{"109,50,119,62", "99,50,109,62", "289,62,299,74", "279,62,289,74", "269,62,279,74",
+                       "239,62,249,74", "249,62,259,74"}),
+              kRects);
+}
+
+TEST_F(GUIEditableTextBidiLines, EditsSpliceTheLogicalTextAndKeepTheCursorOnIt)
+{
+    CGUIEditableText* pkText = MakeLines(kTwoLines);
+    // Typing at column 2 of the second line: the letter goes after the two there.
+    pkText->SetCursorPosition(2, 1);
+    pkText->Insert(FromUtf16({AR2}));
+    std::u16string kText = Repeat(AR, 19) + u" " + std::u16string{AR, AR, AR2, ' ', 'a', 'b', 'c', ' ', AR2};
+    EXPECT_EQ(kText, Logical(*pkText));
+    EXPECT_EQ("3,1", CursorOf(*pkText));
+    EXPECT_EQ(269.0f, pkText->GetCursorAbsRect().GetX1());
+
+    // Removing over the line end joins the lines' parts.
+    pkText->RemoveString(18, 22);
+    kText = Repeat(AR, 18) + std::u16string{AR, AR2, ' ', 'a', 'b', 'c', ' ', AR2};
+    EXPECT_EQ(kText, Logical(*pkText));
+    EXPECT_EQ((std::vector<std::u16string>{kText.substr(0, 20), kText.substr(20)}), LogicalLines(*pkText));
+    EXPECT_EQ("18,0", CursorOf(*pkText));
+    EXPECT_EQ(119.0f, pkText->GetCursorAbsRect().GetX1());
+
+    // A line feed starts a paragraph, shown in its own order, placed from the right.
+    pkText->SetCursorPosition(5, 0);
+    pkText->Insert("\n");
+    EXPECT_EQ(kText.substr(0, 5) + u"\n" + kText.substr(5), Logical(*pkText));
+    EXPECT_EQ("0,1", CursorOf(*pkText));
+    EXPECT_EQ(299.0f, pkText->GetCursorAbsRect().GetX1());
+    bool bArabic = false;
+    EXPECT_EQ(ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText.substr(0, 5)), bArabic)) + u"\n" +
+                  ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText.substr(5)), bArabic)),
+              ToUtf16(pkText->GetText()));
+    pkText->SetCursorPosition(3, 1);
+    pkText->Insert(FromUtf16({AR2}));
+    EXPECT_EQ(kText.substr(0, 5) + u"\n" + kText.substr(5, 3) + std::u16string{AR2} + kText.substr(8),
+              Logical(*pkText));
+    EXPECT_EQ("4,1", CursorOf(*pkText));
+
+    // Without its Arabic letters the text is left-to-right again.
+    pkText->SetTextString(FromUtf16({AR, '\n', 'a', 'b'}));
+    pkText->RemoveString(0, 1);
+    EXPECT_FALSE(pkText->IsBidi());
+    EXPECT_EQ("\nab", ToStd(pkText->GetText()));
+}
+
+TEST_F(GUIEditableTextBidiLines, RecordsAndClonesKeepTheTextItsLinesAndPositions)
+{
+    for (bool bSingleLine : {false, true})
+    {
+        SCOPED_TRACE(bSingleLine);
+        const std::u16string kText = bSingleLine ? kMixed : kTwoLines + u"\n" + kMixed;
+        CGUIEditableText* pkText = bSingleLine ? MakeBidi(kText) : MakeLines(kText);
+        std::vector<std::string> kCursors;
+        const auto Cursors = [&](CGUIEditableText& kOf) {
+            std::vector<std::string> kAll;
+            for (unsigned int i = 0; i < kOf.GetWidths().GetQuantity(); ++i)
+            {
+                kOf.SetIndexOfWidthList(i);
+                const CGUIRect kRect = kOf.GetCursorAbsRect();
+                kAll.push_back(std::to_string(kRect.GetX1()) + "," + std::to_string(kRect.GetY1()));
+            }
+            return kAll;
+        };
+        kCursors = Cursors(*pkText);
+
+        MemoryStreamWriter kWriter;
+        pkText->WriteToStream(false);
+        std::unique_ptr<CGUIEditableText> pkRead(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 0, false));
+        {
+            MemoryStreamReader kReader(kWriter.GetEntries());
+            pkRead->ReadFromStream();
+        }
+        EXPECT_EQ(ToUtf16(pkText->GetText()), ToUtf16(pkRead->GetText()));
+        EXPECT_EQ(LinesOf(*pkText), LinesOf(*pkRead));
+        EXPECT_EQ(kCursors, Cursors(*pkRead));
+
+        std::unique_ptr<CGUIText> pkClone(pkText->Clone());
+        CGUIEditableText& kClone = static_cast<CGUIEditableText&>(*pkClone);
+        kClone.SetParent(m_pkHolder);
+        EXPECT_EQ(ToUtf16(pkText->GetText()), ToUtf16(kClone.GetText()));
+        EXPECT_EQ(kCursors, Cursors(kClone));
+    }
+}
+
+TEST_F(GUIEditableTextBidiLines, OnOneLineTheWholeTextIsOrderedForDisplay)
+{
+    // Several lines order each paragraph on its own, one line the whole text (its
+    // first paragraph, the line feed included), as setting the text there would.
+    const std::u16string kFirst = {AR, AR2, ' ', 'a', 'b'};
+    const std::u16string kSecond = {AR2, AR, AR};
+    const std::u16string kText = kFirst + u"\n" + kSecond;
+    CGUIEditableText* pkText = MakeLines(kText);
+    bool bArabic = false;
+    const std::u16string kByParagraph =
+        ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kFirst), bArabic)) + u"\n" +
+        ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kSecond), bArabic));
+    const std::u16string kWhole = ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText), bArabic));
+    ASSERT_NE(kByParagraph, kWhole);
+    EXPECT_EQ(kByParagraph, ToUtf16(pkText->GetText()));
+    EXPECT_EQ(kText, Logical(*pkText));
+    pkText->SetTextSingleLine(true);
+    EXPECT_EQ(kWhole, ToUtf16(pkText->GetText()));
 }

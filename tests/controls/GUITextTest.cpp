@@ -1,9 +1,12 @@
 #include "Include/Core/Control/GUIText.h"
 
+#include "controls/ArabicUTFConverter.h"
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
+#include "tests/support/BidiSwitch.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
 #include <gtest/gtest.h>
@@ -726,4 +729,50 @@ TEST_F(GUIText, BreakingMeasuresEachLineOnce)
     // Each line's prefixes are measured one by one by the recording wrapper: about
     // half a line squared per line, which stays far below the rest of the text.
     EXPECT_GT(60u * kSource.size(), uiMeasured);
+}
+
+// A bidirectional text is shown in display order, where its start is at the end:
+// its lines are taken from there, the first holding the start of the text, each
+// broken at the first blank of the part that fits (the blank stays with the line
+// and shows at its left end).
+TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
+{
+    BidiSwitch kOn(true);
+    const char16_t B = 0x0628;
+    const char16_t M = 0x0645;
+    const struct
+    {
+        std::u16string kText;
+        float fWidth;
+        std::vector<std::u16string> kLines; // logical
+    } kCases[] = {
+        {{B, B, B, ' ', M, M, M, ' ', B, B}, 40, {{B, B, B, ' '}, {M, M, M, ' '}, {B, B}}},
+        {{B, B, B, ' ', M, M, M, ' ', B, B}, 80, {{B, B, B, ' ', M, M, M, ' '}, {B, B}}},
+        {{B, B, B, ' ', M, M, M, ' ', B, B}, 100, {{B, B, B, ' ', M, M, M, ' ', B, B}}},
+        // Without a blank the word is cut where the box ends.
+        {{B, B, B, B, B, B}, 40, {{B, B, B, B}, {B, B}}},
+        // A blank that would make a line of its own is no break.
+        {{' ', B, B, B, B, B}, 40, {{' ', B, B, B}, {B, B}}},
+        // A left-to-right word keeps its order inside its line.
+        {{B, ' ', 'a', 'b', 'c', ' ', M, M, M}, 50, {{B, ' '}, {'a', 'b', 'c', ' '}, {M, M, M}}},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.fWidth);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, false));
+        pkText->SetTextString(FromUtf16(kCase.kText));
+        ASSERT_TRUE(pkText->IsBidi());
+        pkText->SetTextWidth(kCase.fWidth);
+        pkText->SetTextHeight(100);
+        pkText->AdaptText();
+        std::vector<std::u16string> kLines;
+        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = pkText->GetLines().GetFirstNode(); pkLine;
+             pkLine = pkLine->pNext)
+        {
+            kLines.push_back(ToUtf16(ArabicUTFConverter::GetInternTextData(pkLine->value.kString, true)));
+            EXPECT_EQ(10.0f * static_cast<float>(pkLine->value.kString.GetLength()), pkLine->value.fWidth);
+        }
+        EXPECT_EQ(kCase.kLines, kLines);
+        EXPECT_FALSE(pkText->IsTextCut());
+    }
 }

@@ -78,9 +78,10 @@ public:
 
     // ---- Bidirectional text (the base's bidi flag set)
     // Positions are logical (boundaries of the internal form's characters) and the
-    // width list holds distances from the right edge of the text box; inside a
-    // left-to-right run the entries are mirrored. The whole text is measured again
-    // whatever the arguments, as the levels depend on all of it.
+    // width list holds distances from the right edge of the text box (of each
+    // line's right edge, on several lines); inside a left-to-right run the entries
+    // are mirrored. The whole text is measured again whatever the arguments, as the
+    // levels depend on all of it.
     void ComputeBidiWidths(const eC_String& kInserted, unsigned int uiIndex);
     void ResetTurningPoints();
     // The smallest left-to-right run end not below uiColumn; with exactly one run
@@ -148,8 +149,9 @@ private:
         eC_TIterator<float> kEntry;
     };
 
-    // One line of a multi-line text: where it starts in the shown string, its
-    // length and its first position index.
+    // One line of a multi-line text: where it starts in the shown string (in the
+    // logical text, for bidirectional text), its length and its first position
+    // index.
     struct LineSpan_t
     {
         unsigned int uiOffset;
@@ -200,7 +202,8 @@ private:
     unsigned int LineCount() const;
     void ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const;
     unsigned int ToIndex(unsigned int uiColumn, unsigned int uiLine) const;
-    // The offset in the shown string of a position index, and back.
+    // The offset in the shown string of a position index, and back (in the
+    // logical text, for multi-line bidirectional text).
     unsigned int ToOffset(unsigned int uiIndex) const;
     unsigned int FromOffset(unsigned int uiOffset) const;
     // The whole width list measured again from the shown string; positions kept
@@ -232,14 +235,63 @@ private:
     // The string whose characters the positions count: the internal form of
     // bidirectional text, else the shown string.
     eC_String LogicalText() const;
-    // The left-to-right run holding position uiPosition (start < position <= end).
+    // One line of bidirectional text as its positions are placed: its turning
+    // points, its first position index, its number of characters and the absolute
+    // x its entries are distances from. A single-line text is one such line.
+    struct BidiLine_t
+    {
+        const BidiTurningPoint_t* pkTurns;
+        unsigned int uiFirstIndex;
+        unsigned int uiLength;
+        float fRight;
+    };
+    BidiLine_t WholeBidiLine() const;
+    BidiLine_t BidiLineOf(unsigned int uiLine);
+    float BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const;
+    // Measures the entries after pkFirst of a logical text (the single-line rules:
+    // right-to-left prefixes from the right, left-to-right runs mirrored) with one
+    // level per character, and records its runs.
+    void MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
+                     BidiTurningPoint_t& kTurns) const;
+    // The left-to-right run holding position uiPosition (start < position <= end),
+    // of the single line's runs or of kTurns.
     bool RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const;
+    static bool RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun);
+    static unsigned int LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn);
     // The largest turn position not above uiColumn, or -1.
-    int TurnBefore(unsigned int uiColumn) const;
-    // The absolute x of a position of single-line bidirectional text; at a run's
-    // end bRtlSide places it on the run's right-to-left side.
-    float BidiX(unsigned int uiPosition, bool bRtlSide);
-    void BidiHit(float fX, float fLineStart, unsigned int& uiColumn);
+    static int TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn);
+    // The absolute x of a column of a line of bidirectional text; at a run's end
+    // bRtlSide places it on the run's right-to-left side.
+    float BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
+    // The rectangle of the line's character uiColumn, from fTop down one line.
+    void RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const;
+    // The column nearest to fM, a distance from the line's right edge; sets the
+    // turning-point side.
+    void BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn);
+    // The lines of a multi-line bidirectional text with their logical texts, as
+    // the table and the measuring take them: a line's logical text is the internal
+    // form of what it shows, and its paragraph's lines follow one another in it.
+    struct BidiLineText_t
+    {
+        ListNode<ExtendedString_t>* pkLine;
+        eC_String kLogical;
+        unsigned int uiOffset;
+        unsigned int uiParagraphEnd;
+        bool bParagraphStart;
+    };
+    void BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const;
+    // Fills the table from the line texts, each line's entries found from the list.
+    void BidiTable(const std::vector<BidiLineText_t>& kTexts) const;
+    // Measures the entries of every line of a multi-line bidirectional text, each
+    // line by the single-line rules with the levels its paragraph gives it.
+    void RebuildBidiLines();
+    // Each paragraph in its own display form, and back: the conversion orders one
+    // paragraph, so a multi-line text is converted a paragraph at a time.
+    static eC_String ShownByParagraph(const eC_String& kLogical);
+    static eC_String LogicalByParagraph(const eC_String& kShown);
+    // A multi-line bidirectional text's shown string made of its logical text, a
+    // paragraph at a time.
+    void ShowParagraphs(const eC_String& kLogical);
     // Replaces the shown text by a new logical text (converted by the base) and
     // measures it again.
     void ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor);
@@ -311,6 +363,8 @@ private:
     void MeasureInserted(const eC_String& kInserted, unsigned int uiIndex, bool bPositionsValid);
 
     BidiTurningPoint_t m_kTurningPoints;
+    // Those of each line of a multi-line bidirectional text, by line.
+    std::vector<BidiTurningPoint_t> m_kLineTurns;
     bool m_bTurningPointSide;
     eC_TListDoubleLinked<float> m_kWidths;
     Position_t m_kCursor;

@@ -215,6 +215,8 @@ protected:
     };
     // pkMark is where the search for a hyphenation mark starts (null: at the last
     // mark); it is left near the mark found, as the breaking moves forward.
+    // For a bidirectional text the line is taken from the end of the range and
+    // uiNext is where the rest now ends (uiEnd when nothing could be taken).
     void TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
                   LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const;
 
@@ -276,6 +278,8 @@ private:
     // broken at its last hyphenation mark where the piece and the hyphen fit the
     // line: the piece's length, or 0. A piece longer than uiFitCount characters
     // cannot fit and is not measured.
+    void TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
+                         LineBreak_t& kBreak) const;
     unsigned int HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,
                                  unsigned int uiIndex, unsigned int uiFitCount,
                                  const ListNode<unsigned int>*& pkMark) const;
