@@ -640,6 +640,66 @@ TEST_F(GUIEditableText, AnEditMeasuresTheLinesItReaches)
     m_pkHolder->SetWidth(200);
 }
 
+// One paragraph of equal lines: an edit whose breaks agree with the old ones on
+// the next line stops there, one that moves a word across every following line
+// re-breaks them all, and either way the lines are those of a whole layout.
+TEST_F(GUIEditableText, ReBreakingEndsWhereTheBreaksAgreeAgain)
+{
+    // 9.5 characters to a line, a blank at a line's end counted.
+    m_pkHolder->SetWidth(95);
+    const struct
+    {
+        const char* pcName;
+        const char* pcWord;  // 300 of them, a blank after each
+        unsigned int uiColumn, uiLine;
+        const char* pcInsert;   // or, when null, characters removed there
+        unsigned int uiRemove;  // how many
+        bool bAgreeAtOnce;
+    } ckCases[] = {
+        // "abc abc " leaves room for one more character on every line.
+        {"a character into a line with room", "abc", 1, 10, "x", 0, true},
+        {"a character out of a line", "abc", 1, 10, nullptr, 1, true},
+        {"two words joined that still fit", "abc", 3, 10, nullptr, 1, true},
+        // Two more push a word down onto each of the following lines.
+        {"two characters into full lines", "abc", 1, 10, "xy", 0, false},
+        {"a word into full lines", "abc", 0, 10, "wxy ", 0, false},
+        // "a a a a ": a word less lets one move up from each following line.
+        {"a word out of full lines", "a", 0, 10, nullptr, 2, false},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        std::string kStart;
+        for (unsigned int i = 0; i < 300; ++i)
+            kStart += std::string(kCase.pcWord) + " ";
+        TwinTexts kTwins(m_pkHolder, kStart, 95);
+        ASSERT_LT(kCase.uiLine + 60, kTwins.m_kEdited.GetLines().GetQuantity());
+        const auto Edit = [&kCase](CGUIEditableText& kText) {
+            kText.SetCursorPosition(kCase.uiColumn, kCase.uiLine);
+            if (kCase.pcInsert)
+                kText.Insert(kCase.pcInsert);
+            else
+                kText.Delete(kCase.uiColumn, kCase.uiColumn + kCase.uiRemove, kCase.uiLine, kCase.uiLine);
+        };
+        const std::string kBefore = Layout(kTwins.m_kEdited);
+        m_pkFnt->m_kCalls.clear();
+        Edit(kTwins.m_kEdited);
+        const size_t uiMeasured = Calls("Measure").size();
+        TwinTexts::MakeStale(kTwins.m_kWhole);
+        Edit(kTwins.m_kWhole);
+        EXPECT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+        EXPECT_NE(kBefore, Layout(kTwins.m_kEdited));
+        // The lines from the edited one to the end against what was measured:
+        // far fewer measures than lines, or at least one for each of them.
+        const size_t uiRest = kTwins.m_kEdited.GetLines().GetQuantity() - kCase.uiLine;
+        if (kCase.bAgreeAtOnce)
+            EXPECT_GT(uiRest, 2 * uiMeasured);
+        else
+            EXPECT_LE(uiRest, uiMeasured);
+    }
+    m_pkHolder->SetWidth(200);
+}
+
 // Moving the cursor by line and column, and hitting lines by touch, on a text
 // of many lines and paragraphs.
 TEST_F(GUIEditableText, PositionsOfManyLines)
@@ -704,6 +764,31 @@ public:
     }
 };
 
+// Measures a prefix on from the width it is given for a shorter one, trusting
+// that width as a wrapper that walks the glyphs does: a width kept after the text
+// changed in front of it shows in every width measured on from it.
+class ContinuingFntWrap : public RecordingFntWrap
+{
+public:
+    virtual void RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown,
+                                       float fKnownWidth, float& fWidth, float& fHeight)
+    {
+        if (uiKnown == 0 || uiKnown > uiCount || uiCount > pkText->GetLength())
+        {
+            CFntWrap::RequiredSpaceOfPrefix(pkText, uiCount, uiKnown, fKnownWidth, fWidth, fHeight);
+            return;
+        }
+        // The rest with the character in front of it, for the kerning across.
+        const eC_String kRest = pkText->SubString(uiKnown - 1, uiCount - uiKnown + 1);
+        const eC_String kFront = pkText->SubString(uiKnown - 1, 1);
+        float fRest = 0.0f;
+        float fFront = 0.0f;
+        RequiredSpace(&kRest, fRest, fHeight);
+        RequiredSpace(&kFront, fFront, fHeight);
+        fWidth = fKnownWidth + fRest - fFront;
+    }
+};
+
 // The width list of a single-line text as its rules make it: an insertion's
 // entries are the width of the text in front, measured whole, plus the advances
 // measured in pairs; what follows moves by what was added; a removal moves the
@@ -758,6 +843,8 @@ struct WidthModel
 // the size the base lays it out in are those of the rules, measured whole.
 TEST_F(GUIEditableText, LongSingleLineEditsKeepTheirEntries)
 {
+    CFntWrap::DeleteInstance();
+    m_pkFnt = new ContinuingFntWrap();
     m_pkFnt->m_kKerningPair = "ab";
     m_pkFnt->m_fKerning = -3.0f;
     WidthModel kModel;
