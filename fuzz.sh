@@ -28,6 +28,11 @@ for t in $targets; do
     mkdir -p "$corpus" "fuzz/regressions/$t"
     options=()
     case $t in xml_reader|dialog|properties|animations|keyboard_layout) options=(-dict=fuzz/xml.dict) ;; esac
+    # A dialog touches tens of thousands of coverage features, and libFuzzer's
+    # entropic schedule scans its list of rare ones for each of them on every run:
+    # that scan took half of the dialog campaign's time, four times the harness's
+    # own work per input. The plain schedule runs the same inputs four times as often.
+    case $t in dialog) options+=(-entropic=0) ;; esac
     # The font seed is a whole font of 740 KB; larger inputs are no better fonts.
     case $t in fonts) options=(-max_len=1048576) ;; esac
     seeds=("fuzz/seeds/$t")

@@ -261,6 +261,8 @@ CGUIText* ExampleTextType::Create()
 
 void ExampleTextType::ReadFromStream()
 {
+    // The example's own version comes first, then the plain text's record.
+    ReadStreamingHeader(EXAMPLETEXTTYPE_CLASS_VERSION, EXAMPLETEXTTYPE_OLDEST_CLASS_VERSION);
     CGUIText::ReadFromStream();
     if (const CGUIObject* pkOwner = GetParent())
     {
@@ -275,12 +277,7 @@ void ExampleTextType::ReadFromStream()
 
 void ExampleTextType::WriteToStream(const bool bWriteClassID)
 {
-    CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
-    if (bWriteClassID)
-    {
-        kWriter.WriteCommentTag(GetXMLTag());
-        kWriter.WriteInt(TEXTTYPE_EXAMPLE_UID, XMLTAG_TEXTTYPEID);
-    }
+    WriteStreamingHeader(bWriteClassID, XMLTAG_TEXTTYPEID, TEXTTYPE_EXAMPLE_UID, EXAMPLETEXTTYPE_CLASS_VERSION);
     CGUIText::WriteToStream(false);
     WriteStreamingFooter(bWriteClassID);
 }

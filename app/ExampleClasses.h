@@ -133,6 +133,7 @@ class ExampleTextType : public CGUIText
 {
 public:
     static constexpr unsigned int EXAMPLETEXTTYPE_CLASS_VERSION = 1;
+    static constexpr unsigned int EXAMPLETEXTTYPE_OLDEST_CLASS_VERSION = 1;
 
     ExampleTextType();
     virtual ~ExampleTextType() {}

@@ -3,6 +3,7 @@
 
 // What the benchmark programs share: random pixel memory, pixman images over it and the
 // reporter behind their tables of ratios.
+#include "bench/BenchPictures.h"
 #include "platform/host/HostKernel.h"
 #include "rudo/rUDO.h"
 #include "rudo/rUDO_Screen.h"
@@ -75,6 +76,27 @@ inline pixman_image_t* BenchImage(pixman_format_code_t format, unsigned char* bi
 inline unsigned BenchStride(unsigned width, unsigned bytesPerPixel)
 {
     return (width * bytesPerPixel + 3u) & ~3u;
+}
+
+// Stops the program, naming the pair, unless the two sides of a ratio drew the same
+// picture from the same start, up to the rounding they differ by: a blend's weights and
+// the low bits of RGB565 widened to 8 bits (pixman repeats a field's top bits, the
+// library its low bits). Two steps of an RGB565 field or eight of a byte allow that; a
+// peer that leaves out a global alpha, multiplies what the library stores or reads a
+// different plane misses by tens. A ratio of sides that do different work says nothing.
+inline void BenchCheckSamePicture(const char* name, const unsigned char* own, const unsigned char* peer,
+                                  size_t pixels, unsigned bytesPerPixel)
+{
+    const unsigned tolerance = bytesPerPixel == 2 ? 2 : 8;
+    const unsigned difference = BenchLargestDifference(own, peer, pixels, bytesPerPixel);
+    if (difference > tolerance)
+    {
+        std::fprintf(stderr,
+                     "ERROR: benchmark: %s: pixman draws another picture than the library (a channel differs by %u, "
+                     "rounding explains %u)\n",
+                     name, difference, tolerance);
+        std::exit(1);
+    }
 }
 
 // Keeps the console output and remembers each time for the table of ratios: the median

@@ -4,6 +4,12 @@
 //
 // The A8 alpha planes and masks hold uniformly random values, so no run of fully
 // transparent or fully opaque pixels lets a peer skip work.
+//
+// Both sides of a ratio do the same work: where pixman has no one operation for what a
+// loop does, its peer is the sequence of operations that gives the same picture (see
+// kPeers). Before timing, the program runs both sides of every pair whose inputs mean
+// the same picture to both from the same destination and stops when the pictures differ
+// by more than rounding.
 #include "bench/BenchSupport.h"
 #include "rudo/raster/neonloops.h"
 
@@ -53,9 +59,11 @@ pixman_image_t* g_pkSrc8888;
 pixman_image_t* g_pkSrcX888; // the ARGB32 source read as RGB32
 pixman_image_t* g_pkAlpha;
 pixman_image_t* g_pkMask;
+pixman_image_t* g_pkScaledAlpha; // the A8 plane scaled by the global alpha, made by the peers
 pixman_image_t* g_pkOpaque; // solid colours and a solid half-alpha mask
 pixman_image_t* g_pkHalf;
 pixman_image_t* g_pkHalfMask;
+pixman_image_t* g_pkColourOnly; // a component-alpha mask: colour channels 1, alpha 0
 
 const unsigned kHalf = 128; // the global alpha of the _ag loops
 
@@ -71,6 +79,7 @@ void SetUp()
     g_pAlpha = BenchAllocate(kPixels, rng);
     g_pMask = BenchAllocate(kPixels, rng);
     g_pCopy = BenchAllocate(kPixels * 4, rng);
+    unsigned char* pScaledAlpha = BenchAllocate(kPixels, rng);
 
     g_pkDstA8 = BenchImage(PIXMAN_a8, g_pDst_a8, 1, kWidth, kHeight);
     g_pkDst565 = BenchImage(PIXMAN_r5g6b5, g_pDst_rgb565, 2, kWidth, kHeight);
@@ -81,12 +90,16 @@ void SetUp()
     g_pkSrcX888 = BenchImage(PIXMAN_x8r8g8b8, g_pSrc_argb32, 4, kWidth, kHeight);
     g_pkAlpha = BenchImage(PIXMAN_a8, g_pAlpha, 1, kWidth, kHeight);
     g_pkMask = BenchImage(PIXMAN_a8, g_pMask, 1, kWidth, kHeight);
+    g_pkScaledAlpha = BenchImage(PIXMAN_a8, pScaledAlpha, 1, kWidth, kHeight);
     const pixman_color_t opaque = {0xC000, 0x8000, 0x4000, 0xFFFF};
     const pixman_color_t half = {0x6000, 0x4000, 0x2000, 0x8000};
     const pixman_color_t halfMask = {0, 0, 0, 0x8000};
     g_pkOpaque = BenchSolid(opaque);
     g_pkHalf = BenchSolid(half);
     g_pkHalfMask = BenchSolid(halfMask);
+    const pixman_color_t colourOnly = {0xFFFF, 0xFFFF, 0xFFFF, 0};
+    g_pkColourOnly = BenchSolid(colourOnly);
+    pixman_image_set_component_alpha(g_pkColourOnly, 1);
 
     neonloops_init();
 }
@@ -101,53 +114,87 @@ uint32_t* Words(unsigned char* p)
     return reinterpret_cast<uint32_t*>(p);
 }
 
+// An RGB565 source with an A8 plane at a global alpha OVER the destination. pixman takes
+// one mask, and the loops' alpha is two: the plane, scaled pixel by pixel by the global
+// alpha. The peer makes that product itself, as the loop does, into a plane of its own
+// (the plane copied, then IN a solid half alpha, 0.5 × a) and composites through it: two
+// passes over the plane on pixman's fast paths before the blend. pixman's one call for it,
+// the plane as the source's alpha map under a solid half-alpha mask, falls to its general
+// per-pixel fetch and takes several times as long, so it would flatter the loops.
+void OverScaledPlane(pixman_image_t* dst)
+{
+    Composite(PIXMAN_OP_SRC, g_pkAlpha, nullptr, g_pkScaledAlpha);
+    Composite(PIXMAN_OP_IN, g_pkHalfMask, nullptr, g_pkScaledAlpha);
+    Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkScaledAlpha, dst);
+}
+
 // pixman's nearest operation to each loop, by the loop's name; a loop without one is
-// timed beside its baseline alone.
+// timed beside its baseline alone. samePicture: the inputs mean the same picture to both
+// sides, which the program checks before timing. Not so where pixman reads an ARGB32
+// source's colours as premultiplied by its random alphas and the loops as straight, or
+// where the two sides paint different colours (fill values and mask colours of the
+// RGB565 and A8 loops beside pixman's solid colours): the work is the same, the pixels not.
 struct Peer
 {
     const char* name;
     void (*peer)();
+    bool samePicture;
 };
 
 const Peer kPeers[] = {
     {"fill_rgb565",
-     [] { pixman_fill(Words(g_pDst_rgb565), kWidth * 2 / 4, 16, 0, 0, kWidth, kHeight, kValue_rgb565); }},
-    {"fill_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst565); }},
-    {"blit_rgb565_rgb565", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst565); }},
-    {"blit_rgb565_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst565); }},
-    {"blit_rgb565_rgb565a8_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
-    {"blit_rgb565_rgb565a8_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }},
-    {"blit_rgb565_argb32", [] { Composite(PIXMAN_OP_SRC, g_pkSrcX888, nullptr, g_pkDst565); }},
-    {"blit_rgb565_argb32_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst565); }},
-    {"blit_rgb565_argb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst565); }},
-    {"blit_rgb565_argb32_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst565); }},
-    {"blitcolor_rgb565_a8", [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst565); }},
-    {"blitcolor_rgb565_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst565); }},
+     [] { pixman_fill(Words(g_pDst_rgb565), kWidth * 2 / 4, 16, 0, 0, kWidth, kHeight, kValue_rgb565); }, true},
+    {"fill_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst565); }, false},
+    {"blit_rgb565_rgb565", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst565); }, true},
+    {"blit_rgb565_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst565); }, true},
+    {"blit_rgb565_rgb565a8_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst565); }, true},
+    {"blit_rgb565_rgb565a8_as_ag", [] { OverScaledPlane(g_pkDst565); }, true},
+    {"blit_rgb565_argb32", [] { Composite(PIXMAN_OP_SRC, g_pkSrcX888, nullptr, g_pkDst565); }, true},
+    {"blit_rgb565_argb32_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst565); }, false},
+    {"blit_rgb565_argb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst565); }, true},
+    {"blit_rgb565_argb32_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst565); }, false},
+    {"blitcolor_rgb565_a8", [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst565); }, false},
+    {"blitcolor_rgb565_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst565); }, false},
     {"fill_argb32",
-     [] { pixman_fill(Words(g_pDst_argb32), kWidth, 32, 0, 0, kWidth, kHeight, kValue_argb32); }},
-    {"fill_argb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst8888); }},
-    {"blit_argb32_argb32", [] { Composite(PIXMAN_OP_SRC, g_pkSrc8888, nullptr, g_pkDst8888); }},
-    {"blit_argb32_argb32_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst8888); }},
-    {"blit_argb32_argb32_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst8888); }},
-    {"blit_argb32_rgb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst8888); }},
-    {"blit_argb32_rgb565", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst8888); }},
-    {"blit_argb32_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst8888); }},
-    {"blit_argb32_rgb565a8", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
-    {"blit_argb32_rgb565a8_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
-    {"blit_argb32_rgb565a8_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }},
-    {"blitcolor_argb32_a8", [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst8888); }},
-    {"blitcolor_argb32_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst8888); }},
-    {"fill_a8", [] { pixman_fill(Words(g_pDst_a8), kWidth / 4, 8, 0, 0, kWidth, kHeight, kValue_a8); }},
-    {"fill_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDstA8); }},
-    {"blit_a8_a8", [] { Composite(PIXMAN_OP_SRC, g_pkSrcA8, nullptr, g_pkDstA8); }},
+     [] { pixman_fill(Words(g_pDst_argb32), kWidth, 32, 0, 0, kWidth, kHeight, kValue_argb32); }, true},
+    {"fill_argb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDst8888); }, true},
+    {"blit_argb32_argb32", [] { Composite(PIXMAN_OP_SRC, g_pkSrc8888, nullptr, g_pkDst8888); }, true},
+    {"blit_argb32_argb32_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, nullptr, g_pkDst8888); }, false},
+    {"blit_argb32_argb32_as_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc8888, g_pkHalfMask, g_pkDst8888); }, false},
+    {"blit_argb32_rgb32_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrcX888, g_pkHalfMask, g_pkDst8888); }, true},
+    {"blit_argb32_rgb565", [] { Composite(PIXMAN_OP_SRC, g_pkSrc565, nullptr, g_pkDst8888); }, true},
+    {"blit_argb32_rgb565_ag", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkHalfMask, g_pkDst8888); }, true},
+    // The loop stores the colour with the plane's value as its alpha, straight. pixman's
+    // images are premultiplied, and each of its operations with the plane as a plain mask
+    // multiplies the colour by it. The same bytes come from two passes: the plane into
+    // the destination (SRC of a8: the alpha bytes, the colours 0), then ADD of the RGB565
+    // image through a solid component-alpha mask of alpha 0 and colour 1, which adds the
+    // colour and nothing to the alpha. They read and write what the loop does, and the
+    // destination once more. The one call that gives these bytes, SRC of the RGB565 image
+    // with the plane as its alpha map, takes pixman's general per-pixel fetch and about
+    // ten times as long.
+    {"blit_argb32_rgb565a8",
+     []
+     {
+         Composite(PIXMAN_OP_SRC, g_pkAlpha, nullptr, g_pkDst8888);
+         Composite(PIXMAN_OP_ADD, g_pkSrc565, g_pkColourOnly, g_pkDst8888);
+     },
+     true},
+    {"blit_argb32_rgb565a8_as", [] { Composite(PIXMAN_OP_OVER, g_pkSrc565, g_pkAlpha, g_pkDst8888); }, true},
+    {"blit_argb32_rgb565a8_as_ag", [] { OverScaledPlane(g_pkDst8888); }, true},
+    {"blitcolor_argb32_a8", [] { Composite(PIXMAN_OP_OVER, g_pkOpaque, g_pkMask, g_pkDst8888); }, true},
+    {"blitcolor_argb32_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, g_pkMask, g_pkDst8888); }, true},
+    {"fill_a8", [] { pixman_fill(Words(g_pDst_a8), kWidth / 4, 8, 0, 0, kWidth, kHeight, kValue_a8); }, true},
+    {"fill_a8_ag", [] { Composite(PIXMAN_OP_OVER, g_pkHalf, nullptr, g_pkDstA8); }, false},
+    {"blit_a8_a8", [] { Composite(PIXMAN_OP_SRC, g_pkSrcA8, nullptr, g_pkDstA8); }, true},
 };
 
-void (*PeerOf(const char* name))()
+const Peer* PeerOf(const char* name)
 {
     for (const Peer& p : kPeers)
     {
         if (std::strcmp(p.name, name) == 0)
-            return p.peer;
+            return &p;
     }
     return nullptr;
 }
@@ -160,7 +207,7 @@ struct Group
     bool fill;           // baseline memset, else memcpy
     unsigned char** dst; // destination of the baseline
     void (*loop)();
-    void (*peer)(); // null: pixman has no counterpart
+    const Peer* peer; // null: pixman has no counterpart
 };
 
 // The call of a loop on the whole screen, by its kind.
@@ -233,6 +280,27 @@ void RunBaseline(benchmark::State& state, const Group* group)
         else
             std::memcpy(*group->dst, g_pCopy, bytes);
         benchmark::ClobberMemory();
+    }
+}
+
+// Both sides of every pair whose inputs mean the same picture, run once from the same
+// destination; stops the program when the pictures differ by more than rounding. The
+// destinations are left as they were.
+void CheckSamePictures()
+{
+    std::vector<unsigned char> start(size_t(kPixels) * 4), own(size_t(kPixels) * 4);
+    for (const Group& group : kGroups)
+    {
+        if (group.peer == nullptr || !group.peer->samePicture)
+            continue;
+        const size_t bytes = size_t(kPixels) * group.dstBytes;
+        std::memcpy(start.data(), *group.dst, bytes);
+        group.loop();
+        std::memcpy(own.data(), *group.dst, bytes);
+        std::memcpy(*group.dst, start.data(), bytes);
+        group.peer->peer();
+        BenchCheckSamePicture(group.name, own.data(), *group.dst, kPixels, group.dstBytes);
+        std::memcpy(*group.dst, start.data(), bytes);
     }
 }
 
@@ -404,6 +472,7 @@ int main(int argc, char** argv)
 {
     SetUp();
     SetUpStretch();
+    CheckSamePictures();
     for (const Group& group : kGroups)
     {
         const std::string name = group.name;
@@ -413,7 +482,7 @@ int main(int argc, char** argv)
                                      RunBaseline, &group)
             ->Unit(benchmark::kMicrosecond);
         if (group.peer != nullptr)
-            benchmark::RegisterBenchmark((name + "/pixman").c_str(), Run, group.peer)
+            benchmark::RegisterBenchmark((name + "/pixman").c_str(), Run, group.peer->peer)
                 ->Unit(benchmark::kMicrosecond);
     }
     for (const StretchGroup& group : kStretchGroups)

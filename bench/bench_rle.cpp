@@ -1,5 +1,12 @@
 // Time of the run-length palette blit onto a whole 800x480 RGB565 screen, beside
-// pixman's OVER of the same image unpacked to a8r8g8b8 onto r5g6b5 buffers.
+// pixman's OVER of the same image unpacked to a8r8g8b8 onto r5g6b5 buffers, with a table
+// of ratios after the usual output. At a global alpha below 255 the peer composites
+// through a solid mask of that alpha, so that both sides weigh every pixel by its
+// palette alpha scaled by the global one; the program checks before timing that the
+// alpha blits and their peers draw the same picture from the same start. The plain
+// blit draws every entry that is not wholly transparent opaque, so its picture differs
+// from the peer's where entries are translucent; it blends them at full weight, the
+// same work per pixel.
 //
 // The image is laid out like a panel screen: a background of horizontal colour bands
 // (one run a row), opaque buttons and translucent panels (runs of tens to hundreds of
@@ -17,8 +24,10 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -32,6 +41,7 @@ rUDO_Bitmap* g_pkDst = nullptr;
 pixman_image_t* g_pkPixmanSrc = nullptr;
 pixman_image_t* g_pkPixmanDst = nullptr;
 std::vector<uint16_t> g_vPixmanDst(kWidth * kHeight, 0x1234);
+pixman_image_t* g_pkHalfMask = nullptr; // the global alpha 128 as a solid mask
 
 // Palette: 0-63 background bands and buttons (opaque), 64-127 panels (alpha 160),
 // 128-255 text shades (alpha 0 to 255 in steps of 2).
@@ -83,55 +93,63 @@ void SetUp()
         BenchImage(PIXMAN_a8r8g8b8, reinterpret_cast<unsigned char*>(g_vUnpacked.data()), 4, kWidth, kHeight);
     g_pkPixmanDst =
         BenchImage(PIXMAN_r5g6b5, reinterpret_cast<unsigned char*>(g_vPixmanDst.data()), 2, kWidth, kHeight);
+    const pixman_color_t kHalfMask = {0, 0, 0, 0x8000};
+    g_pkHalfMask = BenchSolid(kHalfMask);
     rUDO* pkLibrary = rUDO::Init();
     rUDO_Screen* pkScreen = pkLibrary->CreateScreen(rUDO_BITMAP_RGB565, kWidth, kHeight, 1, nullptr, 0);
     g_pkDst = pkScreen->CreateBitmap(rUDO_BITMAP_RGB565, kWidth, kHeight, 0, nullptr);
     std::printf("run-length image: %zu bytes for %u pixels\n", g_vBlock.size(), kWidth * kHeight);
 }
 
-void RunLength(benchmark::State& rkState, unsigned int uiMode, unsigned char ubAlpha)
+void DrawRunLength(unsigned int uiMode, unsigned char ubAlpha)
 {
-    for (auto _ : rkState)
-    {
-        rUDO_RLEBlit_RGB565(g_vBlock.data(), g_vBlock.size(), 8, uiMode, g_pkDst, kWidth, kHeight, 0, 0, 0, 0,
-                            ubAlpha, 1, 1);
-        benchmark::ClobberMemory();
-    }
+    rUDO_RLEBlit_RGB565(g_vBlock.data(), g_vBlock.size(), 8, uiMode, g_pkDst, kWidth, kHeight, 0, 0, 0, 0, ubAlpha, 1,
+                        1);
 }
 
-void BM_RunLength_Blit(benchmark::State& rkState)
+void PixmanOver(pixman_image_t* pkMask)
 {
-    RunLength(rkState, 0, 255);
+    pixman_image_composite32(PIXMAN_OP_OVER, g_pkPixmanSrc, pkMask, g_pkPixmanDst, 0, 0, 0, 0, 0, 0, kWidth,
+                             kHeight);
 }
-void BM_RunLength_BlitAlpha(benchmark::State& rkState)
+
+const unsigned int kAlphaBlit = rUDO_RLEBLIT_ALPHABLIT, kGlobal = rUDO_RLEBLIT_ALPHABLIT | rUDO_RLEBLIT_GLOBALALPHA;
+
+const BenchGroup kGroups[] = {
+    {"Blit_255", [] { DrawRunLength(0, 255); }, [] { PixmanOver(nullptr); }},
+    {"BlitAlpha_255", [] { DrawRunLength(kAlphaBlit, 255); }, [] { PixmanOver(nullptr); }},
+    {"BlitAlpha_128", [] { DrawRunLength(kGlobal, 128); }, [] { PixmanOver(g_pkHalfMask); }},
+};
+
+// The alpha blits and their peers once each from the same screen; stops the program when
+// their pictures differ by more than rounding. pixman's image stays over the same memory.
+void CheckSamePictures()
 {
-    RunLength(rkState, rUDO_RLEBLIT_ALPHABLIT, 255);
-}
-void BM_RunLength_BlitAlpha_Global(benchmark::State& rkState)
-{
-    RunLength(rkState, rUDO_RLEBLIT_ALPHABLIT | rUDO_RLEBLIT_GLOBALALPHA, 128);
-}
-void BM_Pixman_Over(benchmark::State& rkState)
-{
-    for (auto _ : rkState)
+    const size_t uiRow = size_t(kWidth) * 2;
+    const std::vector<uint16_t> vStart = g_vPixmanDst;
+    std::vector<uint16_t> vOwn(vStart.size());
+    for (const BenchGroup* pkGroup : {&kGroups[1], &kGroups[2]})
     {
-        pixman_image_composite32(PIXMAN_OP_OVER, g_pkPixmanSrc, nullptr, g_pkPixmanDst, 0, 0, 0, 0, 0, 0, kWidth,
-                                 kHeight);
-        benchmark::ClobberMemory();
+        for (unsigned y = 0; y < kHeight; ++y)
+            std::memcpy(g_pkDst->PixelAt(0, y), vStart.data() + size_t(y) * kWidth, uiRow);
+        pkGroup->own();
+        for (unsigned y = 0; y < kHeight; ++y)
+            std::memcpy(vOwn.data() + size_t(y) * kWidth, g_pkDst->PixelAt(0, y), uiRow);
+        std::copy(vStart.begin(), vStart.end(), g_vPixmanDst.begin());
+        pkGroup->pixman();
+        BenchCheckSamePicture(pkGroup->name, reinterpret_cast<const unsigned char*>(vOwn.data()),
+                              reinterpret_cast<const unsigned char*>(g_vPixmanDst.data()), vOwn.size(), 2);
     }
+    std::copy(vStart.begin(), vStart.end(), g_vPixmanDst.begin());
 }
-BENCHMARK(BM_RunLength_Blit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RunLength_BlitAlpha)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RunLength_BlitAlpha_Global)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Pixman_Over)->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char** argv)
 {
     HostHeap_Start(64u * 1024u * 1024u);
     SetUp();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    CheckSamePictures();
+    char acTitle[64];
+    std::snprintf(acTitle, sizeof(acTitle), "of the run-length image on %ux%u", kWidth, kHeight);
+    return BenchRunGroups(argc, argv, kGroups, acTitle);
 }

@@ -97,3 +97,13 @@ void NAxisHelpers::SetPen(unsigned int uiColor, float fWidth)
     kGfx.SetLineWidth(fWidth);
     kGfx.SetForegroundColor(uiColor);
 }
+
+bool NAxisHelpers::TextWhole(float fX, float fY, float fWidth, float fHeight, const eC_String& kLabel,
+                             const CGUIRect& kBounds)
+{
+    if (!(fX >= kBounds.GetX1() && fX + fWidth <= kBounds.GetX2() && fY >= kBounds.GetY1() &&
+          fY + fHeight <= kBounds.GetY2()))
+        return false;
+    CGUIComponentManager::GetInstance().GetGfxWrap().Text(fX, fY, &kLabel);
+    return true;
+}

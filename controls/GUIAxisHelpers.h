@@ -6,7 +6,8 @@
 
 // What the graph and the plot share: the label format of a scaled axis, the
 // streamed line colours, and the walk of evenly spaced grid positions that stays
-// inside the clip rectangle however large the control is.
+// inside the clip rectangle however large the control is; with the chart, the
+// drawing of labels whole or not at all.
 namespace NAxisHelpers
 {
 // The largest line colour count a record may give: one per curve.
@@ -39,6 +40,11 @@ CGUIRect CurrentClip();
 
 // Sets the drawing colour and line width.
 void SetPen(unsigned int uiColor, float fWidth);
+
+// Draws a label of the measured size at (x, y) when it lies wholly inside the
+// bounds, the control's rectangle, and not at all otherwise: a label that the clip
+// cut would read as another number ("-8" as "8"). True when it was drawn.
+bool TextWhole(float fX, float fY, float fWidth, float fHeight, const eC_String& kLabel, const CGUIRect& kBounds);
 }  // namespace NAxisHelpers
 
 #endif

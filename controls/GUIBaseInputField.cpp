@@ -237,28 +237,46 @@ void CGUIBaseInputField::ReadFromStream()
     CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
     m_pkEdit = nullptr;
     m_pkCommand = NSmartPtr::SharedPtr<CGUICommand>();
-    if (uiVersion >= 2)
+    try
     {
-        CGUICompositeObject::ReadFromStream();
-        m_pkCommand = kFactories.LoadCommandFromStream();
+        if (uiVersion >= 2)
+        {
+            CGUICompositeObject::ReadFromStream();
+            m_pkCommand = kFactories.LoadCommandFromStream();
+        }
+        else
+        {
+            m_pkCommand = kFactories.LoadCommandFromStream();
+            CGUICompositeObject::ReadFromStream();
+        }
     }
-    else
+    catch (...)
     {
-        m_pkCommand = kFactories.LoadCommandFromStream();
-        CGUICompositeObject::ReadFromStream();
+        // A record that fails halfway may leave the field in the dialog: it still
+        // takes keys and touches.
+        TakeEdit();
+        throw;
     }
+    if (TakeEdit())
+    {
+        if (CDataPoolConnector* pkConnector = FindDataPoolConnector())
+            CGUIDataPool::GetUpdate(pkConnector);
+    }
+}
+
+bool CGUIBaseInputField::TakeEdit()
+{
     m_pkEdit = dynamic_cast<CGUIEdit*>(GetChild(0));
     if (m_pkEdit)
     {
         m_pkEdit->SetClickThrough(true);
-        if (CDataPoolConnector* pkConnector = FindDataPoolConnector())
-            CGUIDataPool::GetUpdate(pkConnector);
-        return;
+        return true;
     }
     // The streamed command stays: it was meant for this field, edit or not.
     NSmartPtr::SharedPtr<CGUICommand> pkCommand = m_pkCommand;
     Init(eC_String(""), CGUIEdit::ACCEPT_ALL);
     m_pkCommand = pkCommand;
+    return false;
 }
 
 void CGUIBaseInputField::WriteToStream(const bool bWriteClassID)

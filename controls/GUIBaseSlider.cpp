@@ -69,6 +69,7 @@ void CGUIBaseSlider::Init(const int& iValue, const int& iMinimum, const int& iMa
 
     m_bDragging = false;
     m_bKnobGrabbed = false;
+    m_bKnobFollowsFinger = false;
     m_iScrollDistance = 40;
     m_ubScrollMode = SCROLL_MODE_JUMP;
 
@@ -198,7 +199,7 @@ CGUIRect CGUIBaseSlider::CalculateKnobRect()
     const bool bVertical = m_eOrientation == CGUICommonEnums::OR_VERTICAL;
     const float fAxisKnob = AxisKnobSize();
     float fEdge;
-    if (m_bDragging)
+    if (m_bKnobFollowsFinger)
     {
         fEdge = (bVertical ? m_kSliderPos.m_fY : m_kSliderPos.m_fX) - fAxisKnob / 2.0f;
         if (fEdge < m_fMinPos)
@@ -264,6 +265,7 @@ bool CGUIBaseSlider::DoDrag(const float&, const float&, const float& fX, const f
         SetSliderPos(fX, fY - m_fGrabOffset);
     else
         return false;
+    m_bKnobFollowsFinger = true;
     return true;
 }
 
@@ -273,6 +275,7 @@ bool CGUIBaseSlider::DoDragEnd(const float&, const float&)
         return false;
     m_bDragging = false;
     m_bKnobGrabbed = false;
+    m_bKnobFollowsFinger = false;
     InvalidateArea();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
+#include "controls/GUIAxisHelpers.h"
 #include "controls/GUIImageRequests.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIValue.h"
@@ -571,7 +572,7 @@ void CGUIChart::DrawXLabel(const float& fX, const float& fY, const eC_String& kT
     kGfx.RequiredSpace(&kText, fWidth, fHeight);
     kGfx.SetFont(m_eTextFont);
     SetDrawingColor(GetColorValue(INDEX_TEXTCOLOR));
-    kGfx.Text(fX - fWidth / 2.0f, fY + 2.0f, &kText);
+    NAxisHelpers::TextWhole(fX - fWidth / 2.0f, fY + 2.0f, fWidth, fHeight, kText, GetAbsRect());
     SetDrawingColor(uiColor);
 }
 
@@ -582,7 +583,7 @@ void CGUIChart::DrawYLabel(const float& fX, const float& fY, const eC_String& kT
     float fHeight = 0.0f;
     kGfx.RequiredSpace(&kText, fWidth, fHeight);
     SetDrawingColor(GetColorValue(INDEX_TEXTCOLOR));
-    kGfx.Text(fX - fWidth, fY - fHeight / 2.0f, &kText);
+    NAxisHelpers::TextWhole(fX - fWidth, fY - fHeight / 2.0f, fWidth, fHeight, kText, GetAbsRect());
     SetDrawingColor(uiColor);
 }
 
@@ -788,7 +789,8 @@ void CGUIChart::DrawSelectionLabel()
     float fHeight = 0.0f;
     kGfx.RequiredSpace(&kText, fWidth, fHeight);
     SetDrawingColor(GetColorValue(INDEX_TEXTCOLOR));
-    kGfx.Text((m_kChartRect.GetX1() + m_kChartRect.GetX2() - fWidth) / 2.0f, GetAbsYPos(), &kText);
+    NAxisHelpers::TextWhole((m_kChartRect.GetX1() + m_kChartRect.GetX2() - fWidth) / 2.0f, GetAbsYPos(), fWidth,
+                            fHeight, kText, GetAbsRect());
 }
 
 // ---------------------------------------------------------------- touch

@@ -216,6 +216,7 @@ void CGUIGraph::DrawAxis()
     kGfx.Line(CGUIRect(fOriginX, fY, fOriginX, fY + fHeight));
     kGfx.SetFont(m_eFont);
     const CGUIRect kClip = NAxisHelpers::CurrentClip();
+    const CGUIRect kBounds(fX, fY, fX + fWidth, fY + fHeight);
 
     // Grid columns (bVertical) carry their labels under the horizontal axis, grid
     // rows theirs left of the vertical axis; values grow rightwards and upwards.
@@ -249,12 +250,14 @@ void CGUIGraph::DrawAxis()
             NAxisHelpers::SetPen(uiAxisColor, m_fAxisLineWidth);
             if (bVertical)
             {
-                kGfx.Text(fAt - fLabelWidth / 2, fOriginY + m_fAxisLineWidth + 4, &kLabel);
+                NAxisHelpers::TextWhole(fAt - fLabelWidth / 2, fOriginY + m_fAxisLineWidth + 4, fLabelWidth,
+                                        fLabelHeight, kLabel, kBounds);
                 kGfx.Line(CGUIRect(fAt, fOriginY - fTick, fAt, fOriginY + fTick));
             }
             else
             {
-                kGfx.Text(fOriginX - (m_fAxisLineWidth + 4 + fLabelWidth), fAt - fLabelHeight / 2, &kLabel);
+                NAxisHelpers::TextWhole(fOriginX - (m_fAxisLineWidth + 4 + fLabelWidth), fAt - fLabelHeight / 2,
+                                        fLabelWidth, fLabelHeight, kLabel, kBounds);
                 kGfx.Line(CGUIRect(fOriginX - fTick, fAt, fOriginX + fTick, fAt));
             }
         }

@@ -92,25 +92,35 @@ void CGUIInputField::ReadFromStream()
     ImageResource_t eHighlighted = 0;
     ImageResource_t eGrayedOut = 0;
     ImageResource_t eFocused = 0;
-    if (uiVersion >= 4)
+    try
     {
-        CGUIBaseInputField::ReadFromStream();
-        kReader.DeleteCommentTag("GUIInputField");
-        eNormal = kReader.ReadImageID("ImageIDNormal");
-        eHighlighted = kReader.ReadImageID("ImageIDHighlighted");
-        eGrayedOut = kReader.ReadImageID("ImageIDGrayedOut");
-        eFocused = kReader.ReadImageID("ImageIDFocussed");
-        m_kNinePatch.ReadFromStream();
-        kReader.DeleteCommentTag("/GUIInputField");
+        if (uiVersion >= 4)
+        {
+            CGUIBaseInputField::ReadFromStream();
+            kReader.DeleteCommentTag("GUIInputField");
+            eNormal = kReader.ReadImageID("ImageIDNormal");
+            eHighlighted = kReader.ReadImageID("ImageIDHighlighted");
+            eGrayedOut = kReader.ReadImageID("ImageIDGrayedOut");
+            eFocused = kReader.ReadImageID("ImageIDFocussed");
+            m_kNinePatch.ReadFromStream();
+            kReader.DeleteCommentTag("/GUIInputField");
+        }
+        else
+        {
+            eNormal = kReader.ReadImageID("ImageIDStandard");
+            eFocused = kReader.ReadImageID("ImageIDFocussed");
+            eGrayedOut = kReader.ReadImageID("ImageIDGrayedOut");
+            eHighlighted = kReader.ReadImageID("ImageIDHighlighted");
+            m_kNinePatch.ReadFromStream();
+            CGUIBaseInputField::ReadFromStream();
+        }
     }
-    else
+    catch (...)
     {
-        eNormal = kReader.ReadImageID("ImageIDStandard");
-        eFocused = kReader.ReadImageID("ImageIDFocussed");
-        eGrayedOut = kReader.ReadImageID("ImageIDGrayedOut");
-        eHighlighted = kReader.ReadImageID("ImageIDHighlighted");
-        m_kNinePatch.ReadFromStream();
-        CGUIBaseInputField::ReadFromStream();
+        // Failing before the base record, a field made by the factory has no edit yet.
+        if (!GetEdit())
+            TakeEdit();
+        throw;
     }
     SetImages(eNormal, eHighlighted, eFocused, eGrayedOut);
 }

@@ -93,7 +93,7 @@ const eC_String CGUIKeyboard::ms_kSymLayout("SYM");
 void KeyboardLayoutInterpreter::Interpret(eC_File* pkFile)
 {
     if (m_pkKeyboard)
-        m_pkKeyboard->LoadLayout(pkFile, m_kSuffix);
+        m_pkKeyboard->LoadLayout(pkFile, m_kSuffix, m_kName);
 }
 
 CGUIKeyboard::CGUIKeyboard()
@@ -193,13 +193,13 @@ void CGUIKeyboard::WriteToStream(const bool bWriteClassID)
 void CGUIKeyboard::LoadLayout(const GeneralResource_t& eID)
 {
     // The keyboard keeps what it had when the file cannot be read.
-    ApplyKeyboardLayoutResource(eID, [this, &eID](const eC_String& kSuffix) {
-        KeyboardLayoutInterpreter kInterpreter(this, kSuffix);
+    ApplyKeyboardLayoutResource(eID, [this, &eID](const eC_String& kSuffix, const eC_String& kName) {
+        KeyboardLayoutInterpreter kInterpreter(this, kSuffix, kName);
         CGUIComponentManager::GetInstance().GetGeneralResourceManager().ApplyInterpreter(eID, kInterpreter);
     });
 }
 
-void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)
+void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const eC_String& kName)
 {
     std::unique_ptr<CGUIStreamReader> pkReader;
     if (kSuffix == "xml")
@@ -245,10 +245,13 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)
         }
         catch (const CGUIStreamingException& kException)
         {
-            CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception." + kException.Report());
+            CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception." +
+                                LayoutFileReport(kException, kName));
         }
-        catch (const CGUIException&)
+        catch (...)
         {
+            // Whatever else went wrong while the keys were built, the keyboard keeps
+            // what it has and the loop goes on.
             CGUITrace::LogError("CGUIKeyboard::LoadLayout: Could not read layout.\n");
         }
     }

@@ -64,7 +64,7 @@ CGUIRect Moved(CGUIRect kRect, float fDX, float fDY)
 void OnScreenKeyboardLayoutInterpreter::Interpret(eC_File* pkFile)
 {
     if (m_pkKeyboard)
-        m_pkKeyboard->LoadLayout(pkFile, m_kSuffix);
+        m_pkKeyboard->LoadLayout(pkFile, m_kSuffix, m_kName);
 }
 
 CGUIOnscreenKeyboard::CGUIOnscreenKeyboard()
@@ -481,13 +481,13 @@ CGUIEdit* CGUIOnscreenKeyboard::GetObject()
 void CGUIOnscreenKeyboard::LoadLayout(const GeneralResource_t& eLayoutID)
 {
     // A file that cannot be read leaves the keyboard without a layout.
-    ApplyKeyboardLayoutResource(eLayoutID, [this, &eLayoutID](const eC_String& kSuffix) {
-        OnScreenKeyboardLayoutInterpreter kInterpreter(this, kSuffix);
+    ApplyKeyboardLayoutResource(eLayoutID, [this, &eLayoutID](const eC_String& kSuffix, const eC_String& kName) {
+        OnScreenKeyboardLayoutInterpreter kInterpreter(this, kSuffix, kName);
         CGUIComponentManager::GetInstance().GetGeneralResourceManager().ApplyInterpreter(eLayoutID, kInterpreter);
     });
 }
 
-void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)
+void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const eC_String& kName)
 {
     std::unique_ptr<CGUIStreamReader> pkReader;
     if (kSuffix == eC_String("xml"))
@@ -506,7 +506,7 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix)
         catch (const CGUIStreamingException& kException)
         {
             CGUITrace::LogError(eC_String("CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception.") +
-                                kException.Report());
+                                LayoutFileReport(kException, kName));
             delete m_pkLayout;
             m_pkLayout = nullptr;
         }

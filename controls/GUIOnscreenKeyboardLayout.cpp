@@ -403,7 +403,7 @@ void CGUIOnscreenKeyboardLayout::CalcKeyRects(const float& fWidth, const float& 
 }
 
 void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
-                                 const std::function<void(const eC_String& kSuffix)>& kApply)
+                                 const std::function<void(const eC_String& kSuffix, const eC_String& kName)>& kApply)
 {
     if (eID == 0)
         return;
@@ -427,10 +427,18 @@ void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
     }
     try
     {
-        kApply(CGUIFileSysWrap::GetInstance().GetFileSuffix(kPath));
+        kApply(CGUIFileSysWrap::GetInstance().GetFileSuffix(kPath), kPath);
     }
     catch (const CGUIException&)
     {
         // Logged where it was thrown.
     }
+}
+
+eC_String LayoutFileReport(const CGUIStreamingException& kException, const eC_String& kName)
+{
+    CGUIStreamingException kNamed(kException);
+    if (kNamed.GetFileName().IsEmpty())
+        kNamed.SetFileName(kName);
+    return kNamed.Report();
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class CGUIStreamingException;
+
 // The in-memory form of one keyboard layout file: pages of rows of keys, each key
 // with an optional set of sub keys (the alternatives a long press offers). Reads
 // both file versions from the current stream reader, writes version 2 to the
@@ -155,11 +157,15 @@ private:
 };
 
 // Reads the layout file of general resource eID through kApply, which makes the
-// keyboard's interpreter for the file's suffix and hands it to the general-resource
-// manager. The request is given back on every way out, a throwing interpreter
+// keyboard's interpreter for the file's suffix and name and hands it to the
+// general-resource manager. The request is given back on every way out, a throwing interpreter
 // included; a file not found is logged, one that cannot be had was logged where it
 // failed, and either leaves the keyboard as it was. An ID of 0 reads nothing.
 void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
-                                 const std::function<void(const eC_String& kSuffix)>& kApply);
+                                 const std::function<void(const eC_String& kSuffix, const eC_String& kName)>& kApply);
+
+// The report of a streaming exception out of layout file kName: the reader does not
+// know which file it reads, so the report names kName where the exception names none.
+eC_String LayoutFileReport(const CGUIStreamingException& kException, const eC_String& kName);
 
 #endif

@@ -310,7 +310,8 @@ void CGUIPlot::DrawAxis()
         float fLabelWidth = 0.0f;
         float fLabelHeight = 0.0f;
         kGfx.RequiredSpace(&kLabel, fLabelWidth, fLabelHeight);
-        kGfx.Text(fAxisX - (fLabelWidth + cfLabelGap), fRow - fLabelHeight / 2, &kLabel);
+        NAxisHelpers::TextWhole(fAxisX - (fLabelWidth + cfLabelGap), fRow - fLabelHeight / 2, fLabelWidth,
+                                fLabelHeight, kLabel, CGUIRect(fX, fY, fX + fWidth, fY + fHeight));
         kGfx.Line(CGUIRect(fAxisX - cfTick, fRow, fAxisX + cfTick, fRow));
     }
 }

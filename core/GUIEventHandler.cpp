@@ -62,7 +62,8 @@ CGUIEventHandler::CGUIEventHandler()
     : m_pkObjectUnderPointer(nullptr), m_pkFocussedObject(nullptr), m_pkHighlightedObject(nullptr),
       m_pkPressedObject(nullptr), m_pkPressCandidate(nullptr), m_pkDraggedObject(nullptr),
       m_pkHitObject(nullptr), m_bLeftButtonHeld(false), m_bRightButtonHeld(false), m_bLeftReleaseLost(false),
-      m_bRightReleaseLost(false), m_iLastX(-1), m_iLastY(-1),
+      m_bRightReleaseLost(false), m_uiHeldPressType(0), m_iHeldPressX(-1), m_iHeldPressY(-1), m_iLastX(-1),
+      m_iLastY(-1),
       m_bPointerUsed(true), m_bEventHandlingDisabled(false), m_pkDispatch(nullptr), m_pkCurrentEvent(nullptr),
       m_uiHorizontalScrollModifier(HORIZONTAL_SCROLL_MODIFIER), m_iPressX(-1), m_iPressY(-1),
       m_uiDragThreshold(DRAG_THRESHOLD), m_iEventX(-1), m_iEventY(-1), m_fEventX(-1.0f), m_fEventY(-1.0f),
@@ -258,6 +259,9 @@ bool CGUIEventHandler::IsLongClickPending() const
 
 unsigned int CGUIEventHandler::GetIdleTime() const
 {
+    // A finger held down since before input resumed begins its press without waiting.
+    if (m_uiHeldPressType != 0 && !m_bEventHandlingDisabled)
+        return 0;
     if (!IsLongClickPending())
         return MAX_IDLE_TIME;
     const unsigned int uiElapsed = Now() - m_uiPressTime;
@@ -302,13 +306,26 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
     }
     if (m_bLeftReleaseLost || m_bRightReleaseLost)
         EndPressWithLostRelease();
+    if (m_uiHeldPressType != 0)
+        BeginHeldPress();
     // Any event lets a due long click fire, also the null event of a wait that
     // GetIdleTime ended just in time for it.
     if (IsLongClickPending())
         HandleLongClick();
     if (!pkEvent)
         return;
+    Route(pkEvent);
+}
 
+void CGUIEventHandler::BeginHeldPress()
+{
+    CGUIMouseEvent kPress(m_uiHeldPressType, m_iHeldPressX, m_iHeldPressY, true, false, 0, 0.0f);
+    m_uiHeldPressType = 0;
+    Route(&kPress);
+}
+
+void CGUIEventHandler::Route(CGUIEvent* pkEvent)
+{
     // Pointer events carry a position; an event of a pointer type that is no
     // pointer event has none.
     const CGUIMouseEvent* pkMouseEvent = dynamic_cast<const CGUIMouseEvent*>(pkEvent);
@@ -389,14 +406,51 @@ void CGUIEventHandler::Dispatch(CGUIEvent* pkEvent)
 
 void CGUIEventHandler::NoteDroppedEvent(const CGUIEvent* pkEvent)
 {
-    // Only the release matters: without it the handler would hold the button for
-    // ever and ignore every later press.
+    // A release that is lost would hold the button for ever and make the handler
+    // ignore every later press; a press that is lost while the finger stays down
+    // would leave the finger without a press until it lifts, and the next tap would
+    // land where the person never aimed. Everything else may go.
     if (!pkEvent)
         return;
-    if (pkEvent->GetType() == EVENT_LEFT_BUTTON_UP && m_bLeftButtonHeld)
-        m_bLeftReleaseLost = true;
-    else if (pkEvent->GetType() == EVENT_RIGHT_BUTTON_UP && m_bRightButtonHeld)
-        m_bRightReleaseLost = true;
+    const CGUIMouseEvent* pkMouseEvent = dynamic_cast<const CGUIMouseEvent*>(pkEvent);
+    switch (pkEvent->GetType())
+    {
+    case EVENT_LEFT_BUTTON_DOWN:
+    case EVENT_RIGHT_BUTTON_DOWN:
+    {
+        // A second press of a button held since before is no press.
+        const bool bSecondPress =
+            pkEvent->GetType() == EVENT_LEFT_BUTTON_DOWN && m_bLeftButtonHeld && !m_bLeftReleaseLost;
+        if (pkMouseEvent && !bSecondPress)
+        {
+            m_uiHeldPressType = pkEvent->GetType();
+            m_iHeldPressX = pkMouseEvent->GetX();
+            m_iHeldPressY = pkMouseEvent->GetY();
+        }
+        break;
+    }
+    case EVENT_POINTER_MOVE:
+        if (pkMouseEvent && m_uiHeldPressType != 0)
+        {
+            m_iHeldPressX = pkMouseEvent->GetX();
+            m_iHeldPressY = pkMouseEvent->GetY();
+        }
+        break;
+    case EVENT_LEFT_BUTTON_UP:
+        if (m_uiHeldPressType == EVENT_LEFT_BUTTON_DOWN)
+            m_uiHeldPressType = 0;
+        else if (m_bLeftButtonHeld)
+            m_bLeftReleaseLost = true;
+        break;
+    case EVENT_RIGHT_BUTTON_UP:
+        if (m_uiHeldPressType == EVENT_RIGHT_BUTTON_DOWN)
+            m_uiHeldPressType = 0;
+        else if (m_bRightButtonHeld)
+            m_bRightReleaseLost = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void CGUIEventHandler::EndPressWithLostRelease()

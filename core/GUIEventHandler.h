@@ -63,9 +63,12 @@ public:
     // Invalidates the previous highlighted object; the new one is highlighted (and
     // invalidated) when it can be and lies inside the modal dialog, else none is.
     void SetHighlightedObject(CGUIObject* pkObject);
-    // While disabled, events are dropped. Re-enabling drops a press made meanwhile;
+    // While disabled, events are dropped. Re-enabling lets go of the pressed object;
     // a press whose release was dropped ends with the next event handled (the
-    // release is no click, a drag gets its end), so the next press counts.
+    // release is no click, a drag gets its end), so the next press counts. A finger
+    // that went down while events were dropped and is still down begins its press
+    // with the next event handled, where it is then (its long click timed from
+    // there); GetIdleTime asks for that event at once.
     void SetDisableEventHandling(bool bDisable);
     bool IsEventHandlingDisabled() const { return m_bEventHandlingDisabled; }
 
@@ -142,8 +145,15 @@ private:
     void KeyUp(const CGUIEvent* pkEvent);
     void Character(const CGUIEvent* pkEvent);
     void HandleLongClick();
-    // Notes a release dropped while event handling is disabled.
+    // Notes a release, a press and the finger's moves dropped while event handling
+    // is disabled.
     void NoteDroppedEvent(const CGUIEvent* pkEvent);
+    // The press of a finger held down since its press was dropped, at the finger's
+    // last position, dispatched as if it came now.
+    void BeginHeldPress();
+    // The event's way once the pending work of HandleEvent is done: its position,
+    // the user-event chain, then the handling of its type.
+    void Route(CGUIEvent* pkEvent);
     // Ends a press whose release was dropped, without a click.
     void EndPressWithLostRelease();
     // The end of every press: the dragged object's drag end at the position, then
@@ -176,6 +186,11 @@ private:
     // The release of a held button was dropped while event handling was disabled.
     bool m_bLeftReleaseLost;
     bool m_bRightReleaseLost;
+    // A press dropped while event handling was disabled whose release has not come:
+    // its event type (0: none) and the finger's last position.
+    unsigned int m_uiHeldPressType;
+    int m_iHeldPressX;
+    int m_iHeldPressY;
     int m_iLastX;
     int m_iLastY;
     bool m_bPointerUsed;

@@ -2769,6 +2769,7 @@ void ExampleRecords(StreamFileWriter& kWriter, bool bBinary, int iControlVersion
     kWriter.Tag("/GUICommand");
     kWriter.Tag("GUIText");
     kWriter.Int("TextTypeID", 0x1337DEAD);
+    kWriter.Int("ClassVersion", 1);
     TextRecordFields(kWriter, bBinary, {0xFF0000FFu, true, 0, 0, 0, 0, 100, 20, 0, -1, "Blue"});
     kWriter.Tag("/GUIText");
     kWriter.Tag("/GUIBaseButton");
@@ -2810,6 +2811,7 @@ void WriteContainerSeeds()
             FragmentRecord(w, 1, "Ping", false);
             FragmentRecord(w, 1, "", false);
         });
+        Seed("fragment_fan_out", 1, [&](StreamFileWriter& w) { FragmentRecord(w, 1, "Fan0", false); });
         Seed("center_focus_v2", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 2, 15.0f, 100.0f); });
         Seed("center_focus_v3", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 3, fNaN, fNaN); });
         for (int iVersion = 1; iVersion <= 3; ++iVersion)

@@ -10,8 +10,9 @@
 // with the GUI task's stack, so that nesting the stack cannot hold is a finding.
 // A GUI root exists, and a small resource image holds the
 // fragments that fragment containers load by name: "Frag" (a composite with a
-// fragment container of no file), "Self" (naming itself) and "Ping" and "Pong"
-// (naming each other).
+// fragment container of no file), "Self" (naming itself), "Ping" and "Pong"
+// (naming each other), and "Fan0" to "Fan8" (four containers each naming the
+// next level, a fan-out that the dialog's budget of fragments ends).
 #include "fuzz/FuzzSupport.h"
 
 #include "Include/Core/Control/GUI.h"
@@ -96,8 +97,8 @@ void Exercise(CGUIObject& kDialog)
     kDialog.SetHeight(fHeight);
 }
 
-// A dialog of a composite (ID uiID) holding a fragment container that names kFile.
-std::string FragmentFile(unsigned int uiID, const std::string& kFile)
+// A dialog of a composite (ID uiID) holding uiCount fragment containers that name kFile.
+std::string FragmentFile(unsigned int uiID, const std::string& kFile, unsigned int uiCount = 1)
 {
     const std::string kObject = "<ClassVersion>6</ClassVersion><GUIObject><XPos>0</XPos><YPos>0</YPos>"
                                 "<Width>100</Width><Height>40</Height><ObjectID>" +
@@ -108,14 +109,17 @@ std::string FragmentFile(unsigned int uiID, const std::string& kFile)
                                 "<OverriddenNeighbors>false</OverriddenNeighbors><GUIBehaviour>"
                                 "<BehaviourClassID>0</BehaviourClassID></GUIBehaviour><GUILayouter>"
                                 "<LayouterClassID>0</LayouterClassID></GUILayouter></GUIObject>";
+    std::string kContainers;
+    for (unsigned int i = 0; i < uiCount; ++i)
+        kContainers += "<GUIFragmentContainer><ControlClassID>-55</ControlClassID>"
+                       "<ClassVersion>1</ClassVersion><ClassVersion>1</ClassVersion>" +
+                       kObject +
+                       "<Children><ChildCount>0</ChildCount></Children><GUIFragmentContainer><FragmentFileName>" +
+                       kFile + "</FragmentFileName><AutoSize>true</AutoSize></GUIFragmentContainer>"
+                       "</GUIFragmentContainer>";
     return "<Dialog><FileVersion>1</FileVersion><GUICompositeObject><ControlClassID>-21</ControlClassID>"
            "<ClassVersion>1</ClassVersion>" +
-           kObject +
-           "<Children><ChildCount>1</ChildCount><GUIFragmentContainer><ControlClassID>-55</ControlClassID>"
-           "<ClassVersion>1</ClassVersion><ClassVersion>1</ClassVersion>" +
-           kObject +
-           "<Children><ChildCount>0</ChildCount></Children><GUIFragmentContainer><FragmentFileName>" + kFile +
-           "</FragmentFileName><AutoSize>true</AutoSize></GUIFragmentContainer></GUIFragmentContainer>"
+           kObject + "<Children><ChildCount>" + std::to_string(uiCount) + "</ChildCount>" + kContainers +
            "</Children></GUICompositeObject></Dialog>";
 }
 
@@ -130,7 +134,9 @@ std::string KeyboardLayout()
            kKey + kKey + "</Row>\n</Page>\n</KeyboardLayout>\n";
 }
 
-// The fragments and the keyboards' layout files in one image, kept for the process.
+// The fragments and the keyboards' layout files in one image, registered once for
+// the process: the handler keeps what it was given, and a registration per input
+// would fill its 255 places after as many inputs.
 void InstallFragments()
 {
     static std::vector<unsigned char> s_kImage;
@@ -141,14 +147,18 @@ void InstallFragments()
         kBuilder.AddFile("Self.xml", FragmentFile(6, "Self"));
         kBuilder.AddFile("Ping.xml", FragmentFile(7, "Pong"));
         kBuilder.AddFile("Pong.xml", FragmentFile(8, "Ping"));
+        // Nine levels of four fragments each naming the next: 4 + 16 + ... + 4^8
+        // loads, of which a dialog's budget begins 64.
+        for (unsigned int uiLevel = 0; uiLevel <= 8; ++uiLevel)
+            kBuilder.AddFile("Fan" + std::to_string(uiLevel) + ".xml",
+                             FragmentFile(20 + uiLevel, "Fan" + std::to_string(uiLevel + 1), 4));
         const std::string kLayout = KeyboardLayout();
         kBuilder.AddFile("layout.xml", kLayout);
         kBuilder.AddFile("broken.xml", kLayout.substr(0, kLayout.size() / 2));
-        if (!kBuilder.Build(s_kImage))
+        if (!kBuilder.Build(s_kImage) || !CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
+                                             s_kImage.data(), static_cast<unsigned int>(s_kImage.size())))
             __builtin_trap();
     }
-    CGUIComponentManager::GetInstance().GetResourceFileHandler().SetResourceData(
-        s_kImage.data(), static_cast<unsigned int>(s_kImage.size()));
 }
 
 // The keyboards' layout files as general resources (in the slots the table starts
@@ -188,7 +198,6 @@ void* LoadDialog(void* pvLoad)
         pkReader.reset(new CGUIStreamReaderBinary);
     else
         pkReader.reset(new CGUIStreamReaderXML);
-    InstallFragments();
     Refusable([&]() {
         std::unique_ptr<CGUIObject> pkDialog(kManager.LoadDialogFromFile(&kMemoryFile));
         if (pkDialog)
@@ -267,6 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     if (!s_pkRoot)
         Refusable([]() {
             s_pkRoot = new CGUI(0, 0, 800, 480);
+            InstallFragments();
             InstallKeyboardLayouts();
         });
     // Never destroyed: the thread waits for inputs until the process ends.

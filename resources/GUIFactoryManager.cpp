@@ -44,7 +44,14 @@ void CGUIFactoryManager::DeleteInstance()
 }
 
 CGUIFactoryManager::CGUIFactoryManager()
-    : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML), m_uiNestingDepth(0), m_bDialogCutOff(false)
+    : m_bSkipUnknown(false),
+      m_eFileType(FILE_TYPE_XML),
+      m_uiNestingDepth(0),
+      m_bDialogCutOff(false),
+      m_uiFileDepth(0),
+      m_uiFragments(0),
+      m_eFragmentStop(FRAGMENTS_GO_ON),
+      m_bFragmentStopLogged(false)
 {
     CGUICommand::SetCommandLoader(&LoadAdditionalCommand);
 }
@@ -102,9 +109,78 @@ namespace
 }
 }  // namespace
 
+class CGUIFactoryManager::FileLoad
+{
+public:
+    FileLoad(CGUIFactoryManager& kManager, const eC_String& kName)
+        : m_kManager(kManager), m_kOuterName(kManager.m_kCurrentFileName), m_bOuterCutOff(kManager.m_bDialogCutOff)
+    {
+        kManager.m_kCurrentFileName = kName;
+        kManager.m_bDialogCutOff = false;
+        if (kManager.m_uiFileDepth > 0)
+            kManager.m_uiNestingDepth += FRAGMENT_FILE_LEVELS;
+        if (kManager.m_uiFileDepth++ == 0)
+        {
+            kManager.m_kDialogName = kName;
+            kManager.m_uiFragments = 0;
+            kManager.m_eFragmentStop = FRAGMENTS_GO_ON;
+            kManager.m_kRefusedFragment.Empty();
+            kManager.m_bFragmentStopLogged = false;
+        }
+    }
+    ~FileLoad()
+    {
+        // A fragment cut off for its own sake leaves its dialog's load as it was.
+        m_kManager.m_kCurrentFileName = m_kOuterName;
+        m_kManager.m_bDialogCutOff = m_bOuterCutOff;
+        if (--m_kManager.m_uiFileDepth == 0)
+            m_kManager.m_kDialogName.Empty();
+        else
+            m_kManager.m_uiNestingDepth -= FRAGMENT_FILE_LEVELS;
+    }
+    FileLoad(const FileLoad&) = delete;
+    FileLoad& operator=(const FileLoad&) = delete;
+
+private:
+    CGUIFactoryManager& m_kManager;
+    const eC_String m_kOuterName;
+    const bool m_bOuterCutOff;
+};
+
+bool CGUIFactoryManager::AdmitFragment(const eC_String& kName)
+{
+    if (m_uiFileDepth == 0)
+        return true;
+    if (m_eFragmentStop == FRAGMENTS_GO_ON && m_uiFragments >= MAX_FRAGMENTS_PER_LOAD)
+        m_eFragmentStop = FRAGMENTS_SPENT;
+    if (m_eFragmentStop == FRAGMENTS_GO_ON)
+    {
+        ++m_uiFragments;
+        return true;
+    }
+    if (!m_bFragmentStopLogged)
+    {
+        m_bFragmentStopLogged = true;
+        const eC_String kReason =
+            m_eFragmentStop == FRAGMENTS_SPENT
+                ? "has begun " + eC_String(MAX_FRAGMENTS_PER_LOAD) + " fragments, as many as one load may"
+                : "ran short of memory in its fragment '" + m_kRefusedFragment + "'";
+        CGUITrace::LogError("CGUIFactoryManager::AdmitFragment: Dialog '" + m_kDialogName + "' " + kReason + "; '" +
+                            kName + "' and every further fragment of it are refused.\n");
+    }
+    return false;
+}
+
 void CGUIFactoryManager::RefuseDialog(const eC_String& kText)
 {
     m_bDialogCutOff = true;
+    // Inside a fragment's file only the fragment goes, and its dialog reads on; a
+    // further fragment would find the heap as short.
+    if (m_uiFileDepth > 1 && m_eFragmentStop == FRAGMENTS_GO_ON)
+    {
+        m_eFragmentStop = FRAGMENTS_OUT_OF_MEMORY;
+        m_kRefusedFragment = m_kCurrentFileName;
+    }
     CGUITrace::LogError(kText);
     throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
 }
@@ -416,15 +492,18 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    // Kept apart: the file overload empties the current name on its way out.
+    // Kept apart: the current name is another file's while a fragment loads.
     const eC_String kSuffixed = kName + kReader.GetFileSuffix();
+    // A fragment's file is loaded while its dialog's name stands here; that name
+    // comes back on every way out.
+    const eC_String kOuterName = m_kCurrentFileName;
     m_kCurrentFileName = kSuffixed;
     eC_File* pkFile = kFiles.Open(kSuffixed, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     if (!pkFile)
         pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     if (!pkFile)
     {
-        m_kCurrentFileName.Empty();
+        m_kCurrentFileName = kOuterName;
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Could not open file '" + kName + "'.\n");
         throw CGUIException();
     }
@@ -441,7 +520,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         e.SetFileName(kSuffixed);
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception. " +
                             e.Report());
-        m_kCurrentFileName.Empty();
+        m_kCurrentFileName = kOuterName;
         return TakeObject(e);
     }
     catch (CGUIStreamingException& e)
@@ -450,7 +529,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         kReader.ResetStreamingFile();
         e.SetFileName(kSuffixed);
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception. " + e.Report());
-        m_kCurrentFileName.Empty();
+        m_kCurrentFileName = kOuterName;
         return nullptr;
     }
     catch (...)
@@ -460,12 +539,12 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         CGUITrace::LogError(
             "CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" +
             kSuffixed + "'.\n");
-        m_kCurrentFileName.Empty();
+        m_kCurrentFileName = kOuterName;
         return nullptr;
     }
     pkFile->Reset();
     kFiles.Close(pkFile);
-    m_kCurrentFileName.Empty();
+    m_kCurrentFileName = kOuterName;
     return pkRoot;
 }
 
@@ -498,8 +577,10 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(eC_File* pkFile)
         kReader.ResetStreamingFile();
         return nullptr;
     }
-    if (m_kCurrentFileName.IsEmpty())
-        m_kCurrentFileName = "Unknown, user file";
+    const eC_String kName = m_kCurrentFileName.IsEmpty() ? eC_String("Unknown, user file") : m_kCurrentFileName;
+    // The current name and the cut-off state are this file's until it ends (the
+    // enclosing load's, if any, then come back; the outermost ends empty).
+    FileLoad kLoad(*this, kName);
 
     CGUIObject* pkRoot = nullptr;
     try
@@ -509,18 +590,16 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(eC_File* pkFile)
     catch (CGUIStreamingControlException& e)
     {
         kReader.ResetStreamingFile();
-        e.SetFileName(m_kCurrentFileName);
+        e.SetFileName(kName);
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\n" +
                             e.Report());
-        m_kCurrentFileName.Empty();
         return TakeObject(e);
     }
     catch (CGUIStreamingException& e)
     {
         kReader.ResetStreamingFile();
-        e.SetFileName(m_kCurrentFileName);
+        e.SetFileName(kName);
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception.\n" + e.Report());
-        m_kCurrentFileName.Empty();
         return nullptr;
     }
     catch (...)
@@ -528,11 +607,9 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(eC_File* pkFile)
         kReader.ResetStreamingFile();
         CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing "
                             "file.\n");
-        m_kCurrentFileName.Empty();
         throw;
     }
     kReader.ResetStreamingFile();
-    m_kCurrentFileName.Empty();
     return pkRoot;
 }
 

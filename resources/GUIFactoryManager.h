@@ -40,6 +40,11 @@ public:
     // level: each level costs the GUI task's stack a record loader and a composite's
     // reader, and the task has 32 KB.
     static constexpr unsigned int MAX_NESTING_DEPTH = 24;
+    // A fragment's file is loaded inside the records that named it, through the
+    // fragment's loader and this manager's file loaders, whose frames take the
+    // stack of about two levels of records with the sanitizers: its records count
+    // this many levels deeper, a margin included.
+    static constexpr unsigned int FRAGMENT_FILE_LEVELS = 3;
 
     // Loads the dialog file name + the current reader's suffix (".xml", ".bin"),
     // or the plain name when that does not exist, and returns its root control.
@@ -69,6 +74,20 @@ public:
     // out of memory: logs the text, throws CGUIStreamingControlException with no
     // object, and the tree read so far is deleted.
     [[noreturn]] void RefuseDialog(const eC_String& kText);
+    // A dialog's whole load stays bounded, the dialog files its records load in
+    // turn (fragments, and theirs) included: one load begins at most this many
+    // fragments, and none after one of them was refused for want of memory (the
+    // heap reserve of the records), since every further one would find the heap as
+    // short. A fragment may stand in every row of a list, so the budget leaves room
+    // for that; the nine levels of ten fragments that a hostile image can name
+    // (10^8 loads) end after it.
+    static constexpr unsigned int MAX_FRAGMENTS_PER_LOAD = 64;
+    // Whether the fragment file kName may be loaded now. A fragment loaded while no
+    // dialog loads is a load of its own and always may. The first refusal of a
+    // load logs one line naming the dialog and the reason; later ones are silent.
+    // Every fragment admitted counts, whether its file then loads or not.
+    bool AdmitFragment(const eC_String& kName);
+
     // Read one record of the family; class ID 0 gives null. An unknown or broken
     // record is logged, and the exception reaches the owner of the record.
     CGUILayouter* LoadLayouterFromStream();
@@ -118,6 +137,12 @@ private:
 
     [[noreturn, gnu::noinline, gnu::cold]] void RefuseOutOfMemory();
 
+    // One dialog file's load, which may run inside another's (a fragment's file is
+    // read while its dialog's records are): it keeps the file's name and the
+    // cut-off state of the enclosing load and gives them back when it ends, and the
+    // outermost load starts the accounting of fragments.
+    class FileLoad;
+
     template <typename Object_t, typename Create_t>
     Object_t* LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
                          const char* pcFailedMessage);
@@ -131,6 +156,20 @@ private:
     // fail without a line of their own, and the tree goes.
     unsigned int m_uiNestingDepth;
     bool m_bDialogCutOff;
+    // Dialog files loading at present, the outermost one's name, the fragments its
+    // load has begun, and why no further fragment of it is loaded (nothing, the
+    // budget, memory; kept with the refused fragment's name for the one line).
+    unsigned int m_uiFileDepth;
+    eC_String m_kDialogName;
+    unsigned int m_uiFragments;
+    enum FragmentStop_t
+    {
+        FRAGMENTS_GO_ON,
+        FRAGMENTS_SPENT,
+        FRAGMENTS_OUT_OF_MEMORY
+    } m_eFragmentStop;
+    eC_String m_kRefusedFragment;
+    bool m_bFragmentStopLogged;
 };
 
 #endif

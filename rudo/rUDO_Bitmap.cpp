@@ -10,7 +10,6 @@
 #include "rudo/rUDO_RenderState.h"
 #include "rudo/rUDO_Screen.h"
 
-#include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 
 #include <cmath>
@@ -81,10 +80,6 @@ void rUDO_Bitmap::Blit2Color(rUDO_Bitmap*, unsigned int, unsigned int, unsigned 
 void rUDO_Bitmap::StretchBlit(rUDO_Bitmap*, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int,
                               unsigned int, int, int, unsigned int, unsigned char, unsigned int)
 {
-    // The formats' scaled blits come with the scaling rasteriser; until a format has
-    // one, a scaled image is missing from the picture, and the log says why.
-    CGUITrace::LogError("rUDO_Bitmap::StretchBlit: no scaled blit is installed for this pixel format; nothing is "
-                        "drawn.\n");
 }
 
 void rUDO_Bitmap::StretchBlitAlpha(rUDO_Bitmap*, rUDO_Bitmap*, unsigned int, unsigned int, unsigned int,

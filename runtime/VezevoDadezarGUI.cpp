@@ -154,8 +154,14 @@ void CVezevoDadezarGUI::StreamGUI()
     }
     RemoveAllChildren();
     CGUIObject* pkDialog = kRegistry.GetFactoryManager().LoadDialogFromFile(kDialog);
-    if (pkDialog)
-        AddObject(pkDialog);
+    // A start that shows nothing has failed, whatever refused the dialog (its
+    // loader said why): the start-up ends as it does for a missing file.
+    if (!pkDialog)
+    {
+        CGUITrace::LogError("StreamGUI: The start dialog '" + kDialog + "' was refused.\n");
+        throw CGUIException();
+    }
+    AddObject(pkDialog);
 }
 
 bool CVezevoDadezarGUI::DoDraw()

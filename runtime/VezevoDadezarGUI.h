@@ -21,7 +21,8 @@ public:
     // Read by the construction: set it first. Not owned.
     static void SetConfigurator(Configurator* pkConfigurator) { ms_pkConfigurator = pkConfigurator; }
 
-    // A failure while loading removes what was built and throws the integer 0.
+    // A failure while loading, a start dialog that is missing or refused included,
+    // removes what was built and throws the integer 0.
     CVezevoDadezarGUI(const float& fX, const float& fY, const float& fWidth, const float& fHeight,
                       const ObjectHandle_t& uiID = 0);
     virtual ~CVezevoDadezarGUI();

@@ -300,7 +300,7 @@ TEXTS_EN = {
     12: "Size", 13: "Sugar", 14: "Milk", 15: "Strength", 16: "Continue", 17: "Your beverage is being prepared",
     18: "Enjoy your beverage!", 19: "Enter the service code", 20: "OK", 21: "Service", 22: "Refill",
     23: "Info", 24: "Price", 25: "Help", 26: "Settings", 27: "Choose how to pay", 28: "Done",
-    29: "Flat white", 30: "Ristretto",
+    29: "Flat white", 30: "Ristretto", 32: "Adjust your beverage", 33: "Preparation",
 }
 TEXTS_DE = {
     31: "Wählen Sie Ihr Getränk", 1: "Bildschirm berühren zum Start", 2: "Espresso", 3: "Milchkaffee",
@@ -308,7 +308,8 @@ TEXTS_DE = {
     11: "Handy", 12: "Größe", 13: "Zucker", 14: "Milch", 15: "Stärke", 16: "Weiter",
     17: "Ihr Getränk wird zubereitet", 18: "Guten Genuss!", 19: "Service-Code eingeben", 20: "OK",
     21: "Service", 22: "Auffüllen", 23: "Info", 24: "Preis", 25: "Hilfe", 26: "Einstellungen",
-    27: "Zahlungsart wählen", 28: "Fertig", 29: "Flat White", 30: "Ristretto",
+    27: "Zahlungsart wählen", 28: "Fertig", 29: "Flat White", 30: "Ristretto", 32: "Getränk anpassen",
+    33: "Zubereitung",
 }
 
 # Beverage index -> button ID and label (text ID or fixed name).
@@ -356,7 +357,7 @@ def product_info():
 
 
 def adjustment_screen():
-    items = header(-1)
+    items = header(32)
     items += product_info()
     items += gauges(30, 300)
     rows = [  # label text, icon, icon grayed, label, label grayed, label field, marks, disabled track, slider
@@ -404,7 +405,7 @@ def payment_screen():
 
 
 def processing_screen():
-    items = header(-1)
+    items = header(33)
     items += product_info()
     items += gauges(30, 300)
     items.append(image(420, 110, 96, 96, 65, 48))

@@ -24,7 +24,11 @@ for sanitize in "" address; do
     cmake -S . -B "$dir" -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf.cmake \
           -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g0" \
           -DKORVEL_SANITIZE="$sanitize" -DKORVEL_TESTS=ON -DKORVEL_BENCH=OFF -DKORVEL_UNITY=ON
-    cmake --build "$dir"
+    # The plain build makes everything, the host program too; the sanitized one only the
+    # test programs and what they need.
+    target=all
+    [ -n "$sanitize" ] && target=korvel_tests
+    cmake --build "$dir" --target "$target"
     # A program that hangs under the emulator fails after a bound instead of holding
     # the run until CI's own limit.
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 900

@@ -26,16 +26,19 @@ for t in tests/runtime/*Test.cpp; do
 done
 only=$(IFS=';'; echo "${thread_tests[*]}")
 
+programs=$(for t in "${thread_tests[@]}"; do d=$(dirname "$t"); echo "test_${d//\//_}"; done | sort -u)
+
 # Unity batches as in the other steps; this gcc build checks its own (CMakeLists.txt).
+# Only the programs that run here are built, with what they need: not the host
+# program, nor the scalar loops' program (none of its tests is listed).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DKORVEL_SANITIZE=thread -DKORVEL_TESTS=ON -DKORVEL_UNITY=ON "-DKORVEL_TEST_ONLY=$only"
-cmake --build build/tsan
+cmake --build build/tsan --target $programs
 
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 repeat=${KORVEL_TSAN_REPEAT:-20}
 logs=build/tsan/logs
 mkdir -p "$logs"
-programs=$(for t in "${thread_tests[@]}"; do d=$(dirname "$t"); echo "test_${d//\//_}"; done | sort -u)
 
 # The programs run side by side, as many at a time as there are cores.
 declare -A pids

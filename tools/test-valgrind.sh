@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Runs the host program headless under valgrind's memory checker on the coffee
-# machine's image with a short touch script (tools/valgrind/coffee.touch): any read of
-# unset memory, invalid access or bad free fails the run. Built without sanitizers
-# (they cannot run under valgrind). Too slow for every CI run: ./test.sh --valgrind.
+# machine's image with a short touch script (tools/valgrind/coffee.touch), saving every
+# shown frame: any read of unset memory (also pixels that reach a saved frame), invalid
+# access or bad free fails the run. Built without sanitizers (they cannot run under
+# valgrind). Too slow for every CI run: ./test.sh --valgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v valgrind > /dev/null || tools/install-deps.sh valgrind
 cmake -S . -B build/valgrind -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DKORVEL_TESTS=OFF
 cmake --build build/valgrind --target korvel
-env -u DISPLAY -u WAYLAND_DISPLAY valgrind --error-exitcode=9 \
-    build/valgrind/korvel --headless --touch tools/valgrind/coffee.touch > build/valgrind/run.log 2>&1 || {
+rm -rf build/valgrind/frames
+env -u DISPLAY -u WAYLAND_DISPLAY valgrind --error-exitcode=9 --track-origins=yes \
+    build/valgrind/korvel --headless --touch tools/valgrind/coffee.touch --frames build/valgrind/frames \
+    > build/valgrind/run.log 2>&1 || {
     status=$?
     grep -v '^INFO: ' build/valgrind/run.log | tail -60
     echo "valgrind: the run failed with status $status (log: build/valgrind/run.log)"
     exit "$status"
 }
 grep 'ERROR SUMMARY' build/valgrind/run.log
+# Without saved frames the run would not see unset pixels.
+frames=$(find build/valgrind/frames -name 'frame_*.png' 2>/dev/null | wc -l)
+echo "valgrind: $frames frames saved"
+[ "$frames" -gt 0 ] || { echo "valgrind: no frame was saved"; exit 1; }

@@ -37,6 +37,24 @@ float NotBelowZero(float fValue)
 {
     return fValue > 0.0f ? fValue : 0.0f;
 }
+
+// The combo box's text goes to the bound entries that hold one value. An entry of
+// several values is the list itself: the text written into its first value would
+// replace the first item at the entry's next delivery, and the item chosen from
+// the list would have eaten one of its neighbours.
+void WriteToSingleValueEntries(const CDataPoolConnector& kConnector, const CGUIValue& kValue,
+                               const CGUIObject* pkSender)
+{
+    // An entry stores the value under the pool's lock and changes no binding: the
+    // list of entries stays as it is during the walk.
+    for (ListNode<CGUIObserver*>* pkNode = kConnector.GetObservers().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+    {
+        const CDataPoolEntry* pkEntry = dynamic_cast<const CDataPoolEntry*>(pkNode->value);
+        if (pkEntry && static_cast<unsigned long long>(pkEntry->GetQuantityX()) * pkEntry->GetQuantityY() > 1)
+            continue;
+        pkNode->value->OnNotification(kValue, pkSender, 0, 0);
+    }
+}
 }  // namespace
 
 CGUIComboBox::CGUIComboBox()
@@ -207,7 +225,7 @@ void CGUIComboBox::SetSelection(int iIndex)
         m_pkHeader->SetText(kText);
     CDataPoolConnector* pkConnector = FindDataPoolConnector();
     if (pkConnector)
-        pkConnector->NotifyObservers(CGUIValue(kText, CGUIValue::VALUE_STRING), this, 0, 0);
+        WriteToSingleValueEntries(*pkConnector, CGUIValue(kText, CGUIValue::VALUE_STRING), this);
 }
 
 void CGUIComboBox::UpdateHeaderString()
@@ -278,13 +296,17 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
     }
     CGUIListItem* pkItem = new CGUIListItem();
     pkItem->SetHeight(pkField->GetHeight());
-    // The items show their texts as the header does.
+    // The items show their texts as the header does. The label's box is its edit's,
+    // inside the field's frame and lower than the field: the copy takes the item's
+    // whole height, where it stands centred as in the header, not cut at its top.
     if (pkField->GetLabel())
     {
         CGUIText* pkText = new CGUIText(*pkField->GetLabel());
         pkItem->SetText(pkText);
         pkText->SetTextWidth(pkItem->GetWidth());
         pkText->SetRelXPos(0.0f);
+        pkText->SetRelYPos(0.0f);
+        pkText->SetTextHeight(pkItem->GetHeight());
     }
     pkItem->SetLabel(kText);
     if (!AddItem(pkItem, bAdjust))
@@ -379,7 +401,7 @@ bool CGUIComboBox::SetValue(const CGUIValue& kValue)
     InvalidateArea();
     CDataPoolConnector* pkConnector = FindDataPoolConnector();
     if (pkConnector)
-        pkConnector->NotifyObservers(kValue, this, 0, 0);
+        WriteToSingleValueEntries(*pkConnector, kValue, this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Include/Core/Control/GUI.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
@@ -66,6 +67,10 @@ void CGUIFragmentContainer::LoadFragment()
         return;
     m_bLoadPending = false;
     DeleteFragment();
+    // Counted first, so that refusals of every kind spend the dialog's budget too:
+    // each costs its lines.
+    if (!CGUIComponentManager::GetInstance().GetFactoryManager().AdmitFragment(m_kFragmentFileName))
+        return;
     if (g_uiLoadingDepth >= MAX_FRAGMENT_DEPTH || IsBeingLoaded(m_kFragmentFileName))
     {
         ReportRecursion();

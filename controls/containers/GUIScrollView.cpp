@@ -254,6 +254,23 @@ void CGUIScrollView::AdjustScrollBars()
     AdjustClipperSize();
     AdjustContainerSize();
 
+    // An automatic bar is judged on the clipper as it is without the automatic bars.
+    // Judged on a clipper that the bars themselves had narrowed, two bars once shown
+    // would stay for good: each takes the room whose lack keeps the other, also
+    // when the content fits the whole view (a list made as high as its items).
+    bool bAutoBarHidden = false;
+    for (CGUIScrollBar* pkBar : {m_pkVerticalBar, m_pkHorizontalBar})
+    {
+        const unsigned char ePolicy = pkBar == m_pkVerticalBar ? m_eVerticalPolicy : m_eHorizontalPolicy;
+        if (pkBar && ePolicy == SCROLLBAR_AUTO && pkBar->GetScrolledObject() && m_pkClipper && !pkBar->IsInvisible())
+        {
+            pkBar->SetInvisible(true);
+            bAutoBarHidden = true;
+        }
+    }
+    if (bAutoBarHidden)
+        AdjustClipperSize();
+
     for (int iPass = 0; iPass < ciMostLayoutPasses; ++iPass)
     {
         bool bChanged = false;

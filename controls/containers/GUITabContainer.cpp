@@ -162,6 +162,7 @@ void CGUITabClientArea::RemoveObject(CGUIObject* pkObject)
 CGUITabItemBehaviour::CGUITabItemBehaviour(CGUITabClientArea* pkClientArea, unsigned int uiIndex)
     : m_pkClientArea(pkClientArea), m_uiIndex(uiIndex)
 {
+    SetXMLTag("GUITabItemBehaviour");
 }
 
 CGUITabItemBehaviour::~CGUITabItemBehaviour() {}

@@ -203,8 +203,14 @@ bool eImg::Load_ImgExt(eC_File* pkFile, rUDO_Screen* pkScreen, rUDO_Bitmap** ppk
     bool bLoaded = false;
     if (bMade)
     {
+        // A new colour bitmap holds whatever its heap block held. The copy of a decoded
+        // image with alpha into it may take a blending loop at full weight, which keeps
+        // nothing of the old pixels but reads them: cleared first, what it reads is set.
         if (pkColor != nullptr)
+        {
+            pkColor->Clear(0);
             pkColor->Lock();
+        }
         if (pkAlpha != nullptr)
             pkAlpha->Lock();
         bLoaded = Load_ImgExt(pkFile, pkScreen, pkColor, pkAlpha, uiFlags, pkDecoder);

@@ -306,3 +306,38 @@ TEST(CoffeeWalkTest, ALongPressOpensAdjustmentAloneAndTheNextPressWorks)
         EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
     }
 }
+
+// A press that begins while Main is pushed in and stays down past the push begins when
+// input resumes, where the finger is: held long, Hot water's long click opens its
+// Adjustment; lifted soon after the push, it is a click and opens its Payment.
+TEST(CoffeeWalkTest, APressHeldThroughAPushBeginsWhenInputResumes)
+{
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiHold;
+        const char* pcCalls;
+        const char* pcDialogs;
+    } ckCases[] = {
+        {"held-through-push", 1700, "Clean() SelectProduct(8) UpdatePicture(adj) ", "24"},
+        {"lifted-after-push", 400, "Clean() SelectProduct(8) UpdatePicture(pay) ", "26"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CoffeeWalk::Script kScript;
+        kScript.Wait(CoffeeWalk::MAIN_SHOWN);
+        CoffeeWalk::PressHeldThroughThePush(kScript, kCase.uiHold);
+        const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end");
+        std::string kCalls;
+        std::string kErrors;
+        SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
+        EXPECT_EQ("", kErrors);
+        EXPECT_EQ(std::string("UpdatePicture(main) Clean() SelectProduct(8) UpdatePicture(pay) BackFromPay() Clean() "
+                              "UpdatePicture(main) ") +
+                      kCase.pcCalls,
+                  kCalls);
+        EXPECT_EQ(kCase.pcDialogs, kRun.kFinal.kDialogs);
+        EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+    }
+}

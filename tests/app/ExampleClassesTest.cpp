@@ -3,8 +3,12 @@
 #include "app/CustomExtensionFactory.h"
 #include "resources/GUIFactoryManager.h"
 #include "tests/support/ContainerFixture.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/MemoryStreamWriter.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -179,19 +183,66 @@ TEST_F(ExampleClassesTest, ControlDrawsBorderAndInside)
     }
 }
 
-// However a text of the example type is streamed, it shows red and centred.
-TEST_F(ExampleClassesTest, TextTypeIsRedAndCentred)
+// The example text type's record is its own class version, then the plain text's
+// record. However its colours and alignment are streamed, it shows red and centred;
+// written back, it reads again into the same record. Versions other than 1 are
+// refused, with the class's line.
+TEST_F(ExampleClassesTest, TextTypeRecordIsVersionedAndShowsRedAndCentred)
 {
+    const auto Record = [](MemoryStreamReader& kReader, int iVersion) {
+        kReader.AddTag("GUIText").Add("TextTypeID", int(0x1337DEAD)).Add("ClassVersion", iVersion);
+        AddTextRecord(kReader, 0, 0, "Blue");
+        kReader.AddTag("/GUIText");
+    };
+    for (int iVersion : {0, 2})
+    {
+        SCOPED_TRACE(iVersion);
+        MemoryStreamReader kReader;
+        Record(kReader, iVersion);
+        LogLines kLog;
+        EXPECT_THROW(Factories().LoadTextFromStream(), CGUIStreamingException);
+        ASSERT_FALSE(kLog.m_vLines.empty());
+        EXPECT_EQ(0u, kLog.m_vLines[0].find("ERROR: ExampleTextType::ReadFromStream: Incompatible class version!"))
+            << kLog.m_vLines[0];
+    }
+
     MemoryStreamReader kReader;
-    kReader.AddTag("GUIText").Add("TextTypeID", int(0x1337DEAD));
-    AddTextRecord(kReader, 0, 0, "Blue");
-    kReader.AddTag("/GUIText");
-    CGUIText* pkText = Factories().LoadTextFromStream();
+    Record(kReader, 1);
+    std::unique_ptr<CGUIText> pkText(Factories().LoadTextFromStream());
     ASSERT_NE(nullptr, pkText);
     EXPECT_EQ(0u, kReader.GetRemaining());
+    EXPECT_EQ("Blue", ToStd(pkText->GetText()));
     EXPECT_EQ(0xFFFF0000u, pkText->GetColorValue(CGUIText::INDEX_COLOR_STANDARD));
     EXPECT_EQ(0xFF000002u, pkText->GetColorValue(CGUIText::INDEX_COLOR_HIGHLIGHTED));
     EXPECT_EQ(CGUICommonEnums::HOR_ALIGN_CENTER, pkText->GetAlignedHorizontal());
     EXPECT_EQ(CGUICommonEnums::VER_ALIGN_CENTER, pkText->GetAlignedVertical());
-    delete pkText;
+
+    // Written with its class ID, the record starts as the one read did.
+    std::vector<MemoryStreamEntry> kWritten;
+    {
+        MemoryStreamWriter kWriter;
+        pkText->WriteToStream(true);
+        kWritten = kWriter.GetEntries();
+    }
+    ASSERT_LE(4u, kWritten.size());
+    EXPECT_EQ("TextTypeID", kWritten[1].kTag);
+    EXPECT_EQ(std::to_string(int(0x1337DEAD)), kWritten[1].kText);
+    EXPECT_EQ("ClassVersion", kWritten[2].kTag);
+    EXPECT_EQ("1", kWritten[2].kText);
+    EXPECT_EQ("ClassVersion", kWritten[3].kTag);
+    MemoryStreamReader kAgain;
+    for (const MemoryStreamEntry& kEntry : kWritten)
+    {
+        if (kEntry.bStructure)
+            kAgain.AddTag(kEntry.kTag.c_str());
+        else
+            kAgain.Add(kEntry.kTag.c_str(), kEntry.kText);
+    }
+    std::unique_ptr<CGUIText> pkAgain(Factories().LoadTextFromStream());
+    ASSERT_NE(nullptr, pkAgain);
+    EXPECT_EQ(0u, kAgain.GetRemaining());
+    EXPECT_NE(nullptr, dynamic_cast<ExampleTextType*>(pkAgain.get()));
+    EXPECT_EQ("Blue", ToStd(pkAgain->GetText()));
+    EXPECT_EQ(0xFFFF0000u, pkAgain->GetColorValue(CGUIText::INDEX_COLOR_STANDARD));
+    EXPECT_EQ(0xFF000002u, pkAgain->GetColorValue(CGUIText::INDEX_COLOR_HIGHLIGHTED));
 }

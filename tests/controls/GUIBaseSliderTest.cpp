@@ -209,6 +209,50 @@ TEST_F(BaseSliderTest, NoTouchModeRefusesClicksAndDragsButEndsTheDrag)
     EXPECT_FALSE(pkSlider->DoDragEnd(cfLeft + 60, cfTop + 10));
 }
 
+// A drag that the mode refuses moves nothing, the knob included: mode 0 pressed on
+// its knob, mode 2 from beside it; both also after a drag in mode 1 that left its
+// finger's position behind. The knob stays at the value while the finger moves and
+// after the drag's end.
+TEST_F(BaseSliderTest, ARefusedDragLeavesTheKnobAtTheValue)
+{
+    const struct
+    {
+        unsigned char ubMode;
+        bool bEarlierDrag;
+        float fPress;  // a press there before the drag, 0 for none
+    } ckCases[] = {
+        {CGUIBaseSlider::SCROLL_MODE_NONE, false, cfLeft + 50},
+        {CGUIBaseSlider::SCROLL_MODE_NONE, true, cfLeft + 50},
+        {CGUIBaseSlider::SCROLL_MODE_PAGE, false, 0},
+        {CGUIBaseSlider::SCROLL_MODE_PAGE, true, 0},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(c.ubMode) + (c.bEarlierDrag ? " after a drag" : ""));
+        std::unique_ptr<CGUIBaseSlider> pkSlider(Make());
+        if (c.bEarlierDrag)
+        {
+            EXPECT_TRUE(pkSlider->DoDrag(1, 0, cfLeft + 90, cfTop + 10));
+            EXPECT_TRUE(pkSlider->DoDragEnd(cfLeft + 90, cfTop + 10));
+        }
+        pkSlider->SetScrollMode(c.ubMode);
+        pkSlider->SetValue(CGUIValue(40));
+        Redraw();
+        ASSERT_EQ("40,0,60,20", Corners(pkSlider->CalculateKnobRect()));
+        if (c.fPress > 0)
+            EXPECT_TRUE(pkSlider->DoButtonDown(c.fPress, cfTop + 10));
+        for (float fX : {cfLeft + 70, cfLeft + 115})
+        {
+            EXPECT_FALSE(pkSlider->DoDrag(1, 0, fX, cfTop + 10));
+            EXPECT_TRUE(pkSlider->IsDragging());
+            EXPECT_EQ("40,0,60,20", Corners(pkSlider->CalculateKnobRect()));
+        }
+        EXPECT_EQ(40, Value(pkSlider.get()));
+        EXPECT_TRUE(pkSlider->DoDragEnd(cfLeft + 115, cfTop + 10));
+        EXPECT_EQ("40,0,60,20", Corners(pkSlider->CalculateKnobRect()));
+    }
+}
+
 TEST_F(BaseSliderTest, DraggedKnobFollowsTheFingerAndSnapsToTheValueAtTheEnd)
 {
     std::unique_ptr<CGUIBaseSlider> pkSlider(Make());

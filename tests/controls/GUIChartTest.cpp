@@ -313,6 +313,9 @@ TEST_F(GUICharts, AxesTickAndLabelEveryStep)
         m_pkChart->SetStartValueX(kCase.iStart);
         m_pkChart->SetRange(0, 100, kCase.fY1, kCase.fY2);
         m_pkChart->SetAxisAlignment(0);
+        // The offsets measured at the chart rectangle's size, whose step the labels
+        // take: the left one makes room for every vertical label.
+        Place(300, 200);
         Place(300, 200);
         Draw();
         Strings kLabels = kCase.kX;
@@ -496,13 +499,25 @@ TEST_F(GUICharts, SelectionHighlightsAndLabelsTheEntry)
     EXPECT_EQ(0u, m_pkChart->GetSelectedSeries());
     EXPECT_EQ(2u, m_pkChart->GetSelectedPosition());
     Draw();
-    EXPECT_EQ(Strings({"(-3, 3.250000)"}), Texts());
+    // The label's 140 pixels do not fit into the control's 120: it is left out
+    // whole, while the entry shows highlighted.
+    EXPECT_EQ(Strings(), Texts());
     EXPECT_EQ(1, Highlights());
-    // The label: centred over the chart rectangle, at the control's top.
+    // 20 pixels wider, the control holds it exactly: centred over the chart
+    // rectangle, at the control's top.
+    m_pkChart->SetWidth(m_pkChart->GetWidth() + 20);
+    Draw();
+    EXPECT_EQ(Strings({"(-3, 3.250000)"}), Texts());
     char acExpected[64];
     std::snprintf(acExpected, sizeof(acExpected), "Text %g,0 (-3, 3.250000)",
                   (kChart.GetX1() + kChart.GetX2() - 140.0f) / 2.0f);
+    EXPECT_EQ("Text 0,0 (-3, 3.250000)", std::string(acExpected));
     EXPECT_EQ(acExpected, m_pkFnt->m_kCalls.back());
+    // One pixel less, and it is left out again.
+    m_pkChart->SetWidth(m_pkChart->GetWidth() - 1);
+    Draw();
+    EXPECT_EQ(Strings(), Texts());
+    m_pkChart->SetWidth(m_pkChart->GetWidth() - 19);
     // A miss hides highlight and label; the tap goes on to the parent.
     EXPECT_FALSE(m_pkChart->DoClick(kChart.GetX1() + 50, kChart.GetY1() + 1));
     EXPECT_EQ(2u, m_pkChart->GetSelectedPosition());

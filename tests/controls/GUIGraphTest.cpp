@@ -103,15 +103,16 @@ TEST_F(GUIGraphs, DefaultGridLabelsAndAxesWithoutFunctions)
     EXPECT_EQ("100,0,100,100", kAxisLines[1]);
     EXPECT_EQ("0,46,0,54", kAxisLines[2]);
     EXPECT_EQ("96,-10,104,-10", kAxisLines[13]);
+    // Column labels centred 6 px under the horizontal axis, row labels right of the
+    // axis; -5 and 5 at the side edges and 3 above the top would be cut: left out.
     const Strings kTexts = Calls("Text");
-    ASSERT_EQ(17u, kTexts.size());
-    // Column labels centred 6 px under the horizontal axis, row labels right of the axis.
-    EXPECT_EQ("Text -10,56 -5", kTexts[0]);
-    EXPECT_EQ("Text 95,56 0", kTexts[5]);
-    EXPECT_EQ("Text 195,56 5", kTexts[10]);
-    EXPECT_EQ("Text 84,-16 3", kTexts[11]);
-    EXPECT_EQ("Text 84,44 0", kTexts[14]);
-    EXPECT_EQ("Text 74,84 -2", kTexts[16]);
+    ASSERT_EQ(14u, kTexts.size());
+    EXPECT_EQ("Text 10,56 -4", kTexts[0]);
+    EXPECT_EQ("Text 95,56 0", kTexts[4]);
+    EXPECT_EQ("Text 175,56 4", kTexts[8]);
+    EXPECT_EQ("Text 84,4 2", kTexts[9]);
+    EXPECT_EQ("Text 84,44 0", kTexts[11]);
+    EXPECT_EQ("Text 74,84 -2", kTexts[13]);
     // The grid in its colour, the rest in the axis colour.
     EXPECT_NE(m_pkGfx->m_kColors.end(),
               std::find(m_pkGfx->m_kColors.begin(), m_pkGfx->m_kColors.end(), 0xFFCCCCCCu));
@@ -157,6 +158,32 @@ TEST_F(GUIGraphs, GridAndLabelsFollowOffsetStyleAndSpacing)
         std::snprintf(acExpected, sizeof(acExpected), "Text %g,56 %s", fLabelX, kLabel.c_str());
         const Strings kTexts = Calls("Text");
         EXPECT_NE(kTexts.end(), std::find(kTexts.begin(), kTexts.end(), std::string(acExpected)));
+    }
+}
+
+// A label is drawn whole or not at all: at each edge the label that just fits, and
+// the same label a pixel further out, which the clip would cut.
+TEST_F(GUIGraphs, LabelsAtTheEdgesAreDrawnWholeOrNotAtAll)
+{
+    const struct
+    {
+        float fOffsetX;
+        float fOffsetY;
+        const char* pcLabel;  // the label's text call where it stands
+        bool bDrawn;
+    } ckCases[] = {
+        {10, 0, "Text 0,56 -5", true},   {9, 0, "Text -1,56 -5", false},   // left edge
+        {-5, 0, "Text 190,56 5", true},  {-4, 0, "Text 191,56 5", false},  // right edge
+        {0, 16, "Text 84,0 3", true},    {0, 15, "Text 84,-1 3", false},   // top edge
+        {0, 4, "Text 74,88 -2", true},   {0, 5, "Text 74,89 -2", false},   // bottom edge
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcLabel);
+        m_pkGraph->SetOffset(kCase.fOffsetX, kCase.fOffsetY);
+        Redraw();
+        const Strings kTexts = Calls("Text");
+        EXPECT_EQ(kCase.bDrawn, std::find(kTexts.begin(), kTexts.end(), kCase.pcLabel) != kTexts.end());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/GUIClipboard.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIKeyboardEvent.h"
+#include "comps/eC/code/eC_MemoryFile.h"
+#include "resources/GUIStreamReaderXML.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/EditRecords.h"
@@ -227,6 +229,77 @@ TEST_F(GUIInputFields, EnterEndsEditingThenQueuesTheCommand)
               Log());
     EXPECT_FALSE(pkField->GetEdit()->IsFocussed());
     EXPECT_TRUE(pkField->GetEdit()->IsClickThrough());
+}
+
+// A record that fails halfway may leave its field in the dialog: the field keeps
+// the edit read before the fault, or gets a fresh empty one, and a tap inside it
+// starts editing and typed characters reach it.
+TEST_F(GUIInputFields, AFieldWhoseRecordFailsHalfwayCanStillBeEdited)
+{
+    const struct
+    {
+        const char* pcName;
+        int iClass;
+        unsigned int uiVersion;
+        const char* pcCutBefore;
+        bool bStreamedEdit;
+    } ckCases[] = {
+        {"base 2 before its command", -8, 2, "<GUICommand>", true},
+        {"base 2 inside its edit", -8, 2, "<MaxLength>", true},
+        {"base 2 before its children", -8, 2, "<ChildCount>", false},
+        {"base 1 inside its command", -8, 1, "<PropertyType>", false},
+        {"field 3 before its base record", -40, 3, "<ImageIDGrayedOut>", false},
+        {"field 4 after its base record", -40, 4, "<ImageIDGrayedOut>", true},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        StreamFileWriter kWriter("Field", 1);
+        if (kCase.iClass == -8)
+            BaseInputFieldRecord(kWriter, kCase.uiVersion, 10);
+        else
+            InputFieldRecord(kWriter, kCase.uiVersion, 10);
+        // A field that takes the focus, as an edited field is.
+        std::string kText = kWriter.Text();
+        const size_t uiFocussable = kText.find("<Focussable>false");
+        ASSERT_NE(std::string::npos, uiFocussable);
+        kText.replace(uiFocussable, 17, "<Focussable>true");
+        const size_t uiCut = kText.find(kCase.pcCutBefore);
+        ASSERT_NE(std::string::npos, uiCut);
+        kText.resize(uiCut);
+        eC_MemoryFile kMemory(&kText[0], static_cast<unsigned int>(kText.size()), eC_File::FS_READACCESS);
+        CGUIStreamReaderXML kReader;
+        kReader.SetStreamingFile(&kMemory);
+        kReader.DeleteCommentTag("Field");
+        kReader.ReadInt("FileVersion");
+        kReader.DeleteCommentTag("");
+        EXPECT_EQ(kCase.iClass, kReader.ReadInt("ControlClassID"));
+        CGUIBaseInputField* pkField = kCase.iClass == -8 ? new CGUIBaseInputField : new CGUIInputField;
+        LogOf([&] { EXPECT_ANY_THROW(pkField->ReadFromStream()); });
+        kReader.ResetStreamingFile();
+
+        CGUIEdit* pkEdit = pkField->GetEdit();
+        ASSERT_NE(nullptr, pkEdit);
+        EXPECT_EQ(pkField->GetChild(kCase.bStreamedEdit ? 0 : pkField->GetNumberOfChildren() - 1), pkEdit);
+        EXPECT_EQ(kCase.bStreamedEdit ? "12" : "", ToStd(pkField->GetLabel()->GetText()));
+        EXPECT_TRUE(pkEdit->IsClickThrough());
+
+        m_pkRoot->AddObject(pkField);
+        pkField->SetRelXPos(300);
+        pkField->SetRelYPos(100);
+        pkField->SetWidth(200);
+        pkField->SetHeight(40);
+        pkEdit->SetRelXPos(2);
+        pkEdit->SetRelYPos(2);
+        Redraw();
+        Tap(400, 120);
+        EXPECT_TRUE(pkEdit->IsFocussed());
+        // A digit, which the streamed edit's set accepts too.
+        CGUIKeyboardEvent kChar(EVENT_CHAR, '7', KEYID_NONE, 0);
+        CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kChar);
+        EXPECT_EQ("7", ToStd(pkField->GetLabel()->GetText()));
+        delete pkField;
+    }
 }
 
 TEST_F(GUIInputFields, RecordsKeepTheirCommandAndImageRequestsBalance)

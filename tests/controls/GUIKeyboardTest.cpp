@@ -2,6 +2,7 @@
 
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIText.h"
+#include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "resources/GUIGeneralResourceManager.h"
 #include "core/GUICommandHandler.h"
@@ -16,6 +17,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <utility>
 #include <string>
 #include <vector>
@@ -325,6 +328,76 @@ TEST_F(KeyboardTest, BrokenLayoutsAreRefused)
 
 namespace
 {
+// Throws the exception the test gives it while it builds the key labelled "!".
+class ThrowingKeyboard : public CGUIKeyboard
+{
+public:
+    CGUIButton* CreateKeyboardButton(const eC_String& kLabel, unsigned int uiCode,
+                                     CGUICompositeObject* pkParent) override
+    {
+        if (UTF8(kLabel) == "!" && m_fnThrow)
+            m_fnThrow();
+        return CGUIKeyboard::CreateKeyboardButton(kLabel, uiCode, pkParent);
+    }
+    using CGUIKeyboard::CreateKeyboardButton;
+    std::function<void()> m_fnThrow;
+};
+}  // namespace
+
+// Whatever is thrown while the keys are built, the loader says so, keeps the keys
+// built before, hides no page and lays out nothing; the framework's streaming
+// exception has its own line. The next layout loads as if nothing had happened.
+TEST_F(KeyboardTest, AnyFailureWhileBuildingKeysIsLoggedAndTheKeyboardGoesOn)
+{
+    m_pkDialog->RemoveObject(m_pkKeyboard);
+    delete m_pkKeyboard;
+    ThrowingKeyboard* pkKeyboard = new ThrowingKeyboard;
+    pkKeyboard->SetRelXPos(0);
+    pkKeyboard->SetRelYPos(200);
+    pkKeyboard->SetWidth(400);
+    pkKeyboard->SetHeight(200);
+    m_pkDialog->AddObject(pkKeyboard);
+    pkKeyboard->SetImages(1, 2, 3, 4, 5);
+    m_pkKeyboard = pkKeyboard;
+
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnThrow;
+        std::string kLine;
+    } ckCases[] = {
+        {"a standard exception", [] { throw std::runtime_error("no"); }, kError + "Could not read layout.\n"},
+        {"out of memory", [] { throw std::bad_alloc(); }, kError + "Could not read layout.\n"},
+        {"not even an exception", [] { throw 7; }, kError + "Could not read layout.\n"},
+        {"the framework's exception", [] { throw CGUIException(); }, kError + "Could not read layout.\n"},
+        {"a streaming exception", [] { throw CGUIStreamingException("", 0, "", ""); },
+         kError + "Caught a streaming exception."},
+    };
+    const std::vector<std::vector<LayoutGroupRow>> ckGroups = {{{1.0f, {"A", "!", "C"}}}, {{1.0f, {"b"}}}, {}, {}};
+    for (const auto& kCase : ckCases)
+    {
+        for (bool bBinary : {false, true})
+        {
+            SCOPED_TRACE(std::string(kCase.pcName) + (bBinary ? " binary" : " XML"));
+            pkKeyboard->m_fnThrow = kCase.fnThrow;
+            LogLines kLog;
+            Load(LayoutVersion1(bBinary, ckGroups), bBinary);
+            ASSERT_EQ(1u, kLog.m_vLines.size());
+            EXPECT_EQ(0u, kLog.m_vLines[0].find(kCase.kLine)) << kLog.m_vLines[0];
+            EXPECT_EQ("-4: A@0,0 0x0\n-3:\n-2:\n-1:\n", Describe());
+
+            pkKeyboard->m_fnThrow = nullptr;
+            Load(LayoutVersion1(bBinary, ckGroups), bBinary);
+            EXPECT_EQ(1u, kLog.m_vLines.size());
+            EXPECT_EQ("-4: A@0,0 133.333x200 !@133.333,0 133.333x200 C@266.667,0 133.333x200\n"
+                      "-3 hidden: b@0,0 400x200\n-2 hidden:\n-1 hidden:\n",
+                      Describe());
+        }
+    }
+}
+
+namespace
+{
 // A keyboard record of the version: the composite part with the children that
 // kChildren adds (counted by iChildren) and the fields of the version.
 void AddKeyboardRecord(MemoryStreamReader& kReader, int iVersion, int iChildren,
@@ -361,11 +434,13 @@ void AddPageRecord(MemoryStreamReader& kReader, unsigned int uiID)
 }  // namespace
 
 // The general resource's layout is read by the suffix of its path, and its
-// request is released on every path: loaded, not registered, and unreadable.
+// request is released on every path: loaded, not registered, unreadable and
+// broken (whose report names the file, which the reader does not know).
 TEST_F(KeyboardTest, LayoutResourcesAreReleasedOnEveryPath)
 {
     InstalledResourceImage kImage({{"kbd.xml", LayoutVersion2(false, {{2, {{{1, "q", 0x71, 1, {}}}}}})},
-                                   {"kbd.bin", LayoutVersion2(true, {{2, {{{1, "w", 0x77, 1, {}}}}}})}});
+                                   {"kbd.bin", LayoutVersion2(true, {{2, {{{1, "w", 0x77, 1, {}}}}}})},
+                                   {"broken.xml", "<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Row>\n"}});
     CGUIResourceManager& kResources = Resources();
     CGUIGeneralResourceManager& kGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
     struct Case
@@ -379,6 +454,9 @@ TEST_F(KeyboardTest, LayoutResourcesAreReleasedOnEveryPath)
         {"kbd.bin", "-4: w@0,0 400x200\n-3 hidden:\n-2 hidden:\n-1 hidden:\n", nullptr},
         {"", "", "ERROR: layout file not found!\n"},
         {"missing.xml", "", "ERROR: CGUIGeneralResourceManager::ApplyInterpreter: Requested resource not found"},
+        {"broken.xml", "-4:\n-3:\n-2:\n-1:\n",
+         "ERROR: CGUIKeyboard::LoadLayout: Caught a streaming exception.Problem encountered while streaming file "
+         "broken.xml (Line 3) \n"},
     };
     for (const Case& kCase : ckCases)
     {

@@ -164,12 +164,19 @@ TEST_F(GUIPlots, LabelsFollowTheVerticalScaleAndSpacing)
         unsigned int uiSpacing;
         unsigned char ubDecimals;
         const char* pcFirstLabel;
+        const char* pcLastLabel;
     } ckCases[] = {
-        // The first row is the first at or above the padding: -10.
-        {0.05f, 20, 0, "Text 35,-16 3"},
-        {0.0125f, 20, 2, "Text 5,-16 0.75"},
-        // A spacing of 0 counts as 1: a label on every row from 5 to 95.
-        {1.0f, 0, 0, "Text 25,-1 45"},
+        // The first row is the first at or above the padding: -10, whose label
+        // would stand above the plot. Labels are drawn whole or not at all: the
+        // first is that of row 10.
+        {0.05f, 20, 0, "Text 35,4 2", "Text 25,84 -2"},
+        // Below the zero line the labels grow a minus and would begin left of the
+        // plot: the last drawn is the zero line's.
+        {0.0125f, 20, 2, "Text 5,4 0.50", "Text 5,44 0.00"},
+        // A spacing of 0 counts as 1: a row every pixel from 5 to 95. The label of
+        // row 5 would begin a pixel above the plot, that of row 95 end a pixel below
+        // it; those of rows 6 and 94 touch its edges.
+        {1.0f, 0, 0, "Text 25,0 44", "Text 15,88 -44"},
     };
     for (const auto& kCase : ckCases)
     {
@@ -182,6 +189,7 @@ TEST_F(GUIPlots, LabelsFollowTheVerticalScaleAndSpacing)
         const Strings kTexts = Calls("Text");
         ASSERT_FALSE(kTexts.empty());
         EXPECT_EQ(kCase.pcFirstLabel, kTexts.front());
+        EXPECT_EQ(kCase.pcLastLabel, kTexts.back());
     }
 }
 
@@ -212,8 +220,8 @@ TEST_F(GUIPlots, DraggingMovesOnlyTheZeroLineAndTheLabels)
     // The labels keep their rows (40 is a whole number of spacings) and show values 40 higher.
     const Strings kTextsAfter = Calls("Text");
     ASSERT_EQ(kTextsBefore.size(), kTextsAfter.size());
-    EXPECT_EQ("Text 25,-16 60", kTextsBefore.front());
-    EXPECT_EQ("Text 15,-16 100", kTextsAfter.front());
+    EXPECT_EQ("Text 25,4 40", kTextsBefore.front());
+    EXPECT_EQ("Text 25,4 80", kTextsAfter.front());
     EXPECT_TRUE(m_pkPlot->DoDoubleClick(0.0f, 0.0f));
     EXPECT_EQ(0.0f, m_pkPlot->GetOffset());
     m_pkPlot->SetInteractive(false);

@@ -587,6 +587,131 @@ TEST_F(DispatchTest, AReleaseLostWhileInputWasSuspendedEndsThePress)
     }
 }
 
+// A finger that went down while input was suspended and is still down when input
+// resumes begins its press with the next event, at the place it has moved to, and
+// its long click is timed from there; the handler asks for that event at once. A
+// press lifted while suspended, or a second press of a finger held since before,
+// begins nothing.
+TEST_F(DispatchTest, AFingerStillDownWhenInputResumesBeginsItsPressThen)
+{
+    const Strings kDownB = {"b ButtonDown 160,135", "B ButtonDown 160,135", "P ButtonDown 160,135"};
+    const Strings kUpB = {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"};
+    const Strings kClickB = {"b Click 160,135", "B Click 160,135", "P Click 160,135"};
+    const Strings kTapC = {"C ButtonDown 300,135", "P ButtonDown 300,135", "C ButtonUp 300,135",
+                           "P ButtonUp 300,135",   "C Click 300,135",      "P Click 300,135"};
+    const auto Join = [](std::initializer_list<Strings> kParts) {
+        Strings kAll;
+        for (const Strings& kPart : kParts)
+            kAll.insert(kAll.end(), kPart.begin(), kPart.end());
+        return kAll;
+    };
+    struct Step
+    {
+        std::function<void()> fnDo;
+        Strings kCalls;
+        int iIdleAfter; // -1: not looked at
+    };
+    struct Case
+    {
+        const char* pcName;
+        std::function<void()> fnBefore;    // with input on
+        std::function<void()> fnSuspended; // with input suspended
+        bool bPressWaits;
+        std::vector<Step> kSteps; // after input resumed
+    };
+    const auto Null = [] { Handler().HandleEvent(nullptr); };
+    const Case akCases[] = {
+        {"held still",
+         [] {},
+         [this] {
+             Down(160, 135);
+             m_kClock.Advance(800);
+         },
+         true,
+         {{Null, kDownB, 1000},
+          {[&] {
+               m_kClock.Advance(999);
+               Null();
+           },
+           {},
+           1},
+          {[&] {
+               m_kClock.Advance(1);
+               Null();
+           },
+           {"b LongClick 160,135", "B LongClick 160,135", "P LongClick 160,135"},
+           -1},
+          {[this] { Up(160, 135); }, Join({kUpB, kClickB}), -1}}},
+        {"moved onto another object",
+         [] {},
+         [this] {
+             Down(160, 135);
+             Move(200, 135);
+             Move(300, 135);
+         },
+         true,
+         {{Null, {"C ButtonDown 300,135", "P ButtonDown 300,135"}, -1},
+          {[this] { Up(300, 135); }, {"C ButtonUp 300,135", "P ButtonUp 300,135", "C Click 300,135", "P Click 300,135"},
+           -1}}},
+        {"lifted as input resumes",
+         [] {},
+         [this] { Down(160, 135); },
+         true,
+         {{[this] { Up(160, 135); }, Join({kDownB, kUpB, kClickB}), 1000}}},
+        {"pressed and lifted while suspended",
+         [] {},
+         [this] {
+             Down(160, 135);
+             Up(160, 135);
+         },
+         false,
+         {{Null, {}, 1000},
+          {[this] {
+               Down(300, 135);
+               Up(300, 135);
+           },
+           kTapC, -1}}},
+        {"lifted and pressed again while suspended",
+         [this] { Down(160, 135); },
+         [this] {
+             Up(160, 135);
+             Down(300, 135);
+         },
+         true,
+         {{Null, {"C ButtonDown 300,135", "P ButtonDown 300,135"}, -1},
+          {[this] { Up(300, 135); }, {"C ButtonUp 300,135", "P ButtonUp 300,135", "C Click 300,135", "P Click 300,135"},
+           -1}}},
+        {"a second press of a finger held since before",
+         [this] { Down(160, 135); },
+         [this] { Down(300, 135); },
+         false,
+         {{Null, {}, -1}, {[this] { Up(160, 135); }, kUpB, -1}}},
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        m_kClock.Advance(1000);
+        kCase.fnBefore();
+        Handler().SetDisableEventHandling(true);
+        kCase.fnSuspended();
+        EXPECT_NE(0u, Handler().GetIdleTime());
+        m_kLog.Take();
+        Handler().SetDisableEventHandling(false);
+        EXPECT_EQ(kCase.bPressWaits, Handler().GetIdleTime() == 0u);
+        for (size_t ui = 0; ui < kCase.kSteps.size(); ++ui)
+        {
+            SCOPED_TRACE(ui);
+            kCase.kSteps[ui].fnDo();
+            EXPECT_EQ(kCase.kSteps[ui].kCalls, Calls());
+            if (kCase.kSteps[ui].iIdleAfter >= 0)
+            {
+                EXPECT_EQ(unsigned(kCase.kSteps[ui].iIdleAfter), Handler().GetIdleTime());
+            }
+        }
+        EXPECT_EQ(nullptr, Handler().GetPressedObject());
+    }
+}
+
 TEST_F(DispatchTest, SecondPressDisabledHandlingAndModalDialogsDropInput)
 {
     Down(160, 135);

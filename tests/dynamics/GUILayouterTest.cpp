@@ -178,15 +178,37 @@ TEST_F(LayouterTest, AlignToParentReturnsAfterEveryMove)
     EXPECT_EQ(40.0f, m_pkObject->GetRelYPos());
 }
 
-// Each factor that is not negative is a fraction of the parent's size.
+// Each factor that is not negative is a fraction of the parent's size: x and width
+// of its width, y and height of its height; a negative one leaves its value alone.
 TEST_F(LayouterTest, PercentageSizesByTheParent)
 {
-    Resize(800, 480);
-    new CGUILayouterPercentage(m_pkObject, 0.5f, -1.0f, 0.25f, -1.0f);
-    m_pkObject->GetLayouter()->DoLayout(CGUILayouter::EDGE_ALL);
-    EXPECT_EQ("400,30 200x20", LayoutGeometry::Of(*m_pkObject));
-    Resize(400, 100);
-    EXPECT_EQ("200,30 100x20", LayoutGeometry::Of(*m_pkObject));
+    const struct
+    {
+        float fX, fY, fWidth, fHeight;
+        const char* pcAt800x480;
+        const char* pcAt400x100;
+    } ckCases[] = {
+        {0.5f, -1.0f, 0.25f, -1.0f, "400,30 200x20", "200,30 100x20"},
+        {-1.0f, 0.5f, -1.0f, 0.25f, "20,240 40x120", "20,50 40x25"},
+        {0.125f, 0.75f, 0.5f, 0.1f, "100,360 400x48", "50,75 200x10"},
+        {0.0f, 0.0f, 0.0f, 0.0f, "0,0 0x0", "0,0 0x0"},
+        {-0.5f, -0.25f, -2.0f, -1.0f, "20,30 40x20", "20,30 40x20"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcAt800x480);
+        m_pkObject->SetRelXPos(20);
+        m_pkObject->SetRelYPos(30);
+        m_pkObject->SetWidth(40);
+        m_pkObject->SetHeight(20);
+        m_pkObject->SetLayouter(nullptr);
+        Resize(800, 480);
+        new CGUILayouterPercentage(m_pkObject, kCase.fX, kCase.fY, kCase.fWidth, kCase.fHeight);
+        m_pkObject->GetLayouter()->DoLayout(CGUILayouter::EDGE_ALL);
+        EXPECT_EQ(kCase.pcAt800x480, LayoutGeometry::Of(*m_pkObject));
+        Resize(400, 100);
+        EXPECT_EQ(kCase.pcAt400x100, LayoutGeometry::Of(*m_pkObject));
+    }
 }
 
 // A group layouter that takes over its parent's layout fills the parent first and

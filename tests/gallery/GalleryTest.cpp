@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,9 +37,43 @@ public:
 };
 testing::Environment* const gpkBidiOn = testing::AddGlobalTestEnvironment(new BidiOn);
 
+// The folder of this run's frames, replay, log and redraw checks, made at its first
+// use: two runs of one build at once never read each other's files. A run whose tests
+// all passed removes it; a failed run leaves it for a look.
+std::string gkRunFolder;
+const std::string& RunFolder()
+{
+    if (gkRunFolder.empty())
+    {
+        std::string kTemplate = STAGE + "/../gallery-run-XXXXXX";
+        if (mkdtemp(&kTemplate[0]) == nullptr)
+            ADD_FAILURE() << "no folder " << kTemplate;
+        gkRunFolder = kTemplate;
+    }
+    return gkRunFolder;
+}
+
+class RunFolderCleanUp : public testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (gkRunFolder.empty())
+            return;
+        if (!testing::UnitTest::GetInstance()->Passed())
+        {
+            std::printf("the run's frames are in %s\n", gkRunFolder.c_str());
+            return;
+        }
+        std::error_code kCode;
+        std::filesystem::remove_all(gkRunFolder, kCode);
+    }
+};
+testing::Environment* const gpkRunFolderCleanUp = testing::AddGlobalTestEnvironment(new RunFolderCleanUp);
+
 std::string FramePath(const std::string& kName)
 {
-    const std::string kPath = STAGE + "/../gallery-frames/" + kName + ".png";
+    const std::string kPath = RunFolder() + "/" + kName + ".png";
     std::error_code kCode;
     std::filesystem::create_directories(std::filesystem::path(kPath).parent_path(), kCode);
     return kPath;
@@ -205,6 +240,10 @@ const Point_t ADD_COMBO_BUTTON = {475, 321};
 const Point_t ADD_COMBO_ITEM_3 = {400, 402};
 const Point_t SEARCH_COMBO_BUTTON = {475, 455};
 const Point_t OUTSIDE_COMBOS = {650, 460};
+// The button of the combo box of three values, and its second item when open (it
+// opens upwards, its items 30 high above the header at y 368).
+const Point_t POOL_COMBO_BUTTON = {475, 382};
+const Point_t POOL_COMBO_MEDIUM = {400, 313};
 // Charts, lower half: a point on the sine's graph and on the plot, and the plot's
 // slider knob at 25 and at 50 (its range).
 const Point_t GRAPH_GRIP = {70, 320};
@@ -278,6 +317,7 @@ const DataPoolResource_t SIDE_TAB_ENTRY = 60;
 // numbers: "400 ml" is 400), and the three values of the third.
 const DataPoolResource_t ADD_COMBO_ENTRY = 61;
 const DataPoolResource_t SEARCH_COMBO_ENTRY = 62;
+const DataPoolResource_t POOL_COMBO_ENTRY = 63;
 const int ENTRY_COUNT = 63;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
@@ -292,8 +332,8 @@ struct Settled_t
     std::string kFrame;
     // (entry, column) and the value expected there.
     std::vector<std::pair<std::pair<DataPoolResource_t, unsigned int>, int>> kValues;
-    // Entries whose first value is expected as a text.
-    std::vector<std::pair<DataPoolResource_t, std::string>> kTexts;
+    // (entry, column) and the text expected there.
+    std::vector<std::pair<std::pair<DataPoolResource_t, unsigned int>, std::string>> kTexts;
 };
 
 // Touches with a settled point after each of them.
@@ -372,9 +412,9 @@ public:
     {
         m_kPoints.back().kValues.push_back({{eEntry, uiColumn}, iValue});
     }
-    void ExpectText(DataPoolResource_t eEntry, const std::string& kText)
+    void ExpectText(DataPoolResource_t eEntry, const std::string& kText, unsigned int uiColumn = 0)
     {
-        m_kPoints.back().kTexts.push_back({eEntry, kText});
+        m_kPoints.back().kTexts.push_back({{eEntry, uiColumn}, kText});
     }
     void Wait(unsigned int uiMs)
     {
@@ -1096,6 +1136,46 @@ void WalkPages2(Walk& kWalk, std::vector<int>& kCounts)
     kWalk.Tap(BACK);
 }
 
+// Second visits after every page's own walk, so that the frames of the walk before
+// them keep their phase of the clock.
+void WalkAgain(Walk& kWalk)
+{
+    // Bars and sliders: pressed on its knob and dragged to the right, the slider of
+    // mode 0 keeps its knob at its value while the finger moves and after.
+    kWalk.Tap(IndexButton(BARS_PAGE));
+    const Slider_t& kNone = SLIDERS[0];
+    std::vector<std::pair<TickType_t, Point_t>> kAcross;
+    for (int i = 0; i <= 7; ++i)
+        kAcross.push_back({40 * static_cast<TickType_t>(i), {250 + 310 * i / 7, kNone.iAcross}});
+    kAcross.push_back({1000, kAcross.back().second});
+    kWalk.Gesture(kAcross, {{800, "bars/none-dragged"}});
+    kWalk.Expect(FIRST_SLIDER, kNone.iValue);
+    kWalk.Tap(BACK);
+    // Scrolling and lists: the combo box of three values opens upwards as high as its
+    // items, without bars. Medium chosen, it opens again with all three: the entry
+    // that fills the list keeps them; its button closes it on Medium.
+    kWalk.Tap(IndexButton(SCROLLING_PAGE));
+    const char* const apcPool[] = {"Small", "Medium", "Large"};
+    kWalk.Tap(POOL_COMBO_BUTTON);
+    kWalk.Frame("scrolling/pool-open");
+    kWalk.Tap(POOL_COMBO_MEDIUM);
+    kWalk.Frame("scrolling/pool-chosen");
+    kWalk.Tap(POOL_COMBO_BUTTON);
+    for (unsigned int n = 0; n < 3; ++n)
+        kWalk.ExpectText(POOL_COMBO_ENTRY, apcPool[n], n);
+    kWalk.Frame("scrolling/pool-reopened");
+    kWalk.Tap(POOL_COMBO_BUTTON);
+    kWalk.Frame("scrolling/pool-chosen");
+    kWalk.Tap(BACK);
+    // Charts and plots: the sine's graph dragged by (80, -40), its origin near the
+    // left and the top edge: the labels there that the edges would cut (-8 on the
+    // left, 2 at the top, 2 on the right) are left out whole.
+    kWalk.Tap(IndexButton(CHARTS_PAGE));
+    kWalk.Drag(GRAPH_GRIP, {GRAPH_GRIP.iX + 80, GRAPH_GRIP.iY - 40});
+    kWalk.Frame("charts/graph-panned");
+    kWalk.Tap(BACK);
+}
+
 // The whole walk; kCounts gets the data-pool values expected at its end.
 void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -1120,6 +1200,7 @@ void WriteWalk(Walk& kWalk, std::vector<int>& kCounts)
     WalkWheels(kWalk, kCounts);
     WalkPages(kWalk, kCounts);
     WalkPages2(kWalk, kCounts);
+    WalkAgain(kWalk);
     kWalk.Frame("index/start");
 }
 
@@ -1156,12 +1237,13 @@ void AtSettledPoint(const Settled_t& kPoint, TickType_t uiNow, std::vector<std::
     for (const auto& kText : kPoint.kTexts)
     {
         CGUIValue kValue;
-        CGUIDataPool::Get(kText.first, kValue, 0);
+        CGUIDataPool::Get(kText.first.first, kValue, kText.first.second);
         unsigned char* pubText = kValue.ToString().ToUTF8_Alloc();
         const std::string kShown = pubText ? reinterpret_cast<const char*>(pubText) : "";
         delete[] pubText;
         if (kShown != kText.second)
-            kFaults.push_back("entry " + std::to_string(kText.first) + " at tick " + std::to_string(kPoint.uiAt) +
+            kFaults.push_back("entry " + std::to_string(kText.first.first) + "." +
+                              std::to_string(kText.first.second) + " at tick " + std::to_string(kPoint.uiAt) +
                               ": \"" + kShown + "\" instead of \"" + kText.second + "\"");
     }
 }
@@ -1194,7 +1276,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     Walk kWalk;
     std::vector<int> kExpected(ENTRY_COUNT, 0);
     WriteWalk(kWalk, kExpected);
-    const std::string kReplay = STAGE + "/../gallery-walk.touch";
+    const std::string kReplay = RunFolder() + "/walk.touch";
     std::ofstream(kReplay) << kWalk.Script().Text();
 
     std::vector<unsigned char> kImage;
@@ -1206,7 +1288,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
     std::vector<int> kFinal;
     // Whenever the system has settled after a new frame, that frame must be what a
     // full redraw shows.
-    RedrawCheck kRedraw(STAGE + "/../gallery-redraw");
+    RedrawCheck kRedraw(RunFolder() + "/redraw");
     CGUIGauge::RestartSimulation();
     const std::string kLog = SystemRun::Run(
         kImage, kReplay, kAt,
@@ -1217,7 +1299,7 @@ TEST(GalleryTest, TouchWalkThroughEveryPage)
                 kFinal.push_back(PoolInt(e));
         },
         [&](TickType_t) { kRedraw.AtIdle(); });
-    std::ofstream(STAGE + "/../gallery-walk.log") << kLog;
+    std::ofstream(RunFolder() + "/walk.log") << kLog;
     std::string kCalls, kErrors;
     SystemRun::SplitLog(kLog, kCalls, kErrors);
     EXPECT_EQ("", kErrors);
@@ -1240,7 +1322,7 @@ TEST(GalleryTest, VideoPagePlaysOnTheTestClock)
     std::vector<unsigned char> kImage;
     ASSERT_EQ("", Pack("Video", kImage));
     const std::vector<TickType_t> kAt = {50, 150, 650, 1300, 1350};
-    RedrawCheck kRedraw(STAGE + "/../gallery-video-redraw");
+    RedrawCheck kRedraw(RunFolder() + "/video-redraw");
     const std::string kLog = SystemRun::Run(
         kImage, "", kAt,
         [&](size_t uiPoint, TickType_t) {

@@ -514,9 +514,13 @@ TEST_F(RGB565Target, BlitAlphaSingleValues)
         {rUDO_BITMAP_RGB32, 0x00FFFFFF, 128, 254, 0x0000, 0x7BEF}, // A' = 127
         {rUDO_BITMAP_RGB32, 0x00FFFFFF, 255, 253, 0x0000, 0xFFDF}, // A' = 252
         {rUDO_BITMAP_RGB565, 0xFFFF, 255, 253, 0x0000, 0xFFFF},    // A' = 253 by rounding
-        // A' = 254 stops a hair short of the colour, which shows in its low channels.
+        // A' = 254 stops a hair short of the colour, which shows in its low channels,
+        // whether the global alpha or the sample makes it 254; 255 copies.
         {rUDO_BITMAP_RGB565, 0x0843, 255, 254, 0x0000, 0x0022},
+        {rUDO_BITMAP_RGB565, 0x0843, 254, 255, 0x0000, 0x0022},
         {rUDO_BITMAP_RGB565, 0x0843, 255, 255, 0x0000, 0x0843},
+        {rUDO_BITMAP_RGB32, 0x00080808, 254, 255, 0x0000, 0x0020}, // read back, mixed by 254 / 256
+        {rUDO_BITMAP_RGB32, 0x00080808, 255, 255, 0x0000, 0x0841},
         {rUDO_BITMAP_ARGB4444, 0x8F00, -1, 255, 0x0000, 0x8000},   // A = 136, red 135
         {rUDO_BITMAP_ARGB32, 0x80FFFFFF, -1, 255, 0x0000, 0x7BEF}, // its own alpha bytes
         {rUDO_BITMAP_A8, 0xFF, 0, 255, 0x1234, 0x1234},

@@ -7,11 +7,13 @@
 #include "rudo/rUDO_BitmapRGB32RLE8.h"
 #include "rudo/rUDO_DebugFont.h"
 #include "rudo/rUDO_Screen.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -182,13 +184,21 @@ TEST_F(RunLengthImages, DrawingIntoAWrapperChangesNothing)
         g_kPerf_BitmapClear = nullptr;
         EXPECT_EQ(1u, kClears.GetSamples()); // timed as every clear
     }
+    // Scaled and turned blits into it draw nothing either, and say nothing.
+    LogLines kLog;
     for (unsigned int uiFlags : {0u, rUDO_NOCLIP})
     {
         pkBitmap->Blit(pkSource, 6, 3, 0, 0, 0, 0, uiFlags, 255, 0);
         pkBitmap->BlitAlpha(pkSource, pkSource, 6, 3, 0, 0, 0, 0, uiFlags, 255);
         pkBitmap->BlitColor(pkSource, 6, 3, 0, 0, 0, 0, 0xFFFFFFFF, uiFlags, 255);
         pkBitmap->FillRect(6, 3, 0, 0, 0xFFFFFFFF, uiFlags);
+        pkBitmap->StretchBlit(pkSource, 6, 3, 0, 0, 3, 2, 0, 0, uiFlags, 255, 0);
+        pkBitmap->StretchBlitAlpha(pkSource, pkSource, 6, 3, 0, 0, 3, 2, 0, 0, uiFlags, 255);
+        pkBitmap->StretchBlitColor(pkSource, 6, 3, 0, 0, 3, 2, 0, 0, 0xFFFFFFFF, uiFlags, 255);
+        pkBitmap->RotBlit(pkSource, 6, 3, 0, 0, 3, 1, 0.5f, uiFlags, 1, 1, 0.5f, 0.5f, 255, 0);
+        pkBitmap->RotBlitAlpha(pkSource, pkSource, 6, 3, 0, 0, 3, 1, 0.5f, uiFlags, 1, 1, 0.5f, 0.5f, 255);
     }
+    EXPECT_EQ(std::vector<std::string>{}, kLog.m_vLines);
     pkBitmap->DrawLine(rUDO_Vector2(0, 0), rUDO_Vector2(5, 2), 0xFFFFFFFF, 0, 1.0f, 1.0f);
     EXPECT_EQ(0u, pkBitmap->DebugFontChar('A', 0, 0, 0xFFFFFFFF));
     pkBitmap->DebugText("AAA", 0, 0, 0xFFFFFF);

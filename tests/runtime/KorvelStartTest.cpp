@@ -188,6 +188,13 @@ TEST_F(KorvelStartTest, FailuresEndWithTheirLinesAndTheTeardown)
     kMisplaced.replace(kMisplaced.find("<Display>\n"), 10, "");
     ConfigFile kMissingDialog;
     kMissingDialog.kDialog = "none";
+    // Dialogs that are there but refused: of another file version, and of more
+    // children than any heap holds.
+    std::string kVersion2 = NestedDialogXML(2);
+    kVersion2.replace(kVersion2.find("<FileVersion>1"), 14, "<FileVersion>2");
+    std::string kBeyondHeap = NestedDialogXML(2);
+    kBeyondHeap.replace(kBeyondHeap.find("<ChildCount>1<"), 14, "<ChildCount>2147483647<");
+    const std::string kRefused = "ERROR: StreamGUI: The start dialog 'dlg' was refused.\n" + std::string(UNRECOVERABLE);
     struct Case_t
     {
         const char* pcName;
@@ -206,6 +213,10 @@ TEST_F(KorvelStartTest, FailuresEndWithTheirLinesAndTheTeardown)
              std::string(UNRECOVERABLE)},
         {"misplaced", {{"VezevoDadezarConfig.xml", kMisplaced}}, UNRECOVERABLE},
         {"missing dialog", {{"VezevoDadezarConfig.xml", kMissingDialog.Text()}}, UNRECOVERABLE},
+        {"dialog of version 2", {{"VezevoDadezarConfig.xml", ConfigFile().Text()}, {"dlg.xml", kVersion2}},
+         "ERROR: CGUIFactoryManager::LoadDialogFromFile: Invalid file version 2.\n" + kRefused},
+        {"dialog beyond the heap", {{"VezevoDadezarConfig.xml", ConfigFile().Text()}, {"dlg.xml", kBeyondHeap}},
+         kRefused},
     };
     for (const Case_t& kCase : kCases)
     {

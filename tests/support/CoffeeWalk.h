@@ -135,6 +135,23 @@ inline void LongPressReleasedBeforeThePush(Script& kScript, unsigned int uiHold)
     kScript.Tap(BACK, 80);
 }
 
+// From Main to Payment of Hot water and Back: while Main is pushed in again (input
+// suspended), the finger goes down on Hot water and stays down for uiHold ms, which
+// ends when Main has come in or later. Main is shown when the script ends.
+inline void PressHeldThroughThePush(Script& kScript, unsigned int uiHold)
+{
+    kScript.Tap(Beverage(8));
+    kScript.Press(BACK);
+    kScript.Wait(200);
+    kScript.Release(BACK);
+    // Main comes in from 200 ms to 700 ms after Back's press.
+    kScript.Wait(250);
+    kScript.Press(Beverage(8));
+    kScript.Wait(uiHold);
+    kScript.Release(Beverage(8));
+    kScript.Wait(Script::STEP);
+}
+
 // The middle of a slider's track on the Adjustment screen, rows 0 (size) to 3: a tap
 // there sets the middle value.
 inline Point_t TrackMiddle(int iRow)
@@ -200,24 +217,36 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
     kScript.Tap(BACK);
     Expect("Clean() SelectProduct(1) UpdatePicture(pay) BackFromPay() Clean() UpdatePicture(main) ");
     // A beverage ordered through Adjustment, where the taps set it, paid with money and
-    // made: Payment shows the price, then the stocks have lost what it took.
+    // made: Payment shows the price, then the stocks have lost what it took. Adjustment
+    // and Processing are snapped with the suffix given, when there is one.
     const auto OrderAdjusted = [&](int i, const std::vector<Point_t>& kTaps, const char* pcPrice,
-                                   const char* pcStocks) {
+                                   const char* pcStocks, const std::string& kSnapped = "") {
         kScript.LongTap(Beverage(i));
         for (const Point_t& kAt : kTaps)
             kScript.Tap(kAt);
+        if (!kSnapped.empty())
+            Snap("adjustment-" + kSnapped);
         kScript.Tap(FORWARD);
         Check("price", pcPrice);
         kScript.Tap(Method(0));
         kScript.Tap(FORWARD);
+        if (!kSnapped.empty())
+            Snap("processing-" + kSnapped);
         kScript.Wait(13000);
         Check("stocks", pcStocks);
         Expect("Clean() SelectProduct(" + std::to_string(i) +
                ") UpdatePicture(adj) UpdatePicture(pay) PaymentMethod(money) UpdatePicture(proc) UpdatePicture(main) ");
     };
     // A chocolate with less sugar, whose amounts all differ (size 3, milk 2, sugar 1,
-    // no coffee): each stock loses its own amount.
-    OrderAdjusted(7, {TrackMiddle(1)}, "2,60", "17 18 20 19");
+    // no coffee): each stock loses its own amount. Ordered in German, whose titles
+    // every screen on the way shows.
+    kScript.Tap(LANGUAGE);
+    kScript.Wait(3000);
+    Expect("ChangeLang() ");
+    OrderAdjusted(7, {TrackMiddle(1)}, "2,60", "17 18 20 19", "german");
+    kScript.Tap(LANGUAGE);
+    kScript.Wait(3000);
+    Expect("ChangeLang() ");
     // Settings through the password: help, wrong digits, backspace, clear, the code.
     kScript.Tap(MAIN_SETTINGS);
     Expect("PasswordPrep() UpdatePicture(pass) ");
@@ -278,6 +307,8 @@ inline void Write(Script& kScript, const std::function<void(const std::string&)>
             Expect(std::string("PaymentMethod(") + apcMethods[m] + ") ");
         }
         kScript.Tap(FORWARD);
+        if (i == 0)
+            Snap("processing");
         Expect("UpdatePicture(proc) UpdatePicture(main) ");
         kScript.Wait(13000);
     }

@@ -254,6 +254,44 @@ TEST_F(PlaneTest, PlaneWithoutTextureLeavesTheScreenAlone)
     }
 }
 
+// A resized plane moves only along the side that changed, and only when it is not
+// told to keep its position: then its centre moves by half the change, so that the
+// corner the owner shows at stays where it was.
+TEST_F(PlaneTest, AResizeMovesThePlaneOnlyAlongItsSideAndOnlyWhenAsked)
+{
+    const struct
+    {
+        bool bHeight, bKeep;
+        float fX, fY, fX2D, fY2D;
+    } ckCases[] = {
+        {false, false, 120, 50, 100, 50},
+        {false, true, 100, 50, 80, 50},
+        {true, false, 100, 65, 100, 50},
+        {true, true, 100, 50, 100, 35},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(std::string(kCase.bHeight ? "height" : "width") + (kCase.bKeep ? " kept" : ""));
+        CGUIObject kOwner(m_pkRoot, 0, 0, 40, 30);
+        const unsigned int uiID = m_pkGfx->CreateBitmapPlane(kOwner, 40, 30);
+        CGUIBitmapPlane& kPlane = m_pkGfx->GetBitmapPlane(uiID);
+        kPlane.SetPos2D(100, 50);
+        const float fZ = kPlane.GetZPos();
+        if (kCase.bHeight)
+            kPlane.SetHeight(60, kCase.bKeep);
+        else
+            kPlane.SetWidth(80, kCase.bKeep);
+        EXPECT_EQ(kCase.bHeight ? 40.0f : 80.0f, kPlane.GetWidth());
+        EXPECT_EQ(kCase.bHeight ? 60.0f : 30.0f, kPlane.GetHeight());
+        EXPECT_EQ(kCase.fX, kPlane.GetXPos());
+        EXPECT_EQ(kCase.fY, kPlane.GetYPos());
+        EXPECT_EQ(fZ, kPlane.GetZPos());
+        EXPECT_EQ(kCase.fX2D, kPlane.GetXPos2D());
+        EXPECT_EQ(kCase.fY2D, kPlane.GetYPos2D());
+        m_pkGfx->DeleteBitmapPlane(uiID);
+    }
+}
+
 // Grown to twice its size, the plane still reads only its first texture.
 TEST_F(PlaneTest, DataOfAGrownPlaneStaysInsideItsTexture)
 {

@@ -5,8 +5,8 @@ selects the item under the pointer, and three combo boxes: one for searching low
 the page (it opens upwards), one that adds typed texts high on the page (it opens
 downwards), each with its selection in a data-pool entry shown in a text field
 beside it, and one whose items are the three values of a data-pool entry."""
-from common import (BLUE, GRAY, LIGHT, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry, add_image,
-                    argb, label)
+from common import (BLUE, GRAY, LABEL, LIGHT, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry,
+                    add_image, argb, label)
 from edit import input_field
 from resource_kit import button_body, canvas, children_block, no_command, no_text, obj_block, rounded, tag, text, \
     text_field
@@ -46,10 +46,10 @@ def arrow_face():
 
 
 # ---------------------------------------------------------------- records
-def list_item(w, h, literal, icons=(0, 0), selected=False):
-    """A list item (version 3): a white text field with the text centred, the icons
-    at (4, (h - 16) / 2)."""
-    field = text_field(0, 0, w, h, 0, -1, literal, SMALL, TEXT, 1, background=argb(WHITE))
+def list_item(w, h, literal, icons=(0, 0), selected=False, font_id=SMALL, halign=1):
+    """A list item (version 3): a white text field with the text centred (or aligned
+    as given), the icons at (4, (h - 16) / 2)."""
+    field = text_field(0, 0, w, h, 0, -1, literal, font_id, TEXT, halign, background=argb(WHITE))
     body = field[len("<GUITextField>\n" + tag("ControlClassID", -43)):-len("</GUITextField>\n")]
     body = body.replace(tag("Focussable", "false"), tag("Focussable", "true"), 1)
     return ("<GUIListItem>\n" + tag("ControlClassID", -34) + tag("ClassVersion", 3) + body + "<GUIListItem>\n" +
@@ -71,7 +71,8 @@ def list_box(x, y, w, h, oid, items, mode, multiple=False, keyboard=False, hover
 
 def combo_box(x, y, oid, mode, literals, faces, arrow, selection=-1):
     """A closed combo box (version 4): its header (input field and button) and its
-    hidden list box of items as high as the header."""
+    hidden list box of items as high as the header, their texts in the header's font
+    at their left edge, as the items the combo box makes from texts show them."""
     border = 1
     inner = COMBO_WIDTH - 2 * border
     button = ("<GUIButton>\n" + tag("ControlClassID", -20) +
@@ -81,8 +82,8 @@ def combo_box(x, y, oid, mode, literals, faces, arrow, selection=-1):
               tag("ClassVersion", 1) + tag("ClassVersion", 6) + obj_block(0, 0, COMBO_WIDTH, HEADER, 0) +
               children_block([input_field(0, 0, COMBO_WIDTH - BUTTON_WIDTH, HEADER, 0, "", faces), button]) +
               "</GUIComboBoxHeader>\n")
-    items = [list_item(inner, 26, literal) for literal in literals]
-    lst = list_box(border, HEADER + border, inner, 26 * max(1, len(literals)), 0, items, ROWS, keyboard=True,
+    items = [list_item(inner, HEADER, literal, font_id=LABEL, halign=0) for literal in literals]
+    lst = list_box(border, HEADER + border, inner, HEADER * max(1, len(literals)), 0, items, ROWS, keyboard=True,
                    hover=True, invisible=True)
     return ("<GUIComboBox>\n" + tag("ControlClassID", -32) + tag("ClassVersion", 4) + tag("ClassVersion", 1) +
             tag("ClassVersion", 6) + obj_block(x, y, COMBO_WIDTH, HEADER, oid) + children_block([header, lst]) +

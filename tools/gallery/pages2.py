@@ -159,7 +159,7 @@ def example_command(target, step):
 
 def example_text_label(x, y, w, h, literal):
     """A label whose text record is of the example type, streamed blue."""
-    record = "<GUIText>\n" + tag("TextTypeID", EXAMPLE_TEXT) + _text_body(
+    record = "<GUIText>\n" + tag("TextTypeID", EXAMPLE_TEXT) + tag("ClassVersion", 1) + _text_body(
         text(w, h, -1, literal, LABEL, argb(BLUE), 0, 0, GRAYED_TEXT)) + "</GUIText>\n"
     return text_field(x, y, w, h, label=record)
 

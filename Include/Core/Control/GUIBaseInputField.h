@@ -62,6 +62,9 @@ protected:
     void Init(const eC_String& kText, CGUIEdit::AcceptedChars_t eAccepted);
     // The edit's whole text in stored order, as a string value (empty without edit).
     CGUIValue TextValue() const;
+    // After a record: the first child becomes the edit (click-through) when it is
+    // one, true then; otherwise a fresh empty edit comes last, keeping the command.
+    bool TakeEdit();
 
 private:
     CGUIBaseInputField(const CGUIBaseInputField&);

@@ -49,8 +49,8 @@ public:
     // False when the orientation is neither horizontal nor vertical.
     virtual bool DoDraw();
 
-    // The knob's rectangle relative to the object: while dragging under the finger,
-    // otherwise at the range's level.
+    // The knob's rectangle relative to the object: under the finger while a drag moves
+    // it, otherwise at the range's level.
     virtual CGUIRect CalculateKnobRect();
 
     // Sets the value for an absolute point and keeps the point for the drawing.
@@ -93,6 +93,10 @@ private:
     CGUICommonEnums::Orientation_t m_eOrientation;
     bool m_bDragging;
     bool m_bKnobGrabbed;
+    // A drag of this slider's mode moves the knob: it follows the finger until the
+    // drag ends. Every drag sets the dragging flag, also one the mode refuses, whose
+    // knob stays at the value.
+    bool m_bKnobFollowsFinger;
     CGUIPoint m_kSliderPos;
     CGUIRect m_kKnobRect;
     float m_fMaxPos;

@@ -18,7 +18,8 @@ class CGUIListItem;
 // the header, runs the selection command and announces the index. Typing into
 // the header searches the list or, in the add mode, adds the finished text as a
 // new item. Bound to the data pool, a single value is the header text and an
-// array of values fills the list.
+// array of values fills the list; the header's text goes back to the bound entries
+// of one value, never into the array that the list was chosen from.
 //
 // Children: 0 the header, 1 the list box.
 class CGUIComboBox : public CGUICompositeObject, public CGUIColorPropertyObserver

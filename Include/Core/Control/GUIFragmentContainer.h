@@ -7,15 +7,21 @@
 // optionally taking that fragment's size. A fragment whose top object carries
 // the ID of one of the container's ancestors, and a file that is being loaded
 // already (a file naming itself, directly or through further fragments), are
-// refused. Without a fragment it shows a green placeholder with a pink cross.
+// refused, and so is every fragment past the budget of the dialog load it belongs
+// to (CGUIFactoryManager::AdmitFragment). Without a fragment it shows a green
+// placeholder with a pink cross.
 class CGUIFragmentContainer : public CGUICompositeObject
 {
 public:
     static constexpr int CONTROL_CLASS_ID = -55;
     static constexpr unsigned int FRAGMENTCONTAINER_CLASS_VERSION = 1;
     static constexpr unsigned int FRAGMENTCONTAINER_OLDEST_CLASS_VERSION = 0;
-    // Fragments inside fragments are loaded this deep at most.
-    static constexpr unsigned int MAX_FRAGMENT_DEPTH = 8;
+    // Fragments inside fragments are loaded this deep at most. Each level loads a
+    // file within the records that named it, on the GUI task's 32 KB stack, and
+    // counts towards the nesting of records (CGUIFactoryManager::MAX_NESTING_DEPTH,
+    // FRAGMENT_FILE_LEVELS): eight levels of two records each ran the stack out at
+    // the seventh with the sanitizers, four stay well within it.
+    static constexpr unsigned int MAX_FRAGMENT_DEPTH = 4;
 
     // Loads nothing.
     CGUIFragmentContainer();

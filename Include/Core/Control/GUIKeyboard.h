@@ -67,8 +67,9 @@ public:
     void LoadLayout(const GeneralResource_t& eID);
     // Rebuilds the pages from a layout file, XML for the suffix "xml", else binary.
     // A refused version keeps the keyboard as it was; a broken file keeps what was
-    // built before the fault. The file is closed through the resource file handler.
-    void LoadLayout(eC_File* pkFile, const eC_String& kSuffix);
+    // built before the fault, and its report names the file kName. The file is
+    // closed through the resource file handler.
+    void LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const eC_String& kName = eC_String());
 
     // Hands images, font and label colours to every button of the four pages.
     void UpdateButtons();
@@ -109,8 +110,8 @@ private:
 class KeyboardLayoutInterpreter : public CGUIGeneralResourceInterpreter
 {
 public:
-    KeyboardLayoutInterpreter(CGUIKeyboard* pkKeyboard, const eC_String& kSuffix)
-        : m_pkKeyboard(pkKeyboard), m_kSuffix(kSuffix)
+    KeyboardLayoutInterpreter(CGUIKeyboard* pkKeyboard, const eC_String& kSuffix, const eC_String& kName)
+        : m_pkKeyboard(pkKeyboard), m_kSuffix(kSuffix), m_kName(kName)
     {
     }
     virtual void Interpret(eC_File* pkFile);
@@ -118,6 +119,7 @@ public:
 private:
     CGUIKeyboard* m_pkKeyboard;
     eC_String m_kSuffix;
+    eC_String m_kName;
 };
 
 #endif

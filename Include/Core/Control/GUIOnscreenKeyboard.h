@@ -63,8 +63,9 @@ public:
     // Reads the general resource's file as the layout; 0 loads nothing.
     void LoadLayout(const GeneralResource_t& eLayoutID);
     // Reads the file as the layout, in XML for the suffix "xml", else binary; the
-    // file is closed afterwards. A file that fails leaves the keyboard without layout.
-    void LoadLayout(eC_File* pkFile, const eC_String& kSuffix);
+    // file is closed afterwards. A file that fails leaves the keyboard without layout,
+    // and its report names the file kName.
+    void LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const eC_String& kName = eC_String());
 
     // The key under the absolute point: a sub key inside the open box, else a key
     // of the current page (row, index). False for none.
@@ -152,8 +153,9 @@ private:
 class OnScreenKeyboardLayoutInterpreter : public CGUIGeneralResourceInterpreter
 {
 public:
-    OnScreenKeyboardLayoutInterpreter(CGUIOnscreenKeyboard* pkKeyboard, const eC_String& kSuffix)
-        : m_pkKeyboard(pkKeyboard), m_kSuffix(kSuffix)
+    OnScreenKeyboardLayoutInterpreter(CGUIOnscreenKeyboard* pkKeyboard, const eC_String& kSuffix,
+                                      const eC_String& kName)
+        : m_pkKeyboard(pkKeyboard), m_kSuffix(kSuffix), m_kName(kName)
     {
     }
     virtual void Interpret(eC_File* pkFile);
@@ -161,6 +163,7 @@ public:
 private:
     CGUIOnscreenKeyboard* m_pkKeyboard;
     eC_String m_kSuffix;
+    eC_String m_kName;
 };
 
 #endif

@@ -4,7 +4,9 @@
 #include "Include/Core/Control/GUIComboBoxHeader.h"
 #include "Include/Core/Control/GUIInputField.h"
 #include "core/GUICommandHandler.h"
+#include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
+#include "resources/GUIDataPool.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
 #include "tests/support/LogLines.h"
@@ -230,6 +232,16 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     EXPECT_TRUE(pkCombo->SetValue(kEntry));
     ASSERT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
     EXPECT_EQ("Large", ToStd(pkCombo->GetListBox()->GetItem(2)->GetLabel()->GetText()));
+    // Each item's text takes the item's whole box, where it stands as in the header.
+    for (unsigned int uiItem = 0; uiItem < 3; ++uiItem)
+    {
+        const CGUIListItem* pkItem = pkCombo->GetListBox()->GetItem(uiItem);
+        const CGUIText* pkText = pkItem->GetLabel();
+        EXPECT_EQ("0,0 " + std::to_string(int(pkItem->GetWidth())) + "x" + std::to_string(int(pkItem->GetHeight())),
+                  std::to_string(int(pkText->GetRelXPos())) + "," + std::to_string(int(pkText->GetRelYPos())) + " " +
+                      std::to_string(int(pkText->GetTextWidth())) + "x" +
+                      std::to_string(int(pkText->GetTextHeight())));
+    }
     EXPECT_EQ("Small", Header());
     CDataPoolEntry kSingle;
     kSingle.SetQuantity(1, 1, false);
@@ -237,6 +249,55 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     pkCombo->SetValue(kSingle);
     EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
     EXPECT_EQ("Espresso", Header());
+}
+
+// Bound to an entry of three values, the combo box lists them. A choice reaches a
+// bound entry of one value, but never the entry of three: written into its first
+// value, the next delivery would make the list Medium, Medium, Large. Then the list
+// opens again with its three values, whatever else the combo box is bound to.
+TEST_F(ComboBoxTest, AChoiceKeepsTheEntryThatFillsTheList)
+{
+    const char* const apcValues[] = {"Small", "Medium", "Large"};
+    const DataPoolResource_t eList = 1;
+    const DataPoolResource_t eChoice = 2;
+    const auto Text = [](DataPoolResource_t eEntry, unsigned int uiColumn) {
+        CGUIValue kValue;
+        CGUIDataPool::Get(eEntry, kValue, uiColumn);
+        return ToStd(kValue.ToString());
+    };
+    for (bool bWithChoice : {false, true})
+    {
+        SCOPED_TRACE(bWithChoice);
+        CGUIDataPool::GetEntry(eList)->SetQuantity(3, 1, false);
+        for (unsigned int uiValue = 0; uiValue < 3; ++uiValue)
+            CGUIDataPool::Set(eList, CGUIValue(eC_String(apcValues[uiValue]), CGUIValue::VALUE_STRING), uiValue);
+        CGUIDataPool::Set(eChoice, CGUIValue(eC_String("none"), CGUIValue::VALUE_STRING));
+        CGUIDataPool::ProcessNotifications();
+        Combo_t* pkCombo = MakeCombo(100, {});
+        CGUIDataPool::Register(eList, pkCombo->GetDataPoolConnector());
+        if (bWithChoice)
+            CGUIDataPool::Register(eChoice, pkCombo->GetDataPoolConnector());
+        for (int iRound = 0; iRound < 2; ++iRound)
+        {
+            Tap(185, 115);
+            ASSERT_TRUE(pkCombo->IsOpen());
+            Commit();
+            ASSERT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
+            for (unsigned int uiItem = 0; uiItem < 3; ++uiItem)
+                EXPECT_EQ(apcValues[uiItem], ToStd(pkCombo->GetListBox()->GetItem(uiItem)->GetLabel()->GetText()));
+            Tap(50, 131 + 30 + 10);
+            EXPECT_FALSE(pkCombo->IsOpen());
+            CGUIDataPool::ProcessNotifications();
+            Commit();
+            EXPECT_EQ("Medium", Header());
+            for (unsigned int uiValue = 0; uiValue < 3; ++uiValue)
+                EXPECT_EQ(apcValues[uiValue], Text(eList, uiValue));
+            EXPECT_EQ(bWithChoice ? "Medium" : "none", Text(eChoice, 0));
+        }
+        delete m_pkCombo;
+        m_pkCombo = nullptr;
+        CGUIDataPool::GetEntry(eList)->SetQuantity(1, 1, false);
+    }
 }
 
 // Records of every version: the selection read (0 before version 4, -1 for

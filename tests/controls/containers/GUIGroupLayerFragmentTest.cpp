@@ -9,6 +9,13 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
+#include "tests/support/HeapBudgetGuard.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -59,16 +66,13 @@ protected:
                std::to_string(kLayer.uiVisibleHeight);
     }
 
-    // A dialog of a composite (ID uiID) holding a fragment container that names kFile.
-    static std::string FragmentDialog(unsigned int uiID, const std::string& kFile)
+    static void ContainerRecord(StreamFileWriter& kWriter, unsigned int uiID, const std::string& kFile)
     {
-        StreamFileWriter kWriter("Dialog", 1);
-        OpenCompositeRecord(kWriter, uiID, 1);
         kWriter.Tag("GUIFragmentContainer");
         kWriter.Int("ControlClassID", -55);
         kWriter.Int("ClassVersion", 1);
         kWriter.Int("ClassVersion", 1);
-        ObjectFields(kWriter, uiID + 1);
+        ObjectFields(kWriter, uiID);
         kWriter.Tag("Children");
         kWriter.Int("ChildCount", 0);
         kWriter.Tag("/Children");
@@ -77,8 +81,62 @@ protected:
         kWriter.Bool("AutoSize", false);
         kWriter.Tag("/GUIFragmentContainer");
         kWriter.Tag("/GUIFragmentContainer");
+    }
+
+    // A dialog of a composite (ID uiID) holding a fragment container that names kFile.
+    static std::string FragmentDialog(unsigned int uiID, const std::string& kFile)
+    {
+        return FragmentsDialog(uiID, std::vector<std::string>{kFile}, 0);
+    }
+
+    // A dialog of a composite (ID uiID) holding a fragment container (IDs from
+    // 100 on) for each file, uiPlain plain objects (IDs from 1000 on), then, unless
+    // iLastClassID is 0, one more record of that class ID: -22 a plain object (ID
+    // 99), another an unknown one.
+    static std::string FragmentsDialog(unsigned int uiID, const std::vector<std::string>& kFiles, int iLastClassID,
+                                       unsigned int uiPlain = 0)
+    {
+        StreamFileWriter kWriter("Dialog", 1);
+        OpenCompositeRecord(kWriter, uiID, static_cast<int>(kFiles.size() + uiPlain) + (iLastClassID != 0));
+        for (size_t i = 0; i < kFiles.size(); ++i)
+            ContainerRecord(kWriter, static_cast<unsigned int>(100 + i), kFiles[i]);
+        for (unsigned int i = 0; i < uiPlain; ++i)
+        {
+            kWriter.Tag("GUIObject");
+            kWriter.Int("ControlClassID", -22);
+            ObjectFields(kWriter, 1000 + i);
+            kWriter.Tag("/GUIObject");
+        }
+        if (iLastClassID != 0)
+        {
+            kWriter.Tag("GUIObject");
+            kWriter.Int("ControlClassID", iLastClassID);
+            if (iLastClassID == -22)
+                ObjectFields(kWriter, 99);
+            kWriter.Tag("/GUIObject");
+        }
         CloseCompositeRecord(kWriter);
         return kWriter.Text();
+    }
+
+    // The fragment containers below the object, and those of them holding a fragment.
+    static void CountContainers(const CGUIObject* pkObject, unsigned int& uiContainers, unsigned int& uiFilled)
+    {
+        if (const CGUIFragmentContainer* pkContainer = dynamic_cast<const CGUIFragmentContainer*>(pkObject))
+        {
+            ++uiContainers;
+            uiFilled += pkContainer->GetFragment() != nullptr;
+        }
+        if (!pkObject->IsCompositeObject())
+            return;
+        const CGUICompositeObject* pkComposite = static_cast<const CGUICompositeObject*>(pkObject);
+        for (unsigned int i = 0; i < pkComposite->GetNumberOfChildren(); ++i)
+            CountContainers(pkComposite->GetChild(i), uiContainers, uiFilled);
+    }
+
+    static unsigned int Count(const std::vector<std::string>& kLines, const std::string& kLine)
+    {
+        return static_cast<unsigned int>(std::count(kLines.begin(), kLines.end(), kLine));
     }
 
     RecordingGfxEnv* m_pkEnv = nullptr;
@@ -334,5 +392,212 @@ TEST_F(GroupLayerFragmentTest, FragmentsByNameAndTheirCycles)
         Redraw();
         EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
         delete pkParent;
+    }
+}
+
+namespace
+{
+const char* const ckRecursion = "ERROR: CGUIFragmentContainer::SetFragmentName: Recursion detected.\n";
+
+// Runs kAction on a thread with the GUI task's 32 KB stack.
+void RunOnTheGUITaskStack(const std::function<void()>& kAction)
+{
+    pthread_attr_t kAttributes;
+    ASSERT_EQ(0, pthread_attr_init(&kAttributes));
+    ASSERT_EQ(0, pthread_attr_setstacksize(&kAttributes, 32 * 1024));
+    pthread_t kThread;
+    ASSERT_EQ(0, pthread_create(
+                     &kThread, &kAttributes,
+                     [](void* pArgument) -> void* {
+                         (*static_cast<const std::function<void()>*>(pArgument))();
+                         return nullptr;
+                     },
+                     const_cast<std::function<void()>*>(&kAction)));
+    pthread_join(kThread, nullptr);
+    pthread_attr_destroy(&kAttributes);
+}
+
+std::string Spent(const std::string& kDialog, const std::string& kFragment)
+{
+    return "ERROR: CGUIFactoryManager::AdmitFragment: Dialog '" + kDialog +
+           "' has begun 64 fragments, as many as one load may; '" + kFragment +
+           "' and every further fragment of it are refused.\n";
+}
+}  // namespace
+
+// One dialog load begins at most 64 fragments: up to there each loads as it
+// would alone, past it each is refused, with one line for all; the next load of
+// the dialog has its own budget.
+TEST_F(GroupLayerFragmentTest, ADialogLoadBeginsAtMostItsBudgetOfFragments)
+{
+    for (unsigned int uiFragments : {63u, 64u, 65u, 200u})
+    {
+        SCOPED_TRACE(uiFragments);
+        InstalledResourceImage kImage(
+            {{"Plain.xml", WideDialog(2, false)},
+             {"Many.xml", FragmentsDialog(5, std::vector<std::string>(uiFragments, "Plain"), -22)}});
+        for (int iLoad = 0; iLoad < 2; ++iLoad)
+        {
+            LogLines kLog;
+            bool bFlag = false;
+            uint32_t uiValue = 0;
+            std::unique_ptr<CGUICompositeObject> pkDialog(m_pkRoot->LoadDialog("Many", bFlag, uiValue));
+            ASSERT_NE(nullptr, pkDialog);
+            // Nothing else of the dialog goes: its plain object follows the containers.
+            EXPECT_EQ(uiFragments + 1, pkDialog->GetNumberOfChildren());
+            EXPECT_EQ(99u, pkDialog->GetChild(uiFragments)->GetID());
+            unsigned int uiContainers = 0, uiFilled = 0;
+            CountContainers(pkDialog.get(), uiContainers, uiFilled);
+            EXPECT_EQ(uiFragments, uiContainers);
+            EXPECT_EQ(std::min(uiFragments, 64u), uiFilled);
+            EXPECT_EQ(uiFragments > 64 ? std::vector<std::string>{Spent("Many.xml", "Plain")}
+                                       : std::vector<std::string>(),
+                      kLog.m_vLines);
+        }
+    }
+}
+
+// Nine files B0 to B8, each of k fragment containers naming the next level, would
+// begin k + k^2 + ... + k^8 loads: the budget ends the dialog's load after 64,
+// depth first, so that the first containers of every level down to B4 hold their
+// fragments and those of B4 are refused for their depth (four levels of
+// fragments), each with its line. The load runs on the GUI task's stack.
+TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
+{
+    const struct
+    {
+        unsigned int uiPerLevel;
+        unsigned int uiLoaded;
+        unsigned int uiTooDeep;
+        // The first fragment refused for the budget.
+        const char* pcRefused;
+    } ckCases[] = {{10, 9, 55, "B5"}, {4, 17, 47, "B5"}, {3, 22, 42, "B4"}};
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.uiPerLevel);
+        InstalledResourceImage::Files_t kFiles;
+        for (unsigned int uiLevel = 0; uiLevel <= 8; ++uiLevel)
+            kFiles.push_back({"B" + std::to_string(uiLevel) + ".xml",
+                              FragmentsDialog(10 + uiLevel,
+                                              std::vector<std::string>(c.uiPerLevel, "B" + std::to_string(uiLevel + 1)),
+                                              0)});
+        InstalledResourceImage kImage(kFiles);
+        LogLines kLog;
+        std::unique_ptr<CGUICompositeObject> pkDialog;
+        RunOnTheGUITaskStack([&]() {
+            bool bFlag = false;
+            uint32_t uiValue = 0;
+            pkDialog.reset(m_pkRoot->LoadDialog("B0", bFlag, uiValue));
+        });
+        ASSERT_NE(nullptr, pkDialog);
+        unsigned int uiContainers = 0, uiFilled = 0;
+        CountContainers(pkDialog.get(), uiContainers, uiFilled);
+        EXPECT_EQ(c.uiLoaded, uiFilled);
+        EXPECT_EQ(c.uiTooDeep, Count(kLog.m_vLines, ckRecursion));
+        EXPECT_EQ(1u, Count(kLog.m_vLines, Spent("B0.xml", c.pcRefused)));
+        EXPECT_EQ(c.uiTooDeep + 1, kLog.m_vLines.size());
+        // The first container of every level holds the next level, down to B4.
+        const CGUIObject* pkLevel = pkDialog.get();
+        for (unsigned int uiLevel = 1; uiLevel <= CGUIFragmentContainer::MAX_FRAGMENT_DEPTH; ++uiLevel)
+        {
+            const CGUIFragmentContainer* pkFirst =
+                dynamic_cast<const CGUIFragmentContainer*>(static_cast<const CGUICompositeObject*>(pkLevel)->GetChild(0));
+            ASSERT_NE(nullptr, pkFirst);
+            pkLevel = pkFirst->GetFragment();
+            ASSERT_NE(nullptr, pkLevel) << uiLevel;
+            EXPECT_EQ(10 + uiLevel, pkLevel->GetID());
+        }
+    }
+}
+
+// A fragment that the heap cannot hold is refused, and so is every fragment its
+// dialog begins afterwards, with one line naming the dialog and the fragment (the
+// big fragment's own small fragment, read before, does not take its name); the
+// dialog itself reads on. The reports name the file each record came from, also
+// after a fragment was read in between, and a broken record of the dialog after a
+// refused fragment is reported as any broken record.
+TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDialog)
+{
+    const std::vector<std::string> kBigThree(3, "Big");
+    InstalledResourceImage kImage({{"Plain.xml", WideDialog(2, false)},
+                                   {"Big.xml", FragmentsDialog(1, {"Plain"}, 0, 1000)},
+                                   {"One.xml", FragmentsDialog(5, {"Big"}, 0)},
+                                   {"Fits.xml", FragmentsDialog(5, kBigThree, -22)},
+                                   {"Broken.xml", FragmentsDialog(5, kBigThree, -999)},
+                                   {"PlainBroken.xml", FragmentsDialog(5, {"Plain"}, -999)}});
+    bool bFlag = false;
+    uint32_t uiValue = 0;
+    auto Load = [&](const char* pcName) {
+        return std::unique_ptr<CGUICompositeObject>(m_pkRoot->LoadDialog(pcName, bFlag, uiValue));
+    };
+    // What a dialog with one big fragment and the big fragment alone take, once
+    // the first load has set up what any later one reuses.
+    Load("One").reset();
+    const size_t uiFree = xPortGetFreeHeapSize();
+    size_t uiOne = 0, uiBig = 0;
+    {
+        std::unique_ptr<CGUICompositeObject> pkOne = Load("One");
+        uiOne = uiFree - xPortGetFreeHeapSize();
+    }
+    {
+        std::unique_ptr<CGUICompositeObject> pkBig = Load("Big");
+        uiBig = uiFree - xPortGetFreeHeapSize();
+    }
+    // The second big fragment finds the room of all but two record reserves: its
+    // children pass the first look at their count, and it runs short near its end,
+    // after its own small fragment.
+    const size_t uiReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const size_t uiShort = uiOne + uiBig - 2 * uiReserve;
+    ASSERT_GT(uiBig - 2 * uiReserve, 1001 * (sizeof(CGUIObject) + 2 * sizeof(ListNode<CGUIObject*>)));
+
+    const std::string kShort = "ERROR: CGUIFactoryManager::LoadDialogFromStream: Less than 16384 bytes of memory are "
+                               "free for the next control; the dialog is refused.\n";
+    const std::string kStopped = "ERROR: CGUIFactoryManager::AdmitFragment: Dialog 'Fits.xml' ran short of memory in "
+                                 "its fragment 'Big.xml'; 'Big' and every further fragment of it are refused.\n";
+    {
+        SCOPED_TRACE("fits");
+        HeapBudgetGuard kGuard;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiShort);
+        LogLines kLog;
+        std::unique_ptr<CGUICompositeObject> pkDialog = Load("Fits");
+        ASSERT_NE(nullptr, pkDialog);
+        ASSERT_EQ(4u, pkDialog->GetNumberOfChildren());
+        EXPECT_EQ(99u, pkDialog->GetChild(3)->GetID());
+        unsigned int uiContainers = 0, uiFilled = 0;
+        CountContainers(pkDialog.get(), uiContainers, uiFilled);
+        // The first big fragment and its small one.
+        EXPECT_EQ(2u, uiFilled);
+        // Where the heap ran short depends on the target's sizes: the report names the file.
+        ASSERT_EQ(3u, kLog.m_vLines.size());
+        EXPECT_EQ(kShort, kLog.m_vLines[0]);
+        EXPECT_EQ(0u, kLog.m_vLines[1].find("ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control "
+                                            "exception.\nProblem encountered while streaming file Big.xml (Line "))
+            << kLog.m_vLines[1];
+        EXPECT_EQ(kStopped, kLog.m_vLines[2]);
+    }
+    // 0: the heap as it is.
+    struct
+    {
+        const char* pcName;
+        size_t uiFree;
+    } ckBroken[] = {{"PlainBroken", 0}, {"Broken", uiShort}};
+    for (const auto& c : ckBroken)
+    {
+        SCOPED_TRACE(c.pcName);
+        HeapBudgetGuard kGuard;
+        if (c.uiFree != 0)
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+        LogLines kLog;
+        EXPECT_EQ(nullptr, Load(c.pcName));
+        ASSERT_LE(3u, kLog.m_vLines.size());
+        const size_t uiLast = kLog.m_vLines.size();
+        EXPECT_EQ("ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -999.\n",
+                  kLog.m_vLines[uiLast - 3]);
+        EXPECT_EQ("ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21.\n",
+                  kLog.m_vLines[uiLast - 2]);
+        EXPECT_EQ(0u, kLog.m_vLines[uiLast - 1].find("ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming "
+                                                     "control exception.\nProblem encountered while streaming file " +
+                                                     std::string(c.pcName) + ".xml (Line "))
+            << kLog.m_vLines[uiLast - 1];
     }
 }

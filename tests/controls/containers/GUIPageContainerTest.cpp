@@ -119,14 +119,30 @@ TEST_F(PageContainerTest, PressEndsTheMotionOnItsPage)
     Release();
 }
 
-// Jumps and values: an index beyond the pages is ignored; SetValue is ignored
-// while the container itself is dragged.
+// Jumps and values: an index at or beyond the page count is ignored, however it
+// comes; SetValue is ignored while the container itself is dragged.
 TEST_F(PageContainerTest, JumpsIgnoreUnknownPagesAndOwnDrags)
 {
     Make(3);
-    m_pkPages->ScrollTo(5);
-    EXPECT_FALSE(Moving());
-    EXPECT_EQ(0u, m_pkPages->GetCurrentIndex());
+    const std::string kAtRest = PageXs();
+    for (unsigned int uiIndex : {3u, 4u, 0xFFFFFFFFu})
+    {
+        for (int iWay = 0; iWay < 3; ++iWay)
+        {
+            SCOPED_TRACE(std::to_string(uiIndex) + " way " + std::to_string(iWay));
+            if (iWay == 0)
+                m_pkPages->ScrollTo(uiIndex);
+            else if (iWay == 1)
+                m_pkPages->ScrollToAnimated(uiIndex);
+            else
+                m_pkPages->SetValue(CGUIValue(uiIndex));
+            EXPECT_FALSE(Moving());
+            Settle();
+            EXPECT_EQ(0u, m_pkPages->GetCurrentIndex());
+            EXPECT_EQ(kAtRest, PageXs());
+        }
+    }
+    EXPECT_EQ((std::vector<int>{}), m_kObserver.m_vValues);
     // Pages that let the touch through leave the container itself dragged.
     m_pkPages->SetClickThrough(false, true);
     Drag({-10, -10});

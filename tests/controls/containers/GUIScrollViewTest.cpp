@@ -102,6 +102,41 @@ TEST_F(ScrollViewTest, BarsByPolicyAndContent)
     }
 }
 
+// Automatic bars follow the content both ways: once both are shown, content that
+// shrinks to fit the whole view takes both away, although it would not fit the
+// clipper that the two bars had narrowed. Content that overflows one axis keeps that
+// bar, and the other as well when the first one's room is what it lacks.
+TEST_F(ScrollViewTest, AutomaticBarsGoWhenTheContentFitsTheWholeView)
+{
+    const struct
+    {
+        float fWidth, fHeight;
+        bool bVertical, bHorizontal;
+    } ckCases[] = {
+        {200, 100, false, false}, {190, 90, false, false}, {150, 101, true, false},
+        {201, 50, false, true},   {190, 101, true, true},  {400, 200, true, true},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(c.fWidth) + "x" + std::to_string(c.fHeight));
+        View_t* pkView = Make();
+        pkView->SetVerticalScrollbarPolicy(View_t::SCROLLBAR_AUTO);
+        pkView->SetHorizontalScrollbarPolicy(View_t::SCROLLBAR_AUTO);
+        CGUIObject* pkContent = Content(0, 0, 400, 200);
+        ASSERT_FALSE(pkView->GetVerticalScrollBar()->IsInvisible());
+        ASSERT_FALSE(pkView->GetHorizontalScrollBar()->IsInvisible());
+        pkContent->SetWidth(c.fWidth);
+        pkContent->SetHeight(c.fHeight);
+        pkView->AdjustScrollBars();
+        EXPECT_EQ(c.bVertical, !pkView->GetVerticalScrollBar()->IsInvisible());
+        EXPECT_EQ(c.bHorizontal, !pkView->GetHorizontalScrollBar()->IsInvisible());
+        EXPECT_EQ(std::to_string(c.bVertical ? 180 : 200) + "x" + std::to_string(c.bHorizontal ? 80 : 100),
+                  RectOf(pkView->GetClipper()).substr(4));
+        delete m_pkView;
+        m_pkView = nullptr;
+    }
+}
+
 // A child that takes the focus is brought into view: at once with inertia 1, in
 // steps of the remaining distance over the inertia (at least one pixel) on the
 // timer, which keeps going toward the focussed object until it has arrived.

@@ -113,11 +113,19 @@ TEST_F(TabContainerTest, ButtonsArePlacedAndSized)
     }
 }
 
-// A touch on a tab shows its page and the group selects its button; the stored
-// index stays, so a later update goes back to it.
+// Each tab button carries the tab behaviour of its page. A touch on a tab shows its
+// page and the group selects its button; the stored index stays, so a later update
+// goes back to it.
 TEST_F(TabContainerTest, TappingATabShowsItsPage)
 {
     Make(3);
+    for (unsigned int ui = 0; ui < 3; ++ui)
+    {
+        const CGUITabItemBehaviour* pkBehaviour = dynamic_cast<CGUITabItemBehaviour*>(Button(ui)->GetBehaviour());
+        ASSERT_NE(nullptr, pkBehaviour);
+        EXPECT_EQ(ui, pkBehaviour->GetIndex());
+        EXPECT_EQ("GUITabItemBehaviour", ToStd(pkBehaviour->GetXMLTag()));
+    }
     Commit();
     Tap(100 + 250, 110);
     EXPECT_EQ("2", Shown());
