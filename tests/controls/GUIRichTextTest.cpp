@@ -160,6 +160,8 @@ TEST_F(GUIRichText, OddTagStringsStillEnd)
 // last line in an ellipsis.
 TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
 {
+    const std::string kLong(300, 'c');
+    const std::string kLongMarkup = "ab<b>" + kLong + "</b>";
     const struct
     {
         const char* pcText;
@@ -182,6 +184,16 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         {"aaaa bbbb cccc", 80, 40, true, {"0:aaaa ..."}, {80}, true},
         {"a<br>b", 100, 40, true, {"0:a", "1:b"}, {10, 10}, false},
         {"abcdefghijkl", 40, 40, false, {"0:abcd", "1:efgh", "2:ijkl"}, {40, 40, 40}, false},
+        // A word that does not fit after a run moves to the next line when a line
+        // of its own holds it with room to spare, and is broken where it stands
+        // when it needs the whole line or more.
+        {"ab<b>cdefghi</b>", 80, 40, false, {"0:ab", "1:cdefghi"}, {20, 70}, false},
+        {"ab<b>cdefghij</b>", 80, 40, false, {"0:ab", "0:cdefgh", "1:ij"}, {80, 20}, false},
+        {"ab<b>cdefghijk</b>", 80, 40, false, {"0:ab", "0:cdefgh", "1:ijk"}, {80, 30}, false},
+        // The same for words too long to be measured whole.
+        {kLongMarkup.c_str(), 3001, 40, false, {"0:ab", "1:" + kLong}, {20, 3000}, false},
+        // (The search by halving stops at 296 of the 298 characters that fit.)
+        {kLongMarkup.c_str(), 3000, 40, false, {"0:ab", "0:" + kLong.substr(4), "1:cccc"}, {2980, 40}, false},
     };
     for (const auto& kCase : ckCases)
     {
