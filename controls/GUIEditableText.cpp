@@ -10,11 +10,21 @@
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
 
+#include "wrappers/FntWrap.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
 #include <cfloat>
 
 namespace
 {
 const unsigned short cusLineFeed = 0x0A;
+const unsigned short cusBlank = 0x20;
+// The prefix widths of a single-line text are kept for every this many characters.
+const unsigned int cuiPrefixStep = 64;
+// Texts up to this long are measured and drawn whole, as they cost little.
+const unsigned int cuiLongText = 4 * cuiPrefixStep;
 const unsigned short cusLam = 0x0644;
 // The framework's highlight colour, the selection's colour unless the record sets one.
 const GlobalProperty_t ceSelectionColor = -11;
@@ -54,6 +64,29 @@ eC_String Suffix(const eC_String& kText, unsigned int uiStart)
 {
     return Mid(kText, uiStart, kText.GetLength());
 }
+
+// The text with its units [uiFrom, uiTo) replaced by kInserted, made in one copy.
+eC_String Spliced(const eC_String& kText, unsigned int uiFrom, unsigned int uiTo, const eC_String& kInserted)
+{
+    const unsigned int uiLength = kText.GetLength();
+    uiTo = Min(uiTo, uiLength);
+    uiFrom = Min(uiFrom, uiTo);
+    const unsigned int uiInserted = kInserted.GetLength();
+    const unsigned int uiNew = uiLength - (uiTo - uiFrom) + uiInserted;
+    eC_String kResult;
+    if (uiNew == 0)
+        return eC_String("");
+    unsigned short* pusUnits = new (std::nothrow) unsigned short[uiNew + 1];
+    if (!pusUnits)
+        return Prefix(kText, uiFrom) + kInserted + Suffix(kText, uiTo);
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    std::copy(pusText, pusText + uiFrom, pusUnits);
+    std::copy(kInserted.GetInternalUTF16(), kInserted.GetInternalUTF16() + uiInserted, pusUnits + uiFrom);
+    std::copy(pusText + uiTo, pusText + uiLength, pusUnits + uiFrom + uiInserted);
+    pusUnits[uiNew] = 0;
+    kResult.AssignBuffer(pusUnits, (uiNew + 1) * 2, false);
+    return kResult;
+}
 }  // namespace
 
 CGUIEditableText::CGUIEditableText(const CGUIObject* pkParent, const eC_String& kText, const float& fX,
@@ -76,6 +109,13 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParent, const TextResourc
 // then takes over the source's positions and password.
 CGUIEditableText::CGUIEditableText(const CGUIEditableText& kOther) : CGUIText(kOther)
 {
+    // The base's copy converts the shown string again; a shown bidirectional
+    // string is taken as it is.
+    if (kOther.m_bBidi && kOther.m_pkLocalString && m_pkLocalString)
+    {
+        *m_pkLocalString = *kOther.m_pkLocalString;
+        m_bBidi = true;
+    }
     InitFields();
     m_kPasswordCharacter = eC_String("");
     CopyAttributes(kOther);
@@ -89,6 +129,19 @@ CGUIEditableText::~CGUIEditableText()
 
 void CGUIEditableText::InitFields()
 {
+    m_bTableValid = false;
+    m_bBreaksValid = false;
+    m_fBreakBudget = 0.0f;
+    m_eBreakFont = 0;
+    m_fBreakSpacing = 0.0f;
+    m_uiBreakFonts = 0;
+    m_fBlankHeight = 0.0f;
+    m_bBrokenClean = false;
+    m_fPrefixHeight = 0.0f;
+    m_ePrefixFont = 0;
+    m_fPrefixSpacing = 0.0f;
+    m_uiPrefixFonts = 0;
+    m_uiPrefixTextLength = 0;
     m_bTurningPointSide = false;
     m_fCursorWidth = 1.0f;
     m_bCursorVisible = false;
@@ -136,6 +189,10 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
     for (ListNode<float>* pkNode = kSource.m_kWidths.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
         m_kWidths.AddAtEnd(pkNode->value);
     m_kLines = kSource.m_kLines;
+    m_kTurningPoints = kSource.m_kTurningPoints;
+    m_kLineTurns = kSource.m_kLineTurns;
+    InvalidateLines();
+    ForgetPrefixWidths(0);
     ResetPositions();
     SetIndexOfWidthList(kSource.m_kCursor.uiIndex);
     if (kSource.m_kSelectionStart.uiIndex <= kSource.m_kSelectionEnd.uiIndex &&
@@ -170,6 +227,31 @@ float CGUIEditableText::MeasureInto(const eC_String& kText, eC_TIterator<float> 
 {
     // Each advance is measured with the character in front of it, so that the
     // font's kerning of the pair shows in the positions.
+    const unsigned int uiLength = kText.GetLength();
+    if (uiLength == 0 || kBefore.GetLength() > 1)
+        return uiLength == 0 ? fX : MeasureIntoOneByOne(kText, kEntry, fX, fAdvance, kBefore);
+    // Lines and keystrokes reuse one buffer; a long insertion has its own.
+    std::vector<float> kOwn;
+    std::vector<float>& kPairs = uiLength > cuiLongText ? kOwn : m_kPairs;
+    if (kPairs.size() < uiLength)
+        kPairs.resize(uiLength);
+    const bool bLeft = !kBefore.IsEmpty();
+    Gfx().RequiredSpaceOfPairs(&kText, bLeft ? kBefore.GetInternalUTF16()[0] : 0, bLeft, kPairs.data());
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        ++kEntry;
+        if (!kEntry.GetNode())
+            break;
+        fAdvance = kPairs[i] - fAdvance;
+        fX += fAdvance;
+        *kEntry = fX;
+    }
+    return fX;
+}
+
+float CGUIEditableText::MeasureIntoOneByOne(const eC_String& kText, eC_TIterator<float> kEntry, float fX,
+                                            float fAdvance, const eC_String& kBefore) const
+{
     eC_String kLeft(kBefore);
     const unsigned int uiLength = kText.GetLength();
     for (unsigned int i = 0; i < uiLength; ++i)
@@ -203,24 +285,31 @@ bool CGUIEditableText::StartMeasuring(unsigned int uiIndex)
 
 void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int uiIndex)
 {
+    MeasureInserted(kInserted, uiIndex, false);
+}
+
+void CGUIEditableText::MeasureInserted(const eC_String& kInserted, unsigned int uiIndex, bool bPositionsValid)
+{
     if (!StartMeasuring(uiIndex))
         return;
-    const eC_String kText(GetText());
-    const eC_String kBefore = Prefix(kText, uiIndex);
-    ListNode<float>* pkAt = NodeAt(uiIndex);
+    const eC_String& kText = GetText();
+    ListNode<float>* pkAt = bPositionsValid ? NodeNear(uiIndex) : NodeAt(uiIndex);
     const float fOld = pkAt->value;
     eC_TIterator<float> kAt(pkAt);
     const unsigned int uiWanted = kText.GetLength() + 1;
-    for (unsigned int uiCount = m_kWidths.GetQuantity(); uiCount < uiWanted; ++uiCount)
+    unsigned int uiAdded = 0;
+    for (unsigned int uiCount = m_kWidths.GetQuantity(); uiCount < uiWanted; ++uiCount, ++uiAdded)
         m_kWidths.AddAfter(0.0f, kAt);
 
     eC_String kLast;
     float fX = 0.0f;
     float fAdvance = 0.0f;
-    if (!kBefore.IsEmpty())
+    const unsigned int uiBefore = Min(uiIndex, kText.GetLength());
+    if (uiBefore > 0)
     {
-        kLast = kBefore.GetCharacterAt(kBefore.GetLength() - 1);
-        fX = Width(kBefore);
+        kLast = kText.GetCharacterAt(uiBefore - 1);
+        // The text in front measured as one string; a long one from its known prefixes.
+        fX = uiBefore > cuiLongText ? PrefixWidth(uiBefore) : Width(Prefix(kText, uiBefore));
         fAdvance = Width(kLast);
     }
     fX = MeasureInto(kInserted, kAt, fX, fAdvance, kLast);
@@ -233,7 +322,18 @@ void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int ui
         pkNode = pkNode->pNext;
     for (pkNode = pkNode ? pkNode->pNext : nullptr; pkNode; pkNode = pkNode->pNext)
         pkNode->value += fShift;
-    Reseat();
+    if (bPositionsValid)
+    {
+        // The positions keep their indices: those behind the insertion point step
+        // back over the new entries onto the entry their index now names.
+        Position_t* apkPositions[] = {&m_kCursor, &m_kSelectionStart, &m_kSelectionEnd};
+        for (Position_t* pkPosition : apkPositions)
+            if (pkPosition->uiIndex > uiIndex)
+                for (unsigned int i = 0; i < uiAdded; ++i)
+                    --pkPosition->kEntry;
+    }
+    else
+        Reseat();
     m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
     WidenToParent();
 }
@@ -246,6 +346,8 @@ void CGUIEditableText::WidenToParent()
 
 void CGUIEditableText::Rebuild()
 {
+    InvalidateLines();
+    ForgetPrefixWidths(0);
     if (!m_bSingleLine)
     {
         RebuildMultiLine();
@@ -273,17 +375,57 @@ void CGUIEditableText::RebuildMultiLine()
     if (m_kLines.IsEmpty())
         m_kLines.AddAtEnd(ms_ckEmptyExtendedString);
     SelectFont();
-    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+    m_kLineTurns.clear();
+    if (m_bBidi)
     {
-        const eC_String& kLine = pkLine->value.kString;
-        m_kWidths.AddAtEnd(0.0f);
-        eC_TIterator<float> kStart(m_kWidths.GetLastNode());
-        for (unsigned int i = 0; i < kLine.GetLength(); ++i)
-            m_kWidths.AddAtEnd(0.0f);
-        MeasureInto(kLine, kStart, 0.0f, 0.0f, eC_String(""));
+        m_kBroken.clear();
+        RebuildBidiLines();
+        return;
+    }
+    // The lines the breaking noted are those laid out when it was this layout's.
+    const bool bNoted = m_bBrokenClean && m_kBroken.size() == m_kLines.GetQuantity();
+    size_t uiLine = 0;
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext, ++uiLine)
+    {
+        ListNode<float>* pkEntry = AddLineEntries(pkLine->value.kString, nullptr);
+        if (bNoted)
+        {
+            m_kBroken[uiLine].pkLine = pkLine;
+            m_kBroken[uiLine].pkEntry = pkEntry;
+        }
     }
     m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
     Reseat();
+    if (bNoted)
+    {
+        m_kTable.swap(m_kBroken);
+        m_bTableValid = true;
+        m_bBreaksValid = true;
+        m_fBreakBudget = LineBudget();
+        m_eBreakFont = m_eFont;
+        m_fBreakSpacing = m_fFontSpacing;
+        m_uiBreakFonts = CFntWrap::GetFontsGeneration();
+    }
+    m_kBroken.clear();
+}
+
+ListNode<float>* CGUIEditableText::AddLineEntries(const eC_String& kLine, ListNode<float>* pkBefore)
+{
+    eC_TIterator<float> kBefore(pkBefore);
+    if (pkBefore)
+        m_kWidths.AddBefore(0.0f, kBefore);
+    else
+        m_kWidths.AddAtEnd(0.0f);
+    ListNode<float>* pkStart = pkBefore ? pkBefore->pPrev : m_kWidths.GetLastNode();
+    for (unsigned int i = 0; i < kLine.GetLength(); ++i)
+    {
+        if (pkBefore)
+            m_kWidths.AddBefore(0.0f, kBefore);
+        else
+            m_kWidths.AddAtEnd(0.0f);
+    }
+    MeasureInto(kLine, eC_TIterator<float>(pkStart), 0.0f, 0.0f, eC_String(""));
+    return pkStart;
 }
 
 void CGUIEditableText::AdaptText()
@@ -293,6 +435,8 @@ void CGUIEditableText::AdaptText()
         CGUIText::AdaptText();
         return;
     }
+    // The lines are laid out anew; the table follows them when next asked for.
+    InvalidateLines();
     // The height of a multi-line editable text follows its lines, so it never
     // limits them.
     const float fHeight = m_fTextHeight;
@@ -301,13 +445,90 @@ void CGUIEditableText::AdaptText()
     m_fTextHeight = fHeight;
 }
 
+void CGUIEditableText::CreateStringList()
+{
+    m_kBroken.clear();
+    m_bBrokenClean = false;
+    const float fLh = m_fLineHeight;
+    const float fStack = StackBudget();
+    // Only without a height limit is each paragraph broken whole; bidirectional
+    // text is broken from its end, and its lines are measured whole.
+    if (m_bBidi || fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
+    {
+        CGUIText::CreateStringList();
+        return;
+    }
+    float fBlankWidth = 0.0f;
+    Measure(ms_ckSingleSpace, fBlankWidth, m_fBlankHeight);
+    m_kLines.RemoveAll();
+    const eC_String& kText = GetText();
+    const unsigned int uiLength = kText.GetLength();
+    unsigned int uiIndex = 0;
+    const ListNode<unsigned int>* pkMark = m_kHyphenationMarks.GetFirstNode();
+    bool bClean = true;
+    unsigned int uiFirstIndex = 0;
+    for (unsigned int uiStart = 0;;)
+    {
+        unsigned int uiEnd = uiStart;
+        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
+            ++uiEnd;
+        Line_t kLine = {{uiStart, 0, 0}, nullptr, nullptr, uiEnd, 0, 0, false, 0.0f};
+        unsigned int uiRest = uiStart;
+        bool bAdded = false;
+        for (;;)
+        {
+            LineBreak_t kBreak;
+            TakeLine(kText, uiRest, uiEnd, uiIndex, kBreak, pkMark);
+            if (kBreak.uiNext == uiRest)
+            {
+                kLine.uiFitCount = kBreak.uiFitCount;
+                kLine.uiFit = kBreak.uiFit;
+                break;
+            }
+            kLine.kSpan = {uiRest, kBreak.uiNext - uiRest, uiFirstIndex};
+            kLine.uiFitCount = kBreak.uiFitCount;
+            kLine.uiFit = kBreak.uiFit;
+            kLine.bTail = kBreak.uiNext == uiEnd;
+            kLine.fWidth = kBreak.kLine.fWidth;
+            uiRest = kBreak.uiNext;
+            if (!kBreak.kLine.kString.IsEmpty())
+            {
+                m_kLines.AddAtEnd(kBreak.kLine);
+                m_kBroken.push_back(kLine);
+                uiFirstIndex += kLine.kSpan.uiLength + 1;
+                bAdded = true;
+            }
+            if (uiRest == uiEnd)
+                break;
+        }
+        if (!bAdded)
+        {
+            // Nothing of it fits (or it is empty): the paragraph stays one line.
+            m_kLines.AddAtEnd(ExtendedString_t(Mid(kText, uiStart, uiEnd - uiStart), 0.0f, 0.0f));
+            kLine.kSpan = {uiStart, uiEnd - uiStart, uiFirstIndex};
+            kLine.bTail = true;
+            kLine.fWidth = 0.0f;
+            m_kBroken.push_back(kLine);
+            uiFirstIndex += kLine.kSpan.uiLength + 1;
+        }
+        else if (uiRest != uiEnd)
+            bClean = false;  // what did not fit is in no line
+        if (uiEnd >= uiLength)
+            break;
+        uiStart = uiEnd + 1;
+    }
+    m_bBrokenClean = bClean;
+}
+
 void CGUIEditableText::CollectHyphenationMarks(eC_String&, unsigned int) {}
 
 // ---- Bidirectional text
 
 eC_String CGUIEditableText::LogicalText() const
 {
-    return IsBidi() ? ArabicUTFConverter::GetInternTextData(GetText(), true) : GetText();
+    if (!IsBidi())
+        return GetText();
+    return m_bSingleLine ? ArabicUTFConverter::GetInternTextData(GetText(), true) : LogicalByParagraph(GetText());
 }
 
 void CGUIEditableText::ResetTurningPoints()
@@ -344,6 +565,20 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
     Reseat();
     ResetTurningPoints();
 
+    MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
+
+    BidiTurningPoint_t::Run_t kLast;
+    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
+        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
+    else
+        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+    WidenToParent();
+}
+
+void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
+                                   BidiTurningPoint_t& kTurns) const
+{
+    const unsigned int uiLength = kLogical.GetLength();
     // Prefixes are measured in the shapes the letters take in the whole text, as
     // they are shown; the base letters alone are wider than their joined forms.
     // kUnits[i] is the number of shaped units the first i characters make: a lam
@@ -379,12 +614,12 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
     const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
 
     const int iRightToLeft = 2;
-    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    ListNode<float>* pkEntry = pkFirst;
     unsigned int i = 1;
     while (i <= uiLength)
     {
         pkEntry = pkEntry->pNext;
-        if (CGUIBiDiHelper::EmbeddingDirection(kLevels[i - 1]) == iRightToLeft)
+        if (CGUIBiDiHelper::EmbeddingDirection(piLevels[i - 1]) == iRightToLeft)
         {
             const float fWidth = Width(ShownPrefix(i));
             if (fWidth != 0.0f)
@@ -396,7 +631,7 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         // that the first of them holds the widest prefix.
         const unsigned int uiStart = i - 1;
         unsigned int uiEnd = i;
-        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(kLevels[uiEnd]) != iRightToLeft)
+        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(piLevels[uiEnd]) != iRightToLeft)
             ++uiEnd;
         ListNode<float>* pkNode = pkEntry;
         for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
@@ -409,27 +644,26 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         kRun.uiStart = uiStart;
         kRun.uiEnd = uiEnd;
         eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
-            uiStart > uiEnd ? m_kTurningPoints.kReversedRuns : m_kTurningPoints.kRuns;
+            uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns;
         if (!kRuns.Contains(kRun))
             kRuns.Add(kRun);
-        if (!m_kTurningPoints.kTurnsToLtr.Contains(uiStart))
-            m_kTurningPoints.kTurnsToLtr.Add(uiStart);
-        if (!m_kTurningPoints.kLtrEnds.Contains(uiEnd))
-            m_kTurningPoints.kLtrEnds.Add(uiEnd);
+        if (!kTurns.kTurnsToLtr.Contains(uiStart))
+            kTurns.kTurnsToLtr.Add(uiStart);
+        if (!kTurns.kLtrEnds.Contains(uiEnd))
+            kTurns.kLtrEnds.Add(uiEnd);
         i = uiEnd + 1;
     }
-
-    BidiTurningPoint_t::Run_t kLast;
-    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
-        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
-    else
-        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-    WidenToParent();
 }
 
 bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const
 {
-    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = m_kTurningPoints.kRuns.GetFirstNode(); pkNode;
+    return RunAt(m_kTurningPoints, uiPosition, kRun);
+}
+
+bool CGUIEditableText::RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition,
+                             BidiTurningPoint_t::Run_t& kRun)
+{
+    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = kTurns.kRuns.GetFirstNode(); pkNode;
          pkNode = pkNode->pNext)
     {
         if (pkNode->value.uiStart < uiPosition && uiPosition <= pkNode->value.uiEnd)
@@ -443,7 +677,12 @@ bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t&
 
 unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
 {
-    const eC_TListDoubleLinked<unsigned int>& kEnds = m_kTurningPoints.kLtrEnds;
+    return LtrEndFrom(m_kTurningPoints, uiColumn);
+}
+
+unsigned int CGUIEditableText::LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
+{
+    const eC_TListDoubleLinked<unsigned int>& kEnds = kTurns.kLtrEnds;
     if (kEnds.IsEmpty())
         return 0xFFFFFFFFu;
     if (kEnds.GetQuantity() == 1)
@@ -455,80 +694,107 @@ unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
     return uiFound;
 }
 
-int CGUIEditableText::TurnBefore(unsigned int uiColumn) const
+int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
 {
     int iFound = -1;
-    for (const ListNode<unsigned int>* pkNode = m_kTurningPoints.kTurnsToLtr.GetFirstNode(); pkNode;
-         pkNode = pkNode->pNext)
+    for (const ListNode<unsigned int>* pkNode = kTurns.kTurnsToLtr.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
         if (pkNode->value <= uiColumn && static_cast<int>(pkNode->value) > iFound)
             iFound = static_cast<int>(pkNode->value);
     return iFound;
 }
 
-float CGUIEditableText::BidiX(unsigned int uiPosition, bool bRtlSide)
+CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
 {
-    const float fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
-    BidiTurningPoint_t::Run_t kRun;
-    if (!RunAt(uiPosition, kRun))
-        return fRight - (EntryAt(uiPosition) + m_fCursorWidth);
-    const float fRunLeft = fRight - EntryAt(kRun.uiStart + 1);
-    // The run's end seen from the right-to-left text before it is the run's left
-    // edge; its own entry holds a mirrored width.
-    if (bRtlSide && uiPosition == kRun.uiEnd)
-        return fRunLeft - m_fCursorWidth;
-    return fRunLeft + (EntryAt(kRun.uiStart + kRun.uiEnd + 1 - uiPosition) - EntryAt(kRun.uiStart) - m_fCursorWidth);
+    BidiLine_t kLine;
+    kLine.pkTurns = &m_kTurningPoints;
+    kLine.uiFirstIndex = 0;
+    ArabicUTFConverter::GetTextInUTF16(GetText(), kLine.uiLength);
+    kLine.uiLength = Min(kLine.uiLength, LastIndex());
+    kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    return kLine;
 }
 
-bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
+CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
+{
+    if (m_bSingleLine)
+        return WholeBidiLine();
+    const float fStart = LineStartX(uiLine);
+    const std::vector<Line_t>& kTable = Table();
+    BidiLine_t kLine;
+    kLine.pkTurns = uiLine < m_kLineTurns.size() ? &m_kLineTurns[uiLine] : &m_kTurningPoints;
+    kLine.uiFirstIndex = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
+    kLine.uiLength = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiLength : 0;
+    // The line's right edge, where its first position lies.
+    kLine.fRight = fStart + (uiLine < kTable.size() ? kTable[uiLine].fWidth : 0.0f);
+    return kLine;
+}
+
+float CGUIEditableText::BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const
+{
+    return EntryAt(kLine.uiFirstIndex + uiColumn);
+}
+
+float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+{
+    BidiTurningPoint_t::Run_t kRun;
+    if (!RunAt(*kLine.pkTurns, uiColumn, kRun))
+        return kLine.fRight - (BidiEntry(kLine, uiColumn) + m_fCursorWidth);
+    const float fRunLeft = kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1);
+    // The run's end seen from the right-to-left text before it is the run's left
+    // edge; its own entry holds a mirrored width.
+    if (bRtlSide && uiColumn == kRun.uiEnd)
+        return fRunLeft - m_fCursorWidth;
+    return fRunLeft + (BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - BidiEntry(kLine, kRun.uiStart) -
+                       m_fCursorWidth);
+}
+
+void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
 {
     float fLeft = 0.0f;
     float fRight = 0.0f;
     BidiTurningPoint_t::Run_t kRun;
-    if (RunAt(uiIndex + 1, kRun))
+    if (RunAt(*kLine.pkTurns, uiColumn + 1, kRun))
     {
         // A left-to-right character: from its start to its end, rightwards.
-        const float fRightEdge = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
-        fLeft = uiIndex == kRun.uiStart ? fRightEdge - EntryAt(kRun.uiStart + 1) - m_fCursorWidth
-                                         : BidiX(uiIndex, false);
-        fRight = BidiX(uiIndex + 1, false);
+        fLeft = uiColumn == kRun.uiStart ? kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1) - m_fCursorWidth
+                                         : BidiX(kLine, uiColumn, false);
+        fRight = BidiX(kLine, uiColumn + 1, false);
     }
     else
     {
-        fLeft = BidiX(uiIndex + 1, false);
-        fRight = BidiX(uiIndex, true);
+        fLeft = BidiX(kLine, uiColumn + 1, false);
+        fRight = BidiX(kLine, uiColumn, true);
     }
-    const float fTop = GetVerStartAbsYPos();
     kRect = CGUIRect(fLeft, fTop, fRight, fTop + m_fLineHeight);
+}
+
+bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
+{
+    RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
     return true;
 }
 
-void CGUIEditableText::BidiHit(float fX, float fLineStart, unsigned int& uiColumn)
+void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn)
 {
-    // Distances from the right edge, as the entries hold them.
-    const bool bWider = m_pkParent && m_fTextWidth > m_pkParent->GetWidth();
-    const float fM = bWider ? m_fTextWidth - (fX - fLineStart) : m_fTextWidth - fX;
-    unsigned int uiLength = 0;
-    ArabicUTFConverter::GetTextInUTF16(GetText(), uiLength);
-    if (uiLength > LastIndex())
-        uiLength = LastIndex();
+    const BidiTurningPoint_t& kTurns = *kLine.pkTurns;
     // Inside a run the mirrored entries ascend like the others.
-    float fStop = EntryAt(0);
+    float fStop = BidiEntry(kLine, 0);
     uiColumn = 0;
     BidiTurningPoint_t::Run_t kRun;
-    while (uiColumn < uiLength)
+    while (uiColumn < kLine.uiLength)
     {
         const unsigned int uiNext = uiColumn + 1;
-        const float fNext =
-            RunAt(uiNext, kRun) ? EntryAt(kRun.uiStart + kRun.uiEnd + 1 - uiNext) : EntryAt(uiNext);
+        const float fNext = RunAt(kTurns, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
+                                                        : BidiEntry(kLine, uiNext);
         if (fM < fStop + (fNext - fStop) * 0.5f)
             break;
         fStop = fNext;
         uiColumn = uiNext;
     }
-    const int iTurn = TurnBefore(uiColumn);
-    const unsigned int uiEnd = GetLtrTurnPnt(uiColumn);
+    const int iTurn = TurnBefore(kTurns, uiColumn);
+    const unsigned int uiEnd = LtrEndFrom(kTurns, uiColumn);
     m_bTurningPointSide = false;
-    if (RunAt(uiColumn, kRun))
+    if (RunAt(kTurns, uiColumn, kRun))
     {
         if (uiColumn == uiEnd)
         {
@@ -547,9 +813,197 @@ void CGUIEditableText::BidiHit(float fX, float fLineStart, unsigned int& uiColum
     }
 }
 
+namespace
+{
+// Whether a shown paragraph holds an Arabic letter, so that it was ordered for
+// display.
+bool HoldsArabic(const unsigned short* pusUnits, unsigned int uiCount)
+{
+    for (unsigned int i = 0; i < uiCount; ++i)
+        if (ArabicUTFConverter::IsLamAlef(pusUnits[i]) ||
+            ArabicUTFConverter::GetCharRep(pusUnits[i])[ArabicUTFConverter::FORM_LETTER] != 0)
+            return true;
+    return false;
+}
+
+// Each paragraph of kText converted on its own, joined by the line feeds again.
+template <typename Convert_t>
+eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
+{
+    const unsigned int uiLength = kText.GetLength();
+    std::vector<unsigned short> kUnits;
+    kUnits.reserve(uiLength + 1);
+    for (unsigned int uiStart = 0;;)
+    {
+        unsigned int uiEnd = uiStart;
+        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
+            ++uiEnd;
+        const eC_String kDone = Convert(Mid(kText, uiStart, uiEnd - uiStart));
+        const unsigned short* pusDone = kDone.GetInternalUTF16();
+        kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
+        if (uiEnd >= uiLength)
+            break;
+        kUnits.push_back(cusLineFeed);
+        uiStart = uiEnd + 1;
+    }
+    return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
+}
+}  // namespace
+
+eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
+{
+    return EachParagraph(kLogical, [](const eC_String& kParagraph) {
+        bool bArabic = false;
+        return ArabicUTFConverter::ConvertArabic(kParagraph, bArabic);
+    });
+}
+
+eC_String CGUIEditableText::LogicalByParagraph(const eC_String& kShown)
+{
+    return EachParagraph(kShown, [](const eC_String& kParagraph) {
+        return HoldsArabic(kParagraph.GetInternalUTF16(), kParagraph.GetLength())
+                   ? ArabicUTFConverter::GetInternTextData(kParagraph, true)
+                   : kParagraph;
+    });
+}
+
+void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
+{
+    if (m_bSingleLine || !m_bBidi || !m_pkLocalString || kLogical.Find(eC_String("\n")) == 0xFFFFFFFFu)
+        return;
+    *m_pkLocalString = ShownByParagraph(kLogical);
+}
+
+void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
+{
+    kTexts.clear();
+    const eC_String& kShown = GetText();
+    const unsigned int uiLength = kShown.GetLength();
+    const unsigned short* pusShown = kShown.GetInternalUTF16();
+    // The paragraph [uiStart, uiEnd) of the shown string, with its logical offset
+    // and length, and how much of it the lines so far took (from its end).
+    unsigned int uiStart = 0;
+    unsigned int uiEnd = 0;
+    unsigned int uiOffset = 0;
+    unsigned int uiLogical = 0;
+    bool bArabic = false;
+    unsigned int uiTaken = 0;
+    unsigned int uiLogicalTaken = 0;
+    bool bAny = false;
+    const auto Paragraph = [&](unsigned int uiFrom) {
+        uiStart = uiFrom;
+        uiEnd = uiFrom;
+        while (uiEnd < uiLength && pusShown[uiEnd] != cusLineFeed)
+            ++uiEnd;
+        bArabic = HoldsArabic(pusShown + uiStart, uiEnd - uiStart);
+        uiLogical = 0;
+        ArabicUTFConverter::GetTextInUTF16(Mid(kShown, uiStart, uiEnd - uiStart), uiLogical);
+        uiTaken = 0;
+        uiLogicalTaken = 0;
+        bAny = false;
+    };
+    Paragraph(0);
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+    {
+        const eC_String& kLine = pkLine->value.kString;
+        const unsigned int uiLineLength = kLine.GetLength();
+        // A further line of the paragraph holds the units just before those taken.
+        bool bContinues = !bAny;
+        if (bAny && uiLineLength > 0 && uiTaken + uiLineLength <= uiEnd - uiStart)
+        {
+            const unsigned short* pusAt = pusShown + (uiEnd - uiTaken - uiLineLength);
+            bContinues = std::equal(pusAt, pusAt + uiLineLength, kLine.GetInternalUTF16());
+        }
+        if (!bContinues && uiEnd < uiLength)
+        {
+            uiOffset += uiLogical + 1;
+            Paragraph(uiEnd + 1);
+        }
+        BidiLineText_t kText;
+        kText.pkLine = pkLine;
+        kText.kLogical = bArabic ? ArabicUTFConverter::GetInternTextData(kLine, true) : kLine;
+        kText.uiOffset = uiOffset + Min(uiLogicalTaken, uiLogical);
+        kText.uiParagraphEnd = uiOffset + uiLogical;
+        kText.bParagraphStart = !bAny;
+        uiTaken += uiLineLength;
+        uiLogicalTaken += kText.kLogical.GetLength();
+        bAny = true;
+        kTexts.push_back(kText);
+    }
+}
+
+void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) const
+{
+    m_kTable.clear();
+    m_bTableValid = true;
+    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    unsigned int uiEntry = 0;
+    unsigned int uiFirst = 0;
+    for (size_t i = 0; i < kTexts.size(); ++i)
+    {
+        const BidiLineText_t& kText = kTexts[i];
+        for (; pkEntry && pkEntry->pNext && uiEntry < uiFirst; ++uiEntry)
+            pkEntry = pkEntry->pNext;
+        const unsigned int uiLength = kText.kLogical.GetLength();
+        const bool bTail = i + 1 == kTexts.size() || kTexts[i + 1].bParagraphStart;
+        const Line_t kLine = {{kText.uiOffset, uiLength, uiFirst}, kText.pkLine, pkEntry, kText.uiParagraphEnd, 0, 0,
+                              bTail, kText.pkLine->value.fWidth};
+        m_kTable.push_back(kLine);
+        uiFirst += uiLength + 1;
+    }
+}
+
+void CGUIEditableText::RebuildBidiLines()
+{
+    ResetTurningPoints();
+    std::vector<BidiLineText_t> kTexts;
+    BidiLineTexts(kTexts);
+    m_kLineTurns.clear();
+    m_kLineTurns.resize(kTexts.size());
+    std::vector<unsigned short> kUnits;
+    std::vector<int> kLevels;
+    for (size_t i = 0; i < kTexts.size();)
+    {
+        // The levels of a paragraph's characters come from all of it.
+        size_t j = i + 1;
+        while (j < kTexts.size() && !kTexts[j].bParagraphStart)
+            ++j;
+        kUnits.clear();
+        for (size_t k = i; k < j; ++k)
+        {
+            const unsigned short* pusLine = kTexts[k].kLogical.GetInternalUTF16();
+            kUnits.insert(kUnits.end(), pusLine, pusLine + kTexts[k].kLogical.GetLength());
+        }
+        const unsigned int uiLength = static_cast<unsigned int>(kUnits.size());
+        kLevels.assign(uiLength + 1, -1);
+        if (uiLength > 0)
+        {
+            const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
+            for (unsigned int u = 0; u < uiLength; ++u)
+                if (kLevels[u] < 0)
+                    kLevels[u] = iBase;
+        }
+        unsigned int uiAt = 0;
+        for (size_t k = i; k < j; ++k)
+        {
+            const eC_String& kLogical = kTexts[k].kLogical;
+            m_kWidths.AddAtEnd(0.0f);
+            ListNode<float>* pkFirst = m_kWidths.GetLastNode();
+            for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
+                m_kWidths.AddAtEnd(0.0f);
+            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k]);
+            uiAt += kLogical.GetLength();
+        }
+        i = j;
+    }
+    m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
+    BidiTable(kTexts);
+    Reseat();
+}
+
 void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor)
 {
-    CGUIText::SetTextString(kLogical);
+    ShowString(kLogical, 0);
     WidenToParent();
     Rebuild();
     SetIndexOfWidthList(uiCursor);
@@ -565,6 +1019,8 @@ unsigned int CGUIEditableText::LastIndex() const
 
 ListNode<float>* CGUIEditableText::NodeAt(unsigned int uiIndex) const
 {
+    if (!m_bSingleLine)
+        return EntryNode(uiIndex);
     ListNode<float>* pkNode = m_kWidths.GetFirstNode();
     for (unsigned int i = 0; pkNode && pkNode->pNext && i < uiIndex; ++i)
         pkNode = pkNode->pNext;
@@ -575,6 +1031,35 @@ float CGUIEditableText::EntryAt(unsigned int uiIndex) const
 {
     const ListNode<float>* pkNode = NodeAt(uiIndex);
     return pkNode ? pkNode->value : 0.0f;
+}
+
+ListNode<float>* CGUIEditableText::NodeNear(unsigned int uiIndex)
+{
+    uiIndex = Min(uiIndex, LastIndex());
+    ListNode<float>* pkNode = m_kWidths.GetFirstNode();
+    unsigned int uiAt = 0;
+    if (LastIndex() - uiIndex < uiIndex)
+    {
+        pkNode = m_kWidths.GetLastNode();
+        uiAt = LastIndex();
+    }
+    const Position_t* apkPositions[] = {&m_kCursor, &m_kSelectionStart, &m_kSelectionEnd};
+    for (const Position_t* pkPosition : apkPositions)
+    {
+        const unsigned int uiDistance =
+            pkPosition->uiIndex > uiIndex ? pkPosition->uiIndex - uiIndex : uiIndex - pkPosition->uiIndex;
+        const unsigned int uiBest = uiAt > uiIndex ? uiAt - uiIndex : uiIndex - uiAt;
+        if (pkPosition->kEntry.GetNode() && uiDistance < uiBest)
+        {
+            pkNode = pkPosition->kEntry.GetNode();
+            uiAt = pkPosition->uiIndex;
+        }
+    }
+    for (; pkNode && uiAt < uiIndex; ++uiAt)
+        pkNode = pkNode->pNext;
+    for (; pkNode && uiAt > uiIndex; --uiAt)
+        pkNode = pkNode->pPrev;
+    return pkNode;
 }
 
 void CGUIEditableText::MoveTo(Position_t& kPosition, unsigned int uiIndex)
@@ -604,10 +1089,16 @@ void CGUIEditableText::Reseat()
     Position_t* apkPositions[] = {&m_kCursor, &m_kSelectionStart, &m_kSelectionEnd};
     for (Position_t* pkPosition : apkPositions)
     {
-        const unsigned int uiIndex = pkPosition->uiIndex;
-        pkPosition->kEntry = eC_TIterator<float>(m_kWidths.GetFirstNode());
-        pkPosition->uiIndex = 0;
-        MoveTo(*pkPosition, uiIndex);
+        if (m_kWidths.IsEmpty())
+        {
+            pkPosition->kEntry = eC_TIterator<float>(nullptr);
+            pkPosition->uiIndex = 0;
+            continue;
+        }
+        // Found from the line's first entry; the index is kept, clamped to the list.
+        const unsigned int uiIndex = Min(pkPosition->uiIndex, LastIndex());
+        pkPosition->kEntry = eC_TIterator<float>(NodeAt(uiIndex));
+        pkPosition->uiIndex = uiIndex;
     }
 }
 
@@ -619,11 +1110,532 @@ void CGUIEditableText::ResetPositions()
     Reseat();
 }
 
+void CGUIEditableText::PlacePositions(unsigned int uiIndex, ListNode<float>* pkEntry)
+{
+    m_kCursor.uiIndex = uiIndex;
+    m_kCursor.kEntry = eC_TIterator<float>(pkEntry);
+    m_kSelectionStart = m_kCursor;
+    m_kSelectionEnd = m_kCursor;
+}
+
+// ---- The line table
+
+void CGUIEditableText::InvalidateLines()
+{
+    m_bTableValid = false;
+    m_bBreaksValid = false;
+}
+
+const std::vector<CGUIEditableText::Line_t>& CGUIEditableText::Table() const
+{
+    if (m_bTableValid)
+        return m_kTable;
+    m_kTable.clear();
+    m_bTableValid = true;
+    if (m_bSingleLine)
+        return m_kTable;
+    if (m_bBidi)
+    {
+        std::vector<BidiLineText_t> kTexts;
+        BidiLineTexts(kTexts);
+        BidiTable(kTexts);
+        return m_kTable;
+    }
+    // Each line's first entry, clamped to the last as NodeAt clamps.
+    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    unsigned int uiEntry = 0;
+    const ListNode<ExtendedString_t>* pkLine = nullptr;
+    LineSpan_t kSpan;
+    for (bool bMore = FirstSpan(pkLine, kSpan); bMore; bMore = NextSpan(pkLine, kSpan))
+    {
+        for (; pkEntry && pkEntry->pNext && uiEntry < kSpan.uiFirstIndex; ++uiEntry)
+            pkEntry = pkEntry->pNext;
+        const Line_t kLine = {kSpan, const_cast<ListNode<ExtendedString_t>*>(pkLine), pkEntry, 0, 0, 0, false,
+                              pkLine->value.fWidth};
+        m_kTable.push_back(kLine);
+    }
+    return m_kTable;
+}
+
+size_t CGUIEditableText::LineOfIndex(unsigned int uiIndex) const
+{
+    const std::vector<Line_t>& kTable = Table();
+    const auto kFound = std::lower_bound(kTable.begin(), kTable.end(), uiIndex, [](const Line_t& kLine, unsigned int uiAt) {
+        return kLine.kSpan.uiFirstIndex + kLine.kSpan.uiLength < uiAt;
+    });
+    return kFound == kTable.end() ? kTable.size() - 1 : static_cast<size_t>(kFound - kTable.begin());
+}
+
+size_t CGUIEditableText::LineOfOffset(unsigned int uiOffset) const
+{
+    const std::vector<Line_t>& kTable = Table();
+    const auto kFound = std::upper_bound(kTable.begin(), kTable.end(), uiOffset,
+                                         [](unsigned int uiAt, const Line_t& kLine) { return uiAt < kLine.kSpan.uiOffset; });
+    return kFound == kTable.begin() ? 0 : static_cast<size_t>(kFound - kTable.begin()) - 1;
+}
+
+ListNode<float>* CGUIEditableText::EntryNode(unsigned int uiIndex) const
+{
+    if (m_kWidths.IsEmpty())
+        return nullptr;
+    if (uiIndex >= LastIndex())
+        return m_kWidths.GetLastNode();
+    const std::vector<Line_t>& kTable = Table();
+    if (kTable.empty())
+        return m_kWidths.GetFirstNode();
+    const Line_t& kLine = kTable[LineOfIndex(uiIndex)];
+    ListNode<float>* pkNode = kLine.pkEntry;
+    for (unsigned int i = kLine.kSpan.uiFirstIndex; pkNode && pkNode->pNext && i < uiIndex; ++i)
+        pkNode = pkNode->pNext;
+    return pkNode;
+}
+
+// ---- Widths of prefixes of a single-line text
+
+void CGUIEditableText::ShowString(const eC_String& kText, unsigned int uiChangedFrom)
+{
+    ForgetPrefixWidths(uiChangedFrom);
+    CGUIText::SetTextString(kText);
+    ShowParagraphs(kText);
+    m_uiPrefixTextLength = GetText().GetLength();
+}
+
+void CGUIEditableText::TakeString(eC_String& kText, unsigned int uiChangedFrom)
+{
+    ForgetPrefixWidths(uiChangedFrom);
+    TakeTextString(kText);
+    m_uiPrefixTextLength = GetText().GetLength();
+}
+
+void CGUIEditableText::ForgetPrefixWidths(unsigned int uiKept)
+{
+    const size_t uiKeep = static_cast<size_t>(uiKept / cuiPrefixStep) + 1;
+    if (m_kPrefixWidths.size() > uiKeep)
+        m_kPrefixWidths.resize(uiKeep);
+}
+
+float CGUIEditableText::PrefixWidth(unsigned int uiCount)
+{
+    const eC_String& kText = GetText();
+    if (uiCount > kText.GetLength())
+        uiCount = kText.GetLength();
+    // Widths known in another font, spacing or text are of no use.
+    if (m_ePrefixFont != m_eFont || m_fPrefixSpacing != m_fFontSpacing ||
+        m_uiPrefixFonts != CFntWrap::GetFontsGeneration() || m_uiPrefixTextLength != kText.GetLength())
+    {
+        m_kPrefixWidths.clear();
+        m_ePrefixFont = m_eFont;
+        m_fPrefixSpacing = m_fFontSpacing;
+        m_uiPrefixFonts = CFntWrap::GetFontsGeneration();
+        m_uiPrefixTextLength = kText.GetLength();
+    }
+    if (m_kPrefixWidths.empty())
+        m_kPrefixWidths.push_back(0.0f);
+    SelectFont();
+    CGfxWrap& kGfx = Gfx();
+    // On from the last width known, noting the widths on the way.
+    while ((m_kPrefixWidths.size() - 1) * cuiPrefixStep + cuiPrefixStep <= uiCount)
+    {
+        const unsigned int uiKnown = static_cast<unsigned int>(m_kPrefixWidths.size() - 1) * cuiPrefixStep;
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        kGfx.RequiredSpaceOfPrefix(&kText, uiKnown + cuiPrefixStep, uiKnown, m_kPrefixWidths.back(), fWidth, fHeight);
+        // A prefix that measures nothing (a glyph that could not be had) is no
+        // width to go on from.
+        if (!(fWidth > 0.0f))
+            break;
+        m_kPrefixWidths.push_back(fWidth);
+        m_fPrefixHeight = fHeight;
+    }
+    const unsigned int uiKnown =
+        std::min(static_cast<unsigned int>(m_kPrefixWidths.size() - 1), uiCount / cuiPrefixStep) * cuiPrefixStep;
+    if (uiKnown == uiCount)
+        return m_kPrefixWidths[uiKnown / cuiPrefixStep];
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    kGfx.RequiredSpaceOfPrefix(&kText, uiCount, uiKnown, m_kPrefixWidths[uiKnown / cuiPrefixStep], fWidth, fHeight);
+    return fWidth;
+}
+
+void CGUIEditableText::MeasureUnwrapped(const eC_String& kText, float& fWidth, float& fHeight)
+{
+    const unsigned int uiLength = kText.GetLength();
+    if (!m_bSingleLine || IsBidi() || uiLength <= cuiLongText || uiLength != GetText().GetLength())
+    {
+        CGUIText::MeasureUnwrapped(kText, fWidth, fHeight);
+        return;
+    }
+    fWidth = PrefixWidth(uiLength);
+    // A text that measures nothing has no height either.
+    fHeight = fWidth > 0.0f ? m_fPrefixHeight : 0.0f;
+    if (fWidth > 0.0f && m_fPrefixHeight == 0.0f)
+        CGUIText::MeasureUnwrapped(kText, fWidth, fHeight);
+}
+
+void CGUIEditableText::PrintWholeText(float fX, float fY, const CGUIRect& kClip)
+{
+    const eC_String& kText = GetText();
+    const unsigned int uiLength = kText.GetLength();
+    // Short texts are drawn whole, and so are reordered (bidirectional) ones and
+    // those whose characters may make them narrower: the search below needs
+    // prefixes that never shrink.
+    if (!m_bSingleLine || IsBidi() || uiLength <= cuiLongText || m_fFontSpacing < 0.0f)
+    {
+        CGUIText::PrintWholeText(fX, fY, kClip);
+        return;
+    }
+    CGfxWrap& kGfx = Gfx();
+    // A glyph may reach out of its advance; this far outside the clip none shows in it.
+    const float fEm = static_cast<float>(kGfx.GetAscender() - kGfx.GetDescender());
+    const float fMargin = 2.0f * (fEm > m_fLineHeight ? fEm : m_fLineHeight) + 8.0f;
+    const float fLeft = kClip.GetX1() - fX - fMargin;
+    const float fRight = kClip.GetX2() - fX + fMargin;
+    PrefixWidth(0);
+    // The widths known reach past the clip or to the end of the text.
+    while (m_kPrefixWidths.back() < fRight && m_kPrefixWidths.size() * cuiPrefixStep <= uiLength)
+    {
+        const size_t uiKnown = m_kPrefixWidths.size();
+        PrefixWidth(static_cast<unsigned int>(uiKnown) * cuiPrefixStep);
+        if (m_kPrefixWidths.size() == uiKnown)
+            break;
+    }
+    // From the last prefix ending left of the clip to the first reaching past it.
+    const auto kFirst = std::upper_bound(m_kPrefixWidths.begin(), m_kPrefixWidths.end(), fLeft);
+    const size_t uiFirst = kFirst == m_kPrefixWidths.begin() ? 0 : static_cast<size_t>(kFirst - m_kPrefixWidths.begin()) - 1;
+    const auto kLast = std::lower_bound(m_kPrefixWidths.begin(), m_kPrefixWidths.end(), fRight);
+    const unsigned int uiStart = static_cast<unsigned int>(uiFirst) * cuiPrefixStep;
+    const unsigned int uiEnd = kLast == m_kPrefixWidths.end()
+                                   ? uiLength
+                                   : Min(static_cast<unsigned int>(kLast - m_kPrefixWidths.begin()) * cuiPrefixStep, uiLength);
+    if (uiStart == 0 && uiEnd == uiLength)
+    {
+        CGUIText::PrintWholeText(fX, fY, kClip);
+        return;
+    }
+    kGfx.TextPart(fX, fY, &kText, uiStart, uiEnd, m_kPrefixWidths[uiFirst]);
+}
+
+float CGUIEditableText::LineStartX(unsigned int uiLine)
+{
+    AdaptText();
+    const std::vector<Line_t>& kTable = Table();
+    if (uiLine < kTable.size() && kTable[uiLine].pkLine)
+        return GetPrintLineAbsXPos(kTable[uiLine].pkLine->value.fWidth, kTable[uiLine].pkLine->value.fHeight);
+    return GetPrintLineAbsXPos();
+}
+
+bool CGUIEditableText::CanEditLines()
+{
+    return !m_bSingleLine && m_bTableValid && m_bBreaksValid && !m_bLayoutDirty && !m_bAutoSize && !IsBidi() &&
+           !m_kTable.empty() && m_fBreakBudget == LineBudget() && m_eBreakFont == m_eFont &&
+           m_fBreakSpacing == m_fFontSpacing && m_uiBreakFonts == CFntWrap::GetFontsGeneration() &&
+           m_kTable.back().kSpan.uiFirstIndex + m_kTable.back().kSpan.uiLength + 1 == m_kWidths.GetQuantity();
+}
+
+unsigned int CGUIEditableText::NewParagraphEnd(unsigned int uiPos, unsigned int uiChangeEnd, int iDelta)
+{
+    // The line feeds of the inserted characters are looked for; behind them the
+    // text is the old one, moved by iDelta, whose paragraph ends are known.
+    const eC_String& kText = GetText();
+    for (; uiPos < uiChangeEnd; ++uiPos)
+        if (UnitAt(kText, uiPos) == cusLineFeed)
+            return uiPos;
+    const unsigned int uiOld = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
+    return static_cast<unsigned int>(static_cast<int>(m_kTable[LineOfOffset(uiOld)].uiParagraphEnd) + iDelta);
+}
+
+void CGUIEditableText::ReplaceLines(size_t uiOldStart, size_t uiOldEnd, std::vector<Item_t>& kItems, size_t uiNew,
+                                    size_t uiNewEnd)
+{
+    std::vector<Line_t>& kTable = m_kTable;
+    // The base lines: the old nodes take the new lines, the difference comes or
+    // goes before the next old line.
+    ListNode<ExtendedString_t>* pkNextLine = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkLine : nullptr;
+    ListNode<ExtendedString_t>* pkLine = uiOldStart < uiOldEnd ? kTable[uiOldStart].pkLine : pkNextLine;
+    eC_TIterator<ExtendedString_t> kNextLine(pkNextLine);
+    for (size_t k = uiNew; k < uiNewEnd; ++k)
+    {
+        if (pkLine && pkLine != pkNextLine)
+        {
+            pkLine->value.kString.Swap(kItems[k].kText.kString);
+            pkLine->value.fWidth = kItems[k].kText.fWidth;
+            pkLine->value.fHeight = kItems[k].kText.fHeight;
+            kItems[k].kLine.pkLine = pkLine;
+            pkLine = pkLine->pNext;
+        }
+        else
+        {
+            if (pkNextLine)
+                m_kLines.AddBefore(kItems[k].kText, kNextLine);
+            else
+                m_kLines.AddAtEnd(kItems[k].kText);
+            kItems[k].kLine.pkLine = pkNextLine ? pkNextLine->pPrev : m_kLines.GetLastNode();
+        }
+    }
+    while (pkLine && pkLine != pkNextLine)
+    {
+        ListNode<ExtendedString_t>* pkNext = pkLine->pNext;
+        m_kLines.Remove(pkLine);
+        pkLine = pkNext;
+    }
+
+    // The entries likewise: as many nodes as the new lines need, then measured.
+    ListNode<float>* pkNextEntry = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkEntry : nullptr;
+    unsigned int uiHave = 0;
+    for (size_t k = uiOldStart; k < uiOldEnd; ++k)
+        uiHave += kTable[k].kSpan.uiLength + 1;
+    unsigned int uiNeed = 0;
+    for (size_t k = uiNew; k < uiNewEnd; ++k)
+        uiNeed += kItems[k].kLine.kSpan.uiLength + 1;
+    ListNode<float>* pkBefore = pkNextEntry ? pkNextEntry->pPrev : m_kWidths.GetLastNode();
+    if (uiHave > 0)
+        pkBefore = kTable[uiOldStart].pkEntry->pPrev;
+    eC_TIterator<float> kNextEntry(pkNextEntry);
+    for (; uiHave < uiNeed; ++uiHave)
+    {
+        if (pkNextEntry)
+            m_kWidths.AddBefore(0.0f, kNextEntry);
+        else
+            m_kWidths.AddAtEnd(0.0f);
+    }
+    for (; uiHave > uiNeed; --uiHave)
+        m_kWidths.Remove(pkNextEntry ? pkNextEntry->pPrev : m_kWidths.GetLastNode());
+    ListNode<float>* pkEntry = pkBefore ? pkBefore->pNext : m_kWidths.GetFirstNode();
+    for (size_t k = uiNew; k < uiNewEnd; ++k)
+    {
+        const eC_String& kText = kItems[k].kLine.pkLine->value.kString;
+        pkEntry->value = 0.0f;
+        kItems[k].kLine.pkEntry = pkEntry;
+        MeasureInto(kText, eC_TIterator<float>(pkEntry), 0.0f, 0.0f, eC_String(""));
+        for (unsigned int i = 0; i <= kText.GetLength(); ++i)
+            pkEntry = pkEntry->pNext;
+    }
+}
+
+bool CGUIEditableText::EditLines(unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted,
+                                 unsigned int uiCursorOffset)
+{
+    std::vector<Line_t>& kTable = m_kTable;
+    const eC_String& kText = GetText();
+    const unsigned int uiLength = kText.GetLength();
+    const int iDelta = static_cast<int>(uiInserted) - static_cast<int>(uiTo - uiFrom);
+    const unsigned int uiChangeEnd = uiFrom + uiInserted;
+    SelectFont();
+
+    // The line holding the change's start and the first line of its paragraph.
+    const size_t uiAt = LineOfOffset(uiFrom);
+    size_t uiParagraph = uiAt;
+    while (uiParagraph > 0 && kTable[uiParagraph - 1].uiParagraphEnd == kTable[uiAt].uiParagraphEnd)
+        --uiParagraph;
+    const unsigned int uiNewEnd = NewParagraphEnd(uiFrom, uiChangeEnd, iDelta);
+    const unsigned int uiOldEnd = kTable[uiAt].uiParagraphEnd;
+    // The kept lines whose search by halving answers otherwise now.
+    std::vector<std::pair<size_t, unsigned int>> kFits;
+
+    // The paragraph is laid out again from its start. A line in front of the
+    // change that starts where it started stays as it was when its break did not
+    // look at the changed characters and the search by halving, now that the
+    // rest of the paragraph has another length, answers as before. The breaking
+    // ends where a line starts where an old line, untouched by the change,
+    // started, in a paragraph that ends where the old one ended: from there on
+    // every line is the old one, moved.
+    std::vector<Item_t>& kItems = m_kItems;
+    kItems.clear();
+    unsigned int uiPos = kTable[uiParagraph].kSpan.uiOffset;
+    unsigned int uiParagraphStart = uiPos;
+    unsigned int uiParagraphEnd = uiNewEnd;
+    bool bAdded = false;
+    size_t uiAgree = kTable.size();
+    size_t uiOld = uiParagraph;
+    unsigned int uiIndex = 0;
+    const ListNode<unsigned int>* pkMark = nullptr;
+    for (;;)
+    {
+        if (uiPos < uiFrom)
+        {
+            while (uiOld < uiAt && kTable[uiOld].kSpan.uiOffset < uiPos)
+                ++uiOld;
+            const Line_t& kOld = kTable[uiOld];
+            if (uiOld < uiAt && kOld.kSpan.uiOffset == uiPos && kOld.Reach() <= uiFrom)
+            {
+                // The characters that fit one after the other are the same; the
+                // break moves only where the search's answer puts another blank
+                // last (without hyphenation marks, which an editable text lacks).
+                const unsigned int uiFit =
+                    CFntWrap::FittingNumCharsSame(uiOldEnd - uiPos, uiNewEnd - uiPos, kOld.uiFitCount)
+                        ? kOld.uiFit
+                        : CFntWrap::FittingNumCharsFor(uiNewEnd - uiPos, kOld.uiFitCount);
+                unsigned int uiNext = uiFit == kOld.uiFit ? uiPos + kOld.kSpan.uiLength : uiPos;
+                if (uiNext == uiPos && m_kHyphenationMarks.IsEmpty())
+                {
+                    uiNext = uiPos + uiFit;
+                    for (unsigned int i = uiFit; i > 1; --i)
+                        if (UnitAt(kText, uiPos + i - 1) == cusBlank)
+                        {
+                            uiNext = uiPos + i;
+                            break;
+                        }
+                }
+                if (uiNext == uiPos + kOld.kSpan.uiLength)
+                {
+                    if (uiFit != kOld.uiFit)
+                        kFits.push_back(std::make_pair(uiOld, uiFit));
+                    if (!kItems.empty() && kItems.back().uiKeptFrom < kTable.size() &&
+                        kItems.back().uiKeptTo == uiOld)
+                        ++kItems.back().uiKeptTo;
+                    else
+                    {
+                        kItems.emplace_back();
+                        kItems.back().uiKeptFrom = uiOld;
+                        kItems.back().uiKeptTo = uiOld + 1;
+                    }
+                    bAdded = true;
+                    uiPos = uiNext;
+                    continue;
+                }
+            }
+        }
+        else if (uiPos >= uiChangeEnd)
+        {
+            const unsigned int uiOldPos = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
+            if (uiOld < uiAt)
+                uiOld = uiAt;
+            while (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset < uiOldPos)
+                ++uiOld;
+            if (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset == uiOldPos &&
+                static_cast<int>(kTable[uiOld].uiParagraphEnd) + iDelta == static_cast<int>(uiParagraphEnd) &&
+                (uiOld == 0 || kTable[uiOld - 1].uiParagraphEnd != kTable[uiOld].uiParagraphEnd) == !bAdded)
+            {
+                uiAgree = uiOld;
+                break;
+            }
+        }
+        LineBreak_t kBreak;
+        TakeLine(kText, uiPos, uiParagraphEnd, uiIndex, kBreak, pkMark);
+        const Line_t kNewLine = {{uiPos, 0, 0},        nullptr,      nullptr, uiParagraphEnd, kBreak.uiFitCount,
+                                 kBreak.uiFit,         false,        kBreak.kLine.fWidth};
+        // A new line's text moves into the list of lines, not copied.
+        const auto NewItem = [&]() -> Item_t& {
+            kItems.emplace_back();
+            Item_t& kItem = kItems.back();
+            kItem.uiKeptFrom = kTable.size();
+            kItem.uiKeptTo = kTable.size();
+            kItem.kLine = kNewLine;
+            kItem.kText.fWidth = kBreak.kLine.fWidth;
+            kItem.kText.fHeight = kBreak.kLine.fHeight;
+            kItem.kText.kString.Swap(kBreak.kLine.kString);
+            return kItem;
+        };
+        if (kBreak.uiNext == uiPos)
+        {
+            if (bAdded && uiPos != uiParagraphEnd)
+            {
+                kItems.clear();
+                return false;  // what does not fit would be in no line
+            }
+            if (!bAdded)
+            {
+                // Nothing of it fits (or it is empty): the paragraph stays one line.
+                Item_t& kItem = NewItem();
+                kItem.kLine.kSpan = {uiParagraphStart, uiParagraphEnd - uiParagraphStart, 0};
+                kItem.kLine.bTail = true;
+                kItem.kLine.fWidth = 0.0f;
+                kItem.kText = ExtendedString_t(Mid(kText, uiParagraphStart, uiParagraphEnd - uiParagraphStart),
+                                               0.0f, 0.0f);
+            }
+        }
+        else
+        {
+            Item_t& kItem = NewItem();
+            kItem.kLine.kSpan.uiLength = kBreak.uiNext - uiPos;
+            kItem.kLine.bTail = kBreak.uiNext == uiParagraphEnd;
+            bAdded = true;
+            uiPos = kBreak.uiNext;
+            if (uiPos != uiParagraphEnd)
+                continue;
+        }
+        // The paragraph is done; the next begins after its line feed.
+        if (uiParagraphEnd >= uiLength)
+            break;
+        uiPos = uiParagraphEnd + 1;
+        uiParagraphStart = uiPos;
+        uiParagraphEnd = NewParagraphEnd(uiPos, uiChangeEnd, iDelta);
+        bAdded = false;
+    }
+
+    // Each run of new lines takes the place of the old lines between the kept
+    // lines around it, reusing their base lines and entries; the kept lines stay
+    // where they are, in a paragraph that ends elsewhere now.
+    const unsigned int uiOldNextIndex = uiAgree < kTable.size() ? kTable[uiAgree].kSpan.uiFirstIndex : 0;
+    std::vector<Line_t> kLines;
+    size_t uiRegion = 0;
+    for (const Item_t& kItem : kItems)
+        uiRegion += kItem.uiKeptFrom < kTable.size() ? kItem.uiKeptTo - kItem.uiKeptFrom : 1;
+    kLines.reserve(uiRegion);
+    size_t uiNextOld = uiParagraph;
+    size_t uiFit = 0;
+    for (size_t i = 0;;)
+    {
+        size_t j = i;
+        while (j < kItems.size() && kItems[j].uiKeptFrom >= kTable.size())
+            ++j;
+        const size_t uiOldEnd = j < kItems.size() ? kItems[j].uiKeptFrom : uiAgree;
+        if (j > i || uiNextOld < uiOldEnd)
+            ReplaceLines(uiNextOld, uiOldEnd, kItems, i, j);
+        for (size_t k = i; k < j; ++k)
+            kLines.push_back(kItems[k].kLine);
+        if (j == kItems.size())
+            break;
+        for (size_t k = kItems[j].uiKeptFrom; k < kItems[j].uiKeptTo; ++k)
+        {
+            kLines.push_back(kTable[k]);
+            kLines.back().uiParagraphEnd = uiNewEnd;
+            if (uiFit < kFits.size() && kFits[uiFit].first == k)
+                kLines.back().uiFit = kFits[uiFit++].second;
+        }
+        uiNextOld = kItems[j].uiKeptTo;
+        i = j + 1;
+    }
+    unsigned int uiFirstIndex = kTable[uiParagraph].kSpan.uiFirstIndex;
+    for (Line_t& kLine : kLines)
+    {
+        kLine.kSpan.uiFirstIndex = uiFirstIndex;
+        uiFirstIndex += kLine.kSpan.uiLength + 1;
+    }
+    const int iIndexDelta = static_cast<int>(uiFirstIndex) - static_cast<int>(uiOldNextIndex);
+    for (size_t k = uiAgree; k < kTable.size(); ++k)
+    {
+        Line_t& kLine = kTable[k];
+        kLine.kSpan.uiOffset = static_cast<unsigned int>(static_cast<int>(kLine.kSpan.uiOffset) + iDelta);
+        kLine.uiParagraphEnd = static_cast<unsigned int>(static_cast<int>(kLine.uiParagraphEnd) + iDelta);
+        kLine.kSpan.uiFirstIndex = static_cast<unsigned int>(static_cast<int>(kLine.kSpan.uiFirstIndex) + iIndexDelta);
+    }
+    kTable.erase(kTable.begin() + static_cast<std::ptrdiff_t>(uiParagraph),
+                 kTable.begin() + static_cast<std::ptrdiff_t>(uiAgree));
+    kTable.insert(kTable.begin() + static_cast<std::ptrdiff_t>(uiParagraph), kLines.begin(), kLines.end());
+
+    // What the layout would have found.
+    m_bLayoutDirty = false;
+    m_bTextCut = false;
+    m_fRequiredWidth = 0.0f;
+    for (const Line_t& kLine : kTable)
+        if (kLine.fWidth > m_fRequiredWidth)
+            m_fRequiredWidth = kLine.fWidth;
+    const unsigned int uiLines = m_kLines.GetQuantity();
+    m_fRequiredHeight = uiLines >= 2 ? m_fBlankHeight + static_cast<float>(uiLines - 1) * m_fLineHeight : m_fBlankHeight;
+    m_fTextHeight = static_cast<float>(uiLines) * m_fLineHeight;
+
+    kItems.clear();
+    const unsigned int uiCursor = FromOffset(uiCursorOffset);
+    PlacePositions(uiCursor, EntryNode(uiCursor));
+    return true;
+}
+
 unsigned int CGUIEditableText::LineCount() const
 {
     if (m_bSingleLine)
         return 1;
-    return m_kLines.GetQuantity();
+    return static_cast<unsigned int>(Table().size());
 }
 
 bool CGUIEditableText::FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
@@ -659,11 +1671,16 @@ bool CGUIEditableText::NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineS
 
 bool CGUIEditableText::GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const
 {
-    const ListNode<ExtendedString_t>* pkLine = nullptr;
-    bool bFound = FirstSpan(pkLine, kSpan);
-    for (unsigned int k = 0; bFound && k < uiLine; ++k)
-        bFound = NextSpan(pkLine, kSpan);
-    return bFound;
+    if (m_bSingleLine)
+    {
+        const ListNode<ExtendedString_t>* pkLine = nullptr;
+        return uiLine == 0 && FirstSpan(pkLine, kSpan);
+    }
+    const std::vector<Line_t>& kTable = Table();
+    if (uiLine >= kTable.size())
+        return false;
+    kSpan = kTable[uiLine].kSpan;
+    return true;
 }
 
 void CGUIEditableText::ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const
@@ -675,19 +1692,13 @@ void CGUIEditableText::ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn
         uiColumn = Min(uiIndex, LastIndex());
         return;
     }
-    const ListNode<ExtendedString_t>* pkLine = nullptr;
-    LineSpan_t kSpan;
-    for (bool bMore = FirstSpan(pkLine, kSpan); bMore; bMore = NextSpan(pkLine, kSpan), ++uiLine)
-    {
-        uiColumn = kSpan.uiLength;
-        if (uiIndex <= kSpan.uiFirstIndex + kSpan.uiLength)
-        {
-            uiColumn = uiIndex - kSpan.uiFirstIndex;
-            return;
-        }
-        if (!pkLine->pNext)
-            return;
-    }
+    const std::vector<Line_t>& kTable = Table();
+    if (kTable.empty())
+        return;
+    const size_t uiFound = LineOfIndex(uiIndex);
+    const LineSpan_t& kSpan = kTable[uiFound].kSpan;
+    uiLine = static_cast<unsigned int>(uiFound);
+    uiColumn = uiIndex <= kSpan.uiFirstIndex + kSpan.uiLength ? uiIndex - kSpan.uiFirstIndex : kSpan.uiLength;
 }
 
 unsigned int CGUIEditableText::ToIndex(unsigned int uiColumn, unsigned int uiLine) const
@@ -708,7 +1719,12 @@ unsigned int CGUIEditableText::ToOffset(unsigned int uiIndex) const
     LineSpan_t kSpan;
     if (!GetSpan(uiLine, kSpan))
         return 0;
-    return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), GetText().GetLength());
+    // Bidirectional lines count logical characters, past the last of which the
+    // last line's paragraph ends.
+    unsigned int uiLength = GetText().GetLength();
+    if (!m_bSingleLine && IsBidi() && !Table().empty())
+        uiLength = Table().back().uiParagraphEnd;
+    return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), uiLength);
 }
 
 unsigned int CGUIEditableText::FromOffset(unsigned int uiOffset) const
@@ -717,19 +1733,21 @@ unsigned int CGUIEditableText::FromOffset(unsigned int uiOffset) const
         return Min(uiOffset, LastIndex());
     // The last line starting at or before the offset: at the seam of a wrapped
     // line the position goes to the start of the next line.
-    const ListNode<ExtendedString_t>* pkLine = nullptr;
-    LineSpan_t kSpan;
-    LineSpan_t kFound = {0, 0, 0};
-    for (bool bMore = FirstSpan(pkLine, kSpan); bMore && kSpan.uiOffset <= uiOffset; bMore = NextSpan(pkLine, kSpan))
-        kFound = kSpan;
+    const std::vector<Line_t>& kTable = Table();
+    if (kTable.empty())
+        return 0;
+    const LineSpan_t& kFound = kTable[LineOfOffset(uiOffset)].kSpan;
     return Min(kFound.uiFirstIndex + Min(uiOffset - kFound.uiOffset, kFound.uiLength), LastIndex());
 }
 
 void CGUIEditableText::SetIndexOfWidthList(unsigned int uiIndex)
 {
+    if (m_kWidths.IsEmpty())
+        return;
     MoveTo(m_kCursor, uiIndex);
-    MoveTo(m_kSelectionStart, m_kCursor.uiIndex);
-    MoveTo(m_kSelectionEnd, m_kCursor.uiIndex);
+    // The selection collapses onto the cursor.
+    m_kSelectionStart = m_kCursor;
+    m_kSelectionEnd = m_kCursor;
 }
 
 void CGUIEditableText::SetCursorPosition(unsigned int uiColumn, unsigned int uiLine)
@@ -863,10 +1881,11 @@ CGUIRect CGUIEditableText::GetCursorAbsRect()
     if (m_bSingleLine)
         fX0 = GetPrintLineAbsXPos();
     else if (!m_kLines.IsEmpty())
-        fX0 = GetPrintLineAbsXPos(uiLine);
+        fX0 = LineStartX(uiLine);
     const float fY = GetVerStartAbsYPos() + static_cast<float>(uiLine) * m_fLineHeight;
-    if (IsBidi() && m_bSingleLine)
-        return CGUIRect(CGUIPoint(BidiX(uiColumn, m_bTurningPointSide), fY), m_fCursorWidth, m_fLineHeight);
+    if (IsBidi())
+        return CGUIRect(CGUIPoint(BidiX(BidiLineOf(uiLine), uiColumn, m_bTurningPointSide), fY), m_fCursorWidth,
+                        m_fLineHeight);
     return CGUIRect(CGUIPoint(fX0 + *m_kCursor.kEntry, fY), m_fCursorWidth, m_fLineHeight);
 }
 
@@ -891,22 +1910,38 @@ void CGUIEditableText::DrawSelection()
     SelectFont();
     const float fY0 = GetVerStartAbsYPos();
     const float fHeight = m_fLineHeight;
-    if (m_bSingleLine && IsBidi())
+    if (IsBidi())
     {
-        // Left-to-right runs are mirrored: one rectangle per character.
+        // Left-to-right runs are mirrored: one rectangle per character. The last
+        // position of a line has no character after it on that line.
+        unsigned int uiLine = 0;
+        BidiLine_t kLine = BidiLineOf(0);
         for (unsigned int i = m_kSelectionStart.uiIndex; i < m_kSelectionEnd.uiIndex; ++i)
         {
+            unsigned int uiColumn = 0;
+            unsigned int uiAt = 0;
+            ToColumnLine(i, uiColumn, uiAt);
+            if (uiAt != uiLine)
+            {
+                uiLine = uiAt;
+                kLine = BidiLineOf(uiLine);
+            }
+            if (!m_bSingleLine && uiColumn >= kLine.uiLength)
+                continue;
             CGUIRect kRect;
-            if (GetRectOfIndex(i, kRect))
-                Gfx().FilledRect(kRect);
+            RectOfColumn(kLine, uiColumn, fY0 + static_cast<float>(uiLine) * fHeight, kRect);
+            Gfx().FilledRect(kRect);
         }
         return;
     }
     if (m_bSingleLine)
     {
         const float fX0 = GetPrintLineAbsXPos();
-        Gfx().FilledRect(CGUIRect(fX0 + EntryAt(m_kSelectionStart.uiIndex), fY0,
-                                  fX0 + EntryAt(m_kSelectionEnd.uiIndex), fY0 + fHeight));
+        const auto Entry = [this](const Position_t& kPosition) {
+            return kPosition.kEntry.GetNode() ? *kPosition.kEntry : EntryAt(kPosition.uiIndex);
+        };
+        Gfx().FilledRect(
+            CGUIRect(fX0 + Entry(m_kSelectionStart), fY0, fX0 + Entry(m_kSelectionEnd), fY0 + fHeight));
         return;
     }
     unsigned int uiStartColumn = 0;
@@ -915,14 +1950,12 @@ void CGUIEditableText::DrawSelection()
     unsigned int uiEndLine = 0;
     ToColumnLine(m_kSelectionStart.uiIndex, uiStartColumn, uiStartLine);
     ToColumnLine(m_kSelectionEnd.uiIndex, uiEndColumn, uiEndLine);
-    const ListNode<ExtendedString_t>* pkLine = nullptr;
-    LineSpan_t kSpan;
-    bool bMore = FirstSpan(pkLine, kSpan);
-    for (unsigned int uiLine = 0; bMore && uiLine <= uiEndLine; ++uiLine, bMore = NextSpan(pkLine, kSpan))
+    for (unsigned int uiLine = uiStartLine; uiLine <= uiEndLine; ++uiLine)
     {
-        if (uiLine < uiStartLine)
-            continue;
-        const float fX0 = GetPrintLineAbsXPos(uiLine);
+        LineSpan_t kSpan;
+        if (!GetSpan(uiLine, kSpan))
+            break;
+        const float fX0 = LineStartX(uiLine);
         const float fFrom = uiLine == uiStartLine ? EntryAt(kSpan.uiFirstIndex + uiStartColumn) : 0.0f;
         const unsigned int uiTo = uiLine == uiEndLine ? uiEndColumn : kSpan.uiLength;
         const float fTo = EntryAt(kSpan.uiFirstIndex + uiTo);
@@ -961,11 +1994,16 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
             uiLine = uiLines - 1;
         else if (fY >= fTop && m_fLineHeight > 0.0f)
             uiLine = Min(static_cast<unsigned int>((fY - fTop) / m_fLineHeight), uiLines - 1);
-        fLineStart = GetPrintLineAbsXPos(uiLine) - m_pkParent->GetAbsXPos();
+        fLineStart = LineStartX(uiLine) - m_pkParent->GetAbsXPos();
     }
-    if (IsBidi() && m_bSingleLine)
+    if (IsBidi())
     {
-        BidiHit(fX, fLineStart, uiColumn);
+        // Distances from the right edge, as the entries hold them.
+        const BidiLine_t kLine = BidiLineOf(uiLine);
+        float fM = (kLine.fRight - m_pkParent->GetAbsXPos()) - fX;
+        if (m_bSingleLine)
+            fM = m_fTextWidth > m_pkParent->GetWidth() ? m_fTextWidth - (fX - fLineStart) : m_fTextWidth - fX;
+        BidiHit(kLine, fM, uiColumn);
         return;
     }
     if (fX < fLineStart)
@@ -996,9 +2034,10 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
     m_kWidths.RemoveAll();
     m_kWidths.AddAtEnd(0.0f);
     m_kLines.RemoveAll();
+    InvalidateLines();
     if (!m_bSingleLine)
         m_kLines.AddAtEnd(ms_ckEmptyExtendedString);
-    CGUIText::SetTextString(eC_String(""));
+    ShowString(eC_String(""), 0);
     ResetPositions();
     if (m_bPasswordMode)
         m_pkPasswordStore->Empty();
@@ -1011,12 +2050,27 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
 void CGUIEditableText::SetTextID(const TextResource_t& eTextID)
 {
     CGUIText::SetTextID(eTextID);
+    // The base converted the whole text; a multi-line one shows each paragraph
+    // in its own order.
+    if (!m_bSingleLine && m_bBidi)
+        ShowParagraphs(ArabicUTFConverter::GetInternTextData(GetText(), true));
     Rebuild();
 }
 
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
+    // Bidirectional text is ordered for display whole on one line and a paragraph
+    // at a time on several. (The whole text's display form moves its first line
+    // feed to the front and leaves the rest unordered, so a text of several
+    // paragraphs made multi-line from one line does not get its order back.)
+    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine && m_pkLocalString &&
+                          GetText().Find(eC_String("\n")) != 0xFFFFFFFFu;
+    const eC_String kLogical = bReorder ? LogicalText() : eC_String("");
     CGUIText::SetTextSingleLine(bSingleLine);
+    if (!bReorder)
+        return;
+    bool bArabic = false;
+    *m_pkLocalString = bSingleLine ? ArabicUTFConverter::ConvertArabic(kLogical, bArabic) : ShownByParagraph(kLogical);
 }
 
 void CGUIEditableText::SetFont(const FontResource_t& eFontID)
@@ -1032,8 +2086,20 @@ void CGUIEditableText::SetFont(const FontResource_t& eFontID)
 
 void CGUIEditableText::ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset)
 {
-    CGUIText::SetTextString(kText);
+    ShowString(kText, 0);
     WidenToParent();
+    RebuildMultiLine();
+    SetIndexOfWidthList(FromOffset(uiCursorOffset));
+}
+
+void CGUIEditableText::EditMultiLine(eC_String& kText, unsigned int uiFrom, unsigned int uiTo,
+                                     unsigned int uiInserted, unsigned int uiCursorOffset)
+{
+    WidenToParent();
+    const bool bLines = CanEditLines();
+    TakeString(kText, uiFrom);
+    if (bLines && !IsBidi() && EditLines(uiFrom, uiTo, uiInserted, uiCursorOffset))
+        return;
     RebuildMultiLine();
     SetIndexOfWidthList(FromOffset(uiCursorOffset));
 }
@@ -1075,16 +2141,15 @@ void CGUIEditableText::Insert(const eC_String& kText)
             kShown = kShown + m_kPasswordCharacter;
         uiCount *= uiMask;
     }
-    const eC_String kOld(GetText());
-    const eC_String kNew = Prefix(kOld, uiOffset) + kShown + Suffix(kOld, uiOffset);
+    eC_String kNew = Spliced(GetText(), uiOffset, uiOffset, kShown);
     if (m_bSingleLine)
     {
-        CGUIText::SetTextString(kNew);
-        ComputeWidths(kShown, uiCursor);
+        TakeString(kNew, uiOffset);
+        MeasureInserted(kShown, uiCursor, true);
         SetIndexOfWidthList(uiCursor + uiCount);
     }
     else
-        ReplaceMultiLine(kNew, uiOffset + uiCount);
+        EditMultiLine(kNew, uiOffset, uiOffset, kShown.GetLength(), uiOffset + uiCount);
     WidenToParent();
 }
 
@@ -1115,8 +2180,14 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
     }
     const unsigned int uiFrom = ToOffset(uiStart);
     const unsigned int uiTo = ToOffset(uiEnd);
-    const eC_String kOld(GetText());
-    const eC_String kNew = Prefix(kOld, uiFrom) + Suffix(kOld, uiTo);
+    if (IsBidi() && !m_bPasswordMode)
+    {
+        const eC_String kLogical = LogicalText();
+        ReplaceMultiLine(Prefix(kLogical, uiFrom) + Suffix(kLogical, uiTo), uiFrom);
+        WidenToParent();
+        return;
+    }
+    eC_String kNew = Spliced(GetText(), uiFrom, uiTo, eC_String(""));
     if (m_bPasswordMode)
     {
         const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
@@ -1124,16 +2195,19 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
     }
     if (!m_bSingleLine)
     {
-        ReplaceMultiLine(kNew, uiFrom);
+        EditMultiLine(kNew, uiFrom, uiTo, 0, uiFrom);
         WidenToParent();
         return;
     }
-    CGUIText::SetTextString(kNew);
+    TakeString(kNew, uiFrom);
     SetIndexOfWidthList(uiStart);
     // The entries after the range move left by its width; the new neighbours at
     // the seam are not measured again.
     ListNode<float>* pkStart = m_kCursor.kEntry.GetNode();
-    const float fShift = EntryAt(uiEnd) - pkStart->value;
+    const ListNode<float>* pkEnd = pkStart;
+    for (unsigned int i = uiStart; i < uiEnd && pkEnd->pNext; ++i)
+        pkEnd = pkEnd->pNext;
+    const float fShift = pkEnd->value - pkStart->value;
     for (unsigned int i = uiStart; i < uiEnd && pkStart->pNext; ++i)
         m_kWidths.Remove(pkStart->pNext);
     for (ListNode<float>* pkNode = pkStart->pNext; pkNode; pkNode = pkNode->pNext)
@@ -1213,10 +2287,21 @@ void CGUIEditableText::WriteToStream(const bool bWriteClassID)
 {
     WriteStreamingHeader(bWriteClassID, XMLTAG_TEXTTYPEID, EDITABLE_TEXT, EDITABLE_TEXT_CLASS_VERSION);
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
-    // The base's record holds the real characters.
+    // The base's record holds the real characters in the order they were typed:
+    // neither the masks nor the display form of bidirectional text, which reading
+    // the record would convert again.
     const bool bPassword = m_bPasswordMode;
     SetPasswordMode(false);
+    eC_String kShown;
+    const bool bLogical = IsBidi() && !IsTextID() && m_pkLocalString;
+    if (bLogical)
+    {
+        kShown = *m_pkLocalString;
+        *m_pkLocalString = LogicalText();
+    }
     CGUIText::WriteToStream(false);
+    if (bLogical)
+        m_pkLocalString->Swap(kShown);
     SetPasswordMode(bPassword);
     kWriter.WriteCommentTag("GUIEditableText");
     kWriter.WriteFloat(m_fCursorWidth, "CursorWidth");

@@ -12,13 +12,24 @@
 #include "wrappers/FntWrap.h"
 #include "wrappers/GfxWrap.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <map>
+#include <new>
+#include <vector>
 
 namespace
 {
 const char cacClassTag[] = "GUIRichText";
 const unsigned int cuiNotFound = 0xFFFFFFFFu;
 const unsigned short cusBlank = 0x20;
+const unsigned short cusLineFeed = 0x0A;
+// A first blank not looked for yet.
+const unsigned int cuiUnknown = 0xFFFFFFFEu;
+// Words up to this many times this long are measured as one string.
+const unsigned int cuiKnownPrefixes = 64;
 
 const char* const capcTagKeys[CGUIRichText::TAG_COUNT] = {
     "TagBold",          "TagItalic",   "TagUnderlined", "TagColor",   "TagNoBreak", "TagLineBreak",
@@ -67,6 +78,149 @@ eC_String Number(unsigned int uiNumber)
     eC_snprintf(acText, sizeof(acText), "%u. ", uiNumber);
     return eC_String(acText);
 }
+
+// The uiCount units from uiStart (SubString takes a count of 0 as "to the end").
+eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
+{
+    return uiCount == 0 || uiStart >= kText.GetLength() ? eC_String("") : kText.SubString(uiStart, uiCount);
+}
+
+// Whether the needle stands in the text at uiAt (never for an empty needle).
+bool StandsAt(const eC_String& kText, unsigned int uiAt, const eC_String& kNeedle)
+{
+    const unsigned int uiNeedle = kNeedle.GetLength();
+    if (uiNeedle == 0 || uiAt + uiNeedle > kText.GetLength())
+        return false;
+    return std::equal(kNeedle.GetInternalUTF16(), kNeedle.GetInternalUTF16() + uiNeedle,
+                      kText.GetInternalUTF16() + uiAt);
+}
+
+// The tags open while a rich text is parsed. What a run takes from them is which
+// kinds are open, how many line-break tags are, and the value of the oldest open
+// colour tag that has one; closing a tag removes the most recently opened tag of
+// its name. So they are counted by kind, stacked by name and, for their colours,
+// kept in the order they were opened: a run or a tag costs the same however many
+// tags are open.
+class OpenTags
+{
+public:
+    // A tag's kind as a run tells it: the first of these it is.
+    enum Kind_t
+    {
+        KIND_BOLD,
+        KIND_ITALIC,
+        KIND_COLOR,
+        KIND_UNDERLINED,
+        KIND_NOBREAK,
+        KIND_LINEBREAK,
+        KIND_OTHER,
+        KIND_COUNT
+    };
+
+    explicit OpenTags(const eC_String* pkTags) : m_pkTags(pkTags), m_uiOpen(0), m_ulOpened(0)
+    {
+        for (unsigned int& uiCount : m_auiCounts)
+            uiCount = 0;
+    }
+
+    void Open(const eC_String& kTag)
+    {
+        Name_t& kName = NameOf(kTag);
+        kName.kOpenedAt.push_back(++m_ulOpened);
+        ++m_auiCounts[kName.eKind];
+        ++m_uiOpen;
+        if (kName.bColor)
+            m_kColors[m_ulOpened] = kName.uiColor;
+    }
+
+    // Closes the most recently opened tag of the name; false when none is open.
+    bool Close(const eC_String& kTag)
+    {
+        const auto kFound = m_kNames.find(kTag);
+        if (kFound == m_kNames.end() || kFound->second.kOpenedAt.empty())
+            return false;
+        Forget(kFound->second, kFound->second.kOpenedAt.back());
+        kFound->second.kOpenedAt.pop_back();
+        return true;
+    }
+
+    // Closes every open tag of the name.
+    void CloseAll(const eC_String& kTag)
+    {
+        const auto kFound = m_kNames.find(kTag);
+        if (kFound == m_kNames.end())
+            return;
+        for (const unsigned long ulOpenedAt : kFound->second.kOpenedAt)
+            Forget(kFound->second, ulOpenedAt);
+        kFound->second.kOpenedAt.clear();
+    }
+
+    bool IsEmpty() const { return m_uiOpen == 0; }
+    unsigned int Count(Kind_t eKind) const { return m_auiCounts[eKind]; }
+    // The colour of the oldest open colour tag with a value, the outermost.
+    bool Color(unsigned int& uiColor) const
+    {
+        if (m_kColors.empty())
+            return false;
+        uiColor = m_kColors.begin()->second;
+        return true;
+    }
+
+private:
+    struct Name_t
+    {
+        Kind_t eKind;
+        bool bColor;
+        unsigned int uiColor;
+        std::vector<unsigned long> kOpenedAt;
+    };
+
+    Name_t& NameOf(const eC_String& kTag)
+    {
+        const auto kFound = m_kNames.find(kTag);
+        if (kFound != m_kNames.end())
+            return kFound->second;
+        Name_t kName = {KIND_OTHER, false, 0, std::vector<unsigned long>()};
+        const eC_String& kColor = m_pkTags[CGUIRichText::TAG_COLOR];
+        if (kTag == m_pkTags[CGUIRichText::TAG_BOLD])
+            kName.eKind = KIND_BOLD;
+        else if (kTag == m_pkTags[CGUIRichText::TAG_ITALIC])
+            kName.eKind = KIND_ITALIC;
+        else if (!kColor.IsEmpty() && Contains(kTag, kColor))
+        {
+            kName.eKind = KIND_COLOR;
+            // The value follows the first five characters; a value without a digit
+            // is no colour (the scan would read it as 0).
+            const eC_String kValue = Tail(kTag, 5);
+            char* pcValue = kValue.ToASCII_Alloc();
+            kName.bColor = pcValue && std::isxdigit(static_cast<unsigned char>(pcValue[0])) &&
+                           eC_sscanf(pcValue, "%x", &kName.uiColor) == 1;
+            delete[] pcValue;
+        }
+        else if (kTag == m_pkTags[CGUIRichText::TAG_UNDERLINED])
+            kName.eKind = KIND_UNDERLINED;
+        else if (kTag == m_pkTags[CGUIRichText::TAG_NOBREAK])
+            kName.eKind = KIND_NOBREAK;
+        else if (kTag == m_pkTags[CGUIRichText::TAG_LINEBREAK])
+            kName.eKind = KIND_LINEBREAK;
+        return m_kNames.insert(std::make_pair(kTag, kName)).first->second;
+    }
+
+    void Forget(const Name_t& kName, unsigned long ulOpenedAt)
+    {
+        --m_auiCounts[kName.eKind];
+        --m_uiOpen;
+        if (kName.bColor)
+            m_kColors.erase(ulOpenedAt);
+    }
+
+    const eC_String* m_pkTags;
+    std::map<eC_String, Name_t> m_kNames;
+    std::map<unsigned long, unsigned int> m_kColors;
+    unsigned int m_auiCounts[KIND_COUNT];
+    unsigned int m_uiOpen;
+    unsigned long m_ulOpened;
+};
 }  // namespace
 
 CGUIRichText::CRichTextFragment::CRichTextFragment()
@@ -252,16 +406,37 @@ void CGUIRichText::PreformatText()
     CreateLocalTextCopy();
     if (!m_pkLocalString)
         return;
+    // Line feeds become blanks, runs of blanks one blank, and a blank at the start
+    // and one at the end go: in one pass.
     eC_String& kText = *m_pkLocalString;
-    StringOperations::ReplaceAll(kText, eC_String("\n"), eC_String(" "));
-    const eC_String kTwo("  ");
-    while (Contains(kText, kTwo))
-        StringOperations::ReplaceAll(kText, kTwo, ms_ckSingleSpace);
-    if (UnitAt(kText, 0) == cusBlank)
-        kText = Tail(kText, 1);
     const unsigned int uiLength = kText.GetLength();
-    if (uiLength > 0 && UnitAt(kText, uiLength - 1) == cusBlank)
-        kText = Head(kText, uiLength - 1);
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    std::vector<unsigned short> kUnits;
+    kUnits.reserve(uiLength + 1);
+    bool bChanged = false;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const unsigned short usUnit = pusText[i] == cusLineFeed ? cusBlank : pusText[i];
+        bChanged = bChanged || usUnit != pusText[i];
+        if (usUnit == cusBlank && (kUnits.empty() || kUnits.back() == cusBlank))
+            continue;
+        kUnits.push_back(usUnit);
+    }
+    if (!kUnits.empty() && kUnits.back() == cusBlank)
+        kUnits.pop_back();
+    if (!bChanged && kUnits.size() == uiLength)
+        return;
+    if (kUnits.empty())
+    {
+        kText = eC_String("");
+        return;
+    }
+    unsigned short* pusBuffer = new (std::nothrow) unsigned short[kUnits.size() + 1];
+    if (!pusBuffer)
+        return;
+    std::copy(kUnits.begin(), kUnits.end(), pusBuffer);
+    pusBuffer[kUnits.size()] = 0;
+    kText.AssignBuffer(pusBuffer, static_cast<unsigned int>(kUnits.size() + 1) * 2u, false);
 }
 
 void CGUIRichText::ExtractTag(eC_String& kRest, eC_String& kTag) const
@@ -320,24 +495,31 @@ void CGUIRichText::ParseTextToRich()
 
     m_kParsed.RemoveAll();
     m_bLayoutDirty = true;
-    eC_TListDoubleLinked<eC_String> kOpen;  // most recently opened first
+    OpenTags kOpen(m_akTags);
     unsigned char eListType = LIST_NONE;
     unsigned int uiListNumber = 0;
-    eC_String kRest(GetText());
     unsigned int auiColors[4];
     GetTextColor(auiColors[0], auiColors[1], auiColors[2], auiColors[3]);
     const eC_String& kOpening = m_akTags[TAG_OPENING];
+    // The text is read from a position on, never copied but for the runs it holds.
+    const eC_String& kText = GetText();
+    const unsigned int uiLength = kText.GetLength();
+    unsigned int uiPos = 0;
 
+    // The run's text moves into the list.
     const auto Append = [&](CRichTextFragment& kRun) {
         if (bMarks)
             CollectHyphenationMarks(kRun.kText, uiOffset);
         kRun.uiTextOffset = uiOffset;
         uiOffset += kRun.kText.GetLength();
         MeasureFragment(kRun);
+        eC_String kRunText;
+        kRunText.Swap(kRun.kText);
         m_kParsed.AddAtEnd(kRun);
+        m_kParsed.GetLastNode()->value.kText.Swap(kRunText);
     };
 
-    while (!kRest.IsEmpty())
+    while (uiPos < uiLength)
     {
         CRichTextFragment kRun;
         kRun.eFont = m_eFont;
@@ -346,27 +528,32 @@ void CGUIRichText::ParseTextToRich()
         kRun.uiListNumber = uiListNumber;
         kRun.eListType = eListType;
 
-        const unsigned int uiOpen = kRest.Find(kOpening);
+        const unsigned int uiOpen = kText.Find(kOpening, uiPos);
         if (uiOpen == cuiNotFound)
         {
-            kRun.kText = kRest;
+            kRun.kText = Mid(kText, uiPos, uiLength - uiPos);
             Append(kRun);
             break;
         }
-        if (uiOpen > 0)
+        if (uiOpen > uiPos)
         {
             CRichTextFragment kBefore(kRun);
-            kBefore.kText = Head(kRest, uiOpen);
+            kBefore.kText = Mid(kText, uiPos, uiOpen - uiPos);
             Append(kBefore);
-            kRest = Tail(kRest, uiOpen);
+            uiPos = uiOpen;
         }
-        while (!kRest.IsEmpty() && kRest.Find(kOpening) == 0)
+        while (uiPos < uiLength && StandsAt(kText, uiPos, kOpening))
         {
-            eC_String kTag;
-            ExtractTag(kRest, kTag);
+            // The opening delimiter counts as one character, the closing one too; a
+            // tag without a closing delimiter takes the rest of the text.
+            const unsigned int uiName = uiPos + 1;
+            const unsigned int uiClose = kText.Find(m_akTags[TAG_CLOSING], uiName);
+            const unsigned int uiEnd = uiClose == cuiNotFound ? uiLength : uiClose;
+            const eC_String kTag = Mid(kText, uiName, uiEnd - uiName);
+            uiPos = uiClose == cuiNotFound ? uiLength : uiClose + 1;
             if (!Contains(kTag, m_akTags[TAG_FINISHED]))
             {
-                kOpen.Add(kTag);
+                kOpen.Open(kTag);
                 if (kTag == m_akTags[TAG_ORDERED_LIST])
                     eListType = LIST_ORDERED;
                 else if (kTag == m_akTags[TAG_UNORDERED_LIST])
@@ -374,25 +561,21 @@ void CGUIRichText::ParseTextToRich()
                 else if (kTag == m_akTags[TAG_LIST_ITEM])
                 {
                     if (!m_kParsed.IsEmpty())
-                        kOpen.Add(m_akTags[TAG_LINEBREAK]);
+                        kOpen.Open(m_akTags[TAG_LINEBREAK]);
                     ++uiListNumber;
                 }
                 continue;
             }
             const eC_String kName = Tail(kTag, 1);
-            ListNode<eC_String>* pkFound = kOpen.GetFirstNode();
-            while (pkFound && pkFound->value != kName)
-                pkFound = pkFound->pNext;
-            if (!pkFound)
+            if (!kOpen.Close(kName))
             {
                 CGUITrace::LogError("CGUIRichText::ParseTextToRich: Closing tag /" + kName +
                                     " found. But it wasn't opened before!\n");
                 continue;
             }
-            kOpen.Remove(pkFound);
             if (kName == m_akTags[TAG_ORDERED_LIST] || kName == m_akTags[TAG_UNORDERED_LIST])
             {
-                kOpen.Add(m_akTags[TAG_LINEBREAK]);
+                kOpen.Open(m_akTags[TAG_LINEBREAK]);
                 eListType = LIST_NONE;
                 uiListNumber = 0;
             }
@@ -400,53 +583,35 @@ void CGUIRichText::ParseTextToRich()
         if (kOpen.IsEmpty())
             continue;
 
-        const unsigned int uiNext = kRest.Find(kOpening);
-        kRun.kText = uiNext == cuiNotFound ? kRest : Head(kRest, uiNext);
-        kRest = uiNext == cuiNotFound ? eC_String("") : Tail(kRest, uiNext);
+        const unsigned int uiNext = kText.Find(kOpening, uiPos);
+        const unsigned int uiRunEnd = uiNext == cuiNotFound ? uiLength : uiNext;
+        kRun.kText = Mid(kText, uiPos, uiRunEnd - uiPos);
+        uiPos = uiRunEnd;
         // The template's number was taken before this run's tags were read.
         const bool bNewItem = kRun.uiListNumber != uiListNumber && eListType != LIST_NONE;
         kRun.uiListNumber = uiListNumber;
         kRun.eListType = eListType;
-        for (ListNode<eC_String>* pkNode = kOpen.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        {
-            const eC_String& kTag = pkNode->value;
-            if (kTag == m_akTags[TAG_BOLD])
-            {
-                kRun.eFont = (kRun.ubStyle & STYLE_ITALIC) ? RichFont(2) : RichFont(0);
-                kRun.ubStyle |= STYLE_BOLD;
-            }
-            else if (kTag == m_akTags[TAG_ITALIC])
-            {
-                kRun.eFont = (kRun.ubStyle & STYLE_BOLD) ? RichFont(2) : RichFont(1);
-                kRun.ubStyle |= STYLE_ITALIC;
-            }
-            else if (!m_akTags[TAG_COLOR].IsEmpty() && Contains(kTag, m_akTags[TAG_COLOR]))
-            {
-                const eC_String kValue = Tail(kTag, 5);
-                unsigned int uiColor = 0;
-                char* pcValue = kValue.ToASCII_Alloc();
-                // A value without a digit is no colour (the scan would read it as 0).
-                if (pcValue && std::isxdigit(static_cast<unsigned char>(pcValue[0])) &&
-                    eC_sscanf(pcValue, "%x", &uiColor) == 1)
-                    for (unsigned int i = 0; i < 4; ++i)
-                        kRun.auiColors[i] = uiColor;
-                delete[] pcValue;
-            }
-            else if (kTag == m_akTags[TAG_UNDERLINED])
-                kRun.ubStyle |= STYLE_UNDERLINED;
-            else if (kTag == m_akTags[TAG_NOBREAK])
-                kRun.bBreakable = false;
-            else if (kTag == m_akTags[TAG_LINEBREAK])
-                ++kRun.uiLineBreaks;
-        }
+        // Taken from the most recent tag to the oldest, bold and italic together
+        // make the bold-italic font, and the oldest colour with a value wins.
+        const bool bBold = kOpen.Count(OpenTags::KIND_BOLD) > 0;
+        const bool bItalic = kOpen.Count(OpenTags::KIND_ITALIC) > 0;
+        if (bBold || bItalic)
+            kRun.eFont = bBold && bItalic ? RichFont(2) : bBold ? RichFont(0) : RichFont(1);
+        if (bBold)
+            kRun.ubStyle |= STYLE_BOLD;
+        if (bItalic)
+            kRun.ubStyle |= STYLE_ITALIC;
+        unsigned int uiColor = 0;
+        if (kOpen.Color(uiColor))
+            for (unsigned int i = 0; i < 4; ++i)
+                kRun.auiColors[i] = uiColor;
+        if (kOpen.Count(OpenTags::KIND_UNDERLINED) > 0)
+            kRun.ubStyle |= STYLE_UNDERLINED;
+        if (kOpen.Count(OpenTags::KIND_NOBREAK) > 0)
+            kRun.bBreakable = false;
+        kRun.uiLineBreaks = kOpen.Count(OpenTags::KIND_LINEBREAK);
         // A line break acts once.
-        for (ListNode<eC_String>* pkNode = kOpen.GetFirstNode(); pkNode;)
-        {
-            ListNode<eC_String>* pkNext = pkNode->pNext;
-            if (pkNode->value == m_akTags[TAG_LINEBREAK])
-                kOpen.Remove(pkNode);
-            pkNode = pkNext;
-        }
+        kOpen.CloseAll(m_akTags[TAG_LINEBREAK]);
         if (bNewItem)
             kRun.kText = (eListType == LIST_UNORDERED ? m_kListSign : Number(uiListNumber)) + kRun.kText;
         Append(kRun);
@@ -470,7 +635,8 @@ float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) co
     return fWidth;
 }
 
-void CGUIRichText::AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft)
+void CGUIRichText::AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft,
+                                std::vector<float>& kLineWidths)
 {
     if (fRoomLeft < m_fLineHeight)
     {
@@ -478,20 +644,29 @@ void CGUIRichText::AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLi
         return;
     }
     ++uiLine;
-    m_kLineWidths.SetQuantity(uiLine + 1, true);
-    m_kLineWidths[uiLine] = 0.0f;
+    kLineWidths.resize(uiLine + 1, 0.0f);
+    kLineWidths[uiLine] = 0.0f;
     fLineLeft = LineBudget();
     fRoomLeft -= m_fLineHeight;
 }
 
-bool CGUIRichText::DropLeadingSpace(CRichTextFragment& kFragment) const
+bool CGUIRichText::DropLeadingSpace(CRichTextFragment& kFragment, unsigned int& uiSkip) const
 {
-    if (UnitAt(kFragment.kText, 0) != cusBlank)
+    if (UnitAt(kFragment.kText, uiSkip) != cusBlank)
         return false;
-    kFragment.kText = Tail(kFragment.kText, 1);
+    ++uiSkip;
     kFragment.fWidth -= m_fSpaceWidth;
     ++kFragment.uiTextOffset;
     return true;
+}
+
+void CGUIRichText::Settle(CRichTextFragment& kFragment, unsigned int& uiSkip) const
+{
+    if (uiSkip == 0)
+        return;
+    eC_String kRest = Tail(kFragment.kText, uiSkip);
+    kFragment.kText.Swap(kRest);
+    uiSkip = 0;
 }
 
 void CGUIRichText::FitFragmentWithEllipsis(CRichTextFragment& kFragment, float fAvailable)
@@ -503,30 +678,36 @@ void CGUIRichText::FitFragmentWithEllipsis(CRichTextFragment& kFragment, float f
     float fEllipsis = 0.0f;
     float fHeight = 0.0f;
     Measure(ms_kEllipsis, fEllipsis, fHeight);
-    unsigned int uiFit = 0;
-    Gfx().FittingNumChars(&kFragment.kText, fAvailable - fEllipsis, uiFit, false);
+    const unsigned int uiFit =
+        Gfx().FittingNumCharsInRange(&kFragment.kText, 0, kFragment.kText.GetLength(), fAvailable - fEllipsis);
     kFragment.kText = Head(kFragment.kText, uiFit) + ms_kEllipsis;
     MeasureFragment(kFragment);
 }
 
-void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, CRichTextFragment& kRest, float fAvailable,
-                                 unsigned int uiOffset, bool bFreshLine)
+bool CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest,
+                                 Rest_t& kTail, float fAvailable, unsigned int uiOffset, bool bFreshLine)
 {
-    const eC_String kText(kFragment.kText);
-    if (kText.IsEmpty() || kFragment.fWidth <= fAvailable)
-        return;
-    const unsigned int uiLength = kText.GetLength();
+    // The fragment's text is kFragment.kText from kHead.uiSkip on.
+    const eC_String& kText = kFragment.kText;
+    const unsigned int uiSkip = kHead.uiSkip;
+    if (uiSkip >= kText.GetLength() || kFragment.fWidth <= fAvailable)
+        return false;
+    const unsigned int uiLength = kText.GetLength() - uiSkip;
     PreparePrintForFragment(kFragment);
-    unsigned int uiFit = 0;
-    Gfx().FittingNumChars(&kText, fAvailable, uiFit, false);
+    unsigned int uiFit = Gfx().FittingNumCharsInRange(&kText, uiSkip, kText.GetLength(), fAvailable);
     if (uiFit > uiLength)
         uiFit = uiLength;
 
     unsigned int uiSplit = cuiNotFound;
     for (unsigned int i = uiFit; i > 0 && uiSplit == cuiNotFound; --i)
-        if (UnitAt(kText, i - 1) == cusBlank)
+        if (UnitAt(kText, uiSkip + i - 1) == cusBlank)
             uiSplit = i;
-    const unsigned int uiFirstBlank = FindBlank(kText, 0);
+    // The first blank of the text, found once per run: the splits move forward.
+    if (kHead.uiFirstBlank != cuiNotFound && kHead.uiFirstBlank < uiSkip)
+        kHead.uiFirstBlank = cuiUnknown;
+    if (kHead.uiFirstBlank == cuiUnknown)
+        kHead.uiFirstBlank = FindBlank(kText, uiSkip);
+    const unsigned int uiFirstBlank = kHead.uiFirstBlank == cuiNotFound ? cuiNotFound : kHead.uiFirstBlank - uiSkip;
     if (uiSplit == cuiNotFound && uiFirstBlank == uiFit)
         uiSplit = uiFit + 1;
     if (uiSplit == cuiNotFound)
@@ -546,14 +727,11 @@ void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, CRichTextFragment
             fFresh -= m_fListIndent +
                       GetListSignSpace(static_cast<ListType_t>(kFragment.eListType), kFragment.uiListNumber);
         PreparePrintForFragment(kFragment);
-        float fWord = 0.0f;
-        float fHeight = 0.0f;
         if (kFragment.fWidth < fFresh)
             uiSplit = 0;
         else
         {
-            Measure(Head(kText, uiFirstBlank == cuiNotFound ? uiLength : uiFirstBlank), fWord, fHeight);
-            if (fWord < fFresh)
+            if (NarrowerThan(kText, uiSkip, uiFirstBlank == cuiNotFound ? uiLength : uiFirstBlank, fFresh))
                 uiSplit = 0;
             else
             {
@@ -562,8 +740,7 @@ void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, CRichTextFragment
                      pkNode = pkNode->pNext)
                     if (pkNode->value > uiOffset && pkNode->value - uiOffset <= uiLength)
                     {
-                        Measure(Head(kText, pkNode->value - uiOffset), fWord, fHeight);
-                        if (fWord < fFresh)
+                        if (NarrowerThan(kText, uiSkip, pkNode->value - uiOffset, fFresh))
                             uiSplit = 0;
                         break;
                     }
@@ -574,12 +751,40 @@ void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, CRichTextFragment
     // move it on for ever.
     if (uiSplit == 0 && bFreshLine)
         uiSplit = uiFit > 0 ? uiFit : 1;
+    // The head is copied out; the rest keeps the whole text and starts further on.
     const float fOldWidth = kFragment.fWidth;
-    kRest.kText = Tail(kText, uiSplit);
+    eC_String kHeadText = Mid(kText, uiSkip, uiSplit);
+    kRest.kText.Swap(kFragment.kText);
+    kFragment.kText.Swap(kHeadText);
+    kTail.uiSkip = uiSkip + uiSplit;
+    kTail.uiFirstBlank = kHead.uiFirstBlank;
+    kHead.uiSkip = 0;
     kRest.uiTextOffset = kFragment.uiTextOffset + uiSplit;
-    kFragment.kText = Head(kText, uiSplit);
     MeasureFragment(kFragment);
     kRest.fWidth = fOldWidth - kFragment.fWidth;
+    return true;
+}
+
+bool CGUIRichText::NarrowerThan(const eC_String& kText, unsigned int uiStart, unsigned int uiCount, float fWidth) const
+{
+    // Measured as one string; a long one only until it is known to be too wide.
+    if (uiCount <= 4 * cuiKnownPrefixes || m_fFontSpacing < 0.0f)
+    {
+        float fMeasured = 0.0f;
+        float fHeight = 0.0f;
+        Measure(Mid(kText, uiStart, uiCount), fMeasured, fHeight);
+        return fMeasured < fWidth;
+    }
+    return Gfx().FittingPrefix(&kText, uiStart, uiStart + uiCount, std::nextafter(fWidth, -FLT_MAX)) >= uiCount;
+}
+
+CGUIRichText::CRichTextFragment CGUIRichText::WithoutText(CRichTextFragment& kFragment)
+{
+    eC_String kText;
+    kText.Swap(kFragment.kText);
+    CRichTextFragment kCopy(kFragment);
+    kFragment.kText.Swap(kText);
+    return kCopy;
 }
 
 void CGUIRichText::AdaptText()
@@ -594,10 +799,13 @@ void CGUIRichText::AdaptText()
         m_fTextHeight = m_pkParent->GetHeight() - m_fYPos;
     }
     m_kLayout = m_kParsed;
-    m_kLineWidths.SetQuantity(1, false);
-    m_kLineWidths[0] = 0.0f;
+    std::vector<float> kLineWidths(1, 0.0f);
     m_fRequiredWidth = 0.0f;
     m_fRequiredHeight = 0.0f;
+    const auto Keep = [&]() {
+        m_kLineWidths.SetQuantity(static_cast<unsigned int>(kLineWidths.size()), false);
+        std::copy(kLineWidths.begin(), kLineWidths.end(), m_kLineWidths.GetArray());
+    };
 
     float fTallest = 0.0f;
     for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
@@ -623,15 +831,26 @@ void CGUIRichText::AdaptText()
     unsigned int uiInitialised = cuiNotFound;
     bool bLineEmpty = true;
     bool bEndedWithSpace = false;
+    // A fragment's text begins uiSkip characters into its string: the rest of a
+    // split run keeps the run's whole string until it is placed, so no split
+    // copies what is still to come.
+    Rest_t kRest;
+    ListNode<CRichTextFragment>* pkRestNode = nullptr;
 
     ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode();
     while (pkNode)
     {
         CRichTextFragment& kFragment = pkNode->value;
+        Rest_t kHere;
+        if (pkNode == pkRestNode)
+        {
+            kHere = kRest;
+            pkRestNode = nullptr;
+        }
         for (unsigned int i = 0; i < kFragment.uiLineBreaks && !bCut; ++i)
         {
             const unsigned int uiBefore = uiLine;
-            AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft);
+            AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft, kLineWidths);
             if (uiLine != uiBefore)
                 bLineEmpty = true;
         }
@@ -646,8 +865,8 @@ void CGUIRichText::AdaptText()
         }
         unsigned int uiOffset = kFragment.uiTextOffset;
         if (fLineLeft == fLineLength || bEndedWithSpace)
-            DropLeadingSpace(kFragment);
-        if (kFragment.kText.IsEmpty())
+            DropLeadingSpace(kFragment, kHere.uiSkip);
+        if (kHere.uiSkip >= kFragment.kText.GetLength())
         {
             if (pkNode == m_kLayout.GetFirstNode())
             {
@@ -677,42 +896,58 @@ void CGUIRichText::AdaptText()
                                                                   kFragment.uiListNumber);
             }
         }
-        m_kLineWidths[uiLine] = fLineLength - fLineLeft;
+        kLineWidths[uiLine] = fLineLength - fLineLeft;
 
         float fPlaced = kFragment.fWidth;
         unsigned int uiPlacedLine = uiLine;
         ListNode<CRichTextFragment>* pkNext = pkNode->pNext;
         if (kFragment.fWidth <= fLineLeft)
+        {
             fLineLeft -= kFragment.fWidth;
+            Settle(kFragment, kHere.uiSkip);
+        }
         else if (m_bSingleLine || m_fLineHeight > fRoomLeft)
         {
+            Settle(kFragment, kHere.uiSkip);
             FitFragmentWithEllipsis(kFragment, fLineLeft);
             fPlaced = kFragment.fWidth;
             bCut = true;
         }
         else if (kFragment.bBreakable)
         {
-            CRichTextFragment kRest(kFragment);
-            SplitFragment(kFragment, kRest, fLineLeft, uiOffset, bLineEmpty);
+            CRichTextFragment kRestFragment = WithoutText(kFragment);
+            Rest_t kTail;
+            if (!SplitFragment(kFragment, kHere, kRestFragment, kTail, fLineLeft, uiOffset, bLineEmpty))
+            {
+                // Nothing to split: the rest is the fragment again, as its copy.
+                Settle(kFragment, kHere.uiSkip);
+                kRestFragment.kText = kFragment.kText;
+            }
             fPlaced = kFragment.fWidth;
-            if (kRest.kText.IsEmpty())
+            if (kTail.uiSkip >= kRestFragment.kText.GetLength())
             {
                 // A glyph wider than the whole line, placed alone: nothing follows.
                 fLineLeft -= fPlaced;
-                m_kLineWidths[uiLine] += fPlaced;
-                if (m_kLineWidths[uiLine] > m_fRequiredWidth)
-                    m_fRequiredWidth = m_kLineWidths[uiLine];
+                kLineWidths[uiLine] += fPlaced;
+                if (kLineWidths[uiLine] > m_fRequiredWidth)
+                    m_fRequiredWidth = kLineWidths[uiLine];
                 bEndedWithSpace = false;
                 bLineEmpty = false;
                 pkNode = pkNext;
                 continue;
             }
-            AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft);
-            kRest.uiLineBreaks = 0;
-            kRest.uiLine = uiLine;
+            AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft, kLineWidths);
+            kRestFragment.uiLineBreaks = 0;
+            kRestFragment.uiLine = uiLine;
+            // The rest's node takes over the run's string.
+            eC_String kWhole;
+            kWhole.Swap(kRestFragment.kText);
             FragmentList_t::Iterator kAt(pkNode);
-            m_kLayout.AddAfter(kRest, kAt);
+            m_kLayout.AddAfter(kRestFragment, kAt);
             pkNext = pkNode->pNext;
+            pkNext->value.kText.Swap(kWhole);
+            pkRestNode = pkNext;
+            kRest = kTail;
             if (kFragment.kText.IsEmpty())
             {
                 m_kLayout.Remove(pkNode);
@@ -728,27 +963,29 @@ void CGUIRichText::AdaptText()
             uiPlacedLine = uiLine;
             uiInitialised = uiLine;
             kFragment.uiLine = uiLine;
-            DropLeadingSpace(kFragment);
-            m_kLineWidths.SetQuantity(uiLine + 1, true);
-            m_kLineWidths[uiLine] = 0.0f;
+            DropLeadingSpace(kFragment, kHere.uiSkip);
+            Settle(kFragment, kHere.uiSkip);
+            kLineWidths.resize(uiLine + 1, 0.0f);
+            kLineWidths[uiLine] = 0.0f;
             fLineLeft = fLineLength - kFragment.fWidth;
             fRoomLeft -= m_fLineHeight;
             if (kFragment.fWidth > fLineLength)
             {
                 FitFragmentWithEllipsis(kFragment, fLineLength);
-                AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft);
+                AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft, kLineWidths);
             }
             fPlaced = kFragment.fWidth;
         }
-        m_kLineWidths[uiPlacedLine] += fPlaced;
-        if (m_kLineWidths[uiPlacedLine] > m_fRequiredWidth)
-            m_fRequiredWidth = m_kLineWidths[uiPlacedLine];
+        kLineWidths[uiPlacedLine] += fPlaced;
+        if (kLineWidths[uiPlacedLine] > m_fRequiredWidth)
+            m_fRequiredWidth = kLineWidths[uiPlacedLine];
         const unsigned int uiLength = kFragment.kText.GetLength();
         bEndedWithSpace = uiLength > 0 && UnitAt(kFragment.kText, uiLength - 1) == cusBlank;
         bLineEmpty = uiLine != uiPlacedLine;
         pkNode = pkNext;
     }
     m_fRequiredHeight = static_cast<float>(uiLine + 1) * m_fLineHeight;
+    Keep();
 }
 
 void CGUIRichText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)

@@ -39,7 +39,11 @@ namespace
 {
 const unsigned short cusBlank = 0x20;
 const unsigned short cusBackslash = 0x5C;
+const unsigned short cusLineFeed = 0x0A;
 const unsigned int cuiNotFound = 0xFFFFFFFFu;
+// Lines are measured from the widths of the prefixes the fitting walked over, up
+// to this long; longer ones are measured again.
+const unsigned int cuiKnownPrefixes = 256;
 
 // Framework global properties the text reads.
 const GlobalProperty_t ceDefaultFont = -8;
@@ -96,6 +100,14 @@ eC_String Suffix(const eC_String& kText, unsigned int uiStart)
     if (uiStart >= kText.GetLength())
         return eC_String("");
     return kText.SubString(uiStart);
+}
+
+// The uiCount units from uiStart (SubString takes a count of 0 as "to the end").
+eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
+{
+    if (uiCount == 0 || uiStart >= kText.GetLength())
+        return eC_String("");
+    return kText.SubString(uiStart, uiCount);
 }
 
 // A streamed literal keeps line breaks as the pair backslash, n.
@@ -338,14 +350,32 @@ void CGUIText::SetTextString(const eC_String& kText)
         m_bLocalCopyInUse = false;
         ObserveLanguage(false);
     }
-    eC_String kShown(kText);
     if (CGUIBiDiHelper::IsActive())
-        kShown = ArabicUTFConverter::ConvertArabic(kText, m_bBidi);
-    if (m_pkLocalString)
-        *m_pkLocalString = kShown;
-    else
-        m_pkLocalString = new eC_String(kShown);
+    {
+        const eC_String kShown = ArabicUTFConverter::ConvertArabic(kText, m_bBidi);
+        if (m_pkLocalString)
+            *m_pkLocalString = kShown;
+        else
+            m_pkLocalString = new eC_String(kShown);
+    }
+    else if (!m_pkLocalString)
+        m_pkLocalString = new eC_String(kText);
+    else if (&kText != m_pkLocalString)
+        *m_pkLocalString = kText;
     // Positions of the text replaced describe nothing in the new one.
+    m_kHyphenationMarks.RemoveAll();
+    m_bLayoutDirty = true;
+}
+
+void CGUIText::TakeTextString(eC_String& kText)
+{
+    // Only a literal text shown as given can keep the units themselves.
+    if (IsTextID() || CGUIBiDiHelper::IsActive() || !m_pkLocalString)
+    {
+        CGUIText::SetTextString(kText);
+        return;
+    }
+    m_pkLocalString->Swap(kText);
     m_kHyphenationMarks.RemoveAll();
     m_bLayoutDirty = true;
 }
@@ -645,14 +675,21 @@ void CGUIText::AdaptText()
 
     if (!m_bSingleLine)
     {
-        eC_TListDoubleLinked<eC_String> kParagraphs = StringOperations::TokenizeString(GetText(), '\n');
+        const eC_String& kText = GetText();
+        const unsigned int uiLength = kText.GetLength();
         unsigned int uiOffset = 0;
-        for (ListNode<eC_String>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        for (unsigned int uiStart = 0;;)
         {
-            eC_String kParagraph(pkNode->value);
+            unsigned int uiEnd = uiStart;
+            while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
+                ++uiEnd;
+            eC_String kParagraph(Mid(kText, uiStart, uiEnd - uiStart));
             CollectHyphenationMarks(kParagraph, uiOffset);
             uiOffset += kParagraph.GetLength();
             m_kLines.AddAtEnd(ExtendedString_t(kParagraph, 0.0f, 0.0f));
+            if (uiEnd >= uiLength)
+                break;
+            uiStart = uiEnd + 1;
         }
         // The breaking stacks lines of this height, so it is known before.
         float fBlankWidth = 0.0f;
@@ -678,7 +715,7 @@ void CGUIText::AdaptText()
             CollectHyphenationMarks(*m_pkLocalString, 0);
     }
     const eC_String kText(GetText());
-    Measure(kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
+    MeasureUnwrapped(kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
     m_fLineHeight = m_fUnwrappedHeight * m_fLineSpacing;
     if (m_fLineHeight == 0.0f)
     {
@@ -720,39 +757,54 @@ void CGUIText::CreateStringList()
         return;
     }
 
-    // The paragraphs are taken out and their lines put back in order.
+    // The paragraphs are taken out and their lines put back in order. Each is
+    // broken from its start onwards without copying what is left of it.
     eC_TListDoubleLinked<ExtendedString_t> kParagraphs(m_kLines);
     m_kLines.RemoveAll();
     float fBudget = fStack;
     unsigned int uiIndex = 0;
+    const ListNode<unsigned int>* pkMark = m_kHyphenationMarks.GetFirstNode();
     for (ListNode<ExtendedString_t>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
     {
         const bool bMoreFollow = pkNode->pNext != nullptr;
-        eC_String kRest(pkNode->value.kString);
+        const eC_String& kParagraph = pkNode->value.kString;
+        // What is left of the paragraph; lines of a bidirectional text come from
+        // its end.
+        unsigned int uiRestStart = 0;
+        unsigned int uiRestEnd = kParagraph.GetLength();
         bool bAdded = false;
         for (;;)
         {
             fBudget -= fLh;
             ExtendedString_t kLine;
-            eC_String kRemainder;
+            bool bProgress = uiRestStart != uiRestEnd;
             if (fLh > fBudget)
-                kLine = FitStringWithEllipsis(kRest, bMoreFollow);
+            {
+                kLine = FitStringWithEllipsis(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart), bMoreFollow);
+                uiRestStart = uiRestEnd;
+            }
             else
-                FitString(kLine, kRest, kRemainder, uiIndex);
-            if (kRemainder == kRest)
+            {
+                LineBreak_t kBreak;
+                TakeLine(kParagraph, uiRestStart, uiRestEnd, uiIndex, kBreak, pkMark);
+                kLine = kBreak.kLine;
+                unsigned int& uiTaken = m_bBidi ? uiRestEnd : uiRestStart;
+                bProgress = kBreak.uiNext != uiTaken;
+                uiTaken = kBreak.uiNext;
+            }
+            if (!bProgress)
                 break;
-            kRest = kRemainder;
             if (!kLine.kString.IsEmpty())
             {
                 m_kLines.AddAtEnd(kLine);
                 bAdded = true;
             }
-            if (fLh > fBudget || kRest.IsEmpty())
+            if (fLh > fBudget || uiRestStart == uiRestEnd)
                 break;
         }
         if (fBudget < fLh)
         {
-            if (!kRest.IsEmpty() || bMoreFollow)
+            if (uiRestStart != uiRestEnd || bMoreFollow)
                 m_bTextCut = true;
             return;
         }
@@ -763,78 +815,216 @@ void CGUIText::CreateStringList()
 
 void CGUIText::FitString(ExtendedString_t& kLine, const eC_String& kText, eC_String& kRest, unsigned int& uiIndex)
 {
-    if (kText.IsEmpty())
+    LineBreak_t kBreak;
+    const ListNode<unsigned int>* pkMark = nullptr;
+    TakeLine(kText, 0, kText.GetLength(), uiIndex, kBreak, pkMark);
+    kLine = kBreak.kLine;
+    kRest = m_bBidi ? Mid(kText, 0, kBreak.uiNext) : Suffix(kText, kBreak.uiNext);
+}
+
+void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
+                        LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const
+{
+    if (m_bBidi)
     {
-        kLine = ms_ckEmptyExtendedString;
-        kRest = ms_ckEmptyString;
+        TakeLineFromEnd(kText, uiStart, uiEnd, uiIndex, kBreak);
         return;
     }
+    kBreak = LineBreak_t();
+    kBreak.uiNext = uiStart;
+    if (uiEnd > kText.GetLength())
+        uiEnd = kText.GetLength();
+    if (uiStart >= uiEnd)
+    {
+        kBreak.kLine = ms_ckEmptyExtendedString;
+        return;
+    }
+    const unsigned int uiLength = uiEnd - uiStart;
+    const float fBudget = LineBudget();
+    CGfxWrap& kGfx = Gfx();
     float fWidth = 0.0f;
     float fHeight = 0.0f;
-    Measure(kText, fWidth, fHeight);
-    const float fBudget = LineBudget();
-    if (fWidth <= fBudget)
+    unsigned int uiFits = 0;
+    unsigned int uiFit = 0;
+    // The widths of the first prefixes, which the line's width is one of.
+    float afPrefixes[cuiKnownPrefixes];
+    float fPrefixHeight = 0.0f;
+    unsigned int uiKnown = 0;
+    if (m_fFontSpacing < 0.0f)
     {
-        kLine = ExtendedString_t(kText, fWidth, fHeight);
-        kRest = ms_ckEmptyString;
-        uiIndex += kText.GetLength();
+        // Characters may make a text narrower: measured whole as a string of its own.
+        const eC_String kRest = Mid(kText, uiStart, uiLength);
+        Measure(kRest, fWidth, fHeight);
+        if (fWidth <= fBudget)
+            uiFits = uiLength;
+        else
+            kGfx.FittingNumChars(&kRest, fBudget, uiFit, false);
+        // What the break looked at: all of it.
+        kBreak.uiFitCount = uiLength;
+    }
+    else
+    {
+        // Every prefix up to uiFits characters fits, and no longer one.
+        uiFits = kGfx.FittingPrefix(&kText, uiStart, uiEnd, fBudget, afPrefixes, cuiKnownPrefixes, &fPrefixHeight);
+        uiKnown = uiFits < cuiKnownPrefixes ? uiFits + 1 : cuiKnownPrefixes;
+        uiFit = CFntWrap::FittingNumCharsFor(uiLength, uiFits);
+        kBreak.uiFitCount = uiFits;
+    }
+    // A line of the first characters measures as the prefix did.
+    const auto MeasureLine = [&](ExtendedString_t& kLine, unsigned int uiTaken, bool bPlain) {
+        if (bPlain && uiTaken > 0 && uiTaken <= uiKnown)
+        {
+            kLine.fWidth = afPrefixes[uiTaken - 1];
+            kLine.fHeight = fPrefixHeight;
+        }
+        else
+            Measure(kLine.kString, kLine.fWidth, kLine.fHeight);
+    };
+    if (uiFits >= uiLength)
+    {
+        eC_String kLine = Mid(kText, uiStart, uiLength);
+        kBreak.kLine.kString.Swap(kLine);
+        MeasureLine(kBreak.kLine, uiLength, true);
+        kBreak.uiFit = uiLength;
+        kBreak.uiNext = uiEnd;
+        uiIndex += uiLength;
         return;
     }
-
-    const unsigned int uiLength = kText.GetLength();
-    unsigned int uiFit = 0;
-    Gfx().FittingNumChars(&kText, fBudget, uiFit, false);
     if (uiFit > uiLength)
         uiFit = uiLength;
+    kBreak.uiFit = uiFit;
 
     // The last blank among the characters that fit; a blank at 0 is no break.
     unsigned int uiBlank = cuiNotFound;
     for (unsigned int i = uiFit; i > 0; --i)
-        if (UnitAt(kText, i - 1) == cusBlank)
+        if (UnitAt(kText, uiStart + i - 1) == cusBlank)
         {
             uiBlank = i - 1;
             break;
         }
 
     eC_String kLineText;
+    unsigned int uiTaken = 0;
+    bool bHyphen = false;
     if (uiBlank != cuiNotFound && uiBlank > 0)
     {
-        kLineText = Prefix(kText, uiBlank + 1);
-        kRest = Suffix(kText, uiBlank + 1);
-        uiIndex += uiBlank + 1;
+        uiTaken = uiBlank + 1;
+        kLineText = Mid(kText, uiStart, uiTaken);
     }
     else
     {
-        // The word that crosses the budget ends at the next blank.
-        unsigned int uiWordEnd = uiLength;
-        for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
-            if (UnitAt(kText, i) == cusBlank)
-            {
-                uiWordEnd = i;
-                break;
-            }
         unsigned int uiHyphen = 0;
         if (!m_kHyphenationMarks.IsEmpty())
         {
-            eC_String kWord = Prefix(kText, uiWordEnd);
-            eC_String kPiece;
-            uiHyphen = FitStringWithHyphen(ms_ckEmptyString, kWord, uiIndex, kPiece);
+            // The word that crosses the budget ends at the next blank.
+            unsigned int uiWordEnd = uiLength;
+            for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
+                if (UnitAt(kText, uiStart + i) == cusBlank)
+                {
+                    uiWordEnd = i;
+                    break;
+                }
+            uiHyphen = HyphenatedPiece(kText, uiStart, uiWordEnd, uiIndex, kBreak.uiFitCount, pkMark);
         }
         if (uiHyphen > 0)
         {
-            kLineText = Prefix(kText, uiHyphen) + ms_kHyphen;
-            kRest = Suffix(kText, uiHyphen);
-            uiIndex += uiHyphen;
+            uiTaken = uiHyphen;
+            kLineText = Mid(kText, uiStart, uiTaken) + ms_kHyphen;
+            bHyphen = true;
         }
         else
         {
-            kLineText = Prefix(kText, uiFit);
-            kRest = Suffix(kText, uiFit);
-            uiIndex += uiFit;
+            uiTaken = uiFit;
+            kLineText = Mid(kText, uiStart, uiTaken);
         }
     }
-    Measure(kLineText, fWidth, fHeight);
-    kLine = ExtendedString_t(kLineText, fWidth, fHeight);
+    uiIndex += uiTaken;
+    kBreak.uiNext = uiStart + uiTaken;
+    kBreak.kLine.kString.Swap(kLineText);
+    MeasureLine(kBreak.kLine, uiTaken, !bHyphen);
+}
+
+void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
+                               unsigned int& uiIndex, LineBreak_t& kBreak) const
+{
+    // The shown string of a bidirectional text is in display order: the text's
+    // start is at its end. The steps of TakeLine run mirrored: the part that fits
+    // is the end, the blank looked for the first one in it, and the line the part
+    // from that blank on.
+    kBreak = LineBreak_t();
+    if (uiEnd > kText.GetLength())
+        uiEnd = kText.GetLength();
+    kBreak.uiNext = uiEnd;
+    if (uiStart >= uiEnd)
+    {
+        kBreak.kLine = ms_ckEmptyExtendedString;
+        return;
+    }
+    const unsigned int uiLength = uiEnd - uiStart;
+    const float fBudget = LineBudget();
+    const eC_String kRest = Mid(kText, uiStart, uiLength);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    Measure(kRest, fWidth, fHeight);
+    kBreak.uiFitCount = uiLength;
+    if (fWidth <= fBudget)
+    {
+        kBreak.kLine = ExtendedString_t(kRest, fWidth, fHeight);
+        kBreak.uiFit = uiLength;
+        kBreak.uiNext = uiStart;
+        uiIndex += uiLength;
+        return;
+    }
+    // From uiDrop on the end fits.
+    unsigned int uiDrop = uiLength;
+    Gfx().FittingNumChars(&kRest, fBudget, uiDrop, true);
+    if (uiDrop > uiLength)
+        uiDrop = uiLength;
+    kBreak.uiFit = uiLength - uiDrop;
+    unsigned int uiBlank = cuiNotFound;
+    for (unsigned int i = uiDrop; i < uiLength; ++i)
+        if (UnitAt(kRest, i) == cusBlank)
+        {
+            uiBlank = i;
+            break;
+        }
+    // A blank that would make a line of itself is no break.
+    const unsigned int uiFrom = uiBlank != cuiNotFound && uiBlank + 1 < uiLength ? uiBlank : uiDrop;
+    const unsigned int uiTaken = uiLength - uiFrom;
+    uiIndex += uiTaken;
+    kBreak.uiNext = uiStart + uiFrom;
+    kBreak.kLine.kString = Mid(kRest, uiFrom, uiTaken);
+    Measure(kBreak.kLine.kString, kBreak.kLine.fWidth, kBreak.kLine.fHeight);
+}
+
+unsigned int CGUIText::HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,
+                                       unsigned int uiIndex, unsigned int uiFitCount,
+                                       const ListNode<unsigned int>*& pkMark) const
+{
+    // The last mark not beyond the word's end, found from where the last search
+    // ended.
+    const unsigned int uiLast = uiIndex + uiWordLength;
+    const ListNode<unsigned int>* pkNode = pkMark ? pkMark : m_kHyphenationMarks.GetLastNode();
+    while (pkNode && pkNode->pNext && pkNode->pNext->value <= uiLast)
+        pkNode = pkNode->pNext;
+    while (pkNode && pkNode->value > uiLast)
+        pkNode = pkNode->pPrev;
+    pkMark = pkNode ? pkNode : m_kHyphenationMarks.GetFirstNode();
+    if (!pkNode || pkNode->value < uiIndex)
+        return 0;
+    while (pkNode && pkNode->value > uiIndex && pkNode->value - uiIndex > uiFitCount)
+        pkNode = pkNode->pPrev;
+    const float fBudget = LineBudget();
+    for (; pkNode && pkNode->value > uiIndex; pkNode = pkNode->pPrev)
+    {
+        const eC_String kCandidate = Mid(kText, uiStart, pkNode->value - uiIndex) + ms_kHyphen;
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        Measure(kCandidate, fWidth, fHeight);
+        if (fWidth <= fBudget)
+            return pkNode->value - uiIndex;
+    }
+    return 0;
 }
 
 unsigned int CGUIText::FitStringWithHyphen(const eC_String& kPrefix, eC_String& kWord, unsigned int uiIndex,
@@ -1160,8 +1350,7 @@ void CGUIText::PrintText()
     {
         const float fX = GetHorStartAbsXPos();
         const float fY = GetVerStartAbsYPos();
-        const eC_String kText(GetText());
-        kGfx.Text(fX, fY, &kText);
+        PrintWholeText(fX, fY, kClip);
         kGfx.SetCliprect(kSavedClip);
         return;
     }
@@ -1214,6 +1403,17 @@ void CGUIText::PrintText()
             kGfx.Text(fX, fY, &kLine.kString);
     }
     kGfx.SetCliprect(kSavedClip);
+}
+
+void CGUIText::PrintWholeText(float fX, float fY, const CGUIRect&)
+{
+    const eC_String kText(GetText());
+    Gfx().Text(fX, fY, &kText);
+}
+
+void CGUIText::MeasureUnwrapped(const eC_String& kText, float& fWidth, float& fHeight)
+{
+    Measure(kText, fWidth, fHeight);
 }
 
 void CGUIText::InvalidateArea()

@@ -68,6 +68,61 @@ public:
     // that the rest fits. Found by halving, measured with RequiredSpace.
     virtual void FittingNumChars(const eC_String* pkText, float fMaxWidth, unsigned int& uiNumChars,
                                  const bool& bFromEnd);
+
+    // Long texts are measured and drawn in parts through the three below, each
+    // answering exactly what the whole-text operations answer. A wrapper that
+    // cannot start inside a text keeps these defaults, which measure the prefixes
+    // one by one and draw the whole text.
+    //
+    // The width and height of the text's first uiCount characters, as
+    // RequiredSpace measures that prefix alone. The caller knows that the first
+    // uiKnown of them (0 for none) measure fKnownWidth, which a wrapper may go on
+    // from instead of measuring them again.
+    virtual void RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown,
+                                       float fKnownWidth, float& fWidth, float& fHeight);
+    // How many of the characters [uiStart, uiEnd) of the text fit into fMaxWidth
+    // one after the other: the number before the first of their prefixes
+    // (measured alone, from uiStart) that is wider; uiEnd - uiStart when none is.
+    // With pfWidths, the widths of the prefixes of 1, 2, ... characters looked at
+    // go there (at most uiCapacity of them; a prefix that cannot be measured
+    // measures 0), and their height to pfHeight.
+    virtual unsigned int FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
+                                       float fMaxWidth, float* pfWidths = nullptr, unsigned int uiCapacity = 0,
+                                       float* pfHeight = nullptr);
+    // The width of each character of the text measured together with the one in
+    // front of it, each pair as RequiredSpace measures a string of its two
+    // characters; the first character's left neighbour is usLeft, or none
+    // without bHasLeft (it is then measured alone). pfWidths takes one width per
+    // character.
+    virtual void RequiredSpaceOfPairs(const eC_String* pkText, unsigned short usLeft, bool bHasLeft,
+                                      float* pfWidths);
+    // Draws the characters [uiStart, uiEnd) of the text where Text(fX, fY, pkText)
+    // draws them; fPenAtStart is the width of the first uiStart characters as
+    // RequiredSpace measures them. The default draws the whole text, which the
+    // caller's clip cuts to the same pixels.
+    virtual void TextPart(const float& fX, const float& fY, const eC_String* pkText, unsigned int uiStart,
+                          unsigned int uiEnd, float fPenAtStart);
+
+    // What FittingNumChars (from the start) answers for the characters
+    // [uiStart, uiEnd) of the text taken as a string of their own, found from
+    // FittingPrefix without measuring the halving's candidates: a prefix longer
+    // than one that is too wide is too wide itself, as no character has a negative
+    // width. A negative font spacing breaks that rule; the candidates are then
+    // measured as FittingNumChars does.
+    unsigned int FittingNumCharsInRange(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
+                                        float fMaxWidth);
+    // What FittingNumChars (from the start) answers for a text of uiLength
+    // characters whose prefixes fit up to uiFits characters and no further.
+    static unsigned int FittingNumCharsFor(unsigned int uiLength, unsigned int uiFits);
+    // True when FittingNumCharsFor answers the same for both lengths and uiFits;
+    // false when it may not. Cheaper than both answers: the search's answer
+    // depends only on the last candidate that was too long before the first one
+    // that fits.
+    static bool FittingNumCharsSame(unsigned int uiLengthA, unsigned int uiLengthB, unsigned int uiFits);
+    // Changes whenever a font is loaded or unloaded or a font wrapper comes or
+    // goes: widths measured before may be stale then.
+    static unsigned int GetFontsGeneration() { return ms_uiFontsGeneration; }
+    static void NoteFontsChanged() { ++ms_uiFontsGeneration; }
     virtual int GetAscender() const { return 0; }
     virtual int GetDescender() const { return 0; }
     virtual int GetInternalLeading() const { return 0; }
@@ -112,6 +167,8 @@ protected:
     TextRotation_t m_eTextRotation;
 
 private:
+    static unsigned int ms_uiFontsGeneration;
+
     CFntWrap(const CFntWrap&);
     CFntWrap& operator=(const CFntWrap&);
 };

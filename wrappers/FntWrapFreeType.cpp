@@ -475,33 +475,51 @@ void CFntWrapFreeType::DrawGlyph(const FTC_SBit pkGlyph, float fX, float fY, flo
     kGfxWrap.ReleaseWorkingMemory(pubTurned);
 }
 
-void CFntWrapFreeType::RenderTextInternal(const eC_String* pkText, const TextOperation_t& eOperation,
-                                          const float& fX, const float& fY, float& fWidth, float& fHeight,
-                                          float fMaxWidth, unsigned int& uiNumChars)
+bool CFntWrapFreeType::FontReady() const
 {
-    fWidth = 0.0f;
-    fHeight = 0.0f;
-    uiNumChars = 0;
-    if (!pkText || pkText->IsEmpty() || m_eCurrentFont == 0 || FontIDOf(ms_kCurFTFontAttributes.face_id) == 0 ||
-        !ms_bCurFontLoaded || !ms_kCurFTFont || !ms_kCurFTFont->face)
-        return;
-    const unsigned short* pusUnits = pkText->GetInternalUTF16();
-    if (!pusUnits)
-        return;
+    return m_eCurrentFont != 0 && FontIDOf(ms_kCurFTFontAttributes.face_id) != 0 && ms_bCurFontLoaded &&
+           ms_kCurFTFont && ms_kCurFTFont->face;
+}
 
-    FT_Face pkFace = ms_kCurFTFont->face;
-    const bool bKerning = !CFreeTypeEnv::GetDisableKerning() && FT_HAS_KERNING(pkFace);
+FT_UInt CFntWrapFreeType::GlyphOf(unsigned short usUnit) const
+{
+    return FTC_CMapCache_Lookup(m_pkCharmapCache, ms_kCurFTFontAttributes.face_id,
+                                static_cast<FT_Int>(ms_uiIndexOfUnicodeCharmap), usUnit);
+}
+
+bool CFntWrapFreeType::AdvanceOf(unsigned short usUnit, FT_UInt uiGlyph, int& iAdvance, FTC_SBit* ppkGlyph)
+{
+    *ppkGlyph = nullptr;
     FreeTypeFontEntry_t* pkFontEntry = FindEntry(m_eCurrentFont);
+    if (usUnit == cusSpace && pkFontEntry && pkFontEntry->iSpaceAdvance != -1)
+    {
+        // A known space needs neither a bitmap nor a draw.
+        iAdvance = pkFontEntry->iSpaceAdvance;
+        return true;
+    }
     FTC_ImageTypeRec kType = {ms_kCurFTFontAttributes.face_id, ms_kCurFTFontAttributes.width,
                               ms_kCurFTFontAttributes.height, ciGlyphLoadFlags};
-    const unsigned int uiLength = pkText->GetLength();
-    float fPen = 0.0f;
-    FT_UInt uiPrevious = 0;
-    for (unsigned int n = 0; n < uiLength; ++n)
+    if (FTC_SBitCache_Lookup(ms_kFTGlyphBitmapCache, &kType, uiGlyph, ppkGlyph, nullptr) != 0 || !*ppkGlyph)
+        return false;
+    iAdvance = (*ppkGlyph)->xadvance;
+    if (usUnit == cusSpace && pkFontEntry)
+        pkFontEntry->iSpaceAdvance = iAdvance;
+    return true;
+}
+
+CFntWrapFreeType::WalkEnd_t CFntWrapFreeType::Walk(const unsigned short* pusUnits, unsigned int uiFrom,
+                                                   unsigned int uiTo, FT_UInt uiPrevious, bool bDraw, float fX,
+                                                   float fY, float& fPen, float fMaxAdvance, float fMaxPrefix,
+                                                   unsigned int& uiNumChars, float* pfPrefixes,
+                                                   unsigned int uiCapacity)
+{
+    FT_Face pkFace = ms_kCurFTFont->face;
+    const bool bKerning = !CFreeTypeEnv::GetDisableKerning() && FT_HAS_KERNING(pkFace);
+    unsigned int uiCounted = 0;
+    for (unsigned int n = uiFrom; n < uiTo; ++n)
     {
         const unsigned short usUnit = pusUnits[n];
-        const FT_UInt uiGlyph =
-            FTC_CMapCache_Lookup(m_pkCharmapCache, kType.face_id, static_cast<FT_Int>(ms_uiIndexOfUnicodeCharmap), usUnit);
+        const FT_UInt uiGlyph = GlyphOf(usUnit);
         if (bKerning && uiPrevious != 0 && uiGlyph != 0)
         {
             FT_Vector kKerning = {0, 0};
@@ -511,33 +529,179 @@ void CFntWrapFreeType::RenderTextInternal(const eC_String* pkText, const TextOpe
         uiPrevious = uiGlyph;
 
         int iAdvance = 0;
-        if (usUnit == cusSpace && pkFontEntry && pkFontEntry->iSpaceAdvance != -1)
-        {
-            // A known space needs neither a bitmap nor a draw.
-            iAdvance = pkFontEntry->iSpaceAdvance;
-        }
-        else
-        {
-            FTC_SBit pkGlyph = nullptr;
-            if (FTC_SBitCache_Lookup(ms_kFTGlyphBitmapCache, &kType, uiGlyph, &pkGlyph, nullptr) != 0 || !pkGlyph)
-            {
-                fWidth = 0.0f;
-                fHeight = 0.0f;
-                return;
-            }
-            iAdvance = pkGlyph->xadvance;
-            if (usUnit == cusSpace && pkFontEntry)
-                pkFontEntry->iSpaceAdvance = iAdvance;
-            if (eOperation == TEXT_OPERATION_DRAW && pkGlyph->buffer && pkGlyph->width > 0 && pkGlyph->height > 0)
-                DrawGlyph(pkGlyph, fX, fY, fPen);
-        }
+        FTC_SBit pkGlyph = nullptr;
+        if (!AdvanceOf(usUnit, uiGlyph, iAdvance, &pkGlyph))
+            return WALK_NO_GLYPH;
+        if (bDraw && pkGlyph && pkGlyph->buffer && pkGlyph->width > 0 && pkGlyph->height > 0)
+            DrawGlyph(pkGlyph, fX, fY, fPen);
 
         fPen += static_cast<float>(iAdvance);
-        if (fPen > fMaxWidth)
-            break;
+        if (fPen > fMaxAdvance)
+            return WALK_ADVANCE_LIMIT;
         ++uiNumChars;
         fPen += m_fFontSpacing;
+        if (pfPrefixes && uiCounted < uiCapacity)
+            pfPrefixes[uiCounted] = fPen;
+        ++uiCounted;
+        if (fPen > fMaxPrefix)
+            return WALK_PREFIX_LIMIT;
     }
+    return WALK_DONE;
+}
+
+void CFntWrapFreeType::RenderTextInternal(const eC_String* pkText, const TextOperation_t& eOperation,
+                                          const float& fX, const float& fY, float& fWidth, float& fHeight,
+                                          float fMaxWidth, unsigned int& uiNumChars)
+{
+    fWidth = 0.0f;
+    fHeight = 0.0f;
+    uiNumChars = 0;
+    if (!pkText || pkText->IsEmpty() || !FontReady())
+        return;
+    const unsigned short* pusUnits = pkText->GetInternalUTF16();
+    if (!pusUnits)
+        return;
+    float fPen = 0.0f;
+    if (Walk(pusUnits, 0, pkText->GetLength(), 0, eOperation == TEXT_OPERATION_DRAW, fX, fY, fPen, fMaxWidth,
+             FLT_MAX, uiNumChars) == WALK_NO_GLYPH)
+        return;
     fHeight = static_cast<float>(ms_iAscender - ms_iDescender);
     fWidth = fPen;
+}
+
+void CFntWrapFreeType::RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown,
+                                             float fKnownWidth, float& fWidth, float& fHeight)
+{
+    fWidth = 0.0f;
+    fHeight = 0.0f;
+    if (!pkText)
+        return;
+    if (uiCount > pkText->GetLength())
+        uiCount = pkText->GetLength();
+    const unsigned short* pusUnits = pkText->GetInternalUTF16();
+    if (uiCount == 0 || !pusUnits || !FontReady())
+        return;
+    if (uiKnown > uiCount)
+        uiKnown = 0;
+    float fPen = uiKnown > 0 ? fKnownWidth : 0.0f;
+    unsigned int uiNumChars = 0;
+    if (Walk(pusUnits, uiKnown, uiCount, uiKnown > 0 ? GlyphOf(pusUnits[uiKnown - 1]) : 0, false, 0.0f, 0.0f, fPen,
+             FLT_MAX, FLT_MAX, uiNumChars) == WALK_NO_GLYPH)
+        return;
+    fHeight = static_cast<float>(ms_iAscender - ms_iDescender);
+    fWidth = fPen;
+}
+
+unsigned int CFntWrapFreeType::FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
+                                             float fMaxWidth, float* pfWidths, unsigned int uiCapacity,
+                                             float* pfHeight)
+{
+    if (!pkText || uiStart >= uiEnd || uiStart >= pkText->GetLength())
+        return 0;
+    if (uiEnd > pkText->GetLength())
+        uiEnd = pkText->GetLength();
+    const unsigned short* pusUnits = pkText->GetInternalUTF16();
+    const unsigned int uiLength = uiEnd - uiStart;
+    // A prefix that cannot be measured measures 0, and so does every longer one.
+    const auto Unmeasured = [&](unsigned int uiFrom) {
+        for (unsigned int i = uiFrom; pfWidths && i < uiLength && i < uiCapacity; ++i)
+            pfWidths[i] = 0.0f;
+        if (pfHeight)
+            *pfHeight = 0.0f;
+    };
+    if (!pusUnits || !FontReady())
+    {
+        Unmeasured(0);
+        return 0.0f > fMaxWidth ? 0 : uiLength;
+    }
+    if (pfHeight)
+        *pfHeight = static_cast<float>(ms_iAscender - ms_iDescender);
+    float fPen = 0.0f;
+    unsigned int uiNumChars = 0;
+    switch (Walk(pusUnits, uiStart, uiEnd, 0, false, 0.0f, 0.0f, fPen, FLT_MAX, fMaxWidth, uiNumChars, pfWidths,
+                 uiCapacity))
+    {
+    case WALK_PREFIX_LIMIT:
+        return uiNumChars - 1;
+    case WALK_NO_GLYPH:
+        Unmeasured(uiNumChars);
+        return 0.0f > fMaxWidth ? uiNumChars : uiLength;
+    default:
+        return uiNumChars;
+    }
+}
+
+void CFntWrapFreeType::RequiredSpaceOfPairs(const eC_String* pkText, unsigned short usLeft, bool bHasLeft,
+                                            float* pfWidths)
+{
+    if (!pkText || !pfWidths)
+        return;
+    const unsigned short* pusUnits = pkText->GetInternalUTF16();
+    const unsigned int uiLength = pkText->GetLength();
+    for (unsigned int i = 0; i < uiLength; ++i)
+        pfWidths[i] = 0.0f;
+    if (!pusUnits || !FontReady())
+        return;
+    FT_Face pkFace = ms_kCurFTFont->face;
+    const bool bKerning = !CFreeTypeEnv::GetDisableKerning() && FT_HAS_KERNING(pkFace);
+    // Each glyph is looked up once; a pair measures as a string of its two
+    // characters does: the first advance, the spacing, the kerning, the second
+    // advance, the spacing, in that order. A pair with a glyph that cannot be
+    // had measures 0.
+    bool bLeft = bHasLeft;
+    FT_UInt uiLeftGlyph = 0;
+    int iLeftAdvance = 0;
+    if (bLeft)
+    {
+        uiLeftGlyph = GlyphOf(usLeft);
+        FTC_SBit pkGlyph = nullptr;
+        bLeft = AdvanceOf(usLeft, uiLeftGlyph, iLeftAdvance, &pkGlyph);
+    }
+    bool bLeftBroken = bHasLeft && !bLeft;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const unsigned short usUnit = pusUnits[i];
+        const FT_UInt uiGlyph = GlyphOf(usUnit);
+        int iAdvance = 0;
+        FTC_SBit pkGlyph = nullptr;
+        const bool bHave = AdvanceOf(usUnit, uiGlyph, iAdvance, &pkGlyph);
+        if (bHave && !bLeftBroken)
+        {
+            float fPen = 0.0f;
+            if (bLeft)
+            {
+                fPen += static_cast<float>(iLeftAdvance);
+                fPen += m_fFontSpacing;
+                if (bKerning && uiLeftGlyph != 0 && uiGlyph != 0)
+                {
+                    FT_Vector kKerning = {0, 0};
+                    if (FT_Get_Kerning(pkFace, uiLeftGlyph, uiGlyph, FT_KERNING_DEFAULT, &kKerning) == 0)
+                        fPen += static_cast<float>((kKerning.x + 63) >> 6);
+                }
+            }
+            fPen += static_cast<float>(iAdvance);
+            fPen += m_fFontSpacing;
+            pfWidths[i] = fPen;
+        }
+        bLeft = true;
+        bLeftBroken = !bHave;
+        uiLeftGlyph = uiGlyph;
+        iLeftAdvance = iAdvance;
+    }
+}
+
+void CFntWrapFreeType::TextPart(const float& fX, const float& fY, const eC_String* pkText, unsigned int uiStart,
+                                unsigned int uiEnd, float fPenAtStart)
+{
+    if (!pkText || uiStart >= uiEnd || uiStart >= pkText->GetLength() || !FontReady())
+        return;
+    if (uiEnd > pkText->GetLength())
+        uiEnd = pkText->GetLength();
+    const unsigned short* pusUnits = pkText->GetInternalUTF16();
+    if (!pusUnits)
+        return;
+    float fPen = uiStart > 0 ? fPenAtStart : 0.0f;
+    unsigned int uiNumChars = 0;
+    Walk(pusUnits, uiStart, uiEnd, uiStart > 0 ? GlyphOf(pusUnits[uiStart - 1]) : 0, true, fX, fY, fPen, FLT_MAX,
+         FLT_MAX, uiNumChars);
 }

@@ -45,6 +45,17 @@ public:
     virtual void SetFont(const FontResource_t& eFontID);
     virtual void GetGlyphMetrics(char cCharacter, GlyphMetrics_t& kMetrics);
     virtual void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight);
+    // One pass each: on from the known prefix, over the part only, drawing the
+    // part only.
+    virtual void RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown,
+                                       float fKnownWidth, float& fWidth, float& fHeight);
+    virtual unsigned int FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
+                                       float fMaxWidth, float* pfWidths = nullptr, unsigned int uiCapacity = 0,
+                                       float* pfHeight = nullptr);
+    virtual void RequiredSpaceOfPairs(const eC_String* pkText, unsigned short usLeft, bool bHasLeft,
+                                      float* pfWidths);
+    virtual void TextPart(const float& fX, const float& fY, const eC_String* pkText, unsigned int uiStart,
+                          unsigned int uiEnd, float fPenAtStart);
     virtual int GetAscender() const { return ms_iAscender; }
     virtual int GetDescender() const { return ms_iDescender; }
     virtual int GetInternalLeading() const { return ms_iInternalLeading; }
@@ -100,6 +111,33 @@ private:
     // Places one glyph by the text rotation, turning it in working memory, and
     // draws it.
     void DrawGlyph(const FTC_SBit pkGlyph, float fX, float fY, float fPen);
+    // Whether the current font can measure and draw.
+    bool FontReady() const;
+    // How a walk over the characters ended.
+    enum WalkEnd_t
+    {
+        WALK_DONE,
+        WALK_ADVANCE_LIMIT,
+        WALK_PREFIX_LIMIT,
+        WALK_NO_GLYPH
+    };
+    // Walks the units [uiFrom, uiTo) of the text as one pass over a text holding
+    // them reaches them: the pen starts at fPen, and uiPrevious is the glyph of
+    // the unit before, kerned with the first (0 for none). Draws the glyphs with
+    // the line box's corner at (fX, fY) when bDraw. Ends when the pen after an
+    // advance passes fMaxAdvance (that character not counted), after the first
+    // character whose prefix, spacing included, is wider than fMaxPrefix (that
+    // one counted), or at a glyph that cannot be had. uiNumChars counts on.
+    // pfPrefixes, when given, takes the pen after each character counted (at
+    // most uiCapacity).
+    WalkEnd_t Walk(const unsigned short* pusUnits, unsigned int uiFrom, unsigned int uiTo, FT_UInt uiPrevious,
+                   bool bDraw, float fX, float fY, float& fPen, float fMaxAdvance, float fMaxPrefix,
+                   unsigned int& uiNumChars, float* pfPrefixes = nullptr, unsigned int uiCapacity = 0);
+    // The advance of a unit's glyph (the space's from the font's slot once known);
+    // false when the glyph cannot be had.
+    bool AdvanceOf(unsigned short usUnit, FT_UInt uiGlyph, int& iAdvance, FTC_SBit* ppkGlyph);
+    // The glyph of a unit in the current font.
+    FT_UInt GlyphOf(unsigned short usUnit) const;
 
     unsigned int m_uiCacheBytes;
     unsigned int m_uiMaxFaces;

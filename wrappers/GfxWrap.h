@@ -217,6 +217,15 @@ public:
     void SetFontSpacing(const float& fSpacing);
     void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight);
     void FittingNumChars(const eC_String* pkText, float fMaxWidth, unsigned int& uiNumChars, const bool& bFromEnd);
+    void RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown, float fKnownWidth,
+                               float& fWidth, float& fHeight);
+    unsigned int FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd, float fMaxWidth,
+                               float* pfWidths = nullptr, unsigned int uiCapacity = 0, float* pfHeight = nullptr);
+    void RequiredSpaceOfPairs(const eC_String* pkText, unsigned short usLeft, bool bHasLeft, float* pfWidths);
+    unsigned int FittingNumCharsInRange(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
+                                        float fMaxWidth);
+    void TextPart(const float& fX, const float& fY, const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
+                  float fPenAtStart);
     int GetAscender();
     int GetDescender();
     int GetInternalLeading();

@@ -389,3 +389,44 @@ TEST_F(GUIEdits, RecordsOfEveryVersion)
         }
     }
 }
+
+// Cursor steps near both ends of a long text scroll it as for a short one, and
+// neither a step nor the redraw after it measures the text.
+TEST_F(GUIEdits, CursorStepsNearBothEndsOfALongText)
+{
+    std::string kText;
+    for (unsigned int i = 0; i < 5000; ++i)
+        kText += static_cast<char>('a' + i % 26);
+    Set(kText.c_str(), 0, 0);
+    m_pkEdit->EnsureCursorVisible();
+    Redraw();
+    const struct
+    {
+        GUIKeyIdentifier_t eKey;
+        unsigned int uiCursor;
+        float fTextX;
+    } ckSteps[] = {
+        {KEYID_RIGHT, 1, 0.0f},       {KEYID_LEFT, 0, 0.0f},      {KEYID_LEFT, 0, 0.0f},
+        // At the end the text's end lies on the edit's right edge.
+        {KEYID_END, 5000, -49900.0f}, {KEYID_LEFT, 4999, -49900.0f}, {KEYID_RIGHT, 5000, -49900.0f},
+        {KEYID_RIGHT, 5000, -49900.0f}, {KEYID_HOME, 0, 0.0f},
+    };
+    for (const auto& kStep : ckSteps)
+    {
+        SCOPED_TRACE(std::to_string(kStep.eKey) + " to " + std::to_string(kStep.uiCursor));
+        m_pkFnt->m_kCalls.clear();
+        m_pkEdit->DoKeyDown(kStep.eKey, 0);
+        Redraw();
+        EXPECT_EQ(std::to_string(kStep.uiCursor) + " " + std::to_string(kStep.uiCursor) + "-" +
+                      std::to_string(kStep.uiCursor),
+                  PositionsOf(*m_pkEdit));
+        EXPECT_EQ(kStep.fTextX, m_pkEdit->GetLabel()->GetRelXPos());
+        const CGUIRect kCursor = m_pkEdit->GetLabel()->GetCursorAbsRect();
+        EXPECT_LE(100.0f, kCursor.GetX1());
+        EXPECT_GE(200.0f, kCursor.GetX1());
+        size_t uiMeasured = 0;
+        for (const std::string& kCall : m_pkFnt->m_kCalls)
+            uiMeasured += kCall.compare(0, 8, "Measure ") == 0 ? kCall.size() - 8 : 0;
+        EXPECT_GT(100u, uiMeasured);
+    }
+}

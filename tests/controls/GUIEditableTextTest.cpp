@@ -7,11 +7,14 @@
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -445,6 +448,504 @@ TEST_F(GUIEditableText, MultiLineSelectionSpansLinesAndParagraphs)
     EXPECT_EQ((Widths_t{0, 10, 20, 30, 40, 50, 60, 70, 80}), WidthsOf(*pkText));
 }
 
+namespace
+{
+// Everything a multi-line editable text shows of its layout and positions.
+std::string Layout(CGUIEditableText& kText)
+{
+    std::string kResult = "[" + Shown(kText) + "]";
+    for (ListNode<CGUIText::ExtendedString_t>* pkNode = kText.GetLines().GetFirstNode(); pkNode;
+         pkNode = pkNode->pNext)
+        kResult += "(" + Utf8Of(&pkNode->value.kString) + " " + std::to_string(pkNode->value.fWidth) + " " +
+                   std::to_string(pkNode->value.fHeight) + ")";
+    kResult += " entries";
+    for (const float fEntry : WidthsOf(kText))
+        kResult += " " + std::to_string(fEntry);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    kText.GetRequiredTextSpace(fWidth, fHeight);
+    kResult += " cursor " + std::to_string(kText.GetCursorIndex()) + " at " + CursorOf(kText) + " selection " +
+               SelectionOf(kText) + " required " + std::to_string(fWidth) + "x" + std::to_string(fHeight) +
+               " box " + std::to_string(kText.GetTextWidth()) + "x" + std::to_string(kText.GetTextHeight()) +
+               " dirty " + std::to_string(kText.IsLayoutDirty()) + " cut " + std::to_string(kText.IsTextCut());
+    return kResult;
+}
+
+// Words of 1 to 9 letters, blanks sometimes doubled, a paragraph or an empty one
+// now and then; the same for the same seed.
+std::string Notes(unsigned int uiWords, uint32_t uiSeed)
+{
+    std::string kText;
+    for (unsigned int w = 0; w < uiWords; ++w)
+    {
+        uiSeed = uiSeed * 1664525u + 1013904223u;
+        const unsigned int uiKind = uiSeed >> 28;
+        if (w > 0)
+            kText += uiKind == 0 ? "\n" : uiKind == 1 ? "\n\n" : uiKind == 2 ? "  " : " ";
+        for (unsigned int i = 0; i < 1 + (uiSeed >> 8) % 9; ++i)
+            kText += "abcdefgh"[(uiSeed >> (i % 24)) & 7];
+    }
+    return kText;
+}
+
+// The same edits on two texts: the first re-breaks what each edit reaches, the
+// second is laid out whole every time (its layout is made stale before each
+// edit, as a changed height makes it). Both must show the same everywhere.
+class TwinTexts
+{
+public:
+    TwinTexts(CGUIObject* pkParent, const std::string& kText, float fWidth)
+        : m_kEdited(pkParent, eC_String(kText.c_str()), 0, 0, fWidth, true),
+          m_kWhole(pkParent, eC_String(kText.c_str()), 0, 0, fWidth, true)
+    {
+    }
+
+    template <typename Edit_t>
+    void Edit(const Edit_t& fnEdit)
+    {
+        fnEdit(m_kEdited);
+        MakeStale(m_kWhole);
+        fnEdit(m_kWhole);
+    }
+
+    // A height changed and changed back leaves the layout to be made anew.
+    static void MakeStale(CGUIEditableText& kText)
+    {
+        const float fHeight = kText.GetTextHeight();
+        kText.SetTextHeight(fHeight + 1.0f);
+        kText.SetTextHeight(fHeight);
+    }
+
+    CGUIEditableText m_kEdited;
+    CGUIEditableText m_kWhole;
+};
+
+}  // namespace
+
+// Where an edit reaches into the lines, across paragraphs, at their seams, in
+// and out of words: the lines, entries and positions are those of a whole layout.
+TEST_F(GUIEditableText, EditsReBreakAsAWholeLayoutDoes)
+{
+    m_pkFnt->m_kKerningPair = "ab";
+    m_pkFnt->m_fKerning = -3.0f;
+    const std::string kStart = Notes(90, 11);
+    // A parent as wide as the texts, so that no edit widens them.
+    m_pkHolder->SetWidth(105);
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiColumn, uiLine;  // the cursor, and where a removal starts
+        const char* pcInsert;           // or, when null, a removal up to the end position
+        unsigned int uiEndColumn, uiEndLine;
+    } ckCases[] = {
+        {"a character at the start", 0, 0, "x", 0, 0},
+        {"a character inside a line", 4, 5, "x", 0, 0},
+        {"a character where a line begins", 0, 6, "x", 0, 0},
+        {"a character where a line ends", 99, 6, "x", 0, 0},
+        {"a character at the end", 999, 999, "x", 0, 0},
+        {"a blank that splits a word", 2, 8, " ", 0, 0},
+        {"a word wider than a line", 3, 9, "abcdefghabcdefghabcd", 0, 0},
+        {"a line feed that splits a paragraph", 3, 10, "\n", 0, 0},
+        {"two line feeds", 3, 10, "\n\n", 0, 0},
+        {"a paste across paragraphs", 1, 12, "ab cd\nef gh\n\nij", 0, 0},
+        {"a line feed at the start", 0, 0, "\n", 0, 0},
+        {"a line feed at the end", 999, 999, "\n", 0, 0},
+        {"one character from inside a line", 2, 7, nullptr, 3, 7},
+        {"the first character of a line", 0, 9, nullptr, 1, 9},
+        {"the last character of a line", 98, 9, nullptr, 99, 9},
+        {"across three lines", 2, 4, nullptr, 1, 7},
+        {"a whole paragraph break", 99, 3, nullptr, 0, 4},
+        {"from the start", 0, 0, nullptr, 3, 2},
+        {"to the end", 2, 11, nullptr, 999, 999},
+        {"everything", 0, 0, nullptr, 999, 999},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        TwinTexts kTwins(m_pkHolder, kStart, 105);
+        ASSERT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+        ASSERT_LT(20u, kTwins.m_kEdited.GetLines().GetQuantity());
+        kTwins.Edit([&](CGUIEditableText& kText) {
+            kText.SetCursorPosition(kCase.uiColumn, kCase.uiLine);
+            if (kCase.pcInsert)
+                kText.Insert(kCase.pcInsert);
+            else
+                kText.Delete(kCase.uiColumn, kCase.uiEndColumn, kCase.uiLine, kCase.uiEndLine);
+        });
+        EXPECT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+        // And the next edit starts from lines that are right too.
+        kTwins.Edit([](CGUIEditableText& kText) { kText.Insert("q"); });
+        EXPECT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+    }
+    m_pkHolder->SetWidth(200);
+}
+
+// Typing, deleting and moving about at random in a text of paragraphs of every
+// size, in a narrow and a wide box: after each edit the layout is the whole one.
+TEST_F(GUIEditableText, RandomEditsReBreakAsAWholeLayoutDoes)
+{
+    m_pkFnt->m_kKerningPair = "ab";
+    m_pkFnt->m_fKerning = -3.0f;
+    const char* const apcPieces[] = {"x", " ", "ab", "\n", "abc def", "  ", "abcdefghabcdefgh", "\n\nab"};
+    for (const float fWidth : {63.0f, 180.0f})
+    {
+        m_pkHolder->SetWidth(fWidth);
+        uint32_t uiSeed = 5;
+        const auto Next = [&uiSeed](unsigned int uiBelow) {
+            uiSeed = uiSeed * 1664525u + 1013904223u;
+            return (uiSeed >> 8) % uiBelow;
+        };
+        TwinTexts kTwins(m_pkHolder, Notes(60, 3), fWidth);
+        for (unsigned int uiStep = 0; uiStep < 100; ++uiStep)
+        {
+            SCOPED_TRACE(std::to_string(fWidth) + " step " + std::to_string(uiStep));
+            const unsigned int uiLast = kTwins.m_kEdited.GetWidths().GetQuantity() - 1;
+            const unsigned int uiAt = Next(uiLast + 1);
+            const unsigned int uiEnd = uiAt + Next(uiLast - uiAt + 1 < 12 ? uiLast - uiAt + 1 : 12);
+            const unsigned int uiWhat = Next(10);
+            const std::string kPiece = apcPieces[Next(8)];
+            kTwins.Edit([&](CGUIEditableText& kText) {
+                kText.SetIndexOfWidthList(uiAt);
+                if (uiWhat < 6)
+                    kText.Insert(kPiece.c_str());
+                else
+                    kText.RemoveString(uiAt, uiEnd);
+            });
+            ASSERT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+        }
+    }
+    m_pkHolder->SetWidth(200);
+}
+
+// An edit in a long text measures about the lines it re-breaks, not the text.
+TEST_F(GUIEditableText, AnEditMeasuresTheLinesItReaches)
+{
+    std::string kStart;
+    for (unsigned int i = 0; i < 300; ++i)
+        kStart += i % 7 == 6 ? "abcdefgh\n" : "abcd ";
+    m_pkHolder->SetWidth(105);
+    TwinTexts kTwins(m_pkHolder, kStart, 105);
+    const auto Measured = [this](CGUIEditableText& kText, unsigned int uiAt) {
+        m_pkFnt->m_kCalls.clear();
+        kText.SetIndexOfWidthList(uiAt);
+        kText.Insert("x");
+        return Calls("Measure").size();
+    };
+    const unsigned int uiMiddle = kTwins.m_kEdited.GetWidths().GetQuantity() / 2;
+    const size_t uiEdited = Measured(kTwins.m_kEdited, uiMiddle);
+    TwinTexts::MakeStale(kTwins.m_kWhole);
+    const size_t uiWhole = Measured(kTwins.m_kWhole, uiMiddle);
+    EXPECT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+    EXPECT_GT(uiWhole, 20 * uiEdited);
+    m_pkHolder->SetWidth(200);
+}
+
+// One paragraph of equal lines: an edit whose breaks agree with the old ones on
+// the next line stops there, one that moves a word across every following line
+// re-breaks them all, and either way the lines are those of a whole layout.
+TEST_F(GUIEditableText, ReBreakingEndsWhereTheBreaksAgreeAgain)
+{
+    // 9.5 characters to a line, a blank at a line's end counted.
+    m_pkHolder->SetWidth(95);
+    const struct
+    {
+        const char* pcName;
+        const char* pcWord;  // 300 of them, a blank after each
+        unsigned int uiColumn, uiLine;
+        const char* pcInsert;   // or, when null, characters removed there
+        unsigned int uiRemove;  // how many
+        bool bAgreeAtOnce;
+    } ckCases[] = {
+        // "abc abc " leaves room for one more character on every line.
+        {"a character into a line with room", "abc", 1, 10, "x", 0, true},
+        {"a character out of a line", "abc", 1, 10, nullptr, 1, true},
+        {"two words joined that still fit", "abc", 3, 10, nullptr, 1, true},
+        // Two more push a word down onto each of the following lines.
+        {"two characters into full lines", "abc", 1, 10, "xy", 0, false},
+        {"a word into full lines", "abc", 0, 10, "wxy ", 0, false},
+        // "a a a a ": a word less lets one move up from each following line.
+        {"a word out of full lines", "a", 0, 10, nullptr, 2, false},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        std::string kStart;
+        for (unsigned int i = 0; i < 300; ++i)
+            kStart += std::string(kCase.pcWord) + " ";
+        TwinTexts kTwins(m_pkHolder, kStart, 95);
+        ASSERT_LT(kCase.uiLine + 60, kTwins.m_kEdited.GetLines().GetQuantity());
+        const auto Edit = [&kCase](CGUIEditableText& kText) {
+            kText.SetCursorPosition(kCase.uiColumn, kCase.uiLine);
+            if (kCase.pcInsert)
+                kText.Insert(kCase.pcInsert);
+            else
+                kText.Delete(kCase.uiColumn, kCase.uiColumn + kCase.uiRemove, kCase.uiLine, kCase.uiLine);
+        };
+        const std::string kBefore = Layout(kTwins.m_kEdited);
+        m_pkFnt->m_kCalls.clear();
+        Edit(kTwins.m_kEdited);
+        const size_t uiMeasured = Calls("Measure").size();
+        TwinTexts::MakeStale(kTwins.m_kWhole);
+        Edit(kTwins.m_kWhole);
+        EXPECT_EQ(Layout(kTwins.m_kWhole), Layout(kTwins.m_kEdited));
+        EXPECT_NE(kBefore, Layout(kTwins.m_kEdited));
+        // The lines from the edited one to the end against what was measured:
+        // far fewer measures than lines, or at least one for each of them.
+        const size_t uiRest = kTwins.m_kEdited.GetLines().GetQuantity() - kCase.uiLine;
+        if (kCase.bAgreeAtOnce)
+            EXPECT_GT(uiRest, 2 * uiMeasured);
+        else
+            EXPECT_LE(uiRest, uiMeasured);
+    }
+    m_pkHolder->SetWidth(200);
+}
+
+// Moving the cursor by line and column, and hitting lines by touch, on a text
+// of many lines and paragraphs.
+TEST_F(GUIEditableText, PositionsOfManyLines)
+{
+    const std::string kStart = Notes(80, 21);
+    CGUIEditableText* pkText = static_cast<CGUIEditableText*>(
+        Hold(new CGUIEditableText(m_pkHolder, eC_String(kStart.c_str()), 0, 0, 105, true)));
+    const Lines_t kLines = LinesOf(*pkText);
+    ASSERT_LT(20u, kLines.size());
+    const CGUIRect kHolder = m_pkHolder->GetAbsRect();
+    unsigned int uiFirst = 0;
+    for (unsigned int uiLine = 0; uiLine <= kLines.size(); ++uiLine)
+    {
+        SCOPED_TRACE(uiLine);
+        const unsigned int uiLength = uiLine < kLines.size() ? static_cast<unsigned int>(kLines[uiLine].size()) : 0;
+        for (unsigned int uiColumn = 0; uiColumn <= uiLength + 2; ++uiColumn)
+        {
+            pkText->SetCursorPosition(uiColumn, uiLine);
+            if (uiLine == kLines.size())
+            {
+                // Beyond the last line: the last position.
+                EXPECT_EQ(pkText->GetWidths().GetQuantity() - 1, pkText->GetCursorIndex());
+                continue;
+            }
+            const unsigned int uiExpected = uiColumn < uiLength ? uiColumn : uiLength;
+            EXPECT_EQ(uiFirst + uiExpected, pkText->GetCursorIndex());
+            EXPECT_EQ(std::to_string(uiExpected) + "," + std::to_string(uiLine), CursorOf(*pkText));
+            EXPECT_EQ(kHolder.GetY1() + 12.0f * static_cast<float>(uiLine), pkText->GetCursorAbsRect().GetY1());
+            EXPECT_EQ(kHolder.GetX1() + 10.0f * static_cast<float>(uiExpected), pkText->GetCursorAbsRect().GetX1());
+        }
+        // A touch in the middle of the line's height hits it.
+        unsigned int uiColumn = 99;
+        unsigned int uiHit = 99;
+        pkText->GetBestCursorPosition(1000.0f, 12.0f * static_cast<float>(uiLine) + 6.0f, uiColumn, uiHit);
+        EXPECT_EQ(uiLine < kLines.size() ? uiLine : kLines.size() - 1, uiHit);
+        uiFirst += uiLength + 1;
+    }
+    // A selection over lines 3 to 9 holds the characters between: one index per
+    // character, one per line crossed, and the line feeds of the paragraphs crossed.
+    pkText->SetCursorPosition(2, 3);
+    pkText->ExtendSelection(1, 9);
+    const std::string kSelected = Selected(*pkText);
+    EXPECT_EQ(pkText->GetSelectionEndIndex() - pkText->GetSelectionStartIndex() - 6 +
+                  static_cast<unsigned int>(std::count(kSelected.begin(), kSelected.end(), '\n')),
+              kSelected.size());
+}
+
+namespace
+{
+// A font wrapper that draws parts of texts, as the FreeType wrapper does, and
+// records them as "TextPart x,y start-end pen".
+class PartFntWrap : public RecordingFntWrap
+{
+public:
+    virtual void TextPart(const float& fX, const float& fY, const eC_String* pkText, unsigned int uiStart,
+                          unsigned int uiEnd, float fPenAtStart)
+    {
+        char acCall[96];
+        std::snprintf(acCall, sizeof(acCall), "TextPart %g,%g %u-%u %g of %u", fX, fY, uiStart, uiEnd, fPenAtStart,
+                      pkText->GetLength());
+        m_kCalls.push_back(acCall);
+    }
+};
+
+// Measures a prefix on from the width it is given for a shorter one, trusting
+// that width as a wrapper that walks the glyphs does: a width kept after the text
+// changed in front of it shows in every width measured on from it.
+class ContinuingFntWrap : public RecordingFntWrap
+{
+public:
+    virtual void RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown,
+                                       float fKnownWidth, float& fWidth, float& fHeight)
+    {
+        if (uiKnown == 0 || uiKnown > uiCount || uiCount > pkText->GetLength())
+        {
+            CFntWrap::RequiredSpaceOfPrefix(pkText, uiCount, uiKnown, fKnownWidth, fWidth, fHeight);
+            return;
+        }
+        // The rest with the character in front of it, for the kerning across.
+        const eC_String kRest = pkText->SubString(uiKnown - 1, uiCount - uiKnown + 1);
+        const eC_String kFront = pkText->SubString(uiKnown - 1, 1);
+        float fRest = 0.0f;
+        float fFront = 0.0f;
+        RequiredSpace(&kRest, fRest, fHeight);
+        RequiredSpace(&kFront, fFront, fHeight);
+        fWidth = fKnownWidth + fRest - fFront;
+    }
+};
+
+// The width list of a single-line text as its rules make it: an insertion's
+// entries are the width of the text in front, measured whole, plus the advances
+// measured in pairs; what follows moves by what was added; a removal moves the
+// rest back. Widths are those of the recording font wrapper.
+struct WidthModel
+{
+    static float Measure(const std::string& kText, const std::string& kPair, float fKerning)
+    {
+        float fWidth = 10.0f * static_cast<float>(kText.size());
+        for (size_t uiAt = kText.find(kPair); uiAt != std::string::npos; uiAt = kText.find(kPair, uiAt + 1))
+            fWidth += fKerning;
+        return fWidth;
+    }
+
+    void Insert(size_t uiAt, const std::string& kInserted)
+    {
+        float fX = uiAt > 0 ? Measure(kText.substr(0, uiAt), kPair, fKerning) : 0.0f;
+        float fAdvance = uiAt > 0 ? Measure(kText.substr(uiAt - 1, 1), kPair, fKerning) : 0.0f;
+        const float fOld = kEntries[uiAt];
+        std::vector<float> kNew;
+        for (size_t i = 0; i < kInserted.size(); ++i)
+        {
+            const std::string kLeft = i > 0 ? kInserted.substr(i - 1, 1) : uiAt > 0 ? kText.substr(uiAt - 1, 1) : "";
+            fAdvance = Measure(kLeft + kInserted[i], kPair, fKerning) - fAdvance;
+            fX += fAdvance;
+            kNew.push_back(fX);
+        }
+        for (size_t i = uiAt + 1; i < kEntries.size(); ++i)
+            kEntries[i] += fX - fOld;
+        kEntries.insert(kEntries.begin() + static_cast<std::ptrdiff_t>(uiAt) + 1, kNew.begin(), kNew.end());
+        kText.insert(uiAt, kInserted);
+    }
+
+    void Remove(size_t uiStart, size_t uiEnd)
+    {
+        const float fShift = kEntries[uiEnd] - kEntries[uiStart];
+        kEntries.erase(kEntries.begin() + static_cast<std::ptrdiff_t>(uiStart) + 1,
+                       kEntries.begin() + static_cast<std::ptrdiff_t>(uiEnd) + 1);
+        for (size_t i = uiStart + 1; i < kEntries.size(); ++i)
+            kEntries[i] -= fShift;
+        kText.erase(uiStart, uiEnd - uiStart);
+    }
+
+    std::string kText;
+    std::vector<float> kEntries{0.0f};
+    std::string kPair;
+    float fKerning;
+};
+}  // namespace
+
+// Typing and deleting anywhere in a long single line: its entries, its cursor and
+// the size the base lays it out in are those of the rules, measured whole.
+TEST_F(GUIEditableText, LongSingleLineEditsKeepTheirEntries)
+{
+    CFntWrap::DeleteInstance();
+    m_pkFnt = new ContinuingFntWrap();
+    m_pkFnt->m_kKerningPair = "ab";
+    m_pkFnt->m_fKerning = -3.0f;
+    WidthModel kModel;
+    kModel.kPair = "ab";
+    kModel.fKerning = -3.0f;
+    CGUIEditableText* pkText =
+        static_cast<CGUIEditableText*>(Hold(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 0, false)));
+    uint32_t uiSeed = 9;
+    const auto Next = [&uiSeed](unsigned int uiBelow) {
+        uiSeed = uiSeed * 1664525u + 1013904223u;
+        return (uiSeed >> 8) % uiBelow;
+    };
+    const char* const apcPieces[] = {"a", "b", "ab", " ", "xaby", "bbaa", "abababab", "xx yy zz"};
+    for (unsigned int uiStep = 0; uiStep < 700; ++uiStep)
+    {
+        SCOPED_TRACE(uiStep);
+        const size_t uiLength = kModel.kText.size();
+        if (uiStep < 500 || Next(3) > 0)
+        {
+            // Mostly at the end at first, as typing goes, then anywhere.
+            const size_t uiAt = uiStep < 400 && Next(4) > 0 ? uiLength : Next(static_cast<unsigned int>(uiLength) + 1);
+            const std::string kPiece = apcPieces[Next(8)];
+            pkText->SetIndexOfWidthList(static_cast<unsigned int>(uiAt));
+            pkText->Insert(kPiece.c_str());
+            kModel.Insert(uiAt, kPiece);
+            ASSERT_EQ(uiAt + kPiece.size(), pkText->GetCursorIndex());
+        }
+        else
+        {
+            const size_t uiStart = Next(static_cast<unsigned int>(uiLength));
+            const size_t uiEnd = uiStart + 1 + Next(uiLength - uiStart < 30 ? static_cast<unsigned int>(uiLength - uiStart) : 30);
+            pkText->RemoveString(static_cast<unsigned int>(uiStart), static_cast<unsigned int>(uiEnd));
+            kModel.Remove(uiStart, uiEnd);
+            ASSERT_EQ(uiStart, pkText->GetCursorIndex());
+        }
+        ASSERT_EQ(kModel.kText, Shown(*pkText));
+        ASSERT_EQ(kModel.kEntries, WidthsOf(*pkText));
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+        ASSERT_EQ(WidthModel::Measure(kModel.kText, "ab", -3.0f), fWidth);
+        ASSERT_EQ(kModel.kText.empty() ? 0.0f : 12.0f, fHeight);
+    }
+    // Long enough that the widths of its prefixes are kept in steps.
+    EXPECT_LT(1000u, kModel.kText.size());
+}
+
+// A long single line prints the characters that show (and a margin), from where
+// the whole text would put them; a short one, or one that shows whole, prints
+// whole.
+TEST_F(GUIEditableText, LongSingleLinesPrintWhatShows)
+{
+    CFntWrap::DeleteInstance();
+    m_pkFnt = new PartFntWrap();
+    std::string kLong;
+    for (unsigned int i = 0; i < 2000; ++i)
+        kLong += static_cast<char>('a' + i % 23);
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiLength;
+        float fX;  // the text's position in the holder (200 wide, at x 100)
+        const char* pcCall;  // the call's start, or "" for a part that shows whole
+    } ckCases[] = {
+        {"a short text", 150, -300, "Text 100,"},
+        {"a long text that shows its start", 2000, 0, ""},
+        {"a long text scrolled to its middle", 2000, -9955, ""},
+        {"a long text scrolled to its end", 2000, -19801, ""},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CGUIEditableText* pkText = static_cast<CGUIEditableText*>(Hold(new CGUIEditableText(
+            m_pkHolder, eC_String(kLong.substr(0, kCase.uiLength).c_str()), 0, 0, 0, false)));
+        pkText->SetRelXPos(kCase.fX);
+        Redraw();
+        const Lines_t kCalls = Calls("Text");
+        ASSERT_EQ(1u, kCalls.size());
+        if (kCase.uiLength <= 256)
+        {
+            EXPECT_EQ(0u, kCalls[0].find(std::string("Text ") + std::to_string(static_cast<int>(100 + kCase.fX)) + ","));
+            continue;
+        }
+        unsigned int uiStart = 0;
+        unsigned int uiEnd = 0;
+        float fX = 0.0f;
+        float fY = 0.0f;
+        float fPen = 0.0f;
+        ASSERT_EQ(5, std::sscanf(kCalls[0].c_str(), "TextPart %g,%g %u-%u %g", &fX, &fY, &uiStart, &uiEnd, &fPen))
+            << kCalls[0];
+        EXPECT_EQ(100.0f + kCase.fX, fX);
+        EXPECT_EQ(10.0f * static_cast<float>(uiStart), fPen);
+        // Every character in the holder's 200 pixels, and at least 4 more on each side.
+        const float fFirst = (100.0f - fX) / 10.0f;
+        EXPECT_LE(static_cast<float>(uiStart) + 4.0f, fFirst < 4.0f ? 4.0f : fFirst);
+        EXPECT_GE(static_cast<float>(uiEnd), std::min(fFirst + 24.0f, 2000.0f));
+        // Not many more.
+        EXPECT_GE(200u, uiEnd - uiStart);
+    }
+}
+
 // Right-to-left text: the positions count the logical characters and the entries
 // are distances from the right edge of the text box (x 300 here, the holder being
 // narrower than nothing the texts below need); a left-to-right run has its
@@ -642,4 +1143,254 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     ASSERT_EQ(1u, pkText->GetTurningPoints().kRuns.GetQuantity());
     EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiStart);
     EXPECT_EQ(5u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiEnd);
+}
+
+// Several lines of right-to-left text: each line holds the next part of the
+// logical text, its positions lie from the line's right edge (the box's, x 300,
+// as the lines are right-aligned) leftwards, and a left-to-right run inside a line
+// is mirrored there as on one line.
+class GUIEditableTextBidiLines : public GUIEditableTextBidi
+{
+protected:
+    // The box is as wide as the holder: 20 characters a line.
+    CGUIEditableText* MakeLines(const std::u16string& kLogical)
+    {
+        CGUIEditableText* pkText =
+            static_cast<CGUIEditableText*>(Hold(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 200, true)));
+        pkText->SetTextString(FromUtf16(kLogical));
+        return pkText;
+    }
+
+    // The logical text of each line, as it shows it.
+    static std::vector<std::u16string> LogicalLines(const CGUIText& kText)
+    {
+        std::vector<std::u16string> kLines;
+        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+             pkLine = pkLine->pNext)
+            kLines.push_back(ToUtf16(ArabicUTFConverter::GetInternTextData(pkLine->value.kString, true)));
+        return kLines;
+    }
+
+    static std::u16string Logical(CGUIEditableText& kText)
+    {
+        const unsigned int uiCursor = kText.GetCursorIndex();
+        kText.SelectAll();
+        const std::u16string kLogical = ToUtf16(kText.GetSelectedText());
+        kText.SetIndexOfWidthList(uiCursor);
+        return kLogical;
+    }
+
+    // The cursor's top left corner at (column, line).
+    static std::string CursorAt(CGUIEditableText& kText, unsigned int uiColumn, unsigned int uiLine)
+    {
+        kText.SetCursorPosition(uiColumn, uiLine);
+        const CGUIRect kRect = kText.GetCursorAbsRect();
+        return std::to_string(static_cast<int>(kRect.GetX1())) + "," + std::to_string(static_cast<int>(kRect.GetY1()));
+    }
+};
+
+namespace
+{
+std::u16string Repeat(char16_t cUnit, size_t uiCount)
+{
+    return std::u16string(uiCount, cUnit);
+}
+
+// 19 letters and a blank fill the first line; kMixed makes the second.
+const std::u16string kTwoLines = Repeat(AR, 19) + u" " + kMixed;
+}  // namespace
+
+TEST_F(GUIEditableTextBidiLines, LinesTakeTheTextFromItsStartAndPlaceFromTheirRight)
+{
+    const std::u16string kWords = Repeat(AR, 9) + u" " + Repeat(AR2, 9) + u" " + Repeat(AR, 5) + u" " + Repeat(AR2, 4);
+    const struct
+    {
+        std::u16string kText;
+        std::vector<std::u16string> kLines;
+    } kCases[] = {
+        {kWords, {Repeat(AR, 9) + u" " + Repeat(AR2, 9) + u" ", Repeat(AR, 5) + u" " + Repeat(AR2, 4)}},
+        // A word longer than a line is cut between characters.
+        {Repeat(AR, 25), {Repeat(AR, 20), Repeat(AR, 5)}},
+        {kTwoLines, {Repeat(AR, 19) + u" ", kMixed}},
+        // Each paragraph starts a line of its own and runs from its own start.
+        {Repeat(AR2, 3) + u"\n" + Repeat(AR, 22), {Repeat(AR2, 3), Repeat(AR, 20), Repeat(AR, 2)}},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(ToStd(FromUtf16(kCase.kText)));
+        CGUIEditableText* pkText = MakeLines(kCase.kText);
+        ASSERT_TRUE(pkText->IsBidi());
+        EXPECT_EQ(kCase.kLines, LogicalLines(*pkText));
+        EXPECT_EQ(kCase.kText, Logical(*pkText));
+        // Right-to-left letters: column c of line k at 300 - 1 - 10 c, 12 k down.
+        for (unsigned int uiLine = 0; uiLine < kCase.kLines.size(); ++uiLine)
+        {
+            if (kCase.kLines[uiLine] == kMixed)
+                continue;
+            for (unsigned int c = 0; c <= kCase.kLines[uiLine].size(); ++c)
+                EXPECT_EQ(std::to_string(299 - 10 * c) + "," + std::to_string(50 + 12 * uiLine),
+                          CursorAt(*pkText, c, uiLine))
+                    << c << "," << uiLine;
+        }
+    }
+}
+
+TEST_F(GUIEditableTextBidiLines, ALeftToRightRunIsMirroredOnItsLine)
+{
+    CGUIEditableText* pkText = MakeLines(kTwoLines);
+    // As on one line (CursorPlacesFromTheRightEdge), one line down.
+    const int aiX[] = {299, 289, 279, 269, 249, 259, 269, 229, 219};
+    for (unsigned int c = 0; c <= 8; ++c)
+        EXPECT_EQ(std::to_string(aiX[c]) + ",62", CursorAt(*pkText, c, 1)) << c;
+    // Stepping forward from the first line's end goes to the right edge of the
+    // second line.
+    pkText->SetIndexOfWidthList(20);
+    EXPECT_EQ(99.0f, pkText->GetCursorAbsRect().GetX1());
+    pkText->SetIndexOfWidthList(21);
+    EXPECT_EQ(299.0f, pkText->GetCursorAbsRect().GetX1());
+    EXPECT_EQ(62.0f, pkText->GetCursorAbsRect().GetY1());
+
+    // The hit test of the second line is the single line's, mirrored inside the
+    // run; the first line's from its right edge.
+    const struct
+    {
+        float fX;
+        float fY;
+        std::string kCursor;
+        bool bSide;
+        int iX;
+    } kCases[] = {
+        {198, 17, "0,1", false, 299}, {185, 17, "2,1", false, 279}, {157, 17, "5,1", false, 259},
+        {152, 17, "4,1", false, 249}, {138, 17, "6,1", true, 239},  {60, 17, "8,1", false, 219},
+        {198, 5, "0,0", false, 299},  {146, 5, "5,0", false, 249},  {2, 5, "20,0", false, 99},
+    };
+    for (const auto& kCase : kCases)
+    {
+        unsigned int uiColumn = 99;
+        unsigned int uiLine = 99;
+        pkText->GetBestCursorPosition(kCase.fX, kCase.fY, uiColumn, uiLine);
+        const std::string kCursor = std::to_string(uiColumn) + "," + std::to_string(uiLine);
+        EXPECT_EQ(kCase.kCursor, kCursor) << kCase.fX << "," << kCase.fY;
+        EXPECT_EQ(kCase.bSide, pkText->GetTurningPointSide()) << kCase.fX;
+        pkText->SetCursorPosition(uiColumn, uiLine);
+        EXPECT_EQ(static_cast<float>(kCase.iX), pkText->GetCursorAbsRect().GetX1()) << kCase.fX;
+    }
+}
+
+TEST_F(GUIEditableTextBidiLines, SelectionOverALineEndFillsEachCharacterOnItsLine)
+{
+    CGUIEditableText* pkText = MakeLines(kTwoLines);
+    // From column 18 of the first line to column 5 of the second: two letters,
+    // the blank at the line's end, then two letters, a blank and "ab" mirrored.
+    pkText->SetSelection(18, 26);
+    EXPECT_EQ((std::u16string{AR, ' ', AR, AR, ' ', 'a', 'b'}), ToUtf16(pkText->GetSelectedText()));
+    Redraw();
+    Lines_t kRects;
+    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        if (kCall.kWhat == "FilledRect" && kCall.kRect.GetHeight() == 12.0f)
+            kRects.push_back(RectText(kCall.kRect));
+    EXPECT_EQ((Lines_t{"109,50,119,62", "99,50,109,62", "289,62,299,74", "279,62,289,74", "269,62,279,74",
+                       "239,62,249,74", "249,62,259,74"}),
+              kRects);
+}
+
+TEST_F(GUIEditableTextBidiLines, EditsSpliceTheLogicalTextAndKeepTheCursorOnIt)
+{
+    CGUIEditableText* pkText = MakeLines(kTwoLines);
+    // Typing at column 2 of the second line: the letter goes after the two there.
+    pkText->SetCursorPosition(2, 1);
+    pkText->Insert(FromUtf16({AR2}));
+    std::u16string kText = Repeat(AR, 19) + u" " + std::u16string{AR, AR, AR2, ' ', 'a', 'b', 'c', ' ', AR2};
+    EXPECT_EQ(kText, Logical(*pkText));
+    EXPECT_EQ("3,1", CursorOf(*pkText));
+    EXPECT_EQ(269.0f, pkText->GetCursorAbsRect().GetX1());
+
+    // Removing over the line end joins the lines' parts.
+    pkText->RemoveString(18, 22);
+    kText = Repeat(AR, 18) + std::u16string{AR, AR2, ' ', 'a', 'b', 'c', ' ', AR2};
+    EXPECT_EQ(kText, Logical(*pkText));
+    EXPECT_EQ((std::vector<std::u16string>{kText.substr(0, 20), kText.substr(20)}), LogicalLines(*pkText));
+    EXPECT_EQ("18,0", CursorOf(*pkText));
+    EXPECT_EQ(119.0f, pkText->GetCursorAbsRect().GetX1());
+
+    // A line feed starts a paragraph, shown in its own order, placed from the right.
+    pkText->SetCursorPosition(5, 0);
+    pkText->Insert("\n");
+    EXPECT_EQ(kText.substr(0, 5) + u"\n" + kText.substr(5), Logical(*pkText));
+    EXPECT_EQ("0,1", CursorOf(*pkText));
+    EXPECT_EQ(299.0f, pkText->GetCursorAbsRect().GetX1());
+    bool bArabic = false;
+    EXPECT_EQ(ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText.substr(0, 5)), bArabic)) + u"\n" +
+                  ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText.substr(5)), bArabic)),
+              ToUtf16(pkText->GetText()));
+    pkText->SetCursorPosition(3, 1);
+    pkText->Insert(FromUtf16({AR2}));
+    EXPECT_EQ(kText.substr(0, 5) + u"\n" + kText.substr(5, 3) + std::u16string{AR2} + kText.substr(8),
+              Logical(*pkText));
+    EXPECT_EQ("4,1", CursorOf(*pkText));
+
+    // Without its Arabic letters the text is left-to-right again.
+    pkText->SetTextString(FromUtf16({AR, '\n', 'a', 'b'}));
+    pkText->RemoveString(0, 1);
+    EXPECT_FALSE(pkText->IsBidi());
+    EXPECT_EQ("\nab", ToStd(pkText->GetText()));
+}
+
+TEST_F(GUIEditableTextBidiLines, RecordsAndClonesKeepTheTextItsLinesAndPositions)
+{
+    for (bool bSingleLine : {false, true})
+    {
+        SCOPED_TRACE(bSingleLine);
+        const std::u16string kText = bSingleLine ? kMixed : kTwoLines + u"\n" + kMixed;
+        CGUIEditableText* pkText = bSingleLine ? MakeBidi(kText) : MakeLines(kText);
+        std::vector<std::string> kCursors;
+        const auto Cursors = [&](CGUIEditableText& kOf) {
+            std::vector<std::string> kAll;
+            for (unsigned int i = 0; i < kOf.GetWidths().GetQuantity(); ++i)
+            {
+                kOf.SetIndexOfWidthList(i);
+                const CGUIRect kRect = kOf.GetCursorAbsRect();
+                kAll.push_back(std::to_string(kRect.GetX1()) + "," + std::to_string(kRect.GetY1()));
+            }
+            return kAll;
+        };
+        kCursors = Cursors(*pkText);
+
+        MemoryStreamWriter kWriter;
+        pkText->WriteToStream(false);
+        std::unique_ptr<CGUIEditableText> pkRead(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 0, false));
+        {
+            MemoryStreamReader kReader(kWriter.GetEntries());
+            pkRead->ReadFromStream();
+        }
+        EXPECT_EQ(ToUtf16(pkText->GetText()), ToUtf16(pkRead->GetText()));
+        EXPECT_EQ(LinesOf(*pkText), LinesOf(*pkRead));
+        EXPECT_EQ(kCursors, Cursors(*pkRead));
+
+        std::unique_ptr<CGUIText> pkClone(pkText->Clone());
+        CGUIEditableText& kClone = static_cast<CGUIEditableText&>(*pkClone);
+        kClone.SetParent(m_pkHolder);
+        EXPECT_EQ(ToUtf16(pkText->GetText()), ToUtf16(kClone.GetText()));
+        EXPECT_EQ(kCursors, Cursors(kClone));
+    }
+}
+
+TEST_F(GUIEditableTextBidiLines, OnOneLineTheWholeTextIsOrderedForDisplay)
+{
+    // Several lines order each paragraph on its own, one line the whole text (its
+    // first paragraph, the line feed included), as setting the text there would.
+    const std::u16string kFirst = {AR, AR2, ' ', 'a', 'b'};
+    const std::u16string kSecond = {AR2, AR, AR};
+    const std::u16string kText = kFirst + u"\n" + kSecond;
+    CGUIEditableText* pkText = MakeLines(kText);
+    bool bArabic = false;
+    const std::u16string kByParagraph =
+        ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kFirst), bArabic)) + u"\n" +
+        ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kSecond), bArabic));
+    const std::u16string kWhole = ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText), bArabic));
+    ASSERT_NE(kByParagraph, kWhole);
+    EXPECT_EQ(kByParagraph, ToUtf16(pkText->GetText()));
+    EXPECT_EQ(kText, Logical(*pkText));
+    pkText->SetTextSingleLine(true);
+    EXPECT_EQ(kWhole, ToUtf16(pkText->GetText()));
 }

@@ -160,6 +160,8 @@ TEST_F(GUIRichText, OddTagStringsStillEnd)
 // last line in an ellipsis.
 TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
 {
+    const std::string kLong(300, 'c');
+    const std::string kLongMarkup = "ab<b>" + kLong + "</b>";
     const struct
     {
         const char* pcText;
@@ -182,6 +184,16 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         {"aaaa bbbb cccc", 80, 40, true, {"0:aaaa ..."}, {80}, true},
         {"a<br>b", 100, 40, true, {"0:a", "1:b"}, {10, 10}, false},
         {"abcdefghijkl", 40, 40, false, {"0:abcd", "1:efgh", "2:ijkl"}, {40, 40, 40}, false},
+        // A word that does not fit after a run moves to the next line when a line
+        // of its own holds it with room to spare, and is broken where it stands
+        // when it needs the whole line or more.
+        {"ab<b>cdefghi</b>", 80, 40, false, {"0:ab", "1:cdefghi"}, {20, 70}, false},
+        {"ab<b>cdefghij</b>", 80, 40, false, {"0:ab", "0:cdefgh", "1:ij"}, {80, 20}, false},
+        {"ab<b>cdefghijk</b>", 80, 40, false, {"0:ab", "0:cdefgh", "1:ijk"}, {80, 30}, false},
+        // The same for words too long to be measured whole.
+        {kLongMarkup.c_str(), 3001, 40, false, {"0:ab", "1:" + kLong}, {20, 3000}, false},
+        // (The search by halving stops at 296 of the 298 characters that fit.)
+        {kLongMarkup.c_str(), 3000, 40, false, {"0:ab", "0:" + kLong.substr(4), "1:cccc"}, {2980, 40}, false},
     };
     for (const auto& kCase : ckCases)
     {
@@ -311,5 +323,124 @@ TEST_F(GUIRichText, RecordVersionsAndClone)
         std::unique_ptr<CGUIText> pkCopy(pkText->Clone());
         EXPECT_EQ((Runs_t{"a|3|0|0", "b|4|4|0"}),
                   RunsOf(static_cast<CGUIRichText*>(pkCopy.get())->GetParsedFragments(), 0xFF000001u));
+    }
+}
+
+namespace
+{
+// Everything a rich text makes of its markup, in one string: its runs, how they
+// are laid out, the line widths, the size, the cut, and what printing draws.
+std::string LayoutSignature(CGUIRichText& kText, RecordingFntWrap& kFnt, RecordingGfxWrap& kGfx)
+{
+    char acNumber[64];
+    const auto Runs = [&](const CGUIRichText::FragmentList_t& kRuns, bool bLines) {
+        std::string kResult;
+        for (ListNode<CGUIRichText::CRichTextFragment>* pkNode = kRuns.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            const CGUIRichText::CRichTextFragment& kRun = pkNode->value;
+            std::snprintf(acNumber, sizeof(acNumber), "|%d|%08X%08X|%g|%g|%u|%u|%u|%u|%u|%u", kRun.eFont,
+                          kRun.auiColors[0], kRun.auiColors[3], kRun.fWidth, kRun.fHeight, bLines ? kRun.uiLine : 0u,
+                          kRun.ubStyle, kRun.bBreakable ? 1u : 0u, kRun.uiLineBreaks, kRun.uiListNumber,
+                          kRun.eListType);
+            kResult += "[" + Utf8Of(&kRun.kText) + acNumber + "|" + std::to_string(kRun.uiTextOffset) + "]";
+        }
+        return kResult;
+    };
+    std::string kResult = Runs(kText.GetParsedFragments(), false);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    kText.GetRequiredTextSpace(fWidth, fHeight);
+    kResult += " laid out " + Runs(kText.GetLayoutFragments(), true) + " widths";
+    for (const float fLine : WidthsOf(kText))
+    {
+        std::snprintf(acNumber, sizeof(acNumber), " %g", fLine);
+        kResult += acNumber;
+    }
+    std::snprintf(acNumber, sizeof(acNumber), " size %gx%g cut %d marks", fWidth, fHeight, kText.IsTextCut() ? 1 : 0);
+    kResult += acNumber;
+    for (ListNode<unsigned int>* pkNode = kText.GetHyphenationMarks().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        kResult += " " + std::to_string(pkNode->value);
+    kFnt.m_kCalls.clear();
+    kGfx.ClearRecords();
+    kText.PrintText();
+    kResult += " drawn";
+    for (const std::string& kCall : kFnt.m_kCalls)
+        if (kCall.compare(0, 4, "Text") == 0)
+            kResult += " " + kCall;
+    for (const RecordingGfxWrap::Call& kCall : kGfx.m_kCalls)
+        if (kCall.kWhat == "Line")
+            kResult += " line " + RectText(kCall.kRect);
+    return kResult;
+}
+
+// FNV-1a, 64 bits.
+uint64_t Hashed(const std::string& kText)
+{
+    uint64_t ulHash = 1469598103934665603ull;
+    for (const char c : kText)
+    {
+        ulHash ^= static_cast<unsigned char>(c);
+        ulHash *= 1099511628211ull;
+    }
+    return ulHash;
+}
+}  // namespace
+
+// Markups of every kind in boxes of every shape lay out exactly as the rich text
+// always laid them out: the hashes are of the signatures the text gave before
+// its layout stopped copying the rests of split runs and its parser the rest of
+// the text.
+TEST_F(GUIRichText, LayoutsOfATableOfMarkupsStayAsTheyWere)
+{
+    m_pkFnt->m_kKerningPair = "ab";
+    m_pkFnt->m_fKerning = -3.0f;
+    m_pkFnt->m_kFontHeights[4] = 20.0f;
+    m_pkFnt->m_kFontLeadings[4] = 3;
+    std::string kLong;
+    for (unsigned int i = 0; i < 40; ++i)
+        kLong += i % 3 == 0 ? "<b>bold words here</b> " : i % 3 == 1 ? "plain text of a few words " : "abababab ";
+    const std::string kLongWord = "x" + std::string(120, 'a') + "b" + std::string(60, 'c') + " tail";
+    const struct
+    {
+        std::string kMarkup;
+        float fWidth;
+        float fHeight;
+        bool bSingleLine;
+        uint64_t ulSignature;
+    } ckCases[] = {
+        {"plain words that wrap over a few lines of the box", 100, 200, false, 0x50A62966193B4CB8ull},
+        {"<b>bold</b> and <i>italic</i> and <b><i>both</i></b> and <u>under</u>", 90, 200, false, 0x1C195607E0B3942Cull},
+        {"<color0xFF00FF00>green <color0xFF0000FF>still green</color0xFF0000FF></color0xFF00FF00> not", 80, 200,
+         false, 0x0750B0971F79BCD5ull},
+        {"<nobr>kept together whole</nobr> then <nobr>a run far too wide for any line at all</nobr> end", 100,
+         200, false, 0xE449589619962C0Eull},
+        {"<ol><li>first item that wraps under itself</li><li>second</li></ol><ul><li>sign item wraps too</li></ul>",
+         110, 300, false, 0xC35BECB6808C0C44ull},
+        {"one<br>two<br><br>three <b>four<br>five</b>", 100, 200, false, 0xB50887005D12C23Full},
+        {"  leading and   doubled \n line feeds  ", 60, 200, false, 0x0441D78BEF09A13Aull},
+        {kLongWord, 70, 1000, false, 0xA26185CA070319A3ull},
+        {kLongWord, 70, 60, false, 0x371B93DB78F5D8E7ull},
+        {"hy\\-phen\\-ation\\-marks\\-inside a long\\-ish run of text", 50, 300, false, 0x10A03C7B8DFAEFF6ull},
+        {"single line of text that is cut", 100, 40, true, 0xE36DBE2E8CE9F88Bull},
+        {"a<br>b<br>c", 100, 40, true, 0x7EFCC3FB52506427ull},
+        {kLong, 150, 100000, false, 0x07AD778992037421ull},
+        {kLong, 150, 100, false, 0x406CD64EFD075F07ull},
+        {kLong, 37, 100000, false, 0x90FC202D9FD99B22ull},
+        {"abc de", 0, 40, false, 0x5FE6CDE51576DE5Cull},
+        {"<b></b>x</b> <x>y</x> <colorzz>z", 100, 100, false, 0x41630A9C3F419692ull},
+        {"<b>a<i>b<b>c</b>d</i>e</b>f <u><u>x</u>y</u>z", 100, 100, false, 0x09074F704F027CEBull},
+        {"<color0xFF00FF00>a<colorzz>b<color0xFF0000FF>c</color0xFF00FF00>d</color0xFF0000FF>e", 100, 100, false,
+         0x2C66188D5752E51Eull},
+        {"<li>a<li>b<br><br>c</li>d<ol><li>e<ul><li>f</ul>g</ol>h", 100, 200, false, 0xB0B0263DACD333BBull},
+        {"<nobr><b>a b c d e f g h</b></nobr> tail <>x</> y", 45, 200, false, 0x79D4AF03211AFE0Bull},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.kMarkup.substr(0, 40) + " in " + std::to_string(kCase.fWidth) + "x" +
+                     std::to_string(kCase.fHeight));
+        CGUIRichText* pkText = Rich(kCase.kMarkup.c_str(), kCase.fWidth, kCase.fHeight, kCase.bSingleLine);
+        std::string kSignature;
+        LogOf([&]() { kSignature = LayoutSignature(*pkText, *m_pkFnt, *m_pkGfx); });
+        EXPECT_EQ(kCase.ulSignature, Hashed(kSignature)) << kSignature;
     }
 }

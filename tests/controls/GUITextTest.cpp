@@ -1,9 +1,12 @@
 #include "Include/Core/Control/GUIText.h"
 
+#include "controls/ArabicUTFConverter.h"
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
+#include "tests/support/BidiSwitch.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
 #include <gtest/gtest.h>
@@ -457,4 +460,319 @@ TEST_F(GUIText, AssignmentCopiesTheLookAndDetachesTheTarget)
 
     std::unique_ptr<CGUIText> pkClone(kSource.Clone());
     EXPECT_EQ(eC_String("World"), pkClone->GetText());
+}
+
+namespace
+{
+// The line breaking that measures and copies the whole rest of a paragraph for
+// every line it takes: the layout must give its lines, line for line.
+class RestBreaker
+{
+public:
+    explicit RestBreaker(CGUIText& kText) : m_kText(kText) {}
+
+    std::vector<CGUIText::ExtendedString_t> Break(const std::vector<eC_String>& kParagraphs, float fLh, float fStack,
+                                                  bool& bCut)
+    {
+        std::vector<CGUIText::ExtendedString_t> kLines;
+        bCut = false;
+        if (2.0f * fLh > fStack)
+        {
+            kLines.push_back(m_kText.FitStringWithEllipsis(kParagraphs[0], false));
+            bCut = kParagraphs.size() > 1 || m_kText.IsTextCut();
+            return kLines;
+        }
+        float fBudget = fStack;
+        unsigned int uiIndex = 0;
+        for (size_t i = 0; i < kParagraphs.size(); ++i)
+        {
+            const bool bMoreFollow = i + 1 < kParagraphs.size();
+            eC_String kRest(kParagraphs[i]);
+            bool bAdded = false;
+            for (;;)
+            {
+                fBudget -= fLh;
+                CGUIText::ExtendedString_t kLine;
+                eC_String kRemainder;
+                if (fLh > fBudget)
+                {
+                    kLine = m_kText.FitStringWithEllipsis(kRest, bMoreFollow);
+                    bCut = bCut || m_kText.IsTextCut();
+                }
+                else
+                    FitString(kLine, kRest, kRemainder, uiIndex);
+                if (kRemainder == kRest)
+                    break;
+                kRest = kRemainder;
+                if (!kLine.kString.IsEmpty())
+                {
+                    kLines.push_back(kLine);
+                    bAdded = true;
+                }
+                if (fLh > fBudget || kRest.IsEmpty())
+                    break;
+            }
+            if (fBudget < fLh)
+            {
+                bCut = bCut || !kRest.IsEmpty() || bMoreFollow;
+                return kLines;
+            }
+            if (!bAdded)
+                kLines.push_back(CGUIText::ExtendedString_t(kParagraphs[i], 0.0f, 0.0f));
+        }
+        return kLines;
+    }
+
+private:
+    static eC_String Head(const eC_String& kText, unsigned int uiCount)
+    {
+        return uiCount == 0 ? eC_String("") : kText.SubString(0, uiCount);
+    }
+    static eC_String Tail(const eC_String& kText, unsigned int uiStart)
+    {
+        return uiStart >= kText.GetLength() ? eC_String("") : kText.SubString(uiStart);
+    }
+    static void Measure(const eC_String& kText, float& fWidth, float& fHeight)
+    {
+        fWidth = 0.0f;
+        fHeight = 0.0f;
+        CGUIComponentManager::GetInstance().GetGfxWrap().RequiredSpace(&kText, fWidth, fHeight);
+    }
+
+    void FitString(CGUIText::ExtendedString_t& kLine, const eC_String& kText, eC_String& kRest, unsigned int& uiIndex)
+    {
+        if (kText.IsEmpty())
+        {
+            kLine = CGUIText::ms_ckEmptyExtendedString;
+            kRest = eC_String("");
+            return;
+        }
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        Measure(kText, fWidth, fHeight);
+        const float fBudget = m_kText.GetTextWidth();
+        if (fWidth <= fBudget)
+        {
+            kLine = CGUIText::ExtendedString_t(kText, fWidth, fHeight);
+            kRest = eC_String("");
+            uiIndex += kText.GetLength();
+            return;
+        }
+        const unsigned int uiLength = kText.GetLength();
+        unsigned int uiFit = 0;
+        CGUIComponentManager::GetInstance().GetGfxWrap().FittingNumChars(&kText, fBudget, uiFit, false);
+        const unsigned short* pusUnits = kText.GetInternalUTF16();
+        unsigned int uiBlank = 0xFFFFFFFFu;
+        for (unsigned int i = uiFit; i > 0; --i)
+            if (pusUnits[i - 1] == ' ')
+            {
+                uiBlank = i - 1;
+                break;
+            }
+        eC_String kLineText;
+        if (uiBlank != 0xFFFFFFFFu && uiBlank > 0)
+        {
+            kLineText = Head(kText, uiBlank + 1);
+            kRest = Tail(kText, uiBlank + 1);
+            uiIndex += uiBlank + 1;
+        }
+        else
+        {
+            unsigned int uiWordEnd = uiLength;
+            for (unsigned int i = uiBlank == 0xFFFFFFFFu ? 0 : uiBlank + 1; i < uiLength; ++i)
+                if (pusUnits[i] == ' ')
+                {
+                    uiWordEnd = i;
+                    break;
+                }
+            unsigned int uiHyphen = 0;
+            if (!m_kText.GetHyphenationMarks().IsEmpty())
+            {
+                eC_String kWord = Head(kText, uiWordEnd);
+                eC_String kPiece;
+                uiHyphen = m_kText.FitStringWithHyphen(eC_String(""), kWord, uiIndex, kPiece);
+            }
+            if (uiHyphen > 0)
+            {
+                kLineText = Head(kText, uiHyphen) + CGUIText::ms_kHyphen;
+                kRest = Tail(kText, uiHyphen);
+                uiIndex += uiHyphen;
+            }
+            else
+            {
+                kLineText = Head(kText, uiFit);
+                kRest = Tail(kText, uiFit);
+                uiIndex += uiFit;
+            }
+        }
+        Measure(kLineText, fWidth, fHeight);
+        kLine = CGUIText::ExtendedString_t(kLineText, fWidth, fHeight);
+    }
+
+    CGUIText& m_kText;
+};
+
+std::string LinesWithSizes(const std::vector<CGUIText::ExtendedString_t>& kLines)
+{
+    std::string kResult;
+    for (const CGUIText::ExtendedString_t& kLine : kLines)
+        kResult += "[" + Utf8Of(&kLine.kString) + " " + std::to_string(kLine.fWidth) + "x" +
+                   std::to_string(kLine.fHeight) + "]";
+    return kResult;
+}
+
+// Words of 1 to 11 letters, some with hyphenation marks, some blanks doubled, a
+// paragraph now and then; the same for the same seed.
+std::string Paragraphs(unsigned int uiWords, uint32_t uiSeed)
+{
+    std::string kText;
+    for (unsigned int w = 0; w < uiWords; ++w)
+    {
+        uiSeed = uiSeed * 1664525u + 1013904223u;
+        const unsigned int uiKind = uiSeed >> 28;
+        if (w > 0)
+            kText += uiKind == 0 ? "\n" : uiKind == 1 ? "  " : " ";
+        const unsigned int uiLength = 1 + (uiSeed >> 8) % 11 + (uiKind == 2 ? 14 : 0);
+        for (unsigned int i = 0; i < uiLength; ++i)
+        {
+            kText += static_cast<char>("abcdefgh"[(uiSeed >> (i % 24)) & 7]);
+            if (uiKind >= 2 && uiKind <= 4 && i % 4 == 3 && i + 1 < uiLength)
+                kText += "\\-";
+        }
+    }
+    return kText;
+}
+}  // namespace
+
+TEST_F(GUIText, BreakingTakesTheLinesThatMeasuringTheWholeRestTakes)
+{
+    m_pkFnt->m_kKerningPair = "ab";
+    m_pkFnt->m_fKerning = -3.0f;
+    const struct
+    {
+        unsigned int uiWords;
+        float fWidth;
+        float fHeight;
+        float fSpacing;
+    } ckCases[] = {
+        {200, 57, 100000, 0}, {200, 100, 100000, 0}, {200, 163, 100000, 0}, {200, 35, 100000, 0},
+        {200, 57, 120, 0},    {200, 100, 61, 0},     {40, 200, 20, 0},      {200, 57, 100000, -1},
+    };
+    unsigned int uiHyphenated = 0;
+    unsigned int uiCut = 0;
+    for (const auto& kCase : ckCases)
+        for (uint32_t uiSeed = 1; uiSeed <= 4; ++uiSeed)
+        {
+            SCOPED_TRACE(std::to_string(kCase.fWidth) + " x " + std::to_string(kCase.fHeight) + " seed " +
+                         std::to_string(uiSeed) + " spacing " + std::to_string(kCase.fSpacing));
+            const std::string kSource = Paragraphs(kCase.uiWords, uiSeed);
+            CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(kSource.c_str()), 0, 0, false));
+            pkText->SetFontSpacing(kCase.fSpacing);
+            pkText->SetTextWidth(kCase.fWidth);
+            pkText->SetTextHeight(kCase.fHeight);
+            pkText->AdaptText();
+            std::vector<CGUIText::ExtendedString_t> kLines;
+            for (ListNode<CGUIText::ExtendedString_t>* pkNode = pkText->GetLines().GetFirstNode(); pkNode;
+                 pkNode = pkNode->pNext)
+                kLines.push_back(pkNode->value);
+            const bool bCut = pkText->IsTextCut();
+
+            // The same paragraphs, their marks collected into the same list.
+            std::vector<eC_String> kParagraphs;
+            size_t uiStart = 0;
+            unsigned int uiOffset = 0;
+            CGUIText kScratch(nullptr, eC_String(""), 0, 0, false);
+            for (;;)
+            {
+                const size_t uiEnd = kSource.find('\n', uiStart);
+                eC_String kParagraph(kSource.substr(uiStart, uiEnd - uiStart).c_str());
+                kScratch.CollectHyphenationMarks(kParagraph, uiOffset);
+                uiOffset += kParagraph.GetLength();
+                kParagraphs.push_back(kParagraph);
+                if (uiEnd == std::string::npos)
+                    break;
+                uiStart = uiEnd + 1;
+            }
+            ASSERT_EQ(kScratch.GetHyphenationMarks().GetQuantity(), pkText->GetHyphenationMarks().GetQuantity());
+            bool bExpectedCut = false;
+            RestBreaker kReference(*pkText);
+            const std::vector<CGUIText::ExtendedString_t> kExpected =
+                kReference.Break(kParagraphs, pkText->GetLineHeight(), kCase.fHeight, bExpectedCut);
+            ASSERT_EQ(LinesWithSizes(kExpected), LinesWithSizes(kLines));
+            EXPECT_EQ(bExpectedCut, bCut);
+            for (const CGUIText::ExtendedString_t& kLine : kLines)
+                uiHyphenated += Utf8Of(&kLine.kString).back() == '-' ? 1 : 0;
+            uiCut += bCut ? 1 : 0;
+            m_pkFnt->m_kCalls.clear();
+        }
+    // The cases break at marks and run out of room, so that those paths are compared too.
+    EXPECT_LT(20u, uiHyphenated);
+    EXPECT_LT(5u, uiCut);
+}
+
+// Breaking a long paragraph measures each character a bounded number of times,
+// not the whole rest of the paragraph for every line.
+TEST_F(GUIText, BreakingMeasuresEachLineOnce)
+{
+    std::string kSource;
+    for (unsigned int i = 0; i < 400; ++i)
+        kSource += i % 5 == 4 ? "abcdefghi " : "abcd ";
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(kSource.c_str()), 0, 0, false));
+    pkText->SetTextWidth(100);
+    pkText->SetTextHeight(100000);
+    m_pkFnt->m_kCalls.clear();
+    pkText->AdaptText();
+    size_t uiMeasured = 0;
+    for (const std::string& kCall : Calls("Measure "))
+        uiMeasured += kCall.size() - 8;
+    EXPECT_LT(200u, pkText->GetLines().GetQuantity());
+    // Each line's prefixes are measured one by one by the recording wrapper: about
+    // half a line squared per line, which stays far below the rest of the text.
+    EXPECT_GT(60u * kSource.size(), uiMeasured);
+}
+
+// A bidirectional text is shown in display order, where its start is at the end:
+// its lines are taken from there, the first holding the start of the text, each
+// broken at the first blank of the part that fits (the blank stays with the line
+// and shows at its left end).
+TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
+{
+    BidiSwitch kOn(true);
+    const char16_t B = 0x0628;
+    const char16_t M = 0x0645;
+    const struct
+    {
+        std::u16string kText;
+        float fWidth;
+        std::vector<std::u16string> kLines; // logical
+    } kCases[] = {
+        {{B, B, B, ' ', M, M, M, ' ', B, B}, 40, {{B, B, B, ' '}, {M, M, M, ' '}, {B, B}}},
+        {{B, B, B, ' ', M, M, M, ' ', B, B}, 80, {{B, B, B, ' ', M, M, M, ' '}, {B, B}}},
+        {{B, B, B, ' ', M, M, M, ' ', B, B}, 100, {{B, B, B, ' ', M, M, M, ' ', B, B}}},
+        // Without a blank the word is cut where the box ends.
+        {{B, B, B, B, B, B}, 40, {{B, B, B, B}, {B, B}}},
+        // A blank that would make a line of its own is no break.
+        {{' ', B, B, B, B, B}, 40, {{' ', B, B, B}, {B, B}}},
+        // A left-to-right word keeps its order inside its line.
+        {{B, ' ', 'a', 'b', 'c', ' ', M, M, M}, 50, {{B, ' '}, {'a', 'b', 'c', ' '}, {M, M, M}}},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.fWidth);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, false));
+        pkText->SetTextString(FromUtf16(kCase.kText));
+        ASSERT_TRUE(pkText->IsBidi());
+        pkText->SetTextWidth(kCase.fWidth);
+        pkText->SetTextHeight(100);
+        pkText->AdaptText();
+        std::vector<std::u16string> kLines;
+        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = pkText->GetLines().GetFirstNode(); pkLine;
+             pkLine = pkLine->pNext)
+        {
+            kLines.push_back(ToUtf16(ArabicUTFConverter::GetInternTextData(pkLine->value.kString, true)));
+            EXPECT_EQ(10.0f * static_cast<float>(pkLine->value.kString.GetLength()), pkLine->value.fWidth);
+        }
+        EXPECT_EQ(kCase.kLines, kLines);
+        EXPECT_FALSE(pkText->IsTextCut());
+    }
 }

@@ -761,3 +761,104 @@ TEST(FntWrapFreeTypeOnTheBoard, TextOnTheDisplayIsFreeTypesGlyphsPaintedByTheCol
     kFiles.DeInit();
     HostResources_Unload(&kImage);
 }
+
+// The one-pass measures and the drawing of a part give exactly what the string
+// measures and the whole text's drawing give, kerning and spacing included.
+TEST_F(FntWrapFreeTypeTest, PartsMeasureAndDrawAsTheWholeText)
+{
+    const eC_String kText("AVAWATo Ty. Wa, LTAV VA yo");
+    const unsigned int uiLength = kText.GetLength();
+    Register(1, pcFont, 16);
+    m_pkFnt->SetFont(1);
+    for (const float fSpacing : {0.0f, 1.5f})
+    {
+        SCOPED_TRACE(fSpacing);
+        m_pkFnt->SetFontSpacing(fSpacing);
+        std::vector<float> kPrefixes(uiLength + 1, 0.0f);
+        float fHeight = 0.0f;
+        for (unsigned int n = 1; n <= uiLength; ++n)
+        {
+            const eC_String kPrefix = kText.SubString(0, n);
+            m_pkFnt->RequiredSpace(&kPrefix, kPrefixes[n], fHeight);
+        }
+        // On from any known prefix, or from none.
+        for (unsigned int uiKnown : {0u, 1u, 7u, 12u})
+            for (unsigned int n = uiKnown; n <= uiLength; ++n)
+            {
+                float fWidth = -1.0f;
+                float fPartHeight = -1.0f;
+                m_pkFnt->RequiredSpaceOfPrefix(&kText, n, uiKnown, kPrefixes[uiKnown], fWidth, fPartHeight);
+                ASSERT_EQ(kPrefixes[n], fWidth) << uiKnown << " to " << n;
+                ASSERT_EQ(n > 0 ? fHeight : 0.0f, fPartHeight);
+            }
+        // Fitting from inside the text measures each prefix alone.
+        for (unsigned int uiStart : {0u, 2u, 11u})
+            for (const float fMaxWidth : {0.0f, 9.0f, 40.0f, 41.0f, 120.0f, 1000.0f})
+            {
+                std::vector<float> kWidths(uiLength, -1.0f);
+                float fPrefixHeight = -1.0f;
+                const unsigned int uiFits = m_pkFnt->FittingPrefix(&kText, uiStart, uiLength, fMaxWidth,
+                                                                   kWidths.data(), uiLength, &fPrefixHeight);
+                unsigned int uiExpected = uiLength - uiStart;
+                for (unsigned int n = 1; n <= uiLength - uiStart; ++n)
+                {
+                    const eC_String kPrefix = kText.SubString(uiStart, n);
+                    float fWidth = 0.0f;
+                    m_pkFnt->RequiredSpace(&kPrefix, fWidth, fHeight);
+                    if (n <= uiFits + 1)
+                    {
+                        EXPECT_EQ(fWidth, kWidths[n - 1]) << uiStart << "+" << n;
+                    }
+                    if (fWidth > fMaxWidth && uiExpected == uiLength - uiStart)
+                        uiExpected = n - 1;
+                }
+                EXPECT_EQ(uiExpected, uiFits) << uiStart << " in " << fMaxWidth;
+                EXPECT_EQ(fHeight, fPrefixHeight);
+                const eC_String kRest = kText.SubString(uiStart);
+                unsigned int uiHalving = 0;
+                m_pkFnt->FittingNumChars(&kRest, fMaxWidth, uiHalving, false);
+                EXPECT_EQ(uiHalving, m_pkFnt->FittingNumCharsInRange(&kText, uiStart, uiLength, fMaxWidth));
+            }
+        // Each pair as a string of its two characters.
+        std::vector<float> kPairs(uiLength, -1.0f);
+        m_pkFnt->RequiredSpaceOfPairs(&kText, 'L', true, kPairs.data());
+        for (unsigned int i = 0; i < uiLength; ++i)
+        {
+            const unsigned short ausPair[2] = {i > 0 ? kText.GetInternalUTF16()[i - 1] : static_cast<unsigned short>('L'),
+                                               kText.GetInternalUTF16()[i]};
+            const eC_String kPair(ausPair, 2);
+            float fWidth = 0.0f;
+            m_pkFnt->RequiredSpace(&kPair, fWidth, fHeight);
+            EXPECT_EQ(fWidth, kPairs[i]) << i;
+        }
+        m_pkFnt->RequiredSpaceOfPairs(&kText, 'L', false, kPairs.data());
+        EXPECT_EQ(kPrefixes[1], kPairs[0]);
+
+        // A part is drawn glyph for glyph where the whole text draws it.
+        m_pkFnt->m_kGlyphs.clear();
+        m_pkFnt->Text(3.0f, 4.0f, &kText);
+        const std::vector<RecordingGlyphFntWrap::Glyph> kWhole = m_pkFnt->m_kGlyphs;
+        // Which glyphs belong to the characters [5, 17): those that have a bitmap.
+        unsigned int uiBefore = 0;
+        unsigned int uiInside = 0;
+        for (unsigned int i = 0; i < 17; ++i)
+        {
+            float fWidth = 0.0f;
+            const eC_String kOne = kText.GetCharacterAt(i);
+            m_pkFnt->RequiredSpace(&kOne, fWidth, fHeight);
+            const bool bInk = kText.GetInternalUTF16()[i] != ' ';
+            (i < 5 ? uiBefore : uiInside) += bInk ? 1 : 0;
+        }
+        m_pkFnt->m_kGlyphs.clear();
+        m_pkFnt->TextPart(3.0f, 4.0f, &kText, 5, 17, kPrefixes[5]);
+        ASSERT_EQ(uiInside, m_pkFnt->m_kGlyphs.size());
+        for (unsigned int i = 0; i < uiInside; ++i)
+        {
+            const RecordingGlyphFntWrap::Glyph& kPart = m_pkFnt->m_kGlyphs[i];
+            const RecordingGlyphFntWrap::Glyph& kFull = kWhole[uiBefore + i];
+            EXPECT_EQ(kFull.fX, kPart.fX) << i;
+            EXPECT_EQ(kFull.fY, kPart.fY) << i;
+            EXPECT_EQ(kFull.kCoverage, kPart.kCoverage) << i;
+        }
+    }
+}

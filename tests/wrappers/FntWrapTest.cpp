@@ -135,3 +135,99 @@ TEST(FntWrap, GraphicsWrapperForwardsTextAndFonts)
     EXPECT_TRUE(pkGfx->m_kCalls.empty());
     CGfxWrap::DeleteInstance();
 }
+
+// The search by halving's answer from the count of characters that fit is the
+// answer of FittingNumChars measuring its candidates, for every length and count;
+// two lengths said to give the same answer do.
+TEST(FntWrap, HalvingAnswersFromTheCountThatFits)
+{
+    FntWrapGuard kGuard;
+    for (unsigned int uiLength = 1; uiLength <= 70; ++uiLength)
+    {
+        const eC_String kText(std::string(uiLength, 'x').c_str());
+        for (unsigned int uiFits = 0; uiFits <= uiLength; ++uiFits)
+        {
+            SCOPED_TRACE(std::to_string(uiFits) + " of " + std::to_string(uiLength));
+            // Exactly uiFits characters of 10 pixels fit.
+            unsigned int uiMeasured = 99;
+            kGuard.pkFnt->FittingNumChars(&kText, 10.0f * static_cast<float>(uiFits) + 5.0f, uiMeasured, false);
+            ASSERT_EQ(uiMeasured, CFntWrap::FittingNumCharsFor(uiLength, uiFits));
+            kGuard.pkFnt->m_kCalls.clear();
+        }
+    }
+    // Where two lengths are said to give the same answer, they do.
+    for (unsigned int uiFits = 0; uiFits < 300; uiFits += 7)
+        for (unsigned int uiLength = uiFits + 1; uiLength < 1200; ++uiLength)
+        {
+            const unsigned int uiAnswer = CFntWrap::FittingNumCharsFor(uiLength, uiFits);
+            for (unsigned int uiOther : {uiLength + 1, uiLength + 2, uiLength + 5, uiLength + 64})
+            {
+                if (CFntWrap::FittingNumCharsSame(uiLength, uiOther, uiFits))
+                {
+                    ASSERT_EQ(uiAnswer, CFntWrap::FittingNumCharsFor(uiOther, uiFits))
+                        << uiOther << ", " << uiLength << ", " << uiFits;
+                }
+            }
+        }
+    // Lengths far beyond what fits share their answer often: the test above must
+    // not pass by never calling them the same.
+    unsigned int uiSame = 0;
+    for (unsigned int uiLength = 5000; uiLength < 5100; ++uiLength)
+        uiSame += CFntWrap::FittingNumCharsSame(uiLength, uiLength + 1, 45) ? 1 : 0;
+    EXPECT_LT(50u, uiSame);
+}
+
+// The default measuring in parts measures each prefix or pair as a string of its
+// own and draws the whole text.
+TEST(FntWrap, PartsAreMeasuredAsStringsOfTheirOwn)
+{
+    FntWrapGuard kGuard;
+    RecordingFntWrap& kFnt = *kGuard.pkFnt;
+    kFnt.m_kKerningPair = "ab";
+    kFnt.m_fKerning = -3.0f;
+    const eC_String kText("cabab");
+
+    float fWidth = 0;
+    float fHeight = 0;
+    kFnt.RequiredSpaceOfPrefix(&kText, 3, 1, 999.0f, fWidth, fHeight);
+    EXPECT_EQ(27.0f, fWidth);
+    EXPECT_EQ(12.0f, fHeight);
+    EXPECT_EQ((std::vector<std::string>{"Measure cab"}), kFnt.m_kCalls);
+
+    // Of "abab" from 1: b 10, ba 20, bab 27 (<= 27), baba 37.
+    const struct
+    {
+        unsigned int uiStart;
+        unsigned int uiEnd;
+        float fMaxWidth;
+        unsigned int uiFits;
+    } akCases[] = {{2, 5, 27.0f, 3}, {2, 5, 26.9f, 2}, {1, 5, 1000.0f, 4}, {1, 5, 9.9f, 0}, {4, 4, 100.0f, 0}};
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(std::to_string(c.uiStart) + "-" + std::to_string(c.uiEnd) + " in " + std::to_string(c.fMaxWidth));
+        float afWidths[8] = {};
+        float fPrefixHeight = 0.0f;
+        EXPECT_EQ(c.uiFits, kFnt.FittingPrefix(&kText, c.uiStart, c.uiEnd, c.fMaxWidth, afWidths, 8, &fPrefixHeight));
+        for (unsigned int n = 1; n <= c.uiFits; ++n)
+        {
+            const eC_String kPrefix = kText.SubString(c.uiStart, n);
+            kFnt.RequiredSpace(&kPrefix, fWidth, fHeight);
+            EXPECT_EQ(fWidth, afWidths[n - 1]) << n;
+        }
+    }
+
+    float afPairs[5] = {};
+    kFnt.m_kCalls.clear();
+    kFnt.RequiredSpaceOfPairs(&kText, 'x', true, afPairs);
+    EXPECT_EQ((std::vector<float>{20, 20, 17, 20, 17}), std::vector<float>(afPairs, afPairs + 5));
+    EXPECT_EQ((std::vector<std::string>{"Measure xc", "Measure ca", "Measure ab", "Measure ba", "Measure ab"}),
+              kFnt.m_kCalls);
+    kFnt.RequiredSpaceOfPairs(&kText, 'x', false, afPairs);
+    EXPECT_EQ(10.0f, afPairs[0]);
+
+    kFnt.m_kCalls.clear();
+    kFnt.TextPart(5, 6, &kText, 2, 4, 20.0f);
+    EXPECT_EQ((std::vector<std::string>{"Text 5,6 cabab"}), kFnt.m_kCalls);
+    // The range is a string of its own for the search by halving.
+    EXPECT_EQ(3u, kFnt.FittingNumCharsInRange(&kText, 1, 5, 30.0f));
+}

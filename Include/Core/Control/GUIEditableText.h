@@ -4,6 +4,8 @@
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Utils/eC_TIterator.h"
 
+#include <vector>
+
 // The text of an edit: a text that also keeps a cursor, a selection and the x
 // offset of every boundary between characters (the width list), so that placing
 // the cursor, drawing the selection and hit testing measure nothing. In password
@@ -60,6 +62,10 @@ public:
     // Multi-line text is laid out without a height limit, so that its lines are
     // always the whole text.
     virtual void AdaptText();
+    // Breaks the lines as the base does without a height limit, noting for each
+    // line what the breaking looked at, so that an edit re-breaks only the lines
+    // it reaches.
+    virtual void CreateStringList();
 
     // In password mode the typed characters, otherwise the shown string.
     virtual eC_String GetPassword() const;
@@ -72,9 +78,10 @@ public:
 
     // ---- Bidirectional text (the base's bidi flag set)
     // Positions are logical (boundaries of the internal form's characters) and the
-    // width list holds distances from the right edge of the text box; inside a
-    // left-to-right run the entries are mirrored. The whole text is measured again
-    // whatever the arguments, as the levels depend on all of it.
+    // width list holds distances from the right edge of the text box (of each
+    // line's right edge, on several lines); inside a left-to-right run the entries
+    // are mirrored. The whole text is measured again whatever the arguments, as the
+    // levels depend on all of it.
     void ComputeBidiWidths(const eC_String& kInserted, unsigned int uiIndex);
     void ResetTurningPoints();
     // The smallest left-to-right run end not below uiColumn; with exactly one run
@@ -128,6 +135,11 @@ public:
     void SetSelectionColor(const GlobalProperty_t& eProperty) { SetColorProperty(INDEX_COLOR_SELECTION, eProperty); }
     unsigned int GetSelectionColor() const { return GetColorValue(INDEX_COLOR_SELECTION); }
 
+protected:
+    // Long single-line texts print the characters that show, not all of them.
+    virtual void PrintWholeText(float fX, float fY, const CGUIRect& kClip);
+    virtual void MeasureUnwrapped(const eC_String& kText, float& fWidth, float& fHeight);
+
 private:
     // An entry of the width list by its index and its node, which always agree.
     struct Position_t
@@ -137,13 +149,34 @@ private:
         eC_TIterator<float> kEntry;
     };
 
-    // One line of a multi-line text: where it starts in the shown string, its
-    // length and its first position index.
+    // One line of a multi-line text: where it starts in the shown string (in the
+    // logical text, for bidirectional text), its length and its first position
+    // index.
     struct LineSpan_t
     {
         unsigned int uiOffset;
         unsigned int uiLength;
         unsigned int uiFirstIndex;
+    };
+
+    // A line of a multi-line text with its base line and its first entry, and what
+    // its breaking looked at (see CGUIText::LineBreak_t).
+    struct Line_t
+    {
+        LineSpan_t kSpan;
+        ListNode<ExtendedString_t>* pkLine;
+        ListNode<float>* pkEntry;
+        // Where its paragraph ends: its line feed, or the end of the text.
+        unsigned int uiParagraphEnd;
+        unsigned int uiFitCount;
+        unsigned int uiFit;
+        // The line runs to its paragraph's end (also one of which nothing fits).
+        bool bTail;
+        // The base line's width.
+        float fWidth;
+        // The first position after what decided the line's break: a change before
+        // it may break the line otherwise.
+        unsigned int Reach() const { return bTail ? uiParagraphEnd + 1 : kSpan.uiOffset + uiFitCount + 1; }
     };
 
     CGUIEditableText(const CGUIEditableText& kOther);
@@ -169,7 +202,8 @@ private:
     unsigned int LineCount() const;
     void ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const;
     unsigned int ToIndex(unsigned int uiColumn, unsigned int uiLine) const;
-    // The offset in the shown string of a position index, and back.
+    // The offset in the shown string of a position index, and back (in the
+    // logical text, for multi-line bidirectional text).
     unsigned int ToOffset(unsigned int uiIndex) const;
     unsigned int FromOffset(unsigned int uiOffset) const;
     // The whole width list measured again from the shown string; positions kept
@@ -180,11 +214,19 @@ private:
     // Replaces the shown string of a multi-line text, lays it out again and
     // re-measures every line; the cursor goes to the offset.
     void ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset);
+    // The same for kText made of the shown string by replacing its characters
+    // [uiFrom, uiTo) by uiInserted others: only the lines the change reaches are
+    // broken and measured again, when they can be.
+    void EditMultiLine(eC_String& kText, unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted,
+                       unsigned int uiCursorOffset);
     // Writes the x after each character of kText into the entries after kEntry by
     // the pair rule, starting from the x and the advance of the character before;
     // returns the x after the last one.
     float MeasureInto(const eC_String& kText, eC_TIterator<float> kEntry, float fX, float fAdvance,
                       const eC_String& kBefore) const;
+    // The same, one string of each pair at a time, for a longer kBefore.
+    float MeasureIntoOneByOne(const eC_String& kText, eC_TIterator<float> kEntry, float fX, float fAdvance,
+                              const eC_String& kBefore) const;
     float Width(const eC_String& kText) const;
     // False when there is nothing to measure at the index, or when a multi-line
     // text was measured again whole; else the text's font is set for measuring.
@@ -193,20 +235,136 @@ private:
     // The string whose characters the positions count: the internal form of
     // bidirectional text, else the shown string.
     eC_String LogicalText() const;
-    // The left-to-right run holding position uiPosition (start < position <= end).
+    // One line of bidirectional text as its positions are placed: its turning
+    // points, its first position index, its number of characters and the absolute
+    // x its entries are distances from. A single-line text is one such line.
+    struct BidiLine_t
+    {
+        const BidiTurningPoint_t* pkTurns;
+        unsigned int uiFirstIndex;
+        unsigned int uiLength;
+        float fRight;
+    };
+    BidiLine_t WholeBidiLine() const;
+    BidiLine_t BidiLineOf(unsigned int uiLine);
+    float BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const;
+    // Measures the entries after pkFirst of a logical text (the single-line rules:
+    // right-to-left prefixes from the right, left-to-right runs mirrored) with one
+    // level per character, and records its runs.
+    void MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
+                     BidiTurningPoint_t& kTurns) const;
+    // The left-to-right run holding position uiPosition (start < position <= end),
+    // of the single line's runs or of kTurns.
     bool RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const;
+    static bool RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun);
+    static unsigned int LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn);
     // The largest turn position not above uiColumn, or -1.
-    int TurnBefore(unsigned int uiColumn) const;
-    // The absolute x of a position of single-line bidirectional text; at a run's
-    // end bRtlSide places it on the run's right-to-left side.
-    float BidiX(unsigned int uiPosition, bool bRtlSide);
-    void BidiHit(float fX, float fLineStart, unsigned int& uiColumn);
+    static int TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn);
+    // The absolute x of a column of a line of bidirectional text; at a run's end
+    // bRtlSide places it on the run's right-to-left side.
+    float BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
+    // The rectangle of the line's character uiColumn, from fTop down one line.
+    void RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const;
+    // The column nearest to fM, a distance from the line's right edge; sets the
+    // turning-point side.
+    void BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn);
+    // The lines of a multi-line bidirectional text with their logical texts, as
+    // the table and the measuring take them: a line's logical text is the internal
+    // form of what it shows, and its paragraph's lines follow one another in it.
+    struct BidiLineText_t
+    {
+        ListNode<ExtendedString_t>* pkLine;
+        eC_String kLogical;
+        unsigned int uiOffset;
+        unsigned int uiParagraphEnd;
+        bool bParagraphStart;
+    };
+    void BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const;
+    // Fills the table from the line texts, each line's entries found from the list.
+    void BidiTable(const std::vector<BidiLineText_t>& kTexts) const;
+    // Measures the entries of every line of a multi-line bidirectional text, each
+    // line by the single-line rules with the levels its paragraph gives it.
+    void RebuildBidiLines();
+    // Each paragraph in its own display form, and back: the conversion orders one
+    // paragraph, so a multi-line text is converted a paragraph at a time.
+    static eC_String ShownByParagraph(const eC_String& kLogical);
+    static eC_String LogicalByParagraph(const eC_String& kShown);
+    // A multi-line bidirectional text's shown string made of its logical text, a
+    // paragraph at a time.
+    void ShowParagraphs(const eC_String& kLogical);
     // Replaces the shown text by a new logical text (converted by the base) and
     // measures it again.
     void ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor);
     void InvalidateCursor();
 
+    // ---- The line table of a multi-line text
+    // Built from the lines, the shown string and the width list when asked for
+    // after they changed; then every conversion between indices, lines and
+    // offsets is a search in it.
+    const std::vector<Line_t>& Table() const;
+    void InvalidateLines();
+    // The first line whose last position is not below the index (the last line
+    // for an index beyond it); the table must not be empty.
+    size_t LineOfIndex(unsigned int uiIndex) const;
+    // The last line starting at or before the offset.
+    size_t LineOfOffset(unsigned int uiOffset) const;
+    // The entry of a position index, clamped to the last; null for an empty list.
+    ListNode<float>* EntryNode(unsigned int uiIndex) const;
+    // The print x of a line (of the whole block beyond the last line), laid out.
+    float LineStartX(unsigned int uiLine);
+    // Sets all three positions onto the entry of the index.
+    void PlacePositions(unsigned int uiIndex, ListNode<float>* pkEntry);
+    // Appends the entries of one line (0.0, then the x after each character)
+    // before pkBefore (at the end when null); returns the line's first entry.
+    ListNode<float>* AddLineEntries(const eC_String& kLine, ListNode<float>* pkBefore);
+    // Whether the lines can be re-broken where an edit reaches them: broken by
+    // this text in the font, spacing and width they would be broken in now.
+    bool CanEditLines();
+    // After the shown string's characters [uiFrom, uiTo) were replaced by
+    // uiInserted others: re-breaks the lines from the first the change reaches to
+    // where the breaks agree with the old ones again, measures their entries and
+    // puts the cursor at the offset. False, with nothing changed, when the lines
+    // must be made whole instead.
+    bool EditLines(unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted, unsigned int uiCursorOffset);
+    // A piece of the layout EditLines makes: a run of old lines kept as they were
+    // ([uiKeptFrom, uiKeptTo)), or a new line (both the table's size) with its text.
+    struct Item_t
+    {
+        size_t uiKeptFrom;
+        size_t uiKeptTo;
+        Line_t kLine;
+        ExtendedString_t kText;
+    };
+    // The old lines [uiOldStart, uiOldEnd) give way to the new lines
+    // [uiNew, uiNewEnd) of kItems, which take over their base lines and entries.
+    void ReplaceLines(size_t uiOldStart, size_t uiOldEnd, std::vector<Item_t>& kItems, size_t uiNew,
+                      size_t uiNewEnd);
+    // The end of the paragraph holding the new text's position uiPos, during
+    // EditLines.
+    unsigned int NewParagraphEnd(unsigned int uiPos, unsigned int uiChangeEnd, int iDelta);
+
+    // ---- Widths of prefixes of a single-line text
+    // The width of the shown string's first uiCount characters as the font
+    // measures them as one string, found on from the nearest width known.
+    float PrefixWidth(unsigned int uiCount);
+    // Forgets the widths of prefixes longer than uiKept characters (the text
+    // changed from there on).
+    void ForgetPrefixWidths(unsigned int uiKept);
+    // Replaces the shown string; its characters before uiChangedFrom stayed.
+    void ShowString(const eC_String& kText, unsigned int uiChangedFrom);
+    // The same, taking over kText's units where it can (kText is left with the
+    // string it replaced).
+    void TakeString(eC_String& kText, unsigned int uiChangedFrom);
+    // The entry of the index, stepped to from the nearest of the first and last
+    // entries and the three positions.
+    ListNode<float>* NodeNear(unsigned int uiIndex);
+    // ComputeWidths; with bPositionsValid the positions' entries belong to the
+    // list and are kept in step by their indices without searching.
+    void MeasureInserted(const eC_String& kInserted, unsigned int uiIndex, bool bPositionsValid);
+
     BidiTurningPoint_t m_kTurningPoints;
+    // Those of each line of a multi-line bidirectional text, by line.
+    std::vector<BidiTurningPoint_t> m_kLineTurns;
     bool m_bTurningPointSide;
     eC_TListDoubleLinked<float> m_kWidths;
     Position_t m_kCursor;
@@ -217,6 +375,33 @@ private:
     bool m_bPasswordMode;
     eC_String* m_pkPasswordStore;
     eC_String m_kPasswordCharacter;
+
+    mutable std::vector<Line_t> m_kTable;
+    mutable bool m_bTableValid;
+    // The lines were broken by CreateStringList and their entries measured, so
+    // the table's break fields describe them.
+    bool m_bBreaksValid;
+    // What the lines were broken with.
+    float m_fBreakBudget;
+    FontResource_t m_eBreakFont;
+    float m_fBreakSpacing;
+    unsigned int m_uiBreakFonts;
+    float m_fBlankHeight;
+    // Kept between edits, so that an edit allocates no tables of its own.
+    std::vector<Item_t> m_kItems;
+    mutable std::vector<float> m_kPairs;
+    // The lines CreateStringList made, until their entries are measured.
+    std::vector<Line_t> m_kBroken;
+    bool m_bBrokenClean;
+
+    // Widths of the prefixes of 0, K, 2K, ... characters of a single-line text,
+    // with what they were measured in.
+    std::vector<float> m_kPrefixWidths;
+    float m_fPrefixHeight;
+    FontResource_t m_ePrefixFont;
+    float m_fPrefixSpacing;
+    unsigned int m_uiPrefixFonts;
+    unsigned int m_uiPrefixTextLength;
 };
 
 #endif

@@ -4,6 +4,8 @@
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Utils/eC_TArray.h"
 
+#include <vector>
+
 // A text whose string carries inline markup: bold, italic, underlined and
 // coloured runs, runs that must not be broken, forced line breaks and ordered or
 // unordered lists. The string is parsed into styled runs once per change; the
@@ -125,12 +127,33 @@ private:
     // The font a rich-font slot stands for.
     FontResource_t RichFont(unsigned int uiSlot) const;
     void MeasureFragment(CRichTextFragment& kFragment) const;
-    void AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft);
-    void SplitFragment(CRichTextFragment& kFragment, CRichTextFragment& kRest, float fAvailable,
-                       unsigned int uiOffset, bool bFreshLine);
+    // Where a fragment's text begins in its string during the layout, and where
+    // the string's first blank from there stands (0xFFFFFFFE while not looked for,
+    // 0xFFFFFFFF when there is none).
+    struct Rest_t
+    {
+        Rest_t() : uiSkip(0), uiFirstBlank(0xFFFFFFFEu) {}
+        unsigned int uiSkip;
+        unsigned int uiFirstBlank;
+    };
+    void AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft,
+                      std::vector<float>& kLineWidths);
+    // Splits the fragment (its text from kHead.uiSkip on) where it breaks before
+    // fAvailable: it keeps the head as its text; kRest, a copy of it without text,
+    // receives the fragment's string and in kTail where the rest begins in it.
+    // False, with nothing changed, when the fragment fits or has no text.
+    bool SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest, Rest_t& kTail,
+                       float fAvailable, unsigned int uiOffset, bool bFreshLine);
     void FitFragmentWithEllipsis(CRichTextFragment& kFragment, float fAvailable);
-    // Removes a leading blank of the run; whether there was one.
-    bool DropLeadingSpace(CRichTextFragment& kFragment) const;
+    // Removes a leading blank of the fragment's text from uiSkip on (by skipping
+    // it); whether there was one.
+    bool DropLeadingSpace(CRichTextFragment& kFragment, unsigned int& uiSkip) const;
+    // Makes the fragment's text the part from uiSkip on.
+    void Settle(CRichTextFragment& kFragment, unsigned int& uiSkip) const;
+    // Whether uiCount characters from uiStart, as one string, are narrower than fWidth.
+    bool NarrowerThan(const eC_String& kText, unsigned int uiStart, unsigned int uiCount, float fWidth) const;
+    // A copy of the fragment but for its text, made without copying the text.
+    static CRichTextFragment WithoutText(CRichTextFragment& kFragment);
 
     FragmentList_t m_kLayout;
     FragmentList_t m_kParsed;

@@ -121,6 +121,15 @@ public:
     virtual void CreateStringList();
     virtual ExtendedString_t FitStringWithEllipsis(const eC_String& kText, bool bForce);
 
+protected:
+    // Draws the whole current text of a text that keeps no lines (a single-line
+    // text that fits) at (fX, fY); the clip rectangle is kClip.
+    virtual void PrintWholeText(float fX, float fY, const CGUIRect& kClip);
+    // The size of the whole current text on one line, for the layout.
+    virtual void MeasureUnwrapped(const eC_String& kText, float& fWidth, float& fHeight);
+
+public:
+
     // The owner stores itself as parent; nothing is laid out or notified.
     void SetParent(const CGUIObject* pkParent) { m_pkParent = const_cast<CGUIObject*>(pkParent); }
     CGUIObject* GetParent() const { return m_pkParent; }
@@ -190,6 +199,31 @@ public:
     void InvalidateArea();
 
 protected:
+    // One line taken from the characters [uiStart, uiEnd) of a text (a paragraph
+    // or what is left of it), as FitString takes it from a string of its own.
+    struct LineBreak_t
+    {
+        LineBreak_t() : uiNext(0), uiFitCount(0), uiFit(0) {}
+        ExtendedString_t kLine;
+        // Where the rest begins; uiStart when nothing could be taken.
+        unsigned int uiNext;
+        // How many characters fit one after the other (the break looked at one
+        // more, unless all fit) and what the search by halving made of that; both
+        // the whole length when the rest fits.
+        unsigned int uiFitCount;
+        unsigned int uiFit;
+    };
+    // pkMark is where the search for a hyphenation mark starts (null: at the last
+    // mark); it is left near the mark found, as the breaking moves forward.
+    // For a bidirectional text the line is taken from the end of the range and
+    // uiNext is where the rest now ends (uiEnd when nothing could be taken).
+    void TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
+                  LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const;
+
+    // SetTextString of this class for a string the caller gives up: kText is left
+    // holding what it replaced (or, when the text must be converted, unchanged).
+    void TakeTextString(eC_String& kText);
+
     // Font, spacing and the text's rotation in the wrappers, before measuring.
     void SelectFont() const;
     float LineBudget() const;
@@ -240,6 +274,15 @@ private:
     float VerPosition(float fWidth, float fHeight, float fLeading);
     // The laid-out line, or null beyond the last.
     const ExtendedString_t* LineAt(unsigned int uiLine);
+    // The word of uiWordLength characters at uiStart, at running index uiIndex,
+    // broken at its last hyphenation mark where the piece and the hyphen fit the
+    // line: the piece's length, or 0. A piece longer than uiFitCount characters
+    // cannot fit and is not measured.
+    void TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
+                         LineBreak_t& kBreak) const;
+    unsigned int HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,
+                                 unsigned int uiIndex, unsigned int uiFitCount,
+                                 const ListNode<unsigned int>*& pkMark) const;
     void ReadColors(unsigned int uiVersion);
     // Stores a colour slot, which then no longer shows the default colour.
     template <typename Color_t>

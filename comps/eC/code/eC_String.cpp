@@ -706,6 +706,16 @@ eC_String eC_String::GetCharacterAt(unsigned int uiIndex) const
     return kResult;
 }
 
+void eC_String::Swap(eC_String& kOther)
+{
+    const unsigned int uiSize = m_uiSize;
+    unsigned short* pusBuffer = m_pBuffer;
+    m_uiSize = kOther.m_uiSize;
+    m_pBuffer = kOther.m_pBuffer;
+    kOther.m_uiSize = uiSize;
+    kOther.m_pBuffer = pusBuffer;
+}
+
 void eC_String::AssignBuffer(unsigned short* pusBuffer, unsigned int uiSize, bool bCopy)
 {
     if (pusBuffer && pusBuffer == m_pBuffer)

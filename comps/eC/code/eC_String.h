@@ -137,6 +137,8 @@ public:
     // uiSize bytes are copied in. bCopy false: the string adopts pusBuffer, which
     // must come from new[]; with a null pusBuffer it gets a new buffer of uiSize bytes.
     void AssignBuffer(unsigned short* pusBuffer, unsigned int uiSize, bool bCopy);
+    // Exchanges the two strings' texts without copying them.
+    void Swap(eC_String& kOther);
 
 private:
     // The unit at an index; 0 at and beyond the end (and for the null string).
