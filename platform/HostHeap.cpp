@@ -2,6 +2,7 @@
 #include "platform/host/HostKernel.h"
 #include "platform/HostNeverDestroyed.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -110,9 +111,12 @@ struct Heap
 {
     std::mutex kLock;
     BlockSet kBlocks;
-    bool bStarted = false;
-    size_t uiBudget = 0;
-    size_t uiUsed = 0;
+    // Changed under the lock, read without it: the free size is asked for around every
+    // allocation and free, and a reader racing a change sees the size before or after
+    // it, as on the board.
+    std::atomic<bool> bStarted{false};
+    std::atomic<size_t> uiBudget{0};
+    std::atomic<size_t> uiUsed{0};
     size_t uiAllocations = 0;
     size_t uiPeak = 0;
 };
@@ -139,7 +143,9 @@ void* pvPortMalloc(size_t size)
     std::lock_guard<std::mutex> guard(heap.kLock);
     if (!heap.bStarted)
         return nullptr;
-    size_t free = heap.uiBudget > heap.uiUsed ? heap.uiBudget - heap.uiUsed : 0;
+    const size_t budget = heap.uiBudget.load();
+    const size_t used = heap.uiUsed.load();
+    size_t free = budget > used ? budget - used : 0;
     if (size > free || size + HOST_HEAP_BLOCK_OVERHEAD > free)
         return nullptr;
     BlockHeader* header = static_cast<BlockHeader*>(std::malloc(size + HOST_HEAP_BLOCK_OVERHEAD));
@@ -181,18 +187,19 @@ void vPortFree(void* block)
 size_t xPortGetFreeHeapSize(void)
 {
     Heap& heap = TheHeap();
-    std::lock_guard<std::mutex> guard(heap.kLock);
-    if (!heap.bStarted || heap.uiBudget <= heap.uiUsed)
+    const size_t budget = heap.uiBudget.load();
+    const size_t used = heap.uiUsed.load();
+    if (!heap.bStarted.load() || budget <= used)
         return 0;
-    return heap.uiBudget - heap.uiUsed;
+    return budget - used;
 }
 
 void HostHeap_Start(size_t budgetBytes)
 {
     Heap& heap = TheHeap();
     std::lock_guard<std::mutex> guard(heap.kLock);
-    heap.bStarted = true;
     heap.uiBudget = budgetBytes;
+    heap.bStarted = true;
 }
 
 void HostHeap_SetBudget(size_t budgetBytes)
