@@ -30,19 +30,33 @@ bool FollowsParentAndSelfOnly(const CGUILayouter* pkLayouter)
            kType == typeid(CGUILayouterPercentage);
 }
 
-// A streamed child that the composite refuses (its AddObject throws) belongs to
-// no one else: it is deleted. False then.
-bool AddOrDelete(CGUICompositeObject& kComposite, CGUIObject* pkChild)
+// A streamed child that the composite refuses belongs to no one else: it is deleted.
+enum Adoption_t
+{
+    CHILD_ADDED,
+    // A composite that takes no more children (a split container holds two) leaves
+    // the child without a parent; nothing else would ever free it, so it is deleted.
+    CHILD_DROPPED,
+    // The add failed: the child is deleted and the record is broken.
+    CHILD_FAILED
+};
+
+Adoption_t AddOrDelete(CGUICompositeObject& kComposite, CGUIObject* pkChild)
 {
     try
     {
         kComposite.AddObject(pkChild);
-        return true;
+        if (pkChild && !pkChild->GetParent())
+        {
+            delete pkChild;
+            return CHILD_DROPPED;
+        }
+        return CHILD_ADDED;
     }
     catch (...)
     {
         delete pkChild;
-        return false;
+        return CHILD_FAILED;
     }
 }
 }  // namespace
@@ -767,8 +781,11 @@ void CGUICompositeObject::ReadFromStream()
                 continue;
             // A refused child leaves the rest of the record unread: the record is
             // broken, and its loader refuses it as any broken record.
-            if (!AddOrDelete(*this, pkChild))
+            const Adoption_t eAdoption = AddOrDelete(*this, pkChild);
+            if (eAdoption == CHILD_FAILED)
                 throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+            if (eAdoption == CHILD_DROPPED)
+                continue;
             try
             {
                 pkChild->NotifyOfCreation();

@@ -249,15 +249,21 @@ void CGUITabContainer::GetOrCreateSubObjects()
             }
         }
     }
+    // The parts made here are the container's own children. Made with the container as
+    // their parent they would pass through its AddObject, which hands a third child to
+    // the client area, and the client area takes only pages: a bar made beside a
+    // foreign child would belong to nobody.
     if (!m_pkButtonBar)
     {
-        m_pkButtonBar = new CGUIRadioButtonGroup(this, 0.0f, 0.0f, GetWidth(), m_fButtonHeight, 0);
+        m_pkButtonBar = new CGUIRadioButtonGroup(nullptr, 0.0f, 0.0f, GetWidth(), m_fButtonHeight, 0);
         m_pkButtonBar->SetXMLTag(cacBarTag);
+        CGUICompositeObject::AddObject(m_pkButtonBar);
     }
     if (!m_pkClientArea)
     {
-        m_pkClientArea = new CGUITabClientArea(this, 0.0f, 0.0f, GetWidth(), GetHeight(), 0);
+        m_pkClientArea = new CGUITabClientArea(nullptr, 0.0f, 0.0f, GetWidth(), GetHeight(), 0);
         m_pkClientArea->SetXMLTag(cacClientAreaTag);
+        CGUICompositeObject::AddObject(m_pkClientArea);
     }
     m_pkClientArea->SetContainer(this);
     m_bBuilding = false;

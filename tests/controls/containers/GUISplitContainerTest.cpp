@@ -1,5 +1,7 @@
 #include "Include/Core/Control/GUISplitContainer.h"
 
+#include "comps/eC/code/eC_Memory.h"
+
 #include "tests/support/ContainerFixture.h"
 #include "tests/support/LogLines.h"
 
@@ -251,5 +253,49 @@ TEST_F(SplitContainerTest, StreamRecord)
             Pointer(EVENT_LEFT_BUTTON_UP, iEdge, 100);
         }
         delete pkSplit;
+    }
+}
+
+// A record of more children than panes: the two panes are read, the rest of the record
+// too, and the child no pane takes is freed with the record's heap.
+TEST_F(SplitContainerTest, AStreamedChildBeyondTheTwoPanesIsFreed)
+{
+    // The first record, of two children, also makes what the program keeps once made.
+    bool bFirst = true;
+    for (unsigned int uiChildren : {2u, 2u, 3u, 4u})
+    {
+        SCOPED_TRACE(uiChildren);
+        const size_t uiFree = eC_GetFreeMemory();
+        {
+            MemoryStreamReader kReader;
+            kReader.Add("ClassVersion", 2);
+            OpenCompositePart(kReader, CGUIRect(10, 20, 410, 320), static_cast<int>(uiChildren));
+            for (unsigned int uiID = 31; uiID < 31 + uiChildren; ++uiID)
+            {
+                kReader.AddTag("GUIObject").Add("ControlClassID", -22);
+                AddControlObjectRecord(kReader, CGUIRect(0, 0, 5, 5), 255, false, uiID);
+                kReader.AddTag("/GUIObject");
+            }
+            CloseChildren(kReader);
+            kReader.AddTag("GUISplitContainer").Add("Orientation", 1);
+            kReader.Add("SplitterPosition", "150").Add("SplitterSize", "10").Add("SplitterEnlarge", 7u);
+            kReader.Add("SplitterImage", 0).Add("SplitterImageH", 0);
+            kReader.Add("SplitterColor", "0xFF112233").Add("SplitterColorH", "0xFF445566");
+            kReader.AddTag("/GUISplitContainer");
+            Split_t* pkSplit = new Split_t;
+            m_pkRoot->AddObject(pkSplit);
+            pkSplit->ReadFromStream();
+            EXPECT_EQ(0u, kReader.GetRemaining());
+            ASSERT_EQ(2u, pkSplit->GetNumberOfChildren());
+            EXPECT_EQ(31u, pkSplit->GetFirstPane()->GetID());
+            EXPECT_EQ(32u, pkSplit->GetSecondPane()->GetID());
+            EXPECT_EQ(0xFF445566u, pkSplit->GetColorValue(Split_t::INDEX_COLORHIGHLIGHTED));
+            delete pkSplit;
+        }
+        if (!bFirst)
+        {
+            EXPECT_EQ(uiFree, eC_GetFreeMemory());
+        }
+        bFirst = false;
     }
 }

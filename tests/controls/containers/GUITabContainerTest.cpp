@@ -206,4 +206,7 @@ TEST_F(TabContainerTest, RemovedPageButtonIsFreedAndMisnamedChildIgnored)
     m_pkTabs->GetOrCreateSubObjects();
     ASSERT_NE(nullptr, m_pkTabs->GetButtonBar());
     EXPECT_NE(static_cast<CGUIObject*>(pkImpostor), m_pkTabs->GetButtonBar());
+    // The new bar is the container's own child, freed with it; beside the impostor it
+    // once went to the client area, which takes only pages, and belonged to nobody.
+    EXPECT_EQ(m_pkTabs, m_pkTabs->GetButtonBar()->GetParent());
 }
