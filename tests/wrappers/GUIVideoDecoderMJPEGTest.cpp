@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,7 +117,10 @@ protected:
     {
         m_kFile = AviWriter::Write(kMovie).kFile;
         Entries_t kEntries;
-        ASSERT_TRUE(DecodeBytes(m_kFile, kEntries, &m_kDecoder, &m_kVideo));
+        // Each movie into a description of its own, as the video control makes one per
+        // movie: a description given a second copy would drop the first unfreed.
+        m_pkVideo.reset(new CGUIVideoData);
+        ASSERT_TRUE(DecodeBytes(m_kFile, kEntries, &m_kDecoder, m_pkVideo.get()));
         m_uiBytes = uiFormat >> 24;
         m_kDecoder.SetBPP(static_cast<unsigned char>(m_uiBytes));
         m_kDecoder.SetDestinationFormat(static_cast<CGUICommonEnums::ImageType_t>(uiFormat));
@@ -123,11 +128,11 @@ protected:
     // Frame n into a fresh buffer of the header's size and the guard.
     Bytes_t DecodeFrame(unsigned int n)
     {
-        Bytes_t kBuffer(size_t(m_kVideo.GetWidth()) * m_kVideo.GetHeight() * m_uiBytes + GUARD, SENTINEL);
-        m_kVideo.SetCurrentFrame(n);
+        Bytes_t kBuffer(size_t(m_pkVideo->GetWidth()) * m_pkVideo->GetHeight() * m_uiBytes + GUARD, SENTINEL);
+        m_pkVideo->SetCurrentFrame(n);
         unsigned int uiOffset = 0, uiLength = 0;
-        m_kVideo.GetFrameData(uiOffset, uiLength);
-        m_kDecoder.DecodeFrame(m_kVideo.GetData() + uiOffset, uiLength, kBuffer.data());
+        m_pkVideo->GetFrameData(uiOffset, uiLength);
+        m_kDecoder.DecodeFrame(m_pkVideo->GetData() + uiOffset, uiLength, kBuffer.data());
         return kBuffer;
     }
     // What frame n (the JPEG given) must give: libjpeg's float decode, converted, then the guard.
@@ -140,14 +145,14 @@ protected:
             const Bytes_t kPixel = Converted(uiPixel, uiFormat);
             kBuffer.insert(kBuffer.end(), kPixel.begin(), kPixel.end());
         }
-        kBuffer.resize(size_t(m_kVideo.GetWidth()) * m_kVideo.GetHeight() * m_uiBytes, SENTINEL);
+        kBuffer.resize(size_t(m_pkVideo->GetWidth()) * m_pkVideo->GetHeight() * m_uiBytes, SENTINEL);
         kBuffer.resize(kBuffer.size() + GUARD, SENTINEL);
         return kBuffer;
     }
 
     Bytes_t m_kFile;
     CGUIVideoDecoderMJPEG m_kDecoder;
-    CGUIVideoData m_kVideo;
+    std::unique_ptr<CGUIVideoData> m_pkVideo{new CGUIVideoData};
     unsigned int m_uiBytes = 4;
 };
 }  // namespace
@@ -423,7 +428,7 @@ TEST_F(VideoDecoding, NothingIsWrittenWithoutLengthOrForAnotherPixelSize)
     Load(kMovie, 0x4000003);
     LogLines kLog;
     Bytes_t kBuffer(16 * 16 * 4 + GUARD, SENTINEL);
-    m_kDecoder.DecodeFrame(m_kVideo.GetData(), 0, kBuffer.data());
+    m_kDecoder.DecodeFrame(m_pkVideo->GetData(), 0, kBuffer.data());
     EXPECT_EQ(Bytes_t(kBuffer.size(), SENTINEL), kBuffer);
     EXPECT_EQ(0u, kLog.m_vLines.size());
     // A 16-bit format with the 4-byte pixels SetBPP gave, and a 4-byte format with 2.

@@ -24,11 +24,10 @@ class GroupLayerFragmentTest : public ContainerFixture
 protected:
     void TearDown() override
     {
+        // Ours, or the empty one that a layer container asked for when there was none.
         if (m_pkEnv)
-        {
             m_pkGfx->SetGfxEnv(nullptr);
-            CGUIComponentManager::GetInstance().DeleteGfxEnv();
-        }
+        CGUIComponentManager::GetInstance().DeleteGfxEnv();
         ContainerFixture::TearDown();
     }
 
@@ -45,6 +44,8 @@ protected:
             kLayer.uiPaddedWidth = 800;
             kLayer.bVisible = false;
             m_pkEnv->AddLayer(kLayer);
+            // Setting an environment does not free the one it replaces.
+            CGUIComponentManager::GetInstance().DeleteGfxEnv();
             CGUIComponentManager::GetInstance().SetGfxEnv(m_pkEnv);
             m_pkGfx->SetGfxEnv(m_pkEnv);
             m_pkEnv->SetGfxWrap(m_pkGfx);
