@@ -232,17 +232,29 @@ void ListBoxAddItem(benchmark::State& state, int iCount, bool bAdjust)
     }
 }
 
+std::vector<std::string> Labels(int iCount)
+{
+    std::vector<std::string> kTexts;
+    for (int i = 0; i < iCount; ++i)
+        kTexts.push_back(Label(i));
+    return kTexts;
+}
+
+// Unselected items of the texts, which must outlive them.
+std::vector<ListItem_t> Items(const std::vector<std::string>& kTexts)
+{
+    std::vector<ListItem_t> kItems;
+    for (const std::string& kText : kTexts)
+        kItems.push_back({kText.c_str(), false});
+    return kItems;
+}
+
 // A dialog of a composite holding a list box with the items, written as the
 // tests' records write it (a rows list of one item per row).
 std::string ListBoxDialog(int iCount)
 {
-    std::vector<std::string> kTexts(static_cast<size_t>(iCount));
-    std::vector<ListItem_t> kItems;
-    for (int i = 0; i < iCount; ++i)
-    {
-        kTexts[static_cast<size_t>(i)] = Label(i);
-        kItems.push_back({kTexts[static_cast<size_t>(i)].c_str(), false});
-    }
+    const std::vector<std::string> kTexts = Labels(iCount);
+    const std::vector<ListItem_t> kItems = Items(kTexts);
     StreamFileWriter kWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
     OpenCompositeRecord(kWriter, 1, 1);
     ListOptions_t kOptions;
@@ -628,13 +640,8 @@ void ComboBoxDataPool(benchmark::State& state, int iCount)
 
 std::string ComboBoxDialog(int iCount)
 {
-    std::vector<std::string> kTexts(static_cast<size_t>(iCount));
-    std::vector<ListItem_t> kItems;
-    for (int i = 0; i < iCount; ++i)
-    {
-        kTexts[static_cast<size_t>(i)] = Label(i);
-        kItems.push_back({kTexts[static_cast<size_t>(i)].c_str(), false});
-    }
+    const std::vector<std::string> kTexts = Labels(iCount);
+    const std::vector<ListItem_t> kItems = Items(kTexts);
     StreamFileWriter kWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED);
     OpenCompositeRecord(kWriter, 1, 1);
     ComboOptions_t kOptions;

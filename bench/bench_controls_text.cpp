@@ -474,6 +474,40 @@ void TypeMiddleDialog(benchmark::State& state) { MultiLineTypingDialog(state, tr
 
 // ---- Rich text: SetLabel and the layout after it
 
+// Sets two labels in turn, so that every label is a change, and lays out each.
+void LabelInTurns(benchmark::State& state, CGUIBaseTextField& kField, CGUIText& kText, const std::string& kContent)
+{
+    const eC_String akTexts[2] = {eC_String(kContent.c_str()), eC_String(("y" + kContent).c_str())};
+    unsigned int uiTurn = 0;
+    for (auto _ : state)
+    {
+        kField.SetLabel(akTexts[uiTurn++ & 1]);
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        kText.GetRequiredTextSpace(fWidth, fHeight);
+        benchmark::DoNotOptimize(fHeight);
+    }
+}
+
+// Loads a dialog of one text field and lays out its label, once a run.
+void LoadAndLayOut(benchmark::State& state, TextBench& kBench, const std::string& kName, const char* pcMissing)
+{
+    for (auto _ : state)
+    {
+        CGUIBaseTextField* pkField = dynamic_cast<CGUIBaseTextField*>(kBench.Load(kName));
+        Remove kRemove(pkField);
+        if (!pkField || !pkField->GetLabel())
+        {
+            state.SkipWithError(pcMissing);
+            return;
+        }
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkField->GetLabel()->GetRequiredTextSpace(fWidth, fHeight);
+        benchmark::DoNotOptimize(fHeight);
+    }
+}
+
 void RichSetLabel(benchmark::State& state)
 {
     TextBench& kBench = TextBench::Get();
@@ -487,18 +521,7 @@ void RichSetLabel(benchmark::State& state)
     pkRich->SetRichFonts(kBench.Normal(), kBench.Bold(), 0, kBench.Bold());
     pkRich->SetTextWidth(400);
     pkRich->SetTextHeight(cfTall);
-    // Two texts, so that every label is a change.
-    const std::string kMarkup = Markup(static_cast<size_t>(state.range(0)), 5u);
-    const eC_String akTexts[2] = {eC_String(kMarkup.c_str()), eC_String(("y" + kMarkup).c_str())};
-    unsigned int uiTurn = 0;
-    for (auto _ : state)
-    {
-        pkField->SetLabel(akTexts[uiTurn++ & 1]);
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
-        pkRich->GetRequiredTextSpace(fWidth, fHeight);
-        benchmark::DoNotOptimize(fHeight);
-    }
+    LabelInTurns(state, *pkField, *pkRich, Markup(static_cast<size_t>(state.range(0)), 5u));
 }
 
 void RichDialogLoad(benchmark::State& state)
@@ -506,21 +529,7 @@ void RichDialogLoad(benchmark::State& state)
     TextBench& kBench = TextBench::Get();
     if (!kBench.Ready(state))
         return;
-    const std::string kName = DialogName("rich", static_cast<int>(state.range(0)));
-    for (auto _ : state)
-    {
-        CGUIBaseTextField* pkField = dynamic_cast<CGUIBaseTextField*>(kBench.Load(kName));
-        Remove kRemove(pkField);
-        if (!pkField || !pkField->GetLabel())
-        {
-            state.SkipWithError("the dialog holds no rich text");
-            return;
-        }
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
-        pkField->GetLabel()->GetRequiredTextSpace(fWidth, fHeight);
-        benchmark::DoNotOptimize(fHeight);
-    }
+    LoadAndLayOut(state, kBench, DialogName("rich", static_cast<int>(state.range(0))), "the dialog holds no rich text");
 }
 
 // ---- Single-line edit: a full redraw, and a cursor step with the redraw it asks for
@@ -624,17 +633,7 @@ void TextLayout(benchmark::State& state)
     CGUIText* pkText = pkField->GetLabel();
     pkText->SetFont(kBench.Normal());
     pkText->SetTextHeight(cfTall);
-    const std::string kWords = Words(static_cast<size_t>(state.range(0)), 7u);
-    const eC_String akTexts[2] = {eC_String(kWords.c_str()), eC_String(("y" + kWords).c_str())};
-    unsigned int uiTurn = 0;
-    for (auto _ : state)
-    {
-        pkField->SetLabel(akTexts[uiTurn++ & 1]);
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
-        pkText->GetRequiredTextSpace(fWidth, fHeight);
-        benchmark::DoNotOptimize(fHeight);
-    }
+    LabelInTurns(state, *pkField, *pkText, Words(static_cast<size_t>(state.range(0)), 7u));
 }
 
 void TextLayoutDialog(benchmark::State& state)
@@ -642,21 +641,7 @@ void TextLayoutDialog(benchmark::State& state)
     TextBench& kBench = TextBench::Get();
     if (!kBench.Ready(state))
         return;
-    const std::string kName = DialogName("plain", static_cast<int>(state.range(0)));
-    for (auto _ : state)
-    {
-        CGUIBaseTextField* pkField = dynamic_cast<CGUIBaseTextField*>(kBench.Load(kName));
-        Remove kRemove(pkField);
-        if (!pkField || !pkField->GetLabel())
-        {
-            state.SkipWithError("the dialog holds no text");
-            return;
-        }
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
-        pkField->GetLabel()->GetRequiredTextSpace(fWidth, fHeight);
-        benchmark::DoNotOptimize(fHeight);
-    }
+    LoadAndLayOut(state, kBench, DialogName("plain", static_cast<int>(state.range(0))), "the dialog holds no text");
 }
 
 // The field shows the first 300 pixels of its text: a redraw prints those lines only.

@@ -324,18 +324,7 @@ void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
         AdjustSize();
         return;
     }
-    if (IsVertical())
-    {
-        m_fNodeStepX = 0.0f;
-        m_fNodeStepY = m_fEntryHeight;
-        m_uiVisibleNodeCount = eC_SaturateToUInt(GetHeight() / m_fEntryHeight);
-    }
-    else
-    {
-        m_fNodeStepX = m_fEntryWidth;
-        m_fNodeStepY = 0.0f;
-        m_uiVisibleNodeCount = eC_SaturateToUInt(GetWidth() / m_fEntryWidth);
-    }
+    SetNodeSteps();
     m_kDueLayout = LayoutNow();
     m_bLayoutDue = true;
     InvalidateArea();
@@ -633,7 +622,7 @@ void CGUIWheel::GetNodeIndexInRelPos(float fDelta, int& iIndex, int& iCycle, flo
         iCycle, fOffset);
 }
 
-void CGUIWheel::AdjustSize()
+void CGUIWheel::SetNodeSteps()
 {
     if (IsVertical())
     {
@@ -647,6 +636,11 @@ void CGUIWheel::AdjustSize()
         m_fNodeStepY = 0.0f;
         m_uiVisibleNodeCount = eC_SaturateToUInt(GetWidth() / m_fEntryWidth);
     }
+}
+
+void CGUIWheel::AdjustSize()
+{
+    SetNodeSteps();
     AdjustNodesRelativePositions();
 }
 

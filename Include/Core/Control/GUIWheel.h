@@ -182,6 +182,8 @@ public:
 
 private:
     void Init();
+    // The step from entry to entry along the wheel and how many entries show.
+    void SetNodeSteps();
     // The entry's text, made as every entry of the wheel gets it.
     void AttachText(NodeInfo& kNode);
     // Adds the string at the front with its text.
