@@ -694,7 +694,10 @@ public:
         {
             if (run.error_occurred)
                 continue;
-            const std::string& kName = run.run_name.function_name;
+            // The container rows carry their size in their name, the text rows as
+            // their argument: both as "series/n".
+            const std::string kName = run.run_name.function_name +
+                                      (run.run_name.args.empty() ? std::string() : "/" + run.run_name.args);
             // Rows of either file may count in their own unit; the table is in ms.
             const double dMilliseconds =
                 run.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
