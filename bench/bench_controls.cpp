@@ -188,6 +188,20 @@ void Discard(benchmark::State& state, CGUIObject* pkObject)
     state.ResumeTiming();
 }
 
+// Times whole redraws with the object on the screen, counting in "drawn" the children
+// that drew themselves a redraw (they add to uiDrawn); then deletes the object.
+void TimeRedraws(benchmark::State& state, CGUIObject* pkObject, unsigned int& uiDrawn)
+{
+    RedrawAll();
+    uiDrawn = 0;
+    for (auto _ : state)
+        RedrawAll();
+    state.counters["drawn"] =
+        benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
+    delete pkObject;
+    RedrawAll();
+}
+
 CGUIObject* LoadDialog(const std::string& kBytes)
 {
     std::string kCopy = kBytes;
@@ -305,14 +319,7 @@ void ListBoxRedraw(benchmark::State& state, int iCount)
     for (int i = 0; i < iCount; ++i)
         pkList->AddItem(new CountedItem(i, uiDrawn), false);
     pkList->AdjustArrangement();
-    RedrawAll();
-    uiDrawn = 0;
-    for (auto _ : state)
-        RedrawAll();
-    state.counters["drawn"] =
-        benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
-    delete pkList;
-    RedrawAll();
+    TimeRedraws(state, pkList, uiDrawn);
 }
 
 // ------------------------------------------------------------------ touch scroll view
@@ -418,14 +425,7 @@ void TouchViewRedraw(benchmark::State& state, int iCount)
     CGUITouchScrollView* pkView = NewTouchView();
     for (int i = 0; i < iCount; ++i)
         new CountedButton(pkView, i, &uiDrawn);
-    RedrawAll();
-    uiDrawn = 0;
-    for (auto _ : state)
-        RedrawAll();
-    state.counters["drawn"] =
-        benchmark::Counter(static_cast<double>(uiDrawn) / static_cast<double>(state.iterations()));
-    delete pkView;
-    RedrawAll();
+    TimeRedraws(state, pkView, uiDrawn);
 }
 
 // ------------------------------------------------------------------ wheel
