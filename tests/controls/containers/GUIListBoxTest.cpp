@@ -2,6 +2,7 @@
 
 #include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIScrollBar.h"
+#include "resources/DataPoolConnector.h"
 #include "tests/support/LayoutGeometry.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
