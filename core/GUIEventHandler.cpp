@@ -4,6 +4,7 @@
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "core/GUIComponentManager.h"
+#include "core/GUIInputMedia.h"
 #include "core/GUIKeyboardEvent.h"
 #include "core/GUIMouseEvent.h"
 #include "core/GUITimer.h"
@@ -62,7 +63,8 @@ CGUIEventHandler::CGUIEventHandler()
     : m_pkObjectUnderPointer(nullptr), m_pkFocussedObject(nullptr), m_pkHighlightedObject(nullptr),
       m_pkPressedObject(nullptr), m_pkPressCandidate(nullptr), m_pkDraggedObject(nullptr),
       m_pkHitObject(nullptr), m_bLeftButtonHeld(false), m_bRightButtonHeld(false), m_bLeftReleaseLost(false),
-      m_bRightReleaseLost(false), m_uiHeldPressType(0), m_iHeldPressX(-1), m_iHeldPressY(-1), m_iLastX(-1),
+      m_bRightReleaseLost(false), m_uiHeldPressType(0), m_iHeldPressX(-1), m_iHeldPressY(-1),
+      m_uiQueuedBeforeResume(0), m_iLastX(-1),
       m_iLastY(-1),
       m_bPointerUsed(true), m_bEventHandlingDisabled(false), m_pkDispatch(nullptr), m_pkCurrentEvent(nullptr),
       m_uiHorizontalScrollModifier(HORIZONTAL_SCROLL_MODIFIER), m_iPressX(-1), m_iPressY(-1),
@@ -243,7 +245,36 @@ void CGUIEventHandler::SetDisableEventHandling(bool bDisable)
         m_pkPressedObject->InvalidateArea();
         m_pkPressedObject = nullptr;
     }
+    // The main loop takes one event per pass, so the queue may still hold what
+    // happened while handling was off; those events are as late as the dropped ones.
+    if (bDisable)
+        m_uiQueuedBeforeResume = 0;
+    else if (m_bEventHandlingDisabled)
+        m_uiQueuedBeforeResume = QueuedEvents();
     m_bEventHandlingDisabled = bDisable;
+}
+
+unsigned int CGUIEventHandler::QueuedEvents()
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    return kRegistry.HasInputMedia() ? kRegistry.GetInputMedia().GetQueuedEventCount() : 0;
+}
+
+bool CGUIEventHandler::TakeQueuedBeforeResume(const CGUIEvent* pkEvent)
+{
+    if (m_uiQueuedBeforeResume == 0)
+        return false;
+    // They are the oldest in the queue: no more of them are left than the queue holds
+    // now, with the event in hand. This also counts off a report the input media
+    // took without making an event of it.
+    const unsigned int uiLeft = QueuedEvents() + (pkEvent ? 1u : 0u);
+    if (m_uiQueuedBeforeResume > uiLeft)
+        m_uiQueuedBeforeResume = uiLeft;
+    if (m_uiQueuedBeforeResume == 0)
+        return false;
+    if (pkEvent)
+        --m_uiQueuedBeforeResume;
+    return true;
 }
 
 void CGUIEventHandler::GetLastMousePos(unsigned int& uiX, unsigned int& uiY) const
@@ -299,7 +330,7 @@ void CGUIEventHandler::HandleEvent(CGUIEvent* pkEvent)
     // Whatever happens to the focus, some object should have it.
     if (!m_pkFocussedObject && CGUI::ms_pkInstance)
         CGUI::ms_pkInstance->FocusAny();
-    if (m_bEventHandlingDisabled)
+    if (m_bEventHandlingDisabled || TakeQueuedBeforeResume(pkEvent))
     {
         NoteDroppedEvent(pkEvent);
         return;

@@ -69,6 +69,9 @@ public:
     // that went down while events were dropped and is still down begins its press
     // with the next event handled, where it is then (its long click timed from
     // there); GetIdleTime asks for that event at once.
+    // The events the input media still holds when handling is re-enabled happened
+    // while it was disabled, and are dropped as they come: a finger lifted before
+    // that moment presses and clicks nothing, wherever its release is handled.
     void SetDisableEventHandling(bool bDisable);
     bool IsEventHandlingDisabled() const { return m_bEventHandlingDisabled; }
 
@@ -148,6 +151,11 @@ private:
     // Notes a release, a press and the finger's moves dropped while event handling
     // is disabled.
     void NoteDroppedEvent(const CGUIEvent* pkEvent);
+    // Whether the event (or, for null, the pass) still belongs to the time handling
+    // was disabled: events queued then are not all handed out. Counts the event off.
+    bool TakeQueuedBeforeResume(const CGUIEvent* pkEvent);
+    // The input media's queued events, 0 without an input media.
+    static unsigned int QueuedEvents();
     // The press of a finger held down since its press was dropped, at the finger's
     // last position, dispatched as if it came now.
     void BeginHeldPress();
@@ -191,6 +199,9 @@ private:
     unsigned int m_uiHeldPressType;
     int m_iHeldPressX;
     int m_iHeldPressY;
+    // Events the input media held when event handling was last re-enabled and has
+    // not handed out since: the oldest ones it holds.
+    unsigned int m_uiQueuedBeforeResume;
     int m_iLastX;
     int m_iLastY;
     bool m_bPointerUsed;

@@ -20,6 +20,11 @@ void CGUIInputMedia::StopIdle()
     m_bStopIdle.store(true);
 }
 
+unsigned int CGUIInputMedia::GetQueuedEventCount() const
+{
+    return 0;
+}
+
 void CGUIInputMedia::SetSize(const int& iWidth, const int& iHeight)
 {
     m_iWidth = iWidth;

@@ -34,6 +34,11 @@ public:
 
     virtual ~CGUIInputMedia();
 
+    // How many events GetEvent still holds for the GUI task, all reported before this
+    // call; 0 for an input media that keeps none. GUI task. After the destructor, so
+    // that the other operations keep their places in the virtual table.
+    virtual unsigned int GetQueuedEventCount() const;
+
 protected:
     CGUIInputMedia();
 

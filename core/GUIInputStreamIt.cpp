@@ -145,6 +145,12 @@ bool CGUIInputStreamIt::HasPendingReport() const
     return m_uiQueueHead.load() != m_uiQueueTail.load();
 }
 
+unsigned int CGUIInputStreamIt::GetQueuedEventCount() const
+{
+    const uint32_t uiHead = m_uiQueueHead.load();
+    return m_uiQueueTail.load() - uiHead;
+}
+
 CGUIEvent* CGUIInputStreamIt::GetEvent(unsigned int uiIdleTime)
 {
     if (uiIdleTime < WAIT_STEP_MS)

@@ -39,6 +39,9 @@ public:
     // until the stop-idle flag is set or a report is queued; an idle time below 5
     // does not wait. Then returns the event of the oldest queued report, or null.
     virtual CGUIEvent* GetEvent(unsigned int uiIdleTime);
+    // The reports queued now. A move that the touch task merges into the newest of
+    // them later stays counted with it.
+    virtual unsigned int GetQueuedEventCount() const;
 
 private:
     enum

@@ -341,3 +341,41 @@ TEST(CoffeeWalkTest, APressHeldThroughAPushBeginsWhenInputResumes)
         EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
     }
 }
+
+// A finger put down on the splash just before Main is pushed in (at 5016 to 5528, with
+// input suspended) lands on Main's second beverage when the push is over. Lifted before
+// input resumes, it clicks nothing, also when its release reaches the GUI task only
+// after the resume: the release at 5512 is reported at tick 5528, before the pass that
+// ends the push resumes input, and is taken by the next pass. Lifted a tick later, the
+// finger was still down at the resume, and its press begins then: Payment opens.
+TEST(CoffeeWalkTest, ATapOnTheSplashLiftedBeforeInputResumesClicksNothingOnMain)
+{
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiRelease;
+        const char* pcCalls;
+        const char* pcDialogs;
+    } ckCases[] = {
+        {"lifted-before-resume", 5512, "UpdatePicture(main) ", "3"},
+        {"down-at-resume", 5513, "UpdatePicture(main) Clean() SelectProduct(1) UpdatePicture(pay) ", "26"},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CoffeeWalk::Script kScript;
+        kScript.Wait(5450);
+        kScript.Press(CoffeeWalk::Beverage(1));
+        kScript.Wait(kCase.uiRelease - 5450);
+        kScript.Release(CoffeeWalk::Beverage(1));
+        kScript.Wait(CoffeeWalk::Script::STEP);
+        const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end");
+        std::string kCalls;
+        std::string kErrors;
+        SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
+        EXPECT_EQ("", kErrors);
+        EXPECT_EQ(kCase.pcCalls, kCalls);
+        EXPECT_EQ(kCase.pcDialogs, kRun.kFinal.kDialogs);
+        EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+    }
+}

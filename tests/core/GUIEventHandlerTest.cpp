@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "core/GUIEventHandler.h"
+#include "core/GUIInputMedia.h"
 #include "tests/support/TestTree.h"
 
 #include <gtest/gtest.h>
@@ -710,6 +711,127 @@ TEST_F(DispatchTest, AFingerStillDownWhenInputResumesBeginsItsPressThen)
         }
         EXPECT_EQ(nullptr, Handler().GetPressedObject());
     }
+}
+
+namespace
+{
+// The touch queue as the main loop sees it: reports wait in order until a pass takes
+// one. A report of type 0 stands for one the input media takes without making an
+// event of it.
+class QueuedInput : public CGUIInputMedia
+{
+public:
+    struct Report_t
+    {
+        unsigned int uiType;
+        int iX;
+        int iY;
+    };
+    virtual CGUIEvent* GetEvent(unsigned int)
+    {
+        if (m_kQueue.empty())
+            return nullptr;
+        const Report_t kReport = m_kQueue.front();
+        m_kQueue.erase(m_kQueue.begin());
+        if (kReport.uiType == 0)
+            return nullptr;
+        return new CGUIMouseEvent(kReport.uiType, kReport.iX, kReport.iY, kReport.uiType != EVENT_LEFT_BUTTON_UP,
+                                  false, 0, 0.0f);
+    }
+    virtual unsigned int GetQueuedEventCount() const { return static_cast<unsigned int>(m_kQueue.size()); }
+
+    std::vector<Report_t> m_kQueue;
+};
+}  // namespace
+
+// Input that happened while input was suspended may still wait in the queue when input
+// resumes, since a pass takes one event: it counts as dropped when it comes, so a
+// finger lifted before the resume clicks nothing, on whichever control its release is
+// handled over. A finger still down at the resume begins its press then, and what is
+// reported afterwards is handled as usual.
+TEST_F(DispatchTest, InputQueuedBeforeInputResumesCountsAsDropped)
+{
+    typedef std::vector<QueuedInput::Report_t> Reports;
+    const unsigned int D = EVENT_LEFT_BUTTON_DOWN, M = EVENT_POINTER_MOVE, U = EVENT_LEFT_BUTTON_UP;
+    const Strings kTapC = {"C ButtonDown 300,135", "P ButtonDown 300,135", "C ButtonUp 300,135",
+                           "P ButtonUp 300,135",   "C Click 300,135",      "P Click 300,135"};
+    const Strings kTapB = {"b ButtonDown 160,135", "B ButtonDown 160,135", "P ButtonDown 160,135",
+                           "b ButtonUp 160,135",   "B ButtonUp 160,135",   "P ButtonUp 160,135",
+                           "b Click 160,135",      "B Click 160,135",      "P Click 160,135"};
+    struct Case
+    {
+        const char* pcName;
+        Reports kBefore;     // handled with input on
+        Reports kSuspended;  // handled while suspended
+        Reports kQueued;     // reported while suspended, still queued at the resume
+        Reports kAfter;      // reported after the resume
+        Strings kCalls;      // from the resume on
+    };
+    const Case akCases[] = {
+        {"tapped, both queued", {}, {}, {{D, 160, 135}, {U, 160, 135}}, {}, {}},
+        {"tapped on another control, both queued", {}, {}, {{D, 300, 135}, {U, 300, 135}}, {}, {}},
+        {"pressed while suspended, the release queued", {}, {{D, 300, 135}}, {{U, 300, 135}}, {}, {}},
+        {"pressed, moved and lifted, all queued", {}, {}, {{D, 160, 135}, {M, 300, 135}, {U, 300, 135}}, {}, {}},
+        {"a tap queued, the next one after the resume",
+         {},
+         {},
+         {{D, 160, 135}, {U, 160, 135}},
+         {{D, 300, 135}, {U, 300, 135}},
+         kTapC},
+        {"the press queued, lifted after the resume", {}, {}, {{D, 160, 135}}, {{U, 160, 135}}, kTapB},
+        {"pressed while suspended, moved in the queue, lifted after the resume",
+         {},
+         {{D, 160, 135}},
+         {{M, 300, 135}},
+         {{U, 300, 135}},
+         kTapC},
+        {"pressed before, the release queued", {{D, 160, 135}}, {}, {{U, 160, 135}}, {}, {}},
+        {"pressed before, lifted after the resume",
+         {{D, 160, 135}},
+         {},
+         {},
+         {{U, 160, 135}},
+         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
+        {"a queued report that makes no event",
+         {},
+         {{D, 160, 135}},
+         {{0, 0, 0}, {U, 160, 135}},
+         {{D, 300, 135}, {M, 160, 135}, {U, 160, 135}},
+         {"C ButtonDown 300,135", "P ButtonDown 300,135", "C Drag -140,0 160,135", "P Drag -140,0 160,135",
+          "b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
+    };
+    QueuedInput* pkInput = new QueuedInput;
+    CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
+    // One pass of the main loop per queued report, then one that finds none.
+    const auto TakeAll = [pkInput] {
+        while (!pkInput->m_kQueue.empty())
+        {
+            CGUIEvent* pkEvent = pkInput->GetEvent(0);
+            Handler().HandleEvent(pkEvent);
+            delete pkEvent;
+        }
+        Handler().HandleEvent(nullptr);
+    };
+    for (const Case& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        m_kClock.Advance(1000);
+        pkInput->m_kQueue = kCase.kBefore;
+        TakeAll();
+        Handler().SetDisableEventHandling(true);
+        pkInput->m_kQueue = kCase.kSuspended;
+        TakeAll();
+        pkInput->m_kQueue = kCase.kQueued;
+        m_kLog.Take();
+        Handler().SetDisableEventHandling(false);
+        TakeAll();
+        pkInput->m_kQueue.insert(pkInput->m_kQueue.end(), kCase.kAfter.begin(), kCase.kAfter.end());
+        TakeAll();
+        EXPECT_EQ(kCase.kCalls, Calls());
+        EXPECT_EQ(nullptr, Handler().GetPressedObject());
+        EXPECT_EQ(1000u, Handler().GetIdleTime());
+    }
+    CGUIInputMedia::DeleteInstance();
 }
 
 TEST_F(DispatchTest, SecondPressDisabledHandlingAndModalDialogsDropInput)

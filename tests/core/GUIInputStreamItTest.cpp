@@ -131,10 +131,15 @@ TEST_F(TouchRoadTest, ReportsWaitInOrderAndOnlyMovesMerge)
     Touch(TP_EVENT_FIRST_CONTACT, 300, 300);
     Touch(TP_EVENT_RELEASE, 300, 300);
     Settle();
+    // The count of queued events goes down with each one taken.
     Strings kEvents;
     for (int i = 0; i < 6; ++i)
-        kEvents.push_back(Take());
-    EXPECT_EQ((Strings{"down 100,100", "move 130,100", "up 130,100", "down 300,300", "up 300,300", "none"}), kEvents);
+    {
+        const std::string kQueued = std::to_string(Media().GetQueuedEventCount());
+        kEvents.push_back(kQueued + " " + Take());
+    }
+    EXPECT_EQ((Strings{"5 down 100,100", "4 move 130,100", "3 up 130,100", "2 down 300,300", "1 up 300,300", "0 none"}),
+              kEvents);
 
     // A full queue refuses further reports and says so.
     const unsigned int uiTaps = CGUIInputStreamIt::TOUCH_QUEUE_LENGTH / 2 + 2;
@@ -144,6 +149,7 @@ TEST_F(TouchRoadTest, ReportsWaitInOrderAndOnlyMovesMerge)
         Touch(TP_EVENT_RELEASE, uint16_t(10 * i), 10);
     }
     Settle();
+    EXPECT_EQ(CGUIInputStreamIt::TOUCH_QUEUE_LENGTH, Media().GetQueuedEventCount());
     testing::internal::CaptureStdout();
     EXPECT_EQ("down 0,10", Take());
     EXPECT_EQ("ERROR: CGUIInputStreamIt::GetEvent: touch queue full, 4 reports dropped.\n",
