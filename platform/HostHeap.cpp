@@ -13,6 +13,9 @@ namespace
 // The set of live blocks, so that a free can tell a kernel block from one of the
 // C library. It must not allocate through operator new (which lands here), so it
 // is a small open-addressing table on the C library's heap.
+//
+// Each address is kept XOR a constant: a table of every block's address would make
+// every block reachable to a leak checker, which then never reports a lost one.
 class BlockSet
 {
 public:
@@ -25,7 +28,7 @@ public:
             i = (i + 1) & (m_uiCapacity - 1);
         if (m_puiKeys[i] == EMPTY)
             ++m_uiUsed;
-        m_puiKeys[i] = key;
+        m_puiKeys[i] = Hide(key);
         ++m_uiLive;
         return true;
     }
@@ -46,6 +49,11 @@ private:
     static constexpr uintptr_t EMPTY = 0;
     static constexpr uintptr_t REMOVED = 1;
     static constexpr size_t NONE = ~size_t(0);
+    // Blocks are at least 8-byte aligned, so a stored key ends in the bits 110 and is
+    // never EMPTY or REMOVED; the high bits make it point nowhere near the heap.
+    static constexpr uintptr_t HIDDEN = uintptr_t(0xA5C3E1F0B4D29686ull);
+
+    static uintptr_t Hide(uintptr_t key) { return key ^ HIDDEN; }
 
     // Blocks lie at least 16 bytes apart: within a window of as many 16-byte steps
     // as the table has slots, neighbouring blocks take neighbouring slots (a walk
@@ -67,7 +75,7 @@ private:
         size_t i = Slot(key, m_uiCapacity);
         while (m_puiKeys[i] != EMPTY)
         {
-            if (m_puiKeys[i] == key)
+            if (m_puiKeys[i] == Hide(key))
                 return i;
             i = (i + 1) & (m_uiCapacity - 1);
         }
@@ -85,13 +93,13 @@ private:
         size_t used = 0;
         for (size_t j = 0; j < m_uiCapacity; ++j)
         {
-            uintptr_t key = m_puiKeys[j];
-            if (key == EMPTY || key == REMOVED)
+            uintptr_t hidden = m_puiKeys[j];
+            if (hidden == EMPTY || hidden == REMOVED)
                 continue;
-            size_t i = Slot(key, capacity);
+            size_t i = Slot(Hide(hidden), capacity);
             while (keys[i] != EMPTY)
                 i = (i + 1) & (capacity - 1);
-            keys[i] = key;
+            keys[i] = hidden;
             ++used;
         }
         std::free(m_puiKeys);

@@ -1,3 +1,4 @@
+#include "Include/Core/Control/GUIObject.h"
 #include "platform/host/HostBoard.h"
 #include "platform/HostClockInternal.h"
 #include "platform/host/HostKernel.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <atomic>
@@ -13,6 +15,17 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVEL_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVEL_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef KORVEL_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace
 {
@@ -78,6 +91,64 @@ TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)
     EXPECT_FALSE(HostHeap_Owns(block));
     vPortFree(block);
     EXPECT_EQ(free, xPortGetFreeHeapSize());
+}
+
+#ifdef KORVEL_LEAK_CHECKER
+namespace
+{
+// An address kept where the leak checker does not see it, so that the block it names
+// counts as lost until it is freed through it.
+class LostBlock
+{
+public:
+    void Keep(void* pvBlock) { m_uiHidden = reinterpret_cast<uintptr_t>(pvBlock) ^ HIDDEN; }
+    void* Get() const { return reinterpret_cast<void*>(m_uiHidden ^ HIDDEN); }
+
+private:
+    static constexpr uintptr_t HIDDEN = uintptr_t(0x5AC3E1F0B4D2966Cull);
+    uintptr_t m_uiHidden = HIDDEN;
+};
+
+// Made in a frame of their own, which is gone when the leak check scans the stack.
+__attribute__((noinline)) void LoseCLibraryBlock(LostBlock& kLost)
+{
+    kLost.Keep(std::malloc(48));
+}
+
+__attribute__((noinline)) void LoseFrameworkObject(LostBlock& kLost)
+{
+    kLost.Keep(new CGUIObject(nullptr, 1.0f, 2.0f, 30.0f, 40.0f, 7));
+}
+}  // namespace
+#endif
+
+// Nearly every framework object lives on the kernel heap, whose table of live blocks
+// must not keep them reachable for the leak checker: one lost is reported, as a lost
+// block of the C library is. Skipped where the checker is not built in or is off (the
+// emulator's runs).
+TEST(HostHeap, ALostFrameworkObjectIsReportedByTheLeakChecker)
+{
+#ifndef KORVEL_LEAK_CHECKER
+    GTEST_SKIP() << "built without the leak checker";
+#else
+    const int iBefore = __lsan_do_recoverable_leak_check();
+    LostBlock kCLibrary;
+    LoseCLibraryBlock(kCLibrary);
+    const int iCLibrary = __lsan_do_recoverable_leak_check();
+    std::free(kCLibrary.Get());
+    if (iCLibrary == 0)
+        GTEST_SKIP() << "the leak checker is off";
+    // Nothing was lost before, or what follows proves nothing.
+    ASSERT_EQ(0, iBefore);
+    ASSERT_EQ(0, __lsan_do_recoverable_leak_check());
+
+    LostBlock kObject;
+    LoseFrameworkObject(kObject);
+    ASSERT_TRUE(HostHeap_Owns(kObject.Get()));
+    EXPECT_NE(0, __lsan_do_recoverable_leak_check());
+    delete static_cast<CGUIObject*>(kObject.Get());
+    EXPECT_EQ(0, __lsan_do_recoverable_leak_check());
+#endif
 }
 
 TEST(HostSemaphore, BinaryGiveTakeAndTimeOutOnTheTestClock)
