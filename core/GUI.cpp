@@ -8,6 +8,7 @@
 #include "core/GUIInputMedia.h"
 #include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
+#include "dynamics/GUITransitionBase.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
@@ -80,6 +81,8 @@ void CGUI::Init()
 
 CGUI::~CGUI()
 {
+    // A transition that deletes itself at its end has no owner if it never gets there.
+    CGUITransitionBase::DeleteRunningSelfOwned();
     RemoveAllChildren();
     ms_pkInstance = nullptr;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();

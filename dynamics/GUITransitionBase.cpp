@@ -9,6 +9,7 @@
 
 eC_TListDoubleLinked<const CGUIObject*> CGUITransitionBase::ms_kUsedTransObjList;
 unsigned int CGUITransitionBase::ms_uiRunning = 0;
+CGUITransitionBase* CGUITransitionBase::ms_pkFirstRunning = nullptr;
 
 namespace
 {
@@ -19,7 +20,7 @@ const unsigned int cuiMaxFrameRate = 1000;
 CGUITransitionBase::CGUITransitionBase(unsigned int uiDuration, bool bDeleteAfterFinish)
     : m_pkListedSource(nullptr), m_pkListedDestination(nullptr), m_uiFrameRate(cuiDefaultFrameRate),
       m_fElapsed(0.0f), m_uiDuration(uiDuration), m_bDeleteSource(false), m_bDeleteAfterFinish(bDeleteAfterFinish),
-      m_bRunning(false)
+      m_bRunning(false), m_pkNextRunning(nullptr)
 {
 }
 
@@ -32,6 +33,19 @@ CGUITransitionBase::~CGUITransitionBase()
 bool CGUITransitionBase::IsInTransition(const CGUIObject* pkObject)
 {
     return pkObject && ms_kUsedTransObjList.Contains(pkObject);
+}
+
+void CGUITransitionBase::DeleteRunningSelfOwned()
+{
+    // A deletion takes only its own transition off the list.
+    CGUITransitionBase* pkTransition = ms_pkFirstRunning;
+    while (pkTransition)
+    {
+        CGUITransitionBase* pkNext = pkTransition->m_pkNextRunning;
+        if (pkTransition->m_bDeleteAfterFinish)
+            delete pkTransition;
+        pkTransition = pkNext;
+    }
 }
 
 void CGUITransitionBase::SetFrameRate(unsigned int uiFrameRate)
@@ -95,6 +109,8 @@ void CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_fElapsed = 0.0f;
     m_bRunning = true;
     ++ms_uiRunning;
+    m_pkNextRunning = ms_pkFirstRunning;
+    ms_pkFirstRunning = this;
     kRegistry.GetEventHandler().SetDisableEventHandling(true);
     InitTransition();
     kTimer.AddAnimationCallback(GetFrameInterval(), this);
@@ -143,6 +159,12 @@ void CGUITransitionBase::Release()
 {
     m_bRunning = false;
     --ms_uiRunning;
+    CGUITransitionBase** ppkLink = &ms_pkFirstRunning;
+    while (*ppkLink && *ppkLink != this)
+        ppkLink = &(*ppkLink)->m_pkNextRunning;
+    if (*ppkLink)
+        *ppkLink = m_pkNextRunning;
+    m_pkNextRunning = nullptr;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     if (kRegistry.HasEventHandler())
         kRegistry.GetEventHandler().SetDisableEventHandling(false);

@@ -13,7 +13,8 @@
 // in two at once; suspends input while it runs; turns elapsed time into a linear
 // progress from 0 to 1 for the type's UpdateTransition, one frame per timer
 // interval; and at the end has the type restore what it changed, then hides or
-// deletes the source and, if asked, deletes itself.
+// deletes the source and, if asked, deletes itself (or the end of the GUI deletes
+// it, when it is still running then).
 //
 // A transition is never part of the object tree: it is an animatable with a life
 // of its own. Source and destination are held as safe pointers: an object deleted
@@ -41,6 +42,10 @@ public:
 
     // Whether the object is source or destination of a running transition.
     static bool IsInTransition(const CGUIObject* pkObject);
+    // Deletes the running transitions that would delete themselves at their end, with
+    // nothing restored; those have no other owner. The end of the GUI calls it, while
+    // the timer is still there.
+    static void DeleteRunningSelfOwned();
     // Transitions running now.
     static unsigned int GetRunningCount() { return ms_uiRunning; }
 
@@ -91,8 +96,13 @@ private:
     bool m_bDeleteSource;
     bool m_bDeleteAfterFinish;
     bool m_bRunning;
+    // The next in the list of running transitions.
+    CGUITransitionBase* m_pkNextRunning;
 
     static eC_TListDoubleLinked<const CGUIObject*> ms_kUsedTransObjList;
+    // The running transitions, newest first; linked through the transitions
+    // themselves, so that starting one cannot fail for want of memory.
+    static CGUITransitionBase* ms_pkFirstRunning;
     static unsigned int ms_uiRunning;
 };
 

@@ -192,6 +192,39 @@ TEST_F(TransitionTest, ADestroyedTransitionResumesInputAndReleasesItsObjects)
     EXPECT_FALSE(m_pkDestination->IsInvisible());
 }
 
+// A transition that deletes itself at its end has no other owner: still running when
+// the GUI ends, it is deleted then, wherever it stands among the running ones. One
+// with an owner is left to it.
+TEST_F(TransitionTest, TheEndOfTheGUIDeletesTheRunningTransitionsThatOwnThemselves)
+{
+    class Dying : public RecordingTransition
+    {
+    public:
+        Dying(Log_t& kLog, bool bDeleteAfterFinish) : RecordingTransition(1000, kLog, bDeleteAfterFinish), m_rkLog(kLog)
+        {
+        }
+        ~Dying() { m_rkLog.push_back("deleted"); }
+
+    private:
+        Log_t& m_rkLog;
+    };
+    Log_t kFirst, kOwned, kLast;
+    (new Dying(kFirst, true))->StartTransition(m_pkSource, m_pkDestination, true);
+    Dying kWithOwner(kOwned, false);
+    kWithOwner.StartTransition(nullptr, nullptr, false);
+    (new Dying(kLast, true))->StartTransition(nullptr, nullptr, false);
+    Step(16);
+    ASSERT_EQ(3u, CGUITransitionBase::GetRunningCount());
+
+    delete m_pkRoot;
+    m_pkRoot = nullptr;
+    EXPECT_EQ((Log_t{"init", "p=0.016", "deleted"}), kFirst);
+    EXPECT_EQ((Log_t{"init", "p=0.016", "deleted"}), kLast);
+    EXPECT_EQ((Log_t{"init", "p=0.016"}), kOwned);
+    EXPECT_TRUE(kWithOwner.IsRunning());
+    EXPECT_EQ(1u, CGUITransitionBase::GetRunningCount());
+}
+
 TEST_F(TransitionTest, PushKeepsTheDestinationAdjacentAndPutsTheSourceBack)
 {
     struct Case
