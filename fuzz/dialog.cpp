@@ -271,11 +271,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         s_bWrappers = true;
         Refusable([]() { CFntWrapFreeType::CreateInstance(64 * 1024, 2, 4); });
     }
-    // The root lives as long as the process: its destructor tears the services down.
-    static CGUI* s_pkRoot = nullptr;
+    // The root lives as long as the process and ends with it, before the display it
+    // was made after: its destructor tears the services down.
+    static std::unique_ptr<CGUI> s_pkRoot;
     if (!s_pkRoot)
         Refusable([]() {
-            s_pkRoot = new CGUI(0, 0, 800, 480);
+            s_pkRoot.reset(new CGUI(0, 0, 800, 480));
             InstallFragments();
             InstallKeyboardLayouts();
         });
