@@ -792,13 +792,12 @@ TEST_F(DispatchTest, InputQueuedBeforeInputResumesCountsAsDropped)
          {},
          {{U, 160, 135}},
          {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
-        {"a queued report that makes no event",
-         {},
+        {"pressed before, a queued report that makes no event, lifted after the resume",
          {{D, 160, 135}},
-         {{0, 0, 0}, {U, 160, 135}},
-         {{D, 300, 135}, {M, 160, 135}, {U, 160, 135}},
-         {"C ButtonDown 300,135", "P ButtonDown 300,135", "C Drag -140,0 160,135", "P Drag -140,0 160,135",
-          "b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
+         {},
+         {{0, 0, 0}},
+         {{U, 160, 135}},
+         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
     };
     QueuedInput* pkInput = new QueuedInput;
     CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
