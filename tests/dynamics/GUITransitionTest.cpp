@@ -194,13 +194,14 @@ TEST_F(TransitionTest, ADestroyedTransitionResumesInputAndReleasesItsObjects)
 
 // A transition that deletes itself at its end has no other owner: still running when
 // the GUI ends, it is deleted then, wherever it stands among the running ones. One
-// with an owner is left to it.
+// with an owner is left to it, and one that has ended is not touched again.
 TEST_F(TransitionTest, TheEndOfTheGUIDeletesTheRunningTransitionsThatOwnThemselves)
 {
     class Dying : public RecordingTransition
     {
     public:
-        Dying(Log_t& kLog, bool bDeleteAfterFinish) : RecordingTransition(1000, kLog, bDeleteAfterFinish), m_rkLog(kLog)
+        Dying(Log_t& kLog, bool bDeleteAfterFinish, unsigned int uiDuration = 1000)
+            : RecordingTransition(uiDuration, kLog, bDeleteAfterFinish), m_rkLog(kLog)
         {
         }
         ~Dying() { m_rkLog.push_back("deleted"); }
@@ -208,12 +209,14 @@ TEST_F(TransitionTest, TheEndOfTheGUIDeletesTheRunningTransitionsThatOwnThemselv
     private:
         Log_t& m_rkLog;
     };
-    Log_t kFirst, kOwned, kLast;
+    Log_t kFirst, kEnded, kOwned, kLast;
     (new Dying(kFirst, true))->StartTransition(m_pkSource, m_pkDestination, true);
+    (new Dying(kEnded, true, 16))->StartTransition(nullptr, nullptr, false);
     Dying kWithOwner(kOwned, false);
     kWithOwner.StartTransition(nullptr, nullptr, false);
     (new Dying(kLast, true))->StartTransition(nullptr, nullptr, false);
     Step(16);
+    EXPECT_EQ((Log_t{"init", "p=1", "end", "deleted"}), kEnded);
     ASSERT_EQ(3u, CGUITransitionBase::GetRunningCount());
 
     delete m_pkRoot;
