@@ -214,6 +214,21 @@ Run_t RunScript(const std::string& kName, const CoffeeWalk::Script& kScript, con
         std::printf("%s\n", kFault.c_str());
     return kRun;
 }
+
+// Runs a script of a few touches and checks what such a run must give: no error line,
+// the API calls, the dialogs left under the root, and a redraw that showed no fault.
+void ExpectShortRun(const char* pcName, const CoffeeWalk::Script& kScript, const std::string& kExpectedCalls,
+                    const std::string& kDialogs)
+{
+    const Run_t kRun = RunScript(pcName, kScript, {}, std::string(pcName) + "-end");
+    std::string kCalls;
+    std::string kErrors;
+    SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
+    EXPECT_EQ("", kErrors);
+    EXPECT_EQ(kExpectedCalls, kCalls);
+    EXPECT_EQ(kDialogs, kRun.kFinal.kDialogs);
+    EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+}
 }  // namespace
 
 TEST(CoffeeWalkTest, EveryPathOfTheApplicationRunsOnTheAuthoredImage)
@@ -328,17 +343,11 @@ TEST(CoffeeWalkTest, APressHeldThroughAPushBeginsWhenInputResumes)
         CoffeeWalk::Script kScript;
         kScript.Wait(CoffeeWalk::MAIN_SHOWN);
         CoffeeWalk::PressHeldThroughThePush(kScript, kCase.uiHold);
-        const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end");
-        std::string kCalls;
-        std::string kErrors;
-        SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
-        EXPECT_EQ("", kErrors);
-        EXPECT_EQ(std::string("UpdatePicture(main) Clean() SelectProduct(8) UpdatePicture(pay) BackFromPay() Clean() "
-                              "UpdatePicture(main) ") +
-                      kCase.pcCalls,
-                  kCalls);
-        EXPECT_EQ(kCase.pcDialogs, kRun.kFinal.kDialogs);
-        EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+        ExpectShortRun(kCase.pcName, kScript,
+                       std::string("UpdatePicture(main) Clean() SelectProduct(8) UpdatePicture(pay) BackFromPay() "
+                                   "Clean() UpdatePicture(main) ") +
+                           kCase.pcCalls,
+                       kCase.pcDialogs);
     }
 }
 
@@ -369,13 +378,6 @@ TEST(CoffeeWalkTest, ATapOnTheSplashLiftedBeforeInputResumesClicksNothingOnMain)
         kScript.Wait(kCase.uiRelease - 5450);
         kScript.Release(CoffeeWalk::Beverage(1));
         kScript.Wait(CoffeeWalk::Script::STEP);
-        const Run_t kRun = RunScript(kCase.pcName, kScript, {}, std::string(kCase.pcName) + "-end");
-        std::string kCalls;
-        std::string kErrors;
-        SystemRun::SplitLog(kRun.kLog, kCalls, kErrors);
-        EXPECT_EQ("", kErrors);
-        EXPECT_EQ(kCase.pcCalls, kCalls);
-        EXPECT_EQ(kCase.pcDialogs, kRun.kFinal.kDialogs);
-        EXPECT_EQ(std::vector<std::string>{}, kRun.kFaults);
+        ExpectShortRun(kCase.pcName, kScript, kCase.pcCalls, kCase.pcDialogs);
     }
 }
