@@ -75,6 +75,8 @@ private:
     // The layouts that adds of a batch owe the composite's children run before
     // an arrangement moves them (CGUICompositeObject::CAddBatch).
     static void RunOwedLayouts(const CGUICompositeObject* pkComposite);
+    // Whether any child of the composite has a layouter of its own.
+    static bool HasLayoutedChildren(const CGUICompositeObject& kComposite);
 };
 
 // What AdjustListArrangement keeps of its last pass over a composite's children,
@@ -83,7 +85,10 @@ private:
 // noted by the composite (CGUIObject::NoteChange); a change of one of them, or a
 // removal, ends the memory. A pass whose area ends elsewhere places the children
 // as this one did when every child that fitted ends at or before the new end
-// (fMaxFit) and every child that wrapped past it (fMinWrap).
+// (fMaxFit) and every child that wrapped past it (fMinWrap). A child's own
+// layouter answers the pass's setters from the composite's size (an alignment
+// to the parent returns at once): while any child has one, the memory holds
+// only at the size the pass saw.
 struct CGUIListFlowMemo
 {
     typedef ListNode<CGUIObject*> Node_t;
@@ -96,6 +101,9 @@ struct CGUIListFlowMemo
     float fLineStart;
     bool bSameSize;
     CGUILayoutHelper::ListAlignment_t eAlignment;
+    // The composite's size during the pass.
+    float fWidth;
+    float fHeight;
     // The largest width and height among the children.
     float fMaxWidth;
     float fMaxHeight;
