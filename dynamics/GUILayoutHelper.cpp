@@ -261,8 +261,7 @@ void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, c
     if (kState.bValid && kState.uiChanges == pkComposite->GetChildChanges() && kState.fStart == kFlow.fStart &&
         kState.fLineStart == kFlow.fLineStart && kState.bSameSize == bSameSize && kState.eAlignment == eAlignment &&
         (!bFlows || (!(kState.fMaxFit > kFlow.fLimit) && kState.fMinWrap > kFlow.fLimit)) &&
-        ((kState.fWidth == pkComposite->GetWidth() && kState.fHeight == pkComposite->GetHeight()) ||
-         !HasLayoutedChildren(*pkComposite)))
+        !HasLayoutedChildren(*pkComposite))
         pkFrom = kState.pkLast->pNext;
 
     float fMaxWidth = pkFrom == pkFirst ? 0.0f : kState.fMaxWidth;
@@ -308,8 +307,6 @@ void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, c
     kState.fLineStart = kFlow.fLineStart;
     kState.bSameSize = bSameSize;
     kState.eAlignment = eAlignment;
-    kState.fWidth = pkComposite->GetWidth();
-    kState.fHeight = pkComposite->GetHeight();
     kState.fMaxWidth = fMaxWidth;
     kState.fMaxHeight = fMaxHeight;
     kState.pkLast = pkComposite->GetChildren().GetLastNode();

@@ -85,10 +85,11 @@ private:
 // noted by the composite (CGUIObject::NoteChange); a change of one of them, or a
 // removal, ends the memory. A pass whose area ends elsewhere places the children
 // as this one did when every child that fitted ends at or before the new end
-// (fMaxFit) and every child that wrapped past it (fMinWrap). A child's own
-// layouter answers the pass's setters from the composite's size (an alignment
-// to the parent returns at once): while any child has one, the memory holds
-// only at the size the pass saw.
+// (fMaxFit) and every child that wrapped past it (fMinWrap). While any child has
+// a layouter of its own, every pass places all children: that layouter hears of
+// each setter the pass calls (an anchor measures its distances again, and then
+// follows the composite's next resize from there), so a pass that calls fewer
+// setters leaves the children elsewhere.
 struct CGUIListFlowMemo
 {
     typedef ListNode<CGUIObject*> Node_t;
@@ -101,9 +102,6 @@ struct CGUIListFlowMemo
     float fLineStart;
     bool bSameSize;
     CGUILayoutHelper::ListAlignment_t eAlignment;
-    // The composite's size during the pass.
-    float fWidth;
-    float fHeight;
     // The largest width and height among the children.
     float fMaxWidth;
     float fMaxHeight;
