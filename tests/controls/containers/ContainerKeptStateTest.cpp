@@ -1,3 +1,4 @@
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "Include/Core/Control/GUIComboBox.h"
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIListItem.h"
@@ -11,6 +12,7 @@
 #include "dynamics/GUILayouterReposition.h"
 #include "tests/support/LayoutGeometry.h"
 #include "tests/support/ScrollFixture.h"
+#include "core/GUIEventHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,17 @@ std::string ShownBars(const CGUIScrollView& kView)
            (kView.GetHorizontalScrollBar()->IsInvisible() ? " -" : " horizontal");
 }
 
+// Counts the hide and show behaviours of its object.
+class VisibilityRecorder : public CGUIBehaviourDecorator
+{
+public:
+    explicit VisibilityRecorder(CGUIObject* pkObject) : CGUIBehaviourDecorator(pkObject) {}
+    virtual void OnHide() { ++m_uiHides; }
+    virtual void OnShow() { ++m_uiShows; }
+    unsigned int m_uiHides = 0;
+    unsigned int m_uiShows = 0;
+};
+
 class ContainerKeptStateTest : public ScrollFixture
 {
 protected:
@@ -434,6 +447,45 @@ protected:
             static_cast<CGUIScrollView&>(kTop).GetVerticalScrollBar()->SetValue(CGUIValue(int(uiWhich % 50)));
     }
 
+public:
+    std::string ListAfterResize()
+    {
+        CGUICompositeObject* pkList = static_cast<CGUICompositeObject*>(Make(KIND_ROWS));
+        new CGUIObject(pkList, 0, 0, 19, 35);
+        CGUIObject* pkAligned = new CGUIObject(pkList, 0, 0, 79, 73);
+        new CGUIObject(pkList, 0, 0, 36, 30);
+        (new Align_t(pkAligned))->SetAlignment(Align_t::ALIGN_START, Align_t::ALIGN_END);
+        pkList->SetWidth(75);
+        pkList->SetHeight(275);
+        const std::string kChildren = LayoutGeometry::Children(*pkList);
+        delete pkList;
+        return kChildren;
+    }
+
+    std::string ViewKeepingItsBar()
+    {
+        CGUIScrollView* pkView = new CGUIScrollView(m_pkRoot, 10, 10, 115, 107);
+        new CGUIObject(pkView, 0, 0, 100, 300);
+        CGUIScrollBar* pkBar = pkView->GetVerticalScrollBar();
+        VisibilityRecorder* pkRecorder = new VisibilityRecorder(pkBar);
+        pkBar->SetFocussable(true);
+        CGUIComponentManager::GetInstance().GetEventHandler().SetFocussedObject(pkBar);
+        Commit();
+        new CGUIObject(pkView, 30, 60, 30, 20);
+        std::string kText = "hides " + std::to_string(pkRecorder->m_uiHides) + " shows " +
+                            std::to_string(pkRecorder->m_uiShows) +
+                            (CGUIComponentManager::GetInstance().GetEventHandler().GetFocussedObject() == pkBar
+                                 ? " focus on bar,"
+                                 : " focus lost,") +
+                            " invalidated";
+        for (ListNode<CGUIRect>* pkNode = m_pkGfx->GetInvalidatedRectList().GetFirstNode(); pkNode;
+             pkNode = pkNode->pNext)
+            kText += " " + LayoutGeometry::Of(pkNode->value);
+        delete pkView;
+        return kText;
+    }
+
+protected:
     // Random scenarios of the kind, one per seed, each twin stepped alike; the
     // first fault found, with its seed and step, or empty.
     std::string Run(unsigned int uiKind, unsigned int uiSeeds, unsigned int uiSteps)
@@ -489,6 +541,33 @@ protected:
     }
 };
 }  // namespace
+
+// Cases the random sequences found, each from a fresh fixture: a list whose child
+// aligns itself to the list, resized on the axis that does not wrap (the kept
+// arrangement must not hold, since the alignment answers the arrangement's setters
+// from the new size); a scroll view whose content overflows, adjusted with a child
+// added inside it: its shown bars are neither hidden nor shown, the vertical one
+// keeps the focus, and the clipper and the horizontal bar's track are invalidated,
+// not the whole view.
+TEST_F(ContainerKeptStateTest, CasesFound)
+{
+    const struct
+    {
+        const char* pcCase;
+        std::string (ContainerKeptStateTest::*pfnRun)();
+        const char* pcExpected;
+    } akCases[] = {
+        {"list resized across its flow", &ContainerKeptStateTest::ListAfterResize,
+         "0,0 19x35; 0,202 79x73; 0,275 36x30"},
+        {"view adjusted with its bar shown", &ContainerKeptStateTest::ViewKeepingItsBar,
+         "hides 0 shows 0 focus on bar, invalidated 30,97 55x20 10,10 95x87"},
+    };
+    for (const auto& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcCase);
+        EXPECT_EQ(kCase.pcExpected, (this->*kCase.pfnRun)());
+    }
+}
 
 // Random sequences of adds (one by one and in batches), removals, hiding, moves,
 // resizes of children and of the container, layouters given and taken, selections
