@@ -287,6 +287,32 @@ bool CGUIScrollView::Overflows(const CGUIScrollBar& kBar, bool bVertical, const 
     return !(fSize <= fVisible && fPos + fSize <= fVisible);
 }
 
+void CGUIScrollView::FitBarAlongSide(CGUIScrollBar* pkBar, const CGUIScrollBar* pkOther, bool bVertical,
+                                     bool bOtherShown, bool bOtherAtFarSide) const
+{
+    if (!pkBar || !pkBar->GetScrolledObject())
+        return;
+    float fStart = bVertical ? pkBar->GetRelYPos() : pkBar->GetRelXPos();
+    float fEnd = bVertical ? GetHeight() : GetWidth();
+    if (bOtherShown)
+    {
+        if (bOtherAtFarSide)
+            fEnd = bVertical ? pkOther->GetRelYPos() : pkOther->GetRelXPos();
+        else
+            fStart = bVertical ? pkOther->GetHeight() : pkOther->GetWidth();
+    }
+    if (bVertical)
+    {
+        pkBar->SetRelYPos(fStart);
+        pkBar->SetHeight(fEnd - fStart);
+    }
+    else
+    {
+        pkBar->SetRelXPos(fStart);
+        pkBar->SetWidth(fEnd - fStart);
+    }
+}
+
 void CGUIScrollView::AdjustScrollBars()
 {
     if (m_pkHorizontalBar)
@@ -343,34 +369,8 @@ void CGUIScrollView::AdjustScrollBars()
     }
 
     // Each bar runs along its side up to the other bar, when that one is shown.
-    if (m_pkVerticalBar && m_pkVerticalBar->GetScrolledObject())
-    {
-        float fStart = m_pkVerticalBar->GetRelYPos();
-        float fEnd = GetHeight();
-        if (bHorizontalShown)
-        {
-            if (IsHorizontalScrollBarAtBottom())
-                fEnd = m_pkHorizontalBar->GetRelYPos();
-            else
-                fStart = m_pkHorizontalBar->GetHeight();
-        }
-        m_pkVerticalBar->SetRelYPos(fStart);
-        m_pkVerticalBar->SetHeight(fEnd - fStart);
-    }
-    if (m_pkHorizontalBar && m_pkHorizontalBar->GetScrolledObject())
-    {
-        float fStart = m_pkHorizontalBar->GetRelXPos();
-        float fEnd = GetWidth();
-        if (bVerticalShown)
-        {
-            if (IsVerticalScrollBarAtRight())
-                fEnd = m_pkVerticalBar->GetRelXPos();
-            else
-                fStart = m_pkVerticalBar->GetWidth();
-        }
-        m_pkHorizontalBar->SetRelXPos(fStart);
-        m_pkHorizontalBar->SetWidth(fEnd - fStart);
-    }
+    FitBarAlongSide(m_pkVerticalBar, m_pkHorizontalBar, true, bHorizontalShown, IsHorizontalScrollBarAtBottom());
+    FitBarAlongSide(m_pkHorizontalBar, m_pkVerticalBar, false, bVerticalShown, IsVerticalScrollBarAtRight());
 
     if (m_pkClipper)
     {

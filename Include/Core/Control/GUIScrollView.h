@@ -118,6 +118,11 @@ private:
     // Whether the bar's content would not fit a clipper of the area given on the
     // bar's axis, with the container sized for that clipper.
     bool Overflows(const CGUIScrollBar& kBar, bool bVertical, const ClipperArea_t& kClipper) const;
+    // The bar along its side from where it starts to the view's end, or to the
+    // other bar when that one is shown at the far side (or from its end when shown
+    // at the near side).
+    void FitBarAlongSide(CGUIScrollBar* pkBar, const CGUIScrollBar* pkOther, bool bVertical, bool bOtherShown,
+                         bool bOtherAtFarSide) const;
     // The bar moved by its slider's step.
     static void StepBar(CGUIScrollBar* pkBar, bool bIncrease);
     void FindParts();
