@@ -260,7 +260,7 @@ void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, c
     ChildNode_t* pkFrom = pkFirst;
     if (kState.bValid && kState.uiChanges == pkComposite->GetChildChanges() && kState.fStart == kFlow.fStart &&
         kState.fLineStart == kFlow.fLineStart && kState.bSameSize == bSameSize && kState.eAlignment == eAlignment &&
-        (!bFlows || (!(kState.fMaxFit > kFlow.fLimit) && kState.fMinWrap > kFlow.fLimit)) &&
+        (!bFlows || (!(kState.fMaxFit > kFlow.fLimit) && kState.fMinWrap > kFlow.fLimit)) && !kState.bLayouted &&
         !HasLayoutedChildren(*pkComposite))
         pkFrom = kState.pkLast->pNext;
 
@@ -307,6 +307,7 @@ void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, c
     kState.fLineStart = kFlow.fLineStart;
     kState.bSameSize = bSameSize;
     kState.eAlignment = eAlignment;
+    kState.bLayouted = HasLayoutedChildren(*pkComposite);
     kState.fMaxWidth = fMaxWidth;
     kState.fMaxHeight = fMaxHeight;
     kState.pkLast = pkComposite->GetChildren().GetLastNode();

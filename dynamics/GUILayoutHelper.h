@@ -89,7 +89,9 @@ private:
 // a layouter of its own, every pass places all children: that layouter hears of
 // each setter the pass calls (an anchor measures its distances again, and then
 // follows the composite's next resize from there), so a pass that calls fewer
-// setters leaves the children elsewhere.
+// setters leaves the children elsewhere; nor does a pass that ran while a child
+// had one, which may have kept that child off the flow, hold after the layouter
+// went.
 struct CGUIListFlowMemo
 {
     typedef ListNode<CGUIObject*> Node_t;
@@ -102,6 +104,8 @@ struct CGUIListFlowMemo
     float fLineStart;
     bool bSameSize;
     CGUILayoutHelper::ListAlignment_t eAlignment;
+    // Whether a child had a layouter of its own during the pass.
+    bool bLayouted;
     // The largest width and height among the children.
     float fMaxWidth;
     float fMaxHeight;

@@ -19,6 +19,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 // Every container keeps state between changes (the child found last, the extent
 // of the visible children, the list arrangement, the layouts a batch of adds
@@ -333,7 +334,7 @@ protected:
             CGUICompositeObject::CAddBatch* pkBatch =
                 bKept && uiOp != 0 && pkContent ? new CGUICompositeObject::CAddBatch(*pkContent) : nullptr;
             for (unsigned int uiAdd = 0; uiAdd < kStep.uiAdds; ++uiAdd)
-                Add(uiKind, kTop, kStep, uiAdd, uiOp != 0);
+                Add(uiKind, kTop, kStep, uiAdd);
             delete pkBatch;
             break;
         }
@@ -402,7 +403,7 @@ protected:
 
     static eC_String Entry(unsigned int uiWhich) { return eC_String(std::to_string(uiWhich * 7 % 9).c_str()); }
 
-    static void Add(unsigned int uiKind, CGUIObject& kTop, const Step_t& kStep, unsigned int uiAdd, bool bBatch)
+    static void Add(unsigned int uiKind, CGUIObject& kTop, const Step_t& kStep, unsigned int uiAdd)
     {
         const float fWidth = afWidths[(kStep.uiSize + uiAdd) % 6];
         const float fHeight = afHeights[(kStep.uiSize / 6 + 2 * uiAdd) % 6];
@@ -422,7 +423,7 @@ protected:
         default:
         {
             CGUIObject* pkChild = new CGUIObject(nullptr, kStep.fValue, 0.5f * kStep.fValue, fWidth, fHeight);
-            if (uiWhich % 3 == 0 && !bBatch)
+            if (uiWhich % 3 == 0)
                 GiveLayouter(*pkChild, uiWhich / 3);
             static_cast<CGUICompositeObject&>(kTop).AddObject(pkChild);
             break;
@@ -488,9 +489,9 @@ public:
 protected:
     // Random scenarios of the kind, one per seed, each twin stepped alike; the
     // first fault found, with its seed and step, or empty.
-    std::string Run(unsigned int uiKind, unsigned int uiSeeds, unsigned int uiSteps)
+    std::string Run(unsigned int uiKind, const std::vector<unsigned int>& kSeeds, unsigned int uiSteps)
     {
-        for (unsigned int uiSeed = 0; uiSeed < uiSeeds; ++uiSeed)
+        for (unsigned int uiSeed : kSeeds)
         {
             std::mt19937 kRandom(1000u * uiKind + uiSeed);
             CGUIObject* apkTwins[] = {Make(uiKind), Make(uiKind)};
@@ -577,9 +578,15 @@ TEST_F(ContainerKeptStateTest, CasesFound)
 // and content call for.
 TEST_F(ContainerKeptStateTest, EveryStepEqualsAFreshLayout)
 {
+    // Beyond the first seeds of each kind, those that found a fault once: a combo
+    // box whose item had a layouter during an arrangement and lost it after.
+    const std::vector<unsigned int> akFound[KIND_COUNT] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {36}};
     for (unsigned int uiKind = 0; uiKind < KIND_COUNT; ++uiKind)
     {
         SCOPED_TRACE(apcKindNames[uiKind]);
-        EXPECT_EQ("", Run(uiKind, 30, 40));
+        std::vector<unsigned int> kSeeds = akFound[uiKind];
+        for (unsigned int uiSeed = 0; uiSeed < 30; ++uiSeed)
+            kSeeds.push_back(uiSeed);
+        EXPECT_EQ("", Run(uiKind, kSeeds, 40));
     }
 }
