@@ -10,12 +10,13 @@
 #include "dynamics/GUILayouterList.h"
 #include "dynamics/GUILayouterPercentage.h"
 #include "dynamics/GUILayouterReposition.h"
+#include "core/GUIEventHandler.h"
 #include "tests/support/LayoutGeometry.h"
 #include "tests/support/ScrollFixture.h"
-#include "core/GUIEventHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <string>
@@ -47,9 +48,9 @@ enum Kind_t
     KIND_COUNT
 };
 
-const char* const apcKindNames[KIND_COUNT] = {"rows",           "columns",  "grid",  "reposition", "plain",
-                                              "scroll view",    "touch scroll view", "list box", "wheel",
-                                              "combo box"};
+const char* const apcKindNames[KIND_COUNT] = {
+    "rows",        "columns",           "grid",     "reposition", "plain",
+    "scroll view", "touch scroll view", "list box", "wheel",      "combo box"};
 
 bool IsComposite(unsigned int uiKind)
 {
@@ -96,14 +97,14 @@ void GiveLayouter(CGUIObject& kChild, unsigned int uiWhich)
         kChild.SetLayouter(nullptr);
         break;
     case 1:
-        (new Align_t(&kChild))->SetAlignment(static_cast<unsigned char>(1 + uiWhich / 4 % 4),
-                                             static_cast<unsigned char>(1 + uiWhich / 16 % 4));
+        (new Align_t(&kChild))
+            ->SetAlignment(static_cast<unsigned char>(1 + uiWhich / 4 % 4),
+                           static_cast<unsigned char>(1 + uiWhich / 16 % 4));
         break;
     case 2:
     {
         CGUILayouterAnchor* pkAnchor = new CGUILayouterAnchor(&kChild);
-        pkAnchor->SetAnchors(uiWhich / 4 % 2 != 0, uiWhich / 8 % 2 != 0, uiWhich / 16 % 2 != 0,
-                             uiWhich / 32 % 2 != 0);
+        pkAnchor->SetAnchors(uiWhich / 4 % 2 != 0, uiWhich / 8 % 2 != 0, uiWhich / 16 % 2 != 0, uiWhich / 32 % 2 != 0);
         break;
     }
     default:
@@ -233,9 +234,8 @@ std::string ExpectedBars(const CGUIScrollView& kView)
     {
         const float fClipHeight = std::max(kView.GetHeight() - (bHorizontal ? kHorizontal.GetHeight() : 0.0f), 0.0f);
         bVertical = kContainer.GetRelYPos() + std::max(fBottom, fClipHeight) > fClipHeight || fBottom > fClipHeight;
-        const float fNewClipWidth = std::max(kView.GetWidth() - (bVertical ? kVertical.GetWidth() : 0.0f), 0.0f);
-        bHorizontal = kContainer.GetRelXPos() + std::max(fRight, fNewClipWidth) > fNewClipWidth ||
-                      fRight > fNewClipWidth;
+        const float fClipWidth = std::max(kView.GetWidth() - (bVertical ? kVertical.GetWidth() : 0.0f), 0.0f);
+        bHorizontal = kContainer.GetRelXPos() + std::max(fRight, fClipWidth) > fClipWidth || fRight > fClipWidth;
     }
     return std::string(bVertical ? "vertical" : "-") + (bHorizontal ? " horizontal" : " -");
 }
@@ -319,9 +319,10 @@ protected:
         const unsigned int uiCount = pkContent ? pkContent->GetNumberOfChildren() : 0;
         CGUIObject* pkChild = uiCount ? pkContent->GetChild(kStep.uiChild % uiCount) : nullptr;
         // A wheel's steps: adds, removals, resizes, scrolling.
-        const unsigned int uiOp =
-            uiKind == KIND_WHEEL ? (kStep.uiOp < 7 ? kStep.uiOp % 4 : kStep.uiOp < 10 ? 7 : 10)
-                                 : (pkChild ? kStep.uiOp : 0);
+        const unsigned int uiOp = uiKind == KIND_WHEEL ? (kStep.uiOp < 7    ? kStep.uiOp % 4
+                                                          : kStep.uiOp < 10 ? 7
+                                                                            : 10)
+                                                       : (pkChild ? kStep.uiOp : 0);
         const float fWidth = afWidths[kStep.uiSize % 6];
         const float fHeight = afHeights[kStep.uiSize / 6 % 6];
         switch (uiOp)
@@ -365,7 +366,8 @@ protected:
             if (kStep.uiWhich % 3 != 1)
                 kTop.SetWidth(afOuterWidths[kStep.uiSize % 4]);
             if (kStep.uiWhich % 3 != 0)
-                kTop.SetHeight(uiKind == KIND_COMBO_BOX ? 30.0f + kStep.uiSize % 3 : afOuterHeights[kStep.uiSize / 4 % 4]);
+                kTop.SetHeight(uiKind == KIND_COMBO_BOX ? 30.0f + kStep.uiSize % 3
+                                                        : afOuterHeights[kStep.uiSize / 4 % 4]);
             break;
         case 9:
             GiveLayouter(*pkChild, kStep.uiWhich);
@@ -473,12 +475,11 @@ public:
         CGUIComponentManager::GetInstance().GetEventHandler().SetFocussedObject(pkBar);
         Commit();
         new CGUIObject(pkView, 30, 60, 30, 20);
-        std::string kText = "hides " + std::to_string(pkRecorder->m_uiHides) + " shows " +
-                            std::to_string(pkRecorder->m_uiShows) +
-                            (CGUIComponentManager::GetInstance().GetEventHandler().GetFocussedObject() == pkBar
-                                 ? " focus on bar,"
-                                 : " focus lost,") +
-                            " invalidated";
+        std::string kText =
+            "hides " + std::to_string(pkRecorder->m_uiHides) + " shows " + std::to_string(pkRecorder->m_uiShows) +
+            (CGUIComponentManager::GetInstance().GetEventHandler().GetFocussedObject() == pkBar ? " focus on bar,"
+                                                                                                : " focus lost,") +
+            " invalidated";
         for (ListNode<CGUIRect>* pkNode = m_pkGfx->GetInvalidatedRectList().GetFirstNode(); pkNode;
              pkNode = pkNode->pNext)
             kText += " " + LayoutGeometry::Of(pkNode->value);
@@ -525,8 +526,9 @@ protected:
                 // The view adjusts its bars at adds and when asked; a child of its
                 // container changes without telling the view.
                 const bool bAdjusted = uiOp <= 2 || uiOp == 11;
-                if (IsScrollView(uiKind) && bAdjusted && ExpectedBars(static_cast<CGUIScrollView&>(*apkTwins[0])) !=
-                                                ShownBars(static_cast<CGUIScrollView&>(*apkTwins[0])))
+                if (IsScrollView(uiKind) && bAdjusted &&
+                    ExpectedBars(static_cast<CGUIScrollView&>(*apkTwins[0])) !=
+                        ShownBars(static_cast<CGUIScrollView&>(*apkTwins[0])))
                     kFault += " bars " + ShownBars(static_cast<CGUIScrollView&>(*apkTwins[0])) + " instead of " +
                               ExpectedBars(static_cast<CGUIScrollView&>(*apkTwins[0]));
                 if (!kFault.empty())
