@@ -167,6 +167,14 @@ void CGUILayoutHelper::RunOwedLayouts(const CGUICompositeObject* pkComposite)
         const_cast<CGUICompositeObject*>(pkComposite)->RunOwedLayouts();
 }
 
+bool CGUILayoutHelper::HasLayoutedChildren(const CGUICompositeObject& kComposite)
+{
+    if (kComposite.m_bLayoutedChildrenStale)
+        kComposite.RebuildLayoutedChildren();
+    // Out of memory for the list, any child may have a layouter.
+    return kComposite.m_bLayoutedChildrenStale || kComposite.m_kLayoutedChildren.GetQuantity() > 0;
+}
+
 float CGUILayoutHelper::GetCurrentAbsXPos(const CGUIObject* pkObject)
 {
     return pkObject ? pkObject->GetCurrentAbsXPos() : 0.0f;
@@ -252,7 +260,8 @@ void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, c
     ChildNode_t* pkFrom = pkFirst;
     if (kState.bValid && kState.uiChanges == pkComposite->GetChildChanges() && kState.fStart == kFlow.fStart &&
         kState.fLineStart == kFlow.fLineStart && kState.bSameSize == bSameSize && kState.eAlignment == eAlignment &&
-        (!bFlows || (!(kState.fMaxFit > kFlow.fLimit) && kState.fMinWrap > kFlow.fLimit)))
+        (!bFlows || (!(kState.fMaxFit > kFlow.fLimit) && kState.fMinWrap > kFlow.fLimit)) && !kState.bLayouted &&
+        !HasLayoutedChildren(*pkComposite))
         pkFrom = kState.pkLast->pNext;
 
     float fMaxWidth = pkFrom == pkFirst ? 0.0f : kState.fMaxWidth;
@@ -298,6 +307,7 @@ void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, c
     kState.fLineStart = kFlow.fLineStart;
     kState.bSameSize = bSameSize;
     kState.eAlignment = eAlignment;
+    kState.bLayouted = HasLayoutedChildren(*pkComposite);
     kState.fMaxWidth = fMaxWidth;
     kState.fMaxHeight = fMaxHeight;
     kState.pkLast = pkComposite->GetChildren().GetLastNode();

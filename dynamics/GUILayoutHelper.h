@@ -75,6 +75,8 @@ private:
     // The layouts that adds of a batch owe the composite's children run before
     // an arrangement moves them (CGUICompositeObject::CAddBatch).
     static void RunOwedLayouts(const CGUICompositeObject* pkComposite);
+    // Whether any child of the composite has a layouter of its own.
+    static bool HasLayoutedChildren(const CGUICompositeObject& kComposite);
 };
 
 // What AdjustListArrangement keeps of its last pass over a composite's children,
@@ -83,7 +85,13 @@ private:
 // noted by the composite (CGUIObject::NoteChange); a change of one of them, or a
 // removal, ends the memory. A pass whose area ends elsewhere places the children
 // as this one did when every child that fitted ends at or before the new end
-// (fMaxFit) and every child that wrapped past it (fMinWrap).
+// (fMaxFit) and every child that wrapped past it (fMinWrap). While any child has
+// a layouter of its own, every pass places all children: that layouter hears of
+// each setter the pass calls (an anchor measures its distances again, and then
+// follows the composite's next resize from there), so a pass that calls fewer
+// setters leaves the children elsewhere; nor does a pass that ran while a child
+// had one, which may have kept that child off the flow, hold after the layouter
+// went.
 struct CGUIListFlowMemo
 {
     typedef ListNode<CGUIObject*> Node_t;
@@ -96,6 +104,8 @@ struct CGUIListFlowMemo
     float fLineStart;
     bool bSameSize;
     CGUILayoutHelper::ListAlignment_t eAlignment;
+    // Whether a child had a layouter of its own during the pass.
+    bool bLayouted;
     // The largest width and height among the children.
     float fMaxWidth;
     float fMaxHeight;

@@ -223,22 +223,94 @@ bool CGUIScrollView::IsHorizontalScrollBarAtBottom() const
     return m_pkHorizontalBar && m_bHorizontalBarAtBottom;
 }
 
-bool CGUIScrollView::ApplyPolicy(CGUIScrollBar* pkBar, unsigned char ePolicy, bool bVertical)
+bool CGUIScrollView::JudgesBar(const CGUIScrollBar* pkBar, unsigned char ePolicy) const
 {
-    const bool bWasInvisible = pkBar->IsInvisible();
+    return pkBar && ePolicy == SCROLLBAR_AUTO && pkBar->GetScrolledObject() && m_pkClipper;
+}
+
+bool CGUIScrollView::PolicyShows(const CGUIScrollBar* pkBar, unsigned char ePolicy)
+{
     if (ePolicy == SCROLLBAR_ALWAYS_ON)
-        pkBar->SetInvisible(false);
-    else if (ePolicy == SCROLLBAR_ALWAYS_OFF)
-        pkBar->SetInvisible(true);
-    else if (ePolicy == SCROLLBAR_AUTO && pkBar->GetScrolledObject() && m_pkClipper)
+        return true;
+    if (ePolicy == SCROLLBAR_ALWAYS_OFF)
+        return false;
+    return !pkBar->IsInvisible();
+}
+
+CGUIScrollView::ClipperArea_t CGUIScrollView::ClipperArea(bool bVerticalShown, bool bHorizontalShown) const
+{
+    float fX = 0.0f;
+    float fY = 0.0f;
+    float fWidth = GetWidth() - m_pkClipper->GetRelXPos();
+    float fHeight = GetHeight() - m_pkClipper->GetRelYPos();
+    if (m_pkVerticalBar && bVerticalShown)
     {
-        const CGUIObject* pkContent = pkBar->GetScrolledObject();
-        const float fVisible = bVertical ? m_pkClipper->GetHeight() : m_pkClipper->GetWidth();
-        const float fSize = bVertical ? pkContent->GetHeight() : pkContent->GetWidth();
-        const float fPos = bVertical ? pkContent->GetRelYPos() : pkContent->GetRelXPos();
-        pkBar->SetInvisible(fSize <= fVisible && fPos + fSize <= fVisible);
+        if (IsVerticalScrollBarAtRight())
+            fWidth = m_pkVerticalBar->GetRelXPos() - m_pkClipper->GetRelXPos();
+        else
+        {
+            fX = m_pkVerticalBar->GetRelXPos() + m_pkVerticalBar->GetWidth();
+            fWidth = GetWidth() - fX;
+        }
     }
-    return pkBar->IsInvisible() != bWasInvisible;
+    if (m_pkHorizontalBar && bHorizontalShown)
+    {
+        if (IsHorizontalScrollBarAtBottom())
+            fHeight = m_pkHorizontalBar->GetRelYPos() - m_pkClipper->GetRelYPos();
+        else
+        {
+            fY = m_pkHorizontalBar->GetRelYPos() + m_pkHorizontalBar->GetHeight();
+            fHeight = GetHeight() - fY;
+        }
+    }
+    const ClipperArea_t kArea = {fX, fY, fWidth, fHeight};
+    return kArea;
+}
+
+bool CGUIScrollView::Overflows(const CGUIScrollBar& kBar, bool bVertical, const ClipperArea_t& kClipper) const
+{
+    const CGUIObject* pkContent = kBar.GetScrolledObject();
+    float fVisible = bVertical ? kClipper.fHeight : kClipper.fWidth;
+    if (!(fVisible > 0.0f))
+        fVisible = 0.0f;
+    float fSize = bVertical ? pkContent->GetHeight() : pkContent->GetWidth();
+    // The container covers the clipper and its visible children (AdjustContainerSize).
+    if (pkContent == GetContainer())
+    {
+        float fRight = 0.0f;
+        float fBottom = 0.0f;
+        GetContainer()->GetVisibleChildrenExtent(fRight, fBottom);
+        const float fExtent = bVertical ? fBottom : fRight;
+        fSize = fExtent > fVisible ? fExtent : fVisible;
+    }
+    const float fPos = bVertical ? pkContent->GetRelYPos() : pkContent->GetRelXPos();
+    return !(fSize <= fVisible && fPos + fSize <= fVisible);
+}
+
+void CGUIScrollView::FitBarAlongSide(CGUIScrollBar* pkBar, const CGUIScrollBar* pkOther, bool bVertical,
+                                     bool bOtherShown, bool bOtherAtFarSide) const
+{
+    if (!pkBar || !pkBar->GetScrolledObject())
+        return;
+    float fStart = bVertical ? pkBar->GetRelYPos() : pkBar->GetRelXPos();
+    float fEnd = bVertical ? GetHeight() : GetWidth();
+    if (bOtherShown)
+    {
+        if (bOtherAtFarSide)
+            fEnd = bVertical ? pkOther->GetRelYPos() : pkOther->GetRelXPos();
+        else
+            fStart = bVertical ? pkOther->GetHeight() : pkOther->GetWidth();
+    }
+    if (bVertical)
+    {
+        pkBar->SetRelYPos(fStart);
+        pkBar->SetHeight(fEnd - fStart);
+    }
+    else
+    {
+        pkBar->SetRelXPos(fStart);
+        pkBar->SetWidth(fEnd - fStart);
+    }
 }
 
 void CGUIScrollView::AdjustScrollBars()
@@ -254,69 +326,51 @@ void CGUIScrollView::AdjustScrollBars()
     AdjustClipperSize();
     AdjustContainerSize();
 
-    // An automatic bar is judged on the clipper as it is without the automatic bars.
-    // Judged on a clipper that the bars themselves had narrowed, two bars once shown
-    // would stay for good: each takes the room whose lack keeps the other, also
-    // when the content fits the whole view (a list made as high as its items).
-    bool bAutoBarHidden = false;
-    for (CGUIScrollBar* pkBar : {m_pkVerticalBar, m_pkHorizontalBar})
-    {
-        const unsigned char ePolicy = pkBar == m_pkVerticalBar ? m_eVerticalPolicy : m_eHorizontalPolicy;
-        if (pkBar && ePolicy == SCROLLBAR_AUTO && pkBar->GetScrolledObject() && m_pkClipper && !pkBar->IsInvisible())
-        {
-            pkBar->SetInvisible(true);
-            bAutoBarHidden = true;
-        }
-    }
-    if (bAutoBarHidden)
-        AdjustClipperSize();
-
+    // An automatic bar is judged on the view as it would be without the automatic
+    // bars. Judged on a clipper that the bars themselves had narrowed, two bars once
+    // shown would stay for good: each takes the room whose lack keeps the other, also
+    // when the content fits the whole view (a list made as high as its items). The
+    // judging computes the clipper each set of bars would leave and touches no bar:
+    // a bar that stays shown is neither hidden nor shown again (its behaviour, the
+    // focus it may hold, the area it covers).
+    const bool bJudgeVertical = JudgesBar(m_pkVerticalBar, m_eVerticalPolicy);
+    const bool bJudgeHorizontal = JudgesBar(m_pkHorizontalBar, m_eHorizontalPolicy);
+    bool bVerticalShown = m_pkVerticalBar && !bJudgeVertical && PolicyShows(m_pkVerticalBar, m_eVerticalPolicy);
+    bool bHorizontalShown =
+        m_pkHorizontalBar && !bJudgeHorizontal && PolicyShows(m_pkHorizontalBar, m_eHorizontalPolicy);
+    // Showing one bar narrows the clipper, which can make the other axis overflow.
     for (int iPass = 0; iPass < ciMostLayoutPasses; ++iPass)
     {
         bool bChanged = false;
-        if (m_pkVerticalBar && ApplyPolicy(m_pkVerticalBar, m_eVerticalPolicy, true))
+        if (bJudgeVertical &&
+            Overflows(*m_pkVerticalBar, true, ClipperArea(bVerticalShown, bHorizontalShown)) != bVerticalShown)
         {
+            bVerticalShown = !bVerticalShown;
             bChanged = true;
-            AdjustClipperSize();
         }
-        if (m_pkHorizontalBar && ApplyPolicy(m_pkHorizontalBar, m_eHorizontalPolicy, false))
+        if (bJudgeHorizontal &&
+            Overflows(*m_pkHorizontalBar, false, ClipperArea(bVerticalShown, bHorizontalShown)) != bHorizontalShown)
         {
+            bHorizontalShown = !bHorizontalShown;
             bChanged = true;
-            AdjustClipperSize();
-        }
-        const bool bHorizontalShown = m_pkHorizontalBar && !m_pkHorizontalBar->IsInvisible();
-        const bool bVerticalShown = m_pkVerticalBar && !m_pkVerticalBar->IsInvisible();
-        if (m_pkVerticalBar && m_pkVerticalBar->GetScrolledObject())
-        {
-            float fStart = m_pkVerticalBar->GetRelYPos();
-            float fEnd = GetHeight();
-            if (bHorizontalShown)
-            {
-                if (IsHorizontalScrollBarAtBottom())
-                    fEnd = m_pkHorizontalBar->GetRelYPos();
-                else
-                    fStart = m_pkHorizontalBar->GetHeight();
-            }
-            m_pkVerticalBar->SetRelYPos(fStart);
-            m_pkVerticalBar->SetHeight(fEnd - fStart);
-        }
-        if (m_pkHorizontalBar && m_pkHorizontalBar->GetScrolledObject())
-        {
-            float fStart = m_pkHorizontalBar->GetRelXPos();
-            float fEnd = GetWidth();
-            if (bVerticalShown)
-            {
-                if (IsVerticalScrollBarAtRight())
-                    fEnd = m_pkVerticalBar->GetRelXPos();
-                else
-                    fStart = m_pkVerticalBar->GetWidth();
-            }
-            m_pkHorizontalBar->SetRelXPos(fStart);
-            m_pkHorizontalBar->SetWidth(fEnd - fStart);
         }
         if (!bChanged)
             break;
     }
+    if (m_pkVerticalBar && m_pkVerticalBar->IsInvisible() == bVerticalShown)
+    {
+        m_pkVerticalBar->SetInvisible(!bVerticalShown);
+        AdjustClipperSize();
+    }
+    if (m_pkHorizontalBar && m_pkHorizontalBar->IsInvisible() == bHorizontalShown)
+    {
+        m_pkHorizontalBar->SetInvisible(!bHorizontalShown);
+        AdjustClipperSize();
+    }
+
+    // Each bar runs along its side up to the other bar, when that one is shown.
+    FitBarAlongSide(m_pkVerticalBar, m_pkHorizontalBar, true, bHorizontalShown, IsHorizontalScrollBarAtBottom());
+    FitBarAlongSide(m_pkHorizontalBar, m_pkVerticalBar, false, bVerticalShown, IsVerticalScrollBarAtRight());
 
     if (m_pkClipper)
     {
@@ -336,32 +390,12 @@ void CGUIScrollView::AdjustClipperSize()
 {
     if (!m_pkClipper)
         return;
-    float fX = 0.0f;
-    float fY = 0.0f;
-    float fWidth = GetWidth() - m_pkClipper->GetRelXPos();
-    float fHeight = GetHeight() - m_pkClipper->GetRelYPos();
-    if (m_pkVerticalBar && !m_pkVerticalBar->IsInvisible())
-    {
-        if (IsVerticalScrollBarAtRight())
-            fWidth = m_pkVerticalBar->GetRelXPos() - m_pkClipper->GetRelXPos();
-        else
-        {
-            fX = m_pkVerticalBar->GetRelXPos() + m_pkVerticalBar->GetWidth();
-            fWidth = GetWidth() - fX;
-        }
-    }
-    if (m_pkHorizontalBar && !m_pkHorizontalBar->IsInvisible())
-    {
-        if (IsHorizontalScrollBarAtBottom())
-            fHeight = m_pkHorizontalBar->GetRelYPos() - m_pkClipper->GetRelYPos();
-        else
-        {
-            fY = m_pkHorizontalBar->GetRelYPos() + m_pkHorizontalBar->GetHeight();
-            fHeight = GetHeight() - fY;
-        }
-    }
-    m_pkClipper->SetRelXPos(fX);
-    m_pkClipper->SetRelYPos(fY);
+    const ClipperArea_t kArea = ClipperArea(m_pkVerticalBar && !m_pkVerticalBar->IsInvisible(),
+                                            m_pkHorizontalBar && !m_pkHorizontalBar->IsInvisible());
+    const float fWidth = kArea.fWidth;
+    const float fHeight = kArea.fHeight;
+    m_pkClipper->SetRelXPos(kArea.fX);
+    m_pkClipper->SetRelYPos(kArea.fY);
     if (fWidth != m_pkClipper->GetWidth() || fHeight != m_pkClipper->GetHeight())
     {
         m_pkClipper->SetWidth(fWidth > 0.0f ? fWidth : 0.0f);

@@ -112,12 +112,14 @@ TEST_F(LayoutHelperTest, AListFlowsItsChildrenAndWraps)
 // every step against a twin whose children are arranged afresh each time (a child
 // added and removed again ends what the composite kept), through appends,
 // resizes, moves, hiding, removals and areas ending at and beside the children's
-// edges, in both directions, with and without the same size.
+// edges or starting elsewhere on one axis or both, in both directions, with and
+// without the same size.
 TEST_F(LayoutHelperTest, AnArrangementAfterAppendsEqualsOneOverAllChildren)
 {
     const std::pair<float, float> akSizes[] = {{40, 20}, {60, 30}, {100, 20}, {25, 25}, {50, 15}, {200, 10}};
     const CGUIRect akAreas[] = {CGUIRect(0, 0, 200, 150), CGUIRect(0, 0, 180, 150), CGUIRect(0, 0, 200, 130),
-                                CGUIRect(0, 0, 100, 100), CGUIRect(0, 0, 99.5f, 100), CGUIRect(5, 3, 200, 150)};
+                                CGUIRect(0, 0, 100, 100), CGUIRect(0, 0, 99.5f, 100), CGUIRect(5, 3, 200, 150),
+                                CGUIRect(5, 0, 200, 150), CGUIRect(0, 3, 200, 150)};
     const Helper::ListAlignment_t aeAlignments[] = {Helper::LIST_ROWS, Helper::LIST_COLUMNS,
                                                     static_cast<Helper::ListAlignment_t>(2)};
     for (Helper::ListAlignment_t eAlignment : aeAlignments)
@@ -149,7 +151,7 @@ TEST_F(LayoutHelperTest, AnArrangementAfterAppendsEqualsOneOverAllChildren)
                     else if (uiOp == 13)
                         pkChild->SetRelXPos(fValue);
                 }
-                const CGUIRect& kArea = akAreas[kRandom() % 6];
+                const CGUIRect& kArea = akAreas[kRandom() % 8];
                 // The twin arranges afresh: a removal ends what it kept.
                 delete new CGUIObject(apkTwins[1], 0, 0, 1, 1);
                 for (CGUICompositeObject* pkTwin : apkTwins)

@@ -99,8 +99,30 @@ protected:
     void Init();
 
 private:
-    // The visibility of one bar by its policy; true when it changed.
-    bool ApplyPolicy(CGUIScrollBar* pkBar, unsigned char ePolicy, bool bVertical);
+    // Where AdjustClipperSize puts the clipper and how large it makes it (before
+    // the clamp at 0), with the bars shown as given.
+    struct ClipperArea_t
+    {
+        float fX;
+        float fY;
+        float fWidth;
+        float fHeight;
+    };
+    ClipperArea_t ClipperArea(bool bVerticalShown, bool bHorizontalShown) const;
+    // Whether the bar is shown or hidden by the content (an automatic policy with a
+    // scrolled object and a clipper).
+    bool JudgesBar(const CGUIScrollBar* pkBar, unsigned char ePolicy) const;
+    // The visibility of a bar that is not judged by the content: by its policy, or
+    // as it is for a policy that sets none.
+    static bool PolicyShows(const CGUIScrollBar* pkBar, unsigned char ePolicy);
+    // Whether the bar's content would not fit a clipper of the area given on the
+    // bar's axis, with the container sized for that clipper.
+    bool Overflows(const CGUIScrollBar& kBar, bool bVertical, const ClipperArea_t& kClipper) const;
+    // The bar along its side from where it starts to the view's end, or to the
+    // other bar when that one is shown at the far side (or from its end when shown
+    // at the near side).
+    void FitBarAlongSide(CGUIScrollBar* pkBar, const CGUIScrollBar* pkOther, bool bVertical, bool bOtherShown,
+                         bool bOtherAtFarSide) const;
     // The bar moved by its slider's step.
     static void StepBar(CGUIScrollBar* pkBar, bool bIncrease);
     void FindParts();
