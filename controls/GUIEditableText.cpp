@@ -20,7 +20,6 @@
 namespace
 {
 const unsigned short cusLineFeed = 0x0A;
-const unsigned short cusBlank = 0x20;
 // The prefix widths of a single-line text are kept for every this many characters.
 const unsigned int cuiPrefixStep = 64;
 // Texts up to this long are measured and drawn whole, as they cost little.
@@ -1468,13 +1467,9 @@ bool CGUIEditableText::EditLines(unsigned int uiFrom, unsigned int uiTo, unsigne
                 unsigned int uiNext = uiFit == kOld.uiFit ? uiPos + kOld.kSpan.uiLength : uiPos;
                 if (uiNext == uiPos && m_kHyphenationMarks.IsEmpty())
                 {
-                    uiNext = uiPos + uiFit;
-                    for (unsigned int i = uiFit; i > 1; --i)
-                        if (UnitAt(kText, uiPos + i - 1) == cusBlank)
-                        {
-                            uiNext = uiPos + i;
-                            break;
-                        }
+                    bool bHyphen = false;
+                    uiNext = uiPos + LineEnd(kText, uiPos, uiNewEnd - uiPos, uiFit, uiIndex, kOld.uiFitCount, pkMark,
+                                             bHyphen);
                 }
                 if (uiNext == uiPos + kOld.kSpan.uiLength)
                 {

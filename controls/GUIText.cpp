@@ -894,6 +894,20 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
         uiFit = uiLength;
     kBreak.uiFit = uiFit;
 
+    bool bHyphen = false;
+    const unsigned int uiTaken = LineEnd(kText, uiStart, uiLength, uiFit, uiIndex, kBreak.uiFitCount, pkMark, bHyphen);
+    eC_String kLineText = bHyphen ? Mid(kText, uiStart, uiTaken) + ms_kHyphen : Mid(kText, uiStart, uiTaken);
+    uiIndex += uiTaken;
+    kBreak.uiNext = uiStart + uiTaken;
+    kBreak.kLine.kString.Swap(kLineText);
+    MeasureLine(kBreak.kLine, uiTaken, !bHyphen);
+}
+
+unsigned int CGUIText::LineEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiLength, unsigned int uiFit,
+                               unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
+                               bool& bHyphen) const
+{
+    bHyphen = false;
     // The last blank among the characters that fit; a blank at 0 is no break.
     unsigned int uiBlank = cuiNotFound;
     for (unsigned int i = uiFit; i > 0; --i)
@@ -902,46 +916,23 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
             uiBlank = i - 1;
             break;
         }
-
-    eC_String kLineText;
-    unsigned int uiTaken = 0;
-    bool bHyphen = false;
     if (uiBlank != cuiNotFound && uiBlank > 0)
-    {
-        uiTaken = uiBlank + 1;
-        kLineText = Mid(kText, uiStart, uiTaken);
-    }
-    else
-    {
-        unsigned int uiHyphen = 0;
-        if (!m_kHyphenationMarks.IsEmpty())
+        return uiBlank + 1;
+    if (m_kHyphenationMarks.IsEmpty())
+        return uiFit;
+    // The word that crosses the budget ends at the next blank.
+    unsigned int uiWordEnd = uiLength;
+    for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
+        if (UnitAt(kText, uiStart + i) == cusBlank)
         {
-            // The word that crosses the budget ends at the next blank.
-            unsigned int uiWordEnd = uiLength;
-            for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
-                if (UnitAt(kText, uiStart + i) == cusBlank)
-                {
-                    uiWordEnd = i;
-                    break;
-                }
-            uiHyphen = HyphenatedPiece(kText, uiStart, uiWordEnd, uiIndex, kBreak.uiFitCount, pkMark);
+            uiWordEnd = i;
+            break;
         }
-        if (uiHyphen > 0)
-        {
-            uiTaken = uiHyphen;
-            kLineText = Mid(kText, uiStart, uiTaken) + ms_kHyphen;
-            bHyphen = true;
-        }
-        else
-        {
-            uiTaken = uiFit;
-            kLineText = Mid(kText, uiStart, uiTaken);
-        }
-    }
-    uiIndex += uiTaken;
-    kBreak.uiNext = uiStart + uiTaken;
-    kBreak.kLine.kString.Swap(kLineText);
-    MeasureLine(kBreak.kLine, uiTaken, !bHyphen);
+    const unsigned int uiHyphen = HyphenatedPiece(kText, uiStart, uiWordEnd, uiIndex, uiFitCount, pkMark);
+    if (uiHyphen == 0)
+        return uiFit;
+    bHyphen = true;
+    return uiHyphen;
 }
 
 void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
