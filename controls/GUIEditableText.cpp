@@ -128,14 +128,8 @@ CGUIEditableText::~CGUIEditableText()
 
 void CGUIEditableText::InitFields()
 {
-    m_bTableValid = false;
-    m_bBreaksValid = false;
-    m_fBreakBudget = 0.0f;
-    m_eBreakFont = 0;
-    m_fBreakSpacing = 0.0f;
-    m_uiBreakFonts = 0;
+    m_kLineTable.Forget();
     m_fBlankHeight = 0.0f;
-    m_bBrokenClean = false;
     m_fPrefixHeight = 0.0f;
     m_ePrefixFont = 0;
     m_fPrefixSpacing = 0.0f;
@@ -377,35 +371,16 @@ void CGUIEditableText::RebuildMultiLine()
     m_kLineTurns.clear();
     if (m_bBidi)
     {
-        m_kBroken.clear();
+        m_kLineTable.DropBroken();
         RebuildBidiLines();
         return;
     }
-    // The lines the breaking noted are those laid out when it was this layout's.
-    const bool bNoted = m_bBrokenClean && m_kBroken.size() == m_kLines.GetQuantity();
-    size_t uiLine = 0;
-    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext, ++uiLine)
-    {
-        ListNode<float>* pkEntry = AddLineEntries(pkLine->value.kString, nullptr);
-        if (bNoted)
-        {
-            m_kBroken[uiLine].pkLine = pkLine;
-            m_kBroken[uiLine].pkEntry = pkEntry;
-        }
-    }
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+        AddLineEntries(pkLine->value.kString, nullptr);
     m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
     Reseat();
-    if (bNoted)
-    {
-        m_kTable.swap(m_kBroken);
-        m_bTableValid = true;
-        m_bBreaksValid = true;
-        m_fBreakBudget = LineBudget();
-        m_eBreakFont = m_eFont;
-        m_fBreakSpacing = m_fFontSpacing;
-        m_uiBreakFonts = CFntWrap::GetFontsGeneration();
-    }
-    m_kBroken.clear();
+    // The lines the breaking noted are those laid out when it was this layout's.
+    m_kLineTable.Adopt(m_kLines, m_kWidths, BreakKey());
 }
 
 ListNode<float>* CGUIEditableText::AddLineEntries(const eC_String& kLine, ListNode<float>* pkBefore)
@@ -423,8 +398,28 @@ ListNode<float>* CGUIEditableText::AddLineEntries(const eC_String& kLine, ListNo
         else
             m_kWidths.AddAtEnd(0.0f);
     }
-    MeasureInto(kLine, eC_TIterator<float>(pkStart), 0.0f, 0.0f, eC_String(""));
+    MeasureLine(kLine, pkStart);
     return pkStart;
+}
+
+void CGUIEditableText::MeasureLine(const eC_String& kLine, ListNode<float>* pkFirst)
+{
+    MeasureInto(kLine, eC_TIterator<float>(pkFirst), 0.0f, 0.0f, eC_String(""));
+}
+
+void CGUIEditableText::NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
+{
+    // An editable text has no hyphenation marks: no running index or mark to keep.
+    unsigned int uiIndex = 0;
+    const ListNode<unsigned int>* pkMark = nullptr;
+    TakeLine(kText, uiStart, uiEnd, uiIndex, kBreak, pkMark);
+}
+
+unsigned int CGUIEditableText::LineLength(const eC_String& kText, unsigned int uiStart, unsigned int uiLength,
+                                          unsigned int uiFit, unsigned int uiFitCount, bool& bHyphen)
+{
+    const ListNode<unsigned int>* pkMark = nullptr;
+    return LineEnd(kText, uiStart, uiLength, uiFit, 0, uiFitCount, pkMark, bHyphen);
 }
 
 void CGUIEditableText::AdaptText()
@@ -446,77 +441,19 @@ void CGUIEditableText::AdaptText()
 
 void CGUIEditableText::CreateStringList()
 {
-    m_kBroken.clear();
-    m_bBrokenClean = false;
     const float fLh = m_fLineHeight;
     const float fStack = StackBudget();
     // Only without a height limit is each paragraph broken whole; bidirectional
     // text is broken from its end, and its lines are measured whole.
     if (m_bBidi || fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
     {
+        m_kLineTable.DropBroken();
         CGUIText::CreateStringList();
         return;
     }
     float fBlankWidth = 0.0f;
     Measure(ms_ckSingleSpace, fBlankWidth, m_fBlankHeight);
-    m_kLines.RemoveAll();
-    const eC_String& kText = GetText();
-    const unsigned int uiLength = kText.GetLength();
-    unsigned int uiIndex = 0;
-    const ListNode<unsigned int>* pkMark = m_kHyphenationMarks.GetFirstNode();
-    bool bClean = true;
-    unsigned int uiFirstIndex = 0;
-    for (unsigned int uiStart = 0;;)
-    {
-        unsigned int uiEnd = uiStart;
-        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
-            ++uiEnd;
-        Line_t kLine = {{uiStart, 0, 0}, nullptr, nullptr, uiEnd, 0, 0, false, 0.0f};
-        unsigned int uiRest = uiStart;
-        bool bAdded = false;
-        for (;;)
-        {
-            LineBreak_t kBreak;
-            TakeLine(kText, uiRest, uiEnd, uiIndex, kBreak, pkMark);
-            if (kBreak.uiNext == uiRest)
-            {
-                kLine.uiFitCount = kBreak.uiFitCount;
-                kLine.uiFit = kBreak.uiFit;
-                break;
-            }
-            kLine.kSpan = {uiRest, kBreak.uiNext - uiRest, uiFirstIndex};
-            kLine.uiFitCount = kBreak.uiFitCount;
-            kLine.uiFit = kBreak.uiFit;
-            kLine.bTail = kBreak.uiNext == uiEnd;
-            kLine.fWidth = kBreak.kLine.fWidth;
-            uiRest = kBreak.uiNext;
-            if (!kBreak.kLine.kString.IsEmpty())
-            {
-                m_kLines.AddAtEnd(kBreak.kLine);
-                m_kBroken.push_back(kLine);
-                uiFirstIndex += kLine.kSpan.uiLength + 1;
-                bAdded = true;
-            }
-            if (uiRest == uiEnd)
-                break;
-        }
-        if (!bAdded)
-        {
-            // Nothing of it fits (or it is empty): the paragraph stays one line.
-            m_kLines.AddAtEnd(ExtendedString_t(Mid(kText, uiStart, uiEnd - uiStart), 0.0f, 0.0f));
-            kLine.kSpan = {uiStart, uiEnd - uiStart, uiFirstIndex};
-            kLine.bTail = true;
-            kLine.fWidth = 0.0f;
-            m_kBroken.push_back(kLine);
-            uiFirstIndex += kLine.kSpan.uiLength + 1;
-        }
-        else if (uiRest != uiEnd)
-            bClean = false;  // what did not fit is in no line
-        if (uiEnd >= uiLength)
-            break;
-        uiStart = uiEnd + 1;
-    }
-    m_bBrokenClean = bClean;
+    m_kLineTable.Break(*this, GetText(), m_kLines);
 }
 
 void CGUIEditableText::CollectHyphenationMarks(eC_String&, unsigned int) {}
@@ -718,13 +655,13 @@ CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
     if (m_bSingleLine)
         return WholeBidiLine();
     const float fStart = LineStartX(uiLine);
-    const std::vector<Line_t>& kTable = Table();
+    const CGUITextLineTable& kTable = Table();
     BidiLine_t kLine;
     kLine.pkTurns = uiLine < m_kLineTurns.size() ? &m_kLineTurns[uiLine] : &m_kTurningPoints;
-    kLine.uiFirstIndex = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
-    kLine.uiLength = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiLength : 0;
+    kLine.uiFirstIndex = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
+    kLine.uiLength = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiLength : 0;
     // The line's right edge, where its first position lies.
-    kLine.fRight = fStart + (uiLine < kTable.size() ? kTable[uiLine].fWidth : 0.0f);
+    kLine.fRight = fStart + (uiLine < kTable.Size() ? kTable[uiLine].fWidth : 0.0f);
     return kLine;
 }
 
@@ -933,8 +870,7 @@ void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
 
 void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) const
 {
-    m_kTable.clear();
-    m_bTableValid = true;
+    m_kLineTable.Clear();
     ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
     unsigned int uiEntry = 0;
     unsigned int uiFirst = 0;
@@ -947,7 +883,7 @@ void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) cons
         const bool bTail = i + 1 == kTexts.size() || kTexts[i + 1].bParagraphStart;
         const Line_t kLine = {{kText.uiOffset, uiLength, uiFirst}, kText.pkLine, pkEntry, kText.uiParagraphEnd, 0, 0,
                               bTail, kText.pkLine->value.fWidth};
-        m_kTable.push_back(kLine);
+        m_kLineTable.Append(kLine);
         uiFirst += uiLength + 1;
     }
 }
@@ -1121,56 +1057,24 @@ void CGUIEditableText::PlacePositions(unsigned int uiIndex, ListNode<float>* pkE
 
 void CGUIEditableText::InvalidateLines()
 {
-    m_bTableValid = false;
-    m_bBreaksValid = false;
+    m_kLineTable.Forget();
 }
 
-const std::vector<CGUIEditableText::Line_t>& CGUIEditableText::Table() const
+const CGUITextLineTable& CGUIEditableText::Table() const
 {
-    if (m_bTableValid)
-        return m_kTable;
-    m_kTable.clear();
-    m_bTableValid = true;
+    if (m_kLineTable.IsValid())
+        return m_kLineTable;
     if (m_bSingleLine)
-        return m_kTable;
-    if (m_bBidi)
+        m_kLineTable.Clear();
+    else if (m_bBidi)
     {
         std::vector<BidiLineText_t> kTexts;
         BidiLineTexts(kTexts);
         BidiTable(kTexts);
-        return m_kTable;
     }
-    // Each line's first entry, clamped to the last as NodeAt clamps.
-    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
-    unsigned int uiEntry = 0;
-    const ListNode<ExtendedString_t>* pkLine = nullptr;
-    LineSpan_t kSpan;
-    for (bool bMore = FirstSpan(pkLine, kSpan); bMore; bMore = NextSpan(pkLine, kSpan))
-    {
-        for (; pkEntry && pkEntry->pNext && uiEntry < kSpan.uiFirstIndex; ++uiEntry)
-            pkEntry = pkEntry->pNext;
-        const Line_t kLine = {kSpan, const_cast<ListNode<ExtendedString_t>*>(pkLine), pkEntry, 0, 0, 0, false,
-                              pkLine->value.fWidth};
-        m_kTable.push_back(kLine);
-    }
-    return m_kTable;
-}
-
-size_t CGUIEditableText::LineOfIndex(unsigned int uiIndex) const
-{
-    const std::vector<Line_t>& kTable = Table();
-    const auto kFound = std::lower_bound(kTable.begin(), kTable.end(), uiIndex, [](const Line_t& kLine, unsigned int uiAt) {
-        return kLine.kSpan.uiFirstIndex + kLine.kSpan.uiLength < uiAt;
-    });
-    return kFound == kTable.end() ? kTable.size() - 1 : static_cast<size_t>(kFound - kTable.begin());
-}
-
-size_t CGUIEditableText::LineOfOffset(unsigned int uiOffset) const
-{
-    const std::vector<Line_t>& kTable = Table();
-    const auto kFound = std::upper_bound(kTable.begin(), kTable.end(), uiOffset,
-                                         [](unsigned int uiAt, const Line_t& kLine) { return uiAt < kLine.kSpan.uiOffset; });
-    return kFound == kTable.begin() ? 0 : static_cast<size_t>(kFound - kTable.begin()) - 1;
+    else
+        m_kLineTable.Build(m_kLines, m_kWidths, GetText());
+    return m_kLineTable;
 }
 
 ListNode<float>* CGUIEditableText::EntryNode(unsigned int uiIndex) const
@@ -1179,10 +1083,10 @@ ListNode<float>* CGUIEditableText::EntryNode(unsigned int uiIndex) const
         return nullptr;
     if (uiIndex >= LastIndex())
         return m_kWidths.GetLastNode();
-    const std::vector<Line_t>& kTable = Table();
-    if (kTable.empty())
+    const CGUITextLineTable& kTable = Table();
+    if (kTable.IsEmpty())
         return m_kWidths.GetFirstNode();
-    const Line_t& kLine = kTable[LineOfIndex(uiIndex)];
+    const Line_t& kLine = kTable[kTable.LineOfIndex(uiIndex)];
     ListNode<float>* pkNode = kLine.pkEntry;
     for (unsigned int i = kLine.kSpan.uiFirstIndex; pkNode && pkNode->pNext && i < uiIndex; ++i)
         pkNode = pkNode->pNext;
@@ -1317,310 +1221,37 @@ void CGUIEditableText::PrintWholeText(float fX, float fY, const CGUIRect& kClip)
 float CGUIEditableText::LineStartX(unsigned int uiLine)
 {
     AdaptText();
-    const std::vector<Line_t>& kTable = Table();
-    if (uiLine < kTable.size() && kTable[uiLine].pkLine)
+    const CGUITextLineTable& kTable = Table();
+    if (uiLine < kTable.Size() && kTable[uiLine].pkLine)
         return GetPrintLineAbsXPos(kTable[uiLine].pkLine->value.fWidth, kTable[uiLine].pkLine->value.fHeight);
     return GetPrintLineAbsXPos();
 }
 
+CGUITextLineTable::BreakKey_t CGUIEditableText::BreakKey() const
+{
+    const CGUITextLineTable::BreakKey_t kKey = {LineBudget(), m_eFont, m_fFontSpacing, CFntWrap::GetFontsGeneration()};
+    return kKey;
+}
+
 bool CGUIEditableText::CanEditLines()
 {
-    return !m_bSingleLine && m_bTableValid && m_bBreaksValid && !m_bLayoutDirty && !m_bAutoSize && !IsBidi() &&
-           !m_kTable.empty() && m_fBreakBudget == LineBudget() && m_eBreakFont == m_eFont &&
-           m_fBreakSpacing == m_fFontSpacing && m_uiBreakFonts == CFntWrap::GetFontsGeneration() &&
-           m_kTable.back().kSpan.uiFirstIndex + m_kTable.back().kSpan.uiLength + 1 == m_kWidths.GetQuantity();
-}
-
-unsigned int CGUIEditableText::NewParagraphEnd(unsigned int uiPos, unsigned int uiChangeEnd, int iDelta)
-{
-    // The line feeds of the inserted characters are looked for; behind them the
-    // text is the old one, moved by iDelta, whose paragraph ends are known.
-    const eC_String& kText = GetText();
-    for (; uiPos < uiChangeEnd; ++uiPos)
-        if (UnitAt(kText, uiPos) == cusLineFeed)
-            return uiPos;
-    const unsigned int uiOld = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
-    return static_cast<unsigned int>(static_cast<int>(m_kTable[LineOfOffset(uiOld)].uiParagraphEnd) + iDelta);
-}
-
-void CGUIEditableText::ReplaceLines(size_t uiOldStart, size_t uiOldEnd, std::vector<Item_t>& kItems, size_t uiNew,
-                                    size_t uiNewEnd)
-{
-    std::vector<Line_t>& kTable = m_kTable;
-    // The base lines: the old nodes take the new lines, the difference comes or
-    // goes before the next old line.
-    ListNode<ExtendedString_t>* pkNextLine = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkLine : nullptr;
-    ListNode<ExtendedString_t>* pkLine = uiOldStart < uiOldEnd ? kTable[uiOldStart].pkLine : pkNextLine;
-    eC_TIterator<ExtendedString_t> kNextLine(pkNextLine);
-    for (size_t k = uiNew; k < uiNewEnd; ++k)
-    {
-        if (pkLine && pkLine != pkNextLine)
-        {
-            pkLine->value.kString.Swap(kItems[k].kText.kString);
-            pkLine->value.fWidth = kItems[k].kText.fWidth;
-            pkLine->value.fHeight = kItems[k].kText.fHeight;
-            kItems[k].kLine.pkLine = pkLine;
-            pkLine = pkLine->pNext;
-        }
-        else
-        {
-            if (pkNextLine)
-                m_kLines.AddBefore(kItems[k].kText, kNextLine);
-            else
-                m_kLines.AddAtEnd(kItems[k].kText);
-            kItems[k].kLine.pkLine = pkNextLine ? pkNextLine->pPrev : m_kLines.GetLastNode();
-        }
-    }
-    while (pkLine && pkLine != pkNextLine)
-    {
-        ListNode<ExtendedString_t>* pkNext = pkLine->pNext;
-        m_kLines.Remove(pkLine);
-        pkLine = pkNext;
-    }
-
-    // The entries likewise: as many nodes as the new lines need, then measured.
-    ListNode<float>* pkNextEntry = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkEntry : nullptr;
-    unsigned int uiHave = 0;
-    for (size_t k = uiOldStart; k < uiOldEnd; ++k)
-        uiHave += kTable[k].kSpan.uiLength + 1;
-    unsigned int uiNeed = 0;
-    for (size_t k = uiNew; k < uiNewEnd; ++k)
-        uiNeed += kItems[k].kLine.kSpan.uiLength + 1;
-    ListNode<float>* pkBefore = pkNextEntry ? pkNextEntry->pPrev : m_kWidths.GetLastNode();
-    if (uiHave > 0)
-        pkBefore = kTable[uiOldStart].pkEntry->pPrev;
-    eC_TIterator<float> kNextEntry(pkNextEntry);
-    for (; uiHave < uiNeed; ++uiHave)
-    {
-        if (pkNextEntry)
-            m_kWidths.AddBefore(0.0f, kNextEntry);
-        else
-            m_kWidths.AddAtEnd(0.0f);
-    }
-    for (; uiHave > uiNeed; --uiHave)
-        m_kWidths.Remove(pkNextEntry ? pkNextEntry->pPrev : m_kWidths.GetLastNode());
-    ListNode<float>* pkEntry = pkBefore ? pkBefore->pNext : m_kWidths.GetFirstNode();
-    for (size_t k = uiNew; k < uiNewEnd; ++k)
-    {
-        const eC_String& kText = kItems[k].kLine.pkLine->value.kString;
-        pkEntry->value = 0.0f;
-        kItems[k].kLine.pkEntry = pkEntry;
-        MeasureInto(kText, eC_TIterator<float>(pkEntry), 0.0f, 0.0f, eC_String(""));
-        for (unsigned int i = 0; i <= kText.GetLength(); ++i)
-            pkEntry = pkEntry->pNext;
-    }
+    return !m_bSingleLine && !m_bLayoutDirty && !m_bAutoSize && !IsBidi() &&
+           m_kLineTable.CanEdit(BreakKey(), m_kWidths.GetQuantity());
 }
 
 bool CGUIEditableText::EditLines(unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted,
                                  unsigned int uiCursorOffset)
 {
-    std::vector<Line_t>& kTable = m_kTable;
-    const eC_String& kText = GetText();
-    const unsigned int uiLength = kText.GetLength();
-    const int iDelta = static_cast<int>(uiInserted) - static_cast<int>(uiTo - uiFrom);
-    const unsigned int uiChangeEnd = uiFrom + uiInserted;
     SelectFont();
-
-    // The line holding the change's start and the first line of its paragraph.
-    const size_t uiAt = LineOfOffset(uiFrom);
-    size_t uiParagraph = uiAt;
-    while (uiParagraph > 0 && kTable[uiParagraph - 1].uiParagraphEnd == kTable[uiAt].uiParagraphEnd)
-        --uiParagraph;
-    const unsigned int uiNewEnd = NewParagraphEnd(uiFrom, uiChangeEnd, iDelta);
-    const unsigned int uiOldEnd = kTable[uiAt].uiParagraphEnd;
-    // The kept lines whose search by halving answers otherwise now.
-    std::vector<std::pair<size_t, unsigned int>> kFits;
-
-    // The paragraph is laid out again from its start. A line in front of the
-    // change that starts where it started stays as it was when its break did not
-    // look at the changed characters and the search by halving, now that the
-    // rest of the paragraph has another length, answers as before. The breaking
-    // ends where a line starts where an old line, untouched by the change,
-    // started, in a paragraph that ends where the old one ended: from there on
-    // every line is the old one, moved.
-    std::vector<Item_t>& kItems = m_kItems;
-    kItems.clear();
-    unsigned int uiPos = kTable[uiParagraph].kSpan.uiOffset;
-    unsigned int uiParagraphStart = uiPos;
-    unsigned int uiParagraphEnd = uiNewEnd;
-    bool bAdded = false;
-    size_t uiAgree = kTable.size();
-    size_t uiOld = uiParagraph;
-    unsigned int uiIndex = 0;
-    const ListNode<unsigned int>* pkMark = nullptr;
-    for (;;)
-    {
-        if (uiPos < uiFrom)
-        {
-            while (uiOld < uiAt && kTable[uiOld].kSpan.uiOffset < uiPos)
-                ++uiOld;
-            const Line_t& kOld = kTable[uiOld];
-            if (uiOld < uiAt && kOld.kSpan.uiOffset == uiPos && kOld.Reach() <= uiFrom)
-            {
-                // The characters that fit one after the other are the same; the
-                // break moves only where the search's answer puts another blank
-                // last (without hyphenation marks, which an editable text lacks).
-                const unsigned int uiFit =
-                    CFntWrap::FittingNumCharsSame(uiOldEnd - uiPos, uiNewEnd - uiPos, kOld.uiFitCount)
-                        ? kOld.uiFit
-                        : CFntWrap::FittingNumCharsFor(uiNewEnd - uiPos, kOld.uiFitCount);
-                unsigned int uiNext = uiFit == kOld.uiFit ? uiPos + kOld.kSpan.uiLength : uiPos;
-                if (uiNext == uiPos && m_kHyphenationMarks.IsEmpty())
-                {
-                    bool bHyphen = false;
-                    uiNext = uiPos + LineEnd(kText, uiPos, uiNewEnd - uiPos, uiFit, uiIndex, kOld.uiFitCount, pkMark,
-                                             bHyphen);
-                }
-                if (uiNext == uiPos + kOld.kSpan.uiLength)
-                {
-                    if (uiFit != kOld.uiFit)
-                        kFits.push_back(std::make_pair(uiOld, uiFit));
-                    if (!kItems.empty() && kItems.back().uiKeptFrom < kTable.size() &&
-                        kItems.back().uiKeptTo == uiOld)
-                        ++kItems.back().uiKeptTo;
-                    else
-                    {
-                        kItems.emplace_back();
-                        kItems.back().uiKeptFrom = uiOld;
-                        kItems.back().uiKeptTo = uiOld + 1;
-                    }
-                    bAdded = true;
-                    uiPos = uiNext;
-                    continue;
-                }
-            }
-        }
-        else if (uiPos >= uiChangeEnd)
-        {
-            const unsigned int uiOldPos = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
-            if (uiOld < uiAt)
-                uiOld = uiAt;
-            while (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset < uiOldPos)
-                ++uiOld;
-            if (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset == uiOldPos &&
-                static_cast<int>(kTable[uiOld].uiParagraphEnd) + iDelta == static_cast<int>(uiParagraphEnd) &&
-                (uiOld == 0 || kTable[uiOld - 1].uiParagraphEnd != kTable[uiOld].uiParagraphEnd) == !bAdded)
-            {
-                uiAgree = uiOld;
-                break;
-            }
-        }
-        LineBreak_t kBreak;
-        TakeLine(kText, uiPos, uiParagraphEnd, uiIndex, kBreak, pkMark);
-        const Line_t kNewLine = {{uiPos, 0, 0},        nullptr,      nullptr, uiParagraphEnd, kBreak.uiFitCount,
-                                 kBreak.uiFit,         false,        kBreak.kLine.fWidth};
-        // A new line's text moves into the list of lines, not copied.
-        const auto NewItem = [&]() -> Item_t& {
-            kItems.emplace_back();
-            Item_t& kItem = kItems.back();
-            kItem.uiKeptFrom = kTable.size();
-            kItem.uiKeptTo = kTable.size();
-            kItem.kLine = kNewLine;
-            kItem.kText.fWidth = kBreak.kLine.fWidth;
-            kItem.kText.fHeight = kBreak.kLine.fHeight;
-            kItem.kText.kString.Swap(kBreak.kLine.kString);
-            return kItem;
-        };
-        if (kBreak.uiNext == uiPos)
-        {
-            if (bAdded && uiPos != uiParagraphEnd)
-            {
-                kItems.clear();
-                return false;  // what does not fit would be in no line
-            }
-            if (!bAdded)
-            {
-                // Nothing of it fits (or it is empty): the paragraph stays one line.
-                Item_t& kItem = NewItem();
-                kItem.kLine.kSpan = {uiParagraphStart, uiParagraphEnd - uiParagraphStart, 0};
-                kItem.kLine.bTail = true;
-                kItem.kLine.fWidth = 0.0f;
-                kItem.kText = ExtendedString_t(Mid(kText, uiParagraphStart, uiParagraphEnd - uiParagraphStart),
-                                               0.0f, 0.0f);
-            }
-        }
-        else
-        {
-            Item_t& kItem = NewItem();
-            kItem.kLine.kSpan.uiLength = kBreak.uiNext - uiPos;
-            kItem.kLine.bTail = kBreak.uiNext == uiParagraphEnd;
-            bAdded = true;
-            uiPos = kBreak.uiNext;
-            if (uiPos != uiParagraphEnd)
-                continue;
-        }
-        // The paragraph is done; the next begins after its line feed.
-        if (uiParagraphEnd >= uiLength)
-            break;
-        uiPos = uiParagraphEnd + 1;
-        uiParagraphStart = uiPos;
-        uiParagraphEnd = NewParagraphEnd(uiPos, uiChangeEnd, iDelta);
-        bAdded = false;
-    }
-
-    // Each run of new lines takes the place of the old lines between the kept
-    // lines around it, reusing their base lines and entries; the kept lines stay
-    // where they are, in a paragraph that ends elsewhere now.
-    const unsigned int uiOldNextIndex = uiAgree < kTable.size() ? kTable[uiAgree].kSpan.uiFirstIndex : 0;
-    std::vector<Line_t> kLines;
-    size_t uiRegion = 0;
-    for (const Item_t& kItem : kItems)
-        uiRegion += kItem.uiKeptFrom < kTable.size() ? kItem.uiKeptTo - kItem.uiKeptFrom : 1;
-    kLines.reserve(uiRegion);
-    size_t uiNextOld = uiParagraph;
-    size_t uiFit = 0;
-    for (size_t i = 0;;)
-    {
-        size_t j = i;
-        while (j < kItems.size() && kItems[j].uiKeptFrom >= kTable.size())
-            ++j;
-        const size_t uiOldEnd = j < kItems.size() ? kItems[j].uiKeptFrom : uiAgree;
-        if (j > i || uiNextOld < uiOldEnd)
-            ReplaceLines(uiNextOld, uiOldEnd, kItems, i, j);
-        for (size_t k = i; k < j; ++k)
-            kLines.push_back(kItems[k].kLine);
-        if (j == kItems.size())
-            break;
-        for (size_t k = kItems[j].uiKeptFrom; k < kItems[j].uiKeptTo; ++k)
-        {
-            kLines.push_back(kTable[k]);
-            kLines.back().uiParagraphEnd = uiNewEnd;
-            if (uiFit < kFits.size() && kFits[uiFit].first == k)
-                kLines.back().uiFit = kFits[uiFit++].second;
-        }
-        uiNextOld = kItems[j].uiKeptTo;
-        i = j + 1;
-    }
-    unsigned int uiFirstIndex = kTable[uiParagraph].kSpan.uiFirstIndex;
-    for (Line_t& kLine : kLines)
-    {
-        kLine.kSpan.uiFirstIndex = uiFirstIndex;
-        uiFirstIndex += kLine.kSpan.uiLength + 1;
-    }
-    const int iIndexDelta = static_cast<int>(uiFirstIndex) - static_cast<int>(uiOldNextIndex);
-    for (size_t k = uiAgree; k < kTable.size(); ++k)
-    {
-        Line_t& kLine = kTable[k];
-        kLine.kSpan.uiOffset = static_cast<unsigned int>(static_cast<int>(kLine.kSpan.uiOffset) + iDelta);
-        kLine.uiParagraphEnd = static_cast<unsigned int>(static_cast<int>(kLine.uiParagraphEnd) + iDelta);
-        kLine.kSpan.uiFirstIndex = static_cast<unsigned int>(static_cast<int>(kLine.kSpan.uiFirstIndex) + iIndexDelta);
-    }
-    kTable.erase(kTable.begin() + static_cast<std::ptrdiff_t>(uiParagraph),
-                 kTable.begin() + static_cast<std::ptrdiff_t>(uiAgree));
-    kTable.insert(kTable.begin() + static_cast<std::ptrdiff_t>(uiParagraph), kLines.begin(), kLines.end());
-
+    if (!m_kLineTable.Edit(*this, GetText(), uiFrom, uiTo, uiInserted, m_kLines, m_kWidths))
+        return false;
     // What the layout would have found.
     m_bLayoutDirty = false;
     m_bTextCut = false;
-    m_fRequiredWidth = 0.0f;
-    for (const Line_t& kLine : kTable)
-        if (kLine.fWidth > m_fRequiredWidth)
-            m_fRequiredWidth = kLine.fWidth;
+    m_fRequiredWidth = m_kLineTable.Widest();
     const unsigned int uiLines = m_kLines.GetQuantity();
     m_fRequiredHeight = uiLines >= 2 ? m_fBlankHeight + static_cast<float>(uiLines - 1) * m_fLineHeight : m_fBlankHeight;
     m_fTextHeight = static_cast<float>(uiLines) * m_fLineHeight;
-
-    kItems.clear();
     const unsigned int uiCursor = FromOffset(uiCursorOffset);
     PlacePositions(uiCursor, EntryNode(uiCursor));
     return true;
@@ -1630,49 +1261,18 @@ unsigned int CGUIEditableText::LineCount() const
 {
     if (m_bSingleLine)
         return 1;
-    return static_cast<unsigned int>(Table().size());
-}
-
-bool CGUIEditableText::FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
-{
-    kSpan.uiOffset = 0;
-    kSpan.uiFirstIndex = 0;
-    if (m_bSingleLine)
-    {
-        pkLine = nullptr;
-        kSpan.uiLength = GetText().GetLength();
-        return true;
-    }
-    pkLine = m_kLines.GetFirstNode();
-    kSpan.uiLength = pkLine ? pkLine->value.kString.GetLength() : 0;
-    return pkLine != nullptr;
-}
-
-bool CGUIEditableText::NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
-{
-    if (!pkLine || !pkLine->pNext)
-        return false;
-    const eC_String& kText = GetText();
-    unsigned int uiOffset = kSpan.uiOffset + kSpan.uiLength;
-    // A paragraph's line feed belongs to no line.
-    if (UnitAt(kText, uiOffset) == cusLineFeed)
-        ++uiOffset;
-    pkLine = pkLine->pNext;
-    kSpan.uiOffset = Min(uiOffset, kText.GetLength());
-    kSpan.uiFirstIndex += kSpan.uiLength + 1;
-    kSpan.uiLength = pkLine->value.kString.GetLength();
-    return true;
+    return static_cast<unsigned int>(Table().Size());
 }
 
 bool CGUIEditableText::GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const
 {
     if (m_bSingleLine)
     {
-        const ListNode<ExtendedString_t>* pkLine = nullptr;
-        return uiLine == 0 && FirstSpan(pkLine, kSpan);
+        kSpan = {0, GetText().GetLength(), 0};
+        return uiLine == 0;
     }
-    const std::vector<Line_t>& kTable = Table();
-    if (uiLine >= kTable.size())
+    const CGUITextLineTable& kTable = Table();
+    if (uiLine >= kTable.Size())
         return false;
     kSpan = kTable[uiLine].kSpan;
     return true;
@@ -1687,10 +1287,10 @@ void CGUIEditableText::ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn
         uiColumn = Min(uiIndex, LastIndex());
         return;
     }
-    const std::vector<Line_t>& kTable = Table();
-    if (kTable.empty())
+    const CGUITextLineTable& kTable = Table();
+    if (kTable.IsEmpty())
         return;
-    const size_t uiFound = LineOfIndex(uiIndex);
+    const size_t uiFound = kTable.LineOfIndex(uiIndex);
     const LineSpan_t& kSpan = kTable[uiFound].kSpan;
     uiLine = static_cast<unsigned int>(uiFound);
     uiColumn = uiIndex <= kSpan.uiFirstIndex + kSpan.uiLength ? uiIndex - kSpan.uiFirstIndex : kSpan.uiLength;
@@ -1717,8 +1317,8 @@ unsigned int CGUIEditableText::ToOffset(unsigned int uiIndex) const
     // Bidirectional lines count logical characters, past the last of which the
     // last line's paragraph ends.
     unsigned int uiLength = GetText().GetLength();
-    if (!m_bSingleLine && IsBidi() && !Table().empty())
-        uiLength = Table().back().uiParagraphEnd;
+    if (!m_bSingleLine && IsBidi() && !Table().IsEmpty())
+        uiLength = Table().Back().uiParagraphEnd;
     return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), uiLength);
 }
 
@@ -1728,10 +1328,10 @@ unsigned int CGUIEditableText::FromOffset(unsigned int uiOffset) const
         return Min(uiOffset, LastIndex());
     // The last line starting at or before the offset: at the seam of a wrapped
     // line the position goes to the start of the next line.
-    const std::vector<Line_t>& kTable = Table();
-    if (kTable.empty())
+    const CGUITextLineTable& kTable = Table();
+    if (kTable.IsEmpty())
         return 0;
-    const LineSpan_t& kFound = kTable[LineOfOffset(uiOffset)].kSpan;
+    const LineSpan_t& kFound = kTable[kTable.LineOfOffset(uiOffset)].kSpan;
     return Min(kFound.uiFirstIndex + Min(uiOffset - kFound.uiOffset, kFound.uiLength), LastIndex());
 }
 
