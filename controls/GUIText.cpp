@@ -2,6 +2,7 @@
 
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
+#include "controls/GUITextLineWalker.h"
 #include "controls/GUITextShared.h"
 #include "core/GUIComponentManager.h"
 #include "Include/Core/Control/GUIObject.h"
@@ -758,39 +759,56 @@ void CGUIText::CreateStringList()
     }
 
     // The paragraphs are taken out and their lines put back in order. Each is
-    // broken from its start onwards without copying what is left of it.
+    // broken from its start onwards without copying what is left of it, by this
+    // text's breaking, which keeps its place among the hyphenation marks from one
+    // line to the next.
+    class Taker : public CGUITextLineWalker::Taker_t
+    {
+    public:
+        explicit Taker(const CGUIText& kOwner)
+            : m_kOwner(kOwner), m_uiIndex(0), m_pkMark(kOwner.m_kHyphenationMarks.GetFirstNode())
+        {
+        }
+        virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
+        {
+            m_kOwner.TakeLine(kText, uiStart, uiEnd, m_uiIndex, kBreak, m_pkMark);
+        }
+
+    private:
+        const CGUIText& m_kOwner;
+        unsigned int m_uiIndex;
+        const ListNode<unsigned int>* m_pkMark;
+    };
     eC_TListDoubleLinked<ExtendedString_t> kParagraphs(m_kLines);
     m_kLines.RemoveAll();
     float fBudget = fStack;
-    unsigned int uiIndex = 0;
-    const ListNode<unsigned int>* pkMark = m_kHyphenationMarks.GetFirstNode();
+    Taker kTaker(*this);
     for (ListNode<ExtendedString_t>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
     {
         const bool bMoreFollow = pkNode->pNext != nullptr;
         const eC_String& kParagraph = pkNode->value.kString;
-        // What is left of the paragraph; lines of a bidirectional text come from
-        // its end.
-        unsigned int uiRestStart = 0;
-        unsigned int uiRestEnd = kParagraph.GetLength();
+        // Lines of a bidirectional text come from the paragraph's end.
+        CGUITextLineWalker kWalk(kTaker, kParagraph, 0, kParagraph.GetLength(), m_bBidi);
         bool bAdded = false;
         for (;;)
         {
             fBudget -= fLh;
             ExtendedString_t kLine;
-            bool bProgress = uiRestStart != uiRestEnd;
+            bool bProgress = false;
             if (fLh > fBudget)
             {
+                // The last line that fits holds all the rest.
+                bProgress = !kWalk.IsDone();
+                unsigned int uiRestStart = 0;
+                unsigned int uiRestEnd = 0;
+                kWalk.TakeRest(uiRestStart, uiRestEnd);
                 kLine = FitStringWithEllipsis(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart), bMoreFollow);
-                uiRestStart = uiRestEnd;
             }
             else
             {
                 LineBreak_t kBreak;
-                TakeLine(kParagraph, uiRestStart, uiRestEnd, uiIndex, kBreak, pkMark);
+                bProgress = kWalk.Next(kBreak);
                 kLine = kBreak.kLine;
-                unsigned int& uiTaken = m_bBidi ? uiRestEnd : uiRestStart;
-                bProgress = kBreak.uiNext != uiTaken;
-                uiTaken = kBreak.uiNext;
             }
             if (!bProgress)
                 break;
@@ -799,12 +817,12 @@ void CGUIText::CreateStringList()
                 m_kLines.AddAtEnd(kLine);
                 bAdded = true;
             }
-            if (fLh > fBudget || uiRestStart == uiRestEnd)
+            if (fLh > fBudget || kWalk.IsDone())
                 break;
         }
         if (fBudget < fLh)
         {
-            if (uiRestStart != uiRestEnd || bMoreFollow)
+            if (!kWalk.IsDone() || bMoreFollow)
                 m_bTextCut = true;
             return;
         }

@@ -4,47 +4,6 @@
 
 #include <algorithm>
 
-// Walks the lines of the paragraph [uiStart, uiEnd) of a text: each line is
-// broken off what is left of it, until it is used up or nothing more fits.
-// Lines may also be kept as they were, which steps over them.
-class CGUITextLineTable::Walk_t
-{
-public:
-    Walk_t(Breaker_t& kBreaker, const eC_String& kText, unsigned int uiStart, unsigned int uiEnd)
-        : m_kBreaker(kBreaker), m_kText(kText), m_uiEnd(uiEnd), m_uiPos(uiStart), m_bAdded(false)
-    {
-    }
-
-    // Breaks the next line off into kBreak; false when nothing could be taken
-    // (kBreak then tells what the breaking looked at).
-    bool Next(CGUIText::LineBreak_t& kBreak)
-    {
-        m_kBreaker.NextLine(m_kText, m_uiPos, m_uiEnd, kBreak);
-        if (kBreak.uiNext == m_uiPos)
-            return false;
-        m_uiPos = kBreak.uiNext;
-        m_bAdded = true;
-        return true;
-    }
-    // A line of uiLength characters stays as it was.
-    void Keep(unsigned int uiLength)
-    {
-        m_uiPos += uiLength;
-        m_bAdded = true;
-    }
-    unsigned int Pos() const { return m_uiPos; }
-    bool IsDone() const { return m_uiPos == m_uiEnd; }
-    // Whether a line was taken or kept: otherwise the paragraph stays one line.
-    bool Added() const { return m_bAdded; }
-
-private:
-    Breaker_t& m_kBreaker;
-    const eC_String& m_kText;
-    unsigned int m_uiEnd;
-    unsigned int m_uiPos;
-    bool m_bAdded;
-};
-
 CGUITextLineTable::CGUITextLineTable()
     : m_bValid(false), m_bBreaksValid(false), m_kKey({0.0f, 0, 0.0f, 0}), m_bBrokenClean(false)
 {
@@ -108,7 +67,7 @@ void CGUITextLineTable::Break(Breaker_t& kBreaker, const eC_String& kText,
         while (uiEnd < uiLength && pusText[uiEnd] != LINE_FEED)
             ++uiEnd;
         Line_t kLine = {{uiStart, 0, 0}, nullptr, nullptr, uiEnd, 0, 0, false, 0.0f};
-        Walk_t kWalk(kBreaker, kText, uiStart, uiEnd);
+        CGUITextLineWalker kWalk(kBreaker, kText, uiStart, uiEnd);
         for (;;)
         {
             const unsigned int uiPos = kWalk.Pos();
@@ -264,7 +223,7 @@ bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsign
     size_t uiOld = uiParagraph;
     for (;;)
     {
-        Walk_t kWalk(kBreaker, kText, uiParagraphStart, uiParagraphEnd);
+        CGUITextLineWalker kWalk(kBreaker, kText, uiParagraphStart, uiParagraphEnd);
         for (;;)
         {
             const unsigned int uiPos = kWalk.Pos();

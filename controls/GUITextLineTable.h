@@ -2,6 +2,7 @@
 #define GUITEXTLINETABLE_H
 
 #include "Include/Core/Control/GUIText.h"
+#include "controls/GUITextLineWalker.h"
 
 #include <vector>
 
@@ -64,13 +65,11 @@ public:
         }
     };
 
-    // What breaking and measuring ask of the text the table serves.
-    class Breaker_t
+    // What breaking and measuring ask of the text the table serves, besides
+    // taking its lines.
+    class Breaker_t : public CGUITextLineWalker::Taker_t
     {
     public:
-        // The next line of kText's characters [uiStart, uiEnd), as the text takes it.
-        virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
-                              CGUIText::LineBreak_t& kBreak) = 0;
         // How many of the uiLength characters from uiStart a line takes when the
         // first uiFit of them fit; bHyphen when it ends at a hyphenation mark.
         virtual unsigned int LineLength(const eC_String& kText, unsigned int uiStart, unsigned int uiLength,
@@ -157,10 +156,6 @@ private:
         unsigned int uiNewEnd;
         std::vector<Fit_t> kFits;
     };
-    // The paragraph walker: the lines of one paragraph, each broken off what is
-    // left of it until it is used up or nothing more fits.
-    class Walk_t;
-
     // Phase one of an edit: lays the reached paragraphs out again into m_kItems.
     bool Plan(Breaker_t& kBreaker, const eC_String& kText, unsigned int uiFrom, unsigned int uiTo,
               unsigned int uiInserted, Plan_t& kPlan);
