@@ -216,8 +216,7 @@ bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsign
     // ends where a line starts where an old line, untouched by the change,
     // started, in a paragraph that ends where the old one ended: from there on
     // every line is the old one, moved.
-    std::vector<Item_t>& kItems = m_kItems;
-    kItems.clear();
+    m_kItems.clear();
     unsigned int uiParagraphStart = kTable[uiParagraph].kSpan.uiOffset;
     unsigned int uiParagraphEnd = uiNewEnd;
     size_t uiOld = uiParagraph;
@@ -236,64 +235,34 @@ bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsign
                 if (uiOld < uiAt && kOld.kSpan.uiOffset == uiPos && kOld.Reach() <= uiFrom &&
                     Keeps(kBreaker, kText, kOld, uiPos, uiOldEnd, uiNewEnd, uiFit))
                 {
-                    if (uiFit != kOld.uiFit)
-                        kPlan.kFits.push_back(Fit_t(uiOld, uiFit));
-                    if (!kItems.empty() && kItems.back().uiKeptFrom < kTable.size() && kItems.back().uiKeptTo == uiOld)
-                        ++kItems.back().uiKeptTo;
-                    else
-                    {
-                        kItems.emplace_back();
-                        kItems.back().uiKeptFrom = uiOld;
-                        kItems.back().uiKeptTo = uiOld + 1;
-                    }
+                    KeepRow(uiOld, uiFit, kPlan);
                     kWalk.Keep(kOld.kSpan.uiLength);
                     continue;
                 }
             }
-            else if (uiPos >= uiChangeEnd)
+            else if (uiPos >= uiChangeEnd && Agrees(uiOld, uiAt, uiPos, iDelta, uiParagraphEnd, kWalk.Added()))
             {
-                const unsigned int uiOldPos = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
-                if (uiOld < uiAt)
-                    uiOld = uiAt;
-                while (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset < uiOldPos)
-                    ++uiOld;
-                if (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset == uiOldPos &&
-                    static_cast<int>(kTable[uiOld].uiParagraphEnd) + iDelta == static_cast<int>(uiParagraphEnd) &&
-                    (uiOld == 0 || kTable[uiOld - 1].uiParagraphEnd != kTable[uiOld].uiParagraphEnd) ==
-                        !kWalk.Added())
-                {
-                    kPlan.uiAgree = uiOld;
-                    return true;
-                }
+                kPlan.uiAgree = uiOld;
+                return true;
             }
             CGUIText::LineBreak_t kBreak;
             const bool bTaken = kWalk.Next(kBreak);
-            if (!bTaken && kWalk.Added() && uiPos != uiParagraphEnd)
+            if (bTaken)
+                AddLine(kBreak, uiPos, uiParagraphEnd, kWalk.IsDone());
+            else if (kWalk.Added() && uiPos != uiParagraphEnd)
                 return false;  // what does not fit would be in no line
-            if (bTaken || !kWalk.Added())
+            else if (!kWalk.Added())
             {
-                // A new line's text moves into the list of lines, not copied.
-                kItems.emplace_back();
-                Item_t& kItem = kItems.back();
-                kItem.uiKeptFrom = kTable.size();
-                kItem.uiKeptTo = kTable.size();
-                kItem.kLine = {{uiPos, kBreak.uiNext - uiPos, 0}, nullptr,      nullptr, uiParagraphEnd,
-                               kBreak.uiFitCount,                 kBreak.uiFit, false,   kBreak.kLine.fWidth};
-                kItem.kText.fWidth = kBreak.kLine.fWidth;
-                kItem.kText.fHeight = kBreak.kLine.fHeight;
-                kItem.kText.kString.Swap(kBreak.kLine.kString);
-                kItem.kLine.bTail = bTaken ? kWalk.IsDone() : true;
-                if (!bTaken)
-                {
-                    // Nothing of it fits (or it is empty): the paragraph stays one line.
-                    const unsigned int uiCount = uiParagraphEnd - uiParagraphStart;
-                    kItem.kLine.kSpan = {uiParagraphStart, uiCount, 0};
-                    kItem.kLine.fWidth = 0.0f;
-                    kItem.kText = ExtendedString_t(
-                        uiCount > 0 && uiParagraphStart < uiLength ? kText.SubString(uiParagraphStart, uiCount)
-                                                                    : eC_String(""),
-                        0.0f, 0.0f);
-                }
+                // Nothing of it fits (or it is empty): the paragraph stays one line.
+                AddLine(kBreak, uiParagraphStart, uiParagraphEnd, true);
+                const unsigned int uiCount = uiParagraphEnd - uiParagraphStart;
+                Item_t& kItem = m_kItems.back();
+                kItem.kLine.kSpan.uiLength = uiCount;
+                kItem.kLine.fWidth = 0.0f;
+                kItem.kText = ExtendedString_t(uiCount > 0 && uiParagraphStart < uiLength
+                                                   ? kText.SubString(uiParagraphStart, uiCount)
+                                                   : eC_String(""),
+                                               0.0f, 0.0f);
             }
             if (bTaken && !kWalk.IsDone())
                 continue;
@@ -305,6 +274,49 @@ bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsign
         uiParagraphStart = uiParagraphEnd + 1;
         uiParagraphEnd = NewParagraphEnd(kText, uiParagraphStart, uiChangeEnd, iDelta);
     }
+}
+
+bool CGUITextLineTable::Agrees(size_t& uiOld, size_t uiAt, unsigned int uiPos, int iDelta,
+                               unsigned int uiParagraphEnd, bool bAdded) const
+{
+    const std::vector<Line_t>& kTable = m_kRows;
+    const unsigned int uiOldPos = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
+    if (uiOld < uiAt)
+        uiOld = uiAt;
+    while (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset < uiOldPos)
+        ++uiOld;
+    return uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset == uiOldPos &&
+           static_cast<int>(kTable[uiOld].uiParagraphEnd) + iDelta == static_cast<int>(uiParagraphEnd) &&
+           (uiOld == 0 || kTable[uiOld - 1].uiParagraphEnd != kTable[uiOld].uiParagraphEnd) == !bAdded;
+}
+
+void CGUITextLineTable::KeepRow(size_t uiOld, unsigned int uiFit, Plan_t& kPlan)
+{
+    if (uiFit != m_kRows[uiOld].uiFit)
+        kPlan.kFits.push_back(Fit_t(uiOld, uiFit));
+    if (!m_kItems.empty() && m_kItems.back().uiKeptFrom < m_kRows.size() && m_kItems.back().uiKeptTo == uiOld)
+        ++m_kItems.back().uiKeptTo;
+    else
+    {
+        m_kItems.emplace_back();
+        m_kItems.back().uiKeptFrom = uiOld;
+        m_kItems.back().uiKeptTo = uiOld + 1;
+    }
+}
+
+void CGUITextLineTable::AddLine(CGUIText::LineBreak_t& kBreak, unsigned int uiPos, unsigned int uiParagraphEnd,
+                                bool bTail)
+{
+    // A new line's text moves into the list of lines, not copied.
+    m_kItems.emplace_back();
+    Item_t& kItem = m_kItems.back();
+    kItem.uiKeptFrom = m_kRows.size();
+    kItem.uiKeptTo = m_kRows.size();
+    kItem.kLine = {{uiPos, kBreak.uiNext - uiPos, 0}, nullptr, nullptr, uiParagraphEnd, kBreak.uiFitCount,
+                   kBreak.uiFit, bTail, kBreak.kLine.fWidth};
+    kItem.kText.fWidth = kBreak.kLine.fWidth;
+    kItem.kText.fHeight = kBreak.kLine.fHeight;
+    kItem.kText.kString.Swap(kBreak.kLine.kString);
 }
 
 void CGUITextLineTable::Splice(Breaker_t& kBreaker, const Plan_t& kPlan, int iDelta,

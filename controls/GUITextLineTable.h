@@ -163,6 +163,15 @@ private:
     // its break; uiFit is what the search by halving answers now.
     bool Keeps(Breaker_t& kBreaker, const eC_String& kText, const Line_t& kOld, unsigned int uiPos,
                unsigned int uiOldEnd, unsigned int uiNewEnd, unsigned int& uiFit) const;
+    // Whether the new line at uiPos, behind the change, starts where an old row
+    // starts in a paragraph that ends where the old one did: from there on the
+    // old rows hold. uiOld is the search's place among the rows, kept between calls.
+    bool Agrees(size_t& uiOld, size_t uiAt, unsigned int uiPos, int iDelta, unsigned int uiParagraphEnd,
+                bool bAdded) const;
+    // The old row uiOld is kept, with uiFit the search's answer now.
+    void KeepRow(size_t uiOld, unsigned int uiFit, Plan_t& kPlan);
+    // A new line from uiPos as kBreak took it.
+    void AddLine(CGUIText::LineBreak_t& kBreak, unsigned int uiPos, unsigned int uiParagraphEnd, bool bTail);
     // Phase two: the planned lines take the place of the old ones in the base
     // lines, the width list and the rows.
     void Splice(Breaker_t& kBreaker, const Plan_t& kPlan, int iDelta, eC_TListDoubleLinked<ExtendedString_t>& kLines,
