@@ -1,0 +1,587 @@
+#include "Include/Core/Control/GUIEditableText.h"
+
+#include "controls/ArabicUTFConverter.h"
+#include "tests/support/BidiSwitch.h"
+#include "tests/support/StringText.h"
+#include "tests/support/TextFixture.h"
+#include "wrappers/FntWrap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// An edit of a multi-line editable text re-breaks only the lines it reaches and
+// keeps the rest of its line table. Whatever it did, the text must then show what
+// a text freshly made of the same string and width shows: the same lines, entries,
+// line positions, cursor and sizes. These tests drive random edits of every kind
+// and compare after each one.
+namespace edit_property
+{
+typedef std::u16string Units_t;
+
+const char16_t AR = 0x0628;   // an Arabic letter that joins both sides
+const char16_t AR2 = 0x0645;  // another one; neither forms a ligature
+
+Units_t U(const char* pcText)
+{
+    Units_t kUnits;
+    for (const char* pc = pcText; *pc; ++pc)
+        kUnits += static_cast<char16_t>(static_cast<unsigned char>(*pc));
+    return kUnits;
+}
+
+std::string Printable(const Units_t& kUnits)
+{
+    std::string kResult;
+    for (const char16_t c : kUnits)
+        if (c == AR)
+            kResult += "B";
+        else if (c == AR2)
+            kResult += "M";
+        else if (c == '\n')
+            kResult += "|";
+        else if (c < 128)
+            kResult += static_cast<char>(c);
+        else
+            kResult += "?";
+    return kResult;
+}
+
+std::string Number(float fValue)
+{
+    return std::to_string(fValue);
+}
+
+// A linear congruential sequence: the same for the same seed on every build.
+class Draw
+{
+public:
+    explicit Draw(uint32_t uiSeed) : m_uiState(uiSeed * 2654435761u + 12345u) {}
+    unsigned int Below(unsigned int uiBound)
+    {
+        m_uiState = m_uiState * 1664525u + 1013904223u;
+        return uiBound == 0 ? 0 : (m_uiState >> 8) % uiBound;
+    }
+    bool OneIn(unsigned int uiBound) { return Below(uiBound) == 0; }
+
+private:
+    uint32_t m_uiState;
+};
+
+// A line of a left-to-right text as the text's string holds it.
+struct Span_t
+{
+    unsigned int uiStart;
+    unsigned int uiLength;
+    unsigned int uiParagraphEnd;  // its line feed, or the text's end
+    unsigned int uiFirstIndex;
+};
+
+// Finds each laid-out line in the string, in order; false when the lines are not
+// the string's paragraphs cut into pieces.
+bool SpansOf(const CGUIText& kText, const Units_t& kString, std::vector<Span_t>& kSpans)
+{
+    kSpans.clear();
+    unsigned int uiPos = 0;
+    unsigned int uiIndex = 0;
+    const unsigned int uiLength = static_cast<unsigned int>(kString.size());
+    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+         pkLine = pkLine->pNext)
+    {
+        const Units_t kLine = ToUtf16(pkLine->value.kString);
+        if (kString.compare(uiPos, kLine.size(), kLine) != 0 || kLine.find(u'\n') != Units_t::npos)
+            return false;
+        Span_t kSpan = {uiPos, static_cast<unsigned int>(kLine.size()), 0, uiIndex};
+        const size_t uiFeed = kString.find(u'\n', uiPos);
+        kSpan.uiParagraphEnd = uiFeed == Units_t::npos ? uiLength : static_cast<unsigned int>(uiFeed);
+        uiIndex += kSpan.uiLength + 1;
+        uiPos += kSpan.uiLength;
+        if (uiPos == kSpan.uiParagraphEnd && uiPos < uiLength)
+            ++uiPos;
+        kSpans.push_back(kSpan);
+    }
+    return uiPos == uiLength && !kSpans.empty();
+}
+
+// The position index of a string offset: on the last line starting at or before it.
+unsigned int IndexOfOffset(const std::vector<Span_t>& kSpans, unsigned int uiOffset)
+{
+    size_t k = 0;
+    while (k + 1 < kSpans.size() && kSpans[k + 1].uiStart <= uiOffset)
+        ++k;
+    const unsigned int uiColumn = uiOffset - kSpans[k].uiStart;
+    return kSpans[k].uiFirstIndex + (uiColumn < kSpans[k].uiLength ? uiColumn : kSpans[k].uiLength);
+}
+
+unsigned int OffsetOfIndex(const std::vector<Span_t>& kSpans, unsigned int uiIndex)
+{
+    size_t k = 0;
+    while (k + 1 < kSpans.size() && kSpans[k + 1].uiFirstIndex <= uiIndex)
+        ++k;
+    const unsigned int uiColumn = uiIndex - kSpans[k].uiFirstIndex;
+    return kSpans[k].uiStart + (uiColumn < kSpans[k].uiLength ? uiColumn : kSpans[k].uiLength);
+}
+
+// How many characters from uiStart fit one after the other into fWidth on the
+// fixture's font (10 pixels each, "ab" kerned by -3), up to uiEnd.
+unsigned int FitsFrom(const Units_t& kString, unsigned int uiStart, unsigned int uiEnd, float fWidth)
+{
+    float fPen = 0.0f;
+    for (unsigned int n = 1; uiStart + n <= uiEnd; ++n)
+    {
+        fPen += 10.0f;
+        if (n > 1 && kString[uiStart + n - 2] == 'a' && kString[uiStart + n - 1] == 'b')
+            fPen -= 3.0f;
+        if (fPen > fWidth)
+            return n - 1;
+    }
+    return uiEnd - uiStart;
+}
+
+// The selected text between two position indices, the selection left collapsed
+// on the cursor.
+Units_t Between(CGUIEditableText& kText, unsigned int uiStart, unsigned int uiEnd)
+{
+    const unsigned int uiCursor = kText.GetCursorIndex();
+    kText.SetSelection(uiStart, uiEnd);
+    const Units_t kSelected = ToUtf16(kText.GetSelectedText());
+    kText.SetIndexOfWidthList(uiCursor);
+    return kSelected;
+}
+
+// What a line shows of itself and its positions: its text and size, its first
+// and last position index, the cursor's line and column at the last and its
+// rectangle at both, and the logical text from its start to the next line's
+// (its own, and the line feed after it where its paragraph ends).
+struct LineView_t
+{
+    Units_t kText;
+    float fWidth;
+    float fHeight;
+    unsigned int uiFirst;
+    unsigned int uiLast;
+    unsigned int uiEndColumn;
+    unsigned int uiEndLine;
+    CGUIRect kFirstRect;
+    CGUIRect kLastRect;
+    Units_t kHolds;
+};
+
+// Everything the text shows of its layout, positions and sizes.
+struct View_t
+{
+    Units_t kShown;
+    unsigned int uiCursor;
+    unsigned int uiColumn;
+    unsigned int uiLine;
+    CGUIRect kCursorRect;
+    float fRequiredWidth;
+    float fRequiredHeight;
+    float fBoxWidth;
+    float fBoxHeight;
+    bool bCut;
+    std::vector<LineView_t> kLines;
+    std::vector<float> kEntries;
+};
+
+std::string RectOf(const CGUIRect& kRect)
+{
+    return "(" + Number(kRect.GetX1()) + "," + Number(kRect.GetY1()) + "," + Number(kRect.GetX2()) + "," +
+           Number(kRect.GetY2()) + ")";
+}
+
+std::string Describe(const LineView_t& kLine)
+{
+    return "[" + Printable(kLine.kText) + "] " + Number(kLine.fWidth) + "x" + Number(kLine.fHeight) + " indices " +
+           std::to_string(kLine.uiFirst) + ".." + std::to_string(kLine.uiLast) + " end at " +
+           std::to_string(kLine.uiEndColumn) + "," + std::to_string(kLine.uiEndLine) + " rects " +
+           RectOf(kLine.kFirstRect) + RectOf(kLine.kLastRect) + " holds [" + Printable(kLine.kHolds) + "]";
+}
+
+std::string Describe(const View_t& kView)
+{
+    std::string kResult = "shown [" + Printable(kView.kShown) + "] cursor " + std::to_string(kView.uiCursor) +
+                          " at " + std::to_string(kView.uiColumn) + "," + std::to_string(kView.uiLine) + " " +
+                          RectOf(kView.kCursorRect) + " required " + Number(kView.fRequiredWidth) + "x" +
+                          Number(kView.fRequiredHeight) + " box " + Number(kView.fBoxWidth) + "x" +
+                          Number(kView.fBoxHeight) + " cut " + std::to_string(kView.bCut) + "\n";
+    for (size_t k = 0; k < kView.kLines.size(); ++k)
+        kResult += "line " + std::to_string(k) + " " + Describe(kView.kLines[k]) + "\n";
+    kResult += "entries";
+    for (const float fEntry : kView.kEntries)
+        kResult += " " + Number(fEntry);
+    return kResult;
+}
+
+bool operator==(const CGUIRect& kA, const CGUIRect& kB)
+{
+    return kA.GetX1() == kB.GetX1() && kA.GetY1() == kB.GetY1() && kA.GetX2() == kB.GetX2() &&
+           kA.GetY2() == kB.GetY2();
+}
+
+bool operator==(const LineView_t& kA, const LineView_t& kB)
+{
+    return kA.kText == kB.kText && kA.fWidth == kB.fWidth && kA.fHeight == kB.fHeight && kA.uiFirst == kB.uiFirst &&
+           kA.uiLast == kB.uiLast && kA.uiEndColumn == kB.uiEndColumn && kA.uiEndLine == kB.uiEndLine &&
+           kA.kFirstRect == kB.kFirstRect && kA.kLastRect == kB.kLastRect && kA.kHolds == kB.kHolds;
+}
+
+// The same view, or the first line or field where they part, with both whole.
+testing::AssertionResult SameView(const View_t& kPlain, const View_t& kEdited)
+{
+    std::string kWhere;
+    if (kPlain.kShown != kEdited.kShown)
+        kWhere = "the shown text";
+    else if (kPlain.uiCursor != kEdited.uiCursor || kPlain.uiColumn != kEdited.uiColumn ||
+             kPlain.uiLine != kEdited.uiLine || !(kPlain.kCursorRect == kEdited.kCursorRect))
+        kWhere = "the cursor";
+    else if (kPlain.fRequiredWidth != kEdited.fRequiredWidth || kPlain.fRequiredHeight != kEdited.fRequiredHeight ||
+             kPlain.fBoxWidth != kEdited.fBoxWidth || kPlain.fBoxHeight != kEdited.fBoxHeight ||
+             kPlain.bCut != kEdited.bCut)
+        kWhere = "the sizes";
+    else if (kPlain.kLines.size() != kEdited.kLines.size())
+        kWhere = "the number of lines";
+    else if (kPlain.kEntries != kEdited.kEntries)
+        kWhere = "the entries";
+    for (size_t k = 0; kWhere.empty() && k < kPlain.kLines.size(); ++k)
+        if (!(kPlain.kLines[k] == kEdited.kLines[k]))
+            kWhere = "line " + std::to_string(k) + ": " + Describe(kPlain.kLines[k]) + " against " +
+                     Describe(kEdited.kLines[k]);
+    if (kWhere.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "differs in " << kWhere << "\nfresh:\n"
+                                       << Describe(kPlain) << "\nedited:\n"
+                                       << Describe(kEdited);
+}
+
+// The view of a text; its cursor is put back where it stood.
+View_t ViewOf(CGUIEditableText& kText)
+{
+    View_t kView;
+    kView.kShown = ToUtf16(kText.GetText());
+    kView.uiCursor = kText.GetCursorIndex();
+    kText.GetCursorPosition(kView.uiColumn, kView.uiLine);
+    kView.kCursorRect = kText.GetCursorAbsRect();
+    kText.GetRequiredTextSpace(kView.fRequiredWidth, kView.fRequiredHeight);
+    kView.fBoxWidth = kText.GetTextWidth();
+    kView.fBoxHeight = kText.GetTextHeight();
+    kView.bCut = kText.IsTextCut();
+    unsigned int k = 0;
+    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+         pkLine = pkLine->pNext, ++k)
+    {
+        LineView_t kLine;
+        kLine.kText = ToUtf16(pkLine->value.kString);
+        kLine.fWidth = pkLine->value.fWidth;
+        kLine.fHeight = pkLine->value.fHeight;
+        kText.SetCursorPosition(0, k);
+        kLine.uiFirst = kText.GetCursorIndex();
+        kLine.kFirstRect = kText.GetCursorAbsRect();
+        kText.SetCursorPosition(0xFFFF, k);
+        kLine.uiLast = kText.GetCursorIndex();
+        kText.GetCursorPosition(kLine.uiEndColumn, kLine.uiEndLine);
+        kLine.kLastRect = kText.GetCursorAbsRect();
+        kView.kLines.push_back(kLine);
+    }
+    const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
+    for (size_t i = 0; i < kView.kLines.size(); ++i)
+        kView.kLines[i].kHolds =
+            Between(kText, kView.kLines[i].uiFirst, i + 1 < kView.kLines.size() ? kView.kLines[i + 1].uiFirst : uiLast);
+    for (const ListNode<float>* pkEntry = kText.GetWidths().GetFirstNode(); pkEntry; pkEntry = pkEntry->pNext)
+        kView.kEntries.push_back(pkEntry->value);
+    kText.SetIndexOfWidthList(kView.uiCursor);
+    return kView;
+}
+
+// The logical text, as the selection of everything gives it.
+Units_t Logical(CGUIEditableText& kText)
+{
+    return Between(kText, 0, kText.GetWidths().GetQuantity() - 1);
+}
+
+// Start texts: words of 1 to 9 letters (and now and then one wider than most
+// lines), blanks sometimes doubled, a paragraph or an empty one now and then.
+Units_t Words(Draw& kDraw, unsigned int uiWords, bool bRightToLeft)
+{
+    Units_t kText;
+    for (unsigned int w = 0; w < uiWords; ++w)
+    {
+        if (w > 0)
+        {
+            const unsigned int uiKind = kDraw.Below(16);
+            kText += uiKind == 0 ? u"\n" : uiKind == 1 ? u"\n\n" : uiKind == 2 ? u"  " : u" ";
+        }
+        const unsigned int uiLetters = kDraw.OneIn(12) ? 12 + kDraw.Below(20) : 1 + kDraw.Below(9);
+        const bool bLatin = !bRightToLeft || kDraw.OneIn(4);
+        for (unsigned int i = 0; i < uiLetters; ++i)
+            kText += bLatin ? static_cast<char16_t>("abcdefgh"[kDraw.Below(8)]) : (kDraw.OneIn(2) ? AR : AR2);
+    }
+    return kText;
+}
+
+}  // namespace edit_property
+
+using namespace edit_property;
+
+// The fixture's font without the record of its calls, which would cost most of
+// the run here: the same widths and kerning.
+class QuietFntWrap : public RecordingFntWrap
+{
+public:
+    void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight) override
+    {
+        fWidth = 0.0f;
+        fHeight = m_fHeight;
+        if (!pkText)
+            return;
+        const unsigned short* pusUnits = pkText->GetInternalUTF16();
+        const unsigned int uiLength = pkText->GetLength();
+        fWidth = m_fCharWidth * static_cast<float>(uiLength);
+        for (unsigned int i = 1; pusUnits && m_kKerningPair.size() == 2 && i < uiLength; ++i)
+            if (pusUnits[i - 1] == static_cast<unsigned char>(m_kKerningPair[0]) &&
+                pusUnits[i] == static_cast<unsigned char>(m_kKerningPair[1]))
+                fWidth += m_fKerning;
+    }
+};
+
+// Every character is 10 pixels wide and 12 high (TextFixture), "ab" 17 together.
+class GUIEditableTextProperty : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        m_pkFnt->m_kKerningPair = "ab";
+        m_pkFnt->m_fKerning = -3.0f;
+    }
+
+    RecordingFntWrap* MakeFntWrap() override { return new QuietFntWrap(); }
+
+    void TearDown() override
+    {
+        m_pkPlain.reset();
+        m_pkEdited.reset();
+        TextFixture::TearDown();
+    }
+
+    // A text freshly made of the string, in the width: laid out whole. A
+    // bidirectional one is set as the editing sets it, a paragraph at a time in
+    // its display order.
+    CGUIEditableText* Fresh(const Units_t& kString, float fWidth, bool bBidi)
+    {
+        CGUIEditableText* pkText = new CGUIEditableText(m_pkHolder, bBidi ? eC_String("") : FromUtf16(kString), 0, 0,
+                                                        fWidth, true);
+        if (bBidi)
+            pkText->SetTextString(FromUtf16(kString));
+        return pkText;
+    }
+
+    std::unique_ptr<CGUIEditableText> m_pkEdited;
+    std::unique_ptr<CGUIEditableText> m_pkPlain;
+};
+
+namespace edit_property
+{
+// What one random run edits: a text of the width, left-to-right (with the
+// password mask shown instead of the characters, or not) or bidirectional.
+struct Run_t
+{
+    float fWidth;
+    bool bPassword;
+    bool bBidi;
+};
+
+// The pieces typed or pasted.
+const char* const apcLatinPieces[] = {"x", " ", "ab", "\n", "abc def", "  ", "abcdefghabcdefghabcdefgh", "\n\nab",
+                                      "ab cd\nef gh\n\nij", "b a", "  ab", "abababab ab"};
+}  // namespace edit_property
+
+// Random edits of every kind, over many seeds and widths, each compared with a
+// text made fresh of the result. The widths put the exact fits of one, two and
+// more characters at the limit, one below and one above; long words cross
+// lines, so that a line's break is where the search by halving stops, which
+// depends on how long the rest of its paragraph is. Some edits change a
+// paragraph's length behind one of its lines by just enough to move that answer.
+TEST_F(GUIEditableTextProperty, RandomEditsShowWhatAFreshLayoutShows)
+{
+    std::vector<Run_t> kRuns;
+    for (const float fWidth : {9.0f, 10.0f, 19.0f, 20.0f, 21.0f, 30.0f, 37.0f, 50.0f, 63.0f, 70.0f, 99.0f, 100.0f,
+                               101.0f, 137.0f, 180.0f})
+        kRuns.push_back({fWidth, false, false});
+    // All masks: no blank to break at, every break is the search's answer.
+    for (const float fWidth : {20.0f, 41.0f, 70.0f, 120.0f})
+        kRuns.push_back({fWidth, true, false});
+    unsigned int uiHalvingEdits = 0;
+    for (const Run_t& kRun : kRuns)
+    {
+        for (const uint32_t uiSeed : {1u, 2u, 3u, 4u})
+        {
+            const std::string kRunName = "width " + Number(kRun.fWidth) + (kRun.bPassword ? " password" : "") +
+                                         " seed " + std::to_string(uiSeed);
+            SCOPED_TRACE(kRunName);
+            Draw kDraw(uiSeed * 7919u + static_cast<uint32_t>(kRun.fWidth));
+            m_pkHolder->SetWidth(kRun.fWidth);
+            // From no words to texts of a few dozen lines, so that one, two and
+            // three lines come about too.
+            const unsigned int uiMany = 3 + static_cast<unsigned int>(kRun.fWidth) / 8;
+            const unsigned int uiWords = uiSeed == 1 ? kDraw.Below(4) : uiSeed == 2 ? 8 : uiMany + kDraw.Below(uiMany);
+            Units_t kSecret = Words(kDraw, uiWords, false);
+            const auto Shown = [&kRun](const Units_t& kTyped) {
+                return kRun.bPassword ? Units_t(kTyped.size(), u'*') : kTyped;
+            };
+            Units_t kString = Shown(kSecret);
+            if (kRun.bPassword)
+            {
+                m_pkEdited.reset(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, kRun.fWidth, true));
+                m_pkEdited->SetPasswordMode(true);
+                m_pkEdited->Insert(FromUtf16(kSecret));
+            }
+            else
+                m_pkEdited.reset(Fresh(kString, kRun.fWidth, false));
+            unsigned int uiCursorOffset = static_cast<unsigned int>(kString.size());
+            m_pkEdited->SetIndexOfWidthList(0xFFFFFFFFu);
+            std::vector<Span_t> kSpans;
+            m_pkPlain.reset(Fresh(kString, kRun.fWidth, false));
+            ASSERT_TRUE(SpansOf(*m_pkPlain, kString, kSpans)) << Printable(kString);
+            for (unsigned int uiStep = 0; uiStep < 25; ++uiStep)
+            {
+                const unsigned int uiLast = m_pkPlain->GetWidths().GetQuantity() - 1;
+                const auto Offset = [&kSpans](unsigned int uiIndex) { return OffsetOfIndex(kSpans, uiIndex); };
+                const auto Splice = [&](unsigned int uiFrom, unsigned int uiTo, const Units_t& kTyped) {
+                    kSecret = kSecret.substr(0, uiFrom) + kTyped + kSecret.substr(uiTo);
+                    kString = Shown(kSecret);
+                    uiCursorOffset = uiFrom + static_cast<unsigned int>(kTyped.size());
+                };
+                const Units_t kPiece = U(apcLatinPieces[kDraw.Below(sizeof(apcLatinPieces) / sizeof(apcLatinPieces[0]))]);
+                // A text of more than a few dozen lines only grows the cost: it
+                // is cut back then.
+                const unsigned int uiKind = kSpans.size() > 30 ? 3 : kDraw.Below(8);
+                std::string kEdit;
+                if (uiKind <= 1)
+                {
+                    const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                    kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
+                    m_pkEdited->SetIndexOfWidthList(uiAt);
+                    m_pkEdited->Insert(FromUtf16(kPiece));
+                    Splice(Offset(uiAt), Offset(uiAt), kPiece);
+                }
+                else if (uiKind == 2)
+                {
+                    const unsigned int uiLine = kDraw.Below(static_cast<unsigned int>(kSpans.size()));
+                    const Units_t kBlanks = kDraw.OneIn(2) ? u" " : u"  ";
+                    kEdit = "blanks at the start of line " + std::to_string(uiLine);
+                    m_pkEdited->SetCursorPosition(0, uiLine);
+                    m_pkEdited->Insert(FromUtf16(kBlanks));
+                    Splice(kSpans[uiLine].uiStart, kSpans[uiLine].uiStart, kBlanks);
+                }
+                else if (uiKind == 3)
+                {
+                    const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                    const unsigned int uiMost = kSpans.size() > 30 ? 60 : 15;
+                    const unsigned int uiEnd =
+                        uiAt + kDraw.Below(uiLast - uiAt + 1 < uiMost ? uiLast - uiAt + 1 : uiMost);
+                    kEdit = "remove " + std::to_string(uiAt) + ".." + std::to_string(uiEnd);
+                    m_pkEdited->RemoveString(uiAt, uiEnd);
+                    if (uiAt < uiEnd)
+                        Splice(Offset(uiAt), Offset(uiEnd), Units_t());
+                }
+                else if (uiKind == 4)
+                {
+                    // By column and line, beyond a line's end or the last line too.
+                    const unsigned int uiLines = static_cast<unsigned int>(kSpans.size());
+                    const unsigned int uiLine = kDraw.Below(uiLines + 1);
+                    const unsigned int uiEndLine = uiLine + kDraw.Below(3);
+                    const unsigned int uiColumn = kDraw.Below(12);
+                    const unsigned int uiEndColumn = kDraw.Below(12);
+                    kEdit = "delete " + std::to_string(uiColumn) + "," + std::to_string(uiLine) + " to " +
+                            std::to_string(uiEndColumn) + "," + std::to_string(uiEndLine);
+                    const auto Index = [&](unsigned int uiC, unsigned int uiL) {
+                        if (uiL >= uiLines)
+                            return uiLast;
+                        return kSpans[uiL].uiFirstIndex + (uiC < kSpans[uiL].uiLength ? uiC : kSpans[uiL].uiLength);
+                    };
+                    const unsigned int uiFrom = Index(uiColumn, uiLine);
+                    const unsigned int uiTo = Index(uiEndColumn, uiEndLine);
+                    // A removal leaves the cursor where it was when it removes nothing.
+                    m_pkEdited->SetIndexOfWidthList(IndexOfOffset(kSpans, uiCursorOffset));
+                    m_pkEdited->Delete(uiColumn, uiEndColumn, uiLine, uiEndLine);
+                    if (uiFrom < uiTo)
+                        Splice(Offset(uiFrom), Offset(uiTo), Units_t());
+                }
+                else if (uiKind == 5)
+                {
+                    // A selection typed over, as an edit field replaces it.
+                    const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                    const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt + 1 < 30 ? uiLast - uiAt + 1 : 30);
+                    kEdit = "replace " + std::to_string(uiAt) + ".." + std::to_string(uiEnd) + " by [" +
+                            Printable(kPiece) + "]";
+                    m_pkEdited->SetIndexOfWidthList(uiEnd);
+                    m_pkEdited->SetSelection(uiAt, uiEnd);
+                    m_pkEdited->DeleteSelection();
+                    m_pkEdited->Insert(FromUtf16(kPiece));
+                    Splice(Offset(uiAt), Offset(uiEnd), kPiece);
+                }
+                else
+                {
+                    // A paragraph's length changed behind one of its lines, by as
+                    // little as moves the search's answer for that line (where
+                    // some amount does), at the paragraph's end.
+                    const unsigned int uiLine = kDraw.Below(static_cast<unsigned int>(kSpans.size()));
+                    const Span_t& kSpan = kSpans[uiLine];
+                    const unsigned int uiRest = kSpan.uiParagraphEnd - kSpan.uiStart;
+                    const unsigned int uiFits = FitsFrom(kString, kSpan.uiStart, kSpan.uiParagraphEnd, kRun.fWidth);
+                    const unsigned int uiAnswer = CFntWrap::FittingNumCharsFor(uiRest, uiFits);
+                    const bool bGrow = kDraw.OneIn(2);
+                    unsigned int uiBy = 0;
+                    for (unsigned int d = 1; d <= 24 && uiBy == 0; ++d)
+                    {
+                        if (bGrow && CFntWrap::FittingNumCharsFor(uiRest + d, uiFits) != uiAnswer)
+                            uiBy = d;
+                        // Only what lies behind what the line's break looked at.
+                        if (!bGrow && uiFits + 1 + d <= uiRest &&
+                            CFntWrap::FittingNumCharsFor(uiRest - d, uiFits) != uiAnswer)
+                            uiBy = d;
+                    }
+                    if (uiBy == 0)
+                        uiBy = 1 + kDraw.Below(3);
+                    else
+                        ++uiHalvingEdits;
+                    const unsigned int uiEnd = kSpan.uiParagraphEnd;
+                    kEdit = (bGrow ? "grow" : "shrink") + std::string(" the paragraph of line ") +
+                            std::to_string(uiLine) + " by " + std::to_string(uiBy);
+                    if (bGrow)
+                    {
+                        Units_t kTyped;
+                        for (unsigned int i = 0; i < uiBy; ++i)
+                            kTyped += static_cast<char16_t>("cdefgh"[kDraw.Below(6)]);
+                        m_pkEdited->SetIndexOfWidthList(IndexOfOffset(kSpans, uiEnd));
+                        m_pkEdited->Insert(FromUtf16(kTyped));
+                        Splice(uiEnd, uiEnd, kTyped);
+                    }
+                    else if (uiBy <= uiEnd - kSpan.uiStart)
+                    {
+                        const unsigned int uiFrom = IndexOfOffset(kSpans, uiEnd - uiBy);
+                        m_pkEdited->RemoveString(uiFrom, IndexOfOffset(kSpans, uiEnd));
+                        Splice(uiEnd - uiBy, uiEnd, Units_t());
+                    }
+                }
+                SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit + " in [" + Printable(kString) + "]");
+                ASSERT_EQ(Printable(kString), Printable(ToUtf16(m_pkEdited->GetText())));
+                if (kRun.bPassword)
+                {
+                    ASSERT_EQ(Printable(kSecret), Printable(ToUtf16(m_pkEdited->GetPassword())));
+                }
+                m_pkPlain.reset(Fresh(kString, kRun.fWidth, false));
+                ASSERT_TRUE(SpansOf(*m_pkPlain, kString, kSpans));
+                // The cursor after the edit's characters, at a seam on the next line.
+                m_pkPlain->SetIndexOfWidthList(IndexOfOffset(kSpans, uiCursorOffset));
+                ASSERT_TRUE(SameView(ViewOf(*m_pkPlain), ViewOf(*m_pkEdited)));
+            }
+        }
+    }
+    // The edits that move a line's halving answer came about often enough.
+    EXPECT_LT(100u, uiHalvingEdits);
+}
