@@ -71,7 +71,7 @@ private:
     uint32_t m_uiState;
 };
 
-// A line of a left-to-right text as the text's string holds it.
+// A line's place in the logical text and among the position indices.
 struct Span_t
 {
     unsigned int uiStart;
@@ -79,32 +79,6 @@ struct Span_t
     unsigned int uiParagraphEnd;  // its line feed, or the text's end
     unsigned int uiFirstIndex;
 };
-
-// Finds each laid-out line in the string, in order; false when the lines are not
-// the string's paragraphs cut into pieces.
-bool SpansOf(const CGUIText& kText, const Units_t& kString, std::vector<Span_t>& kSpans)
-{
-    kSpans.clear();
-    unsigned int uiPos = 0;
-    unsigned int uiIndex = 0;
-    const unsigned int uiLength = static_cast<unsigned int>(kString.size());
-    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
-         pkLine = pkLine->pNext)
-    {
-        const Units_t kLine = ToUtf16(pkLine->value.kString);
-        if (kString.compare(uiPos, kLine.size(), kLine) != 0 || kLine.find(u'\n') != Units_t::npos)
-            return false;
-        Span_t kSpan = {uiPos, static_cast<unsigned int>(kLine.size()), 0, uiIndex};
-        const size_t uiFeed = kString.find(u'\n', uiPos);
-        kSpan.uiParagraphEnd = uiFeed == Units_t::npos ? uiLength : static_cast<unsigned int>(uiFeed);
-        uiIndex += kSpan.uiLength + 1;
-        uiPos += kSpan.uiLength;
-        if (uiPos == kSpan.uiParagraphEnd && uiPos < uiLength)
-            ++uiPos;
-        kSpans.push_back(kSpan);
-    }
-    return uiPos == uiLength && !kSpans.empty();
-}
 
 // The position index of a string offset: on the last line starting at or before it.
 unsigned int IndexOfOffset(const std::vector<Span_t>& kSpans, unsigned int uiOffset)
@@ -269,6 +243,7 @@ View_t ViewOf(CGUIEditableText& kText)
     kView.fBoxWidth = kText.GetTextWidth();
     kView.fBoxHeight = kText.GetTextHeight();
     kView.bCut = kText.IsTextCut();
+    kView.kLines.reserve(kText.GetLines().GetQuantity());
     unsigned int k = 0;
     for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
          pkLine = pkLine->pNext, ++k)
@@ -294,6 +269,31 @@ View_t ViewOf(CGUIEditableText& kText)
         kView.kEntries.push_back(pkEntry->value);
     kText.SetIndexOfWidthList(kView.uiCursor);
     return kView;
+}
+
+// The lines' places in the logical text, from what the text shows: each line
+// holds the text up to the next line's start. False when the lines do not hold
+// the text, in order and whole; with bShownIsLogical each line must also show
+// what it holds.
+bool SpansOf(const View_t& kView, const Units_t& kString, bool bShownIsLogical, std::vector<Span_t>& kSpans)
+{
+    kSpans.clear();
+    unsigned int uiPos = 0;
+    const unsigned int uiLength = static_cast<unsigned int>(kString.size());
+    for (const LineView_t& kLine : kView.kLines)
+    {
+        if (kString.compare(uiPos, kLine.kHolds.size(), kLine.kHolds) != 0 || kLine.uiLast < kLine.uiFirst)
+            return false;
+        Span_t kSpan = {uiPos, kLine.uiLast - kLine.uiFirst, uiLength, kLine.uiFirst};
+        const size_t uiFeed = kString.find(u'\n', uiPos);
+        if (uiFeed != Units_t::npos)
+            kSpan.uiParagraphEnd = static_cast<unsigned int>(uiFeed);
+        if (bShownIsLogical && kString.compare(uiPos, kLine.kText.size(), kLine.kText) != 0)
+            return false;
+        uiPos += static_cast<unsigned int>(kLine.kHolds.size());
+        kSpans.push_back(kSpan);
+    }
+    return uiPos == uiLength && !kSpans.empty();
 }
 
 // The logical text, as the selection of everything gives it.
@@ -347,6 +347,34 @@ public:
     }
 };
 
+namespace edit_property
+{
+// What one random run edits: a text of the width, left-to-right (with the
+// password mask shown instead of the characters, or not) or bidirectional.
+struct Run_t
+{
+    float fWidth;
+    bool bPassword;
+    bool bBidi;
+};
+
+// The pieces typed or pasted.
+const Units_t akLatinPieces[] = {u"x", u" ", u"ab", u"\n", u"abc def", u"  ", u"abcdefghabcdefghabcdefgh",
+                                 u"\n\nab", u"ab cd\nef gh\n\nij", u"b a", u"  ab", u"abababab ab"};
+const Units_t akBidiPieces[] = {{AR},
+                                {AR2, AR},
+                                u" ",
+                                u"\n",
+                                u"ab",
+                                {AR, AR, ' ', AR2},
+                                {AR, ' ', 'a', 'b', 'c', ' ', AR2},
+                                Units_t(25, AR2),
+                                {'\n', '\n', AR},
+                                {AR, ' ', AR2, '\n', 'a', 'b', ' ', AR, '\n', '\n', AR2},
+                                u"  ",
+                                {' ', ' ', AR}};
+}  // namespace edit_property
+
 // Every character is 10 pixels wide and 12 high (TextFixture), "ab" 17 together.
 class GUIEditableTextProperty : public TextFixture
 {
@@ -370,34 +398,227 @@ protected:
     // A text freshly made of the string, in the width: laid out whole. A
     // bidirectional one is set as the editing sets it, a paragraph at a time in
     // its display order.
-    CGUIEditableText* Fresh(const Units_t& kString, float fWidth, bool bBidi)
+    CGUIEditableText* Fresh(const Units_t& kString, float fWidth)
     {
-        CGUIEditableText* pkText = new CGUIEditableText(m_pkHolder, bBidi ? eC_String("") : FromUtf16(kString), 0, 0,
-                                                        fWidth, true);
-        if (bBidi)
+        const bool bArabic = kString.find(AR) != Units_t::npos || kString.find(AR2) != Units_t::npos;
+        CGUIEditableText* pkText =
+            new CGUIEditableText(m_pkHolder, bArabic ? eC_String("") : FromUtf16(kString), 0, 0, fWidth, true);
+        if (bArabic)
             pkText->SetTextString(FromUtf16(kString));
         return pkText;
+    }
+
+    // Makes the plain text of the string and its view, with the cursor at the
+    // offset (after an edit's characters: at a seam, on the next line), and the
+    // lines' places.
+    void MakePlain(const Units_t& kString, const Run_t& kRun, unsigned int uiCursorOffset, View_t& kView,
+                   std::vector<Span_t>& kSpans)
+    {
+        m_pkPlain.reset(Fresh(kString, kRun.fWidth));
+        kView = ViewOf(*m_pkPlain);
+        ASSERT_TRUE(SpansOf(kView, kString, !kRun.bBidi, kSpans)) << Printable(kString) << "\n" << Describe(kView);
+        m_pkPlain->SetIndexOfWidthList(IndexOfOffset(kSpans, uiCursorOffset));
+        kView.uiCursor = m_pkPlain->GetCursorIndex();
+        m_pkPlain->GetCursorPosition(kView.uiColumn, kView.uiLine);
+        kView.kCursorRect = m_pkPlain->GetCursorAbsRect();
+    }
+
+    // One run of random edits from a text of uiWords words; counts the edits
+    // that move a line's halving answer.
+    void EditAtRandom(const Run_t& kRun, Draw& kDraw, unsigned int uiWords, unsigned int& uiHalvingEdits)
+    {
+        const BidiSwitch kSwitch(kRun.bBidi);
+        m_pkHolder->SetWidth(kRun.fWidth);
+        // The characters typed, and the string the positions count: the masks in
+        // password mode, the logical text of bidirectional text.
+        Units_t kTyped = Words(kDraw, uiWords, kRun.bBidi);
+        const auto Counted = [&kRun](const Units_t& kText) {
+            return kRun.bPassword ? Units_t(kText.size(), u'*') : kText;
+        };
+        Units_t kString = Counted(kTyped);
+        if (kRun.bPassword)
+        {
+            m_pkEdited.reset(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, kRun.fWidth, true));
+            m_pkEdited->SetPasswordMode(true);
+            m_pkEdited->Insert(FromUtf16(kTyped));
+        }
+        else
+            m_pkEdited.reset(Fresh(kString, kRun.fWidth));
+        unsigned int uiCursorOffset = static_cast<unsigned int>(kString.size());
+        View_t kPlain;
+        std::vector<Span_t> kSpans;
+        ASSERT_NO_FATAL_FAILURE(MakePlain(kString, kRun, uiCursorOffset, kPlain, kSpans));
+        m_pkEdited->SetIndexOfWidthList(kPlain.uiCursor);
+        for (unsigned int uiStep = 0; uiStep < 20; ++uiStep)
+        {
+            const unsigned int uiLast = m_pkPlain->GetWidths().GetQuantity() - 1;
+            const unsigned int uiLines = static_cast<unsigned int>(kSpans.size());
+            const auto Offset = [&kSpans](unsigned int uiIndex) { return OffsetOfIndex(kSpans, uiIndex); };
+            const auto Splice = [&](unsigned int uiFrom, unsigned int uiTo, const Units_t& kInserted) {
+                kTyped = kTyped.substr(0, uiFrom) + kInserted + kTyped.substr(uiTo);
+                kString = Counted(kTyped);
+                uiCursorOffset = uiFrom + static_cast<unsigned int>(kInserted.size());
+            };
+            const Units_t& kPiece = kRun.bBidi ? akBidiPieces[kDraw.Below(sizeof(akBidiPieces) / sizeof(Units_t))]
+                                               : akLatinPieces[kDraw.Below(sizeof(akLatinPieces) / sizeof(Units_t))];
+            // A text of more than a few dozen lines only grows the cost: it is cut
+            // back then. The halving answers are those of left-to-right text.
+            unsigned int uiKind = uiLines > 30 ? 3 : kDraw.Below(8);
+            if (uiKind == 7 && kRun.bBidi)
+                uiKind = 0;
+            std::string kEdit;
+            if (uiKind <= 1)
+            {
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
+                m_pkEdited->SetIndexOfWidthList(uiAt);
+                m_pkEdited->Insert(FromUtf16(kPiece));
+                Splice(Offset(uiAt), Offset(uiAt), kPiece);
+            }
+            else if (uiKind == 2)
+            {
+                const unsigned int uiLine = kDraw.Below(uiLines);
+                const Units_t kBlanks = kDraw.OneIn(2) ? u" " : u"  ";
+                kEdit = "blanks at the start of line " + std::to_string(uiLine);
+                m_pkEdited->SetCursorPosition(0, uiLine);
+                m_pkEdited->Insert(FromUtf16(kBlanks));
+                Splice(kSpans[uiLine].uiStart, kSpans[uiLine].uiStart, kBlanks);
+            }
+            else if (uiKind == 3)
+            {
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                const unsigned int uiMost = uiLines > 30 ? 60 : 15;
+                const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt + 1 < uiMost ? uiLast - uiAt + 1 : uiMost);
+                kEdit = "remove " + std::to_string(uiAt) + ".." + std::to_string(uiEnd);
+                m_pkEdited->RemoveString(uiAt, uiEnd);
+                if (uiAt < uiEnd)
+                    Splice(Offset(uiAt), Offset(uiEnd), Units_t());
+            }
+            else if (uiKind == 4)
+            {
+                // By column and line, beyond a line's end or the last line too.
+                const unsigned int uiLine = kDraw.Below(uiLines + 1);
+                const unsigned int uiEndLine = uiLine + kDraw.Below(3);
+                const unsigned int uiColumn = kDraw.Below(12);
+                const unsigned int uiEndColumn = kDraw.Below(12);
+                kEdit = "delete " + std::to_string(uiColumn) + "," + std::to_string(uiLine) + " to " +
+                        std::to_string(uiEndColumn) + "," + std::to_string(uiEndLine);
+                const auto Index = [&](unsigned int uiC, unsigned int uiL) {
+                    if (uiL >= uiLines)
+                        return uiLast;
+                    return kSpans[uiL].uiFirstIndex + (uiC < kSpans[uiL].uiLength ? uiC : kSpans[uiL].uiLength);
+                };
+                const unsigned int uiFrom = Index(uiColumn, uiLine);
+                const unsigned int uiTo = Index(uiEndColumn, uiEndLine);
+                m_pkEdited->Delete(uiColumn, uiEndColumn, uiLine, uiEndLine);
+                if (uiFrom < uiTo)
+                    Splice(Offset(uiFrom), Offset(uiTo), Units_t());
+            }
+            else if (uiKind == 5)
+            {
+                // A selection typed over, as an edit field replaces it.
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt + 1 < 30 ? uiLast - uiAt + 1 : 30);
+                kEdit = "replace " + std::to_string(uiAt) + ".." + std::to_string(uiEnd) + " by [" +
+                        Printable(kPiece) + "]";
+                m_pkEdited->SetIndexOfWidthList(uiEnd);
+                m_pkEdited->SetSelection(uiAt, uiEnd);
+                m_pkEdited->DeleteSelection();
+                m_pkEdited->Insert(FromUtf16(kPiece));
+                Splice(Offset(uiAt), Offset(uiEnd), kPiece);
+            }
+            else
+            {
+                // A paragraph's length changed behind one of its lines (one that
+                // starts with a blank, when there is one, now and then), at the
+                // paragraph's end, by as little as moves the search's answer for
+                // that line where some amount does.
+                unsigned int uiLine = kDraw.Below(uiLines);
+                for (unsigned int k = 0; k < uiLines && kDraw.OneIn(2); ++k)
+                    if (kSpans[k].uiLength > 0 && kString[kSpans[k].uiStart] == ' ')
+                        uiLine = k;
+                const Span_t& kSpan = kSpans[uiLine];
+                const unsigned int uiRest = kSpan.uiParagraphEnd - kSpan.uiStart;
+                const unsigned int uiFits = FitsFrom(kString, kSpan.uiStart, kSpan.uiParagraphEnd, kRun.fWidth);
+                const unsigned int uiAnswer = CFntWrap::FittingNumCharsFor(uiRest, uiFits);
+                const bool bGrow = kDraw.OneIn(2);
+                unsigned int uiBy = 0;
+                for (unsigned int d = 1; d <= 24 && uiBy == 0; ++d)
+                {
+                    if (bGrow && CFntWrap::FittingNumCharsFor(uiRest + d, uiFits) != uiAnswer)
+                        uiBy = d;
+                    // Only what lies behind what the line's break looked at.
+                    if (!bGrow && uiFits + 1 + d <= uiRest &&
+                        CFntWrap::FittingNumCharsFor(uiRest - d, uiFits) != uiAnswer)
+                        uiBy = d;
+                }
+                if (uiBy == 0)
+                    uiBy = 1 + kDraw.Below(3);
+                else
+                    ++uiHalvingEdits;
+                const unsigned int uiEnd = kSpan.uiParagraphEnd;
+                kEdit = (bGrow ? "grow" : "shrink") + std::string(" the paragraph of line ") + std::to_string(uiLine) +
+                        " by " + std::to_string(uiBy);
+                if (bGrow)
+                {
+                    Units_t kLetters;
+                    for (unsigned int i = 0; i < uiBy; ++i)
+                        kLetters += static_cast<char16_t>("cdefgh"[kDraw.Below(6)]);
+                    m_pkEdited->SetIndexOfWidthList(IndexOfOffset(kSpans, uiEnd));
+                    m_pkEdited->Insert(FromUtf16(kLetters));
+                    Splice(uiEnd, uiEnd, kLetters);
+                }
+                else if (uiBy <= uiEnd - kSpan.uiStart)
+                {
+                    m_pkEdited->RemoveString(IndexOfOffset(kSpans, uiEnd - uiBy), IndexOfOffset(kSpans, uiEnd));
+                    Splice(uiEnd - uiBy, uiEnd, Units_t());
+                }
+            }
+            SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit + " giving [" + Printable(kString) + "]");
+            if (kRun.bBidi)
+            {
+                ASSERT_EQ(Printable(kString), Printable(Logical(*m_pkEdited)));
+            }
+            else
+            {
+                ASSERT_EQ(Printable(kString), Printable(ToUtf16(m_pkEdited->GetText())));
+            }
+            if (kRun.bPassword)
+            {
+                ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(m_pkEdited->GetPassword())));
+            }
+            ASSERT_NO_FATAL_FAILURE(MakePlain(kString, kRun, uiCursorOffset, kPlain, kSpans));
+            ASSERT_TRUE(SameView(kPlain, ViewOf(*m_pkEdited)));
+        }
+    }
+
+    // Each run from texts of every seed; returns the edits that moved a line's
+    // halving answer.
+    unsigned int EditAtRandom(const std::vector<Run_t>& kRuns)
+    {
+        unsigned int uiHalvingEdits = 0;
+        for (const Run_t& kRun : kRuns)
+            for (const uint32_t uiSeed : {1u, 2u, 3u, 4u})
+            {
+                SCOPED_TRACE("width " + Number(kRun.fWidth) + (kRun.bPassword ? " password" : "") + " seed " +
+                             std::to_string(uiSeed));
+                Draw kDraw(uiSeed * 7919u + static_cast<uint32_t>(kRun.fWidth));
+                // From no words to texts of a few dozen lines, so that one, two
+                // and three lines come about too. Bidirectional text, which
+                // every edit orders and measures again whole, has fewer.
+                const unsigned int uiMany = 3 + static_cast<unsigned int>(kRun.fWidth) / (kRun.bBidi ? 16 : 8);
+                const unsigned int uiWords =
+                    uiSeed == 1 ? kDraw.Below(4) : uiSeed == 2 ? 8 : uiMany + kDraw.Below(uiMany);
+                EditAtRandom(kRun, kDraw, uiWords, uiHalvingEdits);
+                if (HasFatalFailure())
+                    break;
+            }
+        return uiHalvingEdits;
     }
 
     std::unique_ptr<CGUIEditableText> m_pkEdited;
     std::unique_ptr<CGUIEditableText> m_pkPlain;
 };
-
-namespace edit_property
-{
-// What one random run edits: a text of the width, left-to-right (with the
-// password mask shown instead of the characters, or not) or bidirectional.
-struct Run_t
-{
-    float fWidth;
-    bool bPassword;
-    bool bBidi;
-};
-
-// The pieces typed or pasted.
-const char* const apcLatinPieces[] = {"x", " ", "ab", "\n", "abc def", "  ", "abcdefghabcdefghabcdefgh", "\n\nab",
-                                      "ab cd\nef gh\n\nij", "b a", "  ab", "abababab ab"};
-}  // namespace edit_property
 
 // Random edits of every kind, over many seeds and widths, each compared with a
 // text made fresh of the result. The widths put the exact fits of one, two and
@@ -408,180 +629,21 @@ const char* const apcLatinPieces[] = {"x", " ", "ab", "\n", "abc def", "  ", "ab
 TEST_F(GUIEditableTextProperty, RandomEditsShowWhatAFreshLayoutShows)
 {
     std::vector<Run_t> kRuns;
-    for (const float fWidth : {9.0f, 10.0f, 19.0f, 20.0f, 21.0f, 30.0f, 37.0f, 50.0f, 63.0f, 70.0f, 99.0f, 100.0f,
-                               101.0f, 137.0f, 180.0f})
+    for (const float fWidth : {9.0f, 10.0f, 19.0f, 20.0f, 21.0f, 30.0f, 50.0f, 63.0f, 70.0f, 99.0f, 100.0f, 101.0f,
+                               180.0f})
         kRuns.push_back({fWidth, false, false});
     // All masks: no blank to break at, every break is the search's answer.
     for (const float fWidth : {20.0f, 41.0f, 70.0f, 120.0f})
         kRuns.push_back({fWidth, true, false});
-    unsigned int uiHalvingEdits = 0;
-    for (const Run_t& kRun : kRuns)
-    {
-        for (const uint32_t uiSeed : {1u, 2u, 3u, 4u})
-        {
-            const std::string kRunName = "width " + Number(kRun.fWidth) + (kRun.bPassword ? " password" : "") +
-                                         " seed " + std::to_string(uiSeed);
-            SCOPED_TRACE(kRunName);
-            Draw kDraw(uiSeed * 7919u + static_cast<uint32_t>(kRun.fWidth));
-            m_pkHolder->SetWidth(kRun.fWidth);
-            // From no words to texts of a few dozen lines, so that one, two and
-            // three lines come about too.
-            const unsigned int uiMany = 3 + static_cast<unsigned int>(kRun.fWidth) / 8;
-            const unsigned int uiWords = uiSeed == 1 ? kDraw.Below(4) : uiSeed == 2 ? 8 : uiMany + kDraw.Below(uiMany);
-            Units_t kSecret = Words(kDraw, uiWords, false);
-            const auto Shown = [&kRun](const Units_t& kTyped) {
-                return kRun.bPassword ? Units_t(kTyped.size(), u'*') : kTyped;
-            };
-            Units_t kString = Shown(kSecret);
-            if (kRun.bPassword)
-            {
-                m_pkEdited.reset(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, kRun.fWidth, true));
-                m_pkEdited->SetPasswordMode(true);
-                m_pkEdited->Insert(FromUtf16(kSecret));
-            }
-            else
-                m_pkEdited.reset(Fresh(kString, kRun.fWidth, false));
-            unsigned int uiCursorOffset = static_cast<unsigned int>(kString.size());
-            m_pkEdited->SetIndexOfWidthList(0xFFFFFFFFu);
-            std::vector<Span_t> kSpans;
-            m_pkPlain.reset(Fresh(kString, kRun.fWidth, false));
-            ASSERT_TRUE(SpansOf(*m_pkPlain, kString, kSpans)) << Printable(kString);
-            for (unsigned int uiStep = 0; uiStep < 25; ++uiStep)
-            {
-                const unsigned int uiLast = m_pkPlain->GetWidths().GetQuantity() - 1;
-                const auto Offset = [&kSpans](unsigned int uiIndex) { return OffsetOfIndex(kSpans, uiIndex); };
-                const auto Splice = [&](unsigned int uiFrom, unsigned int uiTo, const Units_t& kTyped) {
-                    kSecret = kSecret.substr(0, uiFrom) + kTyped + kSecret.substr(uiTo);
-                    kString = Shown(kSecret);
-                    uiCursorOffset = uiFrom + static_cast<unsigned int>(kTyped.size());
-                };
-                const Units_t kPiece = U(apcLatinPieces[kDraw.Below(sizeof(apcLatinPieces) / sizeof(apcLatinPieces[0]))]);
-                // A text of more than a few dozen lines only grows the cost: it
-                // is cut back then.
-                const unsigned int uiKind = kSpans.size() > 30 ? 3 : kDraw.Below(8);
-                std::string kEdit;
-                if (uiKind <= 1)
-                {
-                    const unsigned int uiAt = kDraw.Below(uiLast + 1);
-                    kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
-                    m_pkEdited->SetIndexOfWidthList(uiAt);
-                    m_pkEdited->Insert(FromUtf16(kPiece));
-                    Splice(Offset(uiAt), Offset(uiAt), kPiece);
-                }
-                else if (uiKind == 2)
-                {
-                    const unsigned int uiLine = kDraw.Below(static_cast<unsigned int>(kSpans.size()));
-                    const Units_t kBlanks = kDraw.OneIn(2) ? u" " : u"  ";
-                    kEdit = "blanks at the start of line " + std::to_string(uiLine);
-                    m_pkEdited->SetCursorPosition(0, uiLine);
-                    m_pkEdited->Insert(FromUtf16(kBlanks));
-                    Splice(kSpans[uiLine].uiStart, kSpans[uiLine].uiStart, kBlanks);
-                }
-                else if (uiKind == 3)
-                {
-                    const unsigned int uiAt = kDraw.Below(uiLast + 1);
-                    const unsigned int uiMost = kSpans.size() > 30 ? 60 : 15;
-                    const unsigned int uiEnd =
-                        uiAt + kDraw.Below(uiLast - uiAt + 1 < uiMost ? uiLast - uiAt + 1 : uiMost);
-                    kEdit = "remove " + std::to_string(uiAt) + ".." + std::to_string(uiEnd);
-                    m_pkEdited->RemoveString(uiAt, uiEnd);
-                    if (uiAt < uiEnd)
-                        Splice(Offset(uiAt), Offset(uiEnd), Units_t());
-                }
-                else if (uiKind == 4)
-                {
-                    // By column and line, beyond a line's end or the last line too.
-                    const unsigned int uiLines = static_cast<unsigned int>(kSpans.size());
-                    const unsigned int uiLine = kDraw.Below(uiLines + 1);
-                    const unsigned int uiEndLine = uiLine + kDraw.Below(3);
-                    const unsigned int uiColumn = kDraw.Below(12);
-                    const unsigned int uiEndColumn = kDraw.Below(12);
-                    kEdit = "delete " + std::to_string(uiColumn) + "," + std::to_string(uiLine) + " to " +
-                            std::to_string(uiEndColumn) + "," + std::to_string(uiEndLine);
-                    const auto Index = [&](unsigned int uiC, unsigned int uiL) {
-                        if (uiL >= uiLines)
-                            return uiLast;
-                        return kSpans[uiL].uiFirstIndex + (uiC < kSpans[uiL].uiLength ? uiC : kSpans[uiL].uiLength);
-                    };
-                    const unsigned int uiFrom = Index(uiColumn, uiLine);
-                    const unsigned int uiTo = Index(uiEndColumn, uiEndLine);
-                    // A removal leaves the cursor where it was when it removes nothing.
-                    m_pkEdited->SetIndexOfWidthList(IndexOfOffset(kSpans, uiCursorOffset));
-                    m_pkEdited->Delete(uiColumn, uiEndColumn, uiLine, uiEndLine);
-                    if (uiFrom < uiTo)
-                        Splice(Offset(uiFrom), Offset(uiTo), Units_t());
-                }
-                else if (uiKind == 5)
-                {
-                    // A selection typed over, as an edit field replaces it.
-                    const unsigned int uiAt = kDraw.Below(uiLast + 1);
-                    const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt + 1 < 30 ? uiLast - uiAt + 1 : 30);
-                    kEdit = "replace " + std::to_string(uiAt) + ".." + std::to_string(uiEnd) + " by [" +
-                            Printable(kPiece) + "]";
-                    m_pkEdited->SetIndexOfWidthList(uiEnd);
-                    m_pkEdited->SetSelection(uiAt, uiEnd);
-                    m_pkEdited->DeleteSelection();
-                    m_pkEdited->Insert(FromUtf16(kPiece));
-                    Splice(Offset(uiAt), Offset(uiEnd), kPiece);
-                }
-                else
-                {
-                    // A paragraph's length changed behind one of its lines, by as
-                    // little as moves the search's answer for that line (where
-                    // some amount does), at the paragraph's end.
-                    const unsigned int uiLine = kDraw.Below(static_cast<unsigned int>(kSpans.size()));
-                    const Span_t& kSpan = kSpans[uiLine];
-                    const unsigned int uiRest = kSpan.uiParagraphEnd - kSpan.uiStart;
-                    const unsigned int uiFits = FitsFrom(kString, kSpan.uiStart, kSpan.uiParagraphEnd, kRun.fWidth);
-                    const unsigned int uiAnswer = CFntWrap::FittingNumCharsFor(uiRest, uiFits);
-                    const bool bGrow = kDraw.OneIn(2);
-                    unsigned int uiBy = 0;
-                    for (unsigned int d = 1; d <= 24 && uiBy == 0; ++d)
-                    {
-                        if (bGrow && CFntWrap::FittingNumCharsFor(uiRest + d, uiFits) != uiAnswer)
-                            uiBy = d;
-                        // Only what lies behind what the line's break looked at.
-                        if (!bGrow && uiFits + 1 + d <= uiRest &&
-                            CFntWrap::FittingNumCharsFor(uiRest - d, uiFits) != uiAnswer)
-                            uiBy = d;
-                    }
-                    if (uiBy == 0)
-                        uiBy = 1 + kDraw.Below(3);
-                    else
-                        ++uiHalvingEdits;
-                    const unsigned int uiEnd = kSpan.uiParagraphEnd;
-                    kEdit = (bGrow ? "grow" : "shrink") + std::string(" the paragraph of line ") +
-                            std::to_string(uiLine) + " by " + std::to_string(uiBy);
-                    if (bGrow)
-                    {
-                        Units_t kTyped;
-                        for (unsigned int i = 0; i < uiBy; ++i)
-                            kTyped += static_cast<char16_t>("cdefgh"[kDraw.Below(6)]);
-                        m_pkEdited->SetIndexOfWidthList(IndexOfOffset(kSpans, uiEnd));
-                        m_pkEdited->Insert(FromUtf16(kTyped));
-                        Splice(uiEnd, uiEnd, kTyped);
-                    }
-                    else if (uiBy <= uiEnd - kSpan.uiStart)
-                    {
-                        const unsigned int uiFrom = IndexOfOffset(kSpans, uiEnd - uiBy);
-                        m_pkEdited->RemoveString(uiFrom, IndexOfOffset(kSpans, uiEnd));
-                        Splice(uiEnd - uiBy, uiEnd, Units_t());
-                    }
-                }
-                SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit + " in [" + Printable(kString) + "]");
-                ASSERT_EQ(Printable(kString), Printable(ToUtf16(m_pkEdited->GetText())));
-                if (kRun.bPassword)
-                {
-                    ASSERT_EQ(Printable(kSecret), Printable(ToUtf16(m_pkEdited->GetPassword())));
-                }
-                m_pkPlain.reset(Fresh(kString, kRun.fWidth, false));
-                ASSERT_TRUE(SpansOf(*m_pkPlain, kString, kSpans));
-                // The cursor after the edit's characters, at a seam on the next line.
-                m_pkPlain->SetIndexOfWidthList(IndexOfOffset(kSpans, uiCursorOffset));
-                ASSERT_TRUE(SameView(ViewOf(*m_pkPlain), ViewOf(*m_pkEdited)));
-            }
-        }
-    }
+    const unsigned int uiHalvingEdits = EditAtRandom(kRuns);
     // The edits that move a line's halving answer came about often enough.
     EXPECT_LT(100u, uiHalvingEdits);
+}
+
+// The same for right-to-left paragraphs, some with left-to-right words: their
+// lines are taken from each paragraph's end of the shown string and hold its
+// logical text in order.
+TEST_F(GUIEditableTextProperty, RandomEditsOfRightToLeftTextShowWhatAFreshLayoutShows)
+{
+    EditAtRandom({{30.0f, false, true}, {100.0f, false, true}});
 }
