@@ -647,3 +647,136 @@ TEST_F(GUIEditableTextProperty, RandomEditsOfRightToLeftTextShowWhatAFreshLayout
 {
     EditAtRandom({{30.0f, false, true}, {100.0f, false, true}});
 }
+
+// After an edit the text reports the height of its lines: the blank's height
+// and a line height for each further line as the height it requires, a line
+// height per line as its box. At one, two and three lines, reached by typing or
+// removing from fewer or more, with a line spacing that sets the line height
+// apart from the blank's; the edited text and one made fresh of its string.
+TEST_F(GUIEditableTextProperty, EditsReportTheHeightOfTheirLines)
+{
+    // Six characters to a line.
+    m_pkHolder->SetWidth(60);
+    const struct
+    {
+        const char* pcName;
+        const char* pcStart;
+        unsigned int uiColumn, uiLine;  // where the edit starts
+        const char* pcInsert;           // or, when null, a removal up to the end position
+        unsigned int uiEndColumn, uiEndLine;
+        unsigned int uiLines;  // after the edit
+    } ckCases[] = {
+        {"one line stays one", "cd ef", 1, 0, "x", 0, 0, 1},
+        {"one line grows to two", "cd ef", 5, 0, " gh", 0, 0, 2},
+        {"a line feed makes two", "cd ef", 2, 0, "\n", 0, 0, 2},
+        {"two lines stay two", "cd ef gh", 1, 1, "x", 0, 0, 2},
+        {"three lines shrink to two", "cd ef gh ij kl", 0, 1, nullptr, 0, 2, 2},
+        {"two paragraphs of three lines join into two", "cd\nef\ngh", 2, 0, nullptr, 0, 1, 2},
+        {"two lines grow to three", "cd ef gh", 2, 1, " ij kl", 0, 0, 3},
+        {"two lines shrink to one", "cd ef gh", 2, 0, nullptr, 2, 1, 1},
+        {"everything removed leaves one empty line", "cd ef gh", 0, 0, nullptr, 9, 9, 1},
+    };
+    for (const float fSpacing : {1.0f, 1.5f})
+        for (const auto& kCase : ckCases)
+        {
+            SCOPED_TRACE(std::string(kCase.pcName) + " spacing " + Number(fSpacing));
+            CGUIEditableText kEdited(m_pkHolder, eC_String(kCase.pcStart), 0, 0, 60, true);
+            // Laid out with the spacing before the edit, which then re-breaks
+            // only the lines it reaches.
+            kEdited.SetLineSpacing(fSpacing);
+            kEdited.SetFont(4);
+            kEdited.SetCursorPosition(kCase.uiColumn, kCase.uiLine);
+            if (kCase.pcInsert)
+                kEdited.Insert(kCase.pcInsert);
+            else
+                kEdited.Delete(kCase.uiColumn, kCase.uiEndColumn, kCase.uiLine, kCase.uiEndLine);
+            CGUIEditableText kFresh(m_pkHolder, kEdited.GetText(), 0, 0, 60, true);
+            kFresh.SetLineSpacing(fSpacing);
+            kFresh.SetFont(4);
+            for (CGUIEditableText* pkText : {&kEdited, &kFresh})
+            {
+                SCOPED_TRACE(pkText == &kEdited ? "edited" : "fresh");
+                ASSERT_EQ(kCase.uiLines, pkText->GetLines().GetQuantity());
+                float fWidth = 0.0f;
+                float fHeight = 0.0f;
+                pkText->GetRequiredTextSpace(fWidth, fHeight);
+                const float fLines = static_cast<float>(kCase.uiLines);
+                EXPECT_EQ(12.0f + (fLines - 1.0f) * 12.0f * fSpacing, fHeight);
+                EXPECT_EQ(fLines * 12.0f * fSpacing, pkText->GetTextHeight());
+            }
+        }
+    m_pkHolder->SetWidth(200);
+}
+
+// Right-to-left paragraphs of several lines followed by more paragraphs: the
+// lines are taken from the end of each paragraph's shown string, and its last
+// line (at the shown string's start) takes exactly what is left of it. Each
+// line holds its part of the logical text, up to the next line's start (the
+// line feed with the part that ends a paragraph); the positions of a line's end
+// lie on it, 10 pixels a letter from the box's right edge (x 300); typing at the
+// end of a paragraph's last line adds to that paragraph.
+TEST_F(GUIEditableTextProperty, TheLastLineOfARightToLeftParagraphEndsIt)
+{
+    const BidiSwitch kSwitch(true);
+    const struct
+    {
+        const char* pcName;
+        Units_t kText;
+        std::vector<Units_t> kHolds;
+        unsigned int uiTypeAtLine;  // the end of this line
+    } kCases[] = {
+        {"a word longer than a line, then a paragraph",
+         Units_t(25, AR) + u"\n" + Units_t(3, AR2),
+         {Units_t(20, AR), Units_t(5, AR) + u"\n", Units_t(3, AR2)},
+         1},
+        {"two words, the first ending the line with its blank, then a paragraph",
+         Units_t(19, AR) + u" " + Units_t(5, AR2) + u"\n" + Units_t(2, AR),
+         {Units_t(19, AR) + u" ", Units_t(5, AR2) + u"\n", Units_t(2, AR)},
+         1},
+        {"a last line of one letter between two paragraphs",
+         Units_t(2, AR2) + u"\n" + Units_t(21, AR) + u"\n" + Units_t(4, AR2),
+         {Units_t(2, AR2) + u"\n", Units_t(20, AR), Units_t(1, AR) + u"\n", Units_t(4, AR2)},
+         2},
+        // The blank that starts what is left of the paragraph would be a line
+        // of itself: the line is cut where the letters fit instead.
+        {"a line that would be a blank alone",
+         Units_t(20, AR) + u" " + Units_t(25, AR2) + u"\n" + Units_t(1, AR),
+         {Units_t(20, AR), u" " + Units_t(19, AR2), Units_t(6, AR2) + u"\n", Units_t(1, AR)},
+         2},
+        {"an empty paragraph after",
+         Units_t(22, AR) + u"\n\n" + Units_t(1, AR2),
+         {Units_t(20, AR), Units_t(2, AR) + u"\n", u"\n", Units_t(1, AR2)},
+         1},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        m_pkEdited.reset(Fresh(kCase.kText, 200.0f));
+        ASSERT_TRUE(m_pkEdited->IsBidi());
+        const View_t kView = ViewOf(*m_pkEdited);
+        ASSERT_EQ(kCase.kHolds.size(), kView.kLines.size()) << Describe(kView);
+        unsigned int uiOffset = 0;
+        unsigned int uiTypeAt = 0;
+        for (unsigned int k = 0; k < kView.kLines.size(); ++k)
+        {
+            SCOPED_TRACE(k);
+            const LineView_t& kLine = kView.kLines[k];
+            EXPECT_EQ(Printable(kCase.kHolds[k]), Printable(kLine.kHolds));
+            // The letters of the line, without the line feed after it.
+            const unsigned int uiLength = static_cast<unsigned int>(
+                kCase.kHolds[k].size() - (!kCase.kHolds[k].empty() && kCase.kHolds[k].back() == '\n' ? 1 : 0));
+            EXPECT_EQ(uiLength, kLine.uiLast - kLine.uiFirst);
+            EXPECT_EQ(uiLength, kLine.uiEndColumn);
+            EXPECT_EQ(k, kLine.uiEndLine);
+            EXPECT_EQ(299.0f - 10.0f * static_cast<float>(uiLength), kLine.kLastRect.GetX1());
+            EXPECT_EQ(50.0f + 12.0f * static_cast<float>(k), kLine.kLastRect.GetY1());
+            if (k == kCase.uiTypeAtLine)
+                uiTypeAt = uiOffset + uiLength;
+            uiOffset += static_cast<unsigned int>(kCase.kHolds[k].size());
+        }
+        m_pkEdited->SetCursorPosition(0xFFFF, kCase.uiTypeAtLine);
+        m_pkEdited->Insert(FromUtf16({AR2}));
+        const Units_t kTyped = kCase.kText.substr(0, uiTypeAt) + Units_t(1, AR2) + kCase.kText.substr(uiTypeAt);
+        EXPECT_EQ(Printable(kTyped), Printable(Logical(*m_pkEdited)));
+    }
+}
