@@ -1,6 +1,5 @@
 #include "Include/Core/Control/GUIEditableText.h"
 
-#include "controls/ArabicUTFConverter.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
@@ -190,7 +189,7 @@ std::string Describe(const View_t& kView)
     return kResult;
 }
 
-bool operator==(const CGUIRect& kA, const CGUIRect& kB)
+bool SameRect(const CGUIRect& kA, const CGUIRect& kB)
 {
     return kA.GetX1() == kB.GetX1() && kA.GetY1() == kB.GetY1() && kA.GetX2() == kB.GetX2() &&
            kA.GetY2() == kB.GetY2();
@@ -200,7 +199,7 @@ bool operator==(const LineView_t& kA, const LineView_t& kB)
 {
     return kA.kText == kB.kText && kA.fWidth == kB.fWidth && kA.fHeight == kB.fHeight && kA.uiFirst == kB.uiFirst &&
            kA.uiLast == kB.uiLast && kA.uiEndColumn == kB.uiEndColumn && kA.uiEndLine == kB.uiEndLine &&
-           kA.kFirstRect == kB.kFirstRect && kA.kLastRect == kB.kLastRect && kA.kHolds == kB.kHolds;
+           SameRect(kA.kFirstRect, kB.kFirstRect) && SameRect(kA.kLastRect, kB.kLastRect) && kA.kHolds == kB.kHolds;
 }
 
 // The same view, or the first line or field where they part, with both whole.
@@ -210,7 +209,7 @@ testing::AssertionResult SameView(const View_t& kPlain, const View_t& kEdited)
     if (kPlain.kShown != kEdited.kShown)
         kWhere = "the shown text";
     else if (kPlain.uiCursor != kEdited.uiCursor || kPlain.uiColumn != kEdited.uiColumn ||
-             kPlain.uiLine != kEdited.uiLine || !(kPlain.kCursorRect == kEdited.kCursorRect))
+             kPlain.uiLine != kEdited.uiLine || !SameRect(kPlain.kCursorRect, kEdited.kCursorRect))
         kWhere = "the cursor";
     else if (kPlain.fRequiredWidth != kEdited.fRequiredWidth || kPlain.fRequiredHeight != kEdited.fRequiredHeight ||
              kPlain.fBoxWidth != kEdited.fBoxWidth || kPlain.fBoxHeight != kEdited.fBoxHeight ||
@@ -322,9 +321,6 @@ Units_t Words(Draw& kDraw, unsigned int uiWords, bool bRightToLeft)
     return kText;
 }
 
-}  // namespace edit_property
-
-using namespace edit_property;
 
 // The fixture's font without the record of its calls, which would cost most of
 // the run here: the same widths and kerning.
@@ -347,8 +343,6 @@ public:
     }
 };
 
-namespace edit_property
-{
 // What one random run edits: a text of the width, left-to-right (with the
 // password mask shown instead of the characters, or not) or bidirectional.
 struct Run_t
@@ -373,8 +367,6 @@ const Units_t akBidiPieces[] = {{AR},
                                 {AR, ' ', AR2, '\n', 'a', 'b', ' ', AR, '\n', '\n', AR2},
                                 u"  ",
                                 {' ', ' ', AR}};
-}  // namespace edit_property
-
 // Every character is 10 pixels wide and 12 high (TextFixture), "ab" 17 together.
 class GUIEditableTextProperty : public TextFixture
 {
@@ -780,3 +772,5 @@ TEST_F(GUIEditableTextProperty, TheLastLineOfARightToLeftParagraphEndsIt)
         EXPECT_EQ(Printable(kTyped), Printable(Logical(*m_pkEdited)));
     }
 }
+
+}  // namespace edit_property
