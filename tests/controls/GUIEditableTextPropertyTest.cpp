@@ -24,14 +24,8 @@ typedef std::u16string Units_t;
 const char16_t AR = 0x0628;   // an Arabic letter that joins both sides
 const char16_t AR2 = 0x0645;  // another one; neither forms a ligature
 
-Units_t U(const char* pcText)
-{
-    Units_t kUnits;
-    for (const char* pc = pcText; *pc; ++pc)
-        kUnits += static_cast<char16_t>(static_cast<unsigned char>(*pc));
-    return kUnits;
-}
-
+// The text in one byte a character: the two Arabic letters as B and M, a line
+// feed as |.
 std::string Printable(const Units_t& kUnits)
 {
     std::string kResult;
@@ -79,23 +73,27 @@ struct Span_t
     unsigned int uiFirstIndex;
 };
 
-// The position index of a string offset: on the last line starting at or before it.
+// A string offset's position index (on the last line starting at or before
+// it, bToIndex), or a position index's string offset.
+unsigned int Convert(const std::vector<Span_t>& kSpans, unsigned int uiValue, bool bToIndex)
+{
+    const auto From = [bToIndex](const Span_t& kSpan) { return bToIndex ? kSpan.uiStart : kSpan.uiFirstIndex; };
+    size_t k = 0;
+    while (k + 1 < kSpans.size() && From(kSpans[k + 1]) <= uiValue)
+        ++k;
+    const unsigned int uiColumn = uiValue - From(kSpans[k]);
+    return (bToIndex ? kSpans[k].uiFirstIndex : kSpans[k].uiStart) +
+           (uiColumn < kSpans[k].uiLength ? uiColumn : kSpans[k].uiLength);
+}
+
 unsigned int IndexOfOffset(const std::vector<Span_t>& kSpans, unsigned int uiOffset)
 {
-    size_t k = 0;
-    while (k + 1 < kSpans.size() && kSpans[k + 1].uiStart <= uiOffset)
-        ++k;
-    const unsigned int uiColumn = uiOffset - kSpans[k].uiStart;
-    return kSpans[k].uiFirstIndex + (uiColumn < kSpans[k].uiLength ? uiColumn : kSpans[k].uiLength);
+    return Convert(kSpans, uiOffset, true);
 }
 
 unsigned int OffsetOfIndex(const std::vector<Span_t>& kSpans, unsigned int uiIndex)
 {
-    size_t k = 0;
-    while (k + 1 < kSpans.size() && kSpans[k + 1].uiFirstIndex <= uiIndex)
-        ++k;
-    const unsigned int uiColumn = uiIndex - kSpans[k].uiFirstIndex;
-    return kSpans[k].uiStart + (uiColumn < kSpans[k].uiLength ? uiColumn : kSpans[k].uiLength);
+    return Convert(kSpans, uiIndex, false);
 }
 
 // How many characters from uiStart fit one after the other into fWidth on the
