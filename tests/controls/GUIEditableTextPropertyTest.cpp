@@ -365,6 +365,7 @@ const Units_t akBidiPieces[] = {{AR},
                                 {AR, ' ', AR2, '\n', 'a', 'b', ' ', AR, '\n', '\n', AR2},
                                 u"  ",
                                 {' ', ' ', AR}};
+
 // Every character is 10 pixels wide and 12 high (TextFixture), "ab" 17 together.
 class GUIEditableTextProperty : public TextFixture
 {
