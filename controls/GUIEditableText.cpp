@@ -4,6 +4,7 @@
 #include "Include/Core/Utils/eC_TArray.h"
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
+#include "controls/GUIEditableTextUnits.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamReader.h"
@@ -17,52 +18,20 @@
 #include <utility>
 #include <cfloat>
 
+using namespace NEditableTextUnits;
+
 namespace
 {
-const unsigned short cusLineFeed = 0x0A;
-const unsigned short cusBlank = 0x20;
 // The prefix widths of a single-line text are kept for every this many characters.
 const unsigned int cuiPrefixStep = 64;
 // Texts up to this long are measured and drawn whole, as they cost little.
 const unsigned int cuiLongText = 4 * cuiPrefixStep;
-const unsigned short cusLam = 0x0644;
 // The framework's highlight colour, the selection's colour unless the record sets one.
 const GlobalProperty_t ceSelectionColor = -11;
 
 CGfxWrap& Gfx()
 {
     return CGUIComponentManager::GetInstance().GetGfxWrap();
-}
-
-unsigned int Min(unsigned int uiA, unsigned int uiB)
-{
-    return uiA < uiB ? uiA : uiB;
-}
-
-unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
-{
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
-    return (pusUnits && uiIndex < kText.GetLength()) ? pusUnits[uiIndex] : 0;
-}
-
-// The uiCount units from uiStart, clamped to the string (SubString takes a count
-// of 0 as "to the end").
-eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
-{
-    const unsigned int uiLength = kText.GetLength();
-    if (uiStart >= uiLength || uiCount == 0)
-        return eC_String("");
-    return kText.SubString(uiStart, Min(uiCount, uiLength - uiStart));
-}
-
-eC_String Prefix(const eC_String& kText, unsigned int uiCount)
-{
-    return Mid(kText, 0, uiCount);
-}
-
-eC_String Suffix(const eC_String& kText, unsigned int uiStart)
-{
-    return Mid(kText, uiStart, kText.GetLength());
 }
 
 // The text with its units [uiFrom, uiTo) replaced by kInserted, made in one copy.
@@ -129,14 +98,8 @@ CGUIEditableText::~CGUIEditableText()
 
 void CGUIEditableText::InitFields()
 {
-    m_bTableValid = false;
-    m_bBreaksValid = false;
-    m_fBreakBudget = 0.0f;
-    m_eBreakFont = 0;
-    m_fBreakSpacing = 0.0f;
-    m_uiBreakFonts = 0;
+    m_kLineTable.Forget();
     m_fBlankHeight = 0.0f;
-    m_bBrokenClean = false;
     m_fPrefixHeight = 0.0f;
     m_ePrefixFont = 0;
     m_fPrefixSpacing = 0.0f;
@@ -378,35 +341,16 @@ void CGUIEditableText::RebuildMultiLine()
     m_kLineTurns.clear();
     if (m_bBidi)
     {
-        m_kBroken.clear();
+        m_kLineTable.DropBroken();
         RebuildBidiLines();
         return;
     }
-    // The lines the breaking noted are those laid out when it was this layout's.
-    const bool bNoted = m_bBrokenClean && m_kBroken.size() == m_kLines.GetQuantity();
-    size_t uiLine = 0;
-    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext, ++uiLine)
-    {
-        ListNode<float>* pkEntry = AddLineEntries(pkLine->value.kString, nullptr);
-        if (bNoted)
-        {
-            m_kBroken[uiLine].pkLine = pkLine;
-            m_kBroken[uiLine].pkEntry = pkEntry;
-        }
-    }
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+        AddLineEntries(pkLine->value.kString, nullptr);
     m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
     Reseat();
-    if (bNoted)
-    {
-        m_kTable.swap(m_kBroken);
-        m_bTableValid = true;
-        m_bBreaksValid = true;
-        m_fBreakBudget = LineBudget();
-        m_eBreakFont = m_eFont;
-        m_fBreakSpacing = m_fFontSpacing;
-        m_uiBreakFonts = CFntWrap::GetFontsGeneration();
-    }
-    m_kBroken.clear();
+    // The lines the breaking noted are those laid out when it was this layout's.
+    m_kLineTable.Adopt(m_kLines, m_kWidths, BreakKey());
 }
 
 ListNode<float>* CGUIEditableText::AddLineEntries(const eC_String& kLine, ListNode<float>* pkBefore)
@@ -424,8 +368,28 @@ ListNode<float>* CGUIEditableText::AddLineEntries(const eC_String& kLine, ListNo
         else
             m_kWidths.AddAtEnd(0.0f);
     }
-    MeasureInto(kLine, eC_TIterator<float>(pkStart), 0.0f, 0.0f, eC_String(""));
+    MeasureLine(kLine, pkStart);
     return pkStart;
+}
+
+void CGUIEditableText::MeasureLine(const eC_String& kLine, ListNode<float>* pkFirst)
+{
+    MeasureInto(kLine, eC_TIterator<float>(pkFirst), 0.0f, 0.0f, eC_String(""));
+}
+
+void CGUIEditableText::NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
+{
+    // An editable text has no hyphenation marks: no running index or mark to keep.
+    unsigned int uiIndex = 0;
+    const ListNode<unsigned int>* pkMark = nullptr;
+    TakeLine(kText, uiStart, uiEnd, uiIndex, kBreak, pkMark);
+}
+
+unsigned int CGUIEditableText::LineLength(const eC_String& kText, unsigned int uiStart, unsigned int uiLength,
+                                          unsigned int uiFit, unsigned int uiFitCount, bool& bHyphen)
+{
+    const ListNode<unsigned int>* pkMark = nullptr;
+    return LineEnd(kText, uiStart, uiLength, uiFit, 0, uiFitCount, pkMark, bHyphen);
 }
 
 void CGUIEditableText::AdaptText()
@@ -447,567 +411,22 @@ void CGUIEditableText::AdaptText()
 
 void CGUIEditableText::CreateStringList()
 {
-    m_kBroken.clear();
-    m_bBrokenClean = false;
     const float fLh = m_fLineHeight;
     const float fStack = StackBudget();
     // Only without a height limit is each paragraph broken whole; bidirectional
     // text is broken from its end, and its lines are measured whole.
     if (m_bBidi || fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
     {
+        m_kLineTable.DropBroken();
         CGUIText::CreateStringList();
         return;
     }
     float fBlankWidth = 0.0f;
     Measure(ms_ckSingleSpace, fBlankWidth, m_fBlankHeight);
-    m_kLines.RemoveAll();
-    const eC_String& kText = GetText();
-    const unsigned int uiLength = kText.GetLength();
-    unsigned int uiIndex = 0;
-    const ListNode<unsigned int>* pkMark = m_kHyphenationMarks.GetFirstNode();
-    bool bClean = true;
-    unsigned int uiFirstIndex = 0;
-    for (unsigned int uiStart = 0;;)
-    {
-        unsigned int uiEnd = uiStart;
-        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
-            ++uiEnd;
-        Line_t kLine = {{uiStart, 0, 0}, nullptr, nullptr, uiEnd, 0, 0, false, 0.0f};
-        unsigned int uiRest = uiStart;
-        bool bAdded = false;
-        for (;;)
-        {
-            LineBreak_t kBreak;
-            TakeLine(kText, uiRest, uiEnd, uiIndex, kBreak, pkMark);
-            if (kBreak.uiNext == uiRest)
-            {
-                kLine.uiFitCount = kBreak.uiFitCount;
-                kLine.uiFit = kBreak.uiFit;
-                break;
-            }
-            kLine.kSpan = {uiRest, kBreak.uiNext - uiRest, uiFirstIndex};
-            kLine.uiFitCount = kBreak.uiFitCount;
-            kLine.uiFit = kBreak.uiFit;
-            kLine.bTail = kBreak.uiNext == uiEnd;
-            kLine.fWidth = kBreak.kLine.fWidth;
-            uiRest = kBreak.uiNext;
-            if (!kBreak.kLine.kString.IsEmpty())
-            {
-                m_kLines.AddAtEnd(kBreak.kLine);
-                m_kBroken.push_back(kLine);
-                uiFirstIndex += kLine.kSpan.uiLength + 1;
-                bAdded = true;
-            }
-            if (uiRest == uiEnd)
-                break;
-        }
-        if (!bAdded)
-        {
-            // Nothing of it fits (or it is empty): the paragraph stays one line.
-            m_kLines.AddAtEnd(ExtendedString_t(Mid(kText, uiStart, uiEnd - uiStart), 0.0f, 0.0f));
-            kLine.kSpan = {uiStart, uiEnd - uiStart, uiFirstIndex};
-            kLine.bTail = true;
-            kLine.fWidth = 0.0f;
-            m_kBroken.push_back(kLine);
-            uiFirstIndex += kLine.kSpan.uiLength + 1;
-        }
-        else if (uiRest != uiEnd)
-            bClean = false;  // what did not fit is in no line
-        if (uiEnd >= uiLength)
-            break;
-        uiStart = uiEnd + 1;
-    }
-    m_bBrokenClean = bClean;
+    m_kLineTable.Break(*this, GetText(), m_kLines);
 }
 
 void CGUIEditableText::CollectHyphenationMarks(eC_String&, unsigned int) {}
-
-// ---- Bidirectional text
-
-eC_String CGUIEditableText::LogicalText() const
-{
-    if (!IsBidi())
-        return GetText();
-    return m_bSingleLine ? ArabicUTFConverter::GetInternTextData(GetText(), true) : LogicalByParagraph(GetText());
-}
-
-void CGUIEditableText::ResetTurningPoints()
-{
-    m_kTurningPoints.kTurnsToLtr.RemoveAll();
-    m_kTurningPoints.kLtrEnds.RemoveAll();
-    m_kTurningPoints.kRuns.RemoveAll();
-    m_kTurningPoints.kReversedRuns.RemoveAll();
-}
-
-void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
-{
-    if (!StartMeasuring(uiIndex))
-        return;
-    const eC_String kLogical = LogicalText();
-    const unsigned int uiLength = kLogical.GetLength();
-    // One level per character of the text, however long: the resolution covers
-    // the first paragraph of at most 1024 units, and the characters past it take
-    // the base level.
-    eC_TArray<int> kLevels(uiLength + 1);
-    if (kLevels.GetQuantity() == 0)
-        return;
-    for (unsigned int i = 0; i <= uiLength; ++i)
-        kLevels[i] = -1;
-    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
-    for (unsigned int i = 0; i < uiLength; ++i)
-        if (kLevels[i] < 0)
-            kLevels[i] = iBase;
-
-    while (m_kWidths.GetQuantity() < uiLength + 1)
-        m_kWidths.AddAtEnd(0.0f);
-    while (m_kWidths.GetQuantity() > uiLength + 1)
-        m_kWidths.Remove(m_kWidths.GetLastNode());
-    Reseat();
-    ResetTurningPoints();
-
-    MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
-
-    BidiTurningPoint_t::Run_t kLast;
-    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
-        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
-    else
-        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-    WidenToParent();
-}
-
-void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
-                                   BidiTurningPoint_t& kTurns) const
-{
-    const unsigned int uiLength = kLogical.GetLength();
-    // Prefixes are measured in the shapes the letters take in the whole text, as
-    // they are shown; the base letters alone are wider than their joined forms.
-    // kUnits[i] is the number of shaped units the first i characters make: a lam
-    // that joins the alef after it makes none, the ligature counts for the alef.
-    eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
-    eC_TArray<unsigned int> kUnits(uiLength + 1);
-    if (kShapedUnits.GetQuantity() == 0 || kUnits.GetQuantity() == 0)
-        return;
-    const unsigned short* pusLogical = kLogical.GetInternalUTF16();
-    bool bArabic = false;
-    const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
-    const eC_String kShaped = uiShaped ? eC_String(&kShapedUnits[0], uiShaped) : eC_String("");
-    unsigned int uiDone = 0;
-    unsigned int uiFolded = 0;
-    for (unsigned int i = 0; i < uiLength; ++i)
-    {
-        kUnits[i] = uiDone;
-        const unsigned int uiAt = uiDone + uiFolded;
-        if (uiFolded == 0 && pusLogical[i] == cusLam && uiAt < uiShaped &&
-            ArabicUTFConverter::IsLamAlef(kShapedUnits[uiAt]))
-            uiFolded = 1; // the lam: shown inside the ligature
-        else if (uiFolded && ArabicUTFConverter::GetCharRep(pusLogical[i])[ArabicUTFConverter::FORM_LETTER] != 0)
-        {
-            uiDone += uiFolded;  // the alef closes the ligature and the marks after it
-            uiFolded = 0;
-        }
-        else if (uiFolded)
-            ++uiFolded;
-        else
-            ++uiDone;
-    }
-    kUnits[uiLength] = uiShaped;
-    const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
-
-    const int iRightToLeft = 2;
-    ListNode<float>* pkEntry = pkFirst;
-    unsigned int i = 1;
-    while (i <= uiLength)
-    {
-        pkEntry = pkEntry->pNext;
-        if (CGUIBiDiHelper::EmbeddingDirection(piLevels[i - 1]) == iRightToLeft)
-        {
-            const float fWidth = Width(ShownPrefix(i));
-            if (fWidth != 0.0f)
-                pkEntry->value = fWidth;
-            ++i;
-            continue;
-        }
-        // A left-to-right run from position s to e: its entries are mirrored, so
-        // that the first of them holds the widest prefix.
-        const unsigned int uiStart = i - 1;
-        unsigned int uiEnd = i;
-        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(piLevels[uiEnd]) != iRightToLeft)
-            ++uiEnd;
-        ListNode<float>* pkNode = pkEntry;
-        for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
-        {
-            pkNode->value = Width(ShownPrefix(uiPrefix));
-            pkEntry = pkNode;
-            pkNode = pkNode->pNext;
-        }
-        BidiTurningPoint_t::Run_t kRun;
-        kRun.uiStart = uiStart;
-        kRun.uiEnd = uiEnd;
-        eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
-            uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns;
-        if (!kRuns.Contains(kRun))
-            kRuns.Add(kRun);
-        if (!kTurns.kTurnsToLtr.Contains(uiStart))
-            kTurns.kTurnsToLtr.Add(uiStart);
-        if (!kTurns.kLtrEnds.Contains(uiEnd))
-            kTurns.kLtrEnds.Add(uiEnd);
-        i = uiEnd + 1;
-    }
-}
-
-bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const
-{
-    return RunAt(m_kTurningPoints, uiPosition, kRun);
-}
-
-bool CGUIEditableText::RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition,
-                             BidiTurningPoint_t::Run_t& kRun)
-{
-    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = kTurns.kRuns.GetFirstNode(); pkNode;
-         pkNode = pkNode->pNext)
-    {
-        if (pkNode->value.uiStart < uiPosition && uiPosition <= pkNode->value.uiEnd)
-        {
-            kRun = pkNode->value;
-            return true;
-        }
-    }
-    return false;
-}
-
-unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
-{
-    return LtrEndFrom(m_kTurningPoints, uiColumn);
-}
-
-unsigned int CGUIEditableText::LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
-{
-    const eC_TListDoubleLinked<unsigned int>& kEnds = kTurns.kLtrEnds;
-    if (kEnds.IsEmpty())
-        return 0xFFFFFFFFu;
-    if (kEnds.GetQuantity() == 1)
-        return kEnds.GetFirstNode()->value;
-    unsigned int uiFound = 0xFFFFFFFFu;
-    for (const ListNode<unsigned int>* pkNode = kEnds.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        if (pkNode->value >= uiColumn && pkNode->value < uiFound)
-            uiFound = pkNode->value;
-    return uiFound;
-}
-
-int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
-{
-    int iFound = -1;
-    for (const ListNode<unsigned int>* pkNode = kTurns.kTurnsToLtr.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        if (pkNode->value <= uiColumn && static_cast<int>(pkNode->value) > iFound)
-            iFound = static_cast<int>(pkNode->value);
-    return iFound;
-}
-
-CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
-{
-    BidiLine_t kLine;
-    kLine.pkTurns = &m_kTurningPoints;
-    kLine.uiFirstIndex = 0;
-    ArabicUTFConverter::GetTextInUTF16(GetText(), kLine.uiLength);
-    kLine.uiLength = Min(kLine.uiLength, LastIndex());
-    kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
-    return kLine;
-}
-
-CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
-{
-    if (m_bSingleLine)
-        return WholeBidiLine();
-    const float fStart = LineStartX(uiLine);
-    const std::vector<Line_t>& kTable = Table();
-    BidiLine_t kLine;
-    kLine.pkTurns = uiLine < m_kLineTurns.size() ? &m_kLineTurns[uiLine] : &m_kTurningPoints;
-    kLine.uiFirstIndex = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
-    kLine.uiLength = uiLine < kTable.size() ? kTable[uiLine].kSpan.uiLength : 0;
-    // The line's right edge, where its first position lies.
-    kLine.fRight = fStart + (uiLine < kTable.size() ? kTable[uiLine].fWidth : 0.0f);
-    return kLine;
-}
-
-float CGUIEditableText::BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const
-{
-    return EntryAt(kLine.uiFirstIndex + uiColumn);
-}
-
-float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
-{
-    BidiTurningPoint_t::Run_t kRun;
-    if (!RunAt(*kLine.pkTurns, uiColumn, kRun))
-        return kLine.fRight - (BidiEntry(kLine, uiColumn) + m_fCursorWidth);
-    const float fRunLeft = kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1);
-    // The run's end seen from the right-to-left text before it is the run's left
-    // edge; its own entry holds a mirrored width.
-    if (bRtlSide && uiColumn == kRun.uiEnd)
-        return fRunLeft - m_fCursorWidth;
-    return fRunLeft + (BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - BidiEntry(kLine, kRun.uiStart) -
-                       m_fCursorWidth);
-}
-
-void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
-{
-    float fLeft = 0.0f;
-    float fRight = 0.0f;
-    BidiTurningPoint_t::Run_t kRun;
-    if (RunAt(*kLine.pkTurns, uiColumn + 1, kRun))
-    {
-        // A left-to-right character: from its start to its end, rightwards.
-        fLeft = uiColumn == kRun.uiStart ? kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1) - m_fCursorWidth
-                                         : BidiX(kLine, uiColumn, false);
-        fRight = BidiX(kLine, uiColumn + 1, false);
-    }
-    else
-    {
-        fLeft = BidiX(kLine, uiColumn + 1, false);
-        fRight = BidiX(kLine, uiColumn, true);
-    }
-    kRect = CGUIRect(fLeft, fTop, fRight, fTop + m_fLineHeight);
-}
-
-bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
-{
-    RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
-    return true;
-}
-
-void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn)
-{
-    const BidiTurningPoint_t& kTurns = *kLine.pkTurns;
-    // Inside a run the mirrored entries ascend like the others.
-    float fStop = BidiEntry(kLine, 0);
-    uiColumn = 0;
-    BidiTurningPoint_t::Run_t kRun;
-    while (uiColumn < kLine.uiLength)
-    {
-        const unsigned int uiNext = uiColumn + 1;
-        const float fNext = RunAt(kTurns, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
-                                                        : BidiEntry(kLine, uiNext);
-        if (fM < fStop + (fNext - fStop) * 0.5f)
-            break;
-        fStop = fNext;
-        uiColumn = uiNext;
-    }
-    const int iTurn = TurnBefore(kTurns, uiColumn);
-    const unsigned int uiEnd = LtrEndFrom(kTurns, uiColumn);
-    m_bTurningPointSide = false;
-    if (RunAt(kTurns, uiColumn, kRun))
-    {
-        if (uiColumn == uiEnd)
-        {
-            if (fM >= fStop)
-                m_bTurningPointSide = true;
-            else
-                uiColumn = static_cast<unsigned int>(iTurn);
-        }
-        else
-            uiColumn = static_cast<unsigned int>(iTurn) + uiEnd - uiColumn;
-    }
-    else if (iTurn >= 0 && uiColumn == static_cast<unsigned int>(iTurn) && uiEnd != 0xFFFFFFFFu && fM > fStop)
-    {
-        m_bTurningPointSide = uiColumn == uiEnd;
-        uiColumn = uiEnd;
-    }
-}
-
-namespace
-{
-// Whether a shown paragraph holds an Arabic letter, so that it was ordered for
-// display.
-bool HoldsArabic(const unsigned short* pusUnits, unsigned int uiCount)
-{
-    for (unsigned int i = 0; i < uiCount; ++i)
-        if (ArabicUTFConverter::IsLamAlef(pusUnits[i]) ||
-            ArabicUTFConverter::GetCharRep(pusUnits[i])[ArabicUTFConverter::FORM_LETTER] != 0)
-            return true;
-    return false;
-}
-
-// Each paragraph of kText converted on its own, joined by the line feeds again.
-template <typename Convert_t>
-eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
-{
-    const unsigned int uiLength = kText.GetLength();
-    std::vector<unsigned short> kUnits;
-    kUnits.reserve(uiLength + 1);
-    for (unsigned int uiStart = 0;;)
-    {
-        unsigned int uiEnd = uiStart;
-        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
-            ++uiEnd;
-        const eC_String kDone = Convert(Mid(kText, uiStart, uiEnd - uiStart));
-        const unsigned short* pusDone = kDone.GetInternalUTF16();
-        kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
-        if (uiEnd >= uiLength)
-            break;
-        kUnits.push_back(cusLineFeed);
-        uiStart = uiEnd + 1;
-    }
-    return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
-}
-}  // namespace
-
-eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
-{
-    return EachParagraph(kLogical, [](const eC_String& kParagraph) {
-        bool bArabic = false;
-        return ArabicUTFConverter::ConvertArabic(kParagraph, bArabic);
-    });
-}
-
-eC_String CGUIEditableText::LogicalByParagraph(const eC_String& kShown)
-{
-    return EachParagraph(kShown, [](const eC_String& kParagraph) {
-        return HoldsArabic(kParagraph.GetInternalUTF16(), kParagraph.GetLength())
-                   ? ArabicUTFConverter::GetInternTextData(kParagraph, true)
-                   : kParagraph;
-    });
-}
-
-void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
-{
-    if (m_bSingleLine || !m_bBidi || !m_pkLocalString || kLogical.Find(eC_String("\n")) == 0xFFFFFFFFu)
-        return;
-    *m_pkLocalString = ShownByParagraph(kLogical);
-}
-
-void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
-{
-    kTexts.clear();
-    const eC_String& kShown = GetText();
-    const unsigned int uiLength = kShown.GetLength();
-    const unsigned short* pusShown = kShown.GetInternalUTF16();
-    // The paragraph [uiStart, uiEnd) of the shown string, with its logical offset
-    // and length, and how much of it the lines so far took (from its end).
-    unsigned int uiStart = 0;
-    unsigned int uiEnd = 0;
-    unsigned int uiOffset = 0;
-    unsigned int uiLogical = 0;
-    bool bArabic = false;
-    unsigned int uiTaken = 0;
-    unsigned int uiLogicalTaken = 0;
-    bool bAny = false;
-    const auto Paragraph = [&](unsigned int uiFrom) {
-        uiStart = uiFrom;
-        uiEnd = uiFrom;
-        while (uiEnd < uiLength && pusShown[uiEnd] != cusLineFeed)
-            ++uiEnd;
-        bArabic = HoldsArabic(pusShown + uiStart, uiEnd - uiStart);
-        uiLogical = 0;
-        ArabicUTFConverter::GetTextInUTF16(Mid(kShown, uiStart, uiEnd - uiStart), uiLogical);
-        uiTaken = 0;
-        uiLogicalTaken = 0;
-        bAny = false;
-    };
-    Paragraph(0);
-    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
-    {
-        const eC_String& kLine = pkLine->value.kString;
-        const unsigned int uiLineLength = kLine.GetLength();
-        // A further line of the paragraph holds the units just before those taken.
-        bool bContinues = !bAny;
-        if (bAny && uiLineLength > 0 && uiTaken + uiLineLength <= uiEnd - uiStart)
-        {
-            const unsigned short* pusAt = pusShown + (uiEnd - uiTaken - uiLineLength);
-            bContinues = std::equal(pusAt, pusAt + uiLineLength, kLine.GetInternalUTF16());
-        }
-        if (!bContinues && uiEnd < uiLength)
-        {
-            uiOffset += uiLogical + 1;
-            Paragraph(uiEnd + 1);
-        }
-        BidiLineText_t kText;
-        kText.pkLine = pkLine;
-        kText.kLogical = bArabic ? ArabicUTFConverter::GetInternTextData(kLine, true) : kLine;
-        kText.uiOffset = uiOffset + Min(uiLogicalTaken, uiLogical);
-        kText.uiParagraphEnd = uiOffset + uiLogical;
-        kText.bParagraphStart = !bAny;
-        uiTaken += uiLineLength;
-        uiLogicalTaken += kText.kLogical.GetLength();
-        bAny = true;
-        kTexts.push_back(kText);
-    }
-}
-
-void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) const
-{
-    m_kTable.clear();
-    m_bTableValid = true;
-    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
-    unsigned int uiEntry = 0;
-    unsigned int uiFirst = 0;
-    for (size_t i = 0; i < kTexts.size(); ++i)
-    {
-        const BidiLineText_t& kText = kTexts[i];
-        for (; pkEntry && pkEntry->pNext && uiEntry < uiFirst; ++uiEntry)
-            pkEntry = pkEntry->pNext;
-        const unsigned int uiLength = kText.kLogical.GetLength();
-        const bool bTail = i + 1 == kTexts.size() || kTexts[i + 1].bParagraphStart;
-        const Line_t kLine = {{kText.uiOffset, uiLength, uiFirst}, kText.pkLine, pkEntry, kText.uiParagraphEnd, 0, 0,
-                              bTail, kText.pkLine->value.fWidth};
-        m_kTable.push_back(kLine);
-        uiFirst += uiLength + 1;
-    }
-}
-
-void CGUIEditableText::RebuildBidiLines()
-{
-    ResetTurningPoints();
-    std::vector<BidiLineText_t> kTexts;
-    BidiLineTexts(kTexts);
-    m_kLineTurns.clear();
-    m_kLineTurns.resize(kTexts.size());
-    std::vector<unsigned short> kUnits;
-    std::vector<int> kLevels;
-    for (size_t i = 0; i < kTexts.size();)
-    {
-        // The levels of a paragraph's characters come from all of it.
-        size_t j = i + 1;
-        while (j < kTexts.size() && !kTexts[j].bParagraphStart)
-            ++j;
-        kUnits.clear();
-        for (size_t k = i; k < j; ++k)
-        {
-            const unsigned short* pusLine = kTexts[k].kLogical.GetInternalUTF16();
-            kUnits.insert(kUnits.end(), pusLine, pusLine + kTexts[k].kLogical.GetLength());
-        }
-        const unsigned int uiLength = static_cast<unsigned int>(kUnits.size());
-        kLevels.assign(uiLength + 1, -1);
-        if (uiLength > 0)
-        {
-            const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
-            for (unsigned int u = 0; u < uiLength; ++u)
-                if (kLevels[u] < 0)
-                    kLevels[u] = iBase;
-        }
-        unsigned int uiAt = 0;
-        for (size_t k = i; k < j; ++k)
-        {
-            const eC_String& kLogical = kTexts[k].kLogical;
-            m_kWidths.AddAtEnd(0.0f);
-            ListNode<float>* pkFirst = m_kWidths.GetLastNode();
-            for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
-                m_kWidths.AddAtEnd(0.0f);
-            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k]);
-            uiAt += kLogical.GetLength();
-        }
-        i = j;
-    }
-    m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
-    BidiTable(kTexts);
-    Reseat();
-}
-
-void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor)
-{
-    ShowString(kLogical, 0);
-    WidenToParent();
-    Rebuild();
-    SetIndexOfWidthList(uiCursor);
-}
 
 // ---- Positions
 
@@ -1122,56 +541,24 @@ void CGUIEditableText::PlacePositions(unsigned int uiIndex, ListNode<float>* pkE
 
 void CGUIEditableText::InvalidateLines()
 {
-    m_bTableValid = false;
-    m_bBreaksValid = false;
+    m_kLineTable.Forget();
 }
 
-const std::vector<CGUIEditableText::Line_t>& CGUIEditableText::Table() const
+const CGUITextLineTable& CGUIEditableText::Table() const
 {
-    if (m_bTableValid)
-        return m_kTable;
-    m_kTable.clear();
-    m_bTableValid = true;
+    if (m_kLineTable.IsValid())
+        return m_kLineTable;
     if (m_bSingleLine)
-        return m_kTable;
-    if (m_bBidi)
+        m_kLineTable.Clear();
+    else if (m_bBidi)
     {
         std::vector<BidiLineText_t> kTexts;
         BidiLineTexts(kTexts);
         BidiTable(kTexts);
-        return m_kTable;
     }
-    // Each line's first entry, clamped to the last as NodeAt clamps.
-    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
-    unsigned int uiEntry = 0;
-    const ListNode<ExtendedString_t>* pkLine = nullptr;
-    LineSpan_t kSpan;
-    for (bool bMore = FirstSpan(pkLine, kSpan); bMore; bMore = NextSpan(pkLine, kSpan))
-    {
-        for (; pkEntry && pkEntry->pNext && uiEntry < kSpan.uiFirstIndex; ++uiEntry)
-            pkEntry = pkEntry->pNext;
-        const Line_t kLine = {kSpan, const_cast<ListNode<ExtendedString_t>*>(pkLine), pkEntry, 0, 0, 0, false,
-                              pkLine->value.fWidth};
-        m_kTable.push_back(kLine);
-    }
-    return m_kTable;
-}
-
-size_t CGUIEditableText::LineOfIndex(unsigned int uiIndex) const
-{
-    const std::vector<Line_t>& kTable = Table();
-    const auto kFound = std::lower_bound(kTable.begin(), kTable.end(), uiIndex, [](const Line_t& kLine, unsigned int uiAt) {
-        return kLine.kSpan.uiFirstIndex + kLine.kSpan.uiLength < uiAt;
-    });
-    return kFound == kTable.end() ? kTable.size() - 1 : static_cast<size_t>(kFound - kTable.begin());
-}
-
-size_t CGUIEditableText::LineOfOffset(unsigned int uiOffset) const
-{
-    const std::vector<Line_t>& kTable = Table();
-    const auto kFound = std::upper_bound(kTable.begin(), kTable.end(), uiOffset,
-                                         [](unsigned int uiAt, const Line_t& kLine) { return uiAt < kLine.kSpan.uiOffset; });
-    return kFound == kTable.begin() ? 0 : static_cast<size_t>(kFound - kTable.begin()) - 1;
+    else
+        m_kLineTable.Build(m_kLines, m_kWidths, GetText());
+    return m_kLineTable;
 }
 
 ListNode<float>* CGUIEditableText::EntryNode(unsigned int uiIndex) const
@@ -1180,10 +567,10 @@ ListNode<float>* CGUIEditableText::EntryNode(unsigned int uiIndex) const
         return nullptr;
     if (uiIndex >= LastIndex())
         return m_kWidths.GetLastNode();
-    const std::vector<Line_t>& kTable = Table();
-    if (kTable.empty())
+    const CGUITextLineTable& kTable = Table();
+    if (kTable.IsEmpty())
         return m_kWidths.GetFirstNode();
-    const Line_t& kLine = kTable[LineOfIndex(uiIndex)];
+    const Line_t& kLine = kTable[kTable.LineOfIndex(uiIndex)];
     ListNode<float>* pkNode = kLine.pkEntry;
     for (unsigned int i = kLine.kSpan.uiFirstIndex; pkNode && pkNode->pNext && i < uiIndex; ++i)
         pkNode = pkNode->pNext;
@@ -1318,314 +705,37 @@ void CGUIEditableText::PrintWholeText(float fX, float fY, const CGUIRect& kClip)
 float CGUIEditableText::LineStartX(unsigned int uiLine)
 {
     AdaptText();
-    const std::vector<Line_t>& kTable = Table();
-    if (uiLine < kTable.size() && kTable[uiLine].pkLine)
+    const CGUITextLineTable& kTable = Table();
+    if (uiLine < kTable.Size() && kTable[uiLine].pkLine)
         return GetPrintLineAbsXPos(kTable[uiLine].pkLine->value.fWidth, kTable[uiLine].pkLine->value.fHeight);
     return GetPrintLineAbsXPos();
 }
 
+CGUITextLineTable::BreakKey_t CGUIEditableText::BreakKey() const
+{
+    const CGUITextLineTable::BreakKey_t kKey = {LineBudget(), m_eFont, m_fFontSpacing, CFntWrap::GetFontsGeneration()};
+    return kKey;
+}
+
 bool CGUIEditableText::CanEditLines()
 {
-    return !m_bSingleLine && m_bTableValid && m_bBreaksValid && !m_bLayoutDirty && !m_bAutoSize && !IsBidi() &&
-           !m_kTable.empty() && m_fBreakBudget == LineBudget() && m_eBreakFont == m_eFont &&
-           m_fBreakSpacing == m_fFontSpacing && m_uiBreakFonts == CFntWrap::GetFontsGeneration() &&
-           m_kTable.back().kSpan.uiFirstIndex + m_kTable.back().kSpan.uiLength + 1 == m_kWidths.GetQuantity();
-}
-
-unsigned int CGUIEditableText::NewParagraphEnd(unsigned int uiPos, unsigned int uiChangeEnd, int iDelta)
-{
-    // The line feeds of the inserted characters are looked for; behind them the
-    // text is the old one, moved by iDelta, whose paragraph ends are known.
-    const eC_String& kText = GetText();
-    for (; uiPos < uiChangeEnd; ++uiPos)
-        if (UnitAt(kText, uiPos) == cusLineFeed)
-            return uiPos;
-    const unsigned int uiOld = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
-    return static_cast<unsigned int>(static_cast<int>(m_kTable[LineOfOffset(uiOld)].uiParagraphEnd) + iDelta);
-}
-
-void CGUIEditableText::ReplaceLines(size_t uiOldStart, size_t uiOldEnd, std::vector<Item_t>& kItems, size_t uiNew,
-                                    size_t uiNewEnd)
-{
-    std::vector<Line_t>& kTable = m_kTable;
-    // The base lines: the old nodes take the new lines, the difference comes or
-    // goes before the next old line.
-    ListNode<ExtendedString_t>* pkNextLine = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkLine : nullptr;
-    ListNode<ExtendedString_t>* pkLine = uiOldStart < uiOldEnd ? kTable[uiOldStart].pkLine : pkNextLine;
-    eC_TIterator<ExtendedString_t> kNextLine(pkNextLine);
-    for (size_t k = uiNew; k < uiNewEnd; ++k)
-    {
-        if (pkLine && pkLine != pkNextLine)
-        {
-            pkLine->value.kString.Swap(kItems[k].kText.kString);
-            pkLine->value.fWidth = kItems[k].kText.fWidth;
-            pkLine->value.fHeight = kItems[k].kText.fHeight;
-            kItems[k].kLine.pkLine = pkLine;
-            pkLine = pkLine->pNext;
-        }
-        else
-        {
-            if (pkNextLine)
-                m_kLines.AddBefore(kItems[k].kText, kNextLine);
-            else
-                m_kLines.AddAtEnd(kItems[k].kText);
-            kItems[k].kLine.pkLine = pkNextLine ? pkNextLine->pPrev : m_kLines.GetLastNode();
-        }
-    }
-    while (pkLine && pkLine != pkNextLine)
-    {
-        ListNode<ExtendedString_t>* pkNext = pkLine->pNext;
-        m_kLines.Remove(pkLine);
-        pkLine = pkNext;
-    }
-
-    // The entries likewise: as many nodes as the new lines need, then measured.
-    ListNode<float>* pkNextEntry = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkEntry : nullptr;
-    unsigned int uiHave = 0;
-    for (size_t k = uiOldStart; k < uiOldEnd; ++k)
-        uiHave += kTable[k].kSpan.uiLength + 1;
-    unsigned int uiNeed = 0;
-    for (size_t k = uiNew; k < uiNewEnd; ++k)
-        uiNeed += kItems[k].kLine.kSpan.uiLength + 1;
-    ListNode<float>* pkBefore = pkNextEntry ? pkNextEntry->pPrev : m_kWidths.GetLastNode();
-    if (uiHave > 0)
-        pkBefore = kTable[uiOldStart].pkEntry->pPrev;
-    eC_TIterator<float> kNextEntry(pkNextEntry);
-    for (; uiHave < uiNeed; ++uiHave)
-    {
-        if (pkNextEntry)
-            m_kWidths.AddBefore(0.0f, kNextEntry);
-        else
-            m_kWidths.AddAtEnd(0.0f);
-    }
-    for (; uiHave > uiNeed; --uiHave)
-        m_kWidths.Remove(pkNextEntry ? pkNextEntry->pPrev : m_kWidths.GetLastNode());
-    ListNode<float>* pkEntry = pkBefore ? pkBefore->pNext : m_kWidths.GetFirstNode();
-    for (size_t k = uiNew; k < uiNewEnd; ++k)
-    {
-        const eC_String& kText = kItems[k].kLine.pkLine->value.kString;
-        pkEntry->value = 0.0f;
-        kItems[k].kLine.pkEntry = pkEntry;
-        MeasureInto(kText, eC_TIterator<float>(pkEntry), 0.0f, 0.0f, eC_String(""));
-        for (unsigned int i = 0; i <= kText.GetLength(); ++i)
-            pkEntry = pkEntry->pNext;
-    }
+    return !m_bSingleLine && !m_bLayoutDirty && !m_bAutoSize && !IsBidi() &&
+           m_kLineTable.CanEdit(BreakKey(), m_kWidths.GetQuantity());
 }
 
 bool CGUIEditableText::EditLines(unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted,
                                  unsigned int uiCursorOffset)
 {
-    std::vector<Line_t>& kTable = m_kTable;
-    const eC_String& kText = GetText();
-    const unsigned int uiLength = kText.GetLength();
-    const int iDelta = static_cast<int>(uiInserted) - static_cast<int>(uiTo - uiFrom);
-    const unsigned int uiChangeEnd = uiFrom + uiInserted;
     SelectFont();
-
-    // The line holding the change's start and the first line of its paragraph.
-    const size_t uiAt = LineOfOffset(uiFrom);
-    size_t uiParagraph = uiAt;
-    while (uiParagraph > 0 && kTable[uiParagraph - 1].uiParagraphEnd == kTable[uiAt].uiParagraphEnd)
-        --uiParagraph;
-    const unsigned int uiNewEnd = NewParagraphEnd(uiFrom, uiChangeEnd, iDelta);
-    const unsigned int uiOldEnd = kTable[uiAt].uiParagraphEnd;
-    // The kept lines whose search by halving answers otherwise now.
-    std::vector<std::pair<size_t, unsigned int>> kFits;
-
-    // The paragraph is laid out again from its start. A line in front of the
-    // change that starts where it started stays as it was when its break did not
-    // look at the changed characters and the search by halving, now that the
-    // rest of the paragraph has another length, answers as before. The breaking
-    // ends where a line starts where an old line, untouched by the change,
-    // started, in a paragraph that ends where the old one ended: from there on
-    // every line is the old one, moved.
-    std::vector<Item_t>& kItems = m_kItems;
-    kItems.clear();
-    unsigned int uiPos = kTable[uiParagraph].kSpan.uiOffset;
-    unsigned int uiParagraphStart = uiPos;
-    unsigned int uiParagraphEnd = uiNewEnd;
-    bool bAdded = false;
-    size_t uiAgree = kTable.size();
-    size_t uiOld = uiParagraph;
-    unsigned int uiIndex = 0;
-    const ListNode<unsigned int>* pkMark = nullptr;
-    for (;;)
-    {
-        if (uiPos < uiFrom)
-        {
-            while (uiOld < uiAt && kTable[uiOld].kSpan.uiOffset < uiPos)
-                ++uiOld;
-            const Line_t& kOld = kTable[uiOld];
-            if (uiOld < uiAt && kOld.kSpan.uiOffset == uiPos && kOld.Reach() <= uiFrom)
-            {
-                // The characters that fit one after the other are the same; the
-                // break moves only where the search's answer puts another blank
-                // last (without hyphenation marks, which an editable text lacks).
-                const unsigned int uiFit =
-                    CFntWrap::FittingNumCharsSame(uiOldEnd - uiPos, uiNewEnd - uiPos, kOld.uiFitCount)
-                        ? kOld.uiFit
-                        : CFntWrap::FittingNumCharsFor(uiNewEnd - uiPos, kOld.uiFitCount);
-                unsigned int uiNext = uiFit == kOld.uiFit ? uiPos + kOld.kSpan.uiLength : uiPos;
-                if (uiNext == uiPos && m_kHyphenationMarks.IsEmpty())
-                {
-                    uiNext = uiPos + uiFit;
-                    for (unsigned int i = uiFit; i > 1; --i)
-                        if (UnitAt(kText, uiPos + i - 1) == cusBlank)
-                        {
-                            uiNext = uiPos + i;
-                            break;
-                        }
-                }
-                if (uiNext == uiPos + kOld.kSpan.uiLength)
-                {
-                    if (uiFit != kOld.uiFit)
-                        kFits.push_back(std::make_pair(uiOld, uiFit));
-                    if (!kItems.empty() && kItems.back().uiKeptFrom < kTable.size() &&
-                        kItems.back().uiKeptTo == uiOld)
-                        ++kItems.back().uiKeptTo;
-                    else
-                    {
-                        kItems.emplace_back();
-                        kItems.back().uiKeptFrom = uiOld;
-                        kItems.back().uiKeptTo = uiOld + 1;
-                    }
-                    bAdded = true;
-                    uiPos = uiNext;
-                    continue;
-                }
-            }
-        }
-        else if (uiPos >= uiChangeEnd)
-        {
-            const unsigned int uiOldPos = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
-            if (uiOld < uiAt)
-                uiOld = uiAt;
-            while (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset < uiOldPos)
-                ++uiOld;
-            if (uiOld < kTable.size() && kTable[uiOld].kSpan.uiOffset == uiOldPos &&
-                static_cast<int>(kTable[uiOld].uiParagraphEnd) + iDelta == static_cast<int>(uiParagraphEnd) &&
-                (uiOld == 0 || kTable[uiOld - 1].uiParagraphEnd != kTable[uiOld].uiParagraphEnd) == !bAdded)
-            {
-                uiAgree = uiOld;
-                break;
-            }
-        }
-        LineBreak_t kBreak;
-        TakeLine(kText, uiPos, uiParagraphEnd, uiIndex, kBreak, pkMark);
-        const Line_t kNewLine = {{uiPos, 0, 0},        nullptr,      nullptr, uiParagraphEnd, kBreak.uiFitCount,
-                                 kBreak.uiFit,         false,        kBreak.kLine.fWidth};
-        // A new line's text moves into the list of lines, not copied.
-        const auto NewItem = [&]() -> Item_t& {
-            kItems.emplace_back();
-            Item_t& kItem = kItems.back();
-            kItem.uiKeptFrom = kTable.size();
-            kItem.uiKeptTo = kTable.size();
-            kItem.kLine = kNewLine;
-            kItem.kText.fWidth = kBreak.kLine.fWidth;
-            kItem.kText.fHeight = kBreak.kLine.fHeight;
-            kItem.kText.kString.Swap(kBreak.kLine.kString);
-            return kItem;
-        };
-        if (kBreak.uiNext == uiPos)
-        {
-            if (bAdded && uiPos != uiParagraphEnd)
-            {
-                kItems.clear();
-                return false;  // what does not fit would be in no line
-            }
-            if (!bAdded)
-            {
-                // Nothing of it fits (or it is empty): the paragraph stays one line.
-                Item_t& kItem = NewItem();
-                kItem.kLine.kSpan = {uiParagraphStart, uiParagraphEnd - uiParagraphStart, 0};
-                kItem.kLine.bTail = true;
-                kItem.kLine.fWidth = 0.0f;
-                kItem.kText = ExtendedString_t(Mid(kText, uiParagraphStart, uiParagraphEnd - uiParagraphStart),
-                                               0.0f, 0.0f);
-            }
-        }
-        else
-        {
-            Item_t& kItem = NewItem();
-            kItem.kLine.kSpan.uiLength = kBreak.uiNext - uiPos;
-            kItem.kLine.bTail = kBreak.uiNext == uiParagraphEnd;
-            bAdded = true;
-            uiPos = kBreak.uiNext;
-            if (uiPos != uiParagraphEnd)
-                continue;
-        }
-        // The paragraph is done; the next begins after its line feed.
-        if (uiParagraphEnd >= uiLength)
-            break;
-        uiPos = uiParagraphEnd + 1;
-        uiParagraphStart = uiPos;
-        uiParagraphEnd = NewParagraphEnd(uiPos, uiChangeEnd, iDelta);
-        bAdded = false;
-    }
-
-    // Each run of new lines takes the place of the old lines between the kept
-    // lines around it, reusing their base lines and entries; the kept lines stay
-    // where they are, in a paragraph that ends elsewhere now.
-    const unsigned int uiOldNextIndex = uiAgree < kTable.size() ? kTable[uiAgree].kSpan.uiFirstIndex : 0;
-    std::vector<Line_t> kLines;
-    size_t uiRegion = 0;
-    for (const Item_t& kItem : kItems)
-        uiRegion += kItem.uiKeptFrom < kTable.size() ? kItem.uiKeptTo - kItem.uiKeptFrom : 1;
-    kLines.reserve(uiRegion);
-    size_t uiNextOld = uiParagraph;
-    size_t uiFit = 0;
-    for (size_t i = 0;;)
-    {
-        size_t j = i;
-        while (j < kItems.size() && kItems[j].uiKeptFrom >= kTable.size())
-            ++j;
-        const size_t uiOldEnd = j < kItems.size() ? kItems[j].uiKeptFrom : uiAgree;
-        if (j > i || uiNextOld < uiOldEnd)
-            ReplaceLines(uiNextOld, uiOldEnd, kItems, i, j);
-        for (size_t k = i; k < j; ++k)
-            kLines.push_back(kItems[k].kLine);
-        if (j == kItems.size())
-            break;
-        for (size_t k = kItems[j].uiKeptFrom; k < kItems[j].uiKeptTo; ++k)
-        {
-            kLines.push_back(kTable[k]);
-            kLines.back().uiParagraphEnd = uiNewEnd;
-            if (uiFit < kFits.size() && kFits[uiFit].first == k)
-                kLines.back().uiFit = kFits[uiFit++].second;
-        }
-        uiNextOld = kItems[j].uiKeptTo;
-        i = j + 1;
-    }
-    unsigned int uiFirstIndex = kTable[uiParagraph].kSpan.uiFirstIndex;
-    for (Line_t& kLine : kLines)
-    {
-        kLine.kSpan.uiFirstIndex = uiFirstIndex;
-        uiFirstIndex += kLine.kSpan.uiLength + 1;
-    }
-    const int iIndexDelta = static_cast<int>(uiFirstIndex) - static_cast<int>(uiOldNextIndex);
-    for (size_t k = uiAgree; k < kTable.size(); ++k)
-    {
-        Line_t& kLine = kTable[k];
-        kLine.kSpan.uiOffset = static_cast<unsigned int>(static_cast<int>(kLine.kSpan.uiOffset) + iDelta);
-        kLine.uiParagraphEnd = static_cast<unsigned int>(static_cast<int>(kLine.uiParagraphEnd) + iDelta);
-        kLine.kSpan.uiFirstIndex = static_cast<unsigned int>(static_cast<int>(kLine.kSpan.uiFirstIndex) + iIndexDelta);
-    }
-    kTable.erase(kTable.begin() + static_cast<std::ptrdiff_t>(uiParagraph),
-                 kTable.begin() + static_cast<std::ptrdiff_t>(uiAgree));
-    kTable.insert(kTable.begin() + static_cast<std::ptrdiff_t>(uiParagraph), kLines.begin(), kLines.end());
-
+    if (!m_kLineTable.Edit(*this, GetText(), uiFrom, uiTo, uiInserted, m_kLines, m_kWidths))
+        return false;
     // What the layout would have found.
     m_bLayoutDirty = false;
     m_bTextCut = false;
-    m_fRequiredWidth = 0.0f;
-    for (const Line_t& kLine : kTable)
-        if (kLine.fWidth > m_fRequiredWidth)
-            m_fRequiredWidth = kLine.fWidth;
+    m_fRequiredWidth = m_kLineTable.Widest();
     const unsigned int uiLines = m_kLines.GetQuantity();
     m_fRequiredHeight = uiLines >= 2 ? m_fBlankHeight + static_cast<float>(uiLines - 1) * m_fLineHeight : m_fBlankHeight;
     m_fTextHeight = static_cast<float>(uiLines) * m_fLineHeight;
-
-    kItems.clear();
     const unsigned int uiCursor = FromOffset(uiCursorOffset);
     PlacePositions(uiCursor, EntryNode(uiCursor));
     return true;
@@ -1635,49 +745,18 @@ unsigned int CGUIEditableText::LineCount() const
 {
     if (m_bSingleLine)
         return 1;
-    return static_cast<unsigned int>(Table().size());
-}
-
-bool CGUIEditableText::FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
-{
-    kSpan.uiOffset = 0;
-    kSpan.uiFirstIndex = 0;
-    if (m_bSingleLine)
-    {
-        pkLine = nullptr;
-        kSpan.uiLength = GetText().GetLength();
-        return true;
-    }
-    pkLine = m_kLines.GetFirstNode();
-    kSpan.uiLength = pkLine ? pkLine->value.kString.GetLength() : 0;
-    return pkLine != nullptr;
-}
-
-bool CGUIEditableText::NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const
-{
-    if (!pkLine || !pkLine->pNext)
-        return false;
-    const eC_String& kText = GetText();
-    unsigned int uiOffset = kSpan.uiOffset + kSpan.uiLength;
-    // A paragraph's line feed belongs to no line.
-    if (UnitAt(kText, uiOffset) == cusLineFeed)
-        ++uiOffset;
-    pkLine = pkLine->pNext;
-    kSpan.uiOffset = Min(uiOffset, kText.GetLength());
-    kSpan.uiFirstIndex += kSpan.uiLength + 1;
-    kSpan.uiLength = pkLine->value.kString.GetLength();
-    return true;
+    return static_cast<unsigned int>(Table().Size());
 }
 
 bool CGUIEditableText::GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const
 {
     if (m_bSingleLine)
     {
-        const ListNode<ExtendedString_t>* pkLine = nullptr;
-        return uiLine == 0 && FirstSpan(pkLine, kSpan);
+        kSpan = {0, GetText().GetLength(), 0};
+        return uiLine == 0;
     }
-    const std::vector<Line_t>& kTable = Table();
-    if (uiLine >= kTable.size())
+    const CGUITextLineTable& kTable = Table();
+    if (uiLine >= kTable.Size())
         return false;
     kSpan = kTable[uiLine].kSpan;
     return true;
@@ -1692,10 +771,10 @@ void CGUIEditableText::ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn
         uiColumn = Min(uiIndex, LastIndex());
         return;
     }
-    const std::vector<Line_t>& kTable = Table();
-    if (kTable.empty())
+    const CGUITextLineTable& kTable = Table();
+    if (kTable.IsEmpty())
         return;
-    const size_t uiFound = LineOfIndex(uiIndex);
+    const size_t uiFound = kTable.LineOfIndex(uiIndex);
     const LineSpan_t& kSpan = kTable[uiFound].kSpan;
     uiLine = static_cast<unsigned int>(uiFound);
     uiColumn = uiIndex <= kSpan.uiFirstIndex + kSpan.uiLength ? uiIndex - kSpan.uiFirstIndex : kSpan.uiLength;
@@ -1722,8 +801,8 @@ unsigned int CGUIEditableText::ToOffset(unsigned int uiIndex) const
     // Bidirectional lines count logical characters, past the last of which the
     // last line's paragraph ends.
     unsigned int uiLength = GetText().GetLength();
-    if (!m_bSingleLine && IsBidi() && !Table().empty())
-        uiLength = Table().back().uiParagraphEnd;
+    if (!m_bSingleLine && IsBidi() && !Table().IsEmpty())
+        uiLength = Table().Back().uiParagraphEnd;
     return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), uiLength);
 }
 
@@ -1733,10 +812,10 @@ unsigned int CGUIEditableText::FromOffset(unsigned int uiOffset) const
         return Min(uiOffset, LastIndex());
     // The last line starting at or before the offset: at the seam of a wrapped
     // line the position goes to the start of the next line.
-    const std::vector<Line_t>& kTable = Table();
-    if (kTable.empty())
+    const CGUITextLineTable& kTable = Table();
+    if (kTable.IsEmpty())
         return 0;
-    const LineSpan_t& kFound = kTable[LineOfOffset(uiOffset)].kSpan;
+    const LineSpan_t& kFound = kTable[kTable.LineOfOffset(uiOffset)].kSpan;
     return Min(kFound.uiFirstIndex + Min(uiOffset - kFound.uiOffset, kFound.uiLength), LastIndex());
 }
 

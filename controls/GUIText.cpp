@@ -2,6 +2,7 @@
 
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
+#include "controls/GUITextLineWalker.h"
 #include "controls/GUITextShared.h"
 #include "core/GUIComponentManager.h"
 #include "Include/Core/Control/GUIObject.h"
@@ -758,39 +759,56 @@ void CGUIText::CreateStringList()
     }
 
     // The paragraphs are taken out and their lines put back in order. Each is
-    // broken from its start onwards without copying what is left of it.
+    // broken from its start onwards without copying what is left of it, by this
+    // text's breaking, which keeps its place among the hyphenation marks from one
+    // line to the next.
+    class Taker : public CGUITextLineWalker::Taker_t
+    {
+    public:
+        explicit Taker(const CGUIText& kOwner)
+            : m_kOwner(kOwner), m_uiIndex(0), m_pkMark(kOwner.m_kHyphenationMarks.GetFirstNode())
+        {
+        }
+        virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
+        {
+            m_kOwner.TakeLine(kText, uiStart, uiEnd, m_uiIndex, kBreak, m_pkMark);
+        }
+
+    private:
+        const CGUIText& m_kOwner;
+        unsigned int m_uiIndex;
+        const ListNode<unsigned int>* m_pkMark;
+    };
     eC_TListDoubleLinked<ExtendedString_t> kParagraphs(m_kLines);
     m_kLines.RemoveAll();
     float fBudget = fStack;
-    unsigned int uiIndex = 0;
-    const ListNode<unsigned int>* pkMark = m_kHyphenationMarks.GetFirstNode();
+    Taker kTaker(*this);
     for (ListNode<ExtendedString_t>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
     {
         const bool bMoreFollow = pkNode->pNext != nullptr;
         const eC_String& kParagraph = pkNode->value.kString;
-        // What is left of the paragraph; lines of a bidirectional text come from
-        // its end.
-        unsigned int uiRestStart = 0;
-        unsigned int uiRestEnd = kParagraph.GetLength();
+        // Lines of a bidirectional text come from the paragraph's end.
+        CGUITextLineWalker kWalk(kTaker, kParagraph, 0, kParagraph.GetLength(), m_bBidi);
         bool bAdded = false;
         for (;;)
         {
             fBudget -= fLh;
             ExtendedString_t kLine;
-            bool bProgress = uiRestStart != uiRestEnd;
+            bool bProgress = false;
             if (fLh > fBudget)
             {
+                // The last line that fits holds all the rest.
+                bProgress = !kWalk.IsDone();
+                unsigned int uiRestStart = 0;
+                unsigned int uiRestEnd = 0;
+                kWalk.TakeRest(uiRestStart, uiRestEnd);
                 kLine = FitStringWithEllipsis(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart), bMoreFollow);
-                uiRestStart = uiRestEnd;
             }
             else
             {
                 LineBreak_t kBreak;
-                TakeLine(kParagraph, uiRestStart, uiRestEnd, uiIndex, kBreak, pkMark);
+                bProgress = kWalk.Next(kBreak);
                 kLine = kBreak.kLine;
-                unsigned int& uiTaken = m_bBidi ? uiRestEnd : uiRestStart;
-                bProgress = kBreak.uiNext != uiTaken;
-                uiTaken = kBreak.uiNext;
             }
             if (!bProgress)
                 break;
@@ -799,12 +817,12 @@ void CGUIText::CreateStringList()
                 m_kLines.AddAtEnd(kLine);
                 bAdded = true;
             }
-            if (fLh > fBudget || uiRestStart == uiRestEnd)
+            if (fLh > fBudget || kWalk.IsDone())
                 break;
         }
         if (fBudget < fLh)
         {
-            if (uiRestStart != uiRestEnd || bMoreFollow)
+            if (!kWalk.IsDone() || bMoreFollow)
                 m_bTextCut = true;
             return;
         }
@@ -894,6 +912,20 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
         uiFit = uiLength;
     kBreak.uiFit = uiFit;
 
+    bool bHyphen = false;
+    const unsigned int uiTaken = LineEnd(kText, uiStart, uiLength, uiFit, uiIndex, kBreak.uiFitCount, pkMark, bHyphen);
+    eC_String kLineText = bHyphen ? Mid(kText, uiStart, uiTaken) + ms_kHyphen : Mid(kText, uiStart, uiTaken);
+    uiIndex += uiTaken;
+    kBreak.uiNext = uiStart + uiTaken;
+    kBreak.kLine.kString.Swap(kLineText);
+    MeasureLine(kBreak.kLine, uiTaken, !bHyphen);
+}
+
+unsigned int CGUIText::LineEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiLength, unsigned int uiFit,
+                               unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
+                               bool& bHyphen) const
+{
+    bHyphen = false;
     // The last blank among the characters that fit; a blank at 0 is no break.
     unsigned int uiBlank = cuiNotFound;
     for (unsigned int i = uiFit; i > 0; --i)
@@ -902,46 +934,23 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
             uiBlank = i - 1;
             break;
         }
-
-    eC_String kLineText;
-    unsigned int uiTaken = 0;
-    bool bHyphen = false;
     if (uiBlank != cuiNotFound && uiBlank > 0)
-    {
-        uiTaken = uiBlank + 1;
-        kLineText = Mid(kText, uiStart, uiTaken);
-    }
-    else
-    {
-        unsigned int uiHyphen = 0;
-        if (!m_kHyphenationMarks.IsEmpty())
+        return uiBlank + 1;
+    if (m_kHyphenationMarks.IsEmpty())
+        return uiFit;
+    // The word that crosses the budget ends at the next blank.
+    unsigned int uiWordEnd = uiLength;
+    for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
+        if (UnitAt(kText, uiStart + i) == cusBlank)
         {
-            // The word that crosses the budget ends at the next blank.
-            unsigned int uiWordEnd = uiLength;
-            for (unsigned int i = (uiBlank == cuiNotFound) ? 0 : uiBlank + 1; i < uiLength; ++i)
-                if (UnitAt(kText, uiStart + i) == cusBlank)
-                {
-                    uiWordEnd = i;
-                    break;
-                }
-            uiHyphen = HyphenatedPiece(kText, uiStart, uiWordEnd, uiIndex, kBreak.uiFitCount, pkMark);
+            uiWordEnd = i;
+            break;
         }
-        if (uiHyphen > 0)
-        {
-            uiTaken = uiHyphen;
-            kLineText = Mid(kText, uiStart, uiTaken) + ms_kHyphen;
-            bHyphen = true;
-        }
-        else
-        {
-            uiTaken = uiFit;
-            kLineText = Mid(kText, uiStart, uiTaken);
-        }
-    }
-    uiIndex += uiTaken;
-    kBreak.uiNext = uiStart + uiTaken;
-    kBreak.kLine.kString.Swap(kLineText);
-    MeasureLine(kBreak.kLine, uiTaken, !bHyphen);
+    const unsigned int uiHyphen = HyphenatedPiece(kText, uiStart, uiWordEnd, uiIndex, uiFitCount, pkMark);
+    if (uiHyphen == 0)
+        return uiFit;
+    bHyphen = true;
+    return uiHyphen;
 }
 
 void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,

@@ -487,6 +487,22 @@ FT_UInt CFntWrapFreeType::GlyphOf(unsigned short usUnit) const
                                 static_cast<FT_Int>(ms_uiIndexOfUnicodeCharmap), usUnit);
 }
 
+bool CFntWrapFreeType::Kerns() const
+{
+    return !CFreeTypeEnv::GetDisableKerning() && FT_HAS_KERNING(ms_kCurFTFont->face);
+}
+
+float CFntWrapFreeType::PairKerning(bool bKerns, FT_UInt uiLeft, FT_UInt uiRight) const
+{
+    if (!bKerns || uiLeft == 0 || uiRight == 0)
+        return 0.0f;
+    FT_Vector kKerning = {0, 0};
+    if (FT_Get_Kerning(ms_kCurFTFont->face, uiLeft, uiRight, FT_KERNING_DEFAULT, &kKerning) != 0)
+        return 0.0f;
+    // Rounded up to whole pixels, as the advances are.
+    return static_cast<float>((kKerning.x + 63) >> 6);
+}
+
 bool CFntWrapFreeType::AdvanceOf(unsigned short usUnit, FT_UInt uiGlyph, int& iAdvance, FTC_SBit* ppkGlyph)
 {
     *ppkGlyph = nullptr;
@@ -513,19 +529,13 @@ CFntWrapFreeType::WalkEnd_t CFntWrapFreeType::Walk(const unsigned short* pusUnit
                                                    unsigned int& uiNumChars, float* pfPrefixes,
                                                    unsigned int uiCapacity)
 {
-    FT_Face pkFace = ms_kCurFTFont->face;
-    const bool bKerning = !CFreeTypeEnv::GetDisableKerning() && FT_HAS_KERNING(pkFace);
+    const bool bKerning = Kerns();
     unsigned int uiCounted = 0;
     for (unsigned int n = uiFrom; n < uiTo; ++n)
     {
         const unsigned short usUnit = pusUnits[n];
         const FT_UInt uiGlyph = GlyphOf(usUnit);
-        if (bKerning && uiPrevious != 0 && uiGlyph != 0)
-        {
-            FT_Vector kKerning = {0, 0};
-            if (FT_Get_Kerning(pkFace, uiPrevious, uiGlyph, FT_KERNING_DEFAULT, &kKerning) == 0)
-                fPen += static_cast<float>((kKerning.x + 63) >> 6);
-        }
+        fPen += PairKerning(bKerning, uiPrevious, uiGlyph);
         uiPrevious = uiGlyph;
 
         int iAdvance = 0;
@@ -642,8 +652,7 @@ void CFntWrapFreeType::RequiredSpaceOfPairs(const eC_String* pkText, unsigned sh
         pfWidths[i] = 0.0f;
     if (!pusUnits || !FontReady())
         return;
-    FT_Face pkFace = ms_kCurFTFont->face;
-    const bool bKerning = !CFreeTypeEnv::GetDisableKerning() && FT_HAS_KERNING(pkFace);
+    const bool bKerning = Kerns();
     // Each glyph is looked up once; a pair measures as a string of its two
     // characters does: the first advance, the spacing, the kerning, the second
     // advance, the spacing, in that order. A pair with a glyph that cannot be
@@ -672,12 +681,7 @@ void CFntWrapFreeType::RequiredSpaceOfPairs(const eC_String* pkText, unsigned sh
             {
                 fPen += static_cast<float>(iLeftAdvance);
                 fPen += m_fFontSpacing;
-                if (bKerning && uiLeftGlyph != 0 && uiGlyph != 0)
-                {
-                    FT_Vector kKerning = {0, 0};
-                    if (FT_Get_Kerning(pkFace, uiLeftGlyph, uiGlyph, FT_KERNING_DEFAULT, &kKerning) == 0)
-                        fPen += static_cast<float>((kKerning.x + 63) >> 6);
-                }
+                fPen += PairKerning(bKerning, uiLeftGlyph, uiGlyph);
             }
             fPen += static_cast<float>(iAdvance);
             fPen += m_fFontSpacing;

@@ -136,6 +136,12 @@ private:
     // The advance of a unit's glyph (the space's from the font's slot once known);
     // false when the glyph cannot be had.
     bool AdvanceOf(unsigned short usUnit, FT_UInt uiGlyph, int& iAdvance, FTC_SBit* ppkGlyph);
+    // Whether the current font's pairs are kerned.
+    bool Kerns() const;
+    // What the pen moves by between the glyphs of a pair, besides the left one's
+    // advance and the spacing: their kerning in whole pixels, rounded up; 0 when
+    // bKerns is false or a glyph is missing. Every walk and every pair measures by it.
+    float PairKerning(bool bKerns, FT_UInt uiLeft, FT_UInt uiRight) const;
     // The glyph of a unit in the current font.
     FT_UInt GlyphOf(unsigned short usUnit) const;
 

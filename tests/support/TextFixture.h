@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         m_pkGfx = new RecordingGfxWrap();
-        m_pkFnt = new RecordingFntWrap();
+        m_pkFnt = MakeFntWrap();
         CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
         kProperties.SetGlobalProperty(-8, CGUIValue(3));
         kProperties.SetGlobalProperty(-6, CGUIValue(0.0));
@@ -81,6 +81,8 @@ protected:
 
     // The 800 x 480 GUI root; fixtures of an application make theirs.
     virtual CGUI* MakeRoot() { return new CGUI(0, 0, 800, 480); }
+    // The font wrapper; a fixture may measure otherwise with a subclass.
+    virtual RecordingFntWrap* MakeFntWrap() { return new RecordingFntWrap(); }
 
     // A redraw of the whole screen, after which only what it recorded is kept.
     void Redraw()

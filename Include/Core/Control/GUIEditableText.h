@@ -3,6 +3,7 @@
 
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Utils/eC_TIterator.h"
+#include "controls/GUITextLineTable.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@
 // text, for each of the base's lines, 0.0 and one entry per character of that
 // line, relative to the line's start. A position index names line k and column c
 // as (the lengths of the lines before k, each plus one) + c.
-class CGUIEditableText : public CGUIText
+class CGUIEditableText : public CGUIText, private CGUITextLineTable::Breaker_t
 {
 public:
     static constexpr int EDITABLE_TEXT = -1;
@@ -152,32 +153,8 @@ private:
     // One line of a multi-line text: where it starts in the shown string (in the
     // logical text, for bidirectional text), its length and its first position
     // index.
-    struct LineSpan_t
-    {
-        unsigned int uiOffset;
-        unsigned int uiLength;
-        unsigned int uiFirstIndex;
-    };
-
-    // A line of a multi-line text with its base line and its first entry, and what
-    // its breaking looked at (see CGUIText::LineBreak_t).
-    struct Line_t
-    {
-        LineSpan_t kSpan;
-        ListNode<ExtendedString_t>* pkLine;
-        ListNode<float>* pkEntry;
-        // Where its paragraph ends: its line feed, or the end of the text.
-        unsigned int uiParagraphEnd;
-        unsigned int uiFitCount;
-        unsigned int uiFit;
-        // The line runs to its paragraph's end (also one of which nothing fits).
-        bool bTail;
-        // The base line's width.
-        float fWidth;
-        // The first position after what decided the line's break: a change before
-        // it may break the line otherwise.
-        unsigned int Reach() const { return bTail ? uiParagraphEnd + 1 : kSpan.uiOffset + uiFitCount + 1; }
-    };
+    typedef CGUITextLineTable::LineSpan_t LineSpan_t;
+    typedef CGUITextLineTable::Line_t Line_t;
 
     CGUIEditableText(const CGUIEditableText& kOther);
     CGUIEditableText& operator=(const CGUIEditableText&);
@@ -192,12 +169,8 @@ private:
     void ResetPositions();
     float EntryAt(unsigned int uiIndex) const;
     ListNode<float>* NodeAt(unsigned int uiIndex) const;
-    // The lines' spans in order: FirstSpan gives line 0, each NextSpan the line
-    // after kSpan's (false after the last). Single-line text has the one line of
-    // the whole string.
-    bool FirstSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const;
-    bool NextSpan(const ListNode<ExtendedString_t>*& pkLine, LineSpan_t& kSpan) const;
-    // The span of line uiLine; false beyond the last line.
+    // The span of line uiLine; false beyond the last line. Single-line text has
+    // the one line of the whole string.
     bool GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const;
     unsigned int LineCount() const;
     void ToColumnLine(unsigned int uiIndex, unsigned int& uiColumn, unsigned int& uiLine) const;
@@ -301,13 +274,8 @@ private:
     // Built from the lines, the shown string and the width list when asked for
     // after they changed; then every conversion between indices, lines and
     // offsets is a search in it.
-    const std::vector<Line_t>& Table() const;
+    const CGUITextLineTable& Table() const;
     void InvalidateLines();
-    // The first line whose last position is not below the index (the last line
-    // for an index beyond it); the table must not be empty.
-    size_t LineOfIndex(unsigned int uiIndex) const;
-    // The last line starting at or before the offset.
-    size_t LineOfOffset(unsigned int uiOffset) const;
     // The entry of a position index, clamped to the last; null for an empty list.
     ListNode<float>* EntryNode(unsigned int uiIndex) const;
     // The print x of a line (of the whole block beyond the last line), laid out.
@@ -317,31 +285,21 @@ private:
     // Appends the entries of one line (0.0, then the x after each character)
     // before pkBefore (at the end when null); returns the line's first entry.
     ListNode<float>* AddLineEntries(const eC_String& kLine, ListNode<float>* pkBefore);
+    // What the lines would be broken with now.
+    CGUITextLineTable::BreakKey_t BreakKey() const;
     // Whether the lines can be re-broken where an edit reaches them: broken by
     // this text in the font, spacing and width they would be broken in now.
     bool CanEditLines();
     // After the shown string's characters [uiFrom, uiTo) were replaced by
-    // uiInserted others: re-breaks the lines from the first the change reaches to
-    // where the breaks agree with the old ones again, measures their entries and
-    // puts the cursor at the offset. False, with nothing changed, when the lines
-    // must be made whole instead.
+    // uiInserted others: re-breaks the lines the change reaches and puts the
+    // cursor at the offset. False, with nothing changed, when the lines must be
+    // made whole instead.
     bool EditLines(unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted, unsigned int uiCursorOffset);
-    // A piece of the layout EditLines makes: a run of old lines kept as they were
-    // ([uiKeptFrom, uiKeptTo)), or a new line (both the table's size) with its text.
-    struct Item_t
-    {
-        size_t uiKeptFrom;
-        size_t uiKeptTo;
-        Line_t kLine;
-        ExtendedString_t kText;
-    };
-    // The old lines [uiOldStart, uiOldEnd) give way to the new lines
-    // [uiNew, uiNewEnd) of kItems, which take over their base lines and entries.
-    void ReplaceLines(size_t uiOldStart, size_t uiOldEnd, std::vector<Item_t>& kItems, size_t uiNew,
-                      size_t uiNewEnd);
-    // The end of the paragraph holding the new text's position uiPos, during
-    // EditLines.
-    unsigned int NewParagraphEnd(unsigned int uiPos, unsigned int uiChangeEnd, int iDelta);
+    // The table's breaking: lines as this text takes them, entries by the pair rule.
+    virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak);
+    virtual unsigned int LineLength(const eC_String& kText, unsigned int uiStart, unsigned int uiLength,
+                                    unsigned int uiFit, unsigned int uiFitCount, bool& bHyphen);
+    virtual void MeasureLine(const eC_String& kLine, ListNode<float>* pkFirst);
 
     // ---- Widths of prefixes of a single-line text
     // The width of the shown string's first uiCount characters as the font
@@ -376,23 +334,11 @@ private:
     eC_String* m_pkPasswordStore;
     eC_String m_kPasswordCharacter;
 
-    mutable std::vector<Line_t> m_kTable;
-    mutable bool m_bTableValid;
-    // The lines were broken by CreateStringList and their entries measured, so
-    // the table's break fields describe them.
-    bool m_bBreaksValid;
-    // What the lines were broken with.
-    float m_fBreakBudget;
-    FontResource_t m_eBreakFont;
-    float m_fBreakSpacing;
-    unsigned int m_uiBreakFonts;
+    mutable CGUITextLineTable m_kLineTable;
+    // The height of a blank, which the lines' breaking measured.
     float m_fBlankHeight;
-    // Kept between edits, so that an edit allocates no tables of its own.
-    std::vector<Item_t> m_kItems;
+    // Kept between measurings, so that a keystroke allocates no buffer of its own.
     mutable std::vector<float> m_kPairs;
-    // The lines CreateStringList made, until their entries are measured.
-    std::vector<Line_t> m_kBroken;
-    bool m_bBrokenClean;
 
     // Widths of the prefixes of 0, K, 2K, ... characters of a single-line text,
     // with what they were measured in.

@@ -198,7 +198,6 @@ public:
     bool PrepareClipRect();
     void InvalidateArea();
 
-protected:
     // One line taken from the characters [uiStart, uiEnd) of a text (a paragraph
     // or what is left of it), as FitString takes it from a string of its own.
     struct LineBreak_t
@@ -213,12 +212,25 @@ protected:
         unsigned int uiFitCount;
         unsigned int uiFit;
     };
+
+protected:
     // pkMark is where the search for a hyphenation mark starts (null: at the last
     // mark); it is left near the mark found, as the breaking moves forward.
     // For a bidirectional text the line is taken from the end of the range and
     // uiNext is where the rest now ends (uiEnd when nothing could be taken).
     void TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
                   LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const;
+
+    // Where a line of the uiLength characters from uiStart ends when only the
+    // first uiFit of them fit: after the last blank among those (a blank at the
+    // line's start is no break), else at the last hyphenation mark of the word
+    // crossing the budget whose piece and hyphen fit (bHyphen set; uiIndex,
+    // uiFitCount and pkMark as TakeLine has them), else after the uiFit. Returns
+    // how many characters the line takes. Every breaking of left-to-right lines
+    // ends them here.
+    unsigned int LineEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiLength, unsigned int uiFit,
+                         unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
+                         bool& bHyphen) const;
 
     // SetTextString of this class for a string the caller gives up: kText is left
     // holding what it replaced (or, when the text must be converted, unchanged).

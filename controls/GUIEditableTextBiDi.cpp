@@ -1,0 +1,499 @@
+// The bidirectional half of the editable text: the width list of right-to-left
+// and mixed text, its runs, the cursor's places and hit tests on them, and the
+// paragraph-wise display order of multi-line text.
+#include "Include/Core/Control/GUIEditableText.h"
+
+#include "Include/Core/Control/GUIObject.h"
+#include "Include/Core/Utils/eC_TArray.h"
+#include "controls/ArabicUTFConverter.h"
+#include "controls/GUIBiDiHelper.h"
+#include "controls/GUIEditableTextUnits.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace NEditableTextUnits;
+
+eC_String CGUIEditableText::LogicalText() const
+{
+    if (!IsBidi())
+        return GetText();
+    return m_bSingleLine ? ArabicUTFConverter::GetInternTextData(GetText(), true) : LogicalByParagraph(GetText());
+}
+
+void CGUIEditableText::ResetTurningPoints()
+{
+    m_kTurningPoints.kTurnsToLtr.RemoveAll();
+    m_kTurningPoints.kLtrEnds.RemoveAll();
+    m_kTurningPoints.kRuns.RemoveAll();
+    m_kTurningPoints.kReversedRuns.RemoveAll();
+}
+
+void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
+{
+    if (!StartMeasuring(uiIndex))
+        return;
+    const eC_String kLogical = LogicalText();
+    const unsigned int uiLength = kLogical.GetLength();
+    // One level per character of the text, however long: the resolution covers
+    // the first paragraph of at most 1024 units, and the characters past it take
+    // the base level.
+    eC_TArray<int> kLevels(uiLength + 1);
+    if (kLevels.GetQuantity() == 0)
+        return;
+    for (unsigned int i = 0; i <= uiLength; ++i)
+        kLevels[i] = -1;
+    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
+    for (unsigned int i = 0; i < uiLength; ++i)
+        if (kLevels[i] < 0)
+            kLevels[i] = iBase;
+
+    while (m_kWidths.GetQuantity() < uiLength + 1)
+        m_kWidths.AddAtEnd(0.0f);
+    while (m_kWidths.GetQuantity() > uiLength + 1)
+        m_kWidths.Remove(m_kWidths.GetLastNode());
+    Reseat();
+    ResetTurningPoints();
+
+    MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
+
+    BidiTurningPoint_t::Run_t kLast;
+    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
+        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
+    else
+        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+    WidenToParent();
+}
+
+void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
+                                   BidiTurningPoint_t& kTurns) const
+{
+    const unsigned int uiLength = kLogical.GetLength();
+    // Prefixes are measured in the shapes the letters take in the whole text, as
+    // they are shown; the base letters alone are wider than their joined forms.
+    // kUnits[i] is the number of shaped units the first i characters make: a lam
+    // that joins the alef after it makes none, the ligature counts for the alef.
+    eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
+    eC_TArray<unsigned int> kUnits(uiLength + 1);
+    if (kShapedUnits.GetQuantity() == 0 || kUnits.GetQuantity() == 0)
+        return;
+    const unsigned short* pusLogical = kLogical.GetInternalUTF16();
+    bool bArabic = false;
+    const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
+    const eC_String kShaped = uiShaped ? eC_String(&kShapedUnits[0], uiShaped) : eC_String("");
+    unsigned int uiDone = 0;
+    unsigned int uiFolded = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        kUnits[i] = uiDone;
+        const unsigned int uiAt = uiDone + uiFolded;
+        if (uiFolded == 0 && pusLogical[i] == cusLam && uiAt < uiShaped &&
+            ArabicUTFConverter::IsLamAlef(kShapedUnits[uiAt]))
+            uiFolded = 1; // the lam: shown inside the ligature
+        else if (uiFolded && ArabicUTFConverter::GetCharRep(pusLogical[i])[ArabicUTFConverter::FORM_LETTER] != 0)
+        {
+            uiDone += uiFolded;  // the alef closes the ligature and the marks after it
+            uiFolded = 0;
+        }
+        else if (uiFolded)
+            ++uiFolded;
+        else
+            ++uiDone;
+    }
+    kUnits[uiLength] = uiShaped;
+    const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
+
+    const int iRightToLeft = 2;
+    ListNode<float>* pkEntry = pkFirst;
+    unsigned int i = 1;
+    while (i <= uiLength)
+    {
+        pkEntry = pkEntry->pNext;
+        if (CGUIBiDiHelper::EmbeddingDirection(piLevels[i - 1]) == iRightToLeft)
+        {
+            const float fWidth = Width(ShownPrefix(i));
+            if (fWidth != 0.0f)
+                pkEntry->value = fWidth;
+            ++i;
+            continue;
+        }
+        // A left-to-right run from position s to e: its entries are mirrored, so
+        // that the first of them holds the widest prefix.
+        const unsigned int uiStart = i - 1;
+        unsigned int uiEnd = i;
+        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(piLevels[uiEnd]) != iRightToLeft)
+            ++uiEnd;
+        ListNode<float>* pkNode = pkEntry;
+        for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
+        {
+            pkNode->value = Width(ShownPrefix(uiPrefix));
+            pkEntry = pkNode;
+            pkNode = pkNode->pNext;
+        }
+        BidiTurningPoint_t::Run_t kRun;
+        kRun.uiStart = uiStart;
+        kRun.uiEnd = uiEnd;
+        eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
+            uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns;
+        if (!kRuns.Contains(kRun))
+            kRuns.Add(kRun);
+        if (!kTurns.kTurnsToLtr.Contains(uiStart))
+            kTurns.kTurnsToLtr.Add(uiStart);
+        if (!kTurns.kLtrEnds.Contains(uiEnd))
+            kTurns.kLtrEnds.Add(uiEnd);
+        i = uiEnd + 1;
+    }
+}
+
+bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const
+{
+    return RunAt(m_kTurningPoints, uiPosition, kRun);
+}
+
+bool CGUIEditableText::RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition,
+                             BidiTurningPoint_t::Run_t& kRun)
+{
+    for (const ListNode<BidiTurningPoint_t::Run_t>* pkNode = kTurns.kRuns.GetFirstNode(); pkNode;
+         pkNode = pkNode->pNext)
+    {
+        if (pkNode->value.uiStart < uiPosition && uiPosition <= pkNode->value.uiEnd)
+        {
+            kRun = pkNode->value;
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned int CGUIEditableText::GetLtrTurnPnt(unsigned int uiColumn) const
+{
+    return LtrEndFrom(m_kTurningPoints, uiColumn);
+}
+
+unsigned int CGUIEditableText::LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
+{
+    const eC_TListDoubleLinked<unsigned int>& kEnds = kTurns.kLtrEnds;
+    if (kEnds.IsEmpty())
+        return 0xFFFFFFFFu;
+    if (kEnds.GetQuantity() == 1)
+        return kEnds.GetFirstNode()->value;
+    unsigned int uiFound = 0xFFFFFFFFu;
+    for (const ListNode<unsigned int>* pkNode = kEnds.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value >= uiColumn && pkNode->value < uiFound)
+            uiFound = pkNode->value;
+    return uiFound;
+}
+
+int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn)
+{
+    int iFound = -1;
+    for (const ListNode<unsigned int>* pkNode = kTurns.kTurnsToLtr.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value <= uiColumn && static_cast<int>(pkNode->value) > iFound)
+            iFound = static_cast<int>(pkNode->value);
+    return iFound;
+}
+
+CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
+{
+    BidiLine_t kLine;
+    kLine.pkTurns = &m_kTurningPoints;
+    kLine.uiFirstIndex = 0;
+    ArabicUTFConverter::GetTextInUTF16(GetText(), kLine.uiLength);
+    kLine.uiLength = Min(kLine.uiLength, LastIndex());
+    kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    return kLine;
+}
+
+CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
+{
+    if (m_bSingleLine)
+        return WholeBidiLine();
+    const float fStart = LineStartX(uiLine);
+    const CGUITextLineTable& kTable = Table();
+    BidiLine_t kLine;
+    kLine.pkTurns = uiLine < m_kLineTurns.size() ? &m_kLineTurns[uiLine] : &m_kTurningPoints;
+    kLine.uiFirstIndex = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
+    kLine.uiLength = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiLength : 0;
+    // The line's right edge, where its first position lies.
+    kLine.fRight = fStart + (uiLine < kTable.Size() ? kTable[uiLine].fWidth : 0.0f);
+    return kLine;
+}
+
+float CGUIEditableText::BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const
+{
+    return EntryAt(kLine.uiFirstIndex + uiColumn);
+}
+
+float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+{
+    BidiTurningPoint_t::Run_t kRun;
+    if (!RunAt(*kLine.pkTurns, uiColumn, kRun))
+        return kLine.fRight - (BidiEntry(kLine, uiColumn) + m_fCursorWidth);
+    const float fRunLeft = kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1);
+    // The run's end seen from the right-to-left text before it is the run's left
+    // edge; its own entry holds a mirrored width.
+    if (bRtlSide && uiColumn == kRun.uiEnd)
+        return fRunLeft - m_fCursorWidth;
+    return fRunLeft + (BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - BidiEntry(kLine, kRun.uiStart) -
+                       m_fCursorWidth);
+}
+
+void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
+{
+    float fLeft = 0.0f;
+    float fRight = 0.0f;
+    BidiTurningPoint_t::Run_t kRun;
+    if (RunAt(*kLine.pkTurns, uiColumn + 1, kRun))
+    {
+        // A left-to-right character: from its start to its end, rightwards.
+        fLeft = uiColumn == kRun.uiStart ? kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1) - m_fCursorWidth
+                                         : BidiX(kLine, uiColumn, false);
+        fRight = BidiX(kLine, uiColumn + 1, false);
+    }
+    else
+    {
+        fLeft = BidiX(kLine, uiColumn + 1, false);
+        fRight = BidiX(kLine, uiColumn, true);
+    }
+    kRect = CGUIRect(fLeft, fTop, fRight, fTop + m_fLineHeight);
+}
+
+bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
+{
+    RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
+    return true;
+}
+
+void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn)
+{
+    const BidiTurningPoint_t& kTurns = *kLine.pkTurns;
+    // Inside a run the mirrored entries ascend like the others.
+    float fStop = BidiEntry(kLine, 0);
+    uiColumn = 0;
+    BidiTurningPoint_t::Run_t kRun;
+    while (uiColumn < kLine.uiLength)
+    {
+        const unsigned int uiNext = uiColumn + 1;
+        const float fNext = RunAt(kTurns, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
+                                                        : BidiEntry(kLine, uiNext);
+        if (fM < fStop + (fNext - fStop) * 0.5f)
+            break;
+        fStop = fNext;
+        uiColumn = uiNext;
+    }
+    const int iTurn = TurnBefore(kTurns, uiColumn);
+    const unsigned int uiEnd = LtrEndFrom(kTurns, uiColumn);
+    m_bTurningPointSide = false;
+    if (RunAt(kTurns, uiColumn, kRun))
+    {
+        if (uiColumn == uiEnd)
+        {
+            if (fM >= fStop)
+                m_bTurningPointSide = true;
+            else
+                uiColumn = static_cast<unsigned int>(iTurn);
+        }
+        else
+            uiColumn = static_cast<unsigned int>(iTurn) + uiEnd - uiColumn;
+    }
+    else if (iTurn >= 0 && uiColumn == static_cast<unsigned int>(iTurn) && uiEnd != 0xFFFFFFFFu && fM > fStop)
+    {
+        m_bTurningPointSide = uiColumn == uiEnd;
+        uiColumn = uiEnd;
+    }
+}
+
+namespace
+{
+// Whether a shown paragraph holds an Arabic letter, so that it was ordered for
+// display.
+bool HoldsArabic(const unsigned short* pusUnits, unsigned int uiCount)
+{
+    for (unsigned int i = 0; i < uiCount; ++i)
+        if (ArabicUTFConverter::IsLamAlef(pusUnits[i]) ||
+            ArabicUTFConverter::GetCharRep(pusUnits[i])[ArabicUTFConverter::FORM_LETTER] != 0)
+            return true;
+    return false;
+}
+
+// Each paragraph of kText converted on its own, joined by the line feeds again.
+template <typename Convert_t>
+eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
+{
+    const unsigned int uiLength = kText.GetLength();
+    std::vector<unsigned short> kUnits;
+    kUnits.reserve(uiLength + 1);
+    for (unsigned int uiStart = 0;;)
+    {
+        unsigned int uiEnd = uiStart;
+        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
+            ++uiEnd;
+        const eC_String kDone = Convert(Mid(kText, uiStart, uiEnd - uiStart));
+        const unsigned short* pusDone = kDone.GetInternalUTF16();
+        kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
+        if (uiEnd >= uiLength)
+            break;
+        kUnits.push_back(cusLineFeed);
+        uiStart = uiEnd + 1;
+    }
+    return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
+}
+}  // namespace
+
+eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
+{
+    return EachParagraph(kLogical, [](const eC_String& kParagraph) {
+        bool bArabic = false;
+        return ArabicUTFConverter::ConvertArabic(kParagraph, bArabic);
+    });
+}
+
+eC_String CGUIEditableText::LogicalByParagraph(const eC_String& kShown)
+{
+    return EachParagraph(kShown, [](const eC_String& kParagraph) {
+        return HoldsArabic(kParagraph.GetInternalUTF16(), kParagraph.GetLength())
+                   ? ArabicUTFConverter::GetInternTextData(kParagraph, true)
+                   : kParagraph;
+    });
+}
+
+void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
+{
+    if (m_bSingleLine || !m_bBidi || !m_pkLocalString || kLogical.Find(eC_String("\n")) == 0xFFFFFFFFu)
+        return;
+    *m_pkLocalString = ShownByParagraph(kLogical);
+}
+
+void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
+{
+    kTexts.clear();
+    const eC_String& kShown = GetText();
+    const unsigned int uiLength = kShown.GetLength();
+    const unsigned short* pusShown = kShown.GetInternalUTF16();
+    // The paragraph [uiStart, uiEnd) of the shown string, with its logical offset
+    // and length, and how much of it the lines so far took (from its end).
+    unsigned int uiStart = 0;
+    unsigned int uiEnd = 0;
+    unsigned int uiOffset = 0;
+    unsigned int uiLogical = 0;
+    bool bArabic = false;
+    unsigned int uiTaken = 0;
+    unsigned int uiLogicalTaken = 0;
+    bool bAny = false;
+    const auto Paragraph = [&](unsigned int uiFrom) {
+        uiStart = uiFrom;
+        uiEnd = uiFrom;
+        while (uiEnd < uiLength && pusShown[uiEnd] != cusLineFeed)
+            ++uiEnd;
+        bArabic = HoldsArabic(pusShown + uiStart, uiEnd - uiStart);
+        uiLogical = 0;
+        ArabicUTFConverter::GetTextInUTF16(Mid(kShown, uiStart, uiEnd - uiStart), uiLogical);
+        uiTaken = 0;
+        uiLogicalTaken = 0;
+        bAny = false;
+    };
+    Paragraph(0);
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+    {
+        const eC_String& kLine = pkLine->value.kString;
+        const unsigned int uiLineLength = kLine.GetLength();
+        // A further line of the paragraph holds the units just before those taken.
+        bool bContinues = !bAny;
+        if (bAny && uiLineLength > 0 && uiTaken + uiLineLength <= uiEnd - uiStart)
+        {
+            const unsigned short* pusAt = pusShown + (uiEnd - uiTaken - uiLineLength);
+            bContinues = std::equal(pusAt, pusAt + uiLineLength, kLine.GetInternalUTF16());
+        }
+        if (!bContinues && uiEnd < uiLength)
+        {
+            uiOffset += uiLogical + 1;
+            Paragraph(uiEnd + 1);
+        }
+        BidiLineText_t kText;
+        kText.pkLine = pkLine;
+        kText.kLogical = bArabic ? ArabicUTFConverter::GetInternTextData(kLine, true) : kLine;
+        kText.uiOffset = uiOffset + Min(uiLogicalTaken, uiLogical);
+        kText.uiParagraphEnd = uiOffset + uiLogical;
+        kText.bParagraphStart = !bAny;
+        uiTaken += uiLineLength;
+        uiLogicalTaken += kText.kLogical.GetLength();
+        bAny = true;
+        kTexts.push_back(kText);
+    }
+}
+
+void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) const
+{
+    m_kLineTable.Clear();
+    ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
+    unsigned int uiEntry = 0;
+    unsigned int uiFirst = 0;
+    for (size_t i = 0; i < kTexts.size(); ++i)
+    {
+        const BidiLineText_t& kText = kTexts[i];
+        for (; pkEntry && pkEntry->pNext && uiEntry < uiFirst; ++uiEntry)
+            pkEntry = pkEntry->pNext;
+        const unsigned int uiLength = kText.kLogical.GetLength();
+        const bool bTail = i + 1 == kTexts.size() || kTexts[i + 1].bParagraphStart;
+        const Line_t kLine = {{kText.uiOffset, uiLength, uiFirst}, kText.pkLine, pkEntry, kText.uiParagraphEnd, 0, 0,
+                              bTail, kText.pkLine->value.fWidth};
+        m_kLineTable.Append(kLine);
+        uiFirst += uiLength + 1;
+    }
+}
+
+void CGUIEditableText::RebuildBidiLines()
+{
+    ResetTurningPoints();
+    std::vector<BidiLineText_t> kTexts;
+    BidiLineTexts(kTexts);
+    m_kLineTurns.clear();
+    m_kLineTurns.resize(kTexts.size());
+    std::vector<unsigned short> kUnits;
+    std::vector<int> kLevels;
+    for (size_t i = 0; i < kTexts.size();)
+    {
+        // The levels of a paragraph's characters come from all of it.
+        size_t j = i + 1;
+        while (j < kTexts.size() && !kTexts[j].bParagraphStart)
+            ++j;
+        kUnits.clear();
+        for (size_t k = i; k < j; ++k)
+        {
+            const unsigned short* pusLine = kTexts[k].kLogical.GetInternalUTF16();
+            kUnits.insert(kUnits.end(), pusLine, pusLine + kTexts[k].kLogical.GetLength());
+        }
+        const unsigned int uiLength = static_cast<unsigned int>(kUnits.size());
+        kLevels.assign(uiLength + 1, -1);
+        if (uiLength > 0)
+        {
+            const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
+            for (unsigned int u = 0; u < uiLength; ++u)
+                if (kLevels[u] < 0)
+                    kLevels[u] = iBase;
+        }
+        unsigned int uiAt = 0;
+        for (size_t k = i; k < j; ++k)
+        {
+            const eC_String& kLogical = kTexts[k].kLogical;
+            m_kWidths.AddAtEnd(0.0f);
+            ListNode<float>* pkFirst = m_kWidths.GetLastNode();
+            for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
+                m_kWidths.AddAtEnd(0.0f);
+            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k]);
+            uiAt += kLogical.GetLength();
+        }
+        i = j;
+    }
+    m_fTextHeight = static_cast<float>(m_kLines.GetQuantity()) * m_fLineHeight;
+    BidiTable(kTexts);
+    Reseat();
+}
+
+void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor)
+{
+    ShowString(kLogical, 0);
+    WidenToParent();
+    Rebuild();
+    SetIndexOfWidthList(uiCursor);
+}

@@ -1,0 +1,45 @@
+#ifndef GUIEDITABLETEXTUNITS_H
+#define GUIEDITABLETEXTUNITS_H
+
+#include "comps/eC/code/eC_String.h"
+
+// The editable text's reading of its strings' UTF-16 units, shared by its
+// sources. Every access is clamped to the string.
+namespace NEditableTextUnits
+{
+const unsigned short cusLineFeed = 0x0A;
+const unsigned short cusLam = 0x0644;
+
+inline unsigned int Min(unsigned int uiA, unsigned int uiB)
+{
+    return uiA < uiB ? uiA : uiB;
+}
+
+inline unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
+{
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    return (pusUnits && uiIndex < kText.GetLength()) ? pusUnits[uiIndex] : 0;
+}
+
+// The uiCount units from uiStart, clamped to the string (SubString takes a count
+// of 0 as "to the end").
+inline eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
+{
+    const unsigned int uiLength = kText.GetLength();
+    if (uiStart >= uiLength || uiCount == 0)
+        return eC_String("");
+    return kText.SubString(uiStart, Min(uiCount, uiLength - uiStart));
+}
+
+inline eC_String Prefix(const eC_String& kText, unsigned int uiCount)
+{
+    return Mid(kText, 0, uiCount);
+}
+
+inline eC_String Suffix(const eC_String& kText, unsigned int uiStart)
+{
+    return Mid(kText, uiStart, kText.GetLength());
+}
+}  // namespace NEditableTextUnits
+
+#endif

@@ -1,0 +1,775 @@
+#include "Include/Core/Control/GUIEditableText.h"
+
+#include "tests/support/BidiSwitch.h"
+#include "tests/support/StringText.h"
+#include "tests/support/TextFixture.h"
+#include "wrappers/FntWrap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// An edit of a multi-line editable text re-breaks only the lines it reaches and
+// keeps the rest of its line table. Whatever it did, the text must then show what
+// a text freshly made of the same string and width shows: the same lines, entries,
+// line positions, cursor and sizes. These tests drive random edits of every kind
+// and compare after each one.
+namespace edit_property
+{
+typedef std::u16string Units_t;
+
+const char16_t AR = 0x0628;   // an Arabic letter that joins both sides
+const char16_t AR2 = 0x0645;  // another one; neither forms a ligature
+
+// The text in one byte a character: the two Arabic letters as B and M, a line
+// feed as |.
+std::string Printable(const Units_t& kUnits)
+{
+    std::string kResult;
+    for (const char16_t c : kUnits)
+        if (c == AR)
+            kResult += "B";
+        else if (c == AR2)
+            kResult += "M";
+        else if (c == '\n')
+            kResult += "|";
+        else if (c < 128)
+            kResult += static_cast<char>(c);
+        else
+            kResult += "?";
+    return kResult;
+}
+
+std::string Number(float fValue)
+{
+    return std::to_string(fValue);
+}
+
+// A linear congruential sequence: the same for the same seed on every build.
+class Draw
+{
+public:
+    explicit Draw(uint32_t uiSeed) : m_uiState(uiSeed * 2654435761u + 12345u) {}
+    unsigned int Below(unsigned int uiBound)
+    {
+        m_uiState = m_uiState * 1664525u + 1013904223u;
+        return uiBound == 0 ? 0 : (m_uiState >> 8) % uiBound;
+    }
+    bool OneIn(unsigned int uiBound) { return Below(uiBound) == 0; }
+
+private:
+    uint32_t m_uiState;
+};
+
+// A line's place in the logical text and among the position indices.
+struct Span_t
+{
+    unsigned int uiStart;
+    unsigned int uiLength;
+    unsigned int uiParagraphEnd;  // its line feed, or the text's end
+    unsigned int uiFirstIndex;
+};
+
+// A string offset's position index (on the last line starting at or before
+// it, bToIndex), or a position index's string offset.
+unsigned int Convert(const std::vector<Span_t>& kSpans, unsigned int uiValue, bool bToIndex)
+{
+    const auto From = [bToIndex](const Span_t& kSpan) { return bToIndex ? kSpan.uiStart : kSpan.uiFirstIndex; };
+    size_t k = 0;
+    while (k + 1 < kSpans.size() && From(kSpans[k + 1]) <= uiValue)
+        ++k;
+    const unsigned int uiColumn = uiValue - From(kSpans[k]);
+    return (bToIndex ? kSpans[k].uiFirstIndex : kSpans[k].uiStart) +
+           (uiColumn < kSpans[k].uiLength ? uiColumn : kSpans[k].uiLength);
+}
+
+unsigned int IndexOfOffset(const std::vector<Span_t>& kSpans, unsigned int uiOffset)
+{
+    return Convert(kSpans, uiOffset, true);
+}
+
+unsigned int OffsetOfIndex(const std::vector<Span_t>& kSpans, unsigned int uiIndex)
+{
+    return Convert(kSpans, uiIndex, false);
+}
+
+// How many characters from uiStart fit one after the other into fWidth on the
+// fixture's font (10 pixels each, "ab" kerned by -3), up to uiEnd.
+unsigned int FitsFrom(const Units_t& kString, unsigned int uiStart, unsigned int uiEnd, float fWidth)
+{
+    float fPen = 0.0f;
+    for (unsigned int n = 1; uiStart + n <= uiEnd; ++n)
+    {
+        fPen += 10.0f;
+        if (n > 1 && kString[uiStart + n - 2] == 'a' && kString[uiStart + n - 1] == 'b')
+            fPen -= 3.0f;
+        if (fPen > fWidth)
+            return n - 1;
+    }
+    return uiEnd - uiStart;
+}
+
+// The selected text between two position indices, the selection left collapsed
+// on the cursor.
+Units_t Between(CGUIEditableText& kText, unsigned int uiStart, unsigned int uiEnd)
+{
+    const unsigned int uiCursor = kText.GetCursorIndex();
+    kText.SetSelection(uiStart, uiEnd);
+    const Units_t kSelected = ToUtf16(kText.GetSelectedText());
+    kText.SetIndexOfWidthList(uiCursor);
+    return kSelected;
+}
+
+// What a line shows of itself and its positions: its text and size, its first
+// and last position index, the cursor's line and column at the last and its
+// rectangle at both, and the logical text from its start to the next line's
+// (its own, and the line feed after it where its paragraph ends).
+struct LineView_t
+{
+    Units_t kText;
+    float fWidth;
+    float fHeight;
+    unsigned int uiFirst;
+    unsigned int uiLast;
+    unsigned int uiEndColumn;
+    unsigned int uiEndLine;
+    CGUIRect kFirstRect;
+    CGUIRect kLastRect;
+    Units_t kHolds;
+};
+
+// Everything the text shows of its layout, positions and sizes.
+struct View_t
+{
+    Units_t kShown;
+    unsigned int uiCursor;
+    unsigned int uiColumn;
+    unsigned int uiLine;
+    CGUIRect kCursorRect;
+    float fRequiredWidth;
+    float fRequiredHeight;
+    float fBoxWidth;
+    float fBoxHeight;
+    bool bCut;
+    std::vector<LineView_t> kLines;
+    std::vector<float> kEntries;
+};
+
+std::string RectOf(const CGUIRect& kRect)
+{
+    return "(" + Number(kRect.GetX1()) + "," + Number(kRect.GetY1()) + "," + Number(kRect.GetX2()) + "," +
+           Number(kRect.GetY2()) + ")";
+}
+
+std::string Describe(const LineView_t& kLine)
+{
+    return "[" + Printable(kLine.kText) + "] " + Number(kLine.fWidth) + "x" + Number(kLine.fHeight) + " indices " +
+           std::to_string(kLine.uiFirst) + ".." + std::to_string(kLine.uiLast) + " end at " +
+           std::to_string(kLine.uiEndColumn) + "," + std::to_string(kLine.uiEndLine) + " rects " +
+           RectOf(kLine.kFirstRect) + RectOf(kLine.kLastRect) + " holds [" + Printable(kLine.kHolds) + "]";
+}
+
+std::string Describe(const View_t& kView)
+{
+    std::string kResult = "shown [" + Printable(kView.kShown) + "] cursor " + std::to_string(kView.uiCursor) +
+                          " at " + std::to_string(kView.uiColumn) + "," + std::to_string(kView.uiLine) + " " +
+                          RectOf(kView.kCursorRect) + " required " + Number(kView.fRequiredWidth) + "x" +
+                          Number(kView.fRequiredHeight) + " box " + Number(kView.fBoxWidth) + "x" +
+                          Number(kView.fBoxHeight) + " cut " + std::to_string(kView.bCut) + "\n";
+    for (size_t k = 0; k < kView.kLines.size(); ++k)
+        kResult += "line " + std::to_string(k) + " " + Describe(kView.kLines[k]) + "\n";
+    kResult += "entries";
+    for (const float fEntry : kView.kEntries)
+        kResult += " " + Number(fEntry);
+    return kResult;
+}
+
+bool SameRect(const CGUIRect& kA, const CGUIRect& kB)
+{
+    return kA.GetX1() == kB.GetX1() && kA.GetY1() == kB.GetY1() && kA.GetX2() == kB.GetX2() &&
+           kA.GetY2() == kB.GetY2();
+}
+
+bool operator==(const LineView_t& kA, const LineView_t& kB)
+{
+    return kA.kText == kB.kText && kA.fWidth == kB.fWidth && kA.fHeight == kB.fHeight && kA.uiFirst == kB.uiFirst &&
+           kA.uiLast == kB.uiLast && kA.uiEndColumn == kB.uiEndColumn && kA.uiEndLine == kB.uiEndLine &&
+           SameRect(kA.kFirstRect, kB.kFirstRect) && SameRect(kA.kLastRect, kB.kLastRect) && kA.kHolds == kB.kHolds;
+}
+
+// The same view, or the first line or field where they part, with both whole.
+testing::AssertionResult SameView(const View_t& kPlain, const View_t& kEdited)
+{
+    std::string kWhere;
+    if (kPlain.kShown != kEdited.kShown)
+        kWhere = "the shown text";
+    else if (kPlain.uiCursor != kEdited.uiCursor || kPlain.uiColumn != kEdited.uiColumn ||
+             kPlain.uiLine != kEdited.uiLine || !SameRect(kPlain.kCursorRect, kEdited.kCursorRect))
+        kWhere = "the cursor";
+    else if (kPlain.fRequiredWidth != kEdited.fRequiredWidth || kPlain.fRequiredHeight != kEdited.fRequiredHeight ||
+             kPlain.fBoxWidth != kEdited.fBoxWidth || kPlain.fBoxHeight != kEdited.fBoxHeight ||
+             kPlain.bCut != kEdited.bCut)
+        kWhere = "the sizes";
+    else if (kPlain.kLines.size() != kEdited.kLines.size())
+        kWhere = "the number of lines";
+    else if (kPlain.kEntries != kEdited.kEntries)
+        kWhere = "the entries";
+    for (size_t k = 0; kWhere.empty() && k < kPlain.kLines.size(); ++k)
+        if (!(kPlain.kLines[k] == kEdited.kLines[k]))
+            kWhere = "line " + std::to_string(k) + ": " + Describe(kPlain.kLines[k]) + " against " +
+                     Describe(kEdited.kLines[k]);
+    if (kWhere.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "differs in " << kWhere << "\nfresh:\n"
+                                       << Describe(kPlain) << "\nedited:\n"
+                                       << Describe(kEdited);
+}
+
+// The view of a text; its cursor is put back where it stood.
+View_t ViewOf(CGUIEditableText& kText)
+{
+    View_t kView;
+    kView.kShown = ToUtf16(kText.GetText());
+    kView.uiCursor = kText.GetCursorIndex();
+    kText.GetCursorPosition(kView.uiColumn, kView.uiLine);
+    kView.kCursorRect = kText.GetCursorAbsRect();
+    kText.GetRequiredTextSpace(kView.fRequiredWidth, kView.fRequiredHeight);
+    kView.fBoxWidth = kText.GetTextWidth();
+    kView.fBoxHeight = kText.GetTextHeight();
+    kView.bCut = kText.IsTextCut();
+    kView.kLines.reserve(kText.GetLines().GetQuantity());
+    unsigned int k = 0;
+    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+         pkLine = pkLine->pNext, ++k)
+    {
+        LineView_t kLine;
+        kLine.kText = ToUtf16(pkLine->value.kString);
+        kLine.fWidth = pkLine->value.fWidth;
+        kLine.fHeight = pkLine->value.fHeight;
+        kText.SetCursorPosition(0, k);
+        kLine.uiFirst = kText.GetCursorIndex();
+        kLine.kFirstRect = kText.GetCursorAbsRect();
+        kText.SetCursorPosition(0xFFFF, k);
+        kLine.uiLast = kText.GetCursorIndex();
+        kText.GetCursorPosition(kLine.uiEndColumn, kLine.uiEndLine);
+        kLine.kLastRect = kText.GetCursorAbsRect();
+        kView.kLines.push_back(kLine);
+    }
+    const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
+    for (size_t i = 0; i < kView.kLines.size(); ++i)
+        kView.kLines[i].kHolds =
+            Between(kText, kView.kLines[i].uiFirst, i + 1 < kView.kLines.size() ? kView.kLines[i + 1].uiFirst : uiLast);
+    for (const ListNode<float>* pkEntry = kText.GetWidths().GetFirstNode(); pkEntry; pkEntry = pkEntry->pNext)
+        kView.kEntries.push_back(pkEntry->value);
+    kText.SetIndexOfWidthList(kView.uiCursor);
+    return kView;
+}
+
+// The lines' places in the logical text, from what the text shows: each line
+// holds the text up to the next line's start. False when the lines do not hold
+// the text, in order and whole; with bShownIsLogical each line must also show
+// what it holds.
+bool SpansOf(const View_t& kView, const Units_t& kString, bool bShownIsLogical, std::vector<Span_t>& kSpans)
+{
+    kSpans.clear();
+    unsigned int uiPos = 0;
+    const unsigned int uiLength = static_cast<unsigned int>(kString.size());
+    for (const LineView_t& kLine : kView.kLines)
+    {
+        if (kString.compare(uiPos, kLine.kHolds.size(), kLine.kHolds) != 0 || kLine.uiLast < kLine.uiFirst)
+            return false;
+        Span_t kSpan = {uiPos, kLine.uiLast - kLine.uiFirst, uiLength, kLine.uiFirst};
+        const size_t uiFeed = kString.find(u'\n', uiPos);
+        if (uiFeed != Units_t::npos)
+            kSpan.uiParagraphEnd = static_cast<unsigned int>(uiFeed);
+        if (bShownIsLogical && kString.compare(uiPos, kLine.kText.size(), kLine.kText) != 0)
+            return false;
+        uiPos += static_cast<unsigned int>(kLine.kHolds.size());
+        kSpans.push_back(kSpan);
+    }
+    return uiPos == uiLength && !kSpans.empty();
+}
+
+// The logical text, as the selection of everything gives it.
+Units_t Logical(CGUIEditableText& kText)
+{
+    return Between(kText, 0, kText.GetWidths().GetQuantity() - 1);
+}
+
+// Start texts: words of 1 to 9 letters (and now and then one wider than most
+// lines), blanks sometimes doubled, a paragraph or an empty one now and then.
+Units_t Words(Draw& kDraw, unsigned int uiWords, bool bRightToLeft)
+{
+    Units_t kText;
+    for (unsigned int w = 0; w < uiWords; ++w)
+    {
+        if (w > 0)
+        {
+            const unsigned int uiKind = kDraw.Below(16);
+            kText += uiKind == 0 ? u"\n" : uiKind == 1 ? u"\n\n" : uiKind == 2 ? u"  " : u" ";
+        }
+        const unsigned int uiLetters = kDraw.OneIn(12) ? 12 + kDraw.Below(20) : 1 + kDraw.Below(9);
+        const bool bLatin = !bRightToLeft || kDraw.OneIn(4);
+        for (unsigned int i = 0; i < uiLetters; ++i)
+            kText += bLatin ? static_cast<char16_t>("abcdefgh"[kDraw.Below(8)]) : (kDraw.OneIn(2) ? AR : AR2);
+    }
+    return kText;
+}
+
+
+// The fixture's font without the record of its calls, which would cost most of
+// the run here: the same widths and kerning.
+class QuietFntWrap : public RecordingFntWrap
+{
+public:
+    void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight) override
+    {
+        fWidth = 0.0f;
+        fHeight = m_fHeight;
+        if (!pkText)
+            return;
+        const unsigned short* pusUnits = pkText->GetInternalUTF16();
+        const unsigned int uiLength = pkText->GetLength();
+        fWidth = m_fCharWidth * static_cast<float>(uiLength);
+        for (unsigned int i = 1; pusUnits && m_kKerningPair.size() == 2 && i < uiLength; ++i)
+            if (pusUnits[i - 1] == static_cast<unsigned char>(m_kKerningPair[0]) &&
+                pusUnits[i] == static_cast<unsigned char>(m_kKerningPair[1]))
+                fWidth += m_fKerning;
+    }
+};
+
+// What one random run edits: a text of the width, left-to-right (with the
+// password mask shown instead of the characters, or not) or bidirectional.
+struct Run_t
+{
+    float fWidth;
+    bool bPassword;
+    bool bBidi;
+};
+
+// The pieces typed or pasted.
+const Units_t akLatinPieces[] = {u"x", u" ", u"ab", u"\n", u"abc def", u"  ", u"abcdefghabcdefghabcdefgh",
+                                 u"\n\nab", u"ab cd\nef gh\n\nij", u"b a", u"  ab", u"abababab ab"};
+const Units_t akBidiPieces[] = {{AR},
+                                {AR2, AR},
+                                u" ",
+                                u"\n",
+                                u"ab",
+                                {AR, AR, ' ', AR2},
+                                {AR, ' ', 'a', 'b', 'c', ' ', AR2},
+                                Units_t(25, AR2),
+                                {'\n', '\n', AR},
+                                {AR, ' ', AR2, '\n', 'a', 'b', ' ', AR, '\n', '\n', AR2},
+                                u"  ",
+                                {' ', ' ', AR}};
+
+// Every character is 10 pixels wide and 12 high (TextFixture), "ab" 17 together.
+class GUIEditableTextProperty : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        m_pkFnt->m_kKerningPair = "ab";
+        m_pkFnt->m_fKerning = -3.0f;
+    }
+
+    RecordingFntWrap* MakeFntWrap() override { return new QuietFntWrap(); }
+
+    void TearDown() override
+    {
+        m_pkPlain.reset();
+        m_pkEdited.reset();
+        TextFixture::TearDown();
+    }
+
+    // A text freshly made of the string, in the width: laid out whole. A
+    // bidirectional one is set as the editing sets it, a paragraph at a time in
+    // its display order.
+    CGUIEditableText* Fresh(const Units_t& kString, float fWidth)
+    {
+        const bool bArabic = kString.find(AR) != Units_t::npos || kString.find(AR2) != Units_t::npos;
+        CGUIEditableText* pkText =
+            new CGUIEditableText(m_pkHolder, bArabic ? eC_String("") : FromUtf16(kString), 0, 0, fWidth, true);
+        if (bArabic)
+            pkText->SetTextString(FromUtf16(kString));
+        return pkText;
+    }
+
+    // Makes the plain text of the string and its view, with the cursor at the
+    // offset (after an edit's characters: at a seam, on the next line), and the
+    // lines' places.
+    void MakePlain(const Units_t& kString, const Run_t& kRun, unsigned int uiCursorOffset, View_t& kView,
+                   std::vector<Span_t>& kSpans)
+    {
+        m_pkPlain.reset(Fresh(kString, kRun.fWidth));
+        kView = ViewOf(*m_pkPlain);
+        ASSERT_TRUE(SpansOf(kView, kString, !kRun.bBidi, kSpans)) << Printable(kString) << "\n" << Describe(kView);
+        m_pkPlain->SetIndexOfWidthList(IndexOfOffset(kSpans, uiCursorOffset));
+        kView.uiCursor = m_pkPlain->GetCursorIndex();
+        m_pkPlain->GetCursorPosition(kView.uiColumn, kView.uiLine);
+        kView.kCursorRect = m_pkPlain->GetCursorAbsRect();
+    }
+
+    // One run of random edits from a text of uiWords words; counts the edits
+    // that move a line's halving answer.
+    void EditAtRandom(const Run_t& kRun, Draw& kDraw, unsigned int uiWords, unsigned int& uiHalvingEdits)
+    {
+        const BidiSwitch kSwitch(kRun.bBidi);
+        m_pkHolder->SetWidth(kRun.fWidth);
+        // The characters typed, and the string the positions count: the masks in
+        // password mode, the logical text of bidirectional text.
+        Units_t kTyped = Words(kDraw, uiWords, kRun.bBidi);
+        const auto Counted = [&kRun](const Units_t& kText) {
+            return kRun.bPassword ? Units_t(kText.size(), u'*') : kText;
+        };
+        Units_t kString = Counted(kTyped);
+        if (kRun.bPassword)
+        {
+            m_pkEdited.reset(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, kRun.fWidth, true));
+            m_pkEdited->SetPasswordMode(true);
+            m_pkEdited->Insert(FromUtf16(kTyped));
+        }
+        else
+            m_pkEdited.reset(Fresh(kString, kRun.fWidth));
+        unsigned int uiCursorOffset = static_cast<unsigned int>(kString.size());
+        View_t kPlain;
+        std::vector<Span_t> kSpans;
+        ASSERT_NO_FATAL_FAILURE(MakePlain(kString, kRun, uiCursorOffset, kPlain, kSpans));
+        m_pkEdited->SetIndexOfWidthList(kPlain.uiCursor);
+        for (unsigned int uiStep = 0; uiStep < 20; ++uiStep)
+        {
+            const unsigned int uiLast = m_pkPlain->GetWidths().GetQuantity() - 1;
+            const unsigned int uiLines = static_cast<unsigned int>(kSpans.size());
+            const auto Offset = [&kSpans](unsigned int uiIndex) { return OffsetOfIndex(kSpans, uiIndex); };
+            const auto Splice = [&](unsigned int uiFrom, unsigned int uiTo, const Units_t& kInserted) {
+                kTyped = kTyped.substr(0, uiFrom) + kInserted + kTyped.substr(uiTo);
+                kString = Counted(kTyped);
+                uiCursorOffset = uiFrom + static_cast<unsigned int>(kInserted.size());
+            };
+            const Units_t& kPiece = kRun.bBidi ? akBidiPieces[kDraw.Below(sizeof(akBidiPieces) / sizeof(Units_t))]
+                                               : akLatinPieces[kDraw.Below(sizeof(akLatinPieces) / sizeof(Units_t))];
+            // A text of more than a few dozen lines only grows the cost: it is cut
+            // back then. The halving answers are those of left-to-right text.
+            unsigned int uiKind = uiLines > 30 ? 3 : kDraw.Below(8);
+            if (uiKind == 7 && kRun.bBidi)
+                uiKind = 0;
+            std::string kEdit;
+            if (uiKind <= 1)
+            {
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
+                m_pkEdited->SetIndexOfWidthList(uiAt);
+                m_pkEdited->Insert(FromUtf16(kPiece));
+                Splice(Offset(uiAt), Offset(uiAt), kPiece);
+            }
+            else if (uiKind == 2)
+            {
+                const unsigned int uiLine = kDraw.Below(uiLines);
+                const Units_t kBlanks = kDraw.OneIn(2) ? u" " : u"  ";
+                kEdit = "blanks at the start of line " + std::to_string(uiLine);
+                m_pkEdited->SetCursorPosition(0, uiLine);
+                m_pkEdited->Insert(FromUtf16(kBlanks));
+                Splice(kSpans[uiLine].uiStart, kSpans[uiLine].uiStart, kBlanks);
+            }
+            else if (uiKind == 3)
+            {
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                const unsigned int uiMost = uiLines > 30 ? 60 : 15;
+                const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt + 1 < uiMost ? uiLast - uiAt + 1 : uiMost);
+                kEdit = "remove " + std::to_string(uiAt) + ".." + std::to_string(uiEnd);
+                m_pkEdited->RemoveString(uiAt, uiEnd);
+                if (uiAt < uiEnd)
+                    Splice(Offset(uiAt), Offset(uiEnd), Units_t());
+            }
+            else if (uiKind == 4)
+            {
+                // By column and line, beyond a line's end or the last line too.
+                const unsigned int uiLine = kDraw.Below(uiLines + 1);
+                const unsigned int uiEndLine = uiLine + kDraw.Below(3);
+                const unsigned int uiColumn = kDraw.Below(12);
+                const unsigned int uiEndColumn = kDraw.Below(12);
+                kEdit = "delete " + std::to_string(uiColumn) + "," + std::to_string(uiLine) + " to " +
+                        std::to_string(uiEndColumn) + "," + std::to_string(uiEndLine);
+                const auto Index = [&](unsigned int uiC, unsigned int uiL) {
+                    if (uiL >= uiLines)
+                        return uiLast;
+                    return kSpans[uiL].uiFirstIndex + (uiC < kSpans[uiL].uiLength ? uiC : kSpans[uiL].uiLength);
+                };
+                const unsigned int uiFrom = Index(uiColumn, uiLine);
+                const unsigned int uiTo = Index(uiEndColumn, uiEndLine);
+                m_pkEdited->Delete(uiColumn, uiEndColumn, uiLine, uiEndLine);
+                if (uiFrom < uiTo)
+                    Splice(Offset(uiFrom), Offset(uiTo), Units_t());
+            }
+            else if (uiKind == 5)
+            {
+                // A selection typed over, as an edit field replaces it.
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt + 1 < 30 ? uiLast - uiAt + 1 : 30);
+                kEdit = "replace " + std::to_string(uiAt) + ".." + std::to_string(uiEnd) + " by [" +
+                        Printable(kPiece) + "]";
+                m_pkEdited->SetIndexOfWidthList(uiEnd);
+                m_pkEdited->SetSelection(uiAt, uiEnd);
+                m_pkEdited->DeleteSelection();
+                m_pkEdited->Insert(FromUtf16(kPiece));
+                Splice(Offset(uiAt), Offset(uiEnd), kPiece);
+            }
+            else
+            {
+                // A paragraph's length changed behind one of its lines (one that
+                // starts with a blank, when there is one, now and then), at the
+                // paragraph's end, by as little as moves the search's answer for
+                // that line where some amount does.
+                unsigned int uiLine = kDraw.Below(uiLines);
+                for (unsigned int k = 0; k < uiLines && kDraw.OneIn(2); ++k)
+                    if (kSpans[k].uiLength > 0 && kString[kSpans[k].uiStart] == ' ')
+                        uiLine = k;
+                const Span_t& kSpan = kSpans[uiLine];
+                const unsigned int uiRest = kSpan.uiParagraphEnd - kSpan.uiStart;
+                const unsigned int uiFits = FitsFrom(kString, kSpan.uiStart, kSpan.uiParagraphEnd, kRun.fWidth);
+                const unsigned int uiAnswer = CFntWrap::FittingNumCharsFor(uiRest, uiFits);
+                const bool bGrow = kDraw.OneIn(2);
+                unsigned int uiBy = 0;
+                for (unsigned int d = 1; d <= 24 && uiBy == 0; ++d)
+                {
+                    if (bGrow && CFntWrap::FittingNumCharsFor(uiRest + d, uiFits) != uiAnswer)
+                        uiBy = d;
+                    // Only what lies behind what the line's break looked at.
+                    if (!bGrow && uiFits + 1 + d <= uiRest &&
+                        CFntWrap::FittingNumCharsFor(uiRest - d, uiFits) != uiAnswer)
+                        uiBy = d;
+                }
+                if (uiBy == 0)
+                    uiBy = 1 + kDraw.Below(3);
+                else
+                    ++uiHalvingEdits;
+                const unsigned int uiEnd = kSpan.uiParagraphEnd;
+                kEdit = (bGrow ? "grow" : "shrink") + std::string(" the paragraph of line ") + std::to_string(uiLine) +
+                        " by " + std::to_string(uiBy);
+                if (bGrow)
+                {
+                    Units_t kLetters;
+                    for (unsigned int i = 0; i < uiBy; ++i)
+                        kLetters += static_cast<char16_t>("cdefgh"[kDraw.Below(6)]);
+                    m_pkEdited->SetIndexOfWidthList(IndexOfOffset(kSpans, uiEnd));
+                    m_pkEdited->Insert(FromUtf16(kLetters));
+                    Splice(uiEnd, uiEnd, kLetters);
+                }
+                else if (uiBy <= uiEnd - kSpan.uiStart)
+                {
+                    m_pkEdited->RemoveString(IndexOfOffset(kSpans, uiEnd - uiBy), IndexOfOffset(kSpans, uiEnd));
+                    Splice(uiEnd - uiBy, uiEnd, Units_t());
+                }
+            }
+            SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit + " giving [" + Printable(kString) + "]");
+            if (kRun.bBidi)
+            {
+                ASSERT_EQ(Printable(kString), Printable(Logical(*m_pkEdited)));
+            }
+            else
+            {
+                ASSERT_EQ(Printable(kString), Printable(ToUtf16(m_pkEdited->GetText())));
+            }
+            if (kRun.bPassword)
+            {
+                ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(m_pkEdited->GetPassword())));
+            }
+            ASSERT_NO_FATAL_FAILURE(MakePlain(kString, kRun, uiCursorOffset, kPlain, kSpans));
+            ASSERT_TRUE(SameView(kPlain, ViewOf(*m_pkEdited)));
+        }
+    }
+
+    // Each run from texts of every seed; returns the edits that moved a line's
+    // halving answer.
+    unsigned int EditAtRandom(const std::vector<Run_t>& kRuns)
+    {
+        unsigned int uiHalvingEdits = 0;
+        for (const Run_t& kRun : kRuns)
+            for (const uint32_t uiSeed : {1u, 2u, 3u, 4u})
+            {
+                SCOPED_TRACE("width " + Number(kRun.fWidth) + (kRun.bPassword ? " password" : "") + " seed " +
+                             std::to_string(uiSeed));
+                Draw kDraw(uiSeed * 7919u + static_cast<uint32_t>(kRun.fWidth));
+                // From no words to texts of a few dozen lines, so that one, two
+                // and three lines come about too. Bidirectional text, which
+                // every edit orders and measures again whole, has fewer.
+                const unsigned int uiMany = 3 + static_cast<unsigned int>(kRun.fWidth) / (kRun.bBidi ? 16 : 8);
+                const unsigned int uiWords =
+                    uiSeed == 1 ? kDraw.Below(4) : uiSeed == 2 ? 8 : uiMany + kDraw.Below(uiMany);
+                EditAtRandom(kRun, kDraw, uiWords, uiHalvingEdits);
+                if (HasFatalFailure())
+                    break;
+            }
+        return uiHalvingEdits;
+    }
+
+    std::unique_ptr<CGUIEditableText> m_pkEdited;
+    std::unique_ptr<CGUIEditableText> m_pkPlain;
+};
+
+// Random edits of every kind, over many seeds and widths, each compared with a
+// text made fresh of the result. The widths put the exact fits of one, two and
+// more characters at the limit, one below and one above; long words cross
+// lines, so that a line's break is where the search by halving stops, which
+// depends on how long the rest of its paragraph is. Some edits change a
+// paragraph's length behind one of its lines by just enough to move that answer.
+TEST_F(GUIEditableTextProperty, RandomEditsShowWhatAFreshLayoutShows)
+{
+    std::vector<Run_t> kRuns;
+    for (const float fWidth : {9.0f, 10.0f, 19.0f, 20.0f, 21.0f, 30.0f, 50.0f, 63.0f, 70.0f, 99.0f, 100.0f, 101.0f,
+                               180.0f})
+        kRuns.push_back({fWidth, false, false});
+    // All masks: no blank to break at, every break is the search's answer.
+    for (const float fWidth : {20.0f, 41.0f, 70.0f, 120.0f})
+        kRuns.push_back({fWidth, true, false});
+    const unsigned int uiHalvingEdits = EditAtRandom(kRuns);
+    // The edits that move a line's halving answer came about often enough.
+    EXPECT_LT(100u, uiHalvingEdits);
+}
+
+// The same for right-to-left paragraphs, some with left-to-right words: their
+// lines are taken from each paragraph's end of the shown string and hold its
+// logical text in order.
+TEST_F(GUIEditableTextProperty, RandomEditsOfRightToLeftTextShowWhatAFreshLayoutShows)
+{
+    EditAtRandom({{30.0f, false, true}, {100.0f, false, true}});
+}
+
+// After an edit the text reports the height of its lines: the blank's height
+// and a line height for each further line as the height it requires, a line
+// height per line as its box. At one, two and three lines, reached by typing or
+// removing from fewer or more, with a line spacing that sets the line height
+// apart from the blank's; the edited text and one made fresh of its string.
+TEST_F(GUIEditableTextProperty, EditsReportTheHeightOfTheirLines)
+{
+    // Six characters to a line.
+    m_pkHolder->SetWidth(60);
+    const struct
+    {
+        const char* pcName;
+        const char* pcStart;
+        unsigned int uiColumn, uiLine;  // where the edit starts
+        const char* pcInsert;           // or, when null, a removal up to the end position
+        unsigned int uiEndColumn, uiEndLine;
+        unsigned int uiLines;  // after the edit
+    } ckCases[] = {
+        {"one line stays one", "cd ef", 1, 0, "x", 0, 0, 1},
+        {"one line grows to two", "cd ef", 5, 0, " gh", 0, 0, 2},
+        {"a line feed makes two", "cd ef", 2, 0, "\n", 0, 0, 2},
+        {"two lines stay two", "cd ef gh", 1, 1, "x", 0, 0, 2},
+        {"three lines shrink to two", "cd ef gh ij kl", 0, 1, nullptr, 0, 2, 2},
+        {"two paragraphs of three lines join into two", "cd\nef\ngh", 2, 0, nullptr, 0, 1, 2},
+        {"two lines grow to three", "cd ef gh", 2, 1, " ij kl", 0, 0, 3},
+        {"two lines shrink to one", "cd ef gh", 2, 0, nullptr, 2, 1, 1},
+        {"everything removed leaves one empty line", "cd ef gh", 0, 0, nullptr, 9, 9, 1},
+    };
+    for (const float fSpacing : {1.0f, 1.5f})
+        for (const auto& kCase : ckCases)
+        {
+            SCOPED_TRACE(std::string(kCase.pcName) + " spacing " + Number(fSpacing));
+            CGUIEditableText kEdited(m_pkHolder, eC_String(kCase.pcStart), 0, 0, 60, true);
+            // Laid out with the spacing before the edit, which then re-breaks
+            // only the lines it reaches.
+            kEdited.SetLineSpacing(fSpacing);
+            kEdited.SetFont(4);
+            kEdited.SetCursorPosition(kCase.uiColumn, kCase.uiLine);
+            if (kCase.pcInsert)
+                kEdited.Insert(kCase.pcInsert);
+            else
+                kEdited.Delete(kCase.uiColumn, kCase.uiEndColumn, kCase.uiLine, kCase.uiEndLine);
+            CGUIEditableText kFresh(m_pkHolder, kEdited.GetText(), 0, 0, 60, true);
+            kFresh.SetLineSpacing(fSpacing);
+            kFresh.SetFont(4);
+            for (CGUIEditableText* pkText : {&kEdited, &kFresh})
+            {
+                SCOPED_TRACE(pkText == &kEdited ? "edited" : "fresh");
+                ASSERT_EQ(kCase.uiLines, pkText->GetLines().GetQuantity());
+                float fWidth = 0.0f;
+                float fHeight = 0.0f;
+                pkText->GetRequiredTextSpace(fWidth, fHeight);
+                const float fLines = static_cast<float>(kCase.uiLines);
+                EXPECT_EQ(12.0f + (fLines - 1.0f) * 12.0f * fSpacing, fHeight);
+                EXPECT_EQ(fLines * 12.0f * fSpacing, pkText->GetTextHeight());
+            }
+        }
+    m_pkHolder->SetWidth(200);
+}
+
+// Right-to-left paragraphs of several lines followed by more paragraphs: the
+// lines are taken from the end of each paragraph's shown string, and its last
+// line (at the shown string's start) takes exactly what is left of it. Each
+// line holds its part of the logical text, up to the next line's start (the
+// line feed with the part that ends a paragraph); the positions of a line's end
+// lie on it, 10 pixels a letter from the box's right edge (x 300); typing at the
+// end of a paragraph's last line adds to that paragraph.
+TEST_F(GUIEditableTextProperty, TheLastLineOfARightToLeftParagraphEndsIt)
+{
+    const BidiSwitch kSwitch(true);
+    const struct
+    {
+        const char* pcName;
+        Units_t kText;
+        std::vector<Units_t> kHolds;
+        unsigned int uiTypeAtLine;  // the end of this line
+    } kCases[] = {
+        {"a word longer than a line, then a paragraph",
+         Units_t(25, AR) + u"\n" + Units_t(3, AR2),
+         {Units_t(20, AR), Units_t(5, AR) + u"\n", Units_t(3, AR2)},
+         1},
+        {"two words, the first ending the line with its blank, then a paragraph",
+         Units_t(19, AR) + u" " + Units_t(5, AR2) + u"\n" + Units_t(2, AR),
+         {Units_t(19, AR) + u" ", Units_t(5, AR2) + u"\n", Units_t(2, AR)},
+         1},
+        {"a last line of one letter between two paragraphs",
+         Units_t(2, AR2) + u"\n" + Units_t(21, AR) + u"\n" + Units_t(4, AR2),
+         {Units_t(2, AR2) + u"\n", Units_t(20, AR), Units_t(1, AR) + u"\n", Units_t(4, AR2)},
+         2},
+        // The blank that starts what is left of the paragraph would be a line
+        // of itself: the line is cut where the letters fit instead.
+        {"a line that would be a blank alone",
+         Units_t(20, AR) + u" " + Units_t(25, AR2) + u"\n" + Units_t(1, AR),
+         {Units_t(20, AR), u" " + Units_t(19, AR2), Units_t(6, AR2) + u"\n", Units_t(1, AR)},
+         2},
+        {"an empty paragraph after",
+         Units_t(22, AR) + u"\n\n" + Units_t(1, AR2),
+         {Units_t(20, AR), Units_t(2, AR) + u"\n", u"\n", Units_t(1, AR2)},
+         1},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        m_pkEdited.reset(Fresh(kCase.kText, 200.0f));
+        ASSERT_TRUE(m_pkEdited->IsBidi());
+        const View_t kView = ViewOf(*m_pkEdited);
+        ASSERT_EQ(kCase.kHolds.size(), kView.kLines.size()) << Describe(kView);
+        unsigned int uiOffset = 0;
+        unsigned int uiTypeAt = 0;
+        for (unsigned int k = 0; k < kView.kLines.size(); ++k)
+        {
+            SCOPED_TRACE(k);
+            const LineView_t& kLine = kView.kLines[k];
+            EXPECT_EQ(Printable(kCase.kHolds[k]), Printable(kLine.kHolds));
+            // The letters of the line, without the line feed after it.
+            const unsigned int uiLength = static_cast<unsigned int>(
+                kCase.kHolds[k].size() - (!kCase.kHolds[k].empty() && kCase.kHolds[k].back() == '\n' ? 1 : 0));
+            EXPECT_EQ(uiLength, kLine.uiLast - kLine.uiFirst);
+            EXPECT_EQ(uiLength, kLine.uiEndColumn);
+            EXPECT_EQ(k, kLine.uiEndLine);
+            EXPECT_EQ(299.0f - 10.0f * static_cast<float>(uiLength), kLine.kLastRect.GetX1());
+            EXPECT_EQ(50.0f + 12.0f * static_cast<float>(k), kLine.kLastRect.GetY1());
+            if (k == kCase.uiTypeAtLine)
+                uiTypeAt = uiOffset + uiLength;
+            uiOffset += static_cast<unsigned int>(kCase.kHolds[k].size());
+        }
+        m_pkEdited->SetCursorPosition(0xFFFF, kCase.uiTypeAtLine);
+        m_pkEdited->Insert(FromUtf16({AR2}));
+        const Units_t kTyped = kCase.kText.substr(0, uiTypeAt) + Units_t(1, AR2) + kCase.kText.substr(uiTypeAt);
+        EXPECT_EQ(Printable(kTyped), Printable(Logical(*m_pkEdited)));
+    }
+}
+
+}  // namespace edit_property
