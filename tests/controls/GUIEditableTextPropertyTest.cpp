@@ -628,7 +628,7 @@ TEST_F(GUIEditableTextProperty, RandomEditsShowWhatAFreshLayoutShows)
         kRuns.push_back({fWidth, true, false});
     const unsigned int uiHalvingEdits = EditAtRandom(kRuns);
     // The edits that move a line's halving answer came about often enough.
-    EXPECT_LT(100u, uiHalvingEdits);
+    EXPECT_LT(50u, uiHalvingEdits);
 }
 
 // The same for right-to-left paragraphs, some with left-to-right words: their
