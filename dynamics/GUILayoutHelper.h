@@ -74,7 +74,7 @@ public:
 private:
     // The layouts that adds of a batch owe the composite's children run before
     // an arrangement moves them (CGUICompositeObject::CAddBatch).
-    static void RunOwedLayouts(const CGUICompositeObject* pkComposite);
+    static void SettleOwedLayouts(const CGUICompositeObject* pkComposite);
 };
 
 // What AdjustListArrangement keeps of its last pass over a composite's children,

@@ -292,6 +292,40 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              if (i == 4)
                  delete kComposite.GetChild(2);
          }},
+        {"an earlier child set to where it stood before its owed run",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             if (i == 1)
+                 new CGUILayouterPercentage(p, 0.1f, -1.0f, -1.0f, -1.0f);
+             return p;
+         },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i >= 3)
+                 kComposite.GetChild(1)->SetRelXPos(5.0f);
+         }},
+        {"the child before the newest moved",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             new CGUILayouterPercentage(p, 0.01f * static_cast<float>(i + 1), -1.0f, -1.0f, -1.0f);
+             return p;
+         },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i >= 3)
+                 kComposite.GetChild(static_cast<unsigned int>(i - 1))->SetRelXPos(5.5f + static_cast<float>(i));
+         }},
+        {"an earlier child moved twice between adds",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             if (i == 1)
+                 new CGUILayouterPercentage(p, 0.1f, -1.0f, -1.0f, -1.0f);
+             return p;
+         },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i < 3)
+                 return;
+             kComposite.GetChild(1)->SetRelXPos(5.0f + static_cast<float>(i));
+             kComposite.GetChild(1)->SetRelXPos(100.0f + static_cast<float>(i));
+         }},
         {"laid out between the adds",
          [](int i) {
              CGUIObject* p = Odd(i);
@@ -362,4 +396,127 @@ TEST_F(CompositeTest, BatchesNest)
     EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
     for (CGUICompositeObject* pkTwin : apkTwins)
         delete pkTwin;
+}
+
+// Random sequences of adds, writes, resizes, removals, layouts and reads, each
+// done to two twins alike, one of them inside batches that open, nest and close
+// at random. After every step the newest child, and whenever no batch is open
+// every child, stands where it does in the twin without batches. A write gives a
+// child either a new value or the one the batched twin's child holds at the time,
+// which may be a value from before the runs it is owed.
+TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
+{
+    for (const unsigned int uiSeed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u})
+    {
+        SCOPED_TRACE("seed " + std::to_string(uiSeed));
+        std::mt19937 kRandom(uiSeed);
+        CGUICompositeObject* apkTwins[2];
+        for (CGUICompositeObject*& pkTwin : apkTwins)
+            pkTwin = new CGUICompositeObject(m_pkRoot, 10.5f, 20.25f, 333.3f, 211.1f);
+        std::vector<CGUICompositeObject::CAddBatch*> kBatches;
+        int iMade = 0;
+        for (int iStep = 0; iStep < 150; ++iStep)
+        {
+            const unsigned int uiChildren = apkTwins[0]->GetNumberOfChildren();
+            const unsigned int uiPick = uiChildren > 0 ? static_cast<unsigned int>(kRandom()) % uiChildren : 0;
+            const unsigned int uiWhat = static_cast<unsigned int>(kRandom()) % 4;
+            const float fNew = static_cast<float>(kRandom() % 2000) / 16.0f + 0.3f;
+            const unsigned int uiStep = static_cast<unsigned int>(kRandom()) % 16;
+            if (uiStep < 6)
+            {
+                const unsigned int uiKind = static_cast<unsigned int>(kRandom()) % 12;
+                const float fFactor = static_cast<float>(kRandom() % 100) / 100.0f;
+                const int i = iMade++;
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    CGUIObject* p = Odd(i);
+                    if (uiKind < 4)
+                        Anchor(p, i);
+                    else if (uiKind < 8)
+                        new CGUILayouterPercentage(p, uiKind % 2 == 0 ? fFactor : -1.0f, uiKind < 6 ? -1.0f : fFactor,
+                                                   uiKind % 3 == 0 ? fFactor : -1.0f, -1.0f);
+                    else if (uiKind < 10)
+                        (new CGUILayouterAlignToParent(p))->SetAlignment(static_cast<unsigned char>(1 + i % 4), 2);
+                    pkTwin->AddObject(p);
+                }
+            }
+            else if (uiStep < 10 && uiChildren > 0)
+            {
+                // The value is taken from the batched twin before either twin is written.
+                const CGUIObject* pkHeld = apkTwins[0]->GetChild(uiPick);
+                const float afHeld[] = {pkHeld->GetRelXPos(), pkHeld->GetRelYPos(), pkHeld->GetWidth(),
+                                        pkHeld->GetHeight()};
+                const float fValue = uiStep < 8 ? afHeld[uiWhat] : fNew;
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    CGUIObject* pkChild = pkTwin->GetChild(uiPick);
+                    if (uiWhat == 0)
+                        pkChild->SetRelXPos(fValue);
+                    else if (uiWhat == 1)
+                        pkChild->SetRelYPos(fValue);
+                    else if (uiWhat == 2)
+                        pkChild->SetWidth(fValue);
+                    else
+                        pkChild->SetHeight(fValue);
+                }
+            }
+            else if (uiStep == 10)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    if (uiWhat % 2 == 0)
+                        pkTwin->SetWidth(200.0f + fNew);
+                    else
+                        pkTwin->SetHeight(150.0f + fNew);
+                }
+            }
+            else if (uiStep == 11 && uiChildren > 0)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    delete pkTwin->GetChild(uiPick);
+            }
+            else if (uiStep == 12)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    pkTwin->RefreshLayout(CGUILayouter::EDGE_ALL);
+            }
+            else if (uiStep == 13)
+            {
+                float afExtent[2][2];
+                for (int iTwin = 0; iTwin < 2; ++iTwin)
+                    apkTwins[iTwin]->GetVisibleChildrenExtent(afExtent[iTwin][0], afExtent[iTwin][1]);
+                EXPECT_EQ(Hex(afExtent[1][0]) + " " + Hex(afExtent[1][1]),
+                          Hex(afExtent[0][0]) + " " + Hex(afExtent[0][1]))
+                    << "step " << iStep;
+            }
+            else if (uiStep == 14 && kBatches.size() < 3)
+                kBatches.push_back(new CGUICompositeObject::CAddBatch(*apkTwins[0]));
+            else if (!kBatches.empty())
+            {
+                delete kBatches.back();
+                kBatches.pop_back();
+            }
+            const unsigned int uiNow = apkTwins[1]->GetNumberOfChildren();
+            ASSERT_EQ(uiNow, apkTwins[0]->GetNumberOfChildren()) << "step " << iStep;
+            if (kBatches.empty())
+            {
+                ASSERT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]))
+                    << "step " << iStep;
+            }
+            else if (uiNow > 0)
+            {
+                ASSERT_EQ(LayoutGeometry::Exact(*apkTwins[1]->GetChild(uiNow - 1)),
+                          LayoutGeometry::Exact(*apkTwins[0]->GetChild(uiNow - 1)))
+                    << "step " << iStep;
+            }
+        }
+        while (!kBatches.empty())
+        {
+            delete kBatches.back();
+            kBatches.pop_back();
+        }
+        EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
+        for (CGUICompositeObject* pkTwin : apkTwins)
+            delete pkTwin;
+    }
 }
