@@ -326,6 +326,17 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              kComposite.GetChild(1)->SetRelXPos(5.0f + static_cast<float>(i));
              kComposite.GetChild(1)->SetRelXPos(100.0f + static_cast<float>(i));
          }},
+        {"the newest child moved, the last add alone after a layout",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             new CGUILayouterPercentage(p, 0.01f * static_cast<float>(i + 1), -1.0f, -1.0f, -1.0f);
+             return p;
+         },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 7)
+                 kComposite.RefreshLayout(CGUILayouter::EDGE_ALL);
+             kComposite.GetChild(static_cast<unsigned int>(i))->SetRelXPos(5.5f + static_cast<float>(i));
+         }},
         {"laid out between the adds",
          [](int i) {
              CGUIObject* p = Odd(i);
@@ -400,13 +411,28 @@ TEST_F(CompositeTest, BatchesNest)
 
 // Random sequences of adds, writes, resizes, removals, layouts and reads, each
 // done to two twins alike, one of them inside batches that open, nest and close
-// at random. After every step the newest child, and whenever no batch is open
-// every child, stands where it does in the twin without batches. A write gives a
-// child either a new value or the one the batched twin's child holds at the time,
-// which may be a value from before the runs it is owed.
+// at random. After every step the newest child, and after a step that runs what
+// is owed (a resize, a removal, a layout, a read of the extent) or closes the
+// last batch every child, stands where it does in the twin without batches. A
+// write gives one of the newest children or any child a new value, or gives a
+// child whose runs are owed the value it holds before them and reads the extent.
 TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
 {
-    for (const unsigned int uiSeed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u})
+    const auto Get = [](const CGUIObject& kChild, unsigned int uiField) {
+        const float afValues[] = {kChild.GetRelXPos(), kChild.GetRelYPos(), kChild.GetWidth(), kChild.GetHeight()};
+        return afValues[uiField];
+    };
+    const auto Set = [](CGUIObject& kChild, unsigned int uiField, float fValue) {
+        if (uiField == 0)
+            kChild.SetRelXPos(fValue);
+        else if (uiField == 1)
+            kChild.SetRelYPos(fValue);
+        else if (uiField == 2)
+            kChild.SetWidth(fValue);
+        else
+            kChild.SetHeight(fValue);
+    };
+    for (const unsigned int uiSeed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
     {
         SCOPED_TRACE("seed " + std::to_string(uiSeed));
         std::mt19937 kRandom(uiSeed);
@@ -418,10 +444,13 @@ TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
         for (int iStep = 0; iStep < 150; ++iStep)
         {
             const unsigned int uiChildren = apkTwins[0]->GetNumberOfChildren();
-            const unsigned int uiPick = uiChildren > 0 ? static_cast<unsigned int>(kRandom()) % uiChildren : 0;
-            const unsigned int uiWhat = static_cast<unsigned int>(kRandom()) % 4;
-            const float fNew = static_cast<float>(kRandom() % 2000) / 16.0f + 0.3f;
-            const unsigned int uiStep = static_cast<unsigned int>(kRandom()) % 16;
+            unsigned int uiPick = uiChildren > 0 ? static_cast<unsigned int>(kRandom()) % uiChildren : 0;
+            unsigned int uiField = static_cast<unsigned int>(kRandom()) % 4;
+            float fValue = static_cast<float>(kRandom() % 2000) / 16.0f + 0.3f;
+            // 0-5 add, 6-7 write an owing child what it holds, 8-11 write a new
+            // value, 12 resize, 13-14 remove, 15 lay out, 16 read, 17 open, 18 close.
+            const unsigned int uiStep = static_cast<unsigned int>(kRandom()) % 19;
+            bool bSettles = uiStep >= 12 && uiStep <= 16;
             if (uiStep < 6)
             {
                 const unsigned int uiKind = static_cast<unsigned int>(kRandom()) % 12;
@@ -440,47 +469,67 @@ TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
                     pkTwin->AddObject(p);
                 }
             }
-            else if (uiStep < 10 && uiChildren > 0)
+            else if (uiStep < 12 && uiChildren > 0)
             {
-                // The value is taken from the batched twin before either twin is written.
-                const CGUIObject* pkHeld = apkTwins[0]->GetChild(uiPick);
-                const float afHeld[] = {pkHeld->GetRelXPos(), pkHeld->GetRelYPos(), pkHeld->GetWidth(),
-                                        pkHeld->GetHeight()};
-                const float fValue = uiStep < 8 ? afHeld[uiWhat] : fNew;
-                for (CGUICompositeObject* pkTwin : apkTwins)
+                if (uiStep < 8)
                 {
-                    CGUIObject* pkChild = pkTwin->GetChild(uiPick);
-                    if (uiWhat == 0)
-                        pkChild->SetRelXPos(fValue);
-                    else if (uiWhat == 1)
-                        pkChild->SetRelYPos(fValue);
-                    else if (uiWhat == 2)
-                        pkChild->SetWidth(fValue);
-                    else
-                        pkChild->SetHeight(fValue);
+                    // A field in which the batched twin differs: a child that owes runs.
+                    std::vector<unsigned int> kStale;
+                    for (unsigned int uiChild = 0; uiChild < uiChildren; ++uiChild)
+                    {
+                        for (unsigned int uiAt = 0; uiAt < 4; ++uiAt)
+                        {
+                            if (Get(*apkTwins[0]->GetChild(uiChild), uiAt) !=
+                                Get(*apkTwins[1]->GetChild(uiChild), uiAt))
+                                kStale.push_back(uiChild * 4 + uiAt);
+                        }
+                    }
+                    if (!kStale.empty())
+                    {
+                        const unsigned int uiStale = kStale[kRandom() % kStale.size()];
+                        uiPick = uiStale / 4;
+                        uiField = uiStale % 4;
+                    }
+                    fValue = Get(*apkTwins[0]->GetChild(uiPick), uiField);
                 }
-            }
-            else if (uiStep == 10)
-            {
-                for (CGUICompositeObject* pkTwin : apkTwins)
+                else if (uiStep < 11)
                 {
-                    if (uiWhat % 2 == 0)
-                        pkTwin->SetWidth(200.0f + fNew);
-                    else
-                        pkTwin->SetHeight(150.0f + fNew);
+                    // The newest child (the next add leaves it owing its first run)
+                    // or the one before it (which owes it now).
+                    uiPick = uiChildren - 1 - (uiChildren > 1 && uiStep == 10 ? 1 : 0);
                 }
-            }
-            else if (uiStep == 11 && uiChildren > 0)
-            {
                 for (CGUICompositeObject* pkTwin : apkTwins)
-                    delete pkTwin->GetChild(uiPick);
+                    Set(*pkTwin->GetChild(uiPick), uiField, fValue);
+                if (uiStep < 8)
+                {
+                    float fRight = 0.0f;
+                    float fBottom = 0.0f;
+                    for (CGUICompositeObject* pkTwin : apkTwins)
+                        pkTwin->GetVisibleChildrenExtent(fRight, fBottom);
+                    bSettles = true;
+                }
             }
             else if (uiStep == 12)
             {
                 for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    if (uiField % 2 == 0)
+                        pkTwin->SetWidth(200.0f + fValue);
+                    else
+                        pkTwin->SetHeight(150.0f + fValue);
+                }
+            }
+            else if ((uiStep == 13 || uiStep == 14) && uiChildren > 0)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    delete pkTwin->GetChild(uiPick);
+            }
+            else if (uiStep == 15)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
                     pkTwin->RefreshLayout(CGUILayouter::EDGE_ALL);
             }
-            else if (uiStep == 13)
+            else if (uiStep == 16)
             {
                 float afExtent[2][2];
                 for (int iTwin = 0; iTwin < 2; ++iTwin)
@@ -489,7 +538,7 @@ TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
                           Hex(afExtent[0][0]) + " " + Hex(afExtent[0][1]))
                     << "step " << iStep;
             }
-            else if (uiStep == 14 && kBatches.size() < 3)
+            else if (uiStep == 17 && kBatches.size() < 3)
                 kBatches.push_back(new CGUICompositeObject::CAddBatch(*apkTwins[0]));
             else if (!kBatches.empty())
             {
@@ -498,7 +547,7 @@ TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
             }
             const unsigned int uiNow = apkTwins[1]->GetNumberOfChildren();
             ASSERT_EQ(uiNow, apkTwins[0]->GetNumberOfChildren()) << "step " << iStep;
-            if (kBatches.empty())
+            if (kBatches.empty() || bSettles)
             {
                 ASSERT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]))
                     << "step " << iStep;
