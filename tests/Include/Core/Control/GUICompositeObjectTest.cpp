@@ -206,6 +206,24 @@ CGUIObject* Odd(int i)
     return new CGUIObject(nullptr, 0.1f * static_cast<float>(i) + 0.3f, 0.7f * static_cast<float>(i) + 1.1f,
                           33.3f + 0.01f * static_cast<float>(i), 17.7f, 0);
 }
+
+// The second child placed at a tenth of the width, which a write moves away
+// from until the next run; the others without a layouter.
+CGUIObject* SecondAtATenth(int i)
+{
+    CGUIObject* p = Odd(i);
+    if (i == 1)
+        new CGUILayouterPercentage(p, 0.1f, -1.0f, -1.0f, -1.0f);
+    return p;
+}
+
+// Every child placed a hundredth of the width further than the one before.
+CGUIObject* Stepped(int i)
+{
+    CGUIObject* p = Odd(i);
+    new CGUILayouterPercentage(p, 0.01f * static_cast<float>(i + 1), -1.0f, -1.0f, -1.0f);
+    return p;
+}
 }  // namespace
 
 // Children added in a batch end where adding them one by one leaves them, to the
@@ -293,33 +311,19 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
                  delete kComposite.GetChild(2);
          }},
         {"an earlier child set to where it stood before its owed run",
-         [](int i) {
-             CGUIObject* p = Odd(i);
-             if (i == 1)
-                 new CGUILayouterPercentage(p, 0.1f, -1.0f, -1.0f, -1.0f);
-             return p;
-         },
+         SecondAtATenth,
          [](CGUICompositeObject& kComposite, int i) {
              if (i >= 3)
                  kComposite.GetChild(1)->SetRelXPos(5.0f);
          }},
         {"the child before the newest moved",
-         [](int i) {
-             CGUIObject* p = Odd(i);
-             new CGUILayouterPercentage(p, 0.01f * static_cast<float>(i + 1), -1.0f, -1.0f, -1.0f);
-             return p;
-         },
+         Stepped,
          [](CGUICompositeObject& kComposite, int i) {
              if (i >= 3)
                  kComposite.GetChild(static_cast<unsigned int>(i - 1))->SetRelXPos(5.5f + static_cast<float>(i));
          }},
         {"an earlier child moved twice between adds",
-         [](int i) {
-             CGUIObject* p = Odd(i);
-             if (i == 1)
-                 new CGUILayouterPercentage(p, 0.1f, -1.0f, -1.0f, -1.0f);
-             return p;
-         },
+         SecondAtATenth,
          [](CGUICompositeObject& kComposite, int i) {
              if (i < 3)
                  return;
@@ -327,11 +331,7 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              kComposite.GetChild(1)->SetRelXPos(100.0f + static_cast<float>(i));
          }},
         {"the newest child moved, the last add alone after a layout",
-         [](int i) {
-             CGUIObject* p = Odd(i);
-             new CGUILayouterPercentage(p, 0.01f * static_cast<float>(i + 1), -1.0f, -1.0f, -1.0f);
-             return p;
-         },
+         Stepped,
          [](CGUICompositeObject& kComposite, int i) {
              if (i == 7)
                  kComposite.RefreshLayout(CGUILayouter::EDGE_ALL);
