@@ -50,7 +50,8 @@ private:
     // The layouters whose run depends on nothing but the object's parent's size,
     // the object's own geometry and their own settings, so that a run that
     // changed nothing changes nothing when repeated: anchor, align-to-parent and
-    // percentage. Classes derived from them may do more. No layouter is admitted.
+    // percentage. Classes derived from them may do more. An object without a
+    // layouter is admitted too.
     static bool IsAdmitted(CGUILayouter* pkLayouter);
     bool AdmitsEveryChild() const;
     bool Owes(const CGUIObject* pkChild) const;

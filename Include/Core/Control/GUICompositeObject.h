@@ -159,7 +159,7 @@ private:
 
     // The composite's own layouter when a layout of the children runs it too:
     // one that does not follow the parent's size (it aligns the composite in its
-    // parent). Null when there is none or it waits for the parent.
+    // parent). Null without one, or for one that the parent's layout runs.
     CGUILayouter* GetSelfLayouter() const;
     // Runs that layouter, if any, for the edges given.
     void LayOutSelf(CGUILayouter::eMovedEdges_t eMovedEdges) const;
