@@ -9,27 +9,11 @@
 #include "wrappers/GfxWrap.h"
 #include "Include/Core/Utils/eC_TSafeIterator.h"
 #include "dynamics/GUILayoutHelper.h"
-#include "dynamics/GUILayouterAlignToParent.h"
-#include "dynamics/GUILayouterAnchor.h"
-#include "dynamics/GUILayouterPercentage.h"
 
 #include <limits>
-#include <typeinfo>
 
 namespace
 {
-// The layouters whose run depends on nothing but the object's parent's size, the
-// object's own geometry and their own settings, so that a run that changed
-// nothing changes nothing when repeated. Classes derived from them may do more.
-bool FollowsParentAndSelfOnly(const CGUILayouter* pkLayouter)
-{
-    if (!pkLayouter)
-        return true;
-    const std::type_info& kType = typeid(*pkLayouter);
-    return kType == typeid(CGUILayouterAnchor) || kType == typeid(CGUILayouterAlignToParent) ||
-           kType == typeid(CGUILayouterPercentage);
-}
-
 // A streamed child that the composite refuses belongs to no one else: it is deleted.
 enum Adoption_t
 {
@@ -61,21 +45,21 @@ Adoption_t AddOrDelete(CGUICompositeObject& kComposite, CGUIObject* pkChild)
 }
 }  // namespace
 
-CGUICompositeObject::CGUICompositeObject() : CGUIObject()
+CGUICompositeObject::CGUICompositeObject() : CGUIObject(), m_kAddBatch(*this)
 {
     Init();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pkParent, const CGUIRect& kRect,
                                          const ObjectHandle_t& uiID)
-    : CGUIObject(pkParent, kRect, uiID)
+    : CGUIObject(pkParent, kRect, uiID), m_kAddBatch(*this)
 {
     Init();
 }
 
 CGUICompositeObject::CGUICompositeObject(CGUICompositeObject* pkParent, const float& fX, const float& fY,
                                          const float& fWidth, const float& fHeight, const ObjectHandle_t& uiID)
-    : CGUIObject(pkParent, fX, fY, fWidth, fHeight, uiID)
+    : CGUIObject(pkParent, fX, fY, fWidth, fHeight, uiID), m_kAddBatch(*this)
 {
     Init();
 }
@@ -89,11 +73,6 @@ void CGUICompositeObject::Init()
     m_uiChildChanges = 0;
     m_kExtent = Extent_t{false, 0, nullptr, 0.0f, 0.0f};
     m_pkListFlow = nullptr;
-    m_uiBatchDepth = 0;
-    m_uiBatchOld = 0;
-    m_uiBatchAdds = 0;
-    m_bRunningOwedLayouts = false;
-    m_bBatchBlocked = false;
     // Composites take part in the Tab order without being focussable themselves.
     SetFocussable(false, false);
     SetXMLTag("GUICompositeObject");
@@ -132,164 +111,42 @@ bool CGUICompositeObject::AddObject(CGUIObject* pkObject)
             pkObject->RefreshLayout(CGUILayouter::EDGE_ALL);
         }
     }
-    const bool bOwing = bAdded && MayOweLayouts(pkObject);
-    // A layouter that may follow more than sizes keeps the batch from owing runs.
-    if (bAdded && !bOwing && m_uiBatchDepth > 0)
-        m_bBatchBlocked = true;
-    if (bOwing)
+    if (bAdded && m_kAddBatch.Admits(pkObject))
     {
         // What RefreshLayout does, but for the earlier children, whose layouters
-        // are owed this run: the composite's own layouter (one that aligns the
-        // composite in its parent), then the new child's.
-        CGUILayouter* pkOwn = GetLayouter();
-        if (pkOwn && !pkOwn->IsDependentOnParentSize())
-            pkOwn->DoLayout(CGUILayouter::EDGE_ALL);
-        ++m_uiBatchAdds;
-        m_bOwesChildLayouts = true;
-        // The child before the new one owes a run from now on: a change to it
-        // runs what is owed first.
-        ListNode<CGUIObject*>* pkPrevious = m_kChildren.GetLastNode()->pPrev;
-        if (pkPrevious)
-            Note(pkPrevious->value);
+        // are owed this run: the composite's own layouter, then the new child's.
+        LayOutSelf(CGUILayouter::EDGE_ALL);
+        m_kAddBatch.Owe();
         if (CGUILayouter* pkLayouter = pkObject->GetLayouter())
             pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
     }
     else
-    {
-        RunOwedLayouts();
         RefreshLayout(CGUILayouter::EDGE_ALL);
-    }
     return bAdded;
-}
-
-bool CGUICompositeObject::MayOweLayouts(const CGUIObject* pkNewChild) const
-{
-    if (m_uiBatchDepth == 0 || m_bBatchBlocked || m_bRunningOwedLayouts)
-        return false;
-    // The composite's own layouter runs at every add as always; only one that
-    // aligns the composite alone may.
-    CGUILayouter* pkOwn = GetLayouter();
-    if (pkOwn && !pkOwn->IsDependentOnParentSize() && typeid(*pkOwn) != typeid(CGUILayouterAlignToParent))
-        return false;
-    // The child before the new one owes runs from now on.
-    const ListNode<CGUIObject*>* pkPrevious = m_kChildren.GetLastNode()->pPrev;
-    return FollowsParentAndSelfOnly(pkNewChild->GetLayouter()) &&
-           (!pkPrevious || FollowsParentAndSelfOnly(pkPrevious->value->GetLayouter()));
-}
-
-bool CGUICompositeObject::OwesLayouts(const CGUIObject* pkChild) const
-{
-    if (m_uiBatchAdds == 0)
-        return false;
-    // The newest child of the batch has been laid out at its add.
-    const ListNode<CGUIObject*>* pkLast = m_kChildren.GetLastNode();
-    return !(pkLast && pkLast->value == pkChild && m_kChildren.GetQuantity() > m_uiBatchOld);
-}
-
-void CGUICompositeObject::RunOwedLayouts()
-{
-    m_bOwesChildLayouts = false;
-    if (m_bRunningOwedLayouts)
-        return;
-    const unsigned int uiAdds = m_uiBatchAdds;
-    const unsigned int uiOld = m_uiBatchOld;
-    m_uiBatchAdds = 0;
-    if (uiAdds > 0)
-    {
-        m_bRunningOwedLayouts = true;
-        // A child that was there before the adds owes one run per add, the k-th
-        // child added one per add after it. Layouters that follow only the
-        // composite's size and their object settle: a run that changed nothing
-        // would change nothing again.
-        unsigned int uiPosition = 0;
-        for (eC_TSafeIterator<CGUIObject*> kIter = m_kChildren.GetBeginSafe(); kIter.IsInsideList();
-             ++kIter, ++uiPosition)
-        {
-            ListNode<CGUIObject*>* pkNode = kIter.GetNode();
-            CGUIObject* pkChild = pkNode ? pkNode->value : nullptr;
-            CGUILayouter* pkLayouter = pkChild ? pkChild->GetLayouter() : nullptr;
-            if (!pkLayouter)
-                continue;
-            const unsigned int uiNew = uiPosition < uiOld ? 0 : uiPosition - uiOld + 1;
-            const unsigned int uiOwed = uiNew == 0 ? uiAdds : (uiNew < uiAdds ? uiAdds - uiNew : 0);
-            for (unsigned int uiRun = 0; uiRun < uiOwed && pkChild->GetLayouter() == pkLayouter; ++uiRun)
-            {
-                const float fX = pkChild->GetRelXPos();
-                const float fY = pkChild->GetRelYPos();
-                const float fWidth = pkChild->GetWidth();
-                const float fHeight = pkChild->GetHeight();
-                pkLayouter->DoLayout(CGUILayouter::EDGE_ALL);
-                if (fX == pkChild->GetRelXPos() && fY == pkChild->GetRelYPos() && fWidth == pkChild->GetWidth() &&
-                    fHeight == pkChild->GetHeight())
-                    break;
-            }
-        }
-        m_bRunningOwedLayouts = false;
-    }
-    m_uiBatchOld = m_kChildren.GetQuantity();
-    if (uiAdds > 0 && m_uiBatchDepth > 0)
-        NoteLayoutedChildren();
-}
-
-void CGUICompositeObject::NoteLayoutedChildren()
-{
-    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-    {
-        if (pkNode->value && pkNode->value->GetLayouter())
-            Note(pkNode->value);
-    }
-}
-
-void CGUICompositeObject::OpenBatch()
-{
-    if (m_uiBatchDepth++ > 0)
-        return;
-    RunOwedLayouts();
-    m_bBatchBlocked = false;
-    for (ListNode<CGUIObject*>* pkNode = m_kChildren.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-    {
-        if (pkNode->value && !FollowsParentAndSelfOnly(pkNode->value->GetLayouter()))
-            m_bBatchBlocked = true;
-    }
-    NoteLayoutedChildren();
-}
-
-void CGUICompositeObject::CloseBatch()
-{
-    if (m_uiBatchDepth == 0 || --m_uiBatchDepth > 0)
-        return;
-    RunOwedLayouts();
-    m_bBatchBlocked = false;
 }
 
 CGUICompositeObject::CAddBatch::CAddBatch(CGUICompositeObject& kComposite) : m_kComposite(kComposite)
 {
-    m_kComposite.OpenBatch();
+    m_kComposite.m_kAddBatch.Open();
 }
 
 CGUICompositeObject::CAddBatch::~CAddBatch()
 {
-    m_kComposite.CloseBatch();
+    m_kComposite.m_kAddBatch.Close();
 }
 
 void CGUICompositeObject::OnNotedChildChanging(CGUIObject* pkChild)
 {
     ChildrenChanged();
-    if (OwesLayouts(pkChild))
-        RunOwedLayouts();
+    m_kAddBatch.SettleFor(pkChild);
 }
 
 void CGUICompositeObject::OnChildLayouterChanging(CGUIObject* pkChild)
 {
-    // The runs owed under the old layouter come first; from then on every add
-    // lays out as always. The newest child owes nothing yet: its layouter is
-    // looked at when the next child comes (a layouter attaching itself from its
-    // constructor is not yet of its own class here).
-    if (m_uiBatchDepth > 0 && OwesLayouts(pkChild))
-    {
-        RunOwedLayouts();
-        m_bBatchBlocked = true;
-    }
+    // The newest child owes nothing yet: its layouter is looked at when the next
+    // child comes (a layouter attaching itself from its constructor is not yet of
+    // its own class here).
+    m_kAddBatch.ChildLayouterChanging(pkChild);
 }
 
 void CGUICompositeObject::OnChildLayouterChanged(CGUIObject* pkChild)
@@ -311,8 +168,7 @@ void CGUICompositeObject::ChildrenChanged()
 
 void CGUICompositeObject::GetVisibleChildrenExtent(float& fRight, float& fBottom) const
 {
-    if (m_uiBatchAdds > 0)
-        const_cast<CGUICompositeObject*>(this)->RunOwedLayouts();
+    SettleOwedLayouts();
     if (!m_kExtent.bValid || m_kExtent.uiChanges != m_uiChildChanges)
     {
         m_kExtent.bValid = true;
@@ -362,14 +218,12 @@ void CGUICompositeObject::RemoveObject(CGUIObject* pkObject)
     // walk of all the others.
     if (!pkObject || pkObject == m_pkLeaving)
         return;
-    if (m_uiBatchAdds > 0)
-        RunOwedLayouts();
+    SettleOwedLayouts();
     if (!m_kChildren.Remove(pkObject))
         return;
     m_pkCursorNode = nullptr;
     pkObject->m_bNotedByParent = false;
     ChildrenChanged();
-    m_uiBatchOld = m_kChildren.GetQuantity();
     m_kDrawingOrder.Remove(pkObject);
     if (pkObject->GetLayouter() && !m_bLayoutedChildrenStale)
         m_kLayoutedChildren.Remove(pkObject);
@@ -387,8 +241,7 @@ void CGUICompositeObject::RemoveAllChildren()
 {
     // Layouts owed to children about to go would change nothing that shows: each
     // child invalidates the area it was drawn at as it goes.
-    m_uiBatchAdds = 0;
-    m_bOwesChildLayouts = false;
+    m_kAddBatch.Forget();
     // Each child's destructor takes the child out of both lists through
     // RemoveObject; the safe iterator steps on past the removed node.
     eC_TSafeIterator<CGUIObject*> kIter = m_kChildren.GetBeginSafe();
@@ -403,7 +256,6 @@ void CGUICompositeObject::RemoveAllChildren()
     m_bLayoutedChildrenStale = false;
     m_pkCursorNode = nullptr;
     ChildrenChanged();
-    m_uiBatchOld = 0;
 }
 
 void CGUICompositeObject::DrawOnTop(CGUIObject* pkObject)
@@ -644,13 +496,8 @@ void CGUICompositeObject::SetHeight(const float& fHeight)
 void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges) const
 {
     // The runs that adds owe come before this one, as they would have.
-    if (m_uiBatchAdds > 0)
-        const_cast<CGUICompositeObject*>(this)->RunOwedLayouts();
-    // A layouter that follows the composite's own parent stays as it is when
-    // only the composite's size changed; the children's layouters all run.
-    CGUILayouter* pkLayouter = GetLayouter();
-    if (pkLayouter && !pkLayouter->IsDependentOnParentSize())
-        pkLayouter->DoLayout(eMovedEdges);
+    SettleOwedLayouts();
+    LayOutSelf(eMovedEdges);
     if (m_bLayoutedChildrenStale)
         RebuildLayoutedChildren();
     // Out of memory for the list: every child is looked at.
@@ -663,6 +510,20 @@ void CGUICompositeObject::RefreshLayout(CGUILayouter::eMovedEdges_t eMovedEdges)
         if (pkNode && pkNode->value && pkNode->value->GetLayouter())
             pkNode->value->GetLayouter()->DoLayout(eMovedEdges);
     }
+}
+
+CGUILayouter* CGUICompositeObject::GetSelfLayouter() const
+{
+    // A layouter that follows the composite's own parent stays as it is when
+    // only the composite's size or children changed.
+    CGUILayouter* pkLayouter = GetLayouter();
+    return pkLayouter && !pkLayouter->IsDependentOnParentSize() ? pkLayouter : nullptr;
+}
+
+void CGUICompositeObject::LayOutSelf(CGUILayouter::eMovedEdges_t eMovedEdges) const
+{
+    if (CGUILayouter* pkLayouter = GetSelfLayouter())
+        pkLayouter->DoLayout(eMovedEdges);
 }
 
 void CGUICompositeObject::RebuildLayoutedChildren() const
@@ -798,8 +659,7 @@ void CGUICompositeObject::ReadFromStream()
         }
     }
 
-    CGUILayouter* pkLayouter = GetLayouter();
-    if (pkLayouter && !pkLayouter->IsDependentOnParentSize())
+    if (GetSelfLayouter())
         RefreshLayout(CGUILayouter::EDGE_ALL);
 
     kReader.DeleteCommentTag("/Children");

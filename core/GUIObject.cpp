@@ -48,7 +48,7 @@ CGUIObject::CGUIObject()
       m_fCommittedParentXPos(0.0f), m_fCommittedParentYPos(0.0f), m_bFocusContainer(false),
       m_bClickThrough(false), m_bFocussable(true), m_bGrayedOut(false), m_bInvisible(false),
       m_bDisabled(false), m_bInvalidationPending(false), m_bSnapshotDrawing(false), m_bNotedByParent(false),
-      m_bOwesChildLayouts(false), m_uiBitmapPlaneID(0), m_ubAlpha(255)
+      m_uiBitmapPlaneID(0), m_ubAlpha(255)
 {
     SetXMLTag("GUIObject");
 }
@@ -149,17 +149,16 @@ void CGUIObject::ReleaseBehaviourAndLayouter()
 void CGUIObject::SetGeometryValue(float& fMember, const float& fValue,
                                   CGUILayouter::eMovedEdges_t eEdge)
 {
+    // The layouts the parent owes this object run first, as they would have: the
+    // value they leave is the one a write is compared with.
+    if (m_bNotedByParent && m_pkParent)
+        m_pkParent->m_kAddBatch.SettleFor(this);
     if (fValue == fMember)
         return;
-    if (m_bOwesChildLayouts && (&fMember == &m_fWidth || &fMember == &m_fHeight))
-        static_cast<CGUICompositeObject*>(this)->RunOwedLayouts();
-    if (m_bNotedByParent)
-    {
-        NoteChange();
-        // The layouts the parent owed this object ran first, as they would have.
-        if (fValue == fMember)
-            return;
-    }
+    // So do those a composite owes its children, which follow its size.
+    if ((&fMember == &m_fWidth || &fMember == &m_fHeight) && IsCompositeObject())
+        static_cast<CGUICompositeObject*>(this)->SettleOwedLayouts();
+    NoteChange();
     fMember = fValue;
     // The layouter keeps the distances of the edge the caller moved.
     if (m_pkLayouter)

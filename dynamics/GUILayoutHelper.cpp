@@ -161,10 +161,10 @@ void StackChildren(CGUICompositeObject& kComposite, const Axis_t& kAxis, float f
 }
 }  // namespace
 
-void CGUILayoutHelper::RunOwedLayouts(const CGUICompositeObject* pkComposite)
+void CGUILayoutHelper::SettleOwedLayouts(const CGUICompositeObject* pkComposite)
 {
-    if (pkComposite && pkComposite->m_uiBatchAdds > 0)
-        const_cast<CGUICompositeObject*>(pkComposite)->RunOwedLayouts();
+    if (pkComposite)
+        pkComposite->SettleOwedLayouts();
 }
 
 bool CGUILayoutHelper::HasLayoutedChildren(const CGUICompositeObject& kComposite)
@@ -197,7 +197,7 @@ CGUIRect CGUILayoutHelper::GetCurrentAbsRect(const CGUIObject* pkObject)
 void CGUILayoutHelper::AlignToGrid(const CGUICompositeObject* pkComposite, unsigned int uiRows,
                                    unsigned int uiColumns, bool bMakeSameSize)
 {
-    RunOwedLayouts(pkComposite);
+    SettleOwedLayouts(pkComposite);
     ChildNode_t* pkNode = FirstChild(pkComposite);
     if (!pkNode)
         return;
@@ -234,7 +234,7 @@ void CGUILayoutHelper::AlignToGrid(const CGUICompositeObject* pkComposite, unsig
 void CGUILayoutHelper::AdjustListArrangement(CGUICompositeObject* pkComposite, const CGUIRect& kArea,
                                              const bool& bSameSize, const ListAlignment_t& eAlignment)
 {
-    RunOwedLayouts(pkComposite);
+    SettleOwedLayouts(pkComposite);
     ChildNode_t* pkFirst = FirstChild(pkComposite);
     if (!pkFirst)
         return;
@@ -322,7 +322,7 @@ void CGUILayoutHelper::RepositionChildren(CGUICompositeObject* pkComposite, cons
                                           const RepositionAlignment_t& eAlignment, const bool& bResize,
                                           const bool& bBorderAtBothEnds)
 {
-    RunOwedLayouts(pkComposite);
+    SettleOwedLayouts(pkComposite);
     if (!FirstChild(pkComposite))
         return;
     pkComposite->InvalidateArea();
@@ -345,7 +345,7 @@ void CGUILayoutHelper::RepositionChildren(CGUICompositeObject* pkComposite, cons
 
 void CGUILayoutHelper::UseBoundingRectangleOfChildren(CGUICompositeObject* pkComposite)
 {
-    RunOwedLayouts(pkComposite);
+    SettleOwedLayouts(pkComposite);
     if (!pkComposite)
         return;
     CGUIRect kBounds;

@@ -74,7 +74,7 @@ public:
 private:
     // The layouts that adds of a batch owe the composite's children run before
     // an arrangement moves them (CGUICompositeObject::CAddBatch).
-    static void RunOwedLayouts(const CGUICompositeObject* pkComposite);
+    static void SettleOwedLayouts(const CGUICompositeObject* pkComposite);
     // Whether any child of the composite has a layouter of its own.
     static bool HasLayoutedChildren(const CGUICompositeObject& kComposite);
 };

@@ -3,6 +3,7 @@
 
 #include "Include/Core/Control/GUIObject.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
+#include "core/GUIAddBatch.h"
 
 struct CGUIListFlowMemo;
 
@@ -141,14 +142,13 @@ public:
 private:
     friend class CGUIObject;
     friend class CGUILayoutHelper;
+    friend class CGUIAddBatch;
 
     void Init();
     bool FocusStepComposite(CGUIObject* pkRefObj, bool bSubCall, bool bForward);
     // A child is about to get another layouter (or none), and has got it.
     void OnChildLayouterChanging(CGUIObject* pkChild);
     void OnChildLayouterChanged(CGUIObject* pkChild);
-    // Whether the child is owed layouts of the batch.
-    bool OwesLayouts(const CGUIObject* pkChild) const;
     // A child that a summary or an owed layout relies on is about to change.
     void OnNotedChildChanging(CGUIObject* pkChild);
     // Marks the child as relied on (CGUIObject::NoteChange).
@@ -157,15 +157,14 @@ private:
     void ChildrenChanged();
     unsigned int GetChildChanges() const { return m_uiChildChanges; }
 
-    // The batch of adds (CAddBatch).
-    void OpenBatch();
-    void CloseBatch();
-    // Whether this add may leave the earlier children's layouts owed.
-    bool MayOweLayouts(const CGUIObject* pkNewChild) const;
-    // Runs the layouts owed to the children.
-    void RunOwedLayouts();
-    // Marks every child with a layouter as relied on.
-    void NoteLayoutedChildren();
+    // The composite's own layouter when a layout of the children runs it too:
+    // one that does not follow the parent's size (it aligns the composite in its
+    // parent). Null without one, or for one that the parent's layout runs.
+    CGUILayouter* GetSelfLayouter() const;
+    // Runs that layouter, if any, for the edges given.
+    void LayOutSelf(CGUILayouter::eMovedEdges_t eMovedEdges) const;
+    // Runs the layouts that a batch of adds owes the children.
+    void SettleOwedLayouts() const { m_kAddBatch.Settle(); }
     void RebuildLayoutedChildren() const;
 
     eC_TListDoubleLinked<CGUIObject*> m_kChildren;
@@ -201,15 +200,9 @@ private:
     // its first use.
     CGUIListFlowMemo* m_pkListFlow;
 
-    // The batch of adds: how deep it is nested, the children that were there when
-    // the owed layouts last ran and the adds since, and whether it runs them now.
-    unsigned int m_uiBatchDepth;
-    unsigned int m_uiBatchOld;
-    unsigned int m_uiBatchAdds;
-    bool m_bRunningOwedLayouts;
-    // A layouter in the batch that may follow more than the composite's size:
-    // every add lays out as always.
-    bool m_bBatchBlocked;
+    // The layouts that a batch of adds owes the children; settling them changes
+    // no more than the composite's layout would have at each add.
+    mutable CGUIAddBatch m_kAddBatch;
 };
 
 #endif

@@ -312,9 +312,6 @@ private:
     // The parent relies on the object's geometry and visibility as it last saw
     // them (NoteChange).
     bool m_bNotedByParent;
-    // A composite that owes its children layouts, which must run before its own
-    // size changes.
-    bool m_bOwesChildLayouts;
     unsigned int m_uiBitmapPlaneID;
     unsigned char m_ubAlpha;
 };

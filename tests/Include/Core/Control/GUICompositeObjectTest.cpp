@@ -206,6 +206,24 @@ CGUIObject* Odd(int i)
     return new CGUIObject(nullptr, 0.1f * static_cast<float>(i) + 0.3f, 0.7f * static_cast<float>(i) + 1.1f,
                           33.3f + 0.01f * static_cast<float>(i), 17.7f, 0);
 }
+
+// The second child placed at a tenth of the width, which a write moves away
+// from until the next run; the others without a layouter.
+CGUIObject* SecondAtATenth(int i)
+{
+    CGUIObject* p = Odd(i);
+    if (i == 1)
+        new CGUILayouterPercentage(p, 0.1f, -1.0f, -1.0f, -1.0f);
+    return p;
+}
+
+// Every child placed a hundredth of the width further than the one before.
+CGUIObject* Stepped(int i)
+{
+    CGUIObject* p = Odd(i);
+    new CGUILayouterPercentage(p, 0.01f * static_cast<float>(i + 1), -1.0f, -1.0f, -1.0f);
+    return p;
+}
 }  // namespace
 
 // Children added in a batch end where adding them one by one leaves them, to the
@@ -292,6 +310,33 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              if (i == 4)
                  delete kComposite.GetChild(2);
          }},
+        {"an earlier child set to where it stood before its owed run",
+         SecondAtATenth,
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i >= 3)
+                 kComposite.GetChild(1)->SetRelXPos(5.0f);
+         }},
+        {"the child before the newest moved",
+         Stepped,
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i >= 3)
+                 kComposite.GetChild(static_cast<unsigned int>(i - 1))->SetRelXPos(5.5f + static_cast<float>(i));
+         }},
+        {"an earlier child moved twice between adds",
+         SecondAtATenth,
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i < 3)
+                 return;
+             kComposite.GetChild(1)->SetRelXPos(5.0f + static_cast<float>(i));
+             kComposite.GetChild(1)->SetRelXPos(100.0f + static_cast<float>(i));
+         }},
+        {"the newest child moved, the last add alone after a layout",
+         Stepped,
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 7)
+                 kComposite.RefreshLayout(CGUILayouter::EDGE_ALL);
+             kComposite.GetChild(static_cast<unsigned int>(i))->SetRelXPos(5.5f + static_cast<float>(i));
+         }},
         {"laid out between the adds",
          [](int i) {
              CGUIObject* p = Odd(i);
@@ -362,4 +407,165 @@ TEST_F(CompositeTest, BatchesNest)
     EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
     for (CGUICompositeObject* pkTwin : apkTwins)
         delete pkTwin;
+}
+
+// Random sequences of adds, writes, resizes, removals, layouts and reads, each
+// done to two twins alike, one of them inside batches that open, nest and close
+// at random. After every step the newest child, and after a step that runs what
+// is owed (a resize, a removal, a layout, a read of the extent) or closes the
+// last batch every child, stands where it does in the twin without batches. A
+// write gives one of the newest children or any child a new value, or gives a
+// child whose runs are owed the value it holds before them and reads the extent.
+TEST_F(CompositeTest, RandomBatchesOfAddsLayOutAsAddingOneByOne)
+{
+    const auto Get = [](const CGUIObject& kChild, unsigned int uiField) {
+        const float afValues[] = {kChild.GetRelXPos(), kChild.GetRelYPos(), kChild.GetWidth(), kChild.GetHeight()};
+        return afValues[uiField];
+    };
+    const auto Set = [](CGUIObject& kChild, unsigned int uiField, float fValue) {
+        if (uiField == 0)
+            kChild.SetRelXPos(fValue);
+        else if (uiField == 1)
+            kChild.SetRelYPos(fValue);
+        else if (uiField == 2)
+            kChild.SetWidth(fValue);
+        else
+            kChild.SetHeight(fValue);
+    };
+    for (const unsigned int uiSeed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+    {
+        SCOPED_TRACE("seed " + std::to_string(uiSeed));
+        std::mt19937 kRandom(uiSeed);
+        CGUICompositeObject* apkTwins[2];
+        for (CGUICompositeObject*& pkTwin : apkTwins)
+            pkTwin = new CGUICompositeObject(m_pkRoot, 10.5f, 20.25f, 333.3f, 211.1f);
+        std::vector<CGUICompositeObject::CAddBatch*> kBatches;
+        int iMade = 0;
+        for (int iStep = 0; iStep < 150; ++iStep)
+        {
+            const unsigned int uiChildren = apkTwins[0]->GetNumberOfChildren();
+            unsigned int uiPick = uiChildren > 0 ? static_cast<unsigned int>(kRandom()) % uiChildren : 0;
+            unsigned int uiField = static_cast<unsigned int>(kRandom()) % 4;
+            float fValue = static_cast<float>(kRandom() % 2000) / 16.0f + 0.3f;
+            // 0-5 add, 6-7 write an owing child what it holds, 8-11 write a new
+            // value, 12 resize, 13-14 remove, 15 lay out, 16 read, 17 open, 18 close.
+            const unsigned int uiStep = static_cast<unsigned int>(kRandom()) % 19;
+            bool bSettles = uiStep >= 12 && uiStep <= 16;
+            if (uiStep < 6)
+            {
+                const unsigned int uiKind = static_cast<unsigned int>(kRandom()) % 12;
+                const float fFactor = static_cast<float>(kRandom() % 100) / 100.0f;
+                const int i = iMade++;
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    CGUIObject* p = Odd(i);
+                    if (uiKind < 4)
+                        Anchor(p, i);
+                    else if (uiKind < 8)
+                        new CGUILayouterPercentage(p, uiKind % 2 == 0 ? fFactor : -1.0f, uiKind < 6 ? -1.0f : fFactor,
+                                                   uiKind % 3 == 0 ? fFactor : -1.0f, -1.0f);
+                    else if (uiKind < 10)
+                        (new CGUILayouterAlignToParent(p))->SetAlignment(static_cast<unsigned char>(1 + i % 4), 2);
+                    pkTwin->AddObject(p);
+                }
+            }
+            else if (uiStep < 12 && uiChildren > 0)
+            {
+                if (uiStep < 8)
+                {
+                    // A field in which the batched twin differs: a child that owes runs.
+                    std::vector<unsigned int> kStale;
+                    for (unsigned int uiChild = 0; uiChild < uiChildren; ++uiChild)
+                    {
+                        for (unsigned int uiAt = 0; uiAt < 4; ++uiAt)
+                        {
+                            if (Get(*apkTwins[0]->GetChild(uiChild), uiAt) !=
+                                Get(*apkTwins[1]->GetChild(uiChild), uiAt))
+                                kStale.push_back(uiChild * 4 + uiAt);
+                        }
+                    }
+                    if (!kStale.empty())
+                    {
+                        const unsigned int uiStale = kStale[kRandom() % kStale.size()];
+                        uiPick = uiStale / 4;
+                        uiField = uiStale % 4;
+                    }
+                    fValue = Get(*apkTwins[0]->GetChild(uiPick), uiField);
+                }
+                else if (uiStep < 11)
+                {
+                    // The newest child (the next add leaves it owing its first run)
+                    // or the one before it (which owes it now).
+                    uiPick = uiChildren - 1 - (uiChildren > 1 && uiStep == 10 ? 1 : 0);
+                }
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    Set(*pkTwin->GetChild(uiPick), uiField, fValue);
+                if (uiStep < 8)
+                {
+                    float fRight = 0.0f;
+                    float fBottom = 0.0f;
+                    for (CGUICompositeObject* pkTwin : apkTwins)
+                        pkTwin->GetVisibleChildrenExtent(fRight, fBottom);
+                    bSettles = true;
+                }
+            }
+            else if (uiStep == 12)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                {
+                    if (uiField % 2 == 0)
+                        pkTwin->SetWidth(200.0f + fValue);
+                    else
+                        pkTwin->SetHeight(150.0f + fValue);
+                }
+            }
+            else if ((uiStep == 13 || uiStep == 14) && uiChildren > 0)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    delete pkTwin->GetChild(uiPick);
+            }
+            else if (uiStep == 15)
+            {
+                for (CGUICompositeObject* pkTwin : apkTwins)
+                    pkTwin->RefreshLayout(CGUILayouter::EDGE_ALL);
+            }
+            else if (uiStep == 16)
+            {
+                float afExtent[2][2];
+                for (int iTwin = 0; iTwin < 2; ++iTwin)
+                    apkTwins[iTwin]->GetVisibleChildrenExtent(afExtent[iTwin][0], afExtent[iTwin][1]);
+                EXPECT_EQ(Hex(afExtent[1][0]) + " " + Hex(afExtent[1][1]),
+                          Hex(afExtent[0][0]) + " " + Hex(afExtent[0][1]))
+                    << "step " << iStep;
+            }
+            else if (uiStep == 17 && kBatches.size() < 3)
+                kBatches.push_back(new CGUICompositeObject::CAddBatch(*apkTwins[0]));
+            else if (!kBatches.empty())
+            {
+                delete kBatches.back();
+                kBatches.pop_back();
+            }
+            const unsigned int uiNow = apkTwins[1]->GetNumberOfChildren();
+            ASSERT_EQ(uiNow, apkTwins[0]->GetNumberOfChildren()) << "step " << iStep;
+            if (kBatches.empty() || bSettles)
+            {
+                ASSERT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]))
+                    << "step " << iStep;
+            }
+            else if (uiNow > 0)
+            {
+                ASSERT_EQ(LayoutGeometry::Exact(*apkTwins[1]->GetChild(uiNow - 1)),
+                          LayoutGeometry::Exact(*apkTwins[0]->GetChild(uiNow - 1)))
+                    << "step " << iStep;
+            }
+        }
+        while (!kBatches.empty())
+        {
+            delete kBatches.back();
+            kBatches.pop_back();
+        }
+        EXPECT_EQ(LayoutGeometry::ExactChildren(*apkTwins[1]), LayoutGeometry::ExactChildren(*apkTwins[0]));
+        for (CGUICompositeObject* pkTwin : apkTwins)
+            delete pkTwin;
+    }
 }
