@@ -243,80 +243,91 @@ bool CGUIWheel::IsStrictlySorted()
     return m_eSortState == SORT_STRICT;
 }
 
-void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
+CGUIWheel::AddPlan_t CGUIWheel::PlanAdd(const eC_String& kString, bool bSort)
 {
-    // The entry that is current stays a node of the list through the add and the
-    // sort; the iterator loses it at the sort.
-    NodeList_t::Node* pkCurrent = m_kCurrent.IsInsideList() ? m_kCurrent.GetNode() : nullptr;
-    const unsigned int uiCount = m_kEntries.GetQuantity();
-
+    AddPlan_t kPlan;
+    kPlan.bSort = bSort;
+    kPlan.bPlacedSorted = false;
+    kPlan.bAtEnd = false;
     // The entries sorted strictly take a greater entry in front and a smaller one
     // at the end without a sort: the sort has but one order to give.
-    bool bPlacedSorted = false;
-    bool bAtEnd = false;
     if (bSort && IsStrictlySorted())
     {
         const NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
         if (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
-            bPlacedSorted = true;
+            kPlan.bPlacedSorted = true;
         else if (NodeInfo::CompareStrings(kString, m_kEntries.GetLastNode()->value.kString) < 0)
-            bPlacedSorted = bAtEnd = true;
+            kPlan.bPlacedSorted = kPlan.bAtEnd = true;
     }
-    SortState_t eSortAfter = SORT_UNKNOWN;
-    if (bPlacedSorted)
-        eSortAfter = SORT_STRICT;
+    kPlan.eSortAfter = SORT_UNKNOWN;
+    if (kPlan.bPlacedSorted)
+        kPlan.eSortAfter = SORT_STRICT;
     else if (!bSort && m_eSortState != SORT_UNKNOWN)
     {
         const NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
-        eSortAfter = m_eSortState == SORT_STRICT &&
-                             (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
-                         ? SORT_STRICT
-                         : SORT_NOT_STRICT;
+        kPlan.eSortAfter = m_eSortState == SORT_STRICT &&
+                                   (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
+                               ? SORT_STRICT
+                               : SORT_NOT_STRICT;
     }
     // Without a sort the current entry stays where it was and is found again
-    // without a search when no entry before it has its string.
-    const bool bSearch = !(bPlacedSorted || !bSort) || !m_bIndexExact || !m_bCurrentFirstOfString;
+    // without a search when no entry before it has its string. Known before the
+    // add, which forgets the index.
+    kPlan.bSearchCurrent = (bSort && !kPlan.bPlacedSorted) || !m_bIndexExact || !m_bCurrentFirstOfString;
+    return kPlan;
+}
 
-    if (bAtEnd)
+bool CGUIWheel::PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan)
+{
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+    if (kPlan.bAtEnd)
         AddNodeAtEnd(kString);
     else
         AddNode(kString);
     const bool bAdded = m_kEntries.GetQuantity() > uiCount;
-    if (bSort && !bPlacedSorted)
+    if (kPlan.bSort && !kPlan.bPlacedSorted)
         m_kEntries.Sort(true);
-    else if (bPlacedSorted && m_kEntries.GetQuantity() >= 2)
+    else if (kPlan.bPlacedSorted && m_kEntries.GetQuantity() >= 2)
     {
         // A sort that keeps the order still drops every iterator's position; the
         // current entry is then made current anew, and reported.
         m_kEntries.UpdateIterators(nullptr, NodeSafeIter_t::LIST_INVALIDATED);
     }
     if (bAdded)
-        m_eSortState = eSortAfter;
+        m_eSortState = kPlan.eSortAfter;
+    return bAdded;
+}
 
+void CGUIWheel::FindCurrentAgain(NodeList_t::Node* pkCurrent, bool bAdded, const AddPlan_t& kPlan)
+{
     if (!pkCurrent)
+    {
         SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
-    else if (bSearch || !bAdded)
+        return;
+    }
+    if (kPlan.bSearchCurrent || !bAdded)
     {
         SetCurrentNodeSafeIter(FindEntry(pkCurrent->value.kString));
         m_bCurrentFirstOfString = true;
+        return;
     }
-    else
+    // A new entry in front with the current string is found first.
+    NodeList_t::Node* pkTarget = pkCurrent;
+    unsigned int uiIndex = kPlan.bAtEnd ? m_uiCurrentIndex : m_uiCurrentIndex + 1;
+    NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
+    if (!kPlan.bAtEnd && pkFirst->value.kString == pkCurrent->value.kString)
     {
-        // A new entry in front with the current string is found first.
-        NodeList_t::Node* pkTarget = pkCurrent;
-        unsigned int uiIndex = bAtEnd ? m_uiCurrentIndex : m_uiCurrentIndex + 1;
-        NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
-        if (!bAtEnd && pkFirst->value.kString == pkCurrent->value.kString)
-        {
-            pkTarget = pkFirst;
-            uiIndex = 0;
-        }
-        m_pkIndexHint = pkTarget;
-        m_uiIndexHint = uiIndex;
-        SetCurrentNodeSafeIter(NodeSafeIter_t(&m_kEntries, pkTarget));
-        m_bCurrentFirstOfString = true;
+        pkTarget = pkFirst;
+        uiIndex = 0;
     }
+    m_pkIndexHint = pkTarget;
+    m_uiIndexHint = uiIndex;
+    SetCurrentNodeSafeIter(NodeSafeIter_t(&m_kEntries, pkTarget));
+    m_bCurrentFirstOfString = true;
+}
 
+void CGUIWheel::OweLayout()
+{
     // AdjustSize, with its layout left until the texts are read: each add places
     // every entry anew, so only the last add's layout shows.
     if (!m_kCurrent.GetNode() && m_bCyclic)
@@ -328,6 +339,17 @@ void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
     m_kDueLayout = LayoutNow();
     m_bLayoutDue = true;
     InvalidateArea();
+}
+
+void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
+{
+    // The entry that is current stays a node of the list through the add and the
+    // sort; the iterator loses it at the sort.
+    NodeList_t::Node* pkCurrent = m_kCurrent.IsInsideList() ? m_kCurrent.GetNode() : nullptr;
+    const AddPlan_t kPlan = PlanAdd(kString, bSort);
+    const bool bAdded = PlaceNewEntry(kString, kPlan);
+    FindCurrentAgain(pkCurrent, bAdded, kPlan);
+    OweLayout();
 }
 
 void CGUIWheel::PlaceEntriesIfDue() const

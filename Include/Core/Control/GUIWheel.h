@@ -21,6 +21,10 @@
 // A position of the wheel is a triple (index, cycle, offset). Its pixel value is
 // cycle * L + (N - 1 - index) * S + offset, with S the size of one entry along the
 // axis and L = N * S: moving by +S brings the entry before the current one.
+//
+// The entries' texts are placed lazily: an add leaves its layout due, and whatever
+// reads the texts runs it first: drawing, and the const getters of the entries and
+// of the current-entry iterator, which therefore change the texts they hand out.
 class CGUIWheel : public CGUIObject, public CGUIColorPropertyObserver
 {
 public:
@@ -284,6 +288,28 @@ private:
     bool m_bIndexExact;
     bool m_bCurrentFirstOfString;
     SortState_t m_eSortState;
+
+    // The steps of an add. The plan is made before the entry goes in, while the
+    // current index and the sort state still describe the list without it: where
+    // the entry goes (in front, or at the end of a strictly sorted list), whether
+    // the list is sorted after it or already stands sorted, the sort state it
+    // leaves, and whether the current entry is searched for or known by position.
+    struct AddPlan_t
+    {
+        bool bSort;
+        bool bPlacedSorted;
+        bool bAtEnd;
+        SortState_t eSortAfter;
+        bool bSearchCurrent;
+    };
+    AddPlan_t PlanAdd(const eC_String& kString, bool bSort);
+    // Places the new entry and sorts as planned; false when the list had no room.
+    bool PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan);
+    // Makes the entry that was current before the add (null: none) current again.
+    void FindCurrentAgain(NodeList_t::Node* pkCurrent, bool bAdded, const AddPlan_t& kPlan);
+    // Leaves the layout due, or lays out now a cyclic wheel without a current entry.
+    void OweLayout();
+
     mutable bool m_bLayoutDue;
     Layout_t m_kDueLayout;
     // The entry whose index SetCurrentNodeSafeIter is told rather than looks up.
