@@ -1078,12 +1078,6 @@ void CGUIWheel::ReadFromStream()
             m_iMinimalNumberOfDigits = 0;
             throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
         }
-        if (m_bUseRange && RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize) > MAX_RANGE_ENTRIES)
-        {
-            LogRangeTooLarge(RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize));
-            m_bUseRange = false;
-            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
-        }
     }
     m_eEntriesFont = eEntriesFont;
     m_eFocussedEntryFont = eFocussedFont;

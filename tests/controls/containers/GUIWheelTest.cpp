@@ -512,8 +512,9 @@ TEST_F(WheelTest, SetValue)
     Pointer(EVENT_LEFT_BUTTON_UP, 150, 200);
 }
 
-// A streamed wheel; a record beyond the entry limit is refused, and fonts and
-// images hold one request each, also after a failing record.
+// A streamed wheel; a record beyond the entry limit is read whole and makes the
+// placeholder, and fonts and images hold one request each, also after a failing
+// record.
 TEST_F(WheelTest, Streaming)
 {
     CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 0, 0, 10, 10);
@@ -535,10 +536,12 @@ TEST_F(WheelTest, Streaming)
         LogLines kLog;
         MemoryStreamReader kReader;
         AddRecord(kReader, 0, 10000, 1, "100", 4, 3);
-        EXPECT_THROW(pkWheel->ReadFromStream(), CGUIStreamingException);
-        ASSERT_EQ(1u, kLog.m_vLines.size());
-        EXPECT_EQ("ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, more than 10000.\n",
-                  kLog.m_vLines[0]);
+        pkWheel->ReadFromStream();
+        EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, "
+                                           "more than 10000.\n"},
+                  kLog.m_vLines);
+        EXPECT_EQ(std::vector<std::string>{"Empty Range"}, Entries(pkWheel));
+        EXPECT_EQ(4, pkWheel->GetEntriesFont());
     }
     {
         // Breaks after the fonts.
@@ -554,7 +557,8 @@ TEST_F(WheelTest, Streaming)
     EXPECT_EQ(0, pkWheel->GetEntriesFont());
     EXPECT_EQ(0, pkWheel->GetBackgroundImage());
     EXPECT_EQ(1u, Unloads(2));
-    EXPECT_EQ(0u, Loads(3));
+    EXPECT_EQ(1u, Loads(3));
+    EXPECT_EQ(1u, Unloads(3));
     EXPECT_EQ(0u, Loads(5));
     delete pkWheel;
     EXPECT_EQ(CountOf("LoadFont 4"), CountOf("UnloadFont 4"));
