@@ -343,6 +343,37 @@ eC_String CGUIValue::ToString() const
     }
 }
 
+unsigned int CGUIValue::GetTextLengthBound() const
+{
+    switch (m_eType)
+    {
+    case VALUE_INT:
+    case VALUE_BYTE:
+    case VALUE_UBYTE:
+    case VALUE_SHORT:
+    case VALUE_USHORT:
+    case VALUE_FIXED:
+        return 11;  // "-2147483648"
+    case VALUE_UINT:
+        return 10;
+    case VALUE_FLOAT:
+    case VALUE_VALUE:
+        return 49;  // the float's formatting buffer, less its terminator
+    case VALUE_STRING:
+        return m_kString.GetLength();
+    case VALUE_HEX:
+    case VALUE_HEX_TEXT:
+        return 10;  // "0x" and eight digits
+    case VALUE_BOOL:
+        return ((m_uiNumber & 0xFFu) != 0 ? ms_TrueString : ms_FalseString).GetLength();
+    case VALUE_CHAR:
+    case VALUE_WCHAR:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 unsigned char CGUIValue::CharacterOf() const
 {
     if (m_eType == VALUE_CHAR)

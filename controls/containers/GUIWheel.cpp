@@ -32,16 +32,6 @@ void LogRangeTooLarge(int64_t iCount)
                         eC_String(eC_SaturateToInt(double(iCount))) + " entries, more than 10000.\n");
 }
 
-// The longest text an entry of the range can have: a sign and ten digits, padded
-// to the minimal number of digits and framed.
-unsigned long long LongestRangeEntry(int iDigits, const eC_String& kPrefix, const eC_String& kPostfix)
-{
-    const unsigned long long ullNumber = 11;
-    const unsigned long long ullPadded = iDigits > 0 && static_cast<unsigned long long>(iDigits) > ullNumber
-                                             ? static_cast<unsigned long long>(iDigits)
-                                             : ullNumber;
-    return ullPadded + kPrefix.GetLength() + kPostfix.GetLength();
-}
 }  // namespace
 
 CGUIWheel::NodeInfo::NodeInfo(const NodeInfo& kOther)
@@ -454,18 +444,11 @@ void CGUIWheel::CreateNodesFromRange()
 {
     DeleteAllEntries();
     const int64_t iCount = RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize);
-    // Weighed after the old entries went, with the pointers the sort takes.
-    const unsigned long long ullEntryCost =
-        ENTRY_HEAP_COST + static_cast<unsigned long long>(ENTRY_HEAP_COST_PER_CHARACTER) *
-                              LongestRangeEntry(m_iMinimalNumberOfDigits, m_kPrefixString, m_kPostfixString);
     if (iCount > MAX_RANGE_ENTRIES)
     {
         LogRangeTooLarge(iCount);
     }
-    else if (iCount > 0 &&
-             !eC_FitsFreeMemory(static_cast<unsigned long long>(iCount), ullEntryCost,
-                                CGUIFactoryManager::RECORD_HEAP_RESERVE +
-                                    eC_GetBlockCost(static_cast<unsigned long long>(iCount) * sizeof(void*))))
+    else if (iCount > 0 && !RangeFitsFreeMemory(static_cast<unsigned long long>(iCount)))
     {
         CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range's " + eC_String(static_cast<int>(iCount)) +
                             " entries do not fit into the free memory.\n");
@@ -486,6 +469,38 @@ void CGUIWheel::CreateNodesFromRange()
         AddNode(cacEmptyRange);
     m_kEntries.Sort(true);
     SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
+}
+
+bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
+{
+    // Weighed after the old entries went, with the pointers the sort takes.
+    const unsigned long long ullReserve =
+        CGUIFactoryManager::RECORD_HEAP_RESERVE + eC_GetBlockCost(ullCount * sizeof(void*));
+    // Less than the reserve free: not even the probe is made.
+    if (!eC_FitsFreeMemory(1, 0, ullReserve))
+        return false;
+    // Every entry lies between the ends, so none has more digits or a sign where
+    // both ends have none: the longer end is the longest entry.
+    eC_String kFirst(m_iMinValue);
+    eC_String kLast(m_iMaxValue);
+    NormalizeEntry(kFirst);
+    NormalizeEntry(kLast);
+    const eC_String& kLongest = kFirst.GetLength() >= kLast.GetLength() ? kFirst : kLast;
+    eC_HeapProbe kProbe;
+    AddNode(kLongest);
+    CGUIText* pkText = m_kEntries.IsEmpty() ? nullptr : m_kEntries.GetFirstNode()->value.pkText;
+    if (pkText)
+    {
+        // Laid out as it is drawn: the lines hold a copy of the text.
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+    }
+    const unsigned long long ullEntry = kProbe.Weight();
+    const bool bMade = pkText != nullptr;
+    m_kEntries.RemoveAll();
+    // One entry more for what the making of an entry holds for a moment.
+    return bMade && eC_FitsFreeMemory(ullCount + 1, ullEntry, ullReserve);
 }
 
 void CGUIWheel::AdaptWheel()

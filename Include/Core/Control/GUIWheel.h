@@ -37,13 +37,9 @@ public:
     static constexpr int64_t MAX_RANGE_ENTRIES = 10000;
     // Padding beyond this many characters is refused in a record.
     static constexpr int MAX_DIGITS = 256;
-    // The most one range entry takes of the heap, as a base and per character of
-    // its text (its place in the list, its text object and their copies of the
-    // text, on a 64-bit host; less on the panel). A range whose entries would not
-    // fit into the free heap, beside the reserve a dialog's record needs, makes the
-    // single placeholder instead.
-    static constexpr unsigned int ENTRY_HEAP_COST = 1024;
-    static constexpr unsigned int ENTRY_HEAP_COST_PER_CHARACTER = 8;
+    // A range whose entries would not fit into the free heap, beside the reserve a
+    // dialog's record needs, makes the single placeholder instead. Its entries are
+    // weighed by one made as a probe with the range's longest text.
 
     // One entry: its string, by which it is found and compared, and the text that
     // prints it (owned).
@@ -194,6 +190,8 @@ private:
     void AddNode(const eC_String& kString);
     // Adds the string at the end with its text.
     void AddNodeAtEnd(const eC_String& kString);
+    // Whether the range's entries fit into the free heap: the list must be empty.
+    bool RangeFitsFreeMemory(unsigned long long ullCount);
     // The first entry whose string equals the argument, as an iterator.
     NodeSafeIter_t FindEntry(const eC_String& kString);
     // Whether every entry stands before the next in the sorted order, none equal
