@@ -2812,6 +2812,16 @@ void WriteContainerSeeds()
             FragmentRecord(w, 1, "", false);
         });
         Seed("fragment_fan_out", 1, [&](StreamFileWriter& w) { FragmentRecord(w, 1, "Fan0", false); });
+        Seed("fragment_chain_past_depth", 1, [&](StreamFileWriter& w) { FragmentRecord(w, 1, "Chain1", false); });
+        // A wheel beyond the range limit costs its entries only: the record after it is read too.
+        Seed("wheel_range_over_limit_then_wheel", 2, [&](StreamFileWriter& w) {
+            WheelOptions_t kOverLimit;
+            kOverLimit.iMin = 0;
+            kOverLimit.iMax = 10000;
+            kOverLimit.iStep = 1;
+            WheelRecord(w, 7, kOverLimit);
+            WheelRecord(w, 7, WheelOptions_t());
+        });
         Seed("center_focus_v2", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 2, 15.0f, 100.0f); });
         Seed("center_focus_v3", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 3, fNaN, fNaN); });
         for (int iVersion = 1; iVersion <= 3; ++iVersion)

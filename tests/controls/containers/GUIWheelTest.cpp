@@ -681,20 +681,30 @@ struct WheelModel_t
     }
 };
 
-// Every entry's text: place, font and colours.
+// An entry's text: place, font and colours.
+std::string TextOf(const CGUIText& kEntry)
+{
+    char acText[120];
+    std::snprintf(acText, sizeof(acText), "%a,%a f%d c%08x %gx%g; ", kEntry.GetRelXPos(), kEntry.GetRelYPos(),
+                  kEntry.GetFont(), kEntry.GetColorValue(CGUIText::INDEX_COLOR_STANDARD), kEntry.GetTextWidth(),
+                  kEntry.GetTextHeight());
+    return acText;
+}
+
+// Every entry's text.
 std::string Texts(const CGUIWheel& kWheel)
 {
     std::string kText;
     for (const auto* pkNode = kWheel.GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-    {
-        const CGUIText& kEntry = *pkNode->value.pkText;
-        char acText[120];
-        std::snprintf(acText, sizeof(acText), "%a,%a f%d c%08x %gx%g; ", kEntry.GetRelXPos(), kEntry.GetRelYPos(),
-                      kEntry.GetFont(), kEntry.GetColorValue(CGUIText::INDEX_COLOR_STANDARD),
-                      kEntry.GetTextWidth(), kEntry.GetTextHeight());
-        kText += acText;
-    }
+        kText += TextOf(*pkNode->value.pkText);
     return kText;
+}
+
+// The current entry's text, read through the current-entry iterator alone.
+std::string CurrentText(const CGUIWheel& kWheel)
+{
+    const CGUIWheel::NodeSafeIter_t kCurrent = kWheel.GetCurrentNodeSafeIter();
+    return kCurrent.GetNode() ? TextOf(*kCurrent.GetNode()->value.pkText) : "none";
 }
 }  // namespace
 
@@ -703,7 +713,8 @@ std::string Texts(const CGUIWheel& kWheel)
 // current entry and the values reported equal a plain model that searches and
 // sorts the whole list at each add. The texts are placed, styled and sized as by
 // a twin that lays out every entry right after each add, while the offset, the
-// entry size, the colours and the fonts change between the adds.
+// entry size, the colours and the fonts change between the adds; so is the
+// current entry's text read first through the current-entry iterator.
 TEST_F(WheelTest, AddingEntriesOneByOneEqualsSearchingSortingAndLayingOutAll)
 {
     const char* const apcStrings[] = {"3", "12", "05", "5", "apple", "Apple", "-7", "b", "12", "zz"};
@@ -750,6 +761,11 @@ TEST_F(WheelTest, AddingEntriesOneByOneEqualsSearchingSortingAndLayingOutAll)
                 }
                 if (uiThen == 0)
                     kModel.SetCurrent(uiAt);
+                // The current entry read first, through its iterator, is placed too.
+                if (iStep % 4 == 1)
+                {
+                    ASSERT_EQ(CurrentText(*apkTwins[1]), CurrentText(*apkTwins[0])) << "step " << iStep;
+                }
                 if (iStep % 4 == 3)
                 {
                     ASSERT_EQ(Texts(*apkTwins[1]), Texts(*apkTwins[0])) << "step " << iStep;
