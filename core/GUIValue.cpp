@@ -347,30 +347,23 @@ unsigned int CGUIValue::GetTextLengthBound() const
 {
     switch (m_eType)
     {
-    case VALUE_INT:
-    case VALUE_BYTE:
-    case VALUE_UBYTE:
-    case VALUE_SHORT:
-    case VALUE_USHORT:
-    case VALUE_FIXED:
-        return 11;  // "-2147483648"
-    case VALUE_UINT:
-        return 10;
-    case VALUE_FLOAT:
-    case VALUE_VALUE:
-        return 49;  // the float's formatting buffer, less its terminator
     case VALUE_STRING:
         return m_kString.GetLength();
-    case VALUE_HEX:
-    case VALUE_HEX_TEXT:
-        return 10;  // "0x" and eight digits
     case VALUE_BOOL:
         return ((m_uiNumber & 0xFFu) != 0 ? ms_TrueString : ms_FalseString).GetLength();
     case VALUE_CHAR:
     case VALUE_WCHAR:
         return 1;
+    case VALUE_UINT:
+    case VALUE_HEX:
+    case VALUE_HEX_TEXT:
+        return 10;  // "4294967295", or "0x" and eight digits
+    case VALUE_FLOAT:
+    case VALUE_VALUE:
+        return 49;  // the float's formatting buffer, less its terminator
     default:
-        return 0;
+        // The signed kinds print as an int: "-2147483648".
+        return m_eType <= VALUE_FIXED ? 11 : 0;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
+#include "tests/support/ScrollRecords.h"
 #include "tests/support/HeapBudgetGuard.h"
 
 #include <pthread.h>
@@ -618,27 +619,12 @@ std::string WheelDialog(int iCount)
 {
     StreamFileWriter kWriter("Dialog", 1);
     OpenCompositeRecord(kWriter, 1, 2);
-    kWriter.Tag("GUIWheel");
-    kWriter.Int("ControlClassID", -49);
-    kWriter.Int("ClassVersion", 1);
-    ObjectFields(kWriter, 3);
-    kWriter.Int("BackgroundImageID", 0);
-    kWriter.UInt("WheelDirection", 1);
-    kWriter.Int("EasingType", 1);
-    kWriter.Int("EasingDuration", 100);
-    kWriter.Int("EntriesFontID", 0);
-    kWriter.Hex("EntriesFontColor", 0xFF000000u);
-    kWriter.Int("FocussedEntryFontID", 0);
-    kWriter.Hex("FocussedEntryFontColor", 0xFF000000u);
-    kWriter.Float("EntryWidth", 50.0f);
-    kWriter.Float("EntryHeight", 10.0f);
-    kWriter.String("FocussedValue", "1");
-    kWriter.Bool("Cyclic", true);
-    kWriter.Bool("UseRange", true);
-    kWriter.Int("MinValue", 1);
-    kWriter.Int("MaxValue", iCount);
-    kWriter.Int("StepSize", 1);
-    kWriter.Tag("/GUIWheel");
+    WheelOptions_t kOptions;
+    kOptions.iMin = 1;
+    kOptions.iMax = iCount;
+    kOptions.iStep = 1;
+    kOptions.iResources = 0;
+    WheelRecord(kWriter, 1, kOptions);
     kWriter.Tag("GUIObject");
     kWriter.Int("ControlClassID", -22);
     ObjectFields(kWriter, 99);
