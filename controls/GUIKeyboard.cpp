@@ -79,24 +79,6 @@ struct RowRefused
 {
 };
 
-// Refuses a row whose keys would not fit into the free heap beside the reserve,
-// right before its first button is made.
-void CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels)
-{
-    const unsigned long long ullFree = eC_GetFreeMemory();
-    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
-    unsigned long long ullCost = 0;
-    for (unsigned int uiKey = 0; uiKey < kLabels.GetQuantity(); ++uiKey)
-        ullCost += CGUIKeyboard::KEY_HEAP_COST +
-                   static_cast<unsigned long long>(CGUIKeyboard::KEY_HEAP_COST_PER_CHARACTER) *
-                       kLabels[uiKey].GetLength();
-    if (ullFree >= ullReserve && ullCost <= ullFree - ullReserve)
-        return;
-    CGUITrace::LogError(eC_String(cacLoadLayout) + ": A row of " + eC_String(kLabels.GetQuantity()) +
-                        " keys does not fit into the free memory; the layout is not read further.\n");
-    throw RowRefused();
-}
-
 // The row's labels as the pointers CreateKeyboardRow takes.
 eC_TArray<eC_String*> LabelPointers(eC_TArray<eC_String>& kLabels)
 {
@@ -450,21 +432,80 @@ CGUIButton* CGUIKeyboard::CreateKeyboardButton(const eC_String& kLabel, CGUIComp
     {
         if (kLabel != *apkPageLabels[uiPage])
             continue;
-        pkButton->SetBehaviour(nullptr);
-        NSmartPtr::SharedPtr<CGUICommand> pkShow(
-            new CGUISetObjectStateCmd(caePageIDs[uiPage], false, false, false, false, false));
-        const ObjectHandle_t uiOwnPage = pkParent ? pkParent->GetID() : 0;
-        pkShow->AddAdditionalCmd(
-            NSmartPtr::SharedPtr<CGUICommand>(new CGUISetObjectStateCmd(uiOwnPage, false, false, true, false, false)),
-            false);
-        pkButton->SetCommand(pkShow);
+        MakePageKey(*pkButton, uiPage, pkParent);
         break;
     }
     return pkButton;
 }
 
+void CGUIKeyboard::MakePageKey(CGUIButton& kButton, unsigned int uiPage, const CGUICompositeObject* pkParent)
+{
+    kButton.SetBehaviour(nullptr);
+    NSmartPtr::SharedPtr<CGUICommand> pkShow(
+        new CGUISetObjectStateCmd(caePageIDs[uiPage], false, false, false, false, false));
+    const ObjectHandle_t uiOwnPage = pkParent ? pkParent->GetID() : 0;
+    pkShow->AddAdditionalCmd(
+        NSmartPtr::SharedPtr<CGUICommand>(new CGUISetObjectStateCmd(uiOwnPage, false, false, true, false, false)),
+        false);
+    kButton.SetCommand(pkShow);
+}
+
+unsigned long long CGUIKeyboard::WeighKey(const eC_String& kLabel, bool bPageKey)
+{
+    eC_HeapProbe kProbe;
+    CGUIButton* pkButton = MakeKey(kLabel, 0, nullptr);
+    if (!pkButton)
+        return 0;
+    if (bPageKey)
+        MakePageKey(*pkButton, 0, nullptr);
+    new CGUILayouterPercentage(pkButton, 0.0f, 0.0f, 1.0f, 1.0f);
+    const unsigned long long ullWeight = kProbe.Weight();
+    delete pkButton;
+    return ullWeight;
+}
+
+void CGUIKeyboard::CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels)
+{
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    // Less than the reserve free: not even the probe is made.
+    bool bFits = eC_FitsFreeMemory(1, 0, ullReserve);
+    if (bFits && kLabels.GetQuantity() > 0)
+    {
+        // Every key is weighed as one of the longest label, made as a probe (a page
+        // key too when the row has one: it holds a command instead of a behaviour),
+        // and its places in the page's lists: its children, its drawing order and
+        // its laid-out children.
+        unsigned int uiLongest = 0;
+        bool bPageKeys = false;
+        for (unsigned int uiKey = 0; uiKey < kLabels.GetQuantity(); ++uiKey)
+        {
+            const eC_String& kLabel = kLabels[uiKey];
+            uiLongest = kLabel.GetLength() > uiLongest ? kLabel.GetLength() : uiLongest;
+            bPageKeys = bPageKeys || kLabel == ms_kABCCapitalLayout || kLabel == ms_kAbcLayout ||
+                        kLabel == ms_k123Layout || kLabel == ms_kSymLayout;
+        }
+        const eC_String kLongest('x', static_cast<int>(uiLongest));
+        unsigned long long ullKey = WeighKey(kLongest, false);
+        const unsigned long long ullPageKey = bPageKeys ? WeighKey(kLongest, true) : 0;
+        bFits = ullKey != 0;
+        ullKey = (ullPageKey > ullKey ? ullPageKey : ullKey) + 3 * eC_GetBlockCost(sizeof(ListNode<CGUIObject*>));
+        // One key more for what the making of a key holds for a moment.
+        bFits = bFits && eC_FitsFreeMemory(kLabels.GetQuantity() + 1ull, ullKey, ullReserve);
+    }
+    if (bFits)
+        return;
+    CGUITrace::LogError(eC_String(cacLoadLayout) + ": A row of " + eC_String(kLabels.GetQuantity()) +
+                        " keys does not fit into the free memory; the layout is not read further.\n");
+    throw RowRefused();
+}
+
 CGUIButton* CGUIKeyboard::CreateKeyboardButton(const eC_String& kLabel, unsigned int uiCode,
                                                CGUICompositeObject* pkParent)
+{
+    return MakeKey(kLabel, uiCode, pkParent);
+}
+
+CGUIButton* CGUIKeyboard::MakeKey(const eC_String& kLabel, unsigned int uiCode, CGUICompositeObject* pkParent)
 {
     CGUIButton* pkButton =
         new CGUIButton(pkParent, 0.0f, 0.0f, 0.0f, 0.0f, kLabel, NSmartPtr::SharedPtr<CGUICommand>(), 0);

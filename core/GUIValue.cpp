@@ -343,6 +343,30 @@ eC_String CGUIValue::ToString() const
     }
 }
 
+unsigned int CGUIValue::GetTextLengthBound() const
+{
+    switch (m_eType)
+    {
+    case VALUE_STRING:
+        return m_kString.GetLength();
+    case VALUE_BOOL:
+        return ((m_uiNumber & 0xFFu) != 0 ? ms_TrueString : ms_FalseString).GetLength();
+    case VALUE_CHAR:
+    case VALUE_WCHAR:
+        return 1;
+    case VALUE_UINT:
+    case VALUE_HEX:
+    case VALUE_HEX_TEXT:
+        return 10;  // "4294967295", or "0x" and eight digits
+    case VALUE_FLOAT:
+    case VALUE_VALUE:
+        return 49;  // the float's formatting buffer, less its terminator
+    default:
+        // The signed kinds print as an int: "-2147483648".
+        return m_eType <= VALUE_FIXED ? 11 : 0;
+    }
+}
+
 unsigned char CGUIValue::CharacterOf() const
 {
     if (m_eType == VALUE_CHAR)

@@ -74,6 +74,9 @@ public:
     // 16.16 fixed point.
     int ToFix() const;
     eC_String ToString() const;
+    // The length of ToString() without making it: exact for a text, a truth value
+    // and a character, the longest the kind prints for a number.
+    unsigned int GetTextLengthBound() const;
 
     // Converts the stored value to eType in place. Returns false, changing nothing,
     // for a kind above VALUE_FIXED.

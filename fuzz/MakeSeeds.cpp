@@ -428,14 +428,6 @@ std::unique_ptr<StreamFileWriter> DialogWriter(bool bBinary)
                 : new StreamFileWriter("Dialog", 1));
 }
 
-// A direct colour; the binary form writes a colour's kind before its value.
-void DirectColor(StreamFileWriter& kWriter, bool bBinary, const char* pcTag, uint32_t uiColor)
-{
-    if (bBinary)
-        kWriter.Int(pcTag, 0);
-    kWriter.Hex(pcTag, uiColor);
-}
-
 // The fields of a version-7 text record after its type ID; the literal is written
 // only for text ID -1.
 struct TextRecord_t
@@ -876,14 +868,6 @@ void BarFields(StreamFileWriter& kWriter, unsigned int uiID, int iMinimum, int i
     kWriter.Tag("/GUIAbstractBar");
 }
 
-void NinePatchFields(StreamFileWriter& kWriter)
-{
-    kWriter.Tag("NinePatchBorders");
-    for (const char* pcBorder : {"Top", "Bottom", "Left", "Right"})
-        kWriter.UInt(pcBorder, 2);
-    kWriter.Tag("/NinePatchBorders");
-}
-
 // The range slider, the progress bar (records 5 to 7), the segment bar, the two
 // radial controls and the circular slider, each filled in by the options: a huge
 // segment range, an activity bar tiling with loop mode 3 and its image, equal
@@ -1159,22 +1143,6 @@ void WriteToggleSeeds()
 }
 
 // ---------------------------------------------------------------- dials
-// A colour as read with ReadColor (kind and value in the binary form, the property
-// as a negative number in the XML form) or, in older versions, with ReadHex.
-void DialColor(StreamFileWriter& kWriter, bool bColor, const char* pcTag, uint32_t uiColor, int iProperty = 0)
-{
-    if (!bColor)
-        kWriter.Hex(pcTag, uiColor);
-    else if (iProperty == 0)
-        DirectColor(kWriter, kWriter.IsBinary(), pcTag, uiColor);
-    else if (kWriter.IsBinary())
-    {
-        kWriter.Int(pcTag, 1);
-        kWriter.Int(pcTag, iProperty);
-    }
-    else
-        kWriter.Int(pcTag, iProperty);
-}
 
 // The abstract bar's record of version 4 with a range 0..100 at the value.
 void DialBar(StreamFileWriter& kWriter, unsigned int uiObjectID, int iValue)
@@ -1436,65 +1404,6 @@ void WriteListSeeds()
 }
 
 // ---------------------------------------------------------------- wheels
-// The picker wheel's record in versions 0 to 7: a range, the padding and framing
-// of its entries, and the floats a record may make non-finite.
-struct WheelOptions_t
-{
-    int iMin = -10;
-    int iMax = 10;
-    int iStep = 2;
-    int iDigits = 2;
-    std::string kFill = "0";
-    bool bNonFinite = false;
-};
-
-void WheelRecord(StreamFileWriter& kWriter, int iVersion, const WheelOptions_t& kOptions)
-{
-    kWriter.Tag("GUIWheel");
-    kWriter.Int("ControlClassID", -49);
-    kWriter.Int("ClassVersion", iVersion);
-    ObjectFields(kWriter, 3);
-    if (iVersion > 2)
-        kWriter.Tag("GUIWheel");
-    if (iVersion != 0)
-    {
-        kWriter.Int("BackgroundImageID", 1);
-        if (iVersion >= 5)
-            NinePatchFields(kWriter);
-        kWriter.UInt(iVersion >= 4 ? "Orientation" : "WheelDirection", 1);
-        kWriter.Int("EasingType", 19);
-        kWriter.Int("EasingDuration", 300);
-        if (iVersion >= 7)
-            kWriter.Bool("AnimatedUpdate", true);
-        kWriter.Int("EntriesFontID", 1);
-        DialColor(kWriter, iVersion >= 6, "EntriesFontColor", 0xFF112233u);
-        kWriter.Int("FocussedEntryFontID", 1);
-        DialColor(kWriter, iVersion >= 6, "FocussedEntryFontColor", 0xFF445566u, iVersion >= 6 ? -13 : 0);
-        if (kOptions.bNonFinite)
-            NonFinite(kWriter, "EntryWidth");
-        else
-            kWriter.Float("EntryWidth", 60.0f);
-        kWriter.Float("EntryHeight", 20.0f);
-        kWriter.String("FocussedValue", "04");
-        kWriter.Bool("Cyclic", iVersion % 2 == 1);
-        kWriter.Bool("UseRange", true);
-        kWriter.Int("MinValue", kOptions.iMin);
-        kWriter.Int("MaxValue", kOptions.iMax);
-        kWriter.Int("StepSize", kOptions.iStep);
-        if (iVersion >= 2)
-        {
-            kWriter.Int("MinimalNumberOfDigits", kOptions.iDigits);
-            kWriter.String("FillUpString", kOptions.kFill);
-            kWriter.String("PrefixString", "h");
-            kWriter.String("PostfixString", "m");
-            kWriter.Bool("FillUpFromBeginOfText", false);
-        }
-    }
-    if (iVersion > 2)
-        kWriter.Tag("/GUIWheel");
-    kWriter.Tag("/GUIWheel");
-}
-
 // The wheel container's record in versions 0 to 2 with three plain children and the
 // current index given.
 void WheelContainerRecord(StreamFileWriter& kWriter, int iVersion, uint32_t uiCurrent, bool bNonFinite)
@@ -2812,6 +2721,16 @@ void WriteContainerSeeds()
             FragmentRecord(w, 1, "", false);
         });
         Seed("fragment_fan_out", 1, [&](StreamFileWriter& w) { FragmentRecord(w, 1, "Fan0", false); });
+        Seed("fragment_chain_past_depth", 1, [&](StreamFileWriter& w) { FragmentRecord(w, 1, "Chain1", false); });
+        // A wheel beyond the range limit costs its entries only: the record after it is read too.
+        Seed("wheel_range_over_limit_then_wheel", 2, [&](StreamFileWriter& w) {
+            WheelOptions_t kOverLimit;
+            kOverLimit.iMin = 0;
+            kOverLimit.iMax = 10000;
+            kOverLimit.iStep = 1;
+            WheelRecord(w, 7, kOverLimit);
+            WheelRecord(w, 7, WheelOptions_t());
+        });
         Seed("center_focus_v2", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 2, 15.0f, 100.0f); });
         Seed("center_focus_v3", 1, [&](StreamFileWriter& w) { CenterFocusRecord(w, 3, fNaN, fNaN); });
         for (int iVersion = 1; iVersion <= 3; ++iVersion)

@@ -11,8 +11,9 @@
 // A GUI root exists, and a small resource image holds the
 // fragments that fragment containers load by name: "Frag" (a composite with a
 // fragment container of no file), "Self" (naming itself), "Ping" and "Pong"
-// (naming each other), and "Fan0" to "Fan8" (four containers each naming the
-// next level, a fan-out that the dialog's budget of fragments ends).
+// (naming each other), "Fan0" to "Fan8" (four containers each naming the
+// next level, a fan-out that the dialog's budget of fragments ends), and "Chain1"
+// to "Chain6" (one container each naming the next, deeper than the depth limit).
 #include "fuzz/FuzzSupport.h"
 
 #include "Include/Core/Control/GUI.h"
@@ -152,6 +153,9 @@ void InstallFragments()
         for (unsigned int uiLevel = 0; uiLevel <= 8; ++uiLevel)
             kBuilder.AddFile("Fan" + std::to_string(uiLevel) + ".xml",
                              FragmentFile(20 + uiLevel, "Fan" + std::to_string(uiLevel + 1), 4));
+        for (unsigned int uiLevel = 1; uiLevel <= 6; ++uiLevel)
+            kBuilder.AddFile("Chain" + std::to_string(uiLevel) + ".xml",
+                             FragmentFile(40 + uiLevel, "Chain" + std::to_string(uiLevel + 1)));
         const std::string kLayout = KeyboardLayout();
         kBuilder.AddFile("layout.xml", kLayout);
         kBuilder.AddFile("broken.xml", kLayout.substr(0, kLayout.size() / 2));

@@ -45,27 +45,6 @@ void LogNoMemoryForItem(const eC_String& kText)
     CGUITrace::LogError("CGUIComboBox::AddItem: No memory for the item '" + kText + "'.\n");
 }
 
-// Whether the items of the entry's first ullCount values fit into the free heap,
-// beside the reserve: weighed before the list is emptied, so that an entry of
-// thousands of values leaves the combo box as it was instead of running the heap dry.
-bool ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount)
-{
-    const unsigned long long ullFree = eC_GetFreeMemory();
-    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
-    if (ullFree < ullReserve)
-        return false;
-    unsigned long long ullCost = 0;
-    for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
-    {
-        ullCost += CGUIComboBox::ITEM_HEAP_COST +
-                   static_cast<unsigned long long>(CGUIComboBox::ITEM_HEAP_COST_PER_CHARACTER) *
-                       kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString().GetLength();
-        if (ullCost > ullFree - ullReserve)
-            return false;
-    }
-    return true;
-}
-
 // The combo box's text goes to the bound entries that hold one value. An entry of
 // several values is the list itself: the text written into its first value would
 // replace the first item at the entry's next delivery, and the item chosen from
@@ -305,8 +284,7 @@ bool CGUIComboBox::AddItem(CGUIListItem* pkItem, bool bAdjust)
         LogMissingParts("AddItem");
         return false;
     }
-    pkItem->SetRelXPos(0.0f);
-    pkItem->SetWidth(m_pkList->GetWidth());
+    FitItem(*pkItem);
     if (!m_pkList->AddItem(pkItem, bAdjust))
         return false;
     if (bAdjust)
@@ -314,20 +292,12 @@ bool CGUIComboBox::AddItem(CGUIListItem* pkItem, bool bAdjust)
     return true;
 }
 
-bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
+CGUIListItem* CGUIComboBox::MakeItem(const eC_String& kText) const
 {
-    CGUIInputField* pkField = m_pkHeader ? m_pkHeader->GetInputField() : nullptr;
-    if (!pkField || !m_pkList)
-    {
-        LogMissingParts("AddItem");
-        return false;
-    }
+    const CGUIInputField* pkField = m_pkHeader->GetInputField();
     CGUIListItem* pkItem = new (std::nothrow) CGUIListItem();
     if (!pkItem)
-    {
-        LogNoMemoryForItem(kText);
-        return false;
-    }
+        return nullptr;
     pkItem->SetHeight(pkField->GetHeight());
     // The items show their texts as the header does. The label's box is its edit's,
     // inside the field's frame and lower than the field: the copy takes the item's
@@ -338,8 +308,7 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
         if (!pkText)
         {
             delete pkItem;
-            LogNoMemoryForItem(kText);
-            return false;
+            return nullptr;
         }
         pkItem->SetText(pkText);
         pkText->SetTextWidth(pkItem->GetWidth());
@@ -348,12 +317,88 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
         pkText->SetTextHeight(pkItem->GetHeight());
     }
     pkItem->SetLabel(kText);
+    return pkItem;
+}
+
+void CGUIComboBox::FitItem(CGUIListItem& kItem) const
+{
+    kItem.SetRelXPos(0.0f);
+    kItem.SetWidth(m_pkList->GetWidth());
+}
+
+bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
+{
+    CGUIInputField* pkField = m_pkHeader ? m_pkHeader->GetInputField() : nullptr;
+    if (!pkField || !m_pkList)
+    {
+        LogMissingParts("AddItem");
+        return false;
+    }
+    CGUIListItem* pkItem = MakeItem(kText);
+    if (!pkItem)
+    {
+        LogNoMemoryForItem(kText);
+        return false;
+    }
     if (!AddItem(pkItem, bAdjust))
     {
         delete pkItem;
         return false;
     }
     return true;
+}
+
+bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount) const
+{
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    // Less than the reserve free: not even the probe is made.
+    if (!eC_FitsFreeMemory(1, 0, ullReserve))
+        return false;
+    unsigned int uiLongest = 0;
+    for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
+    {
+        const unsigned int uiLength = kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound();
+        uiLongest = uiLength > uiLongest ? uiLength : uiLongest;
+    }
+    // Every item is weighed as one of the longest text, made as a probe, and its
+    // places in the list box's lists: its children, its drawing order and its items.
+    const eC_String kLongest('x', uiLongest);
+    unsigned long long ullItem = 0;
+    {
+        eC_HeapProbe kProbe;
+        CGUIListItem* pkProbe = MakeItem(kLongest);
+        if (!pkProbe)
+            return false;
+        FitItem(*pkProbe);
+        // Its text as the list lays it out: the lines hold a copy of it.
+        if (CGUIText* pkLabel = pkProbe->GetLabel())
+        {
+            float fWidth = 0.0f;
+            float fHeight = 0.0f;
+            pkLabel->GetRequiredTextSpace(fWidth, fHeight);
+        }
+        ullItem = kProbe.Weight();
+        delete pkProbe;
+    }
+    ullItem += 3 * eC_GetBlockCost(sizeof(ListNode<CGUIObject*>));
+    // The header shows the first value in its editable text, which keeps a width
+    // per character: weighed by a copy given the longest text.
+    unsigned long long ullHeader = 0;
+    if (const CGUIText* pkShown = m_pkHeader->GetInputField()->GetLabel())
+    {
+        eC_HeapProbe kProbe;
+        CGUIText* pkCopy = pkShown->Clone();
+        if (!pkCopy)
+            return false;
+        pkCopy->SetTextString(kLongest);
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkCopy->GetRequiredTextSpace(fWidth, fHeight);
+        ullHeader = kProbe.Weight();
+        delete pkCopy;
+    }
+    // One item more for what the making of an item holds for a moment.
+    return eC_FitsFreeMemory(ullCount + 1, ullItem, ullReserve + ullHeader);
 }
 
 void CGUIComboBox::Reset()
@@ -450,7 +495,7 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         return false;
     const unsigned long long ullCount =
         static_cast<unsigned long long>(kEntry.GetQuantityX()) * kEntry.GetQuantityY();
-    if (ullCount > 1 && !ItemsFitFreeMemory(kEntry, ullCount))
+    if (ullCount > 1 && (!m_pkHeader->GetInputField() || !ItemsFitFreeMemory(kEntry, ullCount)))
     {
         CGUITrace::LogError("CGUIComboBox::SetValue: " + eC_String(static_cast<unsigned int>(ullCount)) +
                             " values do not fit into the free memory; the list keeps its items.\n");

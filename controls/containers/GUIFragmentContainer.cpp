@@ -71,9 +71,17 @@ void CGUIFragmentContainer::LoadFragment()
     // each costs its lines.
     if (!CGUIComponentManager::GetInstance().GetFactoryManager().AdmitFragment(m_kFragmentFileName))
         return;
-    if (g_uiLoadingDepth >= MAX_FRAGMENT_DEPTH || IsBeingLoaded(m_kFragmentFileName))
+    if (IsBeingLoaded(m_kFragmentFileName))
     {
         ReportRecursion();
+        return;
+    }
+    if (g_uiLoadingDepth >= MAX_FRAGMENT_DEPTH)
+    {
+        // A chain of distinct files ends here too, for the stack's sake.
+        CGUITrace::LogError("CGUIFragmentContainer::LoadFragment: The fragment '" + m_kFragmentFileName +
+                            "' would nest deeper than " + eC_String(MAX_FRAGMENT_DEPTH) +
+                            " fragments; the depth limit is reached.\n");
         return;
     }
     g_akLoading[g_uiLoadingDepth++] = m_kFragmentFileName;

@@ -32,16 +32,6 @@ void LogRangeTooLarge(int64_t iCount)
                         eC_String(eC_SaturateToInt(double(iCount))) + " entries, more than 10000.\n");
 }
 
-// The longest text an entry of the range can have: a sign and ten digits, padded
-// to the minimal number of digits and framed.
-unsigned long long LongestRangeEntry(int iDigits, const eC_String& kPrefix, const eC_String& kPostfix)
-{
-    const unsigned long long ullNumber = 11;
-    const unsigned long long ullPadded = iDigits > 0 && static_cast<unsigned long long>(iDigits) > ullNumber
-                                             ? static_cast<unsigned long long>(iDigits)
-                                             : ullNumber;
-    return ullPadded + kPrefix.GetLength() + kPostfix.GetLength();
-}
 }  // namespace
 
 CGUIWheel::NodeInfo::NodeInfo(const NodeInfo& kOther)
@@ -243,80 +233,91 @@ bool CGUIWheel::IsStrictlySorted()
     return m_eSortState == SORT_STRICT;
 }
 
-void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
+CGUIWheel::AddPlan_t CGUIWheel::PlanAdd(const eC_String& kString, bool bSort)
 {
-    // The entry that is current stays a node of the list through the add and the
-    // sort; the iterator loses it at the sort.
-    NodeList_t::Node* pkCurrent = m_kCurrent.IsInsideList() ? m_kCurrent.GetNode() : nullptr;
-    const unsigned int uiCount = m_kEntries.GetQuantity();
-
+    AddPlan_t kPlan;
+    kPlan.bSort = bSort;
+    kPlan.bPlacedSorted = false;
+    kPlan.bAtEnd = false;
     // The entries sorted strictly take a greater entry in front and a smaller one
     // at the end without a sort: the sort has but one order to give.
-    bool bPlacedSorted = false;
-    bool bAtEnd = false;
     if (bSort && IsStrictlySorted())
     {
         const NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
         if (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
-            bPlacedSorted = true;
+            kPlan.bPlacedSorted = true;
         else if (NodeInfo::CompareStrings(kString, m_kEntries.GetLastNode()->value.kString) < 0)
-            bPlacedSorted = bAtEnd = true;
+            kPlan.bPlacedSorted = kPlan.bAtEnd = true;
     }
-    SortState_t eSortAfter = SORT_UNKNOWN;
-    if (bPlacedSorted)
-        eSortAfter = SORT_STRICT;
+    kPlan.eSortAfter = SORT_UNKNOWN;
+    if (kPlan.bPlacedSorted)
+        kPlan.eSortAfter = SORT_STRICT;
     else if (!bSort && m_eSortState != SORT_UNKNOWN)
     {
         const NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
-        eSortAfter = m_eSortState == SORT_STRICT &&
-                             (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
-                         ? SORT_STRICT
-                         : SORT_NOT_STRICT;
+        kPlan.eSortAfter = m_eSortState == SORT_STRICT &&
+                                   (!pkFirst || NodeInfo::CompareStrings(kString, pkFirst->value.kString) > 0)
+                               ? SORT_STRICT
+                               : SORT_NOT_STRICT;
     }
     // Without a sort the current entry stays where it was and is found again
-    // without a search when no entry before it has its string.
-    const bool bSearch = !(bPlacedSorted || !bSort) || !m_bIndexExact || !m_bCurrentFirstOfString;
+    // without a search when no entry before it has its string. Known before the
+    // add, which forgets the index.
+    kPlan.bSearchCurrent = (bSort && !kPlan.bPlacedSorted) || !m_bIndexExact || !m_bCurrentFirstOfString;
+    return kPlan;
+}
 
-    if (bAtEnd)
+bool CGUIWheel::PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan)
+{
+    const unsigned int uiCount = m_kEntries.GetQuantity();
+    if (kPlan.bAtEnd)
         AddNodeAtEnd(kString);
     else
         AddNode(kString);
     const bool bAdded = m_kEntries.GetQuantity() > uiCount;
-    if (bSort && !bPlacedSorted)
+    if (kPlan.bSort && !kPlan.bPlacedSorted)
         m_kEntries.Sort(true);
-    else if (bPlacedSorted && m_kEntries.GetQuantity() >= 2)
+    else if (kPlan.bPlacedSorted && m_kEntries.GetQuantity() >= 2)
     {
         // A sort that keeps the order still drops every iterator's position; the
         // current entry is then made current anew, and reported.
         m_kEntries.UpdateIterators(nullptr, NodeSafeIter_t::LIST_INVALIDATED);
     }
     if (bAdded)
-        m_eSortState = eSortAfter;
+        m_eSortState = kPlan.eSortAfter;
+    return bAdded;
+}
 
+void CGUIWheel::FindCurrentAgain(NodeList_t::Node* pkCurrent, bool bAdded, const AddPlan_t& kPlan)
+{
     if (!pkCurrent)
+    {
         SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
-    else if (bSearch || !bAdded)
+        return;
+    }
+    if (kPlan.bSearchCurrent || !bAdded)
     {
         SetCurrentNodeSafeIter(FindEntry(pkCurrent->value.kString));
         m_bCurrentFirstOfString = true;
+        return;
     }
-    else
+    // A new entry in front with the current string is found first.
+    NodeList_t::Node* pkTarget = pkCurrent;
+    unsigned int uiIndex = kPlan.bAtEnd ? m_uiCurrentIndex : m_uiCurrentIndex + 1;
+    NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
+    if (!kPlan.bAtEnd && pkFirst->value.kString == pkCurrent->value.kString)
     {
-        // A new entry in front with the current string is found first.
-        NodeList_t::Node* pkTarget = pkCurrent;
-        unsigned int uiIndex = bAtEnd ? m_uiCurrentIndex : m_uiCurrentIndex + 1;
-        NodeList_t::Node* pkFirst = m_kEntries.GetFirstNode();
-        if (!bAtEnd && pkFirst->value.kString == pkCurrent->value.kString)
-        {
-            pkTarget = pkFirst;
-            uiIndex = 0;
-        }
-        m_pkIndexHint = pkTarget;
-        m_uiIndexHint = uiIndex;
-        SetCurrentNodeSafeIter(NodeSafeIter_t(&m_kEntries, pkTarget));
-        m_bCurrentFirstOfString = true;
+        pkTarget = pkFirst;
+        uiIndex = 0;
     }
+    m_pkIndexHint = pkTarget;
+    m_uiIndexHint = uiIndex;
+    SetCurrentNodeSafeIter(NodeSafeIter_t(&m_kEntries, pkTarget));
+    m_bCurrentFirstOfString = true;
+}
 
+void CGUIWheel::OweLayout()
+{
     // AdjustSize, with its layout left until the texts are read: each add places
     // every entry anew, so only the last add's layout shows.
     if (!m_kCurrent.GetNode() && m_bCyclic)
@@ -328,6 +329,17 @@ void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
     m_kDueLayout = LayoutNow();
     m_bLayoutDue = true;
     InvalidateArea();
+}
+
+void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
+{
+    // The entry that is current stays a node of the list through the add and the
+    // sort; the iterator loses it at the sort.
+    NodeList_t::Node* pkCurrent = m_kCurrent.IsInsideList() ? m_kCurrent.GetNode() : nullptr;
+    const AddPlan_t kPlan = PlanAdd(kString, bSort);
+    const bool bAdded = PlaceNewEntry(kString, kPlan);
+    FindCurrentAgain(pkCurrent, bAdded, kPlan);
+    OweLayout();
 }
 
 void CGUIWheel::PlaceEntriesIfDue() const
@@ -432,18 +444,11 @@ void CGUIWheel::CreateNodesFromRange()
 {
     DeleteAllEntries();
     const int64_t iCount = RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize);
-    // Weighed after the old entries went, with the pointers the sort takes.
-    const unsigned long long ullEntryCost =
-        ENTRY_HEAP_COST + static_cast<unsigned long long>(ENTRY_HEAP_COST_PER_CHARACTER) *
-                              LongestRangeEntry(m_iMinimalNumberOfDigits, m_kPrefixString, m_kPostfixString);
     if (iCount > MAX_RANGE_ENTRIES)
     {
         LogRangeTooLarge(iCount);
     }
-    else if (iCount > 0 &&
-             !eC_FitsFreeMemory(static_cast<unsigned long long>(iCount), ullEntryCost,
-                                CGUIFactoryManager::RECORD_HEAP_RESERVE +
-                                    eC_GetBlockCost(static_cast<unsigned long long>(iCount) * sizeof(void*))))
+    else if (iCount > 0 && !RangeFitsFreeMemory(static_cast<unsigned long long>(iCount)))
     {
         CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range's " + eC_String(static_cast<int>(iCount)) +
                             " entries do not fit into the free memory.\n");
@@ -464,6 +469,38 @@ void CGUIWheel::CreateNodesFromRange()
         AddNode(cacEmptyRange);
     m_kEntries.Sort(true);
     SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
+}
+
+bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
+{
+    // Weighed after the old entries went, with the pointers the sort takes.
+    const unsigned long long ullReserve =
+        CGUIFactoryManager::RECORD_HEAP_RESERVE + eC_GetBlockCost(ullCount * sizeof(void*));
+    // Less than the reserve free: not even the probe is made.
+    if (!eC_FitsFreeMemory(1, 0, ullReserve))
+        return false;
+    // Every entry lies between the ends, so none has more digits or a sign where
+    // both ends have none: the longer end is the longest entry.
+    eC_String kFirst(m_iMinValue);
+    eC_String kLast(m_iMaxValue);
+    NormalizeEntry(kFirst);
+    NormalizeEntry(kLast);
+    const eC_String& kLongest = kFirst.GetLength() >= kLast.GetLength() ? kFirst : kLast;
+    eC_HeapProbe kProbe;
+    AddNode(kLongest);
+    CGUIText* pkText = m_kEntries.IsEmpty() ? nullptr : m_kEntries.GetFirstNode()->value.pkText;
+    if (pkText)
+    {
+        // Laid out as it is drawn: the lines hold a copy of the text.
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+    }
+    const unsigned long long ullEntry = kProbe.Weight();
+    const bool bMade = pkText != nullptr;
+    m_kEntries.RemoveAll();
+    // One entry more for what the making of an entry holds for a moment.
+    return bMade && eC_FitsFreeMemory(ullCount + 1, ullEntry, ullReserve);
 }
 
 void CGUIWheel::AdaptWheel()
@@ -1054,12 +1091,6 @@ void CGUIWheel::ReadFromStream()
             CGUITrace::LogError("CGUIWheel::ReadFromStream: MinimalNumberOfDigits " +
                                 eC_String(m_iMinimalNumberOfDigits) + " is above 256.\n");
             m_iMinimalNumberOfDigits = 0;
-            throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
-        }
-        if (m_bUseRange && RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize) > MAX_RANGE_ENTRIES)
-        {
-            LogRangeTooLarge(RangeEntryCount(m_iMinValue, m_iMaxValue, m_iStepSize));
-            m_bUseRange = false;
             throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
         }
     }

@@ -347,22 +347,25 @@ public:
 };
 }  // namespace
 
-// A row's keys are weighed against the free heap right before its first button:
-// keys that fit exactly, beside the reserve of a dialog's record, are made and
-// never take more at their peak than was weighed; one byte less ends the loading
-// with one line, the row before staying as it is and no page hidden; so does a row
-// of 5,000 keys on the panel's 6 MB heap.
+// A row's keys are weighed against the free heap right before its first button, by
+// a key this build makes: a heap with a quarter and two keys more than the keys
+// take at their peak (beside the reserve of a dialog's record) holds them, one
+// byte less than
+// they take ends the loading with one line, the row before staying as it is and no
+// page hidden; so do 5,000 keys in 1 MB, and any row while less than the reserve
+// is free. Page keys, which hold commands, are weighed as such.
 TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
 {
-    const size_t uiBoard = 6144000;
+    const size_t uiReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
     const struct
     {
         unsigned int uiKeys;
         unsigned int uiPadding;
-        long long llBeyondExact;
-        size_t uiFree;
+        bool bPageKeys;
+        // The row is the layout's only one.
+        bool bAlone;
     } ckCases[] = {
-        {30, 0, 0, 0}, {30, 0, -1, 0}, {12, 150, 0, 0}, {12, 150, -1, 0}, {5000, 0, 0, uiBoard},
+        {30, 0, false, false}, {12, 150, false, false}, {8, 0, true, false}, {1, 0, false, true}, {5000, 0, false, false},
     };
     HeapWatchingKeyboard* pkKeyboard = new HeapWatchingKeyboard;
     pkKeyboard->SetWidth(400);
@@ -372,66 +375,92 @@ TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
     LogLines kLog;
     for (const auto& kCase : ckCases)
     {
-        SCOPED_TRACE(std::to_string(kCase.uiKeys) + " keys of " + std::to_string(kCase.uiPadding) + " more, " +
-                     std::to_string(kCase.llBeyondExact));
+        SCOPED_TRACE(std::to_string(kCase.uiKeys) + " keys of " + std::to_string(kCase.uiPadding) + " more" +
+                     (kCase.bPageKeys ? ", page keys" : "") + (kCase.bAlone ? ", alone" : ""));
         std::vector<LayoutKey> vRow;
-        unsigned long long ullCost = 0;
         for (unsigned int uiKey = 0; uiKey < kCase.uiKeys; ++uiKey)
+            vRow.push_back({1,
+                            kCase.bPageKeys && uiKey % 2 == 0 ? std::string("ABC")
+                                                               : std::string(kCase.uiPadding, 'x') + "k" +
+                                                                     std::to_string(uiKey),
+                            0x61, 0, {}});
+        std::vector<std::vector<LayoutKey>> vRows{vRow};
+        if (!kCase.bAlone)
+            vRows.insert(vRows.begin(), {{1, "a", 0x61, 1, {}}, {1, "b", 0x62, 1, {}}});
+        const unsigned int uiBefore = kCase.bAlone ? 0 : 2;
+        const std::string kFile = LayoutVersion2(false, {{1, vRows}});
+        struct Load_t
         {
-            vRow.push_back({1, std::string(kCase.uiPadding, 'x') + "k" + std::to_string(uiKey), 0x61, 0, {}});
-            ullCost +=
-                CGUIKeyboard::KEY_HEAP_COST + CGUIKeyboard::KEY_HEAP_COST_PER_CHARACTER * vRow.back().kLabel.size();
-        }
-        const std::string kFile = LayoutVersion2(false, {{1, {{{1, "a", 0x61, 1, {}}, {1, "b", 0x62, 1, {}}}, vRow}}});
-        // Each load starts from the same heap: no keys, nothing to redraw, nothing recorded.
-        const auto Load = [&]() {
+            Strings kLines;
+            unsigned int uiChildren;
+            bool bHidden;
+            size_t uiUsedThen;
+            size_t uiPeak;
+        };
+        // Each load starts from the same heap: no keys, nothing to redraw, nothing
+        // recorded; the budget 0 leaves the heap as it is.
+        const auto Load = [&](size_t uiBudget) {
             pkKeyboard->RemoveAllChildren();
             Redraw();
             m_pkGfx->ClearRecords();
             pkKeyboard->m_uiMade = 0;
-            pkKeyboard->m_uiWatched = 2;
+            pkKeyboard->m_uiWatched = uiBefore;
             std::string kBytes = kFile;
             eC_MemoryFile kMemory(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
-            pkKeyboard->LoadLayout(&kMemory, "xml");
+            Load_t kLoad;
+            kLog.m_vLines.clear();
+            {
+                HeapBudgetGuard kHeap;
+                if (uiBudget != 0)
+                    HostHeap_SetBudget(uiBudget);
+                HostHeap_ResetPeak();
+                pkKeyboard->LoadLayout(&kMemory, "xml");
+                kLoad.uiPeak = HostHeap_GetPeakUsed();
+            }
+            kLoad.kLines = kLog.m_vLines;
+            const CGUICompositeObject* pkPage = dynamic_cast<CGUICompositeObject*>(pkKeyboard->GetChild(0));
+            kLoad.uiChildren = pkPage ? pkPage->GetNumberOfChildren() : 0;
+            kLoad.bHidden = pkKeyboard->GetChild(1)->IsInvisible();
+            kLoad.uiUsedThen = pkKeyboard->m_uiUsedThen;
+            return kLoad;
         };
-        size_t uiBudget = 0;
-        if (kCase.uiFree == 0)
-        {
-            // Once so that what the first load of a layout takes once is taken, once
-            // to learn what is in use when the second row is due.
-            Load();
-            Load();
-            uiBudget = pkKeyboard->m_uiUsedThen + CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost +
-                       kCase.llBeyondExact;
-        }
-        const bool bFits = kCase.uiFree == 0 && kCase.llBeyondExact >= 0;
-        kLog.m_vLines.clear();
-        size_t uiPeak = 0;
-        {
-            HeapBudgetGuard kHeap;
-            if (kCase.uiFree != 0)
-                uiBudget = HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree;
-            HostHeap_SetBudget(uiBudget);
-            HostHeap_ResetPeak();
-            Load();
-            uiPeak = HostHeap_GetPeakUsed();
-        }
-        const CGUICompositeObject* pkPage = dynamic_cast<CGUICompositeObject*>(pkKeyboard->GetChild(0));
-        ASSERT_NE(nullptr, pkPage);
-        if (bFits)
-        {
-            EXPECT_EQ(Strings(), kLog.m_vLines);
-            EXPECT_EQ(2 + kCase.uiKeys, pkPage->GetNumberOfChildren());
-            EXPECT_TRUE(pkKeyboard->GetChild(1)->IsInvisible());
-            EXPECT_LE(uiPeak - pkKeyboard->m_uiUsedThen, ullCost);
-        }
-        else
-        {
+        const auto ExpectBuilt = [&](const Load_t& kLoad) {
+            EXPECT_EQ(Strings(), kLoad.kLines);
+            EXPECT_EQ(uiBefore + kCase.uiKeys, kLoad.uiChildren);
+            EXPECT_TRUE(kLoad.bHidden);
+        };
+        const auto ExpectRefused = [&](const Load_t& kLoad) {
             EXPECT_EQ(Strings{kError + "A row of " + std::to_string(kCase.uiKeys) +
                               " keys does not fit into the free memory; the layout is not read further.\n"},
-                      kLog.m_vLines);
-            EXPECT_EQ(2u, pkPage->GetNumberOfChildren());
-            EXPECT_FALSE(pkKeyboard->GetChild(1)->IsInvisible());
+                      kLoad.kLines);
+            EXPECT_EQ(uiBefore, kLoad.uiChildren);
+            EXPECT_FALSE(kLoad.bHidden);
+        };
+        if (kCase.uiKeys == 5000)
+        {
+            ExpectRefused(Load(HostHeap_GetBudget() - xPortGetFreeHeapSize() + (1u << 20)));
+            continue;
+        }
+        // Once so that what the first load of a layout takes once is taken, once to
+        // learn what the row takes and what is in use when its first button is due.
+        Load(0);
+        const Load_t kAll = Load(0);
+        ExpectBuilt(kAll);
+        const size_t uiRow = kAll.uiPeak - kAll.uiUsedThen;
+        {
+            SCOPED_TRACE("a quarter and two keys more");
+            ExpectBuilt(Load(kAll.uiUsedThen + uiReserve + uiRow + uiRow / 4 + 2 * uiRow / kCase.uiKeys));
+        }
+        {
+            SCOPED_TRACE("one byte less");
+            ExpectRefused(Load(kAll.uiUsedThen + uiReserve + uiRow - 1));
+        }
+        if (kCase.bAlone)
+        {
+            // A row before this one would be refused already, with less than the
+            // reserve and its own keys free.
+            SCOPED_TRACE("less than the reserve");
+            ExpectRefused(Load(kAll.uiUsedThen + uiReserve - 1));
         }
     }
 }

@@ -182,3 +182,80 @@ std::string ScrollDialog(bool bBinary, const RecordWriter_t& kRecord)
     CloseCompositeRecord(kWriter);
     return kWriter.Text();
 }
+
+void DirectColor(StreamFileWriter& kWriter, bool bBinary, const char* pcTag, uint32_t uiColor)
+{
+    if (bBinary)
+        kWriter.Int(pcTag, 0);
+    kWriter.Hex(pcTag, uiColor);
+}
+
+void NinePatchFields(StreamFileWriter& kWriter)
+{
+    kWriter.Tag("NinePatchBorders");
+    for (const char* pcBorder : {"Top", "Bottom", "Left", "Right"})
+        kWriter.UInt(pcBorder, 2);
+    kWriter.Tag("/NinePatchBorders");
+}
+
+void DialColor(StreamFileWriter& kWriter, bool bColor, const char* pcTag, uint32_t uiColor, int iProperty)
+{
+    if (!bColor)
+        kWriter.Hex(pcTag, uiColor);
+    else if (iProperty == 0)
+        DirectColor(kWriter, kWriter.IsBinary(), pcTag, uiColor);
+    else if (kWriter.IsBinary())
+    {
+        kWriter.Int(pcTag, 1);
+        kWriter.Int(pcTag, iProperty);
+    }
+    else
+        kWriter.Int(pcTag, iProperty);
+}
+
+void WheelRecord(StreamFileWriter& kWriter, int iVersion, const WheelOptions_t& kOptions)
+{
+    kWriter.Tag("GUIWheel");
+    kWriter.Int("ControlClassID", -49);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 3);
+    if (iVersion > 2)
+        kWriter.Tag("GUIWheel");
+    if (iVersion != 0)
+    {
+        kWriter.Int("BackgroundImageID", kOptions.iResources);
+        if (iVersion >= 5)
+            NinePatchFields(kWriter);
+        kWriter.UInt(iVersion >= 4 ? "Orientation" : "WheelDirection", 1);
+        kWriter.Int("EasingType", 19);
+        kWriter.Int("EasingDuration", 300);
+        if (iVersion >= 7)
+            kWriter.Bool("AnimatedUpdate", true);
+        kWriter.Int("EntriesFontID", kOptions.iResources);
+        DialColor(kWriter, iVersion >= 6, "EntriesFontColor", 0xFF112233u);
+        kWriter.Int("FocussedEntryFontID", kOptions.iResources);
+        DialColor(kWriter, iVersion >= 6, "FocussedEntryFontColor", 0xFF445566u, iVersion >= 6 ? -13 : 0);
+        if (kOptions.bNonFinite)
+            NonFinite(kWriter, "EntryWidth");
+        else
+            kWriter.Float("EntryWidth", 60.0f);
+        kWriter.Float("EntryHeight", 20.0f);
+        kWriter.String("FocussedValue", "04");
+        kWriter.Bool("Cyclic", iVersion % 2 == 1);
+        kWriter.Bool("UseRange", true);
+        kWriter.Int("MinValue", kOptions.iMin);
+        kWriter.Int("MaxValue", kOptions.iMax);
+        kWriter.Int("StepSize", kOptions.iStep);
+        if (iVersion >= 2)
+        {
+            kWriter.Int("MinimalNumberOfDigits", kOptions.iDigits);
+            kWriter.String("FillUpString", kOptions.kFill);
+            kWriter.String("PrefixString", "h");
+            kWriter.String("PostfixString", "m");
+            kWriter.Bool("FillUpFromBeginOfText", false);
+        }
+    }
+    if (iVersion > 2)
+        kWriter.Tag("/GUIWheel");
+    kWriter.Tag("/GUIWheel");
+}

@@ -3,6 +3,7 @@
 
 #include "tests/support/DialogFiles.h"
 
+#include <cstdint>
 #include <string>
 
 // Control records of the scroll bar (-4, versions 1 to 4), the scroll view (-29,
@@ -38,5 +39,28 @@ void TouchScrollViewRecord(StreamFileWriter& kWriter, unsigned int uiVersion, un
 
 // A dialog of a composite (ID 1) holding a plain object (ID 2) and the record.
 std::string ScrollDialog(bool bBinary, const RecordWriter_t& kRecord);
+
+// A direct colour; the binary form writes a colour's kind before its value.
+void DirectColor(StreamFileWriter& kWriter, bool bBinary, const char* pcTag, uint32_t uiColor);
+// The four nine-patch borders, 2 each.
+void NinePatchFields(StreamFileWriter& kWriter);
+// A colour as read with ReadColor (kind and value in the binary form, the property
+// as a negative number in the XML form) or, in older versions, with ReadHex.
+void DialColor(StreamFileWriter& kWriter, bool bColor, const char* pcTag, uint32_t uiColor, int iProperty = 0);
+
+// The picker wheel's record (-49, ID 3) in versions 0 to 7: a range, the padding
+// and framing of its entries, and the floats a record may make non-finite.
+struct WheelOptions_t
+{
+    int iMin = -10;
+    int iMax = 10;
+    int iStep = 2;
+    int iDigits = 2;
+    std::string kFill = "0";
+    bool bNonFinite = false;
+    // The background image's and both fonts' IDs.
+    int iResources = 1;
+};
+void WheelRecord(StreamFileWriter& kWriter, int iVersion, const WheelOptions_t& kOptions);
 
 #endif

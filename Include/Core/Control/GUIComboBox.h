@@ -28,12 +28,9 @@ public:
     static constexpr int CONTROL_CLASS_ID = -32;
     static constexpr unsigned int COMBOBOX_CLASS_VERSION = 4;
     static constexpr unsigned int INDEX_COLOR_FRAME = 0;
-    // The most one item takes of the heap, as a base and per character of its text
-    // (an item, its text object and their copies of the text, on a 64-bit host; less
-    // on the panel). A data-pool entry whose items would not fit into the free heap,
-    // beside the reserve a dialog's record needs, is refused before the list changes.
-    static constexpr unsigned int ITEM_HEAP_COST = 2048;
-    static constexpr unsigned int ITEM_HEAP_COST_PER_CHARACTER = 16;
+    // A data-pool entry whose items would not fit into the free heap, beside the
+    // reserve a dialog's record needs, is refused before the list changes. The
+    // items are weighed by one made as a probe with the longest text.
 
     enum InputActionType_t : unsigned char
     {
@@ -100,6 +97,13 @@ private:
     // The own height to the open or the closed state.
     void AdjustComboBox();
     bool HasParts() const { return m_pkHeader && m_pkList; }
+    // An item of the text as the header shows it, not yet in the list; null when
+    // the heap has no room. The header must have its input field.
+    CGUIListItem* MakeItem(const eC_String& kText) const;
+    // Sizes an item to the list, as it stands there.
+    void FitItem(CGUIListItem& kItem) const;
+    // Whether the items of the entry's first ullCount values fit into the free heap.
+    bool ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount) const;
 
     CGUIComboBoxHeader* m_pkHeader;
     CGUIListBox* m_pkList;

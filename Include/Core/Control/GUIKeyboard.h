@@ -7,6 +7,8 @@
 
 class CGUIButton;
 class eC_File;
+template <typename T>
+class eC_TArray;
 
 // An on-screen keyboard made of ordinary buttons: four page composites (IDs -4 to
 // -1, shown by the page keys "ABC", "abc", "123" and "SYM"), each holding one
@@ -29,13 +31,10 @@ public:
     static constexpr unsigned int INDEX_COLOR_GRAYEDOUT = 2;
     static constexpr unsigned int INDEX_COLOR_PRESSED = 3;
 
-    // The most one key takes of the heap, as a base and per character of its label
-    // (a button with its label text, behaviour and layouter, on a 64-bit host; less
-    // on the panel). A layout row whose keys would not fit into the free heap,
-    // beside the reserve a dialog's record needs, ends the loading before its first
-    // key, with one line; the keys built before stay.
-    static constexpr unsigned int KEY_HEAP_COST = 2048;
-    static constexpr unsigned int KEY_HEAP_COST_PER_CHARACTER = 8;
+    // A layout row whose keys would not fit into the free heap, beside the reserve a
+    // dialog's record needs, ends the loading before its first key, with one line;
+    // the keys built before stay. The keys are weighed by one made as a probe with
+    // the row's longest label.
 
     // The page composites' IDs, in page order.
     static constexpr ObjectHandle_t PAGE_UPPERCASE_ID = static_cast<ObjectHandle_t>(-4);
@@ -103,6 +102,15 @@ private:
     void ReadLayoutVersion2();
     // Hands the keyboard's font and label colours to a button's label.
     void StyleLabel(CGUIButton& kButton) const;
+    // The key button CreateKeyboardButton makes, and what makes it a page key.
+    CGUIButton* MakeKey(const eC_String& kLabel, unsigned int uiCode, CGUICompositeObject* pkParent);
+    static void MakePageKey(CGUIButton& kButton, unsigned int uiPage, const CGUICompositeObject* pkParent);
+    // What a key of the label with its layouter takes of the heap, made as a probe
+    // without a page; 0 when the heap had no room for it.
+    unsigned long long WeighKey(const eC_String& kLabel, bool bPageKey);
+    // Logs and throws when the row's keys would not fit into the free heap beside
+    // the reserve; called right before the row's first button is made.
+    void CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels);
 
     ObjectHandle_t m_uiTarget;
     GeneralResource_t m_eLayout;

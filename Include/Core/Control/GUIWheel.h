@@ -21,6 +21,10 @@
 // A position of the wheel is a triple (index, cycle, offset). Its pixel value is
 // cycle * L + (N - 1 - index) * S + offset, with S the size of one entry along the
 // axis and L = N * S: moving by +S brings the entry before the current one.
+//
+// The entries' texts are placed lazily: an add leaves its layout due, and whatever
+// reads the texts runs it first: drawing, and the const getters of the entries and
+// of the current-entry iterator, which therefore change the texts they hand out.
 class CGUIWheel : public CGUIObject, public CGUIColorPropertyObserver
 {
 public:
@@ -33,13 +37,9 @@ public:
     static constexpr int64_t MAX_RANGE_ENTRIES = 10000;
     // Padding beyond this many characters is refused in a record.
     static constexpr int MAX_DIGITS = 256;
-    // The most one range entry takes of the heap, as a base and per character of
-    // its text (its place in the list, its text object and their copies of the
-    // text, on a 64-bit host; less on the panel). A range whose entries would not
-    // fit into the free heap, beside the reserve a dialog's record needs, makes the
-    // single placeholder instead.
-    static constexpr unsigned int ENTRY_HEAP_COST = 1024;
-    static constexpr unsigned int ENTRY_HEAP_COST_PER_CHARACTER = 8;
+    // A range whose entries would not fit into the free heap, beside the reserve a
+    // dialog's record needs, makes the single placeholder instead. Its entries are
+    // weighed by one made as a probe with the range's longest text.
 
     // One entry: its string, by which it is found and compared, and the text that
     // prints it (owned).
@@ -190,6 +190,8 @@ private:
     void AddNode(const eC_String& kString);
     // Adds the string at the end with its text.
     void AddNodeAtEnd(const eC_String& kString);
+    // Whether the range's entries fit into the free heap: the list must be empty.
+    bool RangeFitsFreeMemory(unsigned long long ullCount);
     // The first entry whose string equals the argument, as an iterator.
     NodeSafeIter_t FindEntry(const eC_String& kString);
     // Whether every entry stands before the next in the sorted order, none equal
@@ -284,6 +286,28 @@ private:
     bool m_bIndexExact;
     bool m_bCurrentFirstOfString;
     SortState_t m_eSortState;
+
+    // The steps of an add. The plan is made before the entry goes in, while the
+    // current index and the sort state still describe the list without it: where
+    // the entry goes (in front, or at the end of a strictly sorted list), whether
+    // the list is sorted after it or already stands sorted, the sort state it
+    // leaves, and whether the current entry is searched for or known by position.
+    struct AddPlan_t
+    {
+        bool bSort;
+        bool bPlacedSorted;
+        bool bAtEnd;
+        SortState_t eSortAfter;
+        bool bSearchCurrent;
+    };
+    AddPlan_t PlanAdd(const eC_String& kString, bool bSort);
+    // Places the new entry and sorts as planned; false when the list had no room.
+    bool PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan);
+    // Makes the entry that was current before the add (null: none) current again.
+    void FindCurrentAgain(NodeList_t::Node* pkCurrent, bool bAdded, const AddPlan_t& kPlan);
+    // Leaves the layout due, or lays out now a cyclic wheel without a current entry.
+    void OweLayout();
+
     mutable bool m_bLayoutDue;
     Layout_t m_kDueLayout;
     // The entry whose index SetCurrentNodeSafeIter is told rather than looks up.

@@ -79,7 +79,22 @@ size_t eC_GetFreeMemory()
 
 unsigned long long eC_GetBlockCost(unsigned long long size)
 {
-    return ((size + 7u) & ~7ull) + 16u;
+    return ((size + (EC_HEAP_ALIGNMENT - 1u)) & ~static_cast<unsigned long long>(EC_HEAP_ALIGNMENT - 1u)) +
+           EC_HEAP_BLOCK_OVERHEAD;
+}
+
+eC_HeapProbe::eC_HeapProbe() : m_freeBefore(xPortGetFreeHeapSize()), m_allocsBefore(tNumAllocs.load()) {}
+
+unsigned long long eC_HeapProbe::Weight() const
+{
+    const size_t freeNow = xPortGetFreeHeapSize();
+    const long allocsNow = tNumAllocs.load();
+    if (m_freeBefore == 0)
+        return 0;
+    const unsigned long long drop = m_freeBefore > freeNow ? m_freeBefore - freeNow : 0;
+    const unsigned long long blocks =
+        allocsNow > m_allocsBefore ? static_cast<unsigned long long>(allocsNow - m_allocsBefore) : 0;
+    return drop + blocks * EC_HEAP_BLOCK_SLACK;
 }
 
 bool eC_FitsFreeMemory(unsigned long long count, unsigned long long costEach, unsigned long long reserved)

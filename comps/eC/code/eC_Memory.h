@@ -27,11 +27,38 @@ void eC_SetAvailableMemory(size_t bytes);
 // file before allocating it; SIZE_MAX while the C library's heap serves.
 size_t eC_GetFreeMemory();
 
+// The kernel heap's blocks, on the board's heap as on the host's: a block takes
+// at most its size rounded up to the alignment and the overhead more; the same
+// request may take up to the slack more in one place of the heap than in another
+// (a remainder too small to split off stays with the block).
+enum
+{
+    EC_HEAP_ALIGNMENT = 8,
+    EC_HEAP_BLOCK_OVERHEAD = 16,
+    EC_HEAP_BLOCK_SLACK = 8
+};
+
 // What a block of the given size takes from the kernel heap, its bookkeeping and
-// alignment included: at most the size rounded up to 8 bytes and 16 bytes more,
-// on the board's heap as on the host's. A loader adds up the blocks a size read
-// from a file will allocate and compares the sum with eC_GetFreeMemory.
+// alignment included. A loader adds up the blocks a size read from a file will
+// allocate and compares the sum with eC_GetFreeMemory.
 unsigned long long eC_GetBlockCost(unsigned long long size);
+
+// What the kernel heap gave to whatever was made between the probe's construction
+// and Weight(): the drop of its free size, and per block made the slack, so that
+// the same things made again elsewhere in the heap take no more. A control that
+// makes many items of one kind makes one as a probe, with the longest text, and
+// weighs the others by it: each build weighs its own sizes. 0 while the C
+// library's heap serves.
+class eC_HeapProbe
+{
+public:
+    eC_HeapProbe();
+    unsigned long long Weight() const;
+
+private:
+    size_t m_freeBefore;
+    long m_allocsBefore;
+};
 
 // True when count blocks of the given cost each fit into the free heap, beside
 // what is already set aside (reserved); the products are formed without overflow.

@@ -253,70 +253,92 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     EXPECT_EQ("Espresso", Header());
 }
 
-// An entry's values are weighed against the free heap before the list changes:
-// items that fit exactly, beside the reserve of a dialog's record, fill the list,
-// and never take more at their peak than was weighed; one byte less, or 8,000
-// values on the panel's 6 MB heap, leave the combo box as it was, with one line.
+// An entry's values are weighed against the free heap before the list changes, by
+// an item this build makes: a heap with a quarter and two items more than the
+// items take at their peak (beside the reserve of a dialog's record; the two for
+// the header's text and what the making holds for a moment) fills the list, one byte
+// less than they take leaves the combo box as it was, with one line; so do 8,000
+// values in 1 MB. Texts and numbers, whose texts are weighed without making them.
 TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
 {
-    const unsigned long long ullBoard = 6144000;
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
     const struct
     {
         unsigned int uiValues;
         unsigned int uiPadding;
-        long long llBeyondExact;
-        unsigned long long ullFree;
-    } ckCases[] = {
-        {3, 0, 0, 0}, {3, 0, -1, 0}, {40, 300, 0, 0}, {40, 300, -1, 0}, {8000, 0, 0, ullBoard},
-    };
+        bool bNumbers;
+    } ckCases[] = {{12, 0, false}, {40, 300, false}, {30, 0, true}, {8000, 0, false}};
     for (const auto& kCase : ckCases)
     {
-        SCOPED_TRACE(std::to_string(kCase.uiValues) + " values of " + std::to_string(kCase.uiPadding) + " more, " +
-                     std::to_string(kCase.llBeyondExact));
-        Combo_t* pkCombo = MakeCombo(100, {"Old"});
+        SCOPED_TRACE(std::to_string(kCase.uiValues) + " values of " + std::to_string(kCase.uiPadding) + " more" +
+                     (kCase.bNumbers ? ", numbers" : ""));
         CDataPoolEntry kEntry;
         kEntry.SetQuantity(kCase.uiValues, 1, false);
-        unsigned long long ullCost = 0;
         for (unsigned int uiValue = 0; uiValue < kCase.uiValues; ++uiValue)
         {
             const std::string kText = std::string(kCase.uiPadding, 'a' + uiValue % 26) + "V" + std::to_string(uiValue);
-            kEntry.Set(CGUIValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING), uiValue, 0);
-            ullCost += Combo_t::ITEM_HEAP_COST + Combo_t::ITEM_HEAP_COST_PER_CHARACTER * kText.size();
+            kEntry.Set(kCase.bNumbers ? CGUIValue(static_cast<int>(uiValue) * 37 - 500)
+                                      : CGUIValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING),
+                       uiValue, 0);
         }
-        const unsigned long long ullFree =
-            kCase.ullFree != 0 ? kCase.ullFree
-                               : CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost + kCase.llBeyondExact;
-        const bool bFits = kCase.ullFree == 0 && kCase.llBeyondExact >= 0;
-        LogLines kLog;
-        // The records of the drawing calls are kept from growing within the measure.
-        m_pkGfx->ClearRecords();
-        m_pkGfx->m_kCalls.reserve(1u << 16);
-        size_t uiPeak = 0;
-        bool bSet = false;
+        struct Fill_t
         {
-            HeapBudgetGuard kHeap;
-            const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
-            HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
-            HostHeap_ResetPeak();
-            bSet = pkCombo->SetValue(kEntry);
-            uiPeak = HostHeap_GetPeakUsed() - uiUsed;
-        }
-        EXPECT_EQ(bFits, bSet);
-        if (bFits)
-        {
-            EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
-            EXPECT_EQ(kCase.uiValues, pkCombo->GetListBox()->GetItemCount());
-            EXPECT_EQ(std::string(kCase.uiPadding, 'a') + "V0", Header());
-            EXPECT_LE(uiPeak, ullCost);
-        }
-        else
-        {
+            bool bSet;
+            std::vector<std::string> kLines;
+            size_t uiPeak;
+        };
+        // A combo box of one item set to the entry with ullFree bytes free (0: the
+        // heap as it is).
+        const auto Fill = [&](unsigned long long ullFree) {
+            Combo_t* pkCombo = MakeCombo(100, {"Old"});
+            Fill_t kFill;
+            LogLines kLog;
+            // The records of the drawing calls are kept from growing within the measure.
+            m_pkGfx->ClearRecords();
+            m_pkGfx->m_kCalls.reserve(1u << 16);
+            {
+                HeapBudgetGuard kHeap;
+                const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+                if (ullFree != 0)
+                    HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
+                HostHeap_ResetPeak();
+                kFill.bSet = pkCombo->SetValue(kEntry);
+                kFill.uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+            }
+            kFill.kLines = kLog.m_vLines;
+            return kFill;
+        };
+        const auto ExpectFilled = [&](const Fill_t& kFill) {
+            EXPECT_TRUE(kFill.bSet);
+            EXPECT_EQ(std::vector<std::string>(), kFill.kLines);
+            EXPECT_EQ(kCase.uiValues, m_pkCombo->GetListBox()->GetItemCount());
+            EXPECT_EQ(kCase.bNumbers ? "-500" : std::string(kCase.uiPadding, 'a') + "V0", Header());
+        };
+        const auto ExpectRefused = [&](const Fill_t& kFill) {
+            EXPECT_FALSE(kFill.bSet);
             EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIComboBox::SetValue: " + std::to_string(kCase.uiValues) +
                                                " values do not fit into the free memory; the list keeps its "
                                                "items.\n"},
-                      kLog.m_vLines);
-            ASSERT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
-            EXPECT_EQ("Old", ToStd(pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
+                      kFill.kLines);
+            ASSERT_EQ(1u, m_pkCombo->GetListBox()->GetItemCount());
+            EXPECT_EQ("Old", ToStd(m_pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
+        };
+        if (kCase.uiValues == 8000)
+        {
+            ExpectRefused(Fill(1u << 20));
+            continue;
+        }
+        // Once so that what the first fill takes once is taken.
+        Fill(0);
+        const Fill_t kAll = Fill(0);
+        ExpectFilled(kAll);
+        {
+            SCOPED_TRACE("a quarter and two items more");
+            ExpectFilled(Fill(ullReserve + kAll.uiPeak + kAll.uiPeak / 4 + 2 * kAll.uiPeak / kCase.uiValues));
+        }
+        {
+            SCOPED_TRACE("one byte less");
+            ExpectRefused(Fill(ullReserve + kAll.uiPeak - 1));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIFragmentContainer.h"
 #include "Include/Core/Control/GUIGroupContainer.h"
 #include "Include/Core/Control/GUILayerContainer.h"
+#include "Include/Core/Control/GUIWheel.h"
 
 #include "Include/Core/Control/GUIText.h"
 #include "resources/GUIStreamReaderXML.h"
@@ -9,6 +10,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
+#include "tests/support/ScrollRecords.h"
 #include "tests/support/HeapBudgetGuard.h"
 
 #include <pthread.h>
@@ -418,6 +420,12 @@ void RunOnTheGUITaskStack(const std::function<void()>& kAction)
     pthread_attr_destroy(&kAttributes);
 }
 
+std::string TooDeep(const std::string& kFragment)
+{
+    return "ERROR: CGUIFragmentContainer::LoadFragment: The fragment '" + kFragment +
+           "' would nest deeper than 4 fragments; the depth limit is reached.\n";
+}
+
 std::string Spent(const std::string& kDialog, const std::string& kFragment)
 {
     return "ERROR: CGUIFactoryManager::AdmitFragment: Dialog '" + kDialog +
@@ -494,7 +502,7 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
         unsigned int uiContainers = 0, uiFilled = 0;
         CountContainers(pkDialog.get(), uiContainers, uiFilled);
         EXPECT_EQ(c.uiLoaded, uiFilled);
-        EXPECT_EQ(c.uiTooDeep, Count(kLog.m_vLines, ckRecursion));
+        EXPECT_EQ(c.uiTooDeep, Count(kLog.m_vLines, TooDeep("B5")));
         EXPECT_EQ(1u, Count(kLog.m_vLines, Spent("B0.xml", c.pcRefused)));
         EXPECT_EQ(c.uiTooDeep + 1, kLog.m_vLines.size());
         // The first container of every level holds the next level, down to B4.
@@ -600,5 +608,118 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
                                                      "control exception.\nProblem encountered while streaming file " +
                                                      std::string(c.pcName) + ".xml (Line "))
             << kLog.m_vLines[uiLast - 1];
+    }
+}
+
+namespace
+{
+// A dialog of a composite (ID 1) holding a wheel of version 1 (ID 3) whose range
+// makes iCount entries, then a plain object (ID 99).
+std::string WheelDialog(int iCount)
+{
+    StreamFileWriter kWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, 2);
+    WheelOptions_t kOptions;
+    kOptions.iMin = 1;
+    kOptions.iMax = iCount;
+    kOptions.iStep = 1;
+    kOptions.iResources = 0;
+    WheelRecord(kWriter, 1, kOptions);
+    kWriter.Tag("GUIObject");
+    kWriter.Int("ControlClassID", -22);
+    ObjectFields(kWriter, 99);
+    kWriter.Tag("/GUIObject");
+    CloseCompositeRecord(kWriter);
+    return kWriter.Text();
+}
+
+// What a loaded dialog holds: per child its ID, a wheel's entry count and first
+// entry, a fragment container's chain of fragment IDs.
+std::string Outcome(const CGUICompositeObject* pkDialog)
+{
+    if (!pkDialog)
+        return "refused";
+    std::string kOut;
+    for (unsigned int i = 0; i < pkDialog->GetNumberOfChildren(); ++i)
+    {
+        const CGUIObject* pkChild = pkDialog->GetChild(i);
+        kOut += std::to_string(pkChild->GetID());
+        if (const CGUIWheel* pkWheel = dynamic_cast<const CGUIWheel*>(pkChild))
+            kOut += " wheel " + std::to_string(pkWheel->GetEntryCount()) + " '" +
+                    ToStd(pkWheel->GetEntries().GetFirstNode()->value.kString) + "'";
+        for (const CGUIFragmentContainer* pkContainer = dynamic_cast<const CGUIFragmentContainer*>(pkChild);
+             pkContainer && pkContainer->GetFragment();)
+        {
+            const CGUIObject* pkFragment = pkContainer->GetFragment();
+            kOut += ">" + std::to_string(pkFragment->GetID());
+            const CGUICompositeObject* pkComposite = dynamic_cast<const CGUICompositeObject*>(pkFragment);
+            pkContainer = pkComposite && pkComposite->GetNumberOfChildren() > 0
+                              ? dynamic_cast<const CGUIFragmentContainer*>(pkComposite->GetChild(0))
+                              : nullptr;
+        }
+        kOut += ";";
+    }
+    return kOut;
+}
+}  // namespace
+
+// Refusals inside a dialog cost only what they refuse, each with its own line: a
+// chain of distinct fragments stops at the depth limit and says so, a cycle of
+// fragments is recursion, and a wheel whose range is too large or does not fit
+// into the heap makes the placeholder while the dialog reads on; no valid class
+// ID is blamed.
+TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
+{
+    const std::string kTooMany =
+        "ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, more than 10000.\n";
+    const std::string kNoRoom =
+        "ERROR: CGUIWheel::CreateNodesFromRange: The range's 10000 entries do not fit into the free memory.\n";
+    InstalledResourceImage::Files_t kFiles = {{"Cycle.xml", FragmentsDialog(1, {"Ping"}, -22)},
+                                              {"Ping.xml", FragmentDialog(30, "Pong")},
+                                              {"Pong.xml", FragmentDialog(40, "Ping")},
+                                              {"Chain.xml", FragmentsDialog(1, {"C1"}, -22)},
+                                              {"Short.xml", FragmentsDialog(1, {"C3"}, -22)},
+                                              {"Wheel3.xml", WheelDialog(3)},
+                                              {"Wheel10000.xml", WheelDialog(10000)},
+                                              {"Wheel10001.xml", WheelDialog(10001)}};
+    for (unsigned int uiLevel = 1; uiLevel <= 5; ++uiLevel)
+        kFiles.push_back({"C" + std::to_string(uiLevel) + ".xml",
+                          FragmentDialog(10 + uiLevel, "C" + std::to_string(uiLevel + 1))});
+    kFiles.push_back({"C6.xml", WideDialog(1, false)});
+    InstalledResourceImage kImage(kFiles);
+    const struct
+    {
+        const char* pcDialog;
+        // 0: the heap as it is.
+        size_t uiFree;
+        std::vector<std::string> kLines;
+        const char* pcOutcome;
+    } ckCases[] = {
+        // Five fragments deep, no name repeated: the fifth is refused for the depth.
+        {"Chain", 0, {TooDeep("C5")}, "100>11>12>13>14;99;"},
+        // Four deep: all load, down to C6's plain dialog.
+        {"Short", 0, {}, "100>13>14>15>1;99;"},
+        {"Cycle", 0, {ckRecursion}, "100>30>40;99;"},
+        {"Wheel3", 0, {}, "3 wheel 3 '3';99;"},
+        {"Wheel10001", 0, {kTooMany}, "3 wheel 1 'Empty Range';99;"},
+        {"Wheel10000", 1u << 20, {kNoRoom}, "3 wheel 1 'Empty Range';99;"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcDialog);
+        LogLines kLog;
+        std::unique_ptr<CGUICompositeObject> pkDialog;
+        {
+            HeapBudgetGuard kGuard;
+            if (c.uiFree != 0)
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+            RunOnTheGUITaskStack([&]() {
+                bool bFlag = false;
+                uint32_t uiValue = 0;
+                pkDialog.reset(m_pkRoot->LoadDialog(c.pcDialog, bFlag, uiValue));
+            });
+        }
+        EXPECT_EQ(c.kLines, kLog.m_vLines);
+        EXPECT_EQ(c.pcOutcome, Outcome(pkDialog.get()));
     }
 }

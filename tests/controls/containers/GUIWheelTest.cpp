@@ -128,78 +128,89 @@ TEST_F(WheelTest, RangeCountAtTheLimit)
     EXPECT_EQ(1u, kLog.m_vLines.size());
 }
 
-// A range is weighed against the free heap once the old entries are gone: entries
-// that fit exactly, beside the reserve of a dialog's record and the pointers the sort
-// takes, are made and, shown, never take more at their peak than was weighed; one
-// byte less, or 10,000 entries on the panel's 6 MB heap, make the placeholder, with
-// one line.
+// A range is weighed against the free heap once the old entries are gone, by an
+// entry this build makes: a heap with a quarter and two entries more than the
+// entries take at their peak (beside the reserve of a dialog's record) holds
+// them, one byte less
+// than they take makes the placeholder with one line; so do 10,000 entries in
+// 1 MB. The weight is thus neither short nor far beyond what the entries take.
 TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
 {
-    const unsigned long long ullBoard = 6144000;
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
     const struct
     {
+        int iMin;
         int iCount;
         int iDigits;
-        long long llBeyondExact;
-        unsigned long long ullFree;
-    } ckCases[] = {
-        {50, 0, 0, 0}, {50, 0, -1, 0}, {20, 200, 0, 0}, {20, 200, -1, 0}, {10000, 0, 0, ullBoard},
-    };
+        const char* pcPrefix;
+    } ckCases[] = {{1, 50, 0, ""}, {-9, 50, 3, "h"}, {1, 20, 200, ""}, {1, 10000, 0, ""}};
     for (const auto& c : ckCases)
     {
-        SCOPED_TRACE(std::to_string(c.iCount) + " entries of " + std::to_string(c.iDigits) + " digits, " +
-                     std::to_string(c.llBeyondExact));
-        const auto MakeWheel = [&]() {
-            CGUIWheel* pkMade = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
-            pkMade->SetOrientation(1);
-            pkMade->SetRange(1, c.iCount, 1);
-            pkMade->SetFormat(c.iDigits, "0", "", "");
-            pkMade->SetFocussedValue("1");
-            return pkMade;
-        };
-        // Shown once before, so that the records of the drawing have room already.
-        CGUIWheel* pkWheel = MakeWheel();
-        if (c.ullFree == 0)
+        SCOPED_TRACE(std::to_string(c.iCount) + " entries from " + std::to_string(c.iMin) + " of " +
+                     std::to_string(c.iDigits) + " digits");
+        struct Fill_t
         {
+            std::vector<std::string> kLines;
+            unsigned int uiEntries;
+            size_t uiPeak;
+        };
+        // A wheel shown once before, so that the records of the drawing have room
+        // already, adapted to the range with ullFree bytes free (0: the heap as it is).
+        const auto Fill = [&](unsigned long long ullFree) {
+            const auto MakeWheel = [&]() {
+                CGUIWheel* pkMade = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+                pkMade->SetOrientation(1);
+                pkMade->SetRange(c.iMin, c.iMin + c.iCount - 1, 1);
+                pkMade->SetFormat(c.iDigits, "0", c.pcPrefix, "");
+                pkMade->SetFocussedValue("1");
+                return pkMade;
+            };
+            CGUIWheel* pkWheel = MakeWheel();
             pkWheel->AdaptWheel();
             Commit();
             delete pkWheel;
             m_pkGfx->ClearRecords();
             pkWheel = MakeWheel();
-        }
-        const unsigned long long ullLongest = c.iDigits > 11 ? c.iDigits : 11;
-        const unsigned long long ullCost =
-            c.iCount * (CGUIWheel::ENTRY_HEAP_COST + CGUIWheel::ENTRY_HEAP_COST_PER_CHARACTER * ullLongest) +
-            eC_GetBlockCost(c.iCount * sizeof(void*));
-        const unsigned long long ullFree =
-            c.ullFree != 0 ? c.ullFree : CGUIFactoryManager::RECORD_HEAP_RESERVE + ullCost + c.llBeyondExact;
-        const bool bFits = c.ullFree == 0 && c.llBeyondExact >= 0;
-        LogLines kLog;
-        size_t uiPeak = 0;
+            Fill_t kFill;
+            LogLines kLog;
+            {
+                HeapBudgetGuard kHeap;
+                const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+                if (ullFree != 0)
+                    HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
+                HostHeap_ResetPeak();
+                pkWheel->AdaptWheel();
+                Commit();
+                kFill.uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+            }
+            kFill.kLines = kLog.m_vLines;
+            kFill.uiEntries = pkWheel->GetEntryCount();
+            delete pkWheel;
+            return kFill;
+        };
+        const std::vector<std::string> kRefused{"ERROR: CGUIWheel::CreateNodesFromRange: The range's " +
+                                                std::to_string(c.iCount) + " entries do not fit into the free memory.\n"};
+        if (c.iCount == 10000)
         {
-            HeapBudgetGuard kHeap;
-            const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
-            HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
-            HostHeap_ResetPeak();
-            pkWheel->AdaptWheel();
-            Commit();
-            uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+            const Fill_t kSmall = Fill(1u << 20);
+            EXPECT_EQ(kRefused, kSmall.kLines);
+            EXPECT_EQ(1u, kSmall.uiEntries);
+            continue;
         }
-        if (bFits)
-        {
-            EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
-            EXPECT_EQ(static_cast<unsigned int>(c.iCount), pkWheel->GetEntryCount());
-            EXPECT_LE(uiPeak, ullCost);
-        }
-        else
-        {
-            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIWheel::CreateNodesFromRange: The range's " +
-                                               std::to_string(c.iCount) + " entries do not fit into the free "
-                                                                          "memory.\n"},
-                      kLog.m_vLines);
-            EXPECT_EQ(std::vector<std::string>{"Empty Range"}, Entries(pkWheel));
-        }
-        delete pkWheel;
+        // Once so that what the first fill takes once is taken.
+        Fill(0);
+        const Fill_t kAll = Fill(0);
+        ASSERT_EQ(std::vector<std::string>(), kAll.kLines);
+        ASSERT_EQ(static_cast<unsigned int>(c.iCount), kAll.uiEntries);
+        // A text far wider than its entry is weighed laid out whole, as a text
+        // measured for its space; drawn, it takes less: twice as much room holds it.
+        const size_t uiRoom = c.iDigits > 100 ? 2 * kAll.uiPeak : kAll.uiPeak + kAll.uiPeak / 4;
+        const Fill_t kRoomy = Fill(ullReserve + uiRoom + 2 * kAll.uiPeak / c.iCount);
+        EXPECT_EQ(std::vector<std::string>(), kRoomy.kLines);
+        EXPECT_EQ(static_cast<unsigned int>(c.iCount), kRoomy.uiEntries);
+        const Fill_t kShort = Fill(ullReserve + kAll.uiPeak - 1);
+        EXPECT_EQ(kRefused, kShort.kLines);
+        EXPECT_EQ(1u, kShort.uiEntries);
     }
 }
 
@@ -512,8 +523,9 @@ TEST_F(WheelTest, SetValue)
     Pointer(EVENT_LEFT_BUTTON_UP, 150, 200);
 }
 
-// A streamed wheel; a record beyond the entry limit is refused, and fonts and
-// images hold one request each, also after a failing record.
+// A streamed wheel; a record beyond the entry limit is read whole and makes the
+// placeholder, and fonts and images hold one request each, also after a failing
+// record.
 TEST_F(WheelTest, Streaming)
 {
     CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 0, 0, 10, 10);
@@ -535,10 +547,12 @@ TEST_F(WheelTest, Streaming)
         LogLines kLog;
         MemoryStreamReader kReader;
         AddRecord(kReader, 0, 10000, 1, "100", 4, 3);
-        EXPECT_THROW(pkWheel->ReadFromStream(), CGUIStreamingException);
-        ASSERT_EQ(1u, kLog.m_vLines.size());
-        EXPECT_EQ("ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, more than 10000.\n",
-                  kLog.m_vLines[0]);
+        pkWheel->ReadFromStream();
+        EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, "
+                                           "more than 10000.\n"},
+                  kLog.m_vLines);
+        EXPECT_EQ(std::vector<std::string>{"Empty Range"}, Entries(pkWheel));
+        EXPECT_EQ(4, pkWheel->GetEntriesFont());
     }
     {
         // Breaks after the fonts.
@@ -554,7 +568,8 @@ TEST_F(WheelTest, Streaming)
     EXPECT_EQ(0, pkWheel->GetEntriesFont());
     EXPECT_EQ(0, pkWheel->GetBackgroundImage());
     EXPECT_EQ(1u, Unloads(2));
-    EXPECT_EQ(0u, Loads(3));
+    EXPECT_EQ(1u, Loads(3));
+    EXPECT_EQ(1u, Unloads(3));
     EXPECT_EQ(0u, Loads(5));
     delete pkWheel;
     EXPECT_EQ(CountOf("LoadFont 4"), CountOf("UnloadFont 4"));
@@ -666,20 +681,30 @@ struct WheelModel_t
     }
 };
 
-// Every entry's text: place, font and colours.
+// An entry's text: place, font and colours.
+std::string TextOf(const CGUIText& kEntry)
+{
+    char acText[120];
+    std::snprintf(acText, sizeof(acText), "%a,%a f%d c%08x %gx%g; ", kEntry.GetRelXPos(), kEntry.GetRelYPos(),
+                  kEntry.GetFont(), kEntry.GetColorValue(CGUIText::INDEX_COLOR_STANDARD), kEntry.GetTextWidth(),
+                  kEntry.GetTextHeight());
+    return acText;
+}
+
+// Every entry's text.
 std::string Texts(const CGUIWheel& kWheel)
 {
     std::string kText;
     for (const auto* pkNode = kWheel.GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-    {
-        const CGUIText& kEntry = *pkNode->value.pkText;
-        char acText[120];
-        std::snprintf(acText, sizeof(acText), "%a,%a f%d c%08x %gx%g; ", kEntry.GetRelXPos(), kEntry.GetRelYPos(),
-                      kEntry.GetFont(), kEntry.GetColorValue(CGUIText::INDEX_COLOR_STANDARD),
-                      kEntry.GetTextWidth(), kEntry.GetTextHeight());
-        kText += acText;
-    }
+        kText += TextOf(*pkNode->value.pkText);
     return kText;
+}
+
+// The current entry's text, read through the current-entry iterator alone.
+std::string CurrentText(const CGUIWheel& kWheel)
+{
+    const CGUIWheel::NodeSafeIter_t kCurrent = kWheel.GetCurrentNodeSafeIter();
+    return kCurrent.GetNode() ? TextOf(*kCurrent.GetNode()->value.pkText) : "none";
 }
 }  // namespace
 
@@ -688,7 +713,8 @@ std::string Texts(const CGUIWheel& kWheel)
 // current entry and the values reported equal a plain model that searches and
 // sorts the whole list at each add. The texts are placed, styled and sized as by
 // a twin that lays out every entry right after each add, while the offset, the
-// entry size, the colours and the fonts change between the adds.
+// entry size, the colours and the fonts change between the adds; so is the
+// current entry's text read first through the current-entry iterator.
 TEST_F(WheelTest, AddingEntriesOneByOneEqualsSearchingSortingAndLayingOutAll)
 {
     const char* const apcStrings[] = {"3", "12", "05", "5", "apple", "Apple", "-7", "b", "12", "zz"};
@@ -735,6 +761,11 @@ TEST_F(WheelTest, AddingEntriesOneByOneEqualsSearchingSortingAndLayingOutAll)
                 }
                 if (uiThen == 0)
                     kModel.SetCurrent(uiAt);
+                // The current entry read first, through its iterator, is placed too.
+                if (iStep % 4 == 1)
+                {
+                    ASSERT_EQ(CurrentText(*apkTwins[1]), CurrentText(*apkTwins[0])) << "step " << iStep;
+                }
                 if (iStep % 4 == 3)
                 {
                     ASSERT_EQ(Texts(*apkTwins[1]), Texts(*apkTwins[0])) << "step " << iStep;
