@@ -21,9 +21,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
       -DKORVEL_SANITIZE=address -DKORVEL_TESTS=ON -DKORVEL_UNITY=ON -DKORVEL_TEST_WHOLE_PROGRAMS=ON
 cmake --build build/test
 # A source that uses a header it does not include compiles in a batch that included it
-# before, and fails in a build without batches: each joined source compiles once more
-# alone, without code.
-tools/include-check.sh build/test
+# before, and fails in a build without batches: each joined test source compiles once
+# more alone, without code. The product's sources compile alone in the plain ARM build.
+tools/include-check.sh build/test tests
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

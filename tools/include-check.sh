@@ -5,10 +5,16 @@
 # before it included: one that uses a header it does not include compiles there, and
 # fails in a build without batches (the default). Sources outside the batches compile
 # alone in the build already. The batches' precompiled headers (the build made them)
-# are used as the build uses them.
-# Usage: include-check.sh BUILD-FOLDER
+# are used as the build uses them. With folders named (relative to the repository),
+# only the sources below them.
+# Usage: include-check.sh BUILD-FOLDER [FOLDER...]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+shift
+root=$(cd "$(dirname "$0")/.." && pwd)
+# The folders as one pattern for awk ("" takes every source).
+only=""
+for folder in "$@"; do only="$only${only:+|}^$root/${folder%/}/"; done
 jobs_file=$build/include-check.jobs
 logs=$build/include-check
 rm -rf "$logs"
@@ -18,7 +24,7 @@ mkdir -p "$logs"
 # each on a line of its own. One job per joined source but the first of its batch
 # (which sees only what it includes, as alone): folder, source and the batch's command
 # (JSON's escapes undone) with the source in place of the batch and no output.
-awk '
+awk -v only="$only" '
     function value(line) { sub(/^[^:]*: "/, "", line); sub(/",?$/, "", line); gsub(/\\"/, "\"", line); gsub(/\\\\/, "\\", line); return line }
     /^ *"directory":/ { dir = value($0) }
     /^ *"command":/ { cmd = value($0) }
@@ -31,7 +37,7 @@ awk '
             if (line ~ /^#include "/) {
                 src = line
                 sub(/^#include "/, "", src); sub(/"$/, "", src)
-                if (!first) print dir "\t" src "\t" cmd " " src
+                if (!first && src ~ only) print dir "\t" src "\t" cmd " " src
                 first = 0
             }
         close(file)
