@@ -469,32 +469,52 @@ TEST_P(DrawRoutes, BlitColorMatchesEachRouteOverEveryCoverageAndAlpha)
         rUDO_Bitmap* pkMask = Make(uiMask, 256, 1, 0);
         rUDO_Bitmap* pkTarget = Make(kFormat.uiType, 256, 1, 0);
         ASSERT_TRUE(pkMask != nullptr && pkTarget != nullptr);
+        // The mask's coverages, read once: the sweep below draws it 12288 times.
+        int aiCoverage[256];
         for (unsigned int x = 0; x < 256; ++x)
+        {
             Set(pkMask, x, 0, MaskPixel(uiMask, x, Noise(x, uiMask)));
+            aiCoverage[x] = CoverageAt(pkMask, x, 0, kFormat.bMaskBytes);
+        }
         const unsigned int uiMaskBytes = kFormat.bMaskBytes ? 1 : rUDO_BytesPerPixel(uiMask);
+        // The row's pixels as bytes, written and compared whole; a pixel is compared on
+        // its own only to report the first that differs.
+        const unsigned int uiBytes = rUDO_BytesPerPixel(kFormat.uiType), uiRowBytes = 256 * uiBytes;
+        std::vector<unsigned char> vRow(uiRowBytes), vExpected(uiRowBytes);
         for (int iRoute = ROUTE_OWN; iRoute <= ROUTE_REFUSED; ++iRoute)
         {
             const Route_t eRoute = Route_t(iRoute);
             SetRoute(eRoute);
             for (uint32_t uiColor : kMaskColors)
                 for (uint32_t uiPixel : auiPixels)
+                {
+                    for (unsigned int x = 0; x < 256; ++x)
+                        Set(pkTarget, x, 0, uiPixel);
+                    const uint32_t d = Get(pkTarget, 0, 0);
+                    std::memcpy(vRow.data(), pkTarget->PixelAt(0, 0), uiRowBytes);
                     for (int A = 0; A < 256; ++A)
                     {
-                        for (unsigned int x = 0; x < 256; ++x)
-                            Set(pkTarget, x, 0, uiPixel);
-                        const uint32_t d = Get(pkTarget, 0, 0);
+                        std::memcpy(pkTarget->PixelAt(0, 0), vRow.data(), uiRowBytes);
                         pkTarget->BlitColor(pkMask, 256, 1, 0, 0, 0, 0, uiColor,
                                             eRoute == ROUTE_REFUSED ? rUDO_BLIT_COLORKEY : 0,
                                             static_cast<unsigned char>(A));
                         for (unsigned int x = 0; x < 256; ++x)
                         {
-                            const int m = CoverageAt(pkMask, x, 0, kFormat.bMaskBytes);
+                            const uint32_t v = kFormat.Color(d, aiCoverage[x], uiColor, A, uiMaskBytes, eRoute);
+                            std::memcpy(&vExpected[x * uiBytes], &v, uiBytes);
+                        }
+                        if (std::memcmp(vExpected.data(), pkTarget->PixelAt(0, 0), uiRowBytes) == 0)
+                            continue;
+                        for (unsigned int x = 0; x < 256; ++x)
+                        {
+                            const int m = aiCoverage[x];
                             ASSERT_EQ(kFormat.Color(d, m, uiColor, A, uiMaskBytes, eRoute), Get(pkTarget, x, 0))
                                 << kFormat.pcName << " mask " << uiMask << " route " << iRoute << " colour "
                                 << std::hex << uiColor << " over " << d << std::dec << " coverage " << m
                                 << " alpha " << A;
                         }
                     }
+                }
         }
         pkMask->Release();
         pkTarget->Release();
