@@ -4,7 +4,7 @@
 #include "Include/Core/Utils/eC_TArray.h"
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
-#include "controls/GUIEditableTextUnits.h"
+#include "controls/GUITextUnits.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamReader.h"
@@ -18,7 +18,7 @@
 #include <utility>
 #include <cfloat>
 
-using namespace NEditableTextUnits;
+using namespace NTextUnits;
 
 namespace
 {

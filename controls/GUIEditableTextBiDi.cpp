@@ -7,12 +7,12 @@
 #include "Include/Core/Utils/eC_TArray.h"
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
-#include "controls/GUIEditableTextUnits.h"
+#include "controls/GUITextUnits.h"
 
 #include <algorithm>
 #include <vector>
 
-using namespace NEditableTextUnits;
+using namespace NTextUnits;
 
 eC_String CGUIEditableText::LogicalText() const
 {

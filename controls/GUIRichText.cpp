@@ -2,6 +2,7 @@
 
 #include "Include/Core/Control/GUIObject.h"
 #include "controls/GUITextShared.h"
+#include "controls/GUITextUnits.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
@@ -19,6 +20,11 @@
 #include <map>
 #include <new>
 #include <vector>
+
+using NTextUnits::Mid;
+using NTextUnits::Prefix;
+using NTextUnits::Suffix;
+using NTextUnits::UnitAt;
 
 namespace
 {
@@ -43,22 +49,6 @@ CGfxWrap& Gfx()
     return CGUIComponentManager::GetInstance().GetGfxWrap();
 }
 
-unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
-{
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
-    return (pusUnits && uiIndex < kText.GetLength()) ? pusUnits[uiIndex] : 0;
-}
-
-eC_String Head(const eC_String& kText, unsigned int uiCount)
-{
-    return uiCount == 0 ? eC_String("") : kText.SubString(0, uiCount);
-}
-
-eC_String Tail(const eC_String& kText, unsigned int uiStart)
-{
-    return uiStart >= kText.GetLength() ? eC_String("") : kText.SubString(uiStart);
-}
-
 bool Contains(const eC_String& kText, const eC_String& kPart)
 {
     return kText.Find(kPart) != cuiNotFound;
@@ -77,12 +67,6 @@ eC_String Number(unsigned int uiNumber)
     char acText[16];
     eC_snprintf(acText, sizeof(acText), "%u. ", uiNumber);
     return eC_String(acText);
-}
-
-// The uiCount units from uiStart (SubString takes a count of 0 as "to the end").
-eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
-{
-    return uiCount == 0 || uiStart >= kText.GetLength() ? eC_String("") : kText.SubString(uiStart, uiCount);
 }
 
 // Whether the needle stands in the text at uiAt (never for an empty needle).
@@ -191,7 +175,7 @@ private:
             kName.eKind = KIND_COLOR;
             // The value follows the first five characters; a value without a digit
             // is no colour (the scan would read it as 0).
-            const eC_String kValue = Tail(kTag, 5);
+            const eC_String kValue = Suffix(kTag, 5);
             char* pcValue = kValue.ToASCII_Alloc();
             kName.bColor = pcValue && std::isxdigit(static_cast<unsigned char>(pcValue[0])) &&
                            eC_sscanf(pcValue, "%x", &kName.uiColor) == 1;
@@ -442,7 +426,7 @@ void CGUIRichText::PreformatText()
 void CGUIRichText::ExtractTag(eC_String& kRest, eC_String& kTag) const
 {
     const unsigned int uiOpen = kRest.Find(m_akTags[TAG_OPENING]);
-    kRest = Tail(kRest, uiOpen == cuiNotFound ? 1 : uiOpen + 1);
+    kRest = Suffix(kRest, uiOpen == cuiNotFound ? 1 : uiOpen + 1);
     const unsigned int uiClose = kRest.Find(m_akTags[TAG_CLOSING]);
     if (uiClose == cuiNotFound)
     {
@@ -450,8 +434,8 @@ void CGUIRichText::ExtractTag(eC_String& kRest, eC_String& kTag) const
         kRest = ms_ckEmptyString;
         return;
     }
-    kTag = Head(kRest, uiClose);
-    kRest = Tail(kRest, uiClose + 1);
+    kTag = Prefix(kRest, uiClose);
+    kRest = Suffix(kRest, uiClose + 1);
 }
 
 void CGUIRichText::PreparePrintForFragment(const CRichTextFragment& kFragment) const
@@ -566,7 +550,7 @@ void CGUIRichText::ParseTextToRich()
                 }
                 continue;
             }
-            const eC_String kName = Tail(kTag, 1);
+            const eC_String kName = Suffix(kTag, 1);
             if (!kOpen.Close(kName))
             {
                 CGUITrace::LogError("CGUIRichText::ParseTextToRich: Closing tag /" + kName +
@@ -664,7 +648,7 @@ void CGUIRichText::Settle(CRichTextFragment& kFragment, unsigned int& uiSkip) co
 {
     if (uiSkip == 0)
         return;
-    eC_String kRest = Tail(kFragment.kText, uiSkip);
+    eC_String kRest = Suffix(kFragment.kText, uiSkip);
     kFragment.kText.Swap(kRest);
     uiSkip = 0;
 }
@@ -680,7 +664,7 @@ void CGUIRichText::FitFragmentWithEllipsis(CRichTextFragment& kFragment, float f
     Measure(ms_kEllipsis, fEllipsis, fHeight);
     const unsigned int uiFit =
         Gfx().FittingNumCharsInRange(&kFragment.kText, 0, kFragment.kText.GetLength(), fAvailable - fEllipsis);
-    kFragment.kText = Head(kFragment.kText, uiFit) + ms_kEllipsis;
+    kFragment.kText = Prefix(kFragment.kText, uiFit) + ms_kEllipsis;
     MeasureFragment(kFragment);
 }
 

@@ -4,6 +4,7 @@
 #include "controls/GUIBiDiHelper.h"
 #include "controls/GUITextLineWalker.h"
 #include "controls/GUITextShared.h"
+#include "controls/GUITextUnits.h"
 #include "core/GUIComponentManager.h"
 #include "Include/Core/Control/GUIObject.h"
 #include "resources/GUILocalisationHandler.h"
@@ -36,6 +37,11 @@ const eC_String CGUIText::ms_ckSingleSpace(" ");
 const eC_String CGUIText::ms_ckEmptyString("");
 const CGUIText::ExtendedString_t CGUIText::ms_ckEmptyExtendedString;
 
+using NTextUnits::Mid;
+using NTextUnits::Prefix;
+using NTextUnits::Suffix;
+using NTextUnits::UnitAt;
+
 namespace
 {
 const unsigned short cusBlank = 0x20;
@@ -65,12 +71,6 @@ public:
     ~RotationReset() { SetFontWrapRotation(CGUICommonEnums::ROTATION_0); }
 };
 
-unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
-{
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
-    return (pusUnits && uiIndex < kText.GetLength()) ? pusUnits[uiIndex] : 0;
-}
-
 // The position of the next hyphenation mark at or after uiStart that is no
 // escaped mark, or cuiNotFound.
 unsigned int FindMark(const eC_String& kText, unsigned int uiStart)
@@ -87,28 +87,6 @@ unsigned int FindMark(const eC_String& kText, unsigned int uiStart)
         }
         return uiPos;
     }
-}
-
-eC_String Prefix(const eC_String& kText, unsigned int uiCount)
-{
-    if (uiCount == 0)
-        return eC_String("");
-    return kText.SubString(0, uiCount);
-}
-
-eC_String Suffix(const eC_String& kText, unsigned int uiStart)
-{
-    if (uiStart >= kText.GetLength())
-        return eC_String("");
-    return kText.SubString(uiStart);
-}
-
-// The uiCount units from uiStart (SubString takes a count of 0 as "to the end").
-eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
-{
-    if (uiCount == 0 || uiStart >= kText.GetLength())
-        return eC_String("");
-    return kText.SubString(uiStart, uiCount);
 }
 
 // A streamed literal keeps line breaks as the pair backslash, n.

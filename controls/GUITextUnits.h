@@ -1,11 +1,11 @@
-#ifndef GUIEDITABLETEXTUNITS_H
-#define GUIEDITABLETEXTUNITS_H
+#ifndef GUITEXTUNITS_H
+#define GUITEXTUNITS_H
 
 #include "comps/eC/code/eC_String.h"
 
-// The editable text's reading of its strings' UTF-16 units, shared by its
-// sources. Every access is clamped to the string.
-namespace NEditableTextUnits
+// How the text classes read their strings' UTF-16 units and take pieces of them.
+// Every access is clamped to the string.
+namespace NTextUnits
 {
 const unsigned short cusLineFeed = 0x0A;
 const unsigned short cusLam = 0x0644;
@@ -40,6 +40,6 @@ inline eC_String Suffix(const eC_String& kText, unsigned int uiStart)
 {
     return Mid(kText, uiStart, kText.GetLength());
 }
-}  // namespace NEditableTextUnits
+}  // namespace NTextUnits
 
 #endif
