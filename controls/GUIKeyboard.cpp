@@ -33,6 +33,18 @@ const unsigned int cuiPages = 4;
 const ObjectHandle_t caePageIDs[cuiPages] = {CGUIKeyboard::PAGE_UPPERCASE_ID, CGUIKeyboard::PAGE_LOWERCASE_ID,
                                              CGUIKeyboard::PAGE_NUMERIC_ID, CGUIKeyboard::PAGE_SYMBOLS_ID};
 
+// The page a key of this label switches to, or cuiPages for a key that types.
+unsigned int PageOfLabel(const eC_String& kLabel)
+{
+    const eC_String* const apkPageLabels[cuiPages] = {&CGUIKeyboard::ms_kABCCapitalLayout,
+                                                      &CGUIKeyboard::ms_kAbcLayout, &CGUIKeyboard::ms_k123Layout,
+                                                      &CGUIKeyboard::ms_kSymLayout};
+    unsigned int uiPage = 0;
+    while (uiPage < cuiPages && kLabel != *apkPageLabels[uiPage])
+        ++uiPage;
+    return uiPage;
+}
+
 const char* const capcColorTags[4] = {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut",
                                       "TextColorPressed"};
 
@@ -426,15 +438,9 @@ CGUIButton* CGUIKeyboard::CreateKeyboardButton(const eC_String& kLabel, CGUIComp
     CGUIButton* pkButton = CreateKeyboardButton(kShown, uiCode, pkParent);
     if (!pkButton)
         return nullptr;
-    const eC_String* const apkPageLabels[cuiPages] = {&ms_kABCCapitalLayout, &ms_kAbcLayout, &ms_k123Layout,
-                                                      &ms_kSymLayout};
-    for (unsigned int uiPage = 0; uiPage < cuiPages; ++uiPage)
-    {
-        if (kLabel != *apkPageLabels[uiPage])
-            continue;
+    const unsigned int uiPage = PageOfLabel(kLabel);
+    if (uiPage < cuiPages)
         MakePageKey(*pkButton, uiPage, pkParent);
-        break;
-    }
     return pkButton;
 }
 
@@ -481,8 +487,7 @@ void CGUIKeyboard::CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels)
         {
             const eC_String& kLabel = kLabels[uiKey];
             uiLongest = kLabel.GetLength() > uiLongest ? kLabel.GetLength() : uiLongest;
-            bPageKeys = bPageKeys || kLabel == ms_kABCCapitalLayout || kLabel == ms_kAbcLayout ||
-                        kLabel == ms_k123Layout || kLabel == ms_kSymLayout;
+            bPageKeys = bPageKeys || PageOfLabel(kLabel) < cuiPages;
         }
         const eC_String kLongest('x', static_cast<int>(uiLongest));
         unsigned long long ullKey = WeighKey(kLongest, false);
