@@ -8,7 +8,6 @@
 #include "comps/eC/code/eC_Saturate.h"
 
 eC_TListDoubleLinked<const CGUIObject*> CGUITransitionBase::ms_kUsedTransObjList;
-unsigned int CGUITransitionBase::ms_uiRunning = 0;
 CGUITransitionBase* CGUITransitionBase::ms_pkFirstRunning = nullptr;
 
 namespace
@@ -108,7 +107,6 @@ void CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_bDeleteSource = bDeleteSource;
     m_fElapsed = 0.0f;
     m_bRunning = true;
-    ++ms_uiRunning;
     m_pkNextRunning = ms_pkFirstRunning;
     ms_pkFirstRunning = this;
     kRegistry.GetEventHandler().SetDisableEventHandling(true);
@@ -155,10 +153,18 @@ void CGUITransitionBase::DoAnimate(const float& fIntervals)
     }
 }
 
+unsigned int CGUITransitionBase::GetRunningCount()
+{
+    unsigned int uiCount = 0;
+    for (const CGUITransitionBase* pkTransition = ms_pkFirstRunning; pkTransition;
+         pkTransition = pkTransition->m_pkNextRunning)
+        ++uiCount;
+    return uiCount;
+}
+
 void CGUITransitionBase::Release()
 {
     m_bRunning = false;
-    --ms_uiRunning;
     CGUITransitionBase** ppkLink = &ms_pkFirstRunning;
     while (*ppkLink && *ppkLink != this)
         ppkLink = &(*ppkLink)->m_pkNextRunning;

@@ -47,7 +47,7 @@ public:
     // the timer is still there.
     static void DeleteRunningSelfOwned();
     // Transitions running now.
-    static unsigned int GetRunningCount() { return ms_uiRunning; }
+    static unsigned int GetRunningCount();
 
 protected:
     // Once before the first frame.
@@ -103,7 +103,6 @@ private:
     // The running transitions, newest first; linked through the transitions
     // themselves, so that starting one cannot fail for want of memory.
     static CGUITransitionBase* ms_pkFirstRunning;
-    static unsigned int ms_uiRunning;
 };
 
 #endif
