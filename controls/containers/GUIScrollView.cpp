@@ -274,14 +274,12 @@ bool CGUIScrollView::Overflows(const CGUIScrollBar& kBar, bool bVertical, const 
     if (!(fVisible > 0.0f))
         fVisible = 0.0f;
     float fSize = bVertical ? pkContent->GetHeight() : pkContent->GetWidth();
-    // The container covers the clipper and its visible children (AdjustContainerSize).
     if (pkContent == GetContainer())
     {
-        float fRight = 0.0f;
-        float fBottom = 0.0f;
-        GetContainer()->GetVisibleChildrenExtent(fRight, fBottom);
-        const float fExtent = bVertical ? fBottom : fRight;
-        fSize = fExtent > fVisible ? fExtent : fVisible;
+        float fWidth = fVisible;
+        float fHeight = fVisible;
+        GrowToContainerSize(fWidth, fHeight);
+        fSize = bVertical ? fHeight : fWidth;
     }
     const float fPos = bVertical ? pkContent->GetRelYPos() : pkContent->GetRelXPos();
     return !(fSize <= fVisible && fPos + fSize <= fVisible);
@@ -412,17 +410,22 @@ void CGUIScrollView::AdjustContainerSize()
         return;
     float fWidth = m_pkClipper->GetWidth();
     float fHeight = m_pkClipper->GetHeight();
+    GrowToContainerSize(fWidth, fHeight);
+    pkContainer->SetWidth(fWidth);
+    pkContainer->SetHeight(fHeight);
+}
+
+void CGUIScrollView::GrowToContainerSize(float& fWidth, float& fHeight) const
+{
     // The container keeps the extent of its children between adds: an add looks
     // at the new child only.
     float fRight = 0.0f;
     float fBottom = 0.0f;
-    pkContainer->GetVisibleChildrenExtent(fRight, fBottom);
+    GetContainer()->GetVisibleChildrenExtent(fRight, fBottom);
     if (fRight > fWidth)
         fWidth = fRight;
     if (fBottom > fHeight)
         fHeight = fBottom;
-    pkContainer->SetWidth(fWidth);
-    pkContainer->SetHeight(fHeight);
 }
 
 void CGUIScrollView::ScrollToFocussedObject()

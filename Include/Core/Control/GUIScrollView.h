@@ -118,6 +118,9 @@ private:
     // Whether the bar's content would not fit a clipper of the area given on the
     // bar's axis, with the container sized for that clipper.
     bool Overflows(const CGUIScrollBar& kBar, bool bVertical, const ClipperArea_t& kClipper) const;
+    // Grows a size the clipper has to what the container takes over it: the container
+    // covers the clipper and its visible children.
+    void GrowToContainerSize(float& fWidth, float& fHeight) const;
     // The bar along its side from where it starts to the view's end, or to the
     // other bar when that one is shown at the far side (or from its end when shown
     // at the near side).
