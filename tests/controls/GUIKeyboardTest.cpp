@@ -361,11 +361,13 @@ TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
     {
         unsigned int uiKeys;
         unsigned int uiPadding;
-        bool bPageKeys;
+        // Every other key switches to this page (none when null).
+        const char* pcPageLabel;
         // The row is the layout's only one.
         bool bAlone;
     } ckCases[] = {
-        {30, 0, false, false}, {12, 150, false, false}, {8, 0, true, false}, {1, 0, false, true}, {5000, 0, false, false},
+        {30, 0, nullptr, false}, {12, 150, nullptr, false}, {8, 0, "ABC", false}, {30, 0, "SYM", false},
+        {1, 0, nullptr, true},   {5000, 0, nullptr, false},
     };
     HeapWatchingKeyboard* pkKeyboard = new HeapWatchingKeyboard;
     pkKeyboard->SetWidth(400);
@@ -376,11 +378,11 @@ TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(std::to_string(kCase.uiKeys) + " keys of " + std::to_string(kCase.uiPadding) + " more" +
-                     (kCase.bPageKeys ? ", page keys" : "") + (kCase.bAlone ? ", alone" : ""));
+                     (kCase.pcPageLabel ? std::string(", page keys ") + kCase.pcPageLabel : std::string()) + (kCase.bAlone ? ", alone" : ""));
         std::vector<LayoutKey> vRow;
         for (unsigned int uiKey = 0; uiKey < kCase.uiKeys; ++uiKey)
             vRow.push_back({1,
-                            kCase.bPageKeys && uiKey % 2 == 0 ? std::string("ABC")
+                            kCase.pcPageLabel && uiKey % 2 == 0 ? std::string(kCase.pcPageLabel)
                                                                : std::string(kCase.uiPadding, 'x') + "k" +
                                                                      std::to_string(uiKey),
                             0x61, 0, {}});
