@@ -21,8 +21,8 @@ public:
 class CGUIStreamingException : public CGUIException
 {
 public:
-    CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine,
-                           const eC_String& kExpectedTag, const eC_String& kReadTag);
+    CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine, const eC_String& kExpectedTag,
+                           const eC_String& kReadTag);
 
     virtual eC_String Report() const;
     eC_String ReportCommonMessage() const;
@@ -34,20 +34,25 @@ public:
     const eC_String& GetExpectedTag() const { return m_kExpectedTag; }
     const eC_String& GetReadTag() const { return m_kReadTag; }
 
+    // Set once a line has said which record the failure refused and why: the
+    // records around it, refused for it in turn, add no line of their own.
+    bool IsReported() const { return m_bReported; }
+    void SetReported() { m_bReported = true; }
+
 private:
     eC_String m_kFileName;
     unsigned int m_uiLine;
     eC_String m_kExpectedTag;
     eC_String m_kReadTag;
+    bool m_bReported;
 };
 
 // A streaming failure met while a control was being streamed.
 class CGUIStreamingControlException : public CGUIStreamingException
 {
 public:
-    CGUIStreamingControlException(const eC_String& kFileName, unsigned int uiLine,
-                                  const eC_String& kExpectedTag, const eC_String& kReadTag,
-                                  CGUIObject* pkObject);
+    CGUIStreamingControlException(const eC_String& kFileName, unsigned int uiLine, const eC_String& kExpectedTag,
+                                  const eC_String& kReadTag, CGUIObject* pkObject);
     // Re-throws a streaming failure as one of a control; the object is not known there.
     CGUIStreamingControlException(const CGUIStreamingException& kOther);
 
