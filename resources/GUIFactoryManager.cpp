@@ -44,8 +44,14 @@ void CGUIFactoryManager::DeleteInstance()
 }
 
 CGUIFactoryManager::CGUIFactoryManager()
-    : m_bSkipUnknown(false), m_eFileType(FILE_TYPE_XML), m_uiNestingDepth(0), m_bDialogCutOff(false), m_uiFileDepth(0),
-      m_uiFragments(0), m_eFragmentStop(FRAGMENTS_GO_ON), m_bFragmentStopLogged(false)
+    : m_bSkipUnknown(false),
+      m_eFileType(FILE_TYPE_XML),
+      m_uiNestingDepth(0),
+      m_bDialogCutOff(false),
+      m_uiFileDepth(0),
+      m_uiFragments(0),
+      m_eFragmentStop(FRAGMENTS_GO_ON),
+      m_bFragmentStopLogged(false)
 {
     CGUICommand::SetCommandLoader(&LoadAdditionalCommand);
 }
@@ -94,8 +100,7 @@ namespace
     throw kTooDeep;
 }
 
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowAsControlException(const CGUIStreamingException& e,
-                                                                    CGUIObject* pkObject)
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowAsControlException(const CGUIStreamingException& e, CGUIObject* pkObject)
 {
     throw CGUIStreamingControlException(e.GetFileName(), e.GetLine(), e.GetExpectedTag(), e.GetReadTag(), pkObject);
 }
@@ -389,7 +394,8 @@ Object_t* CGUIFactoryManager::LoadRecord(const char* pcIDTag, Create_t pfnCreate
             return nullptr;
         }
 
-        for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode && !pkObject; pkNode = pkNode->pNext)
+        for (ListNode<FactoryEntry>* pkNode = m_kFactories.GetFirstNode(); pkNode && !pkObject;
+             pkNode = pkNode->pNext)
         {
             if (pkNode->value.pkFactory)
                 pkObject = pfnCreate(*pkNode->value.pkFactory, iClassID);
@@ -581,8 +587,8 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         kFiles.Close(pkFile);
         kReader.ResetStreamingFile();
         CGUITrace::LogError(
-            "CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" + kSuffixed +
-            "'.\n");
+            "CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" +
+            kSuffixed + "'.\n");
         m_kCurrentFileName = kOuterName;
         return nullptr;
     }

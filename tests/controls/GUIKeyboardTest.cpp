@@ -90,7 +90,8 @@ protected:
         for (unsigned int uiPage = 0; uiPage < m_pkKeyboard->GetNumberOfChildren(); ++uiPage)
         {
             const CGUICompositeObject* pkPage = dynamic_cast<CGUICompositeObject*>(m_pkKeyboard->GetChild(uiPage));
-            kText += std::to_string(static_cast<int>(pkPage->GetID())) + (pkPage->IsInvisible() ? " hidden" : "") + ":";
+            kText += std::to_string(static_cast<int>(pkPage->GetID())) + (pkPage->IsInvisible() ? " hidden" : "") +
+                     ":";
             for (unsigned int uiKey = 0; uiKey < pkPage->GetNumberOfChildren(); ++uiKey)
             {
                 const CGUIButton* pkButton = dynamic_cast<CGUIButton*>(pkPage->GetChild(uiKey));
@@ -179,9 +180,8 @@ TEST_F(KeyboardTest, Version1BuildsCentredRowsOnFourPages)
 TEST_F(KeyboardTest, Version2SharesRowsByWeight)
 {
     const std::vector<LayoutPage> vPages = {
-        {2,
-         {{{1, "a", 0x41, 1, {}}, {1, "b", 0x62, 2, {{1, "c", 0x63, 1, {}}}}, {1, "", 0x64, 1, {}}},
-          {{1, "z", 0x7A, 0, {}}, {1, "y", 0x79, 0, {}}}}},
+        {2, {{{1, "a", 0x41, 1, {}}, {1, "b", 0x62, 2, {{1, "c", 0x63, 1, {}}}}, {1, "", 0x64, 1, {}}},
+             {{1, "z", 0x7A, 0, {}}, {1, "y", 0x79, 0, {}}}}},
         {9, {{{1, "n", 0x6E, 1, {}}}}},
         {3, {{{6, "abc", 0, 1, {}}}}},
         {4, {}},
@@ -211,9 +211,8 @@ TEST_F(KeyboardTest, Version2SharesRowsByWeight)
 TEST_F(KeyboardTest, KeysTypeIntoTheTargetAndPageKeysSwitchPages)
 {
     const std::vector<LayoutPage> vPages = {
-        {2,
-         {{{1, "a", 0x41, 1, {}}, {1, "SPACE", 0, 1, {}}, {1, "BACK", 0, 1, {}}, {1, "ENTER", 0, 1, {}}},
-          {{1, "\xE2\x8C\xAB", 0x232B, 1, {}}, {1, "", 0, 1, {}}, {6, "123", 0, 1, {}}}}},
+        {2, {{{1, "a", 0x41, 1, {}}, {1, "SPACE", 0, 1, {}}, {1, "BACK", 0, 1, {}}, {1, "ENTER", 0, 1, {}}},
+             {{1, "\xE2\x8C\xAB", 0x232B, 1, {}}, {1, "", 0, 1, {}}, {6, "123", 0, 1, {}}}}},
         {1, {}},
         {3, {{{1, "7", 0x37, 1, {}}, {5, "ABC", 0, 1, {}}}}},
     };
@@ -436,8 +435,8 @@ TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
         // The row is the layout's only one.
         bool bAlone;
     } ckCases[] = {
-        {30, 0, nullptr, false}, {12, 150, nullptr, false}, {8, 0, "ABC", false},
-        {30, 0, "SYM", false},   {1, 0, nullptr, true},     {5000, 0, nullptr, false},
+        {30, 0, nullptr, false}, {12, 150, nullptr, false}, {8, 0, "ABC", false}, {30, 0, "SYM", false},
+        {1, 0, nullptr, true},   {5000, 0, nullptr, false},
     };
     HeapWatchingKeyboard* pkKeyboard = new HeapWatchingKeyboard;
     pkKeyboard->SetWidth(400);
@@ -448,17 +447,14 @@ TEST_F(KeyboardTest, RowsAreWeighedAgainstTheFreeHeap)
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(std::to_string(kCase.uiKeys) + " keys of " + std::to_string(kCase.uiPadding) + " more" +
-                     (kCase.pcPageLabel ? std::string(", page keys ") + kCase.pcPageLabel : std::string()) +
-                     (kCase.bAlone ? ", alone" : ""));
+                     (kCase.pcPageLabel ? std::string(", page keys ") + kCase.pcPageLabel : std::string()) + (kCase.bAlone ? ", alone" : ""));
         std::vector<LayoutKey> vRow;
         for (unsigned int uiKey = 0; uiKey < kCase.uiKeys; ++uiKey)
             vRow.push_back({1,
-                            kCase.pcPageLabel && uiKey % 2 == 0
-                                ? std::string(kCase.pcPageLabel)
-                                : std::string(kCase.uiPadding, 'x') + "k" + std::to_string(uiKey),
-                            0x61,
-                            0,
-                            {}});
+                            kCase.pcPageLabel && uiKey % 2 == 0 ? std::string(kCase.pcPageLabel)
+                                                               : std::string(kCase.uiPadding, 'x') + "k" +
+                                                                     std::to_string(uiKey),
+                            0x61, 0, {}});
         std::vector<std::vector<LayoutKey>> vRows{vRow};
         if (!kCase.bAlone)
             vRows.insert(vRows.begin(), {{1, "a", 0x61, 1, {}}, {1, "b", 0x62, 1, {}}});
@@ -652,10 +648,9 @@ void AddPageRecord(MemoryStreamReader& kReader, unsigned int uiID)
 // broken (whose report names the file, which the reader does not know).
 TEST_F(KeyboardTest, LayoutResourcesAreReleasedOnEveryPath)
 {
-    InstalledResourceImage kImage(
-        {{"kbd.xml", LayoutVersion2(false, {{2, {{{1, "q", 0x71, 1, {}}}}}})},
-         {"kbd.bin", LayoutVersion2(true, {{2, {{{1, "w", 0x77, 1, {}}}}}})},
-         {"broken.xml", "<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Row>\n"}});
+    InstalledResourceImage kImage({{"kbd.xml", LayoutVersion2(false, {{2, {{{1, "q", 0x71, 1, {}}}}}})},
+                                   {"kbd.bin", LayoutVersion2(true, {{2, {{{1, "w", 0x77, 1, {}}}}}})},
+                                   {"broken.xml", "<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Row>\n"}});
     CGUIResourceManager& kResources = Resources();
     CGUIGeneralResourceManager& kGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
     struct Case

@@ -86,10 +86,7 @@ public:
 class FactoryManagerTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(&m_kFactory, false);
-    }
+    void SetUp() override { CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(&m_kFactory, false); }
     void TearDown() override { CGUIComponentManager::GetInstance().DeleteFactoryManager(); }
 
     // Loads a dialog file as the dialog loader does, with the reader of its form,
@@ -287,8 +284,7 @@ public:
     TestControl()
     {
         ++g_iLiving;
-        g_bStandardImagesWhileConstructed =
-            CGUIComponentManager::GetInstance().GetProperties().GetGlobalBoolProperty(-1);
+        g_bStandardImagesWhileConstructed = CGUIComponentManager::GetInstance().GetProperties().GetGlobalBoolProperty(-1);
     }
     ~TestControl() { --g_iLiving; }
 

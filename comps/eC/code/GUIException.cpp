@@ -6,8 +6,10 @@ eC_String CGUIException::Report() const
 }
 
 CGUIStreamingException::CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine,
-                                               const eC_String& kExpectedTag, const eC_String& kReadTag)
-    : m_kFileName(kFileName), m_uiLine(uiLine), m_kExpectedTag(kExpectedTag), m_kReadTag(kReadTag), m_bReported(false)
+                                               const eC_String& kExpectedTag,
+                                               const eC_String& kReadTag)
+    : m_kFileName(kFileName), m_uiLine(uiLine), m_kExpectedTag(kExpectedTag), m_kReadTag(kReadTag),
+      m_bReported(false)
 {
 }
 
@@ -31,9 +33,9 @@ eC_String CGUIStreamingException::ReportCommonMessage() const
     return kText;
 }
 
-CGUIStreamingControlException::CGUIStreamingControlException(const eC_String& kFileName, unsigned int uiLine,
-                                                             const eC_String& kExpectedTag, const eC_String& kReadTag,
-                                                             CGUIObject* pkObject)
+CGUIStreamingControlException::CGUIStreamingControlException(
+    const eC_String& kFileName, unsigned int uiLine, const eC_String& kExpectedTag,
+    const eC_String& kReadTag, CGUIObject* pkObject)
     : CGUIStreamingException(kFileName, uiLine, kExpectedTag, kReadTag), m_pkObject(pkObject), m_bRecordRefused(false)
 {
 }

@@ -21,8 +21,8 @@ public:
 class CGUIStreamingException : public CGUIException
 {
 public:
-    CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine, const eC_String& kExpectedTag,
-                           const eC_String& kReadTag);
+    CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine,
+                           const eC_String& kExpectedTag, const eC_String& kReadTag);
 
     virtual eC_String Report() const;
     eC_String ReportCommonMessage() const;
@@ -51,8 +51,9 @@ private:
 class CGUIStreamingControlException : public CGUIStreamingException
 {
 public:
-    CGUIStreamingControlException(const eC_String& kFileName, unsigned int uiLine, const eC_String& kExpectedTag,
-                                  const eC_String& kReadTag, CGUIObject* pkObject);
+    CGUIStreamingControlException(const eC_String& kFileName, unsigned int uiLine,
+                                  const eC_String& kExpectedTag, const eC_String& kReadTag,
+                                  CGUIObject* pkObject);
     // Re-throws a streaming failure as one of a control; the object is not known there.
     CGUIStreamingControlException(const CGUIStreamingException& kOther);
 

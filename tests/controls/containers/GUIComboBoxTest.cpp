@@ -129,7 +129,7 @@ TEST_F(ComboBoxTest, SelectionAnnouncesIndexAndText)
         unsigned int uiRuns;
         std::vector<int> kAnnounced;
     } ckCases[] = {
-        {0, 0, "Tea", 1, {0}},    {0, 0, "Tea", 0, {}},     {1, 1, "Tea", 0, {1}}, {-1, 1, "Tea", 0, {}},
+        {0, 0, "Tea", 1, {0}}, {0, 0, "Tea", 0, {}},    {1, 1, "Tea", 0, {1}},     {-1, 1, "Tea", 0, {}},
         {2, 2, "Coffee", 1, {2}}, {5, 5, "Coffee", 0, {5}}, {0, 0, "Tea", 1, {0}},
     };
     for (const auto& c : ckCases)
@@ -241,7 +241,8 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
         const CGUIText* pkText = pkItem->GetLabel();
         EXPECT_EQ("0,0 " + std::to_string(int(pkItem->GetWidth())) + "x" + std::to_string(int(pkItem->GetHeight())),
                   std::to_string(int(pkText->GetRelXPos())) + "," + std::to_string(int(pkText->GetRelYPos())) + " " +
-                      std::to_string(int(pkText->GetTextWidth())) + "x" + std::to_string(int(pkText->GetTextHeight())));
+                      std::to_string(int(pkText->GetTextWidth())) + "x" +
+                      std::to_string(int(pkText->GetTextHeight())));
     }
     EXPECT_EQ("Small", Header());
     CDataPoolEntry kSingle;
@@ -457,8 +458,8 @@ TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
         int iExpected;
         const char* pcHeader;
     } ckCases[] = {
-        {0, 2, true, 0, "Tea"},  {1, 2, true, 0, "Tea"},  {2, 2, true, 0, "Tea"}, {3, 2, true, 0, "Tea"},
-        {4, 2, true, 2, "Milk"}, {4, -1, true, -1, "12"}, {4, 7, true, 7, "12"},  {4, 1, false, -1, ""},
+        {0, 2, true, 0, "Tea"},  {1, 2, true, 0, "Tea"},   {2, 2, true, 0, "Tea"}, {3, 2, true, 0, "Tea"},
+        {4, 2, true, 2, "Milk"}, {4, -1, true, -1, "12"},  {4, 7, true, 7, "12"},    {4, 1, false, -1, ""},
     };
     for (const auto& c : ckCases)
     {
@@ -469,12 +470,10 @@ TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
             kOptions.iSelection = c.iSelection;
             kOptions.bParts = c.bParts;
             LogLines kLog;
-            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(ScrollDialog(bBinary,
-                                                                         [&](StreamFileWriter& kWriter) {
-                                                                             ComboBoxRecord(kWriter, c.uiVersion, 10,
-                                                                                            ckItems, kOptions);
-                                                                         }),
-                                                            bBinary));
+            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(
+                ScrollDialog(bBinary,
+                             [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, c.uiVersion, 10, ckItems, kOptions); }),
+                bBinary));
             ASSERT_NE(nullptr, pkDialog);
             Combo_t* pkCombo = dynamic_cast<Combo_t*>(pkDialog->GetObjectByID(10, false));
             ASSERT_NE(nullptr, pkCombo);
@@ -485,8 +484,7 @@ TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
             {
                 EXPECT_EQ(nullptr, pkCombo->GetHeader());
                 EXPECT_EQ(
-                    std::vector<std::string>{
-                        "ERROR: CGUIComboBox::SetSelection: The header or the list is not constructed.\n"},
+                    std::vector<std::string>{"ERROR: CGUIComboBox::SetSelection: The header or the list is not constructed.\n"},
                     kLog.m_vLines);
                 pkCombo->Open();
                 EXPECT_FALSE(pkCombo->AddItem("x", true));

@@ -487,10 +487,10 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
         SCOPED_TRACE(c.uiPerLevel);
         InstalledResourceImage::Files_t kFiles;
         for (unsigned int uiLevel = 0; uiLevel <= 8; ++uiLevel)
-            kFiles.push_back(
-                {"B" + std::to_string(uiLevel) + ".xml",
-                 FragmentsDialog(10 + uiLevel,
-                                 std::vector<std::string>(c.uiPerLevel, "B" + std::to_string(uiLevel + 1)), 0)});
+            kFiles.push_back({"B" + std::to_string(uiLevel) + ".xml",
+                              FragmentsDialog(10 + uiLevel,
+                                              std::vector<std::string>(c.uiPerLevel, "B" + std::to_string(uiLevel + 1)),
+                                              0)});
         InstalledResourceImage kImage(kFiles);
         LogLines kLog;
         std::unique_ptr<CGUICompositeObject> pkDialog;
@@ -510,8 +510,8 @@ TEST_F(GroupLayerFragmentTest, AFanOutOfFragmentsEndsWithTheBudget)
         const CGUIObject* pkLevel = pkDialog.get();
         for (unsigned int uiLevel = 1; uiLevel <= CGUIFragmentContainer::MAX_FRAGMENT_DEPTH; ++uiLevel)
         {
-            const CGUIFragmentContainer* pkFirst = dynamic_cast<const CGUIFragmentContainer*>(
-                static_cast<const CGUICompositeObject*>(pkLevel)->GetChild(0));
+            const CGUIFragmentContainer* pkFirst =
+                dynamic_cast<const CGUIFragmentContainer*>(static_cast<const CGUICompositeObject*>(pkLevel)->GetChild(0));
             ASSERT_NE(nullptr, pkFirst);
             pkLevel = pkFirst->GetFragment();
             ASSERT_NE(nullptr, pkLevel) << uiLevel;
@@ -711,8 +711,8 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
                                               {"Text.xml", TextFieldDialog(1000)},
                                               {"BigText.xml", TextFieldDialog(300000)}};
     for (unsigned int uiLevel = 1; uiLevel <= 5; ++uiLevel)
-        kFiles.push_back(
-            {"C" + std::to_string(uiLevel) + ".xml", FragmentDialog(10 + uiLevel, "C" + std::to_string(uiLevel + 1))});
+        kFiles.push_back({"C" + std::to_string(uiLevel) + ".xml",
+                          FragmentDialog(10 + uiLevel, "C" + std::to_string(uiLevel + 1))});
     kFiles.push_back({"C6.xml", WideDialog(1, false)});
     InstalledResourceImage kImage(kFiles);
     const struct

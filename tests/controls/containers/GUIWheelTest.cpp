@@ -189,8 +189,7 @@ TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
             return kFill;
         };
         const std::vector<std::string> kRefused{"ERROR: CGUIWheel::CreateNodesFromRange: The range's " +
-                                                std::to_string(c.iCount) +
-                                                " entries do not fit into the free memory.\n"};
+                                                std::to_string(c.iCount) + " entries do not fit into the free memory.\n"};
         if (c.iCount == 10000)
         {
             const Fill_t kSmall = Fill(1u << 20);
