@@ -341,6 +341,9 @@ void CGUIKeyboard::ReadLayoutVersion2()
         CGUICompositeObject* pkPage = nullptr;
         if (uiPage < cuiPages && uiType >= 1 && uiType <= 4)
             pkPage = dynamic_cast<CGUICompositeObject*>(GetChild(uiPage));
+        else if (uiPage < cuiPages)
+            CGUITrace::LogError(eC_String(cacLoadLayout) + ": Page " + eC_String(uiPage + 1) + " has the type " +
+                                eC_String(uiType) + ", not 1 to 4; its keys are dropped.\n");
         for (unsigned int uiRow = 0; uiRow < uiRows; ++uiRow)
         {
             kReader.DeleteCommentTag("Row");

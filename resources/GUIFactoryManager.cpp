@@ -95,7 +95,9 @@ namespace
 {
     CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Control records nested deeper than " +
                         eC_String(CGUIFactoryManager::MAX_NESTING_DEPTH) + " levels.\n");
-    throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
+    CGUIStreamingControlException kTooDeep("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
+    kTooDeep.SetReported();
+    throw kTooDeep;
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowAsControlException(const CGUIStreamingException& e, CGUIObject* pkObject)
@@ -106,6 +108,19 @@ namespace
 [[gnu::noinline, gnu::cold]] void LogLoadFailed()
 {
     CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Could not load dialog from streaming file.\n");
+}
+
+// The line of a record whose object was made but whose fields could not be read:
+// what is refused and why, never that its class is unknown. pkFailure is what the
+// read threw, if it was a streaming failure.
+[[gnu::noinline, gnu::cold]] void LogRecordRefused(const char* pcWhat, int iClassID,
+                                                   const CGUIStreamingException* pkFailure)
+{
+    eC_String kText = pcWhat + eC_String(iClassID) + " is refused: its record could not be read at line " +
+                      eC_String(pkFailure ? pkFailure->GetLine() : CGUIStreamReader::GetInstance().GetCurrentLine());
+    if (pkFailure && (!pkFailure->GetExpectedTag().IsEmpty() || !pkFailure->GetReadTag().IsEmpty()))
+        kText += " (expected tag '" + pkFailure->GetExpectedTag() + "', read tag '" + pkFailure->GetReadTag() + "')";
+    CGUITrace::LogError(kText + ".\n");
 }
 }  // namespace
 
@@ -182,7 +197,9 @@ void CGUIFactoryManager::RefuseDialog(const eC_String& kText)
         m_kRefusedFragment = m_kCurrentFileName;
     }
     CGUITrace::LogError(kText);
-    throw CGUIStreamingControlException("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
+    CGUIStreamingControlException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
+    kRefused.SetReported();
+    throw kRefused;
 }
 
 void CGUIFactoryManager::RefuseOutOfMemory()
@@ -265,7 +282,9 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     }
 }
 
-[[gnu::noinline]] CGUIObject* CGUIFactoryManager::RefuseControlRecord(const eC_String& kTag, int iClassID, CGUIObject* pkObject)
+[[gnu::noinline]] CGUIObject* CGUIFactoryManager::RefuseControlRecord(const eC_String& kTag, int iClassID,
+                                                                      CGUIObject* pkObject,
+                                                                      const CGUIStreamingException* pkFailure)
 {
     if (m_bSkipUnknown && !kTag.IsEmpty())
     {
@@ -274,14 +293,21 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     }
     CheckNofFactoryEntries();
     // Past the nesting limit, which said so once, every enclosing record fails:
-    // one line for each would say nothing more.
-    if (!m_bDialogCutOff)
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
-                            ".\n");
+    // one line for each would say nothing more. So do the records around one
+    // whose refusal was said: their classes are known, their records only cut.
+    if (!pkObject)
+    {
+        if (!m_bDialogCutOff)
+            CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
+                                ".\n");
+    }
+    else if (!m_bDialogCutOff && !(pkFailure && pkFailure->IsReported()))
+        LogRecordRefused("CGUIFactoryManager::LoadDialogFromStream: The control of class ", iClassID, pkFailure);
     // The partly read control goes with the exception, marked as refused, so that
     // whoever catches it last deletes it, and with it every child read so far.
     CGUIStreamingControlException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", pkObject);
     kRefused.SetRecordRefused(true);
+    kRefused.SetReported();
     throw kRefused;
 }
 
@@ -297,24 +323,20 @@ CGUIObject* CGUIFactoryManager::LoadControlRecord()
         if (iClassID != 0)
             pkObject = CreateControl(iClassID);
 
-        bool bCorrupt = !pkObject;
-        if (pkObject)
+        if (!pkObject)
+            return RefuseControlRecord(kTag, iClassID, nullptr, nullptr);
+        try
         {
-            try
-            {
-                pkObject->ReadFromStream();
-            }
-            catch (CGUIStreamingException&)
-            {
-                bCorrupt = true;
-            }
-            catch (...)
-            {
-                // Not a fault of the record: the fields count as read.
-            }
+            pkObject->ReadFromStream();
         }
-        if (bCorrupt)
-            return RefuseControlRecord(kTag, iClassID, pkObject);
+        catch (CGUIStreamingException& e)
+        {
+            return RefuseControlRecord(kTag, iClassID, pkObject, &e);
+        }
+        catch (...)
+        {
+            // Not a fault of the record: the fields count as read.
+        }
 
         kReader.DeleteCommentTag("");
         return pkObject;
@@ -335,12 +357,32 @@ CGUIObject* CGUIFactoryManager::LoadControlRecord()
     }
 }
 
+void CGUIFactoryManager::RefuseRecord(const eC_String& kTag, int iClassID, bool bCreated,
+                                      const CGUIStreamingException* pkFailure, const RecordMessages_t& kMessages)
+{
+    if (m_bSkipUnknown && !kTag.IsEmpty())
+    {
+        SkipWholeObject(kTag, eC_String(iClassID));
+        return;
+    }
+    CheckNofFactoryEntries();
+    if (!bCreated)
+        CGUITrace::LogError(kMessages.pcUnknown + eC_String(iClassID) + ".\n");
+    else if (!(pkFailure && pkFailure->IsReported()))
+        LogRecordRefused(kMessages.pcRefused, iClassID, pkFailure);
+    CGUIStreamingException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
+    kRefused.SetReported();
+    throw kRefused;
+}
+
 template <typename Object_t, typename Create_t>
-Object_t* CGUIFactoryManager::LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
-                                         const char* pcFailedMessage)
+Object_t* CGUIFactoryManager::LoadRecord(const char* pcIDTag, Create_t pfnCreate, const RecordMessages_t& kMessages)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     Object_t* pkObject = nullptr;
+    // The family's last line goes with an unknown class, and with a failure no
+    // line has said yet, never after the line of a refused record.
+    bool bUnknown = false;
     try
     {
         kReader.DeleteCommentTag("");
@@ -359,37 +401,40 @@ Object_t* CGUIFactoryManager::LoadRecord(const char* pcIDTag, Create_t pfnCreate
                 pkObject = pfnCreate(*pkNode->value.pkFactory, iClassID);
         }
 
-        if (pkObject)
+        if (!pkObject)
         {
-            bool bRead = true;
-            try
-            {
-                pkObject->ReadFromStream();
-            }
-            catch (...)
-            {
-                bRead = false;
-            }
-            if (bRead)
-            {
-                kReader.DeleteCommentTag("");
-                return pkObject;
-            }
+            bUnknown = true;
+            RefuseRecord(kTag, iClassID, false, nullptr, kMessages);
+            return nullptr;
         }
-
-        if (m_bSkipUnknown && !kTag.IsEmpty())
+        try
         {
-            SkipWholeObject(kTag, eC_String(iClassID));
+            pkObject->ReadFromStream();
+        }
+        catch (CGUIStreamingException& e)
+        {
+            RefuseRecord(kTag, iClassID, true, &e, kMessages);
             return pkObject;
         }
-        CheckNofFactoryEntries();
-        CGUITrace::LogError(pcUnknownMessage + eC_String(iClassID) + ".\n");
-        throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
+        catch (...)
+        {
+            RefuseRecord(kTag, iClassID, true, nullptr, kMessages);
+            return pkObject;
+        }
+        kReader.DeleteCommentTag("");
+        return pkObject;
+    }
+    catch (CGUIStreamingException& e)
+    {
+        delete pkObject;
+        if (bUnknown || !e.IsReported())
+            CGUITrace::LogError(kMessages.pcFailed);
+        throw;
     }
     catch (...)
     {
         delete pkObject;
-        CGUITrace::LogError(pcFailedMessage);
+        CGUITrace::LogError(kMessages.pcFailed);
         throw;
     }
 }
@@ -401,8 +446,9 @@ CGUILayouter* CGUIFactoryManager::LoadLayouterFromStream()
         [](CGUIFactory& kFactory, int iClassID) {
             return kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iClassID));
         },
-        "CGUIFactoryManager::LoadLayouterFromStream: Invalid layouter ID ",
-        "CGUIFactoryManager::LoadLayouterFromStream: Could not load layouter from streaming file.\n");
+        RecordMessages_t{"CGUIFactoryManager::LoadLayouterFromStream: Invalid layouter ID ",
+                         "CGUIFactoryManager::LoadLayouterFromStream: The layouter of class ",
+                         "CGUIFactoryManager::LoadLayouterFromStream: Could not load layouter from streaming file.\n"});
 }
 
 CGUIBehaviourDecorator* CGUIFactoryManager::LoadBehaviourFromStream()
@@ -412,19 +458,20 @@ CGUIBehaviourDecorator* CGUIFactoryManager::LoadBehaviourFromStream()
         [](CGUIFactory& kFactory, int iClassID) {
             return kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iClassID));
         },
-        "CGUIFactoryManager::LoadBehaviourFromStream: Invalid behaviour ID ",
-        "CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n");
+        RecordMessages_t{
+            "CGUIFactoryManager::LoadBehaviourFromStream: Invalid behaviour ID ",
+            "CGUIFactoryManager::LoadBehaviourFromStream: The behaviour of class ",
+            "CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n"});
 }
 
 CGUIText* CGUIFactoryManager::LoadTextFromStream()
 {
     return LoadRecord<CGUIText>(
         "TextTypeID",
-        [](CGUIFactory& kFactory, int iClassID) {
-            return kFactory.CreateText(static_cast<TextTypeID_t>(iClassID));
-        },
-        "CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ",
-        "CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n");
+        [](CGUIFactory& kFactory, int iClassID) { return kFactory.CreateText(static_cast<TextTypeID_t>(iClassID)); },
+        RecordMessages_t{"CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ",
+                         "CGUIFactoryManager::LoadTextFromStream: The text of type ",
+                         "CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n"});
 }
 
 CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
@@ -434,8 +481,10 @@ CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
         [](CGUIFactory& kFactory, int iClassID) {
             return kFactory.CreateAnimation(static_cast<AnimationType_t>(iClassID));
         },
-        "CGUIFactoryManager::LoadAnimationFromStream: Invalid animation ID ",
-        "CGUIFactoryManager::LoadAnimationFromStream: Could not load animation from streaming file.\n");
+        RecordMessages_t{
+            "CGUIFactoryManager::LoadAnimationFromStream: Invalid animation ID ",
+            "CGUIFactoryManager::LoadAnimationFromStream: The animation of class ",
+            "CGUIFactoryManager::LoadAnimationFromStream: Could not load animation from streaming file.\n"});
 }
 
 NSmartPtr::SharedPtr<CGUICommand> CGUIFactoryManager::LoadCommandFromStream()
@@ -445,8 +494,9 @@ NSmartPtr::SharedPtr<CGUICommand> CGUIFactoryManager::LoadCommandFromStream()
         [](CGUIFactory& kFactory, int iClassID) {
             return kFactory.CreateCommand(static_cast<CommandClassID_t>(iClassID));
         },
-        "CGUIFactoryManager::LoadCommandFromStream: Invalid command ID ",
-        "CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n"));
+        RecordMessages_t{"CGUIFactoryManager::LoadCommandFromStream: Invalid command ID ",
+                         "CGUIFactoryManager::LoadCommandFromStream: The command of class ",
+                         "CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n"}));
 }
 
 bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String& kID)

@@ -131,9 +131,11 @@ private:
     static CGUIObject* TakeObject(CGUIStreamingControlException& e);
     // The first factory's control for the class ID, or null.
     CGUIObject* CreateControl(int iClassID);
-    // A record no factory knew, or whose object failed to read: skipped where the
-    // skip option allows (returns the object), otherwise logged and thrown.
-    CGUIObject* RefuseControlRecord(const eC_String& kTag, int iClassID, CGUIObject* pkObject);
+    // A record no factory knew (no object), or whose object failed to read (what
+    // the read threw, if it was a streaming failure): skipped where the skip
+    // option allows (returns the object), otherwise logged and thrown.
+    CGUIObject* RefuseControlRecord(const eC_String& kTag, int iClassID, CGUIObject* pkObject,
+                                    const CGUIStreamingException* pkFailure);
 
     [[noreturn, gnu::noinline, gnu::cold]] void RefuseOutOfMemory();
 
@@ -143,9 +145,21 @@ private:
     // outermost load starts the accounting of fragments.
     class FileLoad;
 
+    // A record family's lines: the start of the line for an unknown class (the
+    // class and ".\n" follow), of the line for an object whose record could not
+    // be read (the class and the reason follow), and the whole last line of a
+    // record that did not load.
+    struct RecordMessages_t
+    {
+        const char* pcUnknown;
+        const char* pcRefused;
+        const char* pcFailed;
+    };
     template <typename Object_t, typename Create_t>
-    Object_t* LoadRecord(const char* pcIDTag, Create_t pfnCreate, const char* pcUnknownMessage,
-                         const char* pcFailedMessage);
+    Object_t* LoadRecord(const char* pcIDTag, Create_t pfnCreate, const RecordMessages_t& kMessages);
+    // As RefuseControlRecord for the other families; returns only when skipped.
+    void RefuseRecord(const eC_String& kTag, int iClassID, bool bCreated, const CGUIStreamingException* pkFailure,
+                      const RecordMessages_t& kMessages);
 
     eC_String m_kCurrentFileName;
     eC_TListDoubleLinked<FactoryEntry> m_kFactories;

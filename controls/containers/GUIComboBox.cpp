@@ -495,7 +495,13 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         return false;
     const unsigned long long ullCount =
         static_cast<unsigned long long>(kEntry.GetQuantityX()) * kEntry.GetQuantityY();
-    if (ullCount > 1 && (!m_pkHeader->GetInputField() || !ItemsFitFreeMemory(kEntry, ullCount)))
+    if (ullCount > 1 && !m_pkHeader->GetInputField())
+    {
+        CGUITrace::LogError("CGUIComboBox::SetValue: The header has no input field to show the values; the list "
+                            "keeps its items.\n");
+        return false;
+    }
+    if (ullCount > 1 && !ItemsFitFreeMemory(kEntry, ullCount))
     {
         CGUITrace::LogError("CGUIComboBox::SetValue: " + eC_String(static_cast<unsigned int>(ullCount)) +
                             " values do not fit into the free memory; the list keeps its items.\n");

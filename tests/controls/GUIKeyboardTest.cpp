@@ -193,7 +193,8 @@ TEST_F(KeyboardTest, Version2SharesRowsByWeight)
         SCOPED_TRACE(bBinary ? "binary" : "XML");
         LogLines kLog;
         Load(LayoutVersion2(bBinary, vPages), bBinary);
-        EXPECT_EQ(Strings({kError + "The layout has 6 pages; the keys of those past the fourth are dropped.\n"}),
+        EXPECT_EQ(Strings({kError + "Page 2 has the type 9, not 1 to 4; its keys are dropped.\n",
+                           kError + "The layout has 6 pages; the keys of those past the fourth are dropped.\n"}),
                   kLog.m_vLines);
         EXPECT_EQ("-4: a@0,0 100x100 b@100,0 200x100 @300,0 100x100 z@0,100 0x100 y@0,100 0x100\n"
                   "-3 hidden:\n"
@@ -248,6 +249,52 @@ TEST_F(KeyboardTest, KeysTypeIntoTheTargetAndPageKeysSwitchPages)
     EXPECT_EQ(Strings({"F Char 97 0 0"}), Sent());
 }
 
+// Each page key shows its page and hides its own, from any page, and types
+// nothing; the keys of the page shown type.
+TEST_F(KeyboardTest, EveryPageKeyShowsItsPage)
+{
+    const std::vector<std::vector<LayoutKey>> vPageKeys = {
+        {{1, "ABC", 0, 1, {}}, {1, "abc", 0, 1, {}}, {1, "123", 0, 1, {}}, {1, "SYM", 0, 1, {}}}};
+    // A character key per page, then the four page keys; pages -4, -3, -2, -1.
+    std::vector<LayoutPage> vPages;
+    for (const char* pcChar : {"u", "l", "n", "s"})
+    {
+        std::vector<std::vector<LayoutKey>> vRows = {{{1, pcChar, 0, 1, {}}}};
+        vRows.insert(vRows.end(), vPageKeys.begin(), vPageKeys.end());
+        vPages.push_back({static_cast<unsigned int>(vPages.size() + 1), vRows});
+    }
+    m_pkKeyboard->SetTargetObject(50);
+    Load(LayoutVersion2(false, vPages), false);
+    const auto Shown = [&]() {
+        std::string kShown;
+        for (int iPage : {-4, -3, -2, -1})
+            if (!m_pkKeyboard->GetObjectByID(iPage, false)->IsInvisible())
+                kShown += std::to_string(iPage);
+        return kShown;
+    };
+    // The page shown, and its character key's label, after the key of the page.
+    const struct
+    {
+        int iFrom;
+        const char* pcKey;
+        int iShown;
+        const char* pcChar;
+    } ckCases[] = {
+        {-4, "SYM", -1, "s"}, {-1, "123", -2, "n"}, {-2, "abc", -3, "l"}, {-3, "ABC", -4, "u"},
+        {-4, "abc", -3, "l"}, {-3, "SYM", -1, "s"}, {-1, "ABC", -4, "u"}, {-4, "123", -2, "n"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::to_string(c.iFrom) + " " + c.pcKey);
+        m_kLog.kLines.clear();
+        TapKey(c.iFrom, c.pcKey);
+        EXPECT_EQ(Strings(), Sent());
+        EXPECT_EQ(std::to_string(c.iShown), Shown());
+        TapKey(c.iShown, c.pcChar);
+        EXPECT_EQ(Strings({"E Char " + std::to_string(static_cast<int>(c.pcChar[0])) + " 0 0"}), Sent());
+    }
+}
+
 // The label's erase symbol as a character: a version 2 key labelled U+232B sends
 // 0x232B, while "BACK" sends the key down.
 TEST_F(KeyboardTest, OnlyTheReservedLabelsAreSpecial)
@@ -261,7 +308,8 @@ TEST_F(KeyboardTest, OnlyTheReservedLabelsAreSpecial)
 
 // Files the keyboard refuses: other versions leave it as it was; impossible
 // counts and weights end the reading before anything is sized by them, keeping
-// the keys built before and the pages as they were.
+// the keys built before and the pages as they were; a page of a type outside 1
+// to 4 gets no keys, each with its line, and the reading goes on.
 TEST_F(KeyboardTest, BrokenLayoutsAreRefused)
 {
     Load(LayoutVersion1(false, SmallGroups()), false);
@@ -292,21 +340,42 @@ TEST_F(KeyboardTest, BrokenLayoutsAreRefused)
     {
         const char* pcName;
         std::string kXML, kBinary;
-        std::string kLine;
+        // The start of each line.
+        Strings kLines;
         std::string kKeys;
     };
+    const std::string kCaught = kError + "Caught a streaming exception.";
+    const std::vector<LayoutPage> vOtherTypes = {
+        {0, {{{1, "x", 0x78, 1, {}}}}}, {5, {{{1, "y", 0x79, 1, {}}}}}, {4, {{{1, "a", 0x61, 1, {}}}}}};
     // Nothing is laid out after a fault: the keys keep the size they were made with.
     const std::string kOneKey = "-4: a@0,0 0x0\n-3:\n-2:\n-1:\n";
     const Case ckCases[] = {
-        {"CharCount -1", Version1Row(false, -1), Version1Row(true, -1), kError + "Invalid CharCount -1.\n", kOneKey},
-        {"CharCount 0x40000001", Version1Row(false, 0x40000001), Version1Row(true, 0x40000001),
-         kError + "Count 1073741825 does not fit", kOneKey},
-        {"Pages 0xFFFFFFFF", Pages(false, 0xFFFFFFFFu), Pages(true, 0xFFFFFFFFu),
-         kError + "Count 4294967295 does not fit", "-4:\n-3:\n-2:\n-1:\n"},
+        {"CharCount -1",
+         Version1Row(false, -1),
+         Version1Row(true, -1),
+         {kError + "Invalid CharCount -1.\n", kCaught},
+         kOneKey},
+        {"CharCount 0x40000001",
+         Version1Row(false, 0x40000001),
+         Version1Row(true, 0x40000001),
+         {kError + "Count 1073741825 does not fit", kCaught},
+         kOneKey},
+        {"Pages 0xFFFFFFFF",
+         Pages(false, 0xFFFFFFFFu),
+         Pages(true, 0xFFFFFFFFu),
+         {kError + "Count 4294967295 does not fit", kCaught},
+         "-4:\n-3:\n-2:\n-1:\n"},
         {"Weights 256",
          LayoutVersion2(false, {{2, {{{1, "a", 0x61, 1, {}}}, {{1, "b", 0x62, 255, {}}, {1, "c", 0x63, 1, {}}}}}}),
          LayoutVersion2(true, {{2, {{{1, "a", 0x61, 1, {}}}, {{1, "b", 0x62, 255, {}}, {1, "c", 0x63, 1, {}}}}}}),
-         kError + "Row weights add up to 256, more than 255.\n", kOneKey},
+         {kError + "Row weights add up to 256, more than 255.\n", kCaught},
+         kOneKey},
+        {"Page types 0 and 5",
+         LayoutVersion2(false, vOtherTypes),
+         LayoutVersion2(true, vOtherTypes),
+         {kError + "Page 1 has the type 0, not 1 to 4; its keys are dropped.\n",
+          kError + "Page 2 has the type 5, not 1 to 4; its keys are dropped.\n"},
+         "-4:\n-3 hidden:\n-2 hidden: a@0,0 400x200\n-1 hidden:\n"},
     };
     for (const Case& kCase : ckCases)
     {
@@ -319,9 +388,9 @@ TEST_F(KeyboardTest, BrokenLayoutsAreRefused)
                 HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 256 * 1024);
                 Load(bBinary ? kCase.kBinary : kCase.kXML, bBinary);
             }
-            ASSERT_EQ(2u, kLog.m_vLines.size());
-            EXPECT_EQ(0u, kLog.m_vLines[0].find(kCase.kLine)) << kLog.m_vLines[0];
-            EXPECT_EQ(0u, kLog.m_vLines[1].find(kError + "Caught a streaming exception.")) << kLog.m_vLines[1];
+            ASSERT_EQ(kCase.kLines.size(), kLog.m_vLines.size());
+            for (size_t i = 0; i < kCase.kLines.size(); ++i)
+                EXPECT_EQ(0u, kLog.m_vLines[i].find(kCase.kLines[i])) << kLog.m_vLines[i];
             EXPECT_EQ(kCase.kKeys, Describe());
         }
     }

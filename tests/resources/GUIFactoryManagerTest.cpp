@@ -561,18 +561,19 @@ TEST_F(DialogLoadingTest, BrokenDialogsAreLoggedAndGiveNullOrTheRootAsFarAsRead)
         {"misspelt tag in the root",
          Replace(kGood, "<ControlClassID>-21</ControlClassID>", "<ControlClasID>-21</ControlClasID>"), false,
          kCaught + "(Line 4) \nExpected tag: ControlClassID. Read tag: ControlClasID. \n", false},
+        // The record around the broken one says why it is refused; the records
+        // around that one, refused in turn, blame no class.
         {"misspelt tag in a nested child",
          Replace(kGood, "<ControlClassID>1</ControlClassID>", "<ControlClasID>1</ControlClasID>"), false,
-         kInvalid + "-21.\n" + kInvalid + "-21.\n" + kCaught + "(Line 80) \n", false},
+         "ERROR: CGUIFactoryManager::LoadDialogFromStream: The control of class -21 is refused: its record could "
+         "not be read at line 80 (expected tag 'ControlClassID', read tag 'ControlClasID').\n" +
+             kCaught + "(Line 80) \n",
+         false},
+        // The unknown class alone is blamed; every enclosing record is refused with it.
         {"unknown additional command", Dialog(false, kUnknownCommand), false,
-         // Each enclosing record of the broken one counts as corrupt in turn.
          "ERROR: CGUIFactoryManager::LoadCommandFromStream: Invalid command ID 99.\n"
-         "ERROR: CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n"
-         "ERROR: CGUIFactoryManager::LoadCommandFromStream: Invalid command ID 1.\n"
-         "ERROR: CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n"
-         "ERROR: CGUIFactoryManager::LoadBehaviourFromStream: Invalid behaviour ID 1.\n"
-         "ERROR: CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n" +
-             kInvalid + "1.\n" + kInvalid + "-21.\n" + kInvalid + "-21.\n" + kCaught + "(Line 106) \n",
+         "ERROR: CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n" +
+             kCaught + "(Line 106) \n",
          false},
         {"no final closing tag", Replace(kGood, "</Root>\n", ""), false,
          "ERROR: Error while reading file. eC_File error code: 4\n" + kCaught + "(Line 122) \n", true},

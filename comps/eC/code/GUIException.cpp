@@ -8,7 +8,8 @@ eC_String CGUIException::Report() const
 CGUIStreamingException::CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine,
                                                const eC_String& kExpectedTag,
                                                const eC_String& kReadTag)
-    : m_kFileName(kFileName), m_uiLine(uiLine), m_kExpectedTag(kExpectedTag), m_kReadTag(kReadTag)
+    : m_kFileName(kFileName), m_uiLine(uiLine), m_kExpectedTag(kExpectedTag), m_kReadTag(kReadTag),
+      m_bReported(false)
 {
 }
 

@@ -34,11 +34,17 @@ public:
     const eC_String& GetExpectedTag() const { return m_kExpectedTag; }
     const eC_String& GetReadTag() const { return m_kReadTag; }
 
+    // Set once a line has said which record the failure refused and why: the
+    // records around it, refused for it in turn, add no line of their own.
+    bool IsReported() const { return m_bReported; }
+    void SetReported() { m_bReported = true; }
+
 private:
     eC_String m_kFileName;
     unsigned int m_uiLine;
     eC_String m_kExpectedTag;
     eC_String m_kReadTag;
+    bool m_bReported;
 };
 
 // A streaming failure met while a control was being streamed.

@@ -258,7 +258,10 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
 // items take at their peak (beside the reserve of a dialog's record; the two for
 // the header's text and what the making holds for a moment) fills the list, one byte
 // less than they take leaves the combo box as it was, with one line; so do 8,000
-// values in 1 MB. Texts and numbers, whose texts are weighed without making them.
+// values in 1 MB, and any values while less than the reserve is free. Texts and
+// numbers, whose texts are weighed without making them. Every value is weighed as
+// the longest: one long last value is weighed as a list of values all that long.
+// A header without its input field has nowhere to show the values.
 TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
 {
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
@@ -267,19 +270,33 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
         unsigned int uiValues;
         unsigned int uiPadding;
         bool bNumbers;
-    } ckCases[] = {{12, 0, false}, {40, 300, false}, {30, 0, true}, {8000, 0, false}};
+        // Only the last value has the padding.
+        bool bLastAlone;
+        bool bNoField;
+    } ckCases[] = {{12, 0, false, false, false},   {40, 300, false, false, false}, {30, 0, true, false, false},
+                   {12, 2000, false, true, false}, {8000, 0, false, false, false}, {12, 0, false, false, true}};
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(std::to_string(kCase.uiValues) + " values of " + std::to_string(kCase.uiPadding) + " more" +
-                     (kCase.bNumbers ? ", numbers" : ""));
-        CDataPoolEntry kEntry;
-        kEntry.SetQuantity(kCase.uiValues, 1, false);
-        for (unsigned int uiValue = 0; uiValue < kCase.uiValues; ++uiValue)
+                     (kCase.bNumbers ? ", numbers" : "") + (kCase.bLastAlone ? ", the last alone" : "") +
+                     (kCase.bNoField ? ", no input field" : ""));
+        // The entry, and one whose values are all padded.
+        CDataPoolEntry kEntry, kAllPadded;
+        std::string kFirst;
+        for (CDataPoolEntry* pkEntry : {&kEntry, &kAllPadded})
         {
-            const std::string kText = std::string(kCase.uiPadding, 'a' + uiValue % 26) + "V" + std::to_string(uiValue);
-            kEntry.Set(kCase.bNumbers ? CGUIValue(static_cast<int>(uiValue) * 37 - 500)
-                                      : CGUIValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING),
-                       uiValue, 0);
+            pkEntry->SetQuantity(kCase.uiValues, 1, false);
+            for (unsigned int uiValue = 0; uiValue < kCase.uiValues; ++uiValue)
+            {
+                const bool bPadded = pkEntry == &kAllPadded || !kCase.bLastAlone || uiValue + 1 == kCase.uiValues;
+                const std::string kText =
+                    std::string(bPadded ? kCase.uiPadding : 0, 'a' + uiValue % 26) + "V" + std::to_string(uiValue);
+                if (uiValue == 0 && pkEntry == &kEntry)
+                    kFirst = kText;
+                pkEntry->Set(kCase.bNumbers ? CGUIValue(static_cast<int>(uiValue) * 37 - 500)
+                                            : CGUIValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING),
+                             uiValue, 0);
+            }
         }
         struct Fill_t
         {
@@ -289,8 +306,14 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
         };
         // A combo box of one item set to the entry with ullFree bytes free (0: the
         // heap as it is).
-        const auto Fill = [&](unsigned long long ullFree) {
+        const auto Fill = [&](unsigned long long ullFree, CDataPoolEntry& kValues) {
             Combo_t* pkCombo = MakeCombo(100, {"Old"});
+            if (kCase.bNoField)
+            {
+                CGUIInputField* pkField = pkCombo->GetHeader()->GetInputField();
+                pkCombo->GetHeader()->RemoveObject(pkField);
+                delete pkField;
+            }
             Fill_t kFill;
             LogLines kLog;
             // The records of the drawing calls are kept from growing within the measure.
@@ -302,7 +325,7 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
                 if (ullFree != 0)
                     HostHeap_SetBudget(uiUsed + static_cast<size_t>(ullFree));
                 HostHeap_ResetPeak();
-                kFill.bSet = pkCombo->SetValue(kEntry);
+                kFill.bSet = pkCombo->SetValue(kValues);
                 kFill.uiPeak = HostHeap_GetPeakUsed() - uiUsed;
             }
             kFill.kLines = kLog.m_vLines;
@@ -312,33 +335,46 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
             EXPECT_TRUE(kFill.bSet);
             EXPECT_EQ(std::vector<std::string>(), kFill.kLines);
             EXPECT_EQ(kCase.uiValues, m_pkCombo->GetListBox()->GetItemCount());
-            EXPECT_EQ(kCase.bNumbers ? "-500" : std::string(kCase.uiPadding, 'a') + "V0", Header());
+            EXPECT_EQ(kCase.bNumbers ? "-500" : kFirst, Header());
         };
         const auto ExpectRefused = [&](const Fill_t& kFill) {
             EXPECT_FALSE(kFill.bSet);
-            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIComboBox::SetValue: " + std::to_string(kCase.uiValues) +
-                                               " values do not fit into the free memory; the list keeps its "
-                                               "items.\n"},
-                      kFill.kLines);
+            EXPECT_EQ(
+                std::vector<std::string>{kCase.bNoField
+                                             ? "ERROR: CGUIComboBox::SetValue: The header has no input field "
+                                               "to show the values; the list keeps its items.\n"
+                                             : "ERROR: CGUIComboBox::SetValue: " + std::to_string(kCase.uiValues) +
+                                                   " values do not fit into the free memory; the list keeps "
+                                                   "its items.\n"},
+                kFill.kLines);
             ASSERT_EQ(1u, m_pkCombo->GetListBox()->GetItemCount());
             EXPECT_EQ("Old", ToStd(m_pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
         };
         if (kCase.uiValues == 8000)
         {
-            ExpectRefused(Fill(1u << 20));
+            ExpectRefused(Fill(1u << 20, kEntry));
+            continue;
+        }
+        if (kCase.bNoField)
+        {
+            ExpectRefused(Fill(0, kEntry));
             continue;
         }
         // Once so that what the first fill takes once is taken.
-        Fill(0);
-        const Fill_t kAll = Fill(0);
-        ExpectFilled(kAll);
+        Fill(0, kAllPadded);
+        const Fill_t kAll = Fill(0, kAllPadded);
+        ExpectFilled(Fill(0, kEntry));
         {
             SCOPED_TRACE("a quarter and two items more");
-            ExpectFilled(Fill(ullReserve + kAll.uiPeak + kAll.uiPeak / 4 + 2 * kAll.uiPeak / kCase.uiValues));
+            ExpectFilled(Fill(ullReserve + kAll.uiPeak + kAll.uiPeak / 4 + 2 * kAll.uiPeak / kCase.uiValues, kEntry));
         }
         {
             SCOPED_TRACE("one byte less");
-            ExpectRefused(Fill(ullReserve + kAll.uiPeak - 1));
+            ExpectRefused(Fill(ullReserve + kAll.uiPeak - 1, kEntry));
+        }
+        {
+            SCOPED_TRACE("less than the reserve");
+            ExpectRefused(Fill(ullReserve - 1, kEntry));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/ContainerFixture.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/EditRecords.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
@@ -598,12 +599,13 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
             HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
         LogLines kLog;
         EXPECT_EQ(nullptr, Load(c.pcName));
-        ASSERT_LE(3u, kLog.m_vLines.size());
+        ASSERT_LE(2u, kLog.m_vLines.size());
         const size_t uiLast = kLog.m_vLines.size();
+        // The unknown class alone is blamed, not the dialog's around it.
         EXPECT_EQ("ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -999.\n",
-                  kLog.m_vLines[uiLast - 3]);
-        EXPECT_EQ("ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21.\n",
                   kLog.m_vLines[uiLast - 2]);
+        EXPECT_EQ(0u,
+                  Count(kLog.m_vLines, "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID -21.\n"));
         EXPECT_EQ(0u, kLog.m_vLines[uiLast - 1].find("ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming "
                                                      "control exception.\nProblem encountered while streaming file " +
                                                      std::string(c.pcName) + ".xml (Line "))
@@ -625,6 +627,29 @@ std::string WheelDialog(int iCount)
     kOptions.iStep = 1;
     kOptions.iResources = 0;
     WheelRecord(kWriter, 1, kOptions);
+    kWriter.Tag("GUIObject");
+    kWriter.Int("ControlClassID", -22);
+    ObjectFields(kWriter, 99);
+    kWriter.Tag("/GUIObject");
+    CloseCompositeRecord(kWriter);
+    return kWriter.Text();
+}
+
+// A dialog of a composite (ID 1) holding a text field (ID 2) whose editable text
+// has uiLength characters, then a plain object (ID 99).
+std::string TextFieldDialog(unsigned int uiLength)
+{
+    StreamFileWriter kWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, 2);
+    kWriter.Tag("GUIBaseTextField");
+    kWriter.Int("ControlClassID", -13);
+    kWriter.Int("ClassVersion", 5);
+    ObjectFields(kWriter, 2);
+    TextRecord(kWriter, -1, std::string(uiLength, 'w').c_str());
+    kWriter.Tag("GUIBaseTextField");
+    ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
+    kWriter.Tag("/GUIBaseTextField");
+    kWriter.Tag("/GUIBaseTextField");
     kWriter.Tag("GUIObject");
     kWriter.Int("ControlClassID", -22);
     ObjectFields(kWriter, 99);
@@ -666,8 +691,9 @@ std::string Outcome(const CGUICompositeObject* pkDialog)
 // Refusals inside a dialog cost only what they refuse, each with its own line: a
 // chain of distinct fragments stops at the depth limit and says so, a cycle of
 // fragments is recursion, and a wheel whose range is too large or does not fit
-// into the heap makes the placeholder while the dialog reads on; no valid class
-// ID is blamed.
+// into the heap makes the placeholder while the dialog reads on; a text that the
+// reader cannot hold is refused with one line naming it (its dialog with it, as
+// any record that could not be read whole); no valid class ID is blamed.
 TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
 {
     const std::string kTooMany =
@@ -681,7 +707,9 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
                                               {"Short.xml", FragmentsDialog(1, {"C3"}, -22)},
                                               {"Wheel3.xml", WheelDialog(3)},
                                               {"Wheel10000.xml", WheelDialog(10000)},
-                                              {"Wheel10001.xml", WheelDialog(10001)}};
+                                              {"Wheel10001.xml", WheelDialog(10001)},
+                                              {"Text.xml", TextFieldDialog(1000)},
+                                              {"BigText.xml", TextFieldDialog(300000)}};
     for (unsigned int uiLevel = 1; uiLevel <= 5; ++uiLevel)
         kFiles.push_back({"C" + std::to_string(uiLevel) + ".xml",
                           FragmentDialog(10 + uiLevel, "C" + std::to_string(uiLevel + 1))});
@@ -703,6 +731,17 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
         {"Wheel3", 0, {}, "3 wheel 3 '3';99;"},
         {"Wheel10001", 0, {kTooMany}, "3 wheel 1 'Empty Range';99;"},
         {"Wheel10000", 1u << 20, {kNoRoom}, "3 wheel 1 'Empty Range';99;"},
+        {"Text", 0, {}, "2;99;"},
+        // A text that the reader's buffer cannot hold: the text is refused, and no
+        // line blames the class of the text, of its field or of the dialog.
+        {"BigText",
+         256u << 10,
+         {"ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n",
+          "ERROR: CGUIFactoryManager::LoadTextFromStream: The text of type -1 is refused: its record could not be "
+          "read at line 74.\n",
+          "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\nProblem encountered "
+          "while streaming file BigText.xml (Line 74) \n"},
+         "refused"},
     };
     for (const auto& c : ckCases)
     {

@@ -131,9 +131,9 @@ TEST_F(WheelTest, RangeCountAtTheLimit)
 // A range is weighed against the free heap once the old entries are gone, by an
 // entry this build makes: a heap with a quarter and two entries more than the
 // entries take at their peak (beside the reserve of a dialog's record) holds
-// them, one byte less
-// than they take makes the placeholder with one line; so do 10,000 entries in
-// 1 MB. The weight is thus neither short nor far beyond what the entries take.
+// them, one byte less than they take makes the placeholder with one line; so do
+// 10,000 entries in 1 MB, and any range while less than the reserve is free. The
+// weight is thus neither short nor far beyond what the entries take.
 TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
 {
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
@@ -211,6 +211,9 @@ TEST_F(WheelTest, RangesAreWeighedAgainstTheFreeHeap)
         const Fill_t kShort = Fill(ullReserve + kAll.uiPeak - 1);
         EXPECT_EQ(kRefused, kShort.kLines);
         EXPECT_EQ(1u, kShort.uiEntries);
+        const Fill_t kBelowReserve = Fill(ullReserve - 1);
+        EXPECT_EQ(kRefused, kBelowReserve.kLines);
+        EXPECT_EQ(1u, kBelowReserve.uiEntries);
     }
 }
 

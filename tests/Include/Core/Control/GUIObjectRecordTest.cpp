@@ -271,9 +271,9 @@ TEST_F(GUIObjectRecord, AFailureDeepInsideHandsOutTheOutermostPartlyReadComposit
     {
         pkCarried = e.GetObject();
     }
-    // One line for the broken record and one for each record around it.
-    const std::string kLine = "ERROR: CGUIFactoryManager::LoadDialogFromStream: Invalid control ID ";
-    EXPECT_EQ(kLine + "-22.\n" + kLine + "-21.\n" + kLine + "-21.\n" + kLine + "-21.\n",
+    // One line for the broken record, none for the records around it.
+    EXPECT_EQ("ERROR: CGUIFactoryManager::LoadDialogFromStream: The control of class -22 is refused: its record could "
+              "not be read at line 131 (expected tag 'XPos', read tag 'XPoss').\n",
               testing::internal::GetCapturedStdout());
 
     ASSERT_NE(nullptr, pkCarried);
