@@ -109,6 +109,8 @@ void CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_bRunning = true;
     m_pkNextRunning = ms_pkFirstRunning;
     ms_pkFirstRunning = this;
+    // One left running at the end of the GUI is ended there.
+    CGUI::SetEndHook(&DeleteRunningSelfOwned);
     kRegistry.GetEventHandler().SetDisableEventHandling(true);
     InitTransition();
     kTimer.AddAnimationCallback(GetFrameInterval(), this);

@@ -44,8 +44,9 @@ public:
     // Whether the object is source or destination of a running transition.
     static bool IsInTransition(const CGUIObject* pkObject);
     // Deletes the running transitions that would delete themselves at their end, with
-    // nothing restored; those have no other owner. The end of the GUI calls it, while
-    // the timer is still there.
+    // nothing restored; those have no other owner. A start installs it as the GUI
+    // root's end hook, so that the end of the GUI calls it while the timer is still
+    // there.
     static void DeleteRunningSelfOwned();
     // Transitions running now.
     static unsigned int GetRunningCount();
