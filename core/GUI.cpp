@@ -8,7 +8,6 @@
 #include "core/GUIInputMedia.h"
 #include "core/GUIProfiler.h"
 #include "core/GUITimer.h"
-#include "dynamics/GUITransitionBase.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
@@ -25,6 +24,7 @@
 CGUI* CGUI::ms_pkInstance = nullptr;
 std::atomic<bool> CGUI::ms_bRunning(false);
 uint32_t CGUI::ms_uiIdleTime = 0;
+CGUI::EndHook_t CGUI::ms_pfnEndHook = nullptr;
 
 namespace
 {
@@ -79,10 +79,15 @@ void CGUI::Init()
     CGUIDataPool::Init();
 }
 
+void CGUI::SetEndHook(EndHook_t pfnHook)
+{
+    ms_pfnEndHook = pfnHook;
+}
+
 CGUI::~CGUI()
 {
-    // A transition that deletes itself at its end has no owner if it never gets there.
-    CGUITransitionBase::DeleteRunningSelfOwned();
+    if (ms_pfnEndHook)
+        ms_pfnEndHook();
     RemoveAllChildren();
     ms_pkInstance = nullptr;
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();

@@ -109,6 +109,8 @@ void CGUITransitionBase::StartTransition(CGUIObject* pkSource, CGUIObject* pkDes
     m_bRunning = true;
     m_pkNextRunning = ms_pkFirstRunning;
     ms_pkFirstRunning = this;
+    // One left running at the end of the GUI is ended there.
+    CGUI::SetEndHook(&DeleteRunningSelfOwned);
     kRegistry.GetEventHandler().SetDisableEventHandling(true);
     InitTransition();
     kTimer.AddAnimationCallback(GetFrameInterval(), this);
@@ -171,8 +173,11 @@ void CGUITransitionBase::Release()
     if (*ppkLink)
         *ppkLink = m_pkNextRunning;
     m_pkNextRunning = nullptr;
+    // Input is off for as long as any transition runs: a screen that another one
+    // still moves takes no press, and resuming again at that one's end would let
+    // go of a press begun in between.
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    if (kRegistry.HasEventHandler())
+    if (!ms_pkFirstRunning && kRegistry.HasEventHandler())
         kRegistry.GetEventHandler().SetDisableEventHandling(false);
     if (m_pkListedSource)
         ms_kUsedTransObjList.Remove(m_pkListedSource);

@@ -10,11 +10,11 @@
 // The base of the dialog transitions: a timed visual change from a source object
 // (the dialog on screen) to a destination object (typically one just loaded).
 // It keeps the list of objects in a running transition, so that none takes part
-// in two at once; suspends input while it runs; turns elapsed time into a linear
-// progress from 0 to 1 for the type's UpdateTransition, one frame per timer
-// interval; and at the end has the type restore what it changed, then hides or
-// deletes the source and, if asked, deletes itself (or the end of the GUI deletes
-// it, when it is still running then).
+// in two at once; suspends input while any transition runs; turns elapsed time
+// into a linear progress from 0 to 1 for the type's UpdateTransition, one frame
+// per timer interval; and at the end has the type restore what it changed, then
+// hides or deletes the source and, if asked, deletes itself (or the end of the GUI
+// deletes it, when it is still running then).
 //
 // A transition is never part of the object tree: it is an animatable with a life
 // of its own. Source and destination are held as safe pointers: an object deleted
@@ -23,7 +23,8 @@ class CGUITransitionBase : public CGUIObject
 {
 public:
     CGUITransitionBase(unsigned int uiDuration, bool bDeleteAfterFinish);
-    // A running transition ends its suspension of input and leaves the list first.
+    // A running transition leaves the list first, and resumes input when it was the
+    // last one running.
     virtual ~CGUITransitionBase();
 
     // Starts the transition, or refuses it with an "ERROR: " line when source or
@@ -43,8 +44,9 @@ public:
     // Whether the object is source or destination of a running transition.
     static bool IsInTransition(const CGUIObject* pkObject);
     // Deletes the running transitions that would delete themselves at their end, with
-    // nothing restored; those have no other owner. The end of the GUI calls it, while
-    // the timer is still there.
+    // nothing restored; those have no other owner. A start installs it as the GUI
+    // root's end hook, so that the end of the GUI calls it while the timer is still
+    // there.
     static void DeleteRunningSelfOwned();
     // Transitions running now.
     static unsigned int GetRunningCount();
@@ -81,7 +83,8 @@ private:
     CGUITransitionBase(const CGUITransitionBase&);
     CGUITransitionBase& operator=(const CGUITransitionBase&);
 
-    // Resumes input and takes the objects off the list.
+    // Leaves the running ones, resumes input when no other one runs and takes the
+    // objects off the list.
     void Release();
 
     CSafeGUIObjectPtr m_kSource;

@@ -766,38 +766,50 @@ TEST_F(DispatchTest, InputQueuedBeforeInputResumesCountsAsDropped)
         Reports kQueued;     // reported while suspended, still queued at the resume
         Reports kAfter;      // reported after the resume
         Strings kCalls;      // from the resume on
+        bool bResumedAgain;  // input resumed once more while kAfter waits
     };
     const Case akCases[] = {
-        {"tapped, both queued", {}, {}, {{D, 160, 135}, {U, 160, 135}}, {}, {}},
-        {"tapped on another control, both queued", {}, {}, {{D, 300, 135}, {U, 300, 135}}, {}, {}},
-        {"pressed while suspended, the release queued", {}, {{D, 300, 135}}, {{U, 300, 135}}, {}, {}},
-        {"pressed, moved and lifted, all queued", {}, {}, {{D, 160, 135}, {M, 300, 135}, {U, 300, 135}}, {}, {}},
+        {"tapped, both queued", {}, {}, {{D, 160, 135}, {U, 160, 135}}, {}, {}, false},
+        {"tapped on another control, both queued", {}, {}, {{D, 300, 135}, {U, 300, 135}}, {}, {}, false},
+        {"pressed while suspended, the release queued", {}, {{D, 300, 135}}, {{U, 300, 135}}, {}, {}, false},
+        {"pressed, moved and lifted, all queued", {}, {}, {{D, 160, 135}, {M, 300, 135}, {U, 300, 135}}, {}, {}, false},
         {"a tap queued, the next one after the resume",
          {},
          {},
          {{D, 160, 135}, {U, 160, 135}},
          {{D, 300, 135}, {U, 300, 135}},
-         kTapC},
-        {"the press queued, lifted after the resume", {}, {}, {{D, 160, 135}}, {{U, 160, 135}}, kTapB},
+         kTapC,
+         false},
+        {"a tap after the resume, input resumed again while it waits",
+         {},
+         {},
+         {},
+         {{D, 300, 135}, {U, 300, 135}},
+         kTapC,
+         true},
+        {"the press queued, lifted after the resume", {}, {}, {{D, 160, 135}}, {{U, 160, 135}}, kTapB, false},
         {"pressed while suspended, moved in the queue, lifted after the resume",
          {},
          {{D, 160, 135}},
          {{M, 300, 135}},
          {{U, 300, 135}},
-         kTapC},
-        {"pressed before, the release queued", {{D, 160, 135}}, {}, {{U, 160, 135}}, {}, {}},
+         kTapC,
+         false},
+        {"pressed before, the release queued", {{D, 160, 135}}, {}, {{U, 160, 135}}, {}, {}, false},
         {"pressed before, lifted after the resume",
          {{D, 160, 135}},
          {},
          {},
          {{U, 160, 135}},
-         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
+         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"},
+         false},
         {"pressed before, a queued report that makes no event, lifted after the resume",
          {{D, 160, 135}},
          {},
          {{0, 0, 0}},
          {{U, 160, 135}},
-         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"}},
+         {"b ButtonUp 160,135", "B ButtonUp 160,135", "P ButtonUp 160,135"},
+         false},
     };
     QueuedInput* pkInput = new QueuedInput;
     CGUIComponentManager::GetInstance().SetInputMedia(pkInput);
@@ -825,6 +837,8 @@ TEST_F(DispatchTest, InputQueuedBeforeInputResumesCountsAsDropped)
         Handler().SetDisableEventHandling(false);
         TakeAll();
         pkInput->m_kQueue.insert(pkInput->m_kQueue.end(), kCase.kAfter.begin(), kCase.kAfter.end());
+        if (kCase.bResumedAgain)
+            Handler().SetDisableEventHandling(false);
         TakeAll();
         EXPECT_EQ(kCase.kCalls, Calls());
         EXPECT_EQ(nullptr, Handler().GetPressedObject());

@@ -1,7 +1,9 @@
 #include "tests/support/AnimationFixture.h"
+#include "tests/support/EventRecorder.h"
 
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIEventHandler.h"
+#include "core/GUIMouseEvent.h"
 #include "dynamics/GUITransitionBlend.h"
 #include "dynamics/GUITransitionDissolve.h"
 #include "dynamics/GUITransitionEnterLeave.h"
@@ -218,6 +220,7 @@ TEST_F(TransitionTest, TheEndOfTheGUIDeletesTheRunningTransitionsThatOwnThemselv
     Step(16);
     EXPECT_EQ((Log_t{"init", "p=1", "end", "deleted"}), kEnded);
     ASSERT_EQ(3u, CGUITransitionBase::GetRunningCount());
+    EXPECT_TRUE(InputOff());
 
     delete m_pkRoot;
     m_pkRoot = nullptr;
@@ -226,6 +229,134 @@ TEST_F(TransitionTest, TheEndOfTheGUIDeletesTheRunningTransitionsThatOwnThemselv
     EXPECT_EQ((Log_t{"init", "p=0.016"}), kOwned);
     EXPECT_TRUE(kWithOwner.IsRunning());
     EXPECT_EQ(1u, CGUITransitionBase::GetRunningCount());
+}
+
+// Two transitions overlap (a blend over one part of the screen while a push runs
+// over another): input stays off until the last of them ends or is destroyed,
+// whichever goes first and wherever it stands among the running ones. A finger put
+// down in between presses nothing on the moving screen and begins its press when
+// input resumes; one held since before the start and lifted in between clicks nothing.
+TEST_F(TransitionTest, InputStaysOffUntilTheLastRunningTransitionHasGone)
+{
+    enum Do_t
+    {
+        START,    // both, the first over source and destination, the second over nothing
+        WAIT,     // uiArg ms
+        DESTROY,  // transition uiArg
+        DOWN,
+        UP,
+        PASS  // a pass of the main loop without an event
+    };
+    struct Step_t
+    {
+        Do_t eDo;
+        unsigned int uiArg;
+        bool bInputOff;
+        Log_t kPresses;
+    };
+    struct Case
+    {
+        const char* pcName;
+        unsigned int auiDurations[2];
+        std::vector<Step_t> kSteps;
+    };
+    const Log_t kDown = {"B ButtonDown 50,40"};
+    const Log_t kUpClick = {"B ButtonUp 50,40", "B Click 50,40"};
+    const Case akCases[] = {
+        {"the first started ends first",
+         {100, 300},
+         {{START, 0, true, {}},
+          {WAIT, 100, true, {}},
+          {DOWN, 0, true, {}},
+          {WAIT, 200, false, {}},
+          {PASS, 0, false, kDown},
+          {UP, 0, false, kUpClick}}},
+        {"the last started ends first",
+         {300, 100},
+         {{START, 0, true, {}},
+          {WAIT, 100, true, {}},
+          {DOWN, 0, true, {}},
+          {WAIT, 200, false, {}},
+          {PASS, 0, false, kDown},
+          {UP, 0, false, kUpClick}}},
+        {"the last started destroyed",
+         {300, 300},
+         {{START, 0, true, {}},
+          {DESTROY, 1, true, {}},
+          {DOWN, 0, true, {}},
+          {WAIT, 300, false, {}},
+          {PASS, 0, false, kDown},
+          {UP, 0, false, kUpClick}}},
+        {"the first started destroyed, then the other",
+         {300, 300},
+         {{START, 0, true, {}},
+          {DESTROY, 0, true, {}},
+          {DOWN, 0, true, {}},
+          {DESTROY, 1, false, {}},
+          {PASS, 0, false, kDown},
+          {UP, 0, false, kUpClick}}},
+        {"held since before, lifted between the ends",
+         {100, 300},
+         {{DOWN, 0, false, kDown},
+          {START, 0, true, {}},
+          {WAIT, 100, true, {}},
+          {UP, 0, true, {}},
+          {WAIT, 200, false, {}},
+          {PASS, 0, false, {}},
+          {DOWN, 0, false, kDown},
+          {UP, 0, false, kUpClick}}},
+    };
+    EventLog kEvents;
+    new RecordingObject(kEvents, "B", m_pkRoot, 10, 20, 100, 50);
+    Redraw();
+    CGUIEventHandler& kHandler = CGUIComponentManager::GetInstance().GetEventHandler();
+    kHandler.HandleEvent(nullptr);
+    for (const Case& c : akCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        // No double click with the case before.
+        m_kClock.Advance(1000);
+        kEvents.Take();
+        RecordingTransition* apkTransitions[2] = {new RecordingTransition(c.auiDurations[0], m_kLog),
+                                                  new RecordingTransition(c.auiDurations[1], m_kLog)};
+        for (size_t uiStep = 0; uiStep < c.kSteps.size(); ++uiStep)
+        {
+            SCOPED_TRACE(uiStep);
+            const Step_t& kStep = c.kSteps[uiStep];
+            if (kStep.eDo == START)
+            {
+                apkTransitions[0]->StartTransition(m_pkSource, m_pkDestination, false);
+                apkTransitions[1]->StartTransition(nullptr, nullptr, false);
+            }
+            else if (kStep.eDo == WAIT)
+                Step(kStep.uiArg);
+            else if (kStep.eDo == DESTROY)
+            {
+                delete apkTransitions[kStep.uiArg];
+                apkTransitions[kStep.uiArg] = nullptr;
+            }
+            else if (kStep.eDo == PASS)
+                kHandler.HandleEvent(nullptr);
+            else
+            {
+                CGUIMouseEvent kEvent(kStep.eDo == DOWN ? EVENT_LEFT_BUTTON_DOWN : EVENT_LEFT_BUTTON_UP, 50, 40,
+                                      kStep.eDo == DOWN, false, 0, 0.0f);
+                kHandler.HandleEvent(&kEvent);
+            }
+            EXPECT_EQ(kStep.bInputOff, InputOff());
+            Log_t kPresses;
+            for (const std::string& kLine : kEvents.Take())
+            {
+                if (kLine.find(" Button") != std::string::npos || kLine.find(" Click") != std::string::npos)
+                    kPresses.push_back(kLine);
+            }
+            EXPECT_EQ(kStep.kPresses, kPresses);
+        }
+        EXPECT_EQ(0u, CGUITransitionBase::GetRunningCount());
+        for (RecordingTransition* pkTransition : apkTransitions)
+            delete pkTransition;
+        m_pkSource->SetInvisible(false);
+    }
 }
 
 TEST_F(TransitionTest, PushKeepsTheDestinationAdjacentAndPutsTheSourceBack)

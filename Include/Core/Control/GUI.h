@@ -33,8 +33,16 @@ public:
     // A second root is refused: logged and thrown as CGUIException.
     CGUI(const float& fX, const float& fY, const float& fWidth, const float& fHeight,
          const ObjectHandle_t& uiID = 0);
-    // Deletes the tree, then shuts down the services the registry creates on demand.
+    // Runs the end hook, deletes the tree, then shuts down the services the registry
+    // creates on demand.
     virtual ~CGUI();
+
+    // Work of a room the root does not know that must end with the GUI: a
+    // transition that deletes itself at its end has no owner if it never gets
+    // there. The destructor calls it first, with the system still whole; that room
+    // installs it, null removes it.
+    typedef void (*EndHook_t)();
+    static void SetEndHook(EndHook_t pfnHook);
 
     // Focuses the first focussable object in depth-first logical order; without
     // one, nothing keeps the focus.
@@ -88,6 +96,7 @@ private:
     void ResetFourWaySearch();
 
     static uint32_t ms_uiIdleTime;
+    static EndHook_t ms_pfnEndHook;
 
     // The state of the running four-way search.
     uint32_t m_uiFourWayBest;

@@ -298,6 +298,22 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              if (i == 4)
                  new NudgeLayouter(kComposite.GetChild(1));
          }},
+        {"an earlier child's layouter replaced by one that counts",
+         [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
+         [](CGUICompositeObject& kComposite, int i) {
+             if (i == 4)
+                 new CountingLayouter(kComposite.GetChild(1));
+         }},
+        {"a child there before the batch that counts",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             if (i == 0)
+                 new CountingLayouter(p);
+             else
+                 Anchor(p, i);
+             return p;
+         },
+         Nothing},
         {"the composite resized",
          [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
          [](CGUICompositeObject& kComposite, int i) {
