@@ -377,7 +377,8 @@ void CGUIEditableText::MeasureLine(const eC_String& kLine, ListNode<float>* pkFi
     MeasureInto(kLine, eC_TIterator<float>(pkFirst), 0.0f, 0.0f, eC_String(""));
 }
 
-void CGUIEditableText::NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
+void CGUIEditableText::NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
+                                NTextLine::LineBreak_t& kBreak)
 {
     // An editable text has no hyphenation marks: no running index or mark to keep.
     unsigned int uiIndex = 0;

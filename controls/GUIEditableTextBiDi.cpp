@@ -325,9 +325,7 @@ eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
     kUnits.reserve(uiLength + 1);
     for (unsigned int uiStart = 0;;)
     {
-        unsigned int uiEnd = uiStart;
-        while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
-            ++uiEnd;
+        const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
         const eC_String kDone = Convert(Mid(kText, uiStart, uiEnd - uiStart));
         const unsigned short* pusDone = kDone.GetInternalUTF16();
         kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
@@ -382,9 +380,7 @@ void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
     bool bAny = false;
     const auto Paragraph = [&](unsigned int uiFrom) {
         uiStart = uiFrom;
-        uiEnd = uiFrom;
-        while (uiEnd < uiLength && pusShown[uiEnd] != cusLineFeed)
-            ++uiEnd;
+        uiEnd = NextLineFeed(kShown, uiFrom, uiLength);
         bArabic = HoldsArabic(pusShown + uiStart, uiEnd - uiStart);
         uiLogical = 0;
         ArabicUTFConverter::GetTextInUTF16(Mid(kShown, uiStart, uiEnd - uiStart), uiLogical);

@@ -37,7 +37,9 @@ const eC_String CGUIText::ms_ckSingleSpace(" ");
 const eC_String CGUIText::ms_ckEmptyString("");
 const CGUIText::ExtendedString_t CGUIText::ms_ckEmptyExtendedString;
 
+using NTextLine::LineBreak_t;
 using NTextUnits::Mid;
+using NTextUnits::NextLineFeed;
 using NTextUnits::Prefix;
 using NTextUnits::Suffix;
 using NTextUnits::UnitAt;
@@ -46,7 +48,6 @@ namespace
 {
 const unsigned short cusBlank = 0x20;
 const unsigned short cusBackslash = 0x5C;
-const unsigned short cusLineFeed = 0x0A;
 const unsigned int cuiNotFound = 0xFFFFFFFFu;
 // Lines are measured from the widths of the prefixes the fitting walked over, up
 // to this long; longer ones are measured again.
@@ -659,9 +660,7 @@ void CGUIText::AdaptText()
         unsigned int uiOffset = 0;
         for (unsigned int uiStart = 0;;)
         {
-            unsigned int uiEnd = uiStart;
-            while (uiEnd < uiLength && UnitAt(kText, uiEnd) != cusLineFeed)
-                ++uiEnd;
+            const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
             eC_String kParagraph(Mid(kText, uiStart, uiEnd - uiStart));
             CollectHyphenationMarks(kParagraph, uiOffset);
             uiOffset += kParagraph.GetLength();

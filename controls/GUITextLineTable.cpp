@@ -1,5 +1,6 @@
 #include "controls/GUITextLineTable.h"
 
+#include "controls/GUITextUnits.h"
 #include "wrappers/FntWrap.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ void CGUITextLineTable::Build(const eC_TListDoubleLinked<ExtendedString_t>& kLin
 {
     Clear();
     const unsigned int uiTextLength = kText.GetLength();
-    const unsigned short* pusText = kText.GetInternalUTF16();
     // Each line's first entry, clamped to the last.
     ListNode<float>* pkEntry = kWidths.GetFirstNode();
     unsigned int uiEntry = 0;
@@ -39,7 +39,7 @@ void CGUITextLineTable::Build(const eC_TListDoubleLinked<ExtendedString_t>& kLin
         {
             unsigned int uiOffset = kSpan.uiOffset + kSpan.uiLength;
             // A paragraph's line feed belongs to no line.
-            if (pusText && uiOffset < uiTextLength && pusText[uiOffset] == LINE_FEED)
+            if (NTextUnits::UnitAt(kText, uiOffset) == NTextUnits::cusLineFeed)
                 ++uiOffset;
             kSpan.uiOffset = std::min(uiOffset, uiTextLength);
             kSpan.uiFirstIndex += kSpan.uiLength + 1;
@@ -58,20 +58,17 @@ void CGUITextLineTable::Break(Breaker_t& kBreaker, const eC_String& kText,
     m_kBroken.clear();
     kLines.RemoveAll();
     const unsigned int uiLength = kText.GetLength();
-    const unsigned short* pusText = kText.GetInternalUTF16();
     bool bClean = true;
     unsigned int uiFirstIndex = 0;
     for (unsigned int uiStart = 0;;)
     {
-        unsigned int uiEnd = uiStart;
-        while (uiEnd < uiLength && pusText[uiEnd] != LINE_FEED)
-            ++uiEnd;
+        const unsigned int uiEnd = NTextUnits::NextLineFeed(kText, uiStart, uiLength);
         Line_t kLine = {{uiStart, 0, 0}, nullptr, nullptr, uiEnd, 0, 0, false, 0.0f};
         CGUITextLineWalker kWalk(kBreaker, kText, uiStart, uiEnd);
         for (;;)
         {
             const unsigned int uiPos = kWalk.Pos();
-            CGUIText::LineBreak_t kBreak;
+            NTextLine::LineBreak_t kBreak;
             const bool bTaken = kWalk.Next(kBreak);
             kLine.uiFitCount = kBreak.uiFitCount;
             kLine.uiFit = kBreak.uiFit;
@@ -151,10 +148,9 @@ unsigned int CGUITextLineTable::NewParagraphEnd(const eC_String& kText, unsigned
 {
     // The line feeds of the inserted characters are looked for; behind them the
     // text is the old one, moved by iDelta, whose paragraph ends are known.
-    const unsigned short* pusText = kText.GetInternalUTF16();
-    for (; uiPos < uiChangeEnd; ++uiPos)
-        if (pusText && uiPos < kText.GetLength() && pusText[uiPos] == LINE_FEED)
-            return uiPos;
+    uiPos = NTextUnits::NextLineFeed(kText, uiPos, uiChangeEnd);
+    if (uiPos < uiChangeEnd)
+        return uiPos;
     const unsigned int uiOld = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
     return static_cast<unsigned int>(static_cast<int>(m_kRows[LineOfOffset(uiOld)].uiParagraphEnd) + iDelta);
 }
@@ -245,7 +241,7 @@ bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsign
                 kPlan.uiAgree = uiOld;
                 return true;
             }
-            CGUIText::LineBreak_t kBreak;
+            NTextLine::LineBreak_t kBreak;
             const bool bTaken = kWalk.Next(kBreak);
             if (bTaken)
                 AddLine(kBreak, uiPos, uiParagraphEnd, kWalk.IsDone());
@@ -304,7 +300,7 @@ void CGUITextLineTable::KeepRow(size_t uiOld, unsigned int uiFit, Plan_t& kPlan)
     }
 }
 
-void CGUITextLineTable::AddLine(CGUIText::LineBreak_t& kBreak, unsigned int uiPos, unsigned int uiParagraphEnd,
+void CGUITextLineTable::AddLine(NTextLine::LineBreak_t& kBreak, unsigned int uiPos, unsigned int uiParagraphEnd,
                                 bool bTail)
 {
     // A new line's text moves into the list of lines, not copied.

@@ -1,8 +1,10 @@
 #ifndef GUITEXTLINETABLE_H
 #define GUITEXTLINETABLE_H
 
-#include "Include/Core/Control/GUIText.h"
+#include "controls/GUITextLine.h"
 #include "controls/GUITextLineWalker.h"
+#include "core/GUIIDTypes.h"
+#include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 #include <vector>
 
@@ -20,7 +22,7 @@
 class CGUITextLineTable
 {
 public:
-    typedef CGUIText::ExtendedString_t ExtendedString_t;
+    typedef NTextLine::ExtendedString_t ExtendedString_t;
 
     // One line's place: its first character's offset, its length and its first
     // position index.
@@ -32,7 +34,7 @@ public:
     };
 
     // A line with its base line and its first entry, and what its breaking
-    // looked at (see CGUIText::LineBreak_t).
+    // looked at (see NTextLine::LineBreak_t).
     struct Line_t
     {
         LineSpan_t kSpan;
@@ -134,8 +136,6 @@ public:
     float Widest() const;
 
 private:
-    // Ends a paragraph.
-    static constexpr unsigned short LINE_FEED = 0x0A;
     // A piece of the layout an edit makes: a run of old rows kept as they were
     // ([uiKeptFrom, uiKeptTo)), or a new line (both the table's size) with its text.
     struct Item_t
@@ -171,7 +171,7 @@ private:
     // The old row uiOld is kept, with uiFit the search's answer now.
     void KeepRow(size_t uiOld, unsigned int uiFit, Plan_t& kPlan);
     // A new line from uiPos as kBreak took it.
-    void AddLine(CGUIText::LineBreak_t& kBreak, unsigned int uiPos, unsigned int uiParagraphEnd, bool bTail);
+    void AddLine(NTextLine::LineBreak_t& kBreak, unsigned int uiPos, unsigned int uiParagraphEnd, bool bTail);
     // Phase two: the planned lines take the place of the old ones in the base
     // lines, the width list and the rows.
     void Splice(Breaker_t& kBreaker, const Plan_t& kPlan, int iDelta, eC_TListDoubleLinked<ExtendedString_t>& kLines,

@@ -1,7 +1,7 @@
 #ifndef GUITEXTLINEWALKER_H
 #define GUITEXTLINEWALKER_H
 
-#include "Include/Core/Control/GUIText.h"
+#include "controls/GUITextLine.h"
 
 // Walks the lines of one paragraph [uiStart, uiEnd) of a text: each line is
 // broken off what is left of it, until it is used up or nothing more fits. The
@@ -18,7 +18,7 @@ public:
     {
     public:
         virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
-                              CGUIText::LineBreak_t& kBreak) = 0;
+                              NTextLine::LineBreak_t& kBreak) = 0;
 
     protected:
         ~Taker_t() {}
@@ -33,7 +33,7 @@ public:
 
     // Breaks the next line off into kBreak; false when nothing could be taken
     // (kBreak then tells what the breaking looked at).
-    bool Next(CGUIText::LineBreak_t& kBreak)
+    bool Next(NTextLine::LineBreak_t& kBreak)
     {
         m_kTaker.NextLine(m_kText, m_uiStart, m_uiEnd, kBreak);
         unsigned int& uiTaken = m_bFromEnd ? m_uiEnd : m_uiStart;

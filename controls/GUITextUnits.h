@@ -21,6 +21,19 @@ inline unsigned short UnitAt(const eC_String& kText, unsigned int uiIndex)
     return (pusUnits && uiIndex < kText.GetLength()) ? pusUnits[uiIndex] : 0;
 }
 
+// Where the paragraph from uiFrom ends: the first line feed in [uiFrom, uiBound),
+// else the bound (uiFrom itself when it is past the bound). Nothing beyond the
+// string is a line feed.
+inline unsigned int NextLineFeed(const eC_String& kText, unsigned int uiFrom, unsigned int uiBound)
+{
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    const unsigned int uiStop = pusUnits ? Min(uiBound, kText.GetLength()) : 0;
+    for (unsigned int uiPos = uiFrom; uiPos < uiStop; ++uiPos)
+        if (pusUnits[uiPos] == cusLineFeed)
+            return uiPos;
+    return uiFrom > uiBound ? uiFrom : uiBound;
+}
+
 // The uiCount units from uiStart, clamped to the string (SubString takes a count
 // of 0 as "to the end").
 inline eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)

@@ -1180,6 +1180,23 @@ protected:
         return kLogical;
     }
 
+    // kLogical as a multi-line text shows it: each paragraph ordered for display on its own.
+    static std::u16string ShownByParagraph(const std::u16string& kLogical)
+    {
+        std::u16string kShown;
+        for (size_t uiStart = 0;;)
+        {
+            const size_t uiEnd = std::min(kLogical.find(u'\n', uiStart), kLogical.size());
+            bool bArabic = false;
+            kShown += ToUtf16(
+                ArabicUTFConverter::ConvertArabic(FromUtf16(kLogical.substr(uiStart, uiEnd - uiStart)), bArabic));
+            if (uiEnd == kLogical.size())
+                return kShown;
+            kShown += u'\n';
+            uiStart = uiEnd + 1;
+        }
+    }
+
     // The cursor's top left corner at (column, line).
     static std::string CursorAt(CGUIEditableText& kText, unsigned int uiColumn, unsigned int uiLine)
     {
@@ -1214,6 +1231,10 @@ TEST_F(GUIEditableTextBidiLines, LinesTakeTheTextFromItsStartAndPlaceFromTheirRi
         {kTwoLines, {Repeat(AR, 19) + u" ", kMixed}},
         // Each paragraph starts a line of its own and runs from its own start.
         {Repeat(AR2, 3) + u"\n" + Repeat(AR, 22), {Repeat(AR2, 3), Repeat(AR, 20), Repeat(AR, 2)}},
+        // An empty paragraph, between two line feeds or before the first, is an empty line.
+        {std::u16string{AR, AR2, AR2} + u"\n\n" + Repeat(AR, 22),
+         {std::u16string{AR, AR2, AR2}, u"", Repeat(AR, 20), Repeat(AR, 2)}},
+        {u"\n" + std::u16string{AR, AR2, AR2}, {u"", std::u16string{AR, AR2, AR2}}},
     };
     for (const auto& kCase : kCases)
     {
@@ -1222,6 +1243,7 @@ TEST_F(GUIEditableTextBidiLines, LinesTakeTheTextFromItsStartAndPlaceFromTheirRi
         ASSERT_TRUE(pkText->IsBidi());
         EXPECT_EQ(kCase.kLines, LogicalLines(*pkText));
         EXPECT_EQ(kCase.kText, Logical(*pkText));
+        EXPECT_EQ(ShownByParagraph(kCase.kText), ToUtf16(pkText->GetText()));
         // Right-to-left letters: column c of line k at 300 - 1 - 10 c, 12 k down.
         for (unsigned int uiLine = 0; uiLine < kCase.kLines.size(); ++uiLine)
         {

@@ -16,9 +16,9 @@ public:
     {
     }
 
-    virtual void NextLine(const eC_String&, unsigned int uiStart, unsigned int uiEnd, CGUIText::LineBreak_t& kBreak)
+    virtual void NextLine(const eC_String&, unsigned int uiStart, unsigned int uiEnd, NTextLine::LineBreak_t& kBreak)
     {
-        kBreak = CGUIText::LineBreak_t();
+        kBreak = NTextLine::LineBreak_t();
         const unsigned int uiLeft = uiEnd - uiStart;
         const unsigned int uiTaken = uiStart >= m_uiStallAt || uiStart >= uiEnd ? 0
                                      : uiLeft < m_uiChunk                      ? uiLeft
@@ -65,7 +65,7 @@ TEST(GUITextLineWalker, TakesKeepsAndStallsAsItsStepsSay)
         {
             if (*pcStep == 'N')
             {
-                CGUIText::LineBreak_t kBreak;
+                NTextLine::LineBreak_t kBreak;
                 kTrace += kWalk.Next(kBreak) ? std::to_string(kBreak.uiNext) + " " : "- ";
             }
             else if (*pcStep == 'K')

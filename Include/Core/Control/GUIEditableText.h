@@ -296,7 +296,8 @@ private:
     // made whole instead.
     bool EditLines(unsigned int uiFrom, unsigned int uiTo, unsigned int uiInserted, unsigned int uiCursorOffset);
     // The table's breaking: lines as this text takes them, entries by the pair rule.
-    virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak);
+    virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
+                          NTextLine::LineBreak_t& kBreak);
     virtual unsigned int LineLength(const eC_String& kText, unsigned int uiStart, unsigned int uiLength,
                                     unsigned int uiFit, unsigned int uiFitCount, bool& bHyphen);
     virtual void MeasureLine(const eC_String& kLine, ListNode<float>* pkFirst);

@@ -7,6 +7,7 @@
 #include "core/GUIRect.h"
 #include "resources/GUIStreamableObject.h"
 #include "comps/eC/code/eC_String.h"
+#include "controls/GUITextLine.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIObject;
@@ -32,15 +33,7 @@ public:
     static constexpr VerAligned_t VER_ALIGN_BOTTOM = CGUICommonEnums::VER_ALIGN_BOTTOM;
 
     // One laid-out line with its measured size.
-    struct ExtendedString_t
-    {
-        ExtendedString_t() : fWidth(0.0f), fHeight(0.0f) {}
-        ExtendedString_t(const eC_String& kText, float fW, float fH) : kString(kText), fWidth(fW), fHeight(fH) {}
-
-        eC_String kString;
-        float fWidth;
-        float fHeight;
-    };
+    typedef NTextLine::ExtendedString_t ExtendedString_t;
 
     static constexpr int STANDARD_TEXT = -2;
     static constexpr TextResource_t DUMMY_TEXT = 0;
@@ -198,28 +191,14 @@ public:
     bool PrepareClipRect();
     void InvalidateArea();
 
-    // One line taken from the characters [uiStart, uiEnd) of a text (a paragraph
-    // or what is left of it), as FitString takes it from a string of its own.
-    struct LineBreak_t
-    {
-        LineBreak_t() : uiNext(0), uiFitCount(0), uiFit(0) {}
-        ExtendedString_t kLine;
-        // Where the rest begins; uiStart when nothing could be taken.
-        unsigned int uiNext;
-        // How many characters fit one after the other (the break looked at one
-        // more, unless all fit) and what the search by halving made of that; both
-        // the whole length when the rest fits.
-        unsigned int uiFitCount;
-        unsigned int uiFit;
-    };
-
 protected:
+    // Takes one line off the characters [uiStart, uiEnd) of kText into kBreak.
     // pkMark is where the search for a hyphenation mark starts (null: at the last
     // mark); it is left near the mark found, as the breaking moves forward.
     // For a bidirectional text the line is taken from the end of the range and
     // uiNext is where the rest now ends (uiEnd when nothing could be taken).
     void TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
-                  LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const;
+                  NTextLine::LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const;
 
     // Where a line of the uiLength characters from uiStart ends when only the
     // first uiFit of them fit: after the last blank among those (a blank at the
@@ -291,7 +270,7 @@ private:
     // line: the piece's length, or 0. A piece longer than uiFitCount characters
     // cannot fit and is not measured.
     void TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
-                         LineBreak_t& kBreak) const;
+                         NTextLine::LineBreak_t& kBreak) const;
     unsigned int HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,
                                  unsigned int uiIndex, unsigned int uiFitCount,
                                  const ListNode<unsigned int>*& pkMark) const;
