@@ -22,5 +22,5 @@ env -u DISPLAY -u WAYLAND_DISPLAY valgrind --leak-check=full --error-exitcode=1 
 grep -E 'ERROR SUMMARY|(definitely|indirectly|possibly) lost:' build/valgrind/run.log
 # Without saved frames the run would not see unset pixels.
 frames=$(find build/valgrind/frames -name 'frame_*.png' 2>/dev/null | wc -l)
-echo "valgrind: $frames frames saved"
+if [ "$frames" -eq 1 ]; then echo "valgrind: 1 frame saved"; else echo "valgrind: $frames frames saved"; fi
 [ "$frames" -gt 0 ] || { echo "valgrind: no frame was saved"; exit 1; }
