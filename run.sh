@@ -7,7 +7,27 @@
 # right-to-left texts shown in display order (--bidi).
 # Other arguments go to the host program, for example:
 #   ./run.sh --headless --frames /tmp/frames --touch tools/valgrind/coffee.touch
+# "./run.sh --help" prints the usage without building.
 set -euo pipefail
+# Before anything that needs a command: the usage asks for no build, nor any tool.
+for arg in "$@"; do
+    if [ "$arg" = --help ]; then
+        printf '%s\n' \
+            "usage: ./run.sh [gallery] [--headless] [--bidi] [--image FILE] [--touch REPLAY] [--frames FOLDER] [--seconds N]" \
+            "Installs what is missing, builds optimised (build/release) and runs the coffee machine's" \
+            "firmware on the host: in a window where there is a display (the mouse is the finger)," \
+            "without one headless for 10 s, saving the shown frames in build/release/frames." \
+            "  gallery     the control gallery's image instead, with --bidi" \
+            "The other arguments go to the host program (build/release/korvel --help):" \
+            "  --headless  no window, also when a display is there" \
+            "  --bidi      right-to-left texts shown in display order (the product keeps it off)" \
+            "  --image     resource image to map (default: the one the build packs)" \
+            "  --touch     touch replay file; the run ends shortly after its last report" \
+            "  --frames    folder in which every shown frame is saved as a numbered PNG" \
+            "  --seconds   time limit in seconds, above 0"
+        exit 0
+    fi
+done
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF

@@ -4,8 +4,11 @@
 // replay or when its window is closed by queuing a quit into the GUI task, so that
 // the normal teardown runs. With a display (and SDL2 at build time) it shows the
 // LCD in a window whose mouse is the finger; without one, or with --headless, it
-// runs without a window.
+// runs without a window, and says so first. When the run is over it frees what
+// the system keeps until it stops.
 #include "Include/Core/Control/GUI.h"
+#include "Include/Core/Utils/eC_Atomic_sem.h"
+#include "comps/eC/code/GUITrace.h"
 #include "controls/GUIBiDiHelper.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -57,10 +61,13 @@ struct Options_t
     bool bBidi = false;
 };
 
-void Usage()
+// On standard output when asked for (--help), on the error output after a wrong
+// argument.
+void Usage(std::FILE* pkOut)
 {
-    std::fprintf(stderr,
-                 "usage: korvel [--headless] [--bidi] [--image FILE] [--touch REPLAY] [--frames FOLDER] [--seconds N]\n"
+    std::fprintf(pkOut,
+                 "usage: korvel [--help] [--headless] [--bidi] [--image FILE] [--touch REPLAY] [--frames FOLDER] [--seconds N]\n"
+                 "  --help      this text\n"
                  "  --headless  no window, also when a display is there\n"
                  "  --bidi      right-to-left texts shown in display order (the product keeps it off)\n"
                  "  --image     resource image to map (default: the one the build packs)\n"
@@ -71,11 +78,20 @@ void Usage()
                  "              it the run ends with the replay, the window, or not at all\n");
 }
 
-bool Parse(int argc, char** argv, Options_t& kOptions)
+enum Parsed_t
+{
+    PARSED_RUN,
+    PARSED_HELP,
+    PARSED_WRONG
+};
+
+Parsed_t Parse(int argc, char** argv, Options_t& kOptions)
 {
     for (int i = 1; i < argc; ++i)
     {
         const std::string kArg = argv[i];
+        if (kArg == "--help")
+            return PARSED_HELP;
         if (kArg == "--headless")
         {
             kOptions.bHeadless = true;
@@ -87,7 +103,7 @@ bool Parse(int argc, char** argv, Options_t& kOptions)
             continue;
         }
         if (i + 1 >= argc)
-            return false;
+            return PARSED_WRONG;
         const char* pcValue = argv[++i];
         if (kArg == "--image")
             kOptions.kImage = pcValue;
@@ -101,12 +117,31 @@ bool Parse(int argc, char** argv, Options_t& kOptions)
             kOptions.dSeconds = std::strtod(pcValue, &pcEnd);
             // A limit of 0 would read as none: a run meant to be short would never end.
             if (!pcEnd || *pcEnd != '\0' || !std::isfinite(kOptions.dSeconds) || kOptions.dSeconds <= 0.0)
-                return false;
+                return PARSED_WRONG;
         }
         else
-            return false;
+            return PARSED_WRONG;
     }
-    return true;
+    return PARSED_RUN;
+}
+
+// Said before the run starts, so that a run without a window does not look hung:
+// how long it lasts and where its frames go.
+void SayHeadless(const Options_t& kOptions)
+{
+    std::string kLine = "korvel: running headless";
+    char acSeconds[64];
+    std::snprintf(acSeconds, sizeof(acSeconds), "%g s", kOptions.dSeconds);
+    if (!kOptions.kTouch.empty())
+        kLine += kOptions.dSeconds > 0.0 ? std::string(" until the touch replay has ended, at most ") + acSeconds
+                                         : std::string(" until the touch replay has ended");
+    else if (kOptions.dSeconds > 0.0)
+        kLine += std::string(" for ") + acSeconds;
+    else
+        kLine += " until it is stopped";
+    kLine += kOptions.kFrames.empty() ? ", saving no frames" : ", saving the shown frames in " + kOptions.kFrames;
+    std::printf("%s\n", kLine.c_str());
+    std::fflush(stdout);
 }
 
 // Queues the quit through the command handler, the one entry into the GUI task
@@ -124,10 +159,13 @@ bool QueueQuit()
 // and decides when to quit.
 // A frame that cannot be saved ends the run: its frames would have a gap.
 void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames,
-             bool& bFrameLost)
+             bool& bFrameLost, std::promise<void>& kStarted)
 {
     HostWindow kWindow;
     const bool bWindow = !kOptions.bHeadless && kWindow.Open();
+    if (!bWindow)
+        SayHeadless(kOptions);
+    kStarted.set_value();
     typedef std::chrono::steady_clock Clock_t;
     const Clock_t::time_point kStart = Clock_t::now();
     Clock_t::time_point kReplayEnd;
@@ -188,9 +226,15 @@ void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigne
 int main(int argc, char** argv)
 {
     Options_t kOptions;
-    if (!Parse(argc, argv, kOptions))
+    const Parsed_t eParsed = Parse(argc, argv, kOptions);
+    if (eParsed == PARSED_HELP)
     {
-        Usage();
+        Usage(stdout);
+        return 0;
+    }
+    if (eParsed == PARSED_WRONG)
+    {
+        Usage(stderr);
         return 2;
     }
     CGUIBiDiHelper::SetActive(kOptions.bBidi);
@@ -216,12 +260,20 @@ int main(int argc, char** argv)
     std::atomic<bool> bEnded(false);
     unsigned int uiFrames = 0;
     bool bFrameLost = false;
-    std::thread kControl(Control, std::cref(kOptions), std::cref(bEnded), std::ref(uiFrames), std::ref(bFrameLost));
+    std::promise<void> kStarted;
+    std::thread kControl(Control, std::cref(kOptions), std::cref(bEnded), std::ref(uiFrames), std::ref(bFrameLost),
+                         std::ref(kStarted));
+    // The headless line comes before anything the system logs.
+    kStarted.get_future().wait();
     const int iResult = HostBoard_Run(KorvelMain, HEAP_BYTES);
     bEnded = true;
     kControl.join();
+    // The board keeps the log and the reference counts' semaphore until its power
+    // goes; the host's run ends, with every task of it, so it frees them here.
+    CGUITrace::DeleteInstance();
+    eC_Atomic_sem::DeleteInstance();
     if (!kOptions.kFrames.empty())
-        std::printf("%u frames saved in %s\n", uiFrames, kOptions.kFrames.c_str());
+        std::printf("%u %s saved in %s\n", uiFrames, uiFrames == 1 ? "frame" : "frames", kOptions.kFrames.c_str());
     if (bFrameLost)
     {
         std::fprintf(stderr, "korvel: frame %u could not be saved in %s\n", uiFrames + 1, kOptions.kFrames.c_str());

@@ -4,6 +4,7 @@
 #include "platform/HostClockInternal.h"
 #include "platform/HostNeverDestroyed.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -19,9 +20,8 @@ struct TaskRecord
     bool bSystemTask;  // created by the system, not the board's own "Main" task
 };
 
-// The tasks' bookkeeping, never destroyed (HostNeverDestroyed): the board's "Main"
-// task may still be reporting its end while the process exits after HostBoard_Run
-// returned.
+// The tasks' bookkeeping, never destroyed (HostNeverDestroyed): a detached task may
+// still be reporting its end while the process exits.
 struct Tasks
 {
     std::mutex kLock;
@@ -29,6 +29,18 @@ struct Tasks
     int32_t iLive = 0;
     int32_t iLiveSystem = 0;
     int32_t iSystemCreated = 0;
+    // Set when a board run is over: the board's "Main" task ends at its sleep.
+    bool bStopping = false;
+    std::condition_variable kStop;
+};
+
+// On the thread of the board's "Main" task.
+thread_local bool t_bBoardMain = false;
+
+// Ends the board's "Main" task from within its sleep: on the board it sleeps for
+// ever, but a thread still sleeping when the host's run ends keeps its storage.
+struct BoardStopped
+{
 };
 
 void RunTask(TaskRecord* record)
@@ -47,7 +59,8 @@ void RunTask(TaskRecord* record)
     HostClock_TaskEnded();
 }
 
-os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
+// A task's thread is detached, unless the caller takes it to join it (joinable).
+os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask, std::thread* joinable = nullptr)
 {
     if (!code)
         return nullptr;
@@ -68,7 +81,11 @@ os_task_t* CreateTask(os_task_code_t code, void* parameters, bool systemTask)
     }
     try
     {
-        std::thread(RunTask, record).detach();
+        std::thread thread(RunTask, record);
+        if (joinable)
+            *joinable = std::move(thread);
+        else
+            thread.detach();
     }
     catch (...)
     {
@@ -95,7 +112,14 @@ struct BoardMain
 
 void BoardMainTask(void* parameters)
 {
-    static_cast<BoardMain*>(parameters)->pSystemMain();
+    t_bBoardMain = true;
+    try
+    {
+        static_cast<BoardMain*>(parameters)->pSystemMain();
+    }
+    catch (const BoardStopped&)
+    {
+    }
 }
 }
 
@@ -111,7 +135,23 @@ os_task_t* R_OS_CreateTask(const char* name, os_task_code_t code, void* paramete
 
 void R_OS_TaskSleep(uint32_t milliseconds)
 {
-    vTaskDelay(milliseconds);
+    if (!t_bBoardMain)
+    {
+        vTaskDelay(milliseconds);
+        return;
+    }
+    Tasks& tasks = HostNeverDestroyed<Tasks>();
+    if (HostClock_IsManual())
+        vTaskDelay(milliseconds);
+    else
+    {
+        // The real clock's delay, cut short by the end of the run.
+        std::unique_lock<std::mutex> lock(tasks.kLock);
+        tasks.kStop.wait_for(lock, std::chrono::milliseconds(milliseconds), [&tasks] { return tasks.bStopping; });
+    }
+    std::lock_guard<std::mutex> guard(tasks.kLock);
+    if (tasks.bStopping)
+        throw BoardStopped();
 }
 
 int32_t R_OS_GetNumberOfTasks(void)
@@ -137,16 +177,25 @@ int HostBoard_Run(int (*systemMain)(void), size_t heapBudgetBytes)
     {
         std::lock_guard<std::mutex> guard(tasks.kLock);
         createdBefore = tasks.iSystemCreated;
+        tasks.bStopping = false;
     }
-    if (!CreateTask(BoardMainTask, &s_kMain, false))
+    std::thread mainThread;
+    if (!CreateTask(BoardMainTask, &s_kMain, false, &mainThread))
         return 1;
     // The system's main never returns; the run is over when the tasks it started
     // (the GUI task) have ended, or when its main returned without starting any.
-    std::unique_lock<std::mutex> lock(tasks.kLock);
-    tasks.kTaskEnded.wait(lock, [&tasks, createdBefore] {
-        bool started = tasks.iSystemCreated > createdBefore;
-        bool mainEnded = tasks.iLive == tasks.iLiveSystem;
-        return (started && tasks.iLiveSystem == 0) || (!started && mainEnded);
-    });
+    // Then its sleep ends the "Main" task, and its thread is joined, so that no
+    // task of the run outlives it.
+    {
+        std::unique_lock<std::mutex> lock(tasks.kLock);
+        tasks.kTaskEnded.wait(lock, [&tasks, createdBefore] {
+            bool started = tasks.iSystemCreated > createdBefore;
+            bool mainEnded = tasks.iLive == tasks.iLiveSystem;
+            return (started && tasks.iLiveSystem == 0) || (!started && mainEnded);
+        });
+        tasks.bStopping = true;
+    }
+    tasks.kStop.notify_all();
+    mainThread.join();
     return 0;
 }

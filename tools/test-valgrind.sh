@@ -2,7 +2,8 @@
 # Runs the host program headless under valgrind's memory checker on the coffee
 # machine's image with a short touch script (tools/valgrind/coffee.touch), saving every
 # shown frame: any read of unset memory (also pixels that reach a saved frame), invalid
-# access or bad free fails the run. Built without sanitizers (they cannot run under
+# access, bad free or block lost at the end (definitely or possibly) fails the run, with
+# the flags a user would give. Built without sanitizers (they cannot run under
 # valgrind). Too slow for every CI run: ./test.sh --valgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ command -v valgrind > /dev/null || tools/install-deps.sh valgrind
 cmake -S . -B build/valgrind -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DKORVEL_TESTS=OFF
 cmake --build build/valgrind --target korvel
 rm -rf build/valgrind/frames
-env -u DISPLAY -u WAYLAND_DISPLAY valgrind --error-exitcode=9 --track-origins=yes \
+env -u DISPLAY -u WAYLAND_DISPLAY valgrind --leak-check=full --error-exitcode=1 --track-origins=yes \
     build/valgrind/korvel --headless --touch tools/valgrind/coffee.touch --frames build/valgrind/frames \
     > build/valgrind/run.log 2>&1 || {
     status=$?
@@ -18,8 +19,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY valgrind --error-exitcode=9 --track-origins=ye
     echo "valgrind: the run failed with status $status (log: build/valgrind/run.log)"
     exit "$status"
 }
-grep 'ERROR SUMMARY' build/valgrind/run.log
+grep -E 'ERROR SUMMARY|(definitely|indirectly|possibly) lost:' build/valgrind/run.log
 # Without saved frames the run would not see unset pixels.
 frames=$(find build/valgrind/frames -name 'frame_*.png' 2>/dev/null | wc -l)
-echo "valgrind: $frames frames saved"
+if [ "$frames" -eq 1 ]; then echo "valgrind: 1 frame saved"; else echo "valgrind: $frames frames saved"; fi
 [ "$frames" -gt 0 ] || { echo "valgrind: no frame was saved"; exit 1; }

@@ -140,20 +140,37 @@ TEST(CGUITrace, EachTargetIsCreatedOnce)
     EXPECT_EQ("INFO: CGUIA::B: to every target\n", testing::internal::GetCapturedStdout());
 }
 
+// Deleted as any object, or at the system's stop (where a second stop finds none).
 TEST(CGUITrace, SecondInstanceIsRefusedAndADeletedLogIsCreatedAgain)
 {
-    CGUITrace* pkFirst = &Trace();
-    CGUITrace::CreateInstance();
-    EXPECT_EQ(pkFirst, &Trace());
-
+    struct Case_t
     {
-        RecordingTarget kAttached;
-        delete pkFirst;
-        // The target was detached by the log's destruction.
-        EXPECT_EQ(0u, kAttached.GetSubjectCount());
+        const char* pcName;
+        void (*pfnDelete)(CGUITrace* pkTrace);
+    };
+    const Case_t akCases[] = {
+        {"delete", [](CGUITrace* pkTrace) { delete pkTrace; }},
+        {"stop", [](CGUITrace*) {
+             CGUITrace::DeleteInstance();
+             CGUITrace::DeleteInstance();
+         }},
+    };
+    for (const Case_t& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CGUITrace* pkFirst = &Trace();
+        CGUITrace::CreateInstance();
+        EXPECT_EQ(pkFirst, &Trace());
+
+        {
+            RecordingTarget kAttached;
+            kCase.pfnDelete(pkFirst);
+            // The target was detached by the log's destruction.
+            EXPECT_EQ(0u, kAttached.GetSubjectCount());
+        }
+        RecordingTarget kTarget;
+        CGUITrace::LogInfo("CGUIA::B: new log\n");
+        const std::vector<std::string> vExpected = {"INFO: CGUIA::B: new log\n"};
+        EXPECT_EQ(vExpected, kTarget.m_vLines);
     }
-    RecordingTarget kTarget;
-    CGUITrace::LogInfo("CGUIA::B: new log\n");
-    const std::vector<std::string> vExpected = {"INFO: CGUIA::B: new log\n"};
-    EXPECT_EQ(vExpected, kTarget.m_vLines);
 }

@@ -221,15 +221,43 @@ int SystemMainStartingOneTask()
         return 1;
     return 0;
 }
+
+// As the system's main does on the board: it never returns.
+int SystemMainSleepingForEver()
+{
+    if (!R_OS_CreateTask("Korvel", CountingTask, nullptr, 0x8000, 1))
+        return 1;
+    for (;;)
+        R_OS_TaskSleep(0xFFFFFFFFu);
 }
 
-TEST(HostBoard, RunReturnsWhenTheSystemsTasksHaveEnded)
+struct BoardRunCase_t
 {
-    s_iTaskRuns = 0;
-    EXPECT_EQ(0, HostBoard_Run(SystemMainStartingOneTask, HostHeap_GetBudget()));
-    EXPECT_EQ(1, s_iTaskRuns.load());
-    // The task saw itself and, possibly, the board's "Main" task.
-    EXPECT_GE(s_iTasksSeenByTask.load(), 1);
+    const char* pcName;
+    int (*pfnSystemMain)();
+};
+
+const BoardRunCase_t ckBoardRunCases[] = {
+    {"main returns", SystemMainStartingOneTask},
+    {"main sleeps for ever", SystemMainSleepingForEver},
+};
+}
+
+// The run returns when the system's tasks have ended, and takes the board's "Main"
+// task with it: a task thread left sleeping would keep its storage past the run.
+TEST(HostBoard, RunReturnsWhenTheSystemsTasksHaveEndedWithNoTaskLeft)
+{
+    for (const BoardRunCase_t& kCase : ckBoardRunCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        s_iTaskRuns = 0;
+        const int32_t iTasksBefore = R_OS_GetNumberOfTasks();
+        EXPECT_EQ(0, HostBoard_Run(kCase.pfnSystemMain, HostHeap_GetBudget()));
+        EXPECT_EQ(1, s_iTaskRuns.load());
+        // The task saw itself and, possibly, the board's "Main" task.
+        EXPECT_GE(s_iTasksSeenByTask.load(), 1);
+        EXPECT_EQ(iTasksBefore, R_OS_GetNumberOfTasks());
+    }
 }
 
 namespace

@@ -21,6 +21,15 @@ eC_Semaphore& eC_Atomic_sem::getInstance()
     return *s_pkSemaphore;
 }
 
+void eC_Atomic_sem::DeleteInstance()
+{
+    // The storage stays, with a semaphore that holds no kernel semaphore: a count
+    // changed in a static destructor after this must still find one.
+    eC_Semaphore& semaphore = getInstance();
+    semaphore.~eC_Semaphore();
+    new (&semaphore) eC_Semaphore();
+}
+
 void eC_Atomic_sem::increment(int volatile* value)
 {
     eC_Semaphore& semaphore = getInstance();

@@ -11,6 +11,10 @@ class eC_Atomic_sem
 {
 public:
     static eC_Semaphore& getInstance();
+    // Frees the semaphore where the system stops (the host's run ends), when no
+    // other task runs any more: counts changed afterwards are changed without
+    // protection, as when it could not be created.
+    static void DeleteInstance();
 
     static void increment(int volatile* value);
     // Returns the value written, so that exactly one caller sees 0.

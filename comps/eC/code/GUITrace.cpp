@@ -20,6 +20,12 @@ void CGUITrace::CreateInstance()
     ms_pkInstance = pkTrace;
 }
 
+void CGUITrace::DeleteInstance()
+{
+    // The destructor clears the registry's entry and the instance.
+    delete static_cast<CGUITrace*>(CGUIComponentManager::GetInstance().Find(CGUIComponentManager::ENTRY_TRACE));
+}
+
 void CGUITrace::LogError(const eC_String& kMessage)
 {
     LogTyped("ERROR: ", kMessage);

@@ -21,6 +21,10 @@ class CGUITrace : public CGUISubject
 public:
     // Creates and registers the log unless it exists.
     static void CreateInstance();
+    // Deletes the registered log, if any, where the system stops (the host's run
+    // ends) and no other task logs any more. A line logged afterwards creates a
+    // new log.
+    static void DeleteInstance();
 
     // The system's two ways of logging: the message begins with the reporting class
     // and method ("CGUIClass::Method: text") and carries its own line end.

@@ -2,6 +2,7 @@
 #include "Include/Core/Utils/SharedPtr.h"
 #include "Include/Core/Utils/eC_Atomic_sem.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
+#include "platform/board/BoardKernel.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,25 @@ TEST_F(RefCount, CounterReturnsTheValueItWrote)
     EXPECT_EQ(1, eC_Atomic_sem::decrement(&count));
     EXPECT_EQ(0, eC_Atomic_sem::decrement(&count));
     EXPECT_EQ(&eC_Atomic_sem::getInstance(), &eC_Atomic_sem::getInstance());
+}
+
+// Where the system stops, its kernel semaphore goes back to the heap, and counts
+// changed afterwards (a static destructor's) are still counted.
+TEST_F(RefCount, CountsGoOnAfterTheSemaphoreIsFreedAtTheSystemsStop)
+{
+    eC_Semaphore& kSemaphore = eC_Atomic_sem::getInstance();
+    const size_t uiFreeBefore = xPortGetFreeHeapSize();
+    eC_Atomic_sem::DeleteInstance();
+    EXPECT_GT(xPortGetFreeHeapSize(), uiFreeBefore);
+    EXPECT_EQ(&kSemaphore, &eC_Atomic_sem::getInstance());
+    EXPECT_FALSE(kSemaphore.Enter(0));
+    int volatile count = 0;
+    eC_Atomic_sem::increment(&count);
+    eC_Atomic_sem::increment(&count);
+    EXPECT_EQ(1, eC_Atomic_sem::decrement(&count));
+    EXPECT_EQ(0, eC_Atomic_sem::decrement(&count));
+    // The program's other tests change counts from several tasks.
+    ASSERT_TRUE(kSemaphore.Create("atomic_operations"));
 }
 
 TEST_F(RefCount, SharedObjectLivesUntilItsLastPointerGoes)
