@@ -604,6 +604,255 @@ void CGUIRichText::ParseTextToRich()
 
 // ---- Layout ----
 
+// Fills the lines of a rich text with its runs, one run after the other, in the
+// layout's list. It owns what the filling carries from run to run: the line being
+// filled, the room left on it and below it, whether the text was cut, the list
+// item whose sign the last indented line followed and the rest of a split run.
+// Every line up to m_uiLine has its width in m_kLineWidths, indent included; a
+// run is placed on m_uiLine, which took its indent once m_uiIndented is m_uiLine.
+class CGUIRichText::LineCursor
+{
+public:
+    typedef ListNode<CRichTextFragment> Node_t;
+
+    explicit LineCursor(CGUIRichText& kText)
+        : m_kText(kText),
+          m_fLineLength(kText.LineBudget()),
+          m_fLineLeft(m_fLineLength),
+          m_fRoomLeft(kText.StackBudget() - kText.m_fLineHeight),
+          m_uiLine(0),
+          m_bCut(false),
+          m_bHaveItem(false),
+          m_uiItem(0),
+          m_uiIndented(cuiNotFound),
+          m_bLineEmpty(true),
+          m_bEndedWithSpace(false),
+          m_pkRestNode(nullptr),
+          m_kLineWidths(1, 0.0f),
+          m_bCleared(false)
+    {
+    }
+
+    // Lays out the node's run: placed on the line, split over lines or removed.
+    // Returns the node to go on with, null when the layout ends.
+    Node_t* Place(Node_t* pkNode);
+    // Hands the line widths and the height over to the text.
+    void Finish();
+
+private:
+    // The line's first run takes the list indent, once per line.
+    void StartLine(const CRichTextFragment& kFragment);
+    // The next line starts empty, or, with no room left for it, the text is cut.
+    void EndLine();
+    // The run (a breakable one wider than what is left of the line) split where it
+    // breaks; its rest, a node of its own, goes on on the next line.
+    Node_t* Split(Node_t* pkNode, Rest_t& kHere, unsigned int uiOffset);
+    // A run that must not break and does not fit starts the next line, cut to it
+    // when it is wider.
+    Node_t* MoveOn(Node_t* pkNode, Rest_t& kHere);
+    // The run was placed on uiLine, which widens by it.
+    Node_t* Placed(Node_t* pkNode, unsigned int uiLine);
+    void Widen(unsigned int uiLine, float fWidth);
+    Node_t* Remove(Node_t* pkNode);
+
+    CGUIRichText& m_kText;
+    const float m_fLineLength;
+    float m_fLineLeft;
+    float m_fRoomLeft;
+    unsigned int m_uiLine;
+    bool m_bCut;
+    bool m_bHaveItem;
+    unsigned int m_uiItem;
+    unsigned int m_uiIndented;
+    // Whether the line holds no run yet: a split there must place something.
+    bool m_bLineEmpty;
+    // Whether the last run placed ended in a blank: the next one's leading blank goes.
+    bool m_bEndedWithSpace;
+    // A run's text begins uiSkip characters into its string: the rest of a split
+    // run keeps the run's whole string until it is placed, so no split copies
+    // what is still to come.
+    Rest_t m_kRest;
+    Node_t* m_pkRestNode;
+    std::vector<float> m_kLineWidths;
+    // A first run with nothing left after its leading blank empties the whole
+    // layout, which then has no height.
+    bool m_bCleared;
+};
+
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Place(Node_t* pkNode)
+{
+    CRichTextFragment& kFragment = pkNode->value;
+    Rest_t kHere;
+    if (pkNode == m_pkRestNode)
+    {
+        kHere = m_kRest;
+        m_pkRestNode = nullptr;
+    }
+    for (unsigned int i = 0; i < kFragment.uiLineBreaks && !m_bCut; ++i)
+        EndLine();
+    kFragment.uiLine = m_uiLine;
+    if (m_bCut)
+    {
+        m_kText.m_bTextCut = true;
+        return Remove(pkNode);
+    }
+    const unsigned int uiOffset = kFragment.uiTextOffset;
+    if (m_fLineLeft == m_fLineLength || m_bEndedWithSpace)
+        m_kText.DropLeadingSpace(kFragment, kHere.uiSkip);
+    if (kHere.uiSkip >= kFragment.kText.GetLength())
+    {
+        if (pkNode != m_kText.m_kLayout.GetFirstNode())
+            return Remove(pkNode);
+        m_kText.m_kLayout.RemoveAll();
+        m_kLineWidths.assign(1, 0.0f);
+        m_bCleared = true;
+        return nullptr;
+    }
+    StartLine(kFragment);
+    m_kLineWidths[m_uiLine] = m_fLineLength - m_fLineLeft;
+    if (kFragment.fWidth <= m_fLineLeft)
+    {
+        m_fLineLeft -= kFragment.fWidth;
+        m_kText.Settle(kFragment, kHere.uiSkip);
+        return Placed(pkNode, m_uiLine);
+    }
+    if (m_kText.m_bSingleLine || m_kText.m_fLineHeight > m_fRoomLeft)
+    {
+        m_kText.Settle(kFragment, kHere.uiSkip);
+        m_kText.FitFragmentWithEllipsis(kFragment, m_fLineLeft);
+        m_bCut = true;
+        return Placed(pkNode, m_uiLine);
+    }
+    return kFragment.bBreakable ? Split(pkNode, kHere, uiOffset) : MoveOn(pkNode, kHere);
+}
+
+void CGUIRichText::LineCursor::Finish()
+{
+    if (!m_bCleared)
+        m_kText.m_fRequiredHeight = static_cast<float>(m_uiLine + 1) * m_kText.m_fLineHeight;
+    m_kText.m_kLineWidths.SetQuantity(static_cast<unsigned int>(m_kLineWidths.size()), false);
+    std::copy(m_kLineWidths.begin(), m_kLineWidths.end(), m_kText.m_kLineWidths.GetArray());
+}
+
+void CGUIRichText::LineCursor::StartLine(const CRichTextFragment& kFragment)
+{
+    if (m_uiIndented == m_uiLine)
+        return;
+    m_uiIndented = m_uiLine;
+    if (kFragment.eListType == LIST_NONE)
+        return;
+    // An item's first line leaves room for its sign, which the run's text begins
+    // with; its further lines hang under the text after the sign.
+    if (!m_bHaveItem || kFragment.uiListNumber != m_uiItem)
+    {
+        m_bHaveItem = true;
+        m_uiItem = kFragment.uiListNumber;
+        m_fLineLeft -= m_kText.m_fListIndent;
+    }
+    else
+        m_fLineLeft -= m_kText.m_fListIndent + m_kText.GetListSignSpace(static_cast<ListType_t>(kFragment.eListType),
+                                                                        kFragment.uiListNumber);
+}
+
+void CGUIRichText::LineCursor::EndLine()
+{
+    if (m_fRoomLeft < m_kText.m_fLineHeight)
+    {
+        m_bCut = true;
+        return;
+    }
+    ++m_uiLine;
+    m_kLineWidths.resize(m_uiLine + 1, 0.0f);
+    m_kLineWidths[m_uiLine] = 0.0f;
+    m_fLineLeft = m_fLineLength;
+    m_fRoomLeft -= m_kText.m_fLineHeight;
+    m_bLineEmpty = true;
+}
+
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Split(Node_t* pkNode, Rest_t& kHere,
+                                                                  unsigned int uiOffset)
+{
+    CRichTextFragment& kFragment = pkNode->value;
+    CRichTextFragment kRestFragment = WithoutText(kFragment);
+    Rest_t kTail;
+    if (!m_kText.SplitFragment(kFragment, kHere, kRestFragment, kTail, m_fLineLeft, uiOffset, m_bLineEmpty))
+    {
+        // Nothing to split: the rest is the fragment again, as its copy.
+        m_kText.Settle(kFragment, kHere.uiSkip);
+        kRestFragment.kText = kFragment.kText;
+    }
+    if (kTail.uiSkip >= kRestFragment.kText.GetLength())
+    {
+        // A glyph wider than the whole line, placed alone: nothing follows.
+        m_fLineLeft -= kFragment.fWidth;
+        Widen(m_uiLine, kFragment.fWidth);
+        m_bEndedWithSpace = false;
+        m_bLineEmpty = false;
+        return pkNode->pNext;
+    }
+    const unsigned int uiHeadLine = m_uiLine;
+    EndLine();
+    kRestFragment.uiLineBreaks = 0;
+    kRestFragment.uiLine = m_uiLine;
+    // The rest's node takes over the run's string.
+    eC_String kWhole;
+    kWhole.Swap(kRestFragment.kText);
+    FragmentList_t::Iterator kAt(pkNode);
+    m_kText.m_kLayout.AddAfter(kRestFragment, kAt);
+    m_pkRestNode = pkNode->pNext;
+    m_pkRestNode->value.kText.Swap(kWhole);
+    m_kRest = kTail;
+    if (!kFragment.kText.IsEmpty())
+        return Placed(pkNode, uiHeadLine);
+    // The whole run moved on.
+    m_bLineEmpty = true;
+    m_bEndedWithSpace = false;
+    return Remove(pkNode);
+}
+
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::MoveOn(Node_t* pkNode, Rest_t& kHere)
+{
+    CRichTextFragment& kFragment = pkNode->value;
+    // The text is not cut here, so the next line has room.
+    EndLine();
+    m_uiIndented = m_uiLine;
+    kFragment.uiLine = m_uiLine;
+    m_kText.DropLeadingSpace(kFragment, kHere.uiSkip);
+    m_kText.Settle(kFragment, kHere.uiSkip);
+    m_fLineLeft = m_fLineLength - kFragment.fWidth;
+    const unsigned int uiRunLine = m_uiLine;
+    if (kFragment.fWidth > m_fLineLength)
+    {
+        m_kText.FitFragmentWithEllipsis(kFragment, m_fLineLength);
+        EndLine();
+    }
+    return Placed(pkNode, uiRunLine);
+}
+
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Placed(Node_t* pkNode, unsigned int uiLine)
+{
+    const CRichTextFragment& kFragment = pkNode->value;
+    Widen(uiLine, kFragment.fWidth);
+    const unsigned int uiLength = kFragment.kText.GetLength();
+    m_bEndedWithSpace = uiLength > 0 && UnitAt(kFragment.kText, uiLength - 1) == cusBlank;
+    m_bLineEmpty = m_uiLine != uiLine;
+    return pkNode->pNext;
+}
+
+void CGUIRichText::LineCursor::Widen(unsigned int uiLine, float fWidth)
+{
+    m_kLineWidths[uiLine] += fWidth;
+    if (m_kLineWidths[uiLine] > m_kText.m_fRequiredWidth)
+        m_kText.m_fRequiredWidth = m_kLineWidths[uiLine];
+}
+
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Remove(Node_t* pkNode)
+{
+    Node_t* pkNext = pkNode->pNext;
+    m_kText.m_kLayout.Remove(pkNode);
+    return pkNext;
+}
+
 float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) const
 {
     if (eType == LIST_UNORDERED)
@@ -619,19 +868,14 @@ float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) co
     return fWidth;
 }
 
-void CGUIRichText::AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft,
-                                std::vector<float>& kLineWidths)
+unsigned int CGUIRichText::Rest_t::FirstBlank(const eC_String& kText)
 {
-    if (fRoomLeft < m_fLineHeight)
-    {
-        bCut = true;
-        return;
-    }
-    ++uiLine;
-    kLineWidths.resize(uiLine + 1, 0.0f);
-    kLineWidths[uiLine] = 0.0f;
-    fLineLeft = LineBudget();
-    fRoomLeft -= m_fLineHeight;
+    // A blank found before stays the first until the splits pass it.
+    if (uiFirstBlank != cuiNotFound && uiFirstBlank < uiSkip)
+        uiFirstBlank = cuiUnknown;
+    if (uiFirstBlank == cuiUnknown)
+        uiFirstBlank = FindBlank(kText, uiSkip);
+    return uiFirstBlank == cuiNotFound ? cuiNotFound : uiFirstBlank - uiSkip;
 }
 
 bool CGUIRichText::DropLeadingSpace(CRichTextFragment& kFragment, unsigned int& uiSkip) const
@@ -681,56 +925,9 @@ bool CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CR
     unsigned int uiFit = Gfx().FittingNumCharsInRange(&kText, uiSkip, kText.GetLength(), fAvailable);
     if (uiFit > uiLength)
         uiFit = uiLength;
-
-    unsigned int uiSplit = cuiNotFound;
-    for (unsigned int i = uiFit; i > 0 && uiSplit == cuiNotFound; --i)
-        if (UnitAt(kText, uiSkip + i - 1) == cusBlank)
-            uiSplit = i;
-    // The first blank of the text, found once per run: the splits move forward.
-    if (kHead.uiFirstBlank != cuiNotFound && kHead.uiFirstBlank < uiSkip)
-        kHead.uiFirstBlank = cuiUnknown;
-    if (kHead.uiFirstBlank == cuiUnknown)
-        kHead.uiFirstBlank = FindBlank(kText, uiSkip);
-    const unsigned int uiFirstBlank = kHead.uiFirstBlank == cuiNotFound ? cuiNotFound : kHead.uiFirstBlank - uiSkip;
-    if (uiSplit == cuiNotFound && uiFirstBlank == uiFit)
-        uiSplit = uiFit + 1;
+    unsigned int uiSplit = RunBreak(kFragment, kHead, uiFit, uiOffset);
     if (uiSplit == cuiNotFound)
-    {
-        // The last mark within the characters that fit.
-        for (ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetLastNode(); pkNode; pkNode = pkNode->pPrev)
-            if (pkNode->value > uiOffset && pkNode->value <= uiOffset + uiFit)
-            {
-                uiSplit = pkNode->value - uiOffset;
-                break;
-            }
-    }
-    if (uiSplit == cuiNotFound)
-    {
-        float fFresh = LineBudget();
-        if (kFragment.eListType != LIST_NONE)
-            fFresh -= m_fListIndent +
-                      GetListSignSpace(static_cast<ListType_t>(kFragment.eListType), kFragment.uiListNumber);
-        PreparePrintForFragment(kFragment);
-        if (kFragment.fWidth < fFresh)
-            uiSplit = 0;
-        else
-        {
-            if (NarrowerThan(kText, uiSkip, uiFirstBlank == cuiNotFound ? uiLength : uiFirstBlank, fFresh))
-                uiSplit = 0;
-            else
-            {
-                uiSplit = uiFit;
-                for (ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetFirstNode(); pkNode;
-                     pkNode = pkNode->pNext)
-                    if (pkNode->value > uiOffset && pkNode->value - uiOffset <= uiLength)
-                    {
-                        if (NarrowerThan(kText, uiSkip, pkNode->value - uiOffset, fFresh))
-                            uiSplit = 0;
-                        break;
-                    }
-            }
-        }
-    }
+        uiSplit = MovesOnWhole(kFragment, kHead, uiOffset) ? 0 : uiFit;
     // On a line of its own a run always places something, or the layout would
     // move it on for ever.
     if (uiSplit == 0 && bFreshLine)
@@ -747,6 +944,58 @@ bool CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CR
     MeasureFragment(kFragment);
     kRest.fWidth = fOldWidth - kFragment.fWidth;
     return true;
+}
+
+unsigned int CGUIRichText::RunBreak(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiFit,
+                                    unsigned int uiOffset) const
+{
+    // A run breaks as a line does (LineEnd: after the last blank among the
+    // characters that fit) but for three rules of its own. A blank at its first
+    // position is a break too, as a run starts in the middle of its line (a blank
+    // at a line's start was dropped before). When no blank fits, a first blank
+    // exactly at the fit is a break after it: the blank overhanging the line's end
+    // shows nothing. And it breaks at the last hyphenation mark among the
+    // characters that fit, with no hyphen, instead of at a piece whose hyphen
+    // fits: LineEnd is given only the characters that fit and counts none of them
+    // as fitting, so that it tries no piece.
+    const eC_String& kText = kFragment.kText;
+    const unsigned int uiSkip = kHead.uiSkip;
+    const ListNode<unsigned int>* pkMark = nullptr;
+    bool bHyphen = false;
+    const unsigned int uiEnd = LineEnd(kText, uiSkip, uiFit, uiFit, uiOffset, 0, pkMark, bHyphen);
+    // Without a blank to break after, the line ends after the uiFit.
+    if (uiEnd < uiFit || (uiFit > 0 && UnitAt(kText, uiSkip + uiFit - 1) == cusBlank))
+        return uiEnd;
+    if (uiFit > 0 && UnitAt(kText, uiSkip) == cusBlank)
+        return 1;
+    if (kHead.FirstBlank(kText) == uiFit)
+        return uiFit + 1;
+    for (ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetLastNode(); pkNode; pkNode = pkNode->pPrev)
+        if (pkNode->value > uiOffset && pkNode->value <= uiOffset + uiFit)
+            return pkNode->value - uiOffset;
+    return cuiNotFound;
+}
+
+bool CGUIRichText::MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiOffset) const
+{
+    const eC_String& kText = kFragment.kText;
+    const unsigned int uiSkip = kHead.uiSkip;
+    const unsigned int uiLength = kText.GetLength() - uiSkip;
+    float fFresh = LineBudget();
+    if (kFragment.eListType != LIST_NONE)
+        fFresh -=
+            m_fListIndent + GetListSignSpace(static_cast<ListType_t>(kFragment.eListType), kFragment.uiListNumber);
+    PreparePrintForFragment(kFragment);
+    if (kFragment.fWidth < fFresh)
+        return true;
+    const unsigned int uiFirstBlank = kHead.FirstBlank(kText);
+    if (NarrowerThan(kText, uiSkip, uiFirstBlank == cuiNotFound ? uiLength : uiFirstBlank, fFresh))
+        return true;
+    // Its text up to its first mark.
+    for (ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        if (pkNode->value > uiOffset && pkNode->value - uiOffset <= uiLength)
+            return NarrowerThan(kText, uiSkip, pkNode->value - uiOffset, fFresh);
+    return false;
 }
 
 bool CGUIRichText::NarrowerThan(const eC_String& kText, unsigned int uiStart, unsigned int uiCount, float fWidth) const
@@ -783,13 +1032,8 @@ void CGUIRichText::AdaptText()
         m_fTextHeight = m_pkParent->GetHeight() - m_fYPos;
     }
     m_kLayout = m_kParsed;
-    std::vector<float> kLineWidths(1, 0.0f);
     m_fRequiredWidth = 0.0f;
     m_fRequiredHeight = 0.0f;
-    const auto Keep = [&]() {
-        m_kLineWidths.SetQuantity(static_cast<unsigned int>(kLineWidths.size()), false);
-        std::copy(kLineWidths.begin(), kLineWidths.end(), m_kLineWidths.GetArray());
-    };
 
     float fTallest = 0.0f;
     for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
@@ -805,171 +1049,10 @@ void CGUIRichText::AdaptText()
         Measure(ms_ckSingleSpace, fBlankWidth, m_fLineHeight);
     }
 
-    const float fLineLength = LineBudget();
-    float fLineLeft = fLineLength;
-    float fRoomLeft = StackBudget() - m_fLineHeight;
-    unsigned int uiLine = 0;
-    bool bCut = false;
-    bool bHaveItem = false;
-    unsigned int uiItem = 0;
-    unsigned int uiInitialised = cuiNotFound;
-    bool bLineEmpty = true;
-    bool bEndedWithSpace = false;
-    // A fragment's text begins uiSkip characters into its string: the rest of a
-    // split run keeps the run's whole string until it is placed, so no split
-    // copies what is still to come.
-    Rest_t kRest;
-    ListNode<CRichTextFragment>* pkRestNode = nullptr;
-
-    ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode();
-    while (pkNode)
-    {
-        CRichTextFragment& kFragment = pkNode->value;
-        Rest_t kHere;
-        if (pkNode == pkRestNode)
-        {
-            kHere = kRest;
-            pkRestNode = nullptr;
-        }
-        for (unsigned int i = 0; i < kFragment.uiLineBreaks && !bCut; ++i)
-        {
-            const unsigned int uiBefore = uiLine;
-            AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft, kLineWidths);
-            if (uiLine != uiBefore)
-                bLineEmpty = true;
-        }
-        kFragment.uiLine = uiLine;
-        if (bCut)
-        {
-            m_bTextCut = true;
-            ListNode<CRichTextFragment>* pkNext = pkNode->pNext;
-            m_kLayout.Remove(pkNode);
-            pkNode = pkNext;
-            continue;
-        }
-        unsigned int uiOffset = kFragment.uiTextOffset;
-        if (fLineLeft == fLineLength || bEndedWithSpace)
-            DropLeadingSpace(kFragment, kHere.uiSkip);
-        if (kHere.uiSkip >= kFragment.kText.GetLength())
-        {
-            if (pkNode == m_kLayout.GetFirstNode())
-            {
-                m_kLayout.RemoveAll();
-                m_kLineWidths.SetQuantity(1, false);
-                m_kLineWidths[0] = 0.0f;
-                return;
-            }
-            ListNode<CRichTextFragment>* pkNext = pkNode->pNext;
-            m_kLayout.Remove(pkNode);
-            pkNode = pkNext;
-            continue;
-        }
-        if (uiInitialised != uiLine)
-        {
-            uiInitialised = uiLine;
-            if (kFragment.eListType != LIST_NONE)
-            {
-                if (!bHaveItem || kFragment.uiListNumber != uiItem)
-                {
-                    bHaveItem = true;
-                    uiItem = kFragment.uiListNumber;
-                    fLineLeft -= m_fListIndent;
-                }
-                else
-                    fLineLeft -= m_fListIndent + GetListSignSpace(static_cast<ListType_t>(kFragment.eListType),
-                                                                  kFragment.uiListNumber);
-            }
-        }
-        kLineWidths[uiLine] = fLineLength - fLineLeft;
-
-        float fPlaced = kFragment.fWidth;
-        unsigned int uiPlacedLine = uiLine;
-        ListNode<CRichTextFragment>* pkNext = pkNode->pNext;
-        if (kFragment.fWidth <= fLineLeft)
-        {
-            fLineLeft -= kFragment.fWidth;
-            Settle(kFragment, kHere.uiSkip);
-        }
-        else if (m_bSingleLine || m_fLineHeight > fRoomLeft)
-        {
-            Settle(kFragment, kHere.uiSkip);
-            FitFragmentWithEllipsis(kFragment, fLineLeft);
-            fPlaced = kFragment.fWidth;
-            bCut = true;
-        }
-        else if (kFragment.bBreakable)
-        {
-            CRichTextFragment kRestFragment = WithoutText(kFragment);
-            Rest_t kTail;
-            if (!SplitFragment(kFragment, kHere, kRestFragment, kTail, fLineLeft, uiOffset, bLineEmpty))
-            {
-                // Nothing to split: the rest is the fragment again, as its copy.
-                Settle(kFragment, kHere.uiSkip);
-                kRestFragment.kText = kFragment.kText;
-            }
-            fPlaced = kFragment.fWidth;
-            if (kTail.uiSkip >= kRestFragment.kText.GetLength())
-            {
-                // A glyph wider than the whole line, placed alone: nothing follows.
-                fLineLeft -= fPlaced;
-                kLineWidths[uiLine] += fPlaced;
-                if (kLineWidths[uiLine] > m_fRequiredWidth)
-                    m_fRequiredWidth = kLineWidths[uiLine];
-                bEndedWithSpace = false;
-                bLineEmpty = false;
-                pkNode = pkNext;
-                continue;
-            }
-            AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft, kLineWidths);
-            kRestFragment.uiLineBreaks = 0;
-            kRestFragment.uiLine = uiLine;
-            // The rest's node takes over the run's string.
-            eC_String kWhole;
-            kWhole.Swap(kRestFragment.kText);
-            FragmentList_t::Iterator kAt(pkNode);
-            m_kLayout.AddAfter(kRestFragment, kAt);
-            pkNext = pkNode->pNext;
-            pkNext->value.kText.Swap(kWhole);
-            pkRestNode = pkNext;
-            kRest = kTail;
-            if (kFragment.kText.IsEmpty())
-            {
-                m_kLayout.Remove(pkNode);
-                pkNode = pkNext;
-                bLineEmpty = true;
-                bEndedWithSpace = false;
-                continue;
-            }
-        }
-        else
-        {
-            ++uiLine;
-            uiPlacedLine = uiLine;
-            uiInitialised = uiLine;
-            kFragment.uiLine = uiLine;
-            DropLeadingSpace(kFragment, kHere.uiSkip);
-            Settle(kFragment, kHere.uiSkip);
-            kLineWidths.resize(uiLine + 1, 0.0f);
-            kLineWidths[uiLine] = 0.0f;
-            fLineLeft = fLineLength - kFragment.fWidth;
-            fRoomLeft -= m_fLineHeight;
-            if (kFragment.fWidth > fLineLength)
-            {
-                FitFragmentWithEllipsis(kFragment, fLineLength);
-                AddEmptyLine(fRoomLeft, bCut, uiLine, fLineLeft, kLineWidths);
-            }
-            fPlaced = kFragment.fWidth;
-        }
-        kLineWidths[uiPlacedLine] += fPlaced;
-        if (kLineWidths[uiPlacedLine] > m_fRequiredWidth)
-            m_fRequiredWidth = kLineWidths[uiPlacedLine];
-        const unsigned int uiLength = kFragment.kText.GetLength();
-        bEndedWithSpace = uiLength > 0 && UnitAt(kFragment.kText, uiLength - 1) == cusBlank;
-        bLineEmpty = uiLine != uiPlacedLine;
-        pkNode = pkNext;
-    }
-    m_fRequiredHeight = static_cast<float>(uiLine + 1) * m_fLineHeight;
-    Keep();
+    LineCursor kCursor(*this);
+    for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode;)
+        pkNode = kCursor.Place(pkNode);
+    kCursor.Finish();
 }
 
 void CGUIRichText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)

@@ -7,8 +7,9 @@
 // broken off what is left of it, until it is used up or nothing more fits. The
 // lines come from the paragraph's start, or from its end for a bidirectional
 // text, whose shown string is in display order. Every breaking of a paragraph
-// into lines walks it so; what a caller does around each line (a height budget,
-// lines kept from before) is its own.
+// into lines walks it so (a rich text fills its lines run by run instead, and
+// breaks a run at CGUIText::LineEnd); what a caller does around each line (a
+// height budget, lines kept from before) is its own.
 class CGUITextLineWalker
 {
 public:

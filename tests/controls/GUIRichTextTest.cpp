@@ -194,6 +194,17 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         {kLongMarkup.c_str(), 3001, 40, false, {"0:ab", "1:" + kLong}, {20, 3000}, false},
         // (The search by halving stops at 296 of the 298 characters that fit.)
         {kLongMarkup.c_str(), 3000, 40, false, {"0:ab", "0:" + kLong.substr(4), "1:cccc"}, {2980, 40}, false},
+        // A run breaks after a blank at its first position, as it starts in the
+        // middle of a line, and after a first blank just past what fits.
+        {"aaa<b> bbbbbbb</b>", 80, 40, false, {"0:aaa", "0: ", "1:bbbbbbb"}, {40, 70}, false},
+        {"aa<b>bbbbbb cc</b>", 80, 40, false, {"0:aa", "0:bbbbbb ", "1:cc"}, {90, 20}, false},
+        // A run's leading blank goes after a run that ended in one.
+        {"aaaa <b> bbbb</b>", 200, 40, false, {"0:aaaa ", "0:bbbb"}, {90}, false},
+        // The runs after one that moved to a line of its own share that line.
+        {"<ul><li>aaaa <nobr>bbbb</nobr> cc</li></ul>", 80, 60, false, {"0:* aaaa ", "1:bbbb", "1: cc"}, {75, 70, 0},
+         false},
+        // A run that moved on from a line narrower than a glyph is broken on the next.
+        {"a<b>bc</b>", 5, 40, false, {"0:a", "1:b", "2:..."}, {10, 10, 30}, true},
     };
     for (const auto& kCase : ckCases)
     {

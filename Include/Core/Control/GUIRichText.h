@@ -4,8 +4,6 @@
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Utils/eC_TArray.h"
 
-#include <vector>
-
 // A text whose string carries inline markup: bold, italic, underlined and
 // coloured runs, runs that must not be broken, forced line breaks and ordered or
 // unordered lists. The string is parsed into styled runs once per change; the
@@ -133,17 +131,29 @@ private:
     struct Rest_t
     {
         Rest_t() : uiSkip(0), uiFirstBlank(0xFFFFFFFEu) {}
+        // Where the first blank from uiSkip on stands in kText, the fragment's
+        // string, counted from uiSkip (0xFFFFFFFF when there is none); looked for
+        // once while the splits of a run move forward.
+        unsigned int FirstBlank(const eC_String& kText);
         unsigned int uiSkip;
         unsigned int uiFirstBlank;
     };
-    void AddEmptyLine(float& fRoomLeft, bool& bCut, unsigned int& uiLine, float& fLineLeft,
-                      std::vector<float>& kLineWidths);
+    // Fills the lines with the runs, in AdaptText.
+    class LineCursor;
     // Splits the fragment (its text from kHead.uiSkip on) where it breaks before
     // fAvailable: it keeps the head as its text; kRest, a copy of it without text,
     // receives the fragment's string and in kTail where the rest begins in it.
     // False, with nothing changed, when the fragment fits or has no text.
     bool SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest, Rest_t& kTail,
                        float fAvailable, unsigned int uiOffset, bool bFreshLine);
+    // Where the fragment's text (from kHead.uiSkip on) breaks when its first uiFit
+    // characters fit: the head's length, 0xFFFFFFFF when nothing breaks it there.
+    unsigned int RunBreak(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiFit,
+                          unsigned int uiOffset) const;
+    // Whether a fragment that nothing breaks within the line moves whole to the
+    // next line: when a line of its own holds it, its first word or its text up to
+    // its first mark with room to spare; else it is broken where it stands.
+    bool MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiOffset) const;
     void FitFragmentWithEllipsis(CRichTextFragment& kFragment, float fAvailable);
     // Removes a leading blank of the fragment's text from uiSkip on (by skipping
     // it); whether there was one.
