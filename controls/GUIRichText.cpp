@@ -25,13 +25,13 @@ using NTextUnits::Mid;
 using NTextUnits::Prefix;
 using NTextUnits::Suffix;
 using NTextUnits::UnitAt;
+using NTextUnits::cusLineFeed;
 
 namespace
 {
 const char cacClassTag[] = "GUIRichText";
 const unsigned int cuiNotFound = 0xFFFFFFFFu;
 const unsigned short cusBlank = 0x20;
-const unsigned short cusLineFeed = 0x0A;
 // A first blank not looked for yet.
 const unsigned int cuiUnknown = 0xFFFFFFFEu;
 // Words up to this many times this long are measured as one string.
