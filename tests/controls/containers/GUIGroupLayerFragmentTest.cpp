@@ -615,6 +615,18 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
 
 namespace
 {
+// Ends a dialog of WheelDialog or TextFieldDialog: the plain object (ID 99) after
+// the record under test, which a refusal must not take with it.
+std::string EndWithPlainObject(StreamFileWriter& kWriter)
+{
+    kWriter.Tag("GUIObject");
+    kWriter.Int("ControlClassID", -22);
+    ObjectFields(kWriter, 99);
+    kWriter.Tag("/GUIObject");
+    CloseCompositeRecord(kWriter);
+    return kWriter.Text();
+}
+
 // A dialog of a composite (ID 1) holding a wheel of version 1 (ID 3) whose range
 // makes iCount entries, then a plain object (ID 99).
 std::string WheelDialog(int iCount)
@@ -627,12 +639,7 @@ std::string WheelDialog(int iCount)
     kOptions.iStep = 1;
     kOptions.iResources = 0;
     WheelRecord(kWriter, 1, kOptions);
-    kWriter.Tag("GUIObject");
-    kWriter.Int("ControlClassID", -22);
-    ObjectFields(kWriter, 99);
-    kWriter.Tag("/GUIObject");
-    CloseCompositeRecord(kWriter);
-    return kWriter.Text();
+    return EndWithPlainObject(kWriter);
 }
 
 // A dialog of a composite (ID 1) holding a text field (ID 2) whose editable text
@@ -650,12 +657,7 @@ std::string TextFieldDialog(unsigned int uiLength)
     ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
     kWriter.Tag("/GUIBaseTextField");
     kWriter.Tag("/GUIBaseTextField");
-    kWriter.Tag("GUIObject");
-    kWriter.Int("ControlClassID", -22);
-    ObjectFields(kWriter, 99);
-    kWriter.Tag("/GUIObject");
-    CloseCompositeRecord(kWriter);
-    return kWriter.Text();
+    return EndWithPlainObject(kWriter);
 }
 
 // What a loaded dialog holds: per child its ID, a wheel's entry count and first
