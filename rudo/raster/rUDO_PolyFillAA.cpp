@@ -177,9 +177,17 @@ bool SetupAAPolygon(int iLastRow, int iLastColumn, rUDO_AAEdgeBucket* pkRecords,
         rfX = afValue[0];
         rfY = afValue[1];
     };
+    // Written so that a vertex that is not a number is refused as well.
+    const auto kInside = [&](float fX, float fY) {
+        return fX >= 0.0f && fX <= fRightLimit && fY >= 0.0f && fY <= fBottomLimit;
+    };
 
     float fPX, fPY;
     kRead(uiCount - 1, fPX, fPY);
+    // The last vertex starts the first edge: refused only when the loop reaches it,
+    // it would first have hung that edge on a row outside the table.
+    if (!kInside(fPX, fPY))
+        return false;
     if (fPX > fRightmost)
         fPX = fRightmost;
     unsigned int uiRecords = 0;
@@ -187,8 +195,7 @@ bool SetupAAPolygon(int iLastRow, int iLastColumn, rUDO_AAEdgeBucket* pkRecords,
     {
         float fCX, fCY;
         kRead(i, fCX, fCY);
-        // Written so that a vertex that is not a number is refused as well.
-        if (!(fCX >= 0.0f && fCX <= fRightLimit && fCY >= 0.0f && fCY <= fBottomLimit))
+        if (!kInside(fCX, fCY))
             return false;
         if (fCX > fRightmost)
             fCX = fRightmost;
