@@ -10,42 +10,54 @@
 
 namespace
 {
-// The set of live blocks, so that a free can tell a kernel block from one of the
-// C library. It must not allocate through operator new (which lands here), so it
-// is a small open-addressing table on the C library's heap.
+// The set of live blocks with their sizes, so that a free can tell a kernel block
+// from one of the C library and knows what it gives back. It must not allocate
+// through operator new (which lands here), so it is a small open-addressing table
+// on the C library's heap.
 //
 // Each address is kept XOR a constant: a table of every block's address would make
 // every block reachable to a leak checker, which then never reports a lost one.
+// The sizes are kept here rather than in a header before each block, so that the
+// program points at the start of its C library blocks: a leak checker takes a block
+// reached only past its start for possibly lost.
 class BlockSet
 {
 public:
-    bool Insert(uintptr_t key)
+    bool Insert(uintptr_t key, size_t size)
     {
         if ((m_uiUsed + 1) * 4 >= m_uiCapacity * 3 && !Grow())
             return false;
         size_t i = Slot(key, m_uiCapacity);
-        while (m_puiKeys[i] != EMPTY && m_puiKeys[i] != REMOVED)
+        while (m_pkEntries[i].uiKey != EMPTY && m_pkEntries[i].uiKey != REMOVED)
             i = (i + 1) & (m_uiCapacity - 1);
-        if (m_puiKeys[i] == EMPTY)
+        if (m_pkEntries[i].uiKey == EMPTY)
             ++m_uiUsed;
-        m_puiKeys[i] = Hide(key);
+        m_pkEntries[i] = Entry{Hide(key), size};
         ++m_uiLive;
         return true;
     }
 
     bool Contains(uintptr_t key) const { return Find(key) != NONE; }
 
-    bool Remove(uintptr_t key)
+    // False when the block is none of the set's; otherwise its size is given back.
+    bool Remove(uintptr_t key, size_t& size)
     {
         size_t i = Find(key);
         if (i == NONE)
             return false;
-        m_puiKeys[i] = REMOVED;
+        size = m_pkEntries[i].uiSize;
+        m_pkEntries[i].uiKey = REMOVED;
         --m_uiLive;
         return true;
     }
 
 private:
+    struct Entry
+    {
+        uintptr_t uiKey;
+        size_t uiSize;
+    };
+
     static constexpr uintptr_t EMPTY = 0;
     static constexpr uintptr_t REMOVED = 1;
     static constexpr size_t NONE = ~size_t(0);
@@ -73,9 +85,9 @@ private:
         if (m_uiCapacity == 0)
             return NONE;
         size_t i = Slot(key, m_uiCapacity);
-        while (m_puiKeys[i] != EMPTY)
+        while (m_pkEntries[i].uiKey != EMPTY)
         {
-            if (m_puiKeys[i] == Hide(key))
+            if (m_pkEntries[i].uiKey == Hide(key))
                 return i;
             i = (i + 1) & (m_uiCapacity - 1);
         }
@@ -87,29 +99,30 @@ private:
     bool Grow()
     {
         size_t capacity = m_uiCapacity == 0 ? 1024 : m_uiLive * 4 >= m_uiCapacity ? m_uiCapacity * 2 : m_uiCapacity;
-        uintptr_t* keys = static_cast<uintptr_t*>(std::calloc(capacity, sizeof(uintptr_t)));
-        if (!keys)
+        // Zero bytes are EMPTY keys.
+        Entry* entries = static_cast<Entry*>(std::calloc(capacity, sizeof(Entry)));
+        if (!entries)
             return false;
         size_t used = 0;
         for (size_t j = 0; j < m_uiCapacity; ++j)
         {
-            uintptr_t hidden = m_puiKeys[j];
-            if (hidden == EMPTY || hidden == REMOVED)
+            const Entry& entry = m_pkEntries[j];
+            if (entry.uiKey == EMPTY || entry.uiKey == REMOVED)
                 continue;
-            size_t i = Slot(Hide(hidden), capacity);
-            while (keys[i] != EMPTY)
+            size_t i = Slot(Hide(entry.uiKey), capacity);
+            while (entries[i].uiKey != EMPTY)
                 i = (i + 1) & (capacity - 1);
-            keys[i] = hidden;
+            entries[i] = entry;
             ++used;
         }
-        std::free(m_puiKeys);
-        m_puiKeys = keys;
+        std::free(m_pkEntries);
+        m_pkEntries = entries;
         m_uiCapacity = capacity;
         m_uiUsed = used;
         return true;
     }
 
-    uintptr_t* m_puiKeys = nullptr;
+    Entry* m_pkEntries = nullptr;
     size_t m_uiCapacity = 0;
     size_t m_uiUsed = 0;  // live and removed slots
     size_t m_uiLive = 0;
@@ -135,14 +148,6 @@ Heap& TheHeap()
     return HostNeverDestroyed<Heap>();
 }
 
-// Padded to the declared overhead on every machine, so that the used size of the heap
-// is the same for 4- and 8-byte size_t and the block keeps the C library's alignment.
-struct BlockHeader
-{
-    size_t uiSize;
-    unsigned char aucPad[HOST_HEAP_BLOCK_OVERHEAD - sizeof(size_t)];
-};
-static_assert(sizeof(BlockHeader) == HOST_HEAP_BLOCK_OVERHEAD, "header is the overhead");
 }
 
 void* pvPortMalloc(size_t size)
@@ -156,16 +161,16 @@ void* pvPortMalloc(size_t size)
     size_t free = budget > used ? budget - used : 0;
     if (size > free || size + HOST_HEAP_BLOCK_OVERHEAD > free)
         return nullptr;
-    BlockHeader* header = static_cast<BlockHeader*>(std::malloc(size + HOST_HEAP_BLOCK_OVERHEAD));
-    if (!header)
+    // The overhead is the board heap's bookkeeping, charged on every machine alike;
+    // the C library keeps its own.
+    void* block = std::malloc(size);
+    if (!block)
         return nullptr;
-    void* block = header + 1;
-    if (!heap.kBlocks.Insert(reinterpret_cast<uintptr_t>(block)))
+    if (!heap.kBlocks.Insert(reinterpret_cast<uintptr_t>(block), size))
     {
-        std::free(header);
+        std::free(block);
         return nullptr;
     }
-    header->uiSize = size;
     heap.uiUsed += size + HOST_HEAP_BLOCK_OVERHEAD;
     if (heap.uiUsed > heap.uiPeak)
         heap.uiPeak = heap.uiUsed;
@@ -178,18 +183,15 @@ void vPortFree(void* block)
     if (!block)
         return;
     Heap& heap = TheHeap();
-    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
     {
         std::lock_guard<std::mutex> guard(heap.kLock);
-        if (!heap.kBlocks.Remove(reinterpret_cast<uintptr_t>(block)))
-        {
-            // Not a kernel block: one the C library gave, so it goes back there.
-            std::free(block);
-            return;
-        }
-        heap.uiUsed -= header->uiSize + HOST_HEAP_BLOCK_OVERHEAD;
+        size_t size = 0;
+        // A block that is not the kernel's is one the C library gave; either goes
+        // back there.
+        if (heap.kBlocks.Remove(reinterpret_cast<uintptr_t>(block), size))
+            heap.uiUsed -= size + HOST_HEAP_BLOCK_OVERHEAD;
     }
-    std::free(header);
+    std::free(block);
 }
 
 size_t xPortGetFreeHeapSize(void)
