@@ -142,6 +142,9 @@ struct Heap
     size_t uiPeak = 0;
 };
 
+// Set on the host program's own threads, which are no tasks of the board.
+thread_local bool t_bOffBudget = false;
+
 // Never destroyed: blocks may be freed by static destructors after main returns.
 Heap& TheHeap()
 {
@@ -152,6 +155,9 @@ Heap& TheHeap()
 
 void* pvPortMalloc(size_t size)
 {
+    // Not in the set of kernel blocks, so its free goes back to the C library too.
+    if (t_bOffBudget)
+        return std::malloc(size);
     Heap& heap = TheHeap();
     std::lock_guard<std::mutex> guard(heap.kLock);
     if (!heap.bStarted)
@@ -210,6 +216,11 @@ void HostHeap_Start(size_t budgetBytes)
     std::lock_guard<std::mutex> guard(heap.kLock);
     heap.uiBudget = budgetBytes;
     heap.bStarted = true;
+}
+
+void HostHeap_KeepThreadOffBudget(void)
+{
+    t_bOffBudget = true;
 }
 
 void HostHeap_SetBudget(size_t budgetBytes)

@@ -4,8 +4,8 @@
 // replay or when its window is closed by queuing a quit into the GUI task, so that
 // the normal teardown runs. With a display (and SDL2 at build time) it shows the
 // LCD in a window whose mouse is the finger; without one, or with --headless, it
-// runs without a window, and says so first. When the run is over it frees what
-// the system keeps until it stops.
+// runs without a window, and says so first. Its own buffers never come from the
+// board's heap; when the run is over it frees what the system keeps until it stops.
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Utils/eC_Atomic_sem.h"
 #include "comps/eC/code/GUITrace.h"
@@ -16,6 +16,7 @@
 #include "platform/HostWindow.h"
 #include "platform/host/HostBoard.h"
 #include "platform/host/HostDisplay.h"
+#include "platform/host/HostKernel.h"
 #include "platform/host/HostResources.h"
 #include "platform/host/HostTouch.h"
 #include "runtime/VezevoDadezarBase.h"
@@ -161,6 +162,10 @@ bool QueueQuit()
 void Control(const Options_t& kOptions, const std::atomic<bool>& bEnded, unsigned int& uiFrames,
              bool& bFrameLost, std::promise<void>& kStarted)
 {
+    // Before anything is allocated here: this thread runs beside the board, and what
+    // it holds (the frame copy, the window) is the host's, whether the board's heap
+    // has started yet or not.
+    HostHeap_KeepThreadOffBudget();
     HostWindow kWindow;
     const bool bWindow = !kOptions.bHeadless && kWindow.Open();
     if (!bWindow)

@@ -13,6 +13,11 @@
 void HostHeap_Start(size_t budgetBytes);
 // The default budget: the board's first heap region and the ones added after it.
 enum { HOST_HEAP_DEFAULT_BUDGET = 32u * 1024u * 1024u };
+// Marks the calling thread as one of the host program's own, no task of the board
+// (its control loop, its window): from then on every block it allocates comes from
+// the C library and is never charged to the budget, whether the heap has started
+// or not, so the board's free heap does not depend on when the thread runs.
+void HostHeap_KeepThreadOffBudget(void);
 // Changes the budget of a started heap (tests use small budgets to run out of memory).
 void HostHeap_SetBudget(size_t budgetBytes);
 size_t HostHeap_GetBudget(void);

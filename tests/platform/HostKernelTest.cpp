@@ -93,6 +93,47 @@ TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)
     EXPECT_EQ(free, xPortGetFreeHeapSize());
 }
 
+// The host program's own threads (its control loop, its window) are no tasks of the
+// board: the frame copy it makes there takes nothing from the board's heap, whenever
+// the thread runs, and goes back to the C library wherever it is freed (the quit
+// command it queues is deleted by the GUI task). The mark is the thread's own: the
+// same copy made on an unmarked thread is charged.
+TEST(HostHeap, AThreadKeptOffTheBudgetTakesNothingFromTheBoardsHeap)
+{
+    const size_t uiFrame = 800 * 480 * 2;
+    const struct
+    {
+        const char* pcName;
+        bool bOffBudget;
+        size_t uiDrop;
+    } akCases[] = {
+        {"kept off the budget", true, 0},
+        // After the kept one: the mark is not the program's.
+        {"unmarked", false, uiFrame + HOST_HEAP_BLOCK_OVERHEAD},
+    };
+    for (const auto& kCase : akCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        unsigned char* pubFrame = nullptr;
+        size_t uiDrop = 0;
+        bool bOwned = false;
+        std::thread([&] {
+            if (kCase.bOffBudget)
+                HostHeap_KeepThreadOffBudget();
+            const size_t uiBefore = xPortGetFreeHeapSize();
+            pubFrame = new unsigned char[uiFrame];
+            uiDrop = uiBefore - xPortGetFreeHeapSize();
+            bOwned = HostHeap_Owns(pubFrame);
+        }).join();
+        ASSERT_NE(nullptr, pubFrame);
+        EXPECT_EQ(kCase.uiDrop, uiDrop);
+        EXPECT_EQ(!kCase.bOffBudget, bOwned);
+        const size_t uiFree = xPortGetFreeHeapSize();
+        delete[] pubFrame;
+        EXPECT_EQ(uiFree + kCase.uiDrop, xPortGetFreeHeapSize());
+    }
+}
+
 #ifdef KORVEL_LEAK_CHECKER
 namespace
 {
