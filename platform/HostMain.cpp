@@ -5,10 +5,8 @@
 // the normal teardown runs. With a display (and SDL2 at build time) it shows the
 // LCD in a window whose mouse is the finger; without one, or with --headless, it
 // runs without a window, and says so first. Its own buffers never come from the
-// board's heap; when the run is over it frees what the system keeps until it stops.
+// board's heap.
 #include "Include/Core/Control/GUI.h"
-#include "Include/Core/Utils/eC_Atomic_sem.h"
-#include "comps/eC/code/GUITrace.h"
 #include "controls/GUIBiDiHelper.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
@@ -273,10 +271,6 @@ int main(int argc, char** argv)
     const int iResult = HostBoard_Run(KorvelMain, HEAP_BYTES);
     bEnded = true;
     kControl.join();
-    // The board keeps the log and the reference counts' semaphore until its power
-    // goes; the host's run ends, with every task of it, so it frees them here.
-    CGUITrace::DeleteInstance();
-    eC_Atomic_sem::DeleteInstance();
     if (!kOptions.kFrames.empty())
         std::printf("%u %s saved in %s\n", uiFrames, uiFrames == 1 ? "frame" : "frames", kOptions.kFrames.c_str());
     if (bFrameLost)

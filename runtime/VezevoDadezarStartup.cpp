@@ -1,5 +1,6 @@
 #include "runtime/VezevoDadezarBase.h"
 
+#include "Include/Core/Utils/eC_Atomic_sem.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
@@ -155,10 +156,26 @@ void prvKorvelTask(void* pvParameters)
         CGUITrace::LogError("prvKorvelTask: The start-up ended with an exception.\n");
     }
 }
+
+// The system stops where its main is left. On the board that never happens: the
+// main sleeps until the power goes, and the log and the reference counts'
+// semaphore, which the framework keeps until then, are never freed. A host board
+// ends the main's sleep once every task of the run has ended, and then they go
+// back to the heap.
+class SystemStop
+{
+public:
+    ~SystemStop()
+    {
+        CGUITrace::DeleteInstance();
+        eC_Atomic_sem::DeleteInstance();
+    }
+};
 }  // namespace
 
 int KorvelMain(void)
 {
+    const SystemStop kStop;
     // The host's floating-point unit is always on; the coprocessor access
     // registers that switch it on exist only on the board.
     os_task_t* pkTask =

@@ -1,14 +1,18 @@
 #include "runtime/VezevoDadezarBase.h"
 
 #include "Include/Core/Control/GUI.h"
+#include "Include/Core/Utils/eC_Atomic_sem.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIProfiler.h"
 #include "platform/board/BoardOS.h"
+#include "platform/host/HostBoard.h"
+#include "platform/host/HostKernel.h"
 #include "platform/host/HostResources.h"
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/RecordingSndWrap.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestPng.h"
@@ -256,6 +260,27 @@ TEST_F(KorvelStartTest, ARefusedImageThrowsOutOfTheStart)
         EXPECT_TRUE(KorvelStartFailed());
         EXPECT_FALSE(AnyWrapper());
     }
+}
+
+// The system stops where its main is left, as a host board's run leaves it once the
+// system's tasks have ended (here the GUI task, after a refused image): the log and
+// the reference counts' semaphore, there for the whole run, go back to the heap then.
+TEST_F(KorvelStartTest, TheLogAndTheCountsSemaphoreGoWhereTheSystemStops)
+{
+    HostResources_SetBoardImage(HostResourceImage_t{nullptr, 0});
+    LogLines kLines;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, HostBoard_Run(KorvelMain, HostHeap_GetBudget()));
+    testing::internal::GetCapturedStdout();
+    const std::vector<std::string> vExpected = {"ERROR: KorvelStart: The board's resource image was refused.\n",
+                                                "ERROR: prvKorvelTask: The start-up ended with an exception.\n"};
+    EXPECT_EQ(vExpected, kLines.m_vLines);
+    // The log's end detached its targets.
+    EXPECT_EQ(0u, kLines.GetSubjectCount());
+    eC_Semaphore& kSemaphore = eC_Atomic_sem::getInstance();
+    EXPECT_FALSE(kSemaphore.Enter(0));
+    // The program's other tests change counts from several tasks.
+    ASSERT_TRUE(kSemaphore.Create("atomic_operations"));
 }
 
 // The teardown runs the root's end before the wrappers', input first; a sound
