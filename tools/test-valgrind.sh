@@ -3,15 +3,20 @@
 # machine's image with a short touch script (tools/valgrind/coffee.touch), saving every
 # shown frame: any read of unset memory (also pixels that reach a saved frame), invalid
 # access, bad free or block lost at the end (definitely or possibly) fails the run, with
-# the flags a user would give. Built without sanitizers (they cannot run under
-# valgrind). Too slow for every CI run: ./test.sh --valgrind.
+# the flags a user would give and one more: valgrind puts its own new and delete in
+# place of the program's unless told not to (somalloc=nouserintercepts), and then no
+# object comes from the board's heap, so nothing weighed against it is weighed right
+# (a button keyboard weighs its keys at nothing and keeps only its first row). Built
+# without sanitizers (they cannot run under valgrind). Too slow for every CI run:
+# ./test.sh --valgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v valgrind > /dev/null || tools/install-deps.sh valgrind
 cmake -S . -B build/valgrind -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DKORVEL_TESTS=OFF
 cmake --build build/valgrind --target korvel
 rm -rf build/valgrind/frames
-env -u DISPLAY -u WAYLAND_DISPLAY valgrind --leak-check=full --error-exitcode=1 --track-origins=yes \
+env -u DISPLAY -u WAYLAND_DISPLAY valgrind --soname-synonyms=somalloc=nouserintercepts \
+    --leak-check=full --error-exitcode=1 --track-origins=yes \
     build/valgrind/korvel --headless --touch tools/valgrind/coffee.touch --frames build/valgrind/frames \
     > build/valgrind/run.log 2>&1 || {
     status=$?
