@@ -7,7 +7,7 @@
 # right-to-left texts shown in display order (--bidi).
 # Other arguments go to the host program, for example:
 #   ./run.sh --headless --frames /tmp/frames --touch tools/valgrind/coffee.touch
-# "./run.sh --help" prints the usage without building.
+# "./run.sh --help", also after other arguments, prints the usage without building.
 set -euo pipefail
 # Before anything that needs a command: the usage asks for no build, nor any tool.
 for arg in "$@"; do
