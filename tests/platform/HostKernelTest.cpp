@@ -13,8 +13,11 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORVEL_LEAK_CHECKER 1
@@ -80,6 +83,45 @@ TEST(HostHeap, PeakKeepsTheMostHeldAtOnceUntilReset)
     EXPECT_EQ(peak, HostHeap_GetPeakUsed());
     HostHeap_ResetPeak();
     EXPECT_EQ(held, HostHeap_GetPeakUsed());
+}
+
+// The table of live blocks keeps each block's size through its growth and through
+// its clearing of removed slots: over a random run of allocations and frees that
+// makes it grow (more blocks than the program held before) and churn, the free size
+// after every step is the plain sum's.
+TEST(HostHeap, FreeSizeFollowsEveryStepWhileTheTableOfBlocksGrowsAndIsCleared)
+{
+    const size_t uiBlocks = 6000;
+    std::vector<std::pair<void*, size_t>> vLive;
+    vLive.reserve(uiBlocks);
+    std::mt19937 kRandom(95);
+    const size_t uiStart = xPortGetFreeHeapSize();
+    size_t uiHeld = 0;
+    for (size_t uiStep = 0; uiStep < 4 * uiBlocks; ++uiStep)
+    {
+        // Three in four steps allocate up to the limit, then one in four.
+        const unsigned int uiAllocateIn4 = uiStep < 2 * uiBlocks ? 3 : 1;
+        if (vLive.empty() || (vLive.size() < uiBlocks && kRandom() % 4 < uiAllocateIn4))
+        {
+            const size_t uiSize = 1 + kRandom() % 300;
+            void* pvBlock = pvPortMalloc(uiSize);
+            ASSERT_NE(nullptr, pvBlock);
+            vLive.emplace_back(pvBlock, uiSize);
+            uiHeld += uiSize + HOST_HEAP_BLOCK_OVERHEAD;
+        }
+        else
+        {
+            const size_t uiIndex = kRandom() % vLive.size();
+            vPortFree(vLive[uiIndex].first);
+            uiHeld -= vLive[uiIndex].second + HOST_HEAP_BLOCK_OVERHEAD;
+            vLive[uiIndex] = vLive.back();
+            vLive.pop_back();
+        }
+        ASSERT_EQ(uiStart - uiHeld, xPortGetFreeHeapSize()) << "step " << uiStep;
+    }
+    for (const auto& kBlock : vLive)
+        vPortFree(kBlock.first);
+    EXPECT_EQ(uiStart, xPortGetFreeHeapSize());
 }
 
 TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)

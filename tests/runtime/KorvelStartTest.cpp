@@ -277,9 +277,12 @@ TEST_F(KorvelStartTest, TheLogAndTheCountsSemaphoreGoWhereTheSystemStops)
     EXPECT_EQ(vExpected, kLines.m_vLines);
     // The log's end detached its targets.
     EXPECT_EQ(0u, kLines.GetSubjectCount());
+    // A semaphore still there is given back at once: the program's other tests need it.
     eC_Semaphore& kSemaphore = eC_Atomic_sem::getInstance();
-    EXPECT_FALSE(kSemaphore.Enter(0));
-    // The program's other tests change counts from several tasks.
+    const bool bStillThere = kSemaphore.Enter(0);
+    if (bStillThere)
+        kSemaphore.Leave();
+    EXPECT_FALSE(bStillThere);
     ASSERT_TRUE(kSemaphore.Create("atomic_operations"));
 }
 
