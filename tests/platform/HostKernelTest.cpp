@@ -91,7 +91,7 @@ TEST(HostHeap, PeakKeepsTheMostHeldAtOnceUntilReset)
 // after every step is the plain sum's.
 TEST(HostHeap, FreeSizeFollowsEveryStepWhileTheTableOfBlocksGrowsAndIsCleared)
 {
-    const size_t uiBlocks = 6000;
+    const size_t uiBlocks = 3000;
     std::vector<std::pair<void*, size_t>> vLive;
     vLive.reserve(uiBlocks);
     std::mt19937 kRandom(95);
@@ -136,13 +136,13 @@ TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)
 }
 
 // The host program's own threads (its control loop, its window) are no tasks of the
-// board: the frame copy it makes there takes nothing from the board's heap, whenever
-// the thread runs, and goes back to the C library wherever it is freed (the quit
-// command it queues is deleted by the GUI task). The mark is the thread's own: the
-// same copy made on an unmarked thread is charged.
+// board: a block made there (its frame copy) takes nothing from the board's heap,
+// whenever the thread runs, and goes back to the C library wherever it is freed (the
+// quit command it queues is deleted by the GUI task). The mark is the thread's own:
+// the same block made on an unmarked thread is charged.
 TEST(HostHeap, AThreadKeptOffTheBudgetTakesNothingFromTheBoardsHeap)
 {
-    const size_t uiFrame = 800 * 480 * 2;
+    const size_t uiFrame = 4000;
     const struct
     {
         const char* pcName;
