@@ -150,7 +150,6 @@ Heap& TheHeap()
 {
     return HostNeverDestroyed<Heap>();
 }
-
 }
 
 void* pvPortMalloc(size_t size)
