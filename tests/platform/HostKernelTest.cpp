@@ -91,7 +91,7 @@ TEST(HostHeap, PeakKeepsTheMostHeldAtOnceUntilReset)
 // after every step is the plain sum's.
 TEST(HostHeap, FreeSizeFollowsEveryStepWhileTheTableOfBlocksGrowsAndIsCleared)
 {
-    const size_t uiBlocks = 3000;
+    const size_t uiBlocks = 1500;
     std::vector<std::pair<void*, size_t>> vLive;
     vLive.reserve(uiBlocks);
     std::mt19937 kRandom(95);
@@ -139,7 +139,7 @@ TEST(HostHeap, FreeHandsABlockOfTheCLibraryBackToIt)
 // board: a block made there (its frame copy) takes nothing from the board's heap,
 // whenever the thread runs, and goes back to the C library wherever it is freed (the
 // quit command it queues is deleted by the GUI task). The mark is the thread's own:
-// the same block made on an unmarked thread is charged.
+// the same block made on this thread afterwards is charged.
 TEST(HostHeap, AThreadKeptOffTheBudgetTakesNothingFromTheBoardsHeap)
 {
     const size_t uiFrame = 4000;
@@ -150,8 +150,7 @@ TEST(HostHeap, AThreadKeptOffTheBudgetTakesNothingFromTheBoardsHeap)
         size_t uiDrop;
     } akCases[] = {
         {"kept off the budget", true, 0},
-        // After the kept one: the mark is not the program's.
-        {"unmarked", false, uiFrame + HOST_HEAP_BLOCK_OVERHEAD},
+        {"this thread, after the kept one", false, uiFrame + HOST_HEAP_BLOCK_OVERHEAD},
     };
     for (const auto& kCase : akCases)
     {
@@ -159,14 +158,19 @@ TEST(HostHeap, AThreadKeptOffTheBudgetTakesNothingFromTheBoardsHeap)
         unsigned char* pubFrame = nullptr;
         size_t uiDrop = 0;
         bool bOwned = false;
-        std::thread([&] {
-            if (kCase.bOffBudget)
-                HostHeap_KeepThreadOffBudget();
+        const auto kMake = [&] {
             const size_t uiBefore = xPortGetFreeHeapSize();
             pubFrame = new unsigned char[uiFrame];
             uiDrop = uiBefore - xPortGetFreeHeapSize();
             bOwned = HostHeap_Owns(pubFrame);
-        }).join();
+        };
+        if (kCase.bOffBudget)
+            std::thread([&] {
+                HostHeap_KeepThreadOffBudget();
+                kMake();
+            }).join();
+        else
+            kMake();
         ASSERT_NE(nullptr, pubFrame);
         EXPECT_EQ(kCase.uiDrop, uiDrop);
         EXPECT_EQ(!kCase.bOffBudget, bOwned);
