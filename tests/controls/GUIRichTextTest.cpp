@@ -507,3 +507,53 @@ TEST_F(GUIRichText, LayoutsOfATableOfMarkupsStayAsTheyWere)
         EXPECT_EQ(kCase.ulSignature, Hashed(kSignature)) << kSignature;
     }
 }
+
+// Each rotation turns the lines and what lies under a run: the pen moves along x
+// at 0 and 180 degrees (backwards at 180) and along y at 90 and 270 (backwards at
+// 270), the lines stack down, up, left and right, and an underline lies a run's
+// height across from the run. A clip across the lines leaves out the runs before
+// it and ends the printing after it.
+TEST_F(GUIRichText, PrintingFollowsTheRotation)
+{
+    const struct
+    {
+        CGUICommonEnums::Rotation_t eRotation;
+        CGUIRect kClip;
+        std::vector<std::string> kDrawn;
+    } ckCases[] = {
+        // Right-aligned lines 55, 55 and 45 wide: the item's first line after the
+        // list indent (5), its further lines under its text (25).
+        {CGUICommonEnums::ROTATION_0, CGUIRect(),
+         {"Text 110,50 * aa ", "Text 130,62 bb", "Text 150,62  ", "Text 140,74 cc", "Line 130,74,150,74 invalid"}},
+        {CGUICommonEnums::ROTATION_90, CGUIRect(),
+         {"Text 160,55 * aa ", "Text 148,75 bb", "Text 148,95  ", "Text 136,75 cc", "Line 136,75,136,95 invalid"}},
+        {CGUICommonEnums::ROTATION_180, CGUIRect(),
+         {"Text 155,98 * aa ", "Text 135,86 bb", "Text 115,86  ", "Text 135,74 cc", "Line 115,74,135,74 invalid"}},
+        {CGUICommonEnums::ROTATION_270, CGUIRect(),
+         {"Text 112,100 * aa ", "Text 124,80 bb", "Text 124,60  ", "Text 136,70 cc", "Line 136,60,136,80 invalid"}},
+        // Clipped to the middle line; at 180 degrees a line is looked at until it
+        // lies a whole line beyond the clip, as the plain text's are.
+        {CGUICommonEnums::ROTATION_0, CGUIRect(0, 13, 60, 23),
+         {"Text 130,62 bb", "Text 150,62  ", "Line 130,74,150,74 invalid"}},
+        {CGUICommonEnums::ROTATION_90, CGUIRect(37, 0, 47, 60),
+         {"Text 148,75 bb", "Text 148,95  ", "Line 136,75,136,95 invalid"}},
+        {CGUICommonEnums::ROTATION_180, CGUIRect(0, 37, 60, 60),
+         {"Text 155,98 * aa ", "Text 135,86 bb", "Text 115,86  ", "Line 115,74,135,74 invalid"}},
+        {CGUICommonEnums::ROTATION_270, CGUIRect(25, 0, 35, 60),
+         {"Text 124,80 bb", "Text 124,60  ", "Line 136,60,136,80 invalid"}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(static_cast<int>(kCase.eRotation));
+        CGUIRichText* pkText = Rich("<ul><li>aa <u>bb</u> cc</li></ul>", 60, 60);
+        pkText->SetRotation(kCase.eRotation);
+        pkText->SetAlignedHorizontal(CGUIText::HOR_ALIGN_RIGHT);
+        pkText->SetOwnClipRect(kCase.kClip);
+        Redraw();
+        std::vector<std::string> kDrawn = Calls("Text");
+        for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+            if (kCall.kWhat == "Line")
+                kDrawn.push_back("Line " + RectText(kCall.kRect));
+        EXPECT_EQ(kCase.kDrawn, kDrawn);
+    }
+}
