@@ -229,9 +229,13 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         {"<u> </u><b>Price</b> 2 EUR", 200, 40, false, {"0:Price", "0: 2 EUR"}, {110}, false},
         {"<nobr> <b>Hi</b></nobr> there", 200, 40, false, {"0:Hi", "0: there"}, {80}, false},
         {"<b> </b><br><i> </i>", 200, 40, false, {}, {0}, false},
+        // Text that finds no room is cut away, as without the blank before it.
+        {"<b> </b><br>x", 200, 5, false, {}, {0}, true},
         // A mark breaks where it stands after the run's leading blank was dropped.
         {"<b> cd\\-ef</b>", 35, 40, false, {"0:cd", "1:ef"}, {20, 20}, false},
         {"<b>cd\\-ef</b>", 35, 40, false, {"0:cd", "1:ef"}, {20, 20}, false},
+        // A mark just at what fits breaks there, and the run is not moved on.
+        {"ab<b>cdef\\-gh</b>", 60, 40, false, {"0:ab", "0:cdef", "1:gh"}, {60, 20}, false},
         // A line that ended in a blank past the box takes no further blank: the next
         // run starts the next line without its own, as within one run.
         {"<b>bbbbbb </b><i> cc</i>", 60, 40, false, {"0:bbbbbb ", "1:cc"}, {70, 20}, false},
@@ -247,8 +251,8 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         EXPECT_EQ(kCase.kPlaced, PlacedOf(*pkText));
         EXPECT_EQ(kCase.kWidths, WidthsOf(*pkText));
         EXPECT_EQ(kCase.bCut, pkText->IsTextCut());
-        // Nothing laid out has no height.
-        EXPECT_EQ(kCase.kPlaced.empty() ? 0.0f : 12.0f * kCase.kWidths.size(), fHeight);
+        // Nothing laid out has no height, unless it was cut away.
+        EXPECT_EQ(kCase.kPlaced.empty() && !kCase.bCut ? 0.0f : 12.0f * kCase.kWidths.size(), fHeight);
     }
 }
 
