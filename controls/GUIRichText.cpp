@@ -699,12 +699,12 @@ void CGUIRichText::ParseTextToRich()
 // ---- Layout ----
 
 // A line's indent follows from its first run: none outside a list; the list
-// indent where the run begins an item (it is in another item than the lines
-// before it, so its text begins with the item's sign); the list indent and the
-// sign's width where it goes on with the item of the lines before it, so that its
-// text lines up with the item's text after the sign. The layout and the printing
-// each walk the lines' first runs in order through one of these, and so indent
-// every line alike.
+// indent where the run begins an item (no earlier line began in its item: an
+// item's first run begins with the item's sign); the list indent and the sign's
+// width where it goes on with the item of the last line that began in a list, so
+// that its text lines up with the item's text after the sign. The layout and the
+// printing each walk the lines' first runs in order through one of these, and so
+// indent every line alike.
 class CGUIRichText::LineIndents
 {
 public:
@@ -913,11 +913,13 @@ CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Split(Node_t* pkNode
 CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::MoveOn(Node_t* pkNode, Rest_t& kHere)
 {
     CRichTextFragment& kFragment = pkNode->value;
-    // The text is not cut here, so the next line has room.
-    EndLine();
+    // Its leading blank goes at the next line's start; a run of a blank only goes
+    // without starting one.
     m_kText.DropLeadingSpace(kFragment, kHere.uiSkip);
     if (kHere.uiSkip >= kFragment.kText.GetLength())
         return Remove(pkNode);
+    // The text is not cut here, so the next line has room.
+    EndLine();
     m_kText.Settle(kFragment, kHere.uiSkip);
     StartLine(kFragment);
     if (kFragment.fWidth <= m_fLineLeft)

@@ -229,6 +229,9 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         {"<u> </u><b>Price</b> 2 EUR", 200, 40, false, {"0:Price", "0: 2 EUR"}, {110}, false},
         {"<nobr> <b>Hi</b></nobr> there", 200, 40, false, {"0:Hi", "0: there"}, {80}, false},
         {"<b> </b><br><i> </i>", 200, 40, false, {}, {0}, false},
+        // A blank that must not break and finds no room goes as an emptied run
+        // does, and starts no line.
+        {"aaaaaa<nobr> </nobr> b", 60, 40, false, {"0:aaaaaa", "0: ", "1:b"}, {70, 10}, false},
         // Text that finds no room is cut away, as without the blank before it.
         {"<b> </b><br>x", 200, 5, false, {}, {0}, true},
         // A mark breaks where it stands after the run's leading blank was dropped.
