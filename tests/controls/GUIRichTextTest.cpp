@@ -331,8 +331,9 @@ TEST_F(GUIRichText, PrintingPlacesEachRunOnTheLineBottom)
     }
 }
 
-// The unwrapped size is measured in the normal font, whatever was set last; a
-// rich font of 0 is the normal font and every request is given back.
+// The unwrapped size and the list numbers are measured in the normal font,
+// whatever was set last; a rich font of 0 is the normal font and every request is
+// given back.
 TEST_F(GUIRichText, FontsAndUnwrappedSize)
 {
     m_pkFnt->m_kFontHeights[4] = 20.0f;
@@ -343,6 +344,15 @@ TEST_F(GUIRichText, FontsAndUnwrappedSize)
     pkText->GetRequiredOrgTextSpace(fWidth, fHeight);
     EXPECT_EQ(90.0f, fWidth);
     EXPECT_EQ(12.0f, fHeight);
+
+    // A list number is measured in the normal font, and the font and spacing set
+    // for the run being measured or printed stay.
+    CFntWrap& kFnt = CGUIComponentManager::GetInstance().GetFntWrap();
+    kFnt.SetFont(4);
+    kFnt.SetFontSpacing(2.0f);
+    EXPECT_EQ(40.0f, pkText->GetListSignSpace(CGUIRichText::LIST_ORDERED, 12));
+    EXPECT_EQ(4, kFnt.GetCurrentFont());
+    EXPECT_EQ(2.0f, kFnt.GetFontSpacing());
 
     pkText->SetRichFonts(3, 0, 5, 0);
     EXPECT_EQ(0, pkText->GetBoldFont());
