@@ -317,10 +317,18 @@ unsigned long EnvNumber(const char* pcName, unsigned long ulDefault)
     return pcValue && *pcValue ? std::strtoul(pcValue, nullptr, 10) : ulDefault;
 }
 
-// A font wrapper that keeps what was drawn, with the font and rotation in force.
+// A font wrapper that keeps what was drawn, with the font and rotation in force,
+// and measures without keeping a record of it (the layout measures often).
 class DrawRecorder : public RecordingFntWrap
 {
 public:
+    void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight) override
+    {
+        fWidth = pkText ? m_fCharWidth * static_cast<float>(pkText->GetLength()) : 0.0f;
+        const auto kHeight = m_kFontHeights.find(GetCurrentFont());
+        fHeight = kHeight != m_kFontHeights.end() ? kHeight->second : m_fHeight;
+    }
+
     struct Draw_t
     {
         float fX;
@@ -991,13 +999,13 @@ TEST_F(GUIRichTextProperty, RandomMarkupsLayOutAndPrintWhatTheyHold)
                 return;
             }
             std::printf("%s", kReport.c_str());
-            break;
         }
     }
-    EXPECT_EQ(0ul, ulFailed) << "markups failing of " << ulCount;
+    EXPECT_EQ(0ul, ulFailed) << "boxes failing, of " << ulCount << " markups in " << cuiBoxesPerMarkup << " boxes each";
 }
 
-// Markups that broke the properties once, as the random run printed them.
+// Markups that broke the properties, or would if the line filling went wrong in
+// a way few markups show, as the random run prints them.
 TEST_F(GUIRichTextProperty, MarkupsFoundBeforeLayOutAndPrintWhatTheyHold)
 {
     const Case_t ckCases[] = {
@@ -1008,6 +1016,12 @@ TEST_F(GUIRichTextProperty, MarkupsFoundBeforeLayOutAndPrintWhatTheyHold)
         {"<b>bbbbbb </b><i> cc</i>", 60, 40, 0, 0, 0, false, 5, 0},
         {"<ul><li>aaaa <nobr>bbbb</nobr> cc</li></ul>", 80, 60, 0, 0, 0, false, 5, 0},
         {"<ol>ab<li>c</li></ol>", 100, 60, 0, 0, 0, false, 5, 0},
+        // A line started by a line break takes a glyph even when narrower than one.
+        {"a<br>bc", 5, 60, 0, 0, 0, false, 5, 0},
+        // A word as wide as a line without the item's indent is broken where it stands.
+        {"<ul><li>aa <b>bbbbbbbb</b></li></ul>", 100, 60, 0, 0, 0, false, 5, 0},
+        // A glyph wider than the line widens its line.
+        {"<u>w</u>", 4, 60, 2, 2, 1, false, 30, 0},
     };
     for (const Case_t& kCase : ckCases)
     {
