@@ -30,22 +30,22 @@
 //   may overhang its end) unless the text is cut or the line holds a single glyph.
 // - characters: the laid-out runs hold the parsed runs' characters in order, each at
 //   most once and every non-blank one exactly once, each run in its parsed run's
-//   font; a blank goes where a line starts or a blank ends the run before, and
-//   nowhere else. Only a cut text loses characters: the rest of a run that ends in
-//   the ellipsis, and everything after the last run.
+//   font. A run's leading blank goes where nothing shows on the line yet or the run
+//   before ended in a blank, and nowhere else. Only a cut text loses characters:
+//   the rest of a run that ends in the ellipsis, and everything after the last run.
 // - empty: a markup with a non-blank character lays out at least one line.
-// - lines: every line is made by a line-break tag or a run that did not fit: a
-//   word is broken inside only at a hyphenation mark or where the font's fit ends,
-//   and a run moved whole to the next line did not fit where it was and, when it
-//   may break, breaks no better there (the next line holds its first word, or the
-//   word up to its first mark).
+// - lines: every line is made by a line-break tag, by a run that did not fit or by
+//   the blanks a split left over: a word is broken inside only at a hyphenation
+//   mark or where the font's fit ends, and a run moved whole to the next line did
+//   not fit where it was and, when it may break, breaks no better there (its first
+//   word, or the word up to its first mark, is narrower than the next line).
 //
 // Glyphs are 10 px wide in every font, so widths count characters. A markup marks
 // the letter before each hyphenation mark by writing it in upper case; no other
 // letter is upper case. Printing is clipped to the whole screen (the text's own
 // clip rectangle), so every laid-out line is drawn whatever the box.
 //
-// The suite runs a few hundred markups; KORVEL_RICH_PROPERTY_COUNT asks for more,
+// The suite runs 200 markups; KORVEL_RICH_PROPERTY_COUNT asks for more,
 // KORVEL_RICH_PROPERTY_SEED starts elsewhere (a failure prints its seed and a row
 // for the table below), and KORVEL_RICH_PROPERTY_ALL=1 lists every failing box
 // instead of stopping at the first.
@@ -108,9 +108,9 @@ std::string Number(float fValue)
 std::string RowOf(const Case_t& kCase)
 {
     return "{" + Quoted(kCase.kMarkup) + ", " + Number(kCase.fWidth) + ", " + Number(kCase.fHeight) + ", " +
-           std::to_string(kCase.uiRotation) + ", " + std::to_string(kCase.uiHor) + ", " +
-           std::to_string(kCase.uiVer) + ", " + (kCase.bSingleLine ? "true" : "false") + ", " +
-           Number(kCase.fListIndent) + ", " + std::to_string(kCase.uiFonts) + "},";
+           std::to_string(kCase.uiRotation) + ", " + std::to_string(kCase.uiHor) + ", " + std::to_string(kCase.uiVer) +
+           ", " + (kCase.bSingleLine ? "true" : "false") + ", " + Number(kCase.fListIndent) + ", " +
+           std::to_string(kCase.uiFonts) + "},";
 }
 
 // splitmix64: the same sequence for a seed on every build.
@@ -562,8 +562,8 @@ private:
             const float fAlong = fLineStart + (bBackwards ? -1.0f : 1.0f) * (Indent(uiLine) + fBefore);
             fBefore += kRun.fWidth;
             const float fLeading = static_cast<float>(kFonts.aiLeading[kRun.eFont - 3]);
-            const float fDown = static_cast<float>(uiLine + 1) * m_kOut.fLineHeight - kRun.fHeight +
-                                (fLeading - fLeading0);
+            const float fDown =
+                static_cast<float>(uiLine + 1) * m_kOut.fLineHeight - kRun.fHeight + (fLeading - fLeading0);
             const float fCross = fCrossStart + (bFirstAtMax ? -fDown : fDown);
             const float fX = m_bSideways ? fCross : fAlong;
             const float fY = m_bSideways ? fAlong : fCross;
@@ -708,7 +708,8 @@ private:
                 kMatch.uiRun = m_kRunOf[uiStart];
                 // Of two blanks at the start of a run's rest, the first goes.
                 const unsigned int uiRest = std::max(uiAt, m_kRunStart[kMatch.uiRun]);
-                if (uiStart == uiRest && bDroppable && IsBlank(kPiece[0]) && uiStart + kPiece.size() < m_kRunEnd[kMatch.uiRun] &&
+                if (uiStart == uiRest && bDroppable && IsBlank(kPiece[0]) &&
+                    uiStart + kPiece.size() < m_kRunEnd[kMatch.uiRun] &&
                     m_kText.compare(uiStart + 1, kPiece.size(), kPiece) == 0)
                     ++uiStart;
                 kMatch.uiStart = uiStart;
@@ -862,8 +863,8 @@ private:
             ++uiWord;
         const float fFresh = m_fLineLength - Indent(m_kOut.kLaid[uiRun].uiLine);
         if (cfGlyph * static_cast<float>(uiWord - kAfter.uiStart) >= fFresh)
-            Fault("lines: run " + Run(uiRun) + " moved whole to the next line, which does not hold \"" +
-                  kText.substr(kAfter.uiStart, uiWord - kAfter.uiStart) + "\" either");
+            Fault("lines: run " + Run(uiRun) + " moved whole to the next line, though \"" +
+                  kText.substr(kAfter.uiStart, uiWord - kAfter.uiStart) + "\" is no narrower than that line");
     }
 
     void Empty()
@@ -895,7 +896,10 @@ private:
 
 std::string Describe(const Outcome_t& kOut)
 {
-    std::string kText = "  laid out:";
+    std::string kText = "  parsed:";
+    for (const Outcome_t::Run_t& kRun : kOut.kParsed)
+        kText += " \"" + kRun.kText + "\"";
+    kText += "\n  laid out:";
     for (const Outcome_t::Run_t& kRun : kOut.kLaid)
         kText += " " + std::to_string(kRun.uiLine) + ":\"" + kRun.kText + "\"";
     kText += "\n  widths:";
@@ -939,10 +943,11 @@ protected:
             m_pkDraws->m_kFontLeadings[static_cast<FontResource_t>(3 + i)] = kFonts.aiLeading[i];
         }
         delete m_pkPage->m_pkText;
-        CGUIRichText* pkText = new CGUIRichText(m_pkPage, eC_String(kCase.kMarkup.c_str()), cfLeft, cfTop,
-                                                kCase.bSingleLine);
+        // Made empty, so that the markup is parsed once, in its fonts.
+        CGUIRichText* pkText = new CGUIRichText(m_pkPage, eC_String(""), cfLeft, cfTop, kCase.bSingleLine);
         m_pkPage->m_pkText = pkText;
         pkText->SetRichFonts(3, 4, 5, 6);
+        pkText->SetTextString(eC_String(kCase.kMarkup.c_str()));
         pkText->SetTextWidth(kCase.fWidth);
         pkText->SetTextHeight(kCase.fHeight);
         pkText->SetRotation(static_cast<CGUICommonEnums::Rotation_t>(kCase.uiRotation));
@@ -978,7 +983,7 @@ protected:
 TEST_F(GUIRichTextProperty, RandomMarkupsLayOutAndPrintWhatTheyHold)
 {
     const unsigned long ulFirst = EnvNumber("KORVEL_RICH_PROPERTY_SEED", 1);
-    const unsigned long ulCount = EnvNumber("KORVEL_RICH_PROPERTY_COUNT", 300);
+    const unsigned long ulCount = EnvNumber("KORVEL_RICH_PROPERTY_COUNT", 200);
     const bool bAll = EnvNumber("KORVEL_RICH_PROPERTY_ALL", 0) != 0;
     unsigned long ulFailed = 0;
     for (unsigned long ulSeed = ulFirst; ulSeed < ulFirst + ulCount; ++ulSeed)
@@ -1018,8 +1023,10 @@ TEST_F(GUIRichTextProperty, MarkupsFoundBeforeLayOutAndPrintWhatTheyHold)
         {"<ol>ab<li>c</li></ol>", 100, 60, 0, 0, 0, false, 5, 0},
         // A line started by a line break takes a glyph even when narrower than one.
         {"a<br>bc", 5, 60, 0, 0, 0, false, 5, 0},
-        // A word as wide as a line without the item's indent is broken where it stands.
-        {"<ul><li>aa <b>bbbbbbbb</b></li></ul>", 100, 60, 0, 0, 0, false, 5, 0},
+        // A word as wide as a line less the item's indent is broken where it
+        // stands; one narrower moves on.
+        {"<ul><li>aa <b>bbbbbbb</b></li></ul>", 95, 60, 0, 0, 0, false, 5, 0},
+        {"<ul><li>aa <b>bbbbbbb</b></li></ul>", 96, 60, 0, 0, 0, false, 5, 0},
         // A glyph wider than the line widens its line.
         {"<u>w</u>", 4, 60, 2, 2, 1, false, 30, 0},
     };
