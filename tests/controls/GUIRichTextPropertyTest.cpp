@@ -561,7 +561,8 @@ private:
                                                (bBackwards ? fLineWidth : 0.0f));
             const float fAlong = fLineStart + (bBackwards ? -1.0f : 1.0f) * (Indent(uiLine) + fBefore);
             fBefore += kRun.fWidth;
-            const float fLeading = static_cast<float>(kFonts.aiLeading[kRun.eFont - 3]);
+            const bool bKnownFont = kRun.eFont >= 3 && kRun.eFont <= 6;
+            const float fLeading = bKnownFont ? static_cast<float>(kFonts.aiLeading[kRun.eFont - 3]) : 0.0f;
             const float fDown =
                 static_cast<float>(uiLine + 1) * m_kOut.fLineHeight - kRun.fHeight + (fLeading - fLeading0);
             const float fCross = fCrossStart + (bFirstAtMax ? -fDown : fDown);
