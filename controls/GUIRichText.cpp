@@ -92,7 +92,8 @@ CGUIRichText::CRichTextFragment::CRichTextFragment()
       uiLineBreaks(0),
       uiListNumber(0),
       eListType(LIST_NONE),
-      uiTextOffset(0)
+      uiTextOffset(0),
+      bItemStart(false)
 {
     for (unsigned int& uiColor : auiColors)
         uiColor = 0;
@@ -467,6 +468,7 @@ public:
           m_kOpen(kText.m_akTags),
           m_eListType(LIST_NONE),
           m_uiListNumber(0),
+          m_bItemRead(false),
           m_bMarks(bMarks),
           m_uiOffset(0),
           m_uiUnmatched(0)
@@ -503,6 +505,9 @@ private:
     OpenTags m_kOpen;
     unsigned char m_eListType;
     unsigned int m_uiListNumber;
+    // Whether the tags before the run began an item: a list closed and opened
+    // again may bring the number back to what it was.
+    bool m_bItemRead;
     unsigned int m_auiColors[4];
     const bool m_bMarks;
     unsigned int m_uiOffset;
@@ -568,6 +573,7 @@ CGUIRichText::CRichTextFragment CGUIRichText::MarkupParser::Template() const
 void CGUIRichText::MarkupParser::ReadTags()
 {
     const eC_String& kFinished = m_kText.m_akTags[TAG_FINISHED];
+    m_bItemRead = false;
     while (m_uiPos < m_uiLength && StandsAt(m_kMarkup, m_uiPos, m_kOpening))
     {
         eC_String kTag;
@@ -592,6 +598,7 @@ void CGUIRichText::MarkupParser::Open(const eC_String& kTag)
         if (!m_kText.m_kParsed.IsEmpty())
             m_kOpen.Open(pkTags[TAG_LINEBREAK]);
         ++m_uiListNumber;
+        m_bItemRead = true;
     }
 }
 
@@ -619,13 +626,14 @@ bool CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
     kRun.kText = Mid(m_kMarkup, m_uiPos, uiRunEnd - m_uiPos);
     m_uiPos = uiRunEnd;
     // The template's number was taken before this run's tags were read.
-    const bool bNewItem = kRun.uiListNumber != m_uiListNumber && m_eListType != LIST_NONE;
+    const bool bNewItem = (kRun.uiListNumber != m_uiListNumber || m_bItemRead) && m_eListType != LIST_NONE;
     kRun.uiListNumber = m_uiListNumber;
     kRun.eListType = m_eListType;
     Style(kRun);
     kRun.uiLineBreaks = m_kOpen.Count(OpenTags::KIND_LINEBREAK);
     // A line break acts once.
     m_kOpen.CloseAll(m_kText.m_akTags[TAG_LINEBREAK]);
+    kRun.bItemStart = bNewItem;
     if (bNewItem)
         kRun.kText = (m_eListType == LIST_UNORDERED ? m_kText.m_kListSign : Number(m_uiListNumber)) + kRun.kText;
     return Append(kRun);
@@ -715,7 +723,7 @@ public:
     {
         if (kFirst.eListType == LIST_NONE)
             return 0.0f;
-        if (!m_bInItem || kFirst.uiListNumber != m_uiItem)
+        if (kFirst.bItemStart || !m_bInItem || kFirst.uiListNumber != m_uiItem)
             return m_kText.m_fListIndent;
         return m_kText.m_fListIndent +
                m_kText.GetListSignSpace(static_cast<ListType_t>(kFirst.eListType), kFirst.uiListNumber);
@@ -1061,6 +1069,8 @@ void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CR
     kTail.uiFirstBlank = kHead.uiFirstBlank;
     kHead.uiSkip = 0;
     kRest.uiTextOffset = kFragment.uiTextOffset + uiSplit;
+    // The item's sign goes with the head, unless the whole run moves on.
+    kRest.bItemStart = kFragment.bItemStart && uiSplit == 0;
     MeasureFragment(kFragment);
     kRest.fWidth = fOldWidth - kFragment.fWidth;
 }

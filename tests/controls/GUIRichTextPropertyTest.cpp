@@ -706,6 +706,15 @@ private:
                           m_kText.substr(uiAt, 24) + "\"");
                     return false;
                 }
+                // A run of a blank alone that went (a no-break run that found no
+                // room) leaves a blank after it to the run it stands before.
+                const auto GoneBlankRun = [&](unsigned int uiRun) {
+                    return m_kRunEnd[uiRun] - m_kRunStart[uiRun] == 1 && !Breakable(uiRun) &&
+                           m_kOut.kParsed[uiRun].eFont != kLaid[i].eFont;
+                };
+                if (IsBlank(kPiece[0]) && GoneBlankRun(m_kRunOf[uiStart]) &&
+                    m_kText.compare(uiStart + 1, kPiece.size(), kPiece) == 0)
+                    ++uiStart;
                 kMatch.uiRun = m_kRunOf[uiStart];
                 // Of two blanks at the start of a run's rest, the first goes.
                 const unsigned int uiRest = std::max(uiAt, m_kRunStart[kMatch.uiRun]);

@@ -111,6 +111,9 @@ TEST_F(GUIRichText, MarkupBecomesStyledRuns)
         {"<color0xFF00FF00><color0xFF0000FF>g", {"g|3|0|0|#FF00FF00"}, ""},
         {"<ol><li>a</li><li>b</li></ol>", {"1. a|3|0|0", "2. b|3|0|1", "|3|0|1"}, ""},
         {"<ul><li>x</li></ul>", {"* x|3|0|0", "|3|0|1"}, ""},
+        // A list opened again after one closed begins its first item with its sign,
+        // whatever number the item before it had.
+        {"<ul><li>x</li></ul><ul><li>y</li></ul>", {"* x|3|0|0", "* y|3|0|2", "|3|0|1"}, ""},
         {"x</b>", {"x|3|0|0"}, kClosing + "b found. But it wasn't opened before!\n"},
         // One line a parse, however many closing tags were never opened.
         {"x</b></i></b>", {"x|3|0|0"},
@@ -321,6 +324,13 @@ TEST_F(GUIRichText, PrintingPlacesEachRunOnTheLineBottom)
         {"<ul><li><nobr>aaaaaaaaaa</nobr></li></ul>", 80, 60, {"Text 105,62 * aa..."}},
         // Runs before a list's first item start as an item does.
         {"<ol>ab<li>c</li></ol>", 200, 40, {"Text 105,50 ab", "Text 105,62 1. c"}},
+        // A second list's first item begins an item, with its sign, though its
+        // number is that of the item before it; a wrapped first item of it hangs.
+        // (The first list's closing line break and the item's make an empty line.)
+        {"<ol><li>a</li></ol>x<ol><li>b</li></ol>", 200, 60,
+         {"Text 105,50 1. a", "Text 100,62 x", "Text 105,74 1. b"}},
+        {"<ul><li>a</li></ul><ul><li>bbbb cccc</li></ul>", 90, 60,
+         {"Text 105,50 * a", "Text 105,74 * bbbb ", "Text 125,86 cccc"}},
     };
     for (const auto& kCase : ckLists)
     {

@@ -67,6 +67,10 @@ public:
         // Where the run's first character stands in the whole text, without marks;
         // hyphenation marks are matched against it.
         unsigned int uiTextOffset;
+        // Whether the run begins a list item: its text begins with the item's sign
+        // or number. A second list's first item begins an item even where its
+        // number is that of the item before it.
+        bool bItemStart;
     };
     typedef eC_TListDoubleLinked<CRichTextFragment> FragmentList_t;
 
