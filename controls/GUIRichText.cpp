@@ -21,6 +21,7 @@
 #include <new>
 #include <vector>
 
+using NTextUnits::LastBlank;
 using NTextUnits::Mid;
 using NTextUnits::Prefix;
 using NTextUnits::Suffix;
@@ -78,6 +79,250 @@ bool StandsAt(const eC_String& kText, unsigned int uiAt, const eC_String& kNeedl
     return std::equal(kNeedle.GetInternalUTF16(), kNeedle.GetInternalUTF16() + uiNeedle,
                       kText.GetInternalUTF16() + uiAt);
 }
+}  // namespace
+
+
+CGUIRichText::CRichTextFragment::CRichTextFragment()
+    : eFont(0),
+      fWidth(0.0f),
+      fHeight(0.0f),
+      uiLine(0),
+      ubStyle(0),
+      bBreakable(true),
+      uiLineBreaks(0),
+      uiListNumber(0),
+      eListType(LIST_NONE),
+      uiTextOffset(0),
+      bItemStart(false)
+{
+    for (unsigned int& uiColor : auiColors)
+        uiColor = 0;
+}
+
+CGUIRichText::CGUIRichText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX,
+                           const float& fY, const bool& bSingleLine)
+    : CGUIText(pkParent, eTextID, fX, fY, bSingleLine)
+{
+    Init();
+}
+
+CGUIRichText::CGUIRichText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
+                           const bool& bSingleLine)
+    : CGUIText(pkParent, kText, fX, fY, bSingleLine)
+{
+    Init();
+}
+
+CGUIRichText::CGUIRichText(const CGUIRichText& kOther) : CGUIText(kOther)
+{
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        m_aeRichFonts[i] = kOther.m_aeRichFonts[i];
+        m_abRichRequested[i] = false;
+    }
+    for (unsigned int i = 0; i < TAG_COUNT; ++i)
+        m_akTags[i] = kOther.m_akTags[i];
+    m_fSpaceWidth = kOther.m_fSpaceWidth;
+    m_fSignWidth = kOther.m_fSignWidth;
+    m_fListIndent = kOther.m_fListIndent;
+    m_kListSign = kOther.m_kListSign;
+    RequestRichFonts();
+    ParseTextToRich();
+    SetXMLTag(cacClassTag);
+}
+
+void CGUIRichText::Init()
+{
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        m_aeRichFonts[i] = 0;
+        m_abRichRequested[i] = false;
+    }
+    for (unsigned int i = 0; i < TAG_COUNT; ++i)
+        m_akTags[i] = capcTagDefaults[i];
+    m_fSpaceWidth = 0.0f;
+    m_fSignWidth = 0.0f;
+    m_fListIndent = 5.0f;
+    m_kListSign = "* ";
+    ParseTextToRich();
+    SetXMLTag(cacClassTag);
+}
+
+CGUIRichText::~CGUIRichText()
+{
+    ReleaseRichFonts();
+}
+
+// ---- Fonts ----
+
+void CGUIRichText::ReleaseRichFonts()
+{
+    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        if (m_abRichRequested[i] && kRegistry.HasResourceManager())
+            kRegistry.GetResourceManager().FreeFontResource(m_aeRichFonts[i]);
+        m_abRichRequested[i] = false;
+    }
+}
+
+void CGUIRichText::RequestRichFonts()
+{
+    for (unsigned int i = 0; i < 3; ++i)
+        if (m_aeRichFonts[i] != 0 && !m_abRichRequested[i])
+        {
+            CGUIComponentManager::GetInstance().GetResourceManager().RequestFontResource(m_aeRichFonts[i]);
+            m_abRichRequested[i] = true;
+        }
+}
+
+FontResource_t CGUIRichText::RichFont(unsigned int uiSlot) const
+{
+    return m_aeRichFonts[uiSlot] != 0 ? m_aeRichFonts[uiSlot] : m_eFont;
+}
+
+void CGUIRichText::SetRichFonts(const FontResource_t& eNormal, const FontResource_t& eBold,
+                                const FontResource_t& eItalic, const FontResource_t& eBoldItalic)
+{
+    ReleaseRichFonts();
+    CGUIText::SetFont(eNormal);
+    m_aeRichFonts[0] = eBold;
+    m_aeRichFonts[1] = eItalic;
+    m_aeRichFonts[2] = eBoldItalic;
+    RequestRichFonts();
+    ParseTextToRich();
+}
+
+void CGUIRichText::SetFont(const FontResource_t& eFontID)
+{
+    SetRichFonts(eFontID, eFontID, eFontID, eFontID);
+}
+
+// ---- Text and colours ----
+
+void CGUIRichText::SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
+                                const unsigned int& uiGrayedOut, const unsigned int& uiPressed)
+{
+    CGUIText::SetTextColor(uiStandard, uiHighlighted, uiGrayedOut, uiPressed);
+    ParseTextToRich();
+}
+
+void CGUIRichText::SetTextString(const eC_String& kText)
+{
+    CGUIText::SetTextString(kText);
+    ParseTextToRich();
+}
+
+void CGUIRichText::SetTextID(const TextResource_t& eTextID)
+{
+    CGUIText::SetTextID(eTextID);
+    ParseTextToRich();
+}
+
+void CGUIRichText::OnNotification()
+{
+    unsigned int auiBefore[4];
+    GetTextColor(auiBefore[0], auiBefore[1], auiBefore[2], auiBefore[3]);
+    CGUIText::OnNotification();
+    unsigned int auiAfter[4];
+    GetTextColor(auiAfter[0], auiAfter[1], auiAfter[2], auiAfter[3]);
+    for (unsigned int i = 0; i < 4; ++i)
+        if (auiBefore[i] != auiAfter[i])
+        {
+            ParseTextToRich();
+            m_bLayoutDirty = true;
+            return;
+        }
+}
+
+void CGUIRichText::SetTag(Tag_t eTag, const eC_String& kValue)
+{
+    if (eTag >= TAG_COUNT)
+        return;
+    m_akTags[eTag] = kValue;
+    ParseTextToRich();
+}
+
+void CGUIRichText::SetListIndent(float fIndent)
+{
+    m_fListIndent = fIndent;
+    m_bLayoutDirty = true;
+}
+
+void CGUIRichText::SetListSign(const eC_String& kSign)
+{
+    m_kListSign = kSign;
+    ParseTextToRich();
+}
+
+// ---- Parsing ----
+
+void CGUIRichText::PreformatText()
+{
+    CreateLocalTextCopy();
+    if (!m_pkLocalString)
+        return;
+    // Line feeds become blanks, runs of blanks one blank, and a blank at the start
+    // and one at the end go: in one pass.
+    eC_String& kText = *m_pkLocalString;
+    const unsigned int uiLength = kText.GetLength();
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    std::vector<unsigned short> kUnits;
+    kUnits.reserve(uiLength + 1);
+    bool bChanged = false;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const unsigned short usUnit = pusText[i] == cusLineFeed ? cusBlank : pusText[i];
+        bChanged = bChanged || usUnit != pusText[i];
+        if (usUnit == cusBlank && (kUnits.empty() || kUnits.back() == cusBlank))
+            continue;
+        kUnits.push_back(usUnit);
+    }
+    if (!kUnits.empty() && kUnits.back() == cusBlank)
+        kUnits.pop_back();
+    if (!bChanged && kUnits.size() == uiLength)
+        return;
+    if (kUnits.empty())
+    {
+        kText = eC_String("");
+        return;
+    }
+    unsigned short* pusBuffer = new (std::nothrow) unsigned short[kUnits.size() + 1];
+    if (!pusBuffer)
+        return;
+    std::copy(kUnits.begin(), kUnits.end(), pusBuffer);
+    pusBuffer[kUnits.size()] = 0;
+    kText.AssignBuffer(pusBuffer, static_cast<unsigned int>(kUnits.size() + 1) * 2u, false);
+}
+
+
+unsigned int CGUIRichText::ExtractTag(const eC_String& kText, unsigned int uiPos, eC_String& kTag) const
+{
+    const unsigned int uiLength = kText.GetLength();
+    const unsigned int uiName = uiPos + 1;
+    const unsigned int uiClose = kText.Find(m_akTags[TAG_CLOSING], uiName);
+    const unsigned int uiEnd = uiClose == cuiNotFound ? uiLength : uiClose;
+    eC_String kName = Mid(kText, uiName, uiEnd - uiName);
+    kTag.Swap(kName);
+    return uiClose == cuiNotFound ? uiLength : uiClose + 1;
+}
+
+void CGUIRichText::PreparePrintForFragment(const CRichTextFragment& kFragment) const
+{
+    CGfxWrap& kGfx = Gfx();
+    kGfx.SetFont(kFragment.eFont);
+    kGfx.SetFontSpacing(m_fFontSpacing);
+    SetFontWrapRotation(m_eRotation);
+    if (!m_pkParent)
+        return;
+    kGfx.SetForegroundColor(kFragment.auiColors[StateColorIndex(*m_pkParent)]);
+}
+
+void CGUIRichText::MeasureFragment(CRichTextFragment& kFragment) const
+{
+    PreparePrintForFragment(kFragment);
+    Measure(kFragment.kText, kFragment.fWidth, kFragment.fHeight);
+}
 
 // The tags open while a rich text is parsed. What a run takes from them is which
 // kinds are open, how many line-break tags are, and the value of the oldest open
@@ -85,7 +330,7 @@ bool StandsAt(const eC_String& kText, unsigned int uiAt, const eC_String& kNeedl
 // its name. So they are counted by kind, stacked by name and, for their colours,
 // kept in the order they were opened: a run or a tag costs the same however many
 // tags are open.
-class OpenTags
+class CGUIRichText::OpenTags
 {
 public:
     // A tag's kind as a run tells it: the first of these it is.
@@ -205,254 +450,230 @@ private:
     unsigned int m_uiOpen;
     unsigned long m_ulOpened;
 };
-}  // namespace
 
-CGUIRichText::CRichTextFragment::CRichTextFragment()
-    : eFont(0),
-      fWidth(0.0f),
-      fHeight(0.0f),
-      uiLine(0),
-      ubStyle(0),
-      bBreakable(true),
-      uiLineBreaks(0),
-      uiListNumber(0),
-      eListType(LIST_NONE),
-      uiTextOffset(0)
+// Reads a rich text's markup into its parsed runs, from the start to the end. It
+// owns what the reading carries along: the position in the text (which is never
+// copied but for the runs it holds), the tags open there, the list being read and
+// its item number, where the next run's first character stands in the whole text
+// without marks, and the closing tags that closed nothing, said once at the end.
+class CGUIRichText::MarkupParser
 {
-    for (unsigned int& uiColor : auiColors)
-        uiColor = 0;
-}
-
-CGUIRichText::CGUIRichText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX,
-                           const float& fY, const bool& bSingleLine)
-    : CGUIText(pkParent, eTextID, fX, fY, bSingleLine)
-{
-    Init();
-}
-
-CGUIRichText::CGUIRichText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
-                           const bool& bSingleLine)
-    : CGUIText(pkParent, kText, fX, fY, bSingleLine)
-{
-    Init();
-}
-
-CGUIRichText::CGUIRichText(const CGUIRichText& kOther) : CGUIText(kOther)
-{
-    for (unsigned int i = 0; i < 3; ++i)
+public:
+    MarkupParser(CGUIRichText& kText, bool bMarks)
+        : m_kText(kText),
+          m_kMarkup(kText.GetText()),
+          m_kOpening(kText.m_akTags[TAG_OPENING]),
+          m_uiLength(m_kMarkup.GetLength()),
+          m_uiPos(0),
+          m_kOpen(kText.m_akTags),
+          m_eListType(LIST_NONE),
+          m_uiListNumber(0),
+          m_bItemRead(false),
+          m_bMarks(bMarks),
+          m_uiOffset(0),
+          m_uiUnmatched(0)
     {
-        m_aeRichFonts[i] = kOther.m_aeRichFonts[i];
-        m_abRichRequested[i] = false;
+        kText.GetTextColor(m_auiColors[0], m_auiColors[1], m_auiColors[2], m_auiColors[3]);
     }
-    for (unsigned int i = 0; i < TAG_COUNT; ++i)
-        m_akTags[i] = kOther.m_akTags[i];
-    m_bPreformat = kOther.m_bPreformat;
-    m_fSpaceWidth = kOther.m_fSpaceWidth;
-    m_fSignWidth = kOther.m_fSignWidth;
-    m_fListIndent = kOther.m_fListIndent;
-    m_kListSign = kOther.m_kListSign;
-    RequestRichFonts();
-    ParseTextToRich();
-    SetXMLTag(cacClassTag);
-}
 
-void CGUIRichText::Init()
+    // Reads the text into runs: the text before each tag, and after the tags the
+    // text up to the next one, shaped by the tags open.
+    void Run();
+    // One line for the closing tags that closed nothing, however many there were.
+    void LogUnmatched() const;
+
+private:
+    // A run of the text's own font and colours, in the list as it stands.
+    CRichTextFragment Template() const;
+    // Reads the tags that stand one after the other at the position.
+    void ReadTags();
+    void Open(const eC_String& kTag);
+    void Close(const eC_String& kName);
+    // The text up to the next tag as a run, begun from its template.
+    bool TakeRun(CRichTextFragment& kRun);
+    // What the open tags make of a run: its font, style, colours and whether it breaks.
+    void Style(CRichTextFragment& kRun) const;
+    // The run's hyphenation marks are collected and it is measured; its text moves
+    // into the list. False when the list could not grow.
+    bool Append(CRichTextFragment& kRun);
+
+    CGUIRichText& m_kText;
+    const eC_String& m_kMarkup;
+    const eC_String& m_kOpening;
+    const unsigned int m_uiLength;
+    unsigned int m_uiPos;
+    OpenTags m_kOpen;
+    unsigned char m_eListType;
+    unsigned int m_uiListNumber;
+    // Whether the tags before the run began an item: a list closed and opened
+    // again may bring the number back to what it was.
+    bool m_bItemRead;
+    unsigned int m_auiColors[4];
+    const bool m_bMarks;
+    unsigned int m_uiOffset;
+    unsigned int m_uiUnmatched;
+    eC_String m_kFirstUnmatched;
+};
+
+void CGUIRichText::MarkupParser::Run()
 {
-    for (unsigned int i = 0; i < 3; ++i)
+    bool bRoom = true;
+    while (bRoom && m_uiPos < m_uiLength)
     {
-        m_aeRichFonts[i] = 0;
-        m_abRichRequested[i] = false;
-    }
-    for (unsigned int i = 0; i < TAG_COUNT; ++i)
-        m_akTags[i] = capcTagDefaults[i];
-    m_bPreformat = true;
-    m_fSpaceWidth = 0.0f;
-    m_fSignWidth = 0.0f;
-    m_fListIndent = 5.0f;
-    m_kListSign = "* ";
-    ParseTextToRich();
-    SetXMLTag(cacClassTag);
-}
-
-CGUIRichText::~CGUIRichText()
-{
-    ReleaseRichFonts();
-}
-
-// ---- Fonts ----
-
-void CGUIRichText::ReleaseRichFonts()
-{
-    CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    for (unsigned int i = 0; i < 3; ++i)
-    {
-        if (m_abRichRequested[i] && kRegistry.HasResourceManager())
-            kRegistry.GetResourceManager().FreeFontResource(m_aeRichFonts[i]);
-        m_abRichRequested[i] = false;
-    }
-}
-
-void CGUIRichText::RequestRichFonts()
-{
-    for (unsigned int i = 0; i < 3; ++i)
-        if (m_aeRichFonts[i] != 0 && !m_abRichRequested[i])
+        CRichTextFragment kRun = Template();
+        const unsigned int uiOpen = m_kMarkup.Find(m_kOpening, m_uiPos);
+        if (uiOpen == cuiNotFound)
         {
-            CGUIComponentManager::GetInstance().GetResourceManager().RequestFontResource(m_aeRichFonts[i]);
-            m_abRichRequested[i] = true;
+            kRun.kText = Mid(m_kMarkup, m_uiPos, m_uiLength - m_uiPos);
+            bRoom = Append(kRun);
+            break;
         }
+        if (uiOpen > m_uiPos)
+        {
+            CRichTextFragment kBefore(kRun);
+            kBefore.kText = Mid(m_kMarkup, m_uiPos, uiOpen - m_uiPos);
+            bRoom = Append(kBefore);
+            m_uiPos = uiOpen;
+        }
+        ReadTags();
+        if (bRoom && !m_kOpen.IsEmpty())
+            bRoom = TakeRun(kRun);
+    }
+    if (!bRoom)
+        CGUITrace::LogError("CGUIRichText::ParseTextToRich: Out of memory; the rest of the text is dropped.\n");
 }
 
-FontResource_t CGUIRichText::RichFont(unsigned int uiSlot) const
+void CGUIRichText::MarkupParser::LogUnmatched() const
 {
-    return m_aeRichFonts[uiSlot] != 0 ? m_aeRichFonts[uiSlot] : m_eFont;
+    if (m_uiUnmatched == 0)
+        return;
+    eC_String kMore("");
+    if (m_uiUnmatched > 1)
+    {
+        char acMore[64];
+        eC_snprintf(acMore, sizeof(acMore), " (and %u more unmatched closing tag%s)", m_uiUnmatched - 1,
+                    m_uiUnmatched > 2 ? "s" : "");
+        kMore = acMore;
+    }
+    CGUITrace::LogError("CGUIRichText::ParseTextToRich: Closing tag /" + m_kFirstUnmatched +
+                        " found. But it wasn't opened before!" + kMore + "\n");
 }
 
-void CGUIRichText::SetRichFonts(const FontResource_t& eNormal, const FontResource_t& eBold,
-                                const FontResource_t& eItalic, const FontResource_t& eBoldItalic)
+CGUIRichText::CRichTextFragment CGUIRichText::MarkupParser::Template() const
 {
-    ReleaseRichFonts();
-    CGUIText::SetFont(eNormal);
-    m_aeRichFonts[0] = eBold;
-    m_aeRichFonts[1] = eItalic;
-    m_aeRichFonts[2] = eBoldItalic;
-    RequestRichFonts();
-    ParseTextToRich();
-}
-
-void CGUIRichText::SetFont(const FontResource_t& eFontID)
-{
-    SetRichFonts(eFontID, eFontID, eFontID, eFontID);
-}
-
-// ---- Text and colours ----
-
-void CGUIRichText::SetTextColor(const unsigned int& uiStandard, const unsigned int& uiHighlighted,
-                                const unsigned int& uiGrayedOut, const unsigned int& uiPressed)
-{
-    CGUIText::SetTextColor(uiStandard, uiHighlighted, uiGrayedOut, uiPressed);
-    ParseTextToRich();
-}
-
-void CGUIRichText::SetTextString(const eC_String& kText)
-{
-    CGUIText::SetTextString(kText);
-    m_bPreformat = true;
-    ParseTextToRich();
-}
-
-void CGUIRichText::SetTextID(const TextResource_t& eTextID)
-{
-    CGUIText::SetTextID(eTextID);
-    m_bPreformat = true;
-    ParseTextToRich();
-}
-
-void CGUIRichText::OnNotification()
-{
-    unsigned int auiBefore[4];
-    GetTextColor(auiBefore[0], auiBefore[1], auiBefore[2], auiBefore[3]);
-    CGUIText::OnNotification();
-    unsigned int auiAfter[4];
-    GetTextColor(auiAfter[0], auiAfter[1], auiAfter[2], auiAfter[3]);
+    CRichTextFragment kRun;
+    kRun.eFont = m_kText.m_eFont;
     for (unsigned int i = 0; i < 4; ++i)
-        if (auiBefore[i] != auiAfter[i])
-        {
-            ParseTextToRich();
-            m_bLayoutDirty = true;
-            return;
-        }
+        kRun.auiColors[i] = m_auiColors[i];
+    kRun.uiListNumber = m_uiListNumber;
+    kRun.eListType = m_eListType;
+    return kRun;
 }
 
-void CGUIRichText::SetTag(Tag_t eTag, const eC_String& kValue)
+void CGUIRichText::MarkupParser::ReadTags()
 {
-    if (eTag >= TAG_COUNT)
-        return;
-    m_akTags[eTag] = kValue;
-    ParseTextToRich();
-}
-
-void CGUIRichText::SetListIndent(float fIndent)
-{
-    m_fListIndent = fIndent;
-    m_bLayoutDirty = true;
-}
-
-void CGUIRichText::SetListSign(const eC_String& kSign)
-{
-    m_kListSign = kSign;
-    ParseTextToRich();
-}
-
-// ---- Parsing ----
-
-void CGUIRichText::PreformatText()
-{
-    CreateLocalTextCopy();
-    if (!m_pkLocalString)
-        return;
-    // Line feeds become blanks, runs of blanks one blank, and a blank at the start
-    // and one at the end go: in one pass.
-    eC_String& kText = *m_pkLocalString;
-    const unsigned int uiLength = kText.GetLength();
-    const unsigned short* pusText = kText.GetInternalUTF16();
-    std::vector<unsigned short> kUnits;
-    kUnits.reserve(uiLength + 1);
-    bool bChanged = false;
-    for (unsigned int i = 0; i < uiLength; ++i)
+    const eC_String& kFinished = m_kText.m_akTags[TAG_FINISHED];
+    m_bItemRead = false;
+    while (m_uiPos < m_uiLength && StandsAt(m_kMarkup, m_uiPos, m_kOpening))
     {
-        const unsigned short usUnit = pusText[i] == cusLineFeed ? cusBlank : pusText[i];
-        bChanged = bChanged || usUnit != pusText[i];
-        if (usUnit == cusBlank && (kUnits.empty() || kUnits.back() == cusBlank))
-            continue;
-        kUnits.push_back(usUnit);
+        eC_String kTag;
+        m_uiPos = m_kText.ExtractTag(m_kMarkup, m_uiPos, kTag);
+        if (Contains(kTag, kFinished))
+            Close(Suffix(kTag, 1));
+        else
+            Open(kTag);
     }
-    if (!kUnits.empty() && kUnits.back() == cusBlank)
-        kUnits.pop_back();
-    if (!bChanged && kUnits.size() == uiLength)
-        return;
-    if (kUnits.empty())
+}
+
+void CGUIRichText::MarkupParser::Open(const eC_String& kTag)
+{
+    const eC_String* pkTags = m_kText.m_akTags;
+    m_kOpen.Open(kTag);
+    if (kTag == pkTags[TAG_ORDERED_LIST])
+        m_eListType = LIST_ORDERED;
+    else if (kTag == pkTags[TAG_UNORDERED_LIST])
+        m_eListType = LIST_UNORDERED;
+    else if (kTag == pkTags[TAG_LIST_ITEM])
     {
-        kText = eC_String("");
+        if (!m_kText.m_kParsed.IsEmpty())
+            m_kOpen.Open(pkTags[TAG_LINEBREAK]);
+        ++m_uiListNumber;
+        m_bItemRead = true;
+    }
+}
+
+void CGUIRichText::MarkupParser::Close(const eC_String& kName)
+{
+    const eC_String* pkTags = m_kText.m_akTags;
+    if (!m_kOpen.Close(kName))
+    {
+        if (m_uiUnmatched++ == 0)
+            m_kFirstUnmatched = kName;
         return;
     }
-    unsigned short* pusBuffer = new (std::nothrow) unsigned short[kUnits.size() + 1];
-    if (!pusBuffer)
-        return;
-    std::copy(kUnits.begin(), kUnits.end(), pusBuffer);
-    pusBuffer[kUnits.size()] = 0;
-    kText.AssignBuffer(pusBuffer, static_cast<unsigned int>(kUnits.size() + 1) * 2u, false);
-}
-
-void CGUIRichText::ExtractTag(eC_String& kRest, eC_String& kTag) const
-{
-    const unsigned int uiOpen = kRest.Find(m_akTags[TAG_OPENING]);
-    kRest = Suffix(kRest, uiOpen == cuiNotFound ? 1 : uiOpen + 1);
-    const unsigned int uiClose = kRest.Find(m_akTags[TAG_CLOSING]);
-    if (uiClose == cuiNotFound)
+    if (kName == pkTags[TAG_ORDERED_LIST] || kName == pkTags[TAG_UNORDERED_LIST])
     {
-        kTag = kRest;
-        kRest = ms_ckEmptyString;
-        return;
+        m_kOpen.Open(pkTags[TAG_LINEBREAK]);
+        m_eListType = LIST_NONE;
+        m_uiListNumber = 0;
     }
-    kTag = Prefix(kRest, uiClose);
-    kRest = Suffix(kRest, uiClose + 1);
 }
 
-void CGUIRichText::PreparePrintForFragment(const CRichTextFragment& kFragment) const
+bool CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
 {
-    CGfxWrap& kGfx = Gfx();
-    kGfx.SetFont(kFragment.eFont);
-    kGfx.SetFontSpacing(m_fFontSpacing);
-    SetFontWrapRotation(m_eRotation);
-    if (!m_pkParent)
-        return;
-    kGfx.SetForegroundColor(kFragment.auiColors[StateColorIndex(*m_pkParent)]);
+    const unsigned int uiNext = m_kMarkup.Find(m_kOpening, m_uiPos);
+    const unsigned int uiRunEnd = uiNext == cuiNotFound ? m_uiLength : uiNext;
+    kRun.kText = Mid(m_kMarkup, m_uiPos, uiRunEnd - m_uiPos);
+    m_uiPos = uiRunEnd;
+    // The template's number was taken before this run's tags were read.
+    const bool bNewItem = (kRun.uiListNumber != m_uiListNumber || m_bItemRead) && m_eListType != LIST_NONE;
+    kRun.uiListNumber = m_uiListNumber;
+    kRun.eListType = m_eListType;
+    Style(kRun);
+    kRun.uiLineBreaks = m_kOpen.Count(OpenTags::KIND_LINEBREAK);
+    // A line break acts once.
+    m_kOpen.CloseAll(m_kText.m_akTags[TAG_LINEBREAK]);
+    kRun.bItemStart = bNewItem;
+    if (bNewItem)
+        kRun.kText = (m_eListType == LIST_UNORDERED ? m_kText.m_kListSign : Number(m_uiListNumber)) + kRun.kText;
+    return Append(kRun);
 }
 
-void CGUIRichText::MeasureFragment(CRichTextFragment& kFragment) const
+void CGUIRichText::MarkupParser::Style(CRichTextFragment& kRun) const
 {
-    PreparePrintForFragment(kFragment);
-    Measure(kFragment.kText, kFragment.fWidth, kFragment.fHeight);
+    // Taken from the most recent tag to the oldest, bold and italic together make
+    // the bold-italic font, and the oldest colour with a value wins.
+    const bool bBold = m_kOpen.Count(OpenTags::KIND_BOLD) > 0;
+    const bool bItalic = m_kOpen.Count(OpenTags::KIND_ITALIC) > 0;
+    if (bBold || bItalic)
+        kRun.eFont = m_kText.RichFont(bBold && bItalic ? 2 : bBold ? 0 : 1);
+    if (bBold)
+        kRun.ubStyle |= STYLE_BOLD;
+    if (bItalic)
+        kRun.ubStyle |= STYLE_ITALIC;
+    unsigned int uiColor = 0;
+    if (m_kOpen.Color(uiColor))
+        for (unsigned int i = 0; i < 4; ++i)
+            kRun.auiColors[i] = uiColor;
+    if (m_kOpen.Count(OpenTags::KIND_UNDERLINED) > 0)
+        kRun.ubStyle |= STYLE_UNDERLINED;
+    if (m_kOpen.Count(OpenTags::KIND_NOBREAK) > 0)
+        kRun.bBreakable = false;
+}
+
+bool CGUIRichText::MarkupParser::Append(CRichTextFragment& kRun)
+{
+    if (m_bMarks)
+        m_kText.CollectHyphenationMarks(kRun.kText, m_uiOffset);
+    kRun.uiTextOffset = m_uiOffset;
+    m_uiOffset += kRun.kText.GetLength();
+    m_kText.MeasureFragment(kRun);
+    eC_String kRunText;
+    kRunText.Swap(kRun.kText);
+    if (!m_kText.m_kParsed.AddAtEnd(kRun))
+        return false;
+    m_kText.m_kParsed.GetLastNode()->value.kText.Swap(kRunText);
+    return true;
 }
 
 void CGUIRichText::ParseTextToRich()
@@ -471,145 +692,70 @@ void CGUIRichText::ParseTextToRich()
     Measure(ms_ckSingleSpace, m_fSpaceWidth, fHeight);
     Measure(m_kListSign, m_fSignWidth, fHeight);
     m_fLineHeight = 0.0f;
-
+    // The runs' marks are kept in whole-text positions, found anew when the text
+    // still holds its marks.
     const bool bMarks = ContainsHyphenationMarks(GetText());
     if (bMarks)
         m_kHyphenationMarks.RemoveAll();
-    unsigned int uiOffset = 0;
-
     m_kParsed.RemoveAll();
     m_bLayoutDirty = true;
-    OpenTags kOpen(m_akTags);
-    unsigned char eListType = LIST_NONE;
-    unsigned int uiListNumber = 0;
-    unsigned int auiColors[4];
-    GetTextColor(auiColors[0], auiColors[1], auiColors[2], auiColors[3]);
-    const eC_String& kOpening = m_akTags[TAG_OPENING];
-    // The text is read from a position on, never copied but for the runs it holds.
-    const eC_String& kText = GetText();
-    const unsigned int uiLength = kText.GetLength();
-    unsigned int uiPos = 0;
-
-    // The run's text moves into the list.
-    const auto Append = [&](CRichTextFragment& kRun) {
-        if (bMarks)
-            CollectHyphenationMarks(kRun.kText, uiOffset);
-        kRun.uiTextOffset = uiOffset;
-        uiOffset += kRun.kText.GetLength();
-        MeasureFragment(kRun);
-        eC_String kRunText;
-        kRunText.Swap(kRun.kText);
-        m_kParsed.AddAtEnd(kRun);
-        m_kParsed.GetLastNode()->value.kText.Swap(kRunText);
-    };
-
-    while (uiPos < uiLength)
-    {
-        CRichTextFragment kRun;
-        kRun.eFont = m_eFont;
-        for (unsigned int i = 0; i < 4; ++i)
-            kRun.auiColors[i] = auiColors[i];
-        kRun.uiListNumber = uiListNumber;
-        kRun.eListType = eListType;
-
-        const unsigned int uiOpen = kText.Find(kOpening, uiPos);
-        if (uiOpen == cuiNotFound)
-        {
-            kRun.kText = Mid(kText, uiPos, uiLength - uiPos);
-            Append(kRun);
-            break;
-        }
-        if (uiOpen > uiPos)
-        {
-            CRichTextFragment kBefore(kRun);
-            kBefore.kText = Mid(kText, uiPos, uiOpen - uiPos);
-            Append(kBefore);
-            uiPos = uiOpen;
-        }
-        while (uiPos < uiLength && StandsAt(kText, uiPos, kOpening))
-        {
-            // The opening delimiter counts as one character, the closing one too; a
-            // tag without a closing delimiter takes the rest of the text.
-            const unsigned int uiName = uiPos + 1;
-            const unsigned int uiClose = kText.Find(m_akTags[TAG_CLOSING], uiName);
-            const unsigned int uiEnd = uiClose == cuiNotFound ? uiLength : uiClose;
-            const eC_String kTag = Mid(kText, uiName, uiEnd - uiName);
-            uiPos = uiClose == cuiNotFound ? uiLength : uiClose + 1;
-            if (!Contains(kTag, m_akTags[TAG_FINISHED]))
-            {
-                kOpen.Open(kTag);
-                if (kTag == m_akTags[TAG_ORDERED_LIST])
-                    eListType = LIST_ORDERED;
-                else if (kTag == m_akTags[TAG_UNORDERED_LIST])
-                    eListType = LIST_UNORDERED;
-                else if (kTag == m_akTags[TAG_LIST_ITEM])
-                {
-                    if (!m_kParsed.IsEmpty())
-                        kOpen.Open(m_akTags[TAG_LINEBREAK]);
-                    ++uiListNumber;
-                }
-                continue;
-            }
-            const eC_String kName = Suffix(kTag, 1);
-            if (!kOpen.Close(kName))
-            {
-                CGUITrace::LogError("CGUIRichText::ParseTextToRich: Closing tag /" + kName +
-                                    " found. But it wasn't opened before!\n");
-                continue;
-            }
-            if (kName == m_akTags[TAG_ORDERED_LIST] || kName == m_akTags[TAG_UNORDERED_LIST])
-            {
-                kOpen.Open(m_akTags[TAG_LINEBREAK]);
-                eListType = LIST_NONE;
-                uiListNumber = 0;
-            }
-        }
-        if (kOpen.IsEmpty())
-            continue;
-
-        const unsigned int uiNext = kText.Find(kOpening, uiPos);
-        const unsigned int uiRunEnd = uiNext == cuiNotFound ? uiLength : uiNext;
-        kRun.kText = Mid(kText, uiPos, uiRunEnd - uiPos);
-        uiPos = uiRunEnd;
-        // The template's number was taken before this run's tags were read.
-        const bool bNewItem = kRun.uiListNumber != uiListNumber && eListType != LIST_NONE;
-        kRun.uiListNumber = uiListNumber;
-        kRun.eListType = eListType;
-        // Taken from the most recent tag to the oldest, bold and italic together
-        // make the bold-italic font, and the oldest colour with a value wins.
-        const bool bBold = kOpen.Count(OpenTags::KIND_BOLD) > 0;
-        const bool bItalic = kOpen.Count(OpenTags::KIND_ITALIC) > 0;
-        if (bBold || bItalic)
-            kRun.eFont = bBold && bItalic ? RichFont(2) : bBold ? RichFont(0) : RichFont(1);
-        if (bBold)
-            kRun.ubStyle |= STYLE_BOLD;
-        if (bItalic)
-            kRun.ubStyle |= STYLE_ITALIC;
-        unsigned int uiColor = 0;
-        if (kOpen.Color(uiColor))
-            for (unsigned int i = 0; i < 4; ++i)
-                kRun.auiColors[i] = uiColor;
-        if (kOpen.Count(OpenTags::KIND_UNDERLINED) > 0)
-            kRun.ubStyle |= STYLE_UNDERLINED;
-        if (kOpen.Count(OpenTags::KIND_NOBREAK) > 0)
-            kRun.bBreakable = false;
-        kRun.uiLineBreaks = kOpen.Count(OpenTags::KIND_LINEBREAK);
-        // A line break acts once.
-        kOpen.CloseAll(m_akTags[TAG_LINEBREAK]);
-        if (bNewItem)
-            kRun.kText = (eListType == LIST_UNORDERED ? m_kListSign : Number(uiListNumber)) + kRun.kText;
-        Append(kRun);
-    }
+    MarkupParser kParser(*this, bMarks);
+    kParser.Run();
+    kParser.LogUnmatched();
 }
 
 // ---- Layout ----
 
+// A line's indent follows from its first run: none outside a list; the list
+// indent where the run begins an item (no earlier line began in its item: an
+// item's first run begins with the item's sign); the list indent and the sign's
+// width where it goes on with the item of the last line that began in a list, so
+// that its text lines up with the item's text after the sign. The layout and the
+// printing each walk the lines' first runs in order through one of these, and so
+// indent every line alike.
+class CGUIRichText::LineIndents
+{
+public:
+    explicit LineIndents(const CGUIRichText& kText) : m_kText(kText), m_bInItem(false), m_uiItem(0) {}
+
+    // The indent of a line that the run would begin.
+    float Of(const CRichTextFragment& kFirst) const
+    {
+        if (kFirst.eListType == LIST_NONE)
+            return 0.0f;
+        if (kFirst.bItemStart || !m_bInItem || kFirst.uiListNumber != m_uiItem)
+            return m_kText.m_fListIndent;
+        return m_kText.m_fListIndent +
+               m_kText.GetListSignSpace(static_cast<ListType_t>(kFirst.eListType), kFirst.uiListNumber);
+    }
+
+    // The run begins a line.
+    void Enter(const CRichTextFragment& kFirst)
+    {
+        if (kFirst.eListType == LIST_NONE)
+            return;
+        m_bInItem = true;
+        m_uiItem = kFirst.uiListNumber;
+    }
+
+private:
+    const CGUIRichText& m_kText;
+    // The item of the last line that began with a run in a list, if any.
+    bool m_bInItem;
+    unsigned int m_uiItem;
+};
+
 // Fills the lines of a rich text with its runs, one run after the other, in the
 // layout's list. It owns what the filling carries from run to run: the line being
-// filled, the room left on it and below it, whether the text was cut, the list
-// item whose sign the last indented line followed and the rest of a split run.
-// Every line up to m_uiLine has its width in m_kLineWidths, indent included; a
-// run is placed on m_uiLine, which took its indent once m_uiIndented is m_uiLine.
+// filled, the room left on it and below it, whether the text was cut, the lines'
+// indents, whether the last run placed ended in a blank, and the rest of a split
+// run.
+//
+// Between runs, m_uiLine is the last line and every line up to it has its width
+// entry, indent included. Runs are placed on m_uiLine only (Placed). While none
+// is (m_bLineEmpty), m_fLineLeft is the line's whole length; the run to be placed
+// first gives the line its indent (StartLine), and from then on m_fLineLeft is
+// what the indent and the runs leave of it, below 0 when a run overhangs its end.
 class CGUIRichText::LineCursor
 {
 public:
@@ -622,14 +768,11 @@ public:
           m_fRoomLeft(kText.StackBudget() - kText.m_fLineHeight),
           m_uiLine(0),
           m_bCut(false),
-          m_bHaveItem(false),
-          m_uiItem(0),
-          m_uiIndented(cuiNotFound),
           m_bLineEmpty(true),
           m_bEndedWithSpace(false),
+          m_kIndents(kText),
           m_pkRestNode(nullptr),
-          m_kLineWidths(1, 0.0f),
-          m_bCleared(false)
+          m_kLineWidths(1, 0.0f)
     {
     }
 
@@ -640,20 +783,23 @@ public:
     void Finish();
 
 private:
-    // The line's first run takes the list indent, once per line.
+    // The run is to go on the line: a line without runs takes its indent from it,
+    // and the line's width entry is what the indent and the runs on it take.
     void StartLine(const CRichTextFragment& kFragment);
     // The next line starts empty, or, with no room left for it, the text is cut.
     void EndLine();
     // The run (a breakable one wider than what is left of the line) split where it
     // breaks; its rest, a node of its own, goes on on the next line.
-    Node_t* Split(Node_t* pkNode, Rest_t& kHere, unsigned int uiOffset);
+    Node_t* Split(Node_t* pkNode, Rest_t& kHere);
     // A run that must not break and does not fit starts the next line, cut to it
     // when it is wider.
     Node_t* MoveOn(Node_t* pkNode, Rest_t& kHere);
-    // The run was placed on uiLine, which widens by it.
-    Node_t* Placed(Node_t* pkNode, unsigned int uiLine);
-    void Widen(unsigned int uiLine, float fWidth);
+    // The run goes on the line, which widens by it.
+    Node_t* Placed(Node_t* pkNode);
     Node_t* Remove(Node_t* pkNode);
+    // The rest of a split run, as a node of its own after the run's that takes
+    // over the run's string; false when the list could not grow.
+    bool AddRest(Node_t* pkNode, CRichTextFragment& kRest, const Rest_t& kTail);
 
     CGUIRichText& m_kText;
     const float m_fLineLength;
@@ -661,22 +807,18 @@ private:
     float m_fRoomLeft;
     unsigned int m_uiLine;
     bool m_bCut;
-    bool m_bHaveItem;
-    unsigned int m_uiItem;
-    unsigned int m_uiIndented;
-    // Whether the line holds no run yet: a split there must place something.
+    // Whether no run is on the line yet: its first takes the line's indent, a
+    // split there must place something, and a leading blank goes.
     bool m_bLineEmpty;
     // Whether the last run placed ended in a blank: the next one's leading blank goes.
     bool m_bEndedWithSpace;
+    LineIndents m_kIndents;
     // A run's text begins uiSkip characters into its string: the rest of a split
     // run keeps the run's whole string until it is placed, so no split copies
     // what is still to come.
     Rest_t m_kRest;
     Node_t* m_pkRestNode;
     std::vector<float> m_kLineWidths;
-    // A first run with nothing left after its leading blank empties the whole
-    // layout, which then has no height.
-    bool m_bCleared;
 };
 
 CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Place(Node_t* pkNode)
@@ -690,45 +832,38 @@ CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Place(Node_t* pkNode
     }
     for (unsigned int i = 0; i < kFragment.uiLineBreaks && !m_bCut; ++i)
         EndLine();
-    kFragment.uiLine = m_uiLine;
     if (m_bCut)
     {
         m_kText.m_bTextCut = true;
         return Remove(pkNode);
     }
-    const unsigned int uiOffset = kFragment.uiTextOffset;
-    if (m_fLineLeft == m_fLineLength || m_bEndedWithSpace)
+    if (m_bLineEmpty || m_bEndedWithSpace)
         m_kText.DropLeadingSpace(kFragment, kHere.uiSkip);
+    // A run with nothing left goes, wherever it stands.
     if (kHere.uiSkip >= kFragment.kText.GetLength())
-    {
-        if (pkNode != m_kText.m_kLayout.GetFirstNode())
-            return Remove(pkNode);
-        m_kText.m_kLayout.RemoveAll();
-        m_kLineWidths.assign(1, 0.0f);
-        m_bCleared = true;
-        return nullptr;
-    }
+        return Remove(pkNode);
     StartLine(kFragment);
-    m_kLineWidths[m_uiLine] = m_fLineLength - m_fLineLeft;
     if (kFragment.fWidth <= m_fLineLeft)
     {
-        m_fLineLeft -= kFragment.fWidth;
         m_kText.Settle(kFragment, kHere.uiSkip);
-        return Placed(pkNode, m_uiLine);
+        return Placed(pkNode);
     }
     if (m_kText.m_bSingleLine || m_kText.m_fLineHeight > m_fRoomLeft)
     {
         m_kText.Settle(kFragment, kHere.uiSkip);
         m_kText.FitFragmentWithEllipsis(kFragment, m_fLineLeft);
         m_bCut = true;
-        return Placed(pkNode, m_uiLine);
+        return Placed(pkNode);
     }
-    return kFragment.bBreakable ? Split(pkNode, kHere, uiOffset) : MoveOn(pkNode, kHere);
+    return kFragment.bBreakable ? Split(pkNode, kHere) : MoveOn(pkNode, kHere);
 }
 
 void CGUIRichText::LineCursor::Finish()
 {
-    if (!m_bCleared)
+    // A text of blanks and tags only lays out nothing, and has no height.
+    if (m_kText.m_kLayout.IsEmpty() && !m_kText.m_kParsed.IsEmpty() && !m_kText.m_bTextCut)
+        m_kLineWidths.assign(1, 0.0f);
+    else
         m_kText.m_fRequiredHeight = static_cast<float>(m_uiLine + 1) * m_kText.m_fLineHeight;
     m_kText.m_kLineWidths.SetQuantity(static_cast<unsigned int>(m_kLineWidths.size()), false);
     std::copy(m_kLineWidths.begin(), m_kLineWidths.end(), m_kText.m_kLineWidths.GetArray());
@@ -736,22 +871,9 @@ void CGUIRichText::LineCursor::Finish()
 
 void CGUIRichText::LineCursor::StartLine(const CRichTextFragment& kFragment)
 {
-    if (m_uiIndented == m_uiLine)
-        return;
-    m_uiIndented = m_uiLine;
-    if (kFragment.eListType == LIST_NONE)
-        return;
-    // An item's first line leaves room for its sign, which the run's text begins
-    // with; its further lines hang under the text after the sign.
-    if (!m_bHaveItem || kFragment.uiListNumber != m_uiItem)
-    {
-        m_bHaveItem = true;
-        m_uiItem = kFragment.uiListNumber;
-        m_fLineLeft -= m_kText.m_fListIndent;
-    }
-    else
-        m_fLineLeft -= m_kText.m_fListIndent + m_kText.GetListSignSpace(static_cast<ListType_t>(kFragment.eListType),
-                                                                        kFragment.uiListNumber);
+    if (m_bLineEmpty)
+        m_fLineLeft = m_fLineLength - m_kIndents.Of(kFragment);
+    m_kLineWidths[m_uiLine] = m_fLineLength - m_fLineLeft;
 }
 
 void CGUIRichText::LineCursor::EndLine()
@@ -769,81 +891,68 @@ void CGUIRichText::LineCursor::EndLine()
     m_bLineEmpty = true;
 }
 
-CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Split(Node_t* pkNode, Rest_t& kHere,
-                                                                  unsigned int uiOffset)
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Split(Node_t* pkNode, Rest_t& kHere)
 {
     CRichTextFragment& kFragment = pkNode->value;
-    CRichTextFragment kRestFragment = WithoutText(kFragment);
+    CRichTextFragment kRest = WithoutText(kFragment);
     Rest_t kTail;
-    if (!m_kText.SplitFragment(kFragment, kHere, kRestFragment, kTail, m_fLineLeft, uiOffset, m_bLineEmpty))
+    // What the next line would leave the run, were it to begin that line.
+    const float fFresh = m_bLineEmpty ? 0.0f : m_fLineLength - m_kIndents.Of(kFragment);
+    m_kText.SplitFragment(kFragment, kHere, kRest, kTail, m_fLineLeft, fFresh, m_bLineEmpty);
+    // Nothing is left over: a glyph wider than the whole line, or a run whose only
+    // blank, its last character, overhangs the line's end. The next run starts
+    // where it ends.
+    if (kTail.uiSkip >= kRest.kText.GetLength())
+        return Placed(pkNode);
+    if (!AddRest(pkNode, kRest, kTail))
     {
-        // Nothing to split: the rest is the fragment again, as its copy.
-        m_kText.Settle(kFragment, kHere.uiSkip);
-        kRestFragment.kText = kFragment.kText;
+        // Without room for the rest the text ends here, cut.
+        CGUITrace::LogError("CGUIRichText::AdaptText: Out of memory; the rest of the text is dropped.\n");
+        m_kText.m_bTextCut = true;
+        m_bCut = true;
+        return kFragment.kText.IsEmpty() ? Remove(pkNode) : Placed(pkNode);
     }
-    if (kTail.uiSkip >= kRestFragment.kText.GetLength())
-    {
-        // A glyph wider than the whole line, placed alone: nothing follows.
-        m_fLineLeft -= kFragment.fWidth;
-        Widen(m_uiLine, kFragment.fWidth);
-        m_bEndedWithSpace = false;
-        m_bLineEmpty = false;
-        return pkNode->pNext;
-    }
-    const unsigned int uiHeadLine = m_uiLine;
+    // An empty head: the whole run moves on.
+    Node_t* pkNext = kFragment.kText.IsEmpty() ? Remove(pkNode) : Placed(pkNode);
     EndLine();
-    kRestFragment.uiLineBreaks = 0;
-    kRestFragment.uiLine = m_uiLine;
-    // The rest's node takes over the run's string.
-    eC_String kWhole;
-    kWhole.Swap(kRestFragment.kText);
-    FragmentList_t::Iterator kAt(pkNode);
-    m_kText.m_kLayout.AddAfter(kRestFragment, kAt);
-    m_pkRestNode = pkNode->pNext;
-    m_pkRestNode->value.kText.Swap(kWhole);
-    m_kRest = kTail;
-    if (!kFragment.kText.IsEmpty())
-        return Placed(pkNode, uiHeadLine);
-    // The whole run moved on.
-    m_bLineEmpty = true;
-    m_bEndedWithSpace = false;
-    return Remove(pkNode);
+    return pkNext;
 }
 
 CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::MoveOn(Node_t* pkNode, Rest_t& kHere)
 {
     CRichTextFragment& kFragment = pkNode->value;
+    // Its leading blank goes at the next line's start; a run of a blank only goes
+    // without starting one.
+    m_kText.DropLeadingSpace(kFragment, kHere.uiSkip);
+    if (kHere.uiSkip >= kFragment.kText.GetLength())
+        return Remove(pkNode);
     // The text is not cut here, so the next line has room.
     EndLine();
-    m_uiIndented = m_uiLine;
-    kFragment.uiLine = m_uiLine;
-    m_kText.DropLeadingSpace(kFragment, kHere.uiSkip);
     m_kText.Settle(kFragment, kHere.uiSkip);
-    m_fLineLeft = m_fLineLength - kFragment.fWidth;
-    const unsigned int uiRunLine = m_uiLine;
-    if (kFragment.fWidth > m_fLineLength)
-    {
-        m_kText.FitFragmentWithEllipsis(kFragment, m_fLineLength);
-        EndLine();
-    }
-    return Placed(pkNode, uiRunLine);
+    StartLine(kFragment);
+    if (kFragment.fWidth <= m_fLineLeft)
+        return Placed(pkNode);
+    // Wider than its line: cut there, and the next run starts the next line.
+    m_kText.FitFragmentWithEllipsis(kFragment, m_fLineLeft);
+    Node_t* pkNext = Placed(pkNode);
+    EndLine();
+    return pkNext;
 }
 
-CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Placed(Node_t* pkNode, unsigned int uiLine)
+CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Placed(Node_t* pkNode)
 {
-    const CRichTextFragment& kFragment = pkNode->value;
-    Widen(uiLine, kFragment.fWidth);
+    CRichTextFragment& kFragment = pkNode->value;
+    if (m_bLineEmpty)
+        m_kIndents.Enter(kFragment);
+    m_bLineEmpty = false;
+    kFragment.uiLine = m_uiLine;
+    m_fLineLeft -= kFragment.fWidth;
+    m_kLineWidths[m_uiLine] += kFragment.fWidth;
+    if (m_kLineWidths[m_uiLine] > m_kText.m_fRequiredWidth)
+        m_kText.m_fRequiredWidth = m_kLineWidths[m_uiLine];
     const unsigned int uiLength = kFragment.kText.GetLength();
     m_bEndedWithSpace = uiLength > 0 && UnitAt(kFragment.kText, uiLength - 1) == cusBlank;
-    m_bLineEmpty = m_uiLine != uiLine;
     return pkNode->pNext;
-}
-
-void CGUIRichText::LineCursor::Widen(unsigned int uiLine, float fWidth)
-{
-    m_kLineWidths[uiLine] += fWidth;
-    if (m_kLineWidths[uiLine] > m_kText.m_fRequiredWidth)
-        m_kText.m_fRequiredWidth = m_kLineWidths[uiLine];
 }
 
 CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Remove(Node_t* pkNode)
@@ -853,18 +962,39 @@ CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Remove(Node_t* pkNod
     return pkNext;
 }
 
+bool CGUIRichText::LineCursor::AddRest(Node_t* pkNode, CRichTextFragment& kRest, const Rest_t& kTail)
+{
+    kRest.uiLineBreaks = 0;
+    eC_String kWhole;
+    kWhole.Swap(kRest.kText);
+    FragmentList_t::Iterator kAt(pkNode);
+    if (!m_kText.m_kLayout.AddAfter(kRest, kAt))
+        return false;
+    m_pkRestNode = pkNode->pNext;
+    m_pkRestNode->value.kText.Swap(kWhole);
+    m_kRest = kTail;
+    return true;
+}
+
 float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) const
 {
     if (eType == LIST_UNORDERED)
         return m_fSignWidth;
     if (eType != LIST_ORDERED)
         return 0.0f;
+    // The caller may be measuring or printing a run in its own font: it is set
+    // again afterwards.
+    CFntWrap& kFnt = CGUIComponentManager::GetInstance().GetFntWrap();
+    const FontResource_t eFont = kFnt.GetCurrentFont();
+    const float fSpacing = kFnt.GetFontSpacing();
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
     float fWidth = 0.0f;
     float fHeight = 0.0f;
     Measure(Number(uiNumber), fWidth, fHeight);
+    kGfx.SetFont(eFont);
+    kGfx.SetFontSpacing(fSpacing);
     return fWidth;
 }
 
@@ -912,26 +1042,24 @@ void CGUIRichText::FitFragmentWithEllipsis(CRichTextFragment& kFragment, float f
     MeasureFragment(kFragment);
 }
 
-bool CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest,
-                                 Rest_t& kTail, float fAvailable, unsigned int uiOffset, bool bFreshLine)
+void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest,
+                                 Rest_t& kTail, float fAvailable, float fFresh, bool bLineEmpty)
 {
     // The fragment's text is kFragment.kText from kHead.uiSkip on.
     const eC_String& kText = kFragment.kText;
     const unsigned int uiSkip = kHead.uiSkip;
-    if (uiSkip >= kText.GetLength() || kFragment.fWidth <= fAvailable)
-        return false;
     const unsigned int uiLength = kText.GetLength() - uiSkip;
     PreparePrintForFragment(kFragment);
     unsigned int uiFit = Gfx().FittingNumCharsInRange(&kText, uiSkip, kText.GetLength(), fAvailable);
     if (uiFit > uiLength)
         uiFit = uiLength;
-    unsigned int uiSplit = RunBreak(kFragment, kHead, uiFit, uiOffset);
-    if (uiSplit == cuiNotFound)
-        uiSplit = MovesOnWhole(kFragment, kHead, uiOffset) ? 0 : uiFit;
+    unsigned int uiSplit = RunBreak(kFragment, kHead, uiFit);
     // On a line of its own a run always places something, or the layout would
     // move it on for ever.
-    if (uiSplit == 0 && bFreshLine)
-        uiSplit = uiFit > 0 ? uiFit : 1;
+    if (uiSplit == cuiNotFound)
+        uiSplit = !bLineEmpty && MovesOnWhole(kFragment, kHead, fFresh) ? 0 : uiFit;
+    if (uiSplit == 0 && bLineEmpty)
+        uiSplit = 1;
     // The head is copied out; the rest keeps the whole text and starts further on.
     const float fOldWidth = kFragment.fWidth;
     eC_String kHeadText = Mid(kText, uiSkip, uiSplit);
@@ -941,51 +1069,39 @@ bool CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CR
     kTail.uiFirstBlank = kHead.uiFirstBlank;
     kHead.uiSkip = 0;
     kRest.uiTextOffset = kFragment.uiTextOffset + uiSplit;
+    // The item's sign goes with the head, unless the whole run moves on.
+    kRest.bItemStart = kFragment.bItemStart && uiSplit == 0;
     MeasureFragment(kFragment);
     kRest.fWidth = fOldWidth - kFragment.fWidth;
-    return true;
 }
 
-unsigned int CGUIRichText::RunBreak(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiFit,
-                                    unsigned int uiOffset) const
+unsigned int CGUIRichText::RunBreak(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiFit) const
 {
-    // A run breaks as a line does (LineEnd: after the last blank among the
-    // characters that fit) but for three rules of its own. A blank at its first
-    // position is a break too, as a run starts in the middle of its line (a blank
-    // at a line's start was dropped before). When no blank fits, a first blank
-    // exactly at the fit is a break after it: the blank overhanging the line's end
-    // shows nothing. And it breaks at the last hyphenation mark among the
-    // characters that fit, with no hyphen, instead of at a piece whose hyphen
-    // fits: LineEnd is given only the characters that fit and counts none of them
-    // as fitting, so that it tries no piece.
+    // A run breaks after the last blank among the characters that fit, as a line
+    // does (LineEnd), even at its first position: a run starts in the middle of
+    // its line (a blank at a line's start was dropped before). Its own rules come
+    // after that: with no blank that fits, a first blank exactly at the fit is a
+    // break after it (the blank overhanging the line's end shows nothing); then the
+    // last hyphenation mark among the characters that fit, with no hyphen.
     const eC_String& kText = kFragment.kText;
-    const unsigned int uiSkip = kHead.uiSkip;
-    const ListNode<unsigned int>* pkMark = nullptr;
-    bool bHyphen = false;
-    const unsigned int uiEnd = LineEnd(kText, uiSkip, uiFit, uiFit, uiOffset, 0, pkMark, bHyphen);
-    // Without a blank to break after, the line ends after the uiFit.
-    if (uiEnd < uiFit || (uiFit > 0 && UnitAt(kText, uiSkip + uiFit - 1) == cusBlank))
-        return uiEnd;
-    if (uiFit > 0 && UnitAt(kText, uiSkip) == cusBlank)
-        return 1;
+    const unsigned int uiBlank = LastBlank(kText, kHead.uiSkip, uiFit);
+    if (uiBlank != cuiNotFound)
+        return uiBlank + 1;
     if (kHead.FirstBlank(kText) == uiFit)
         return uiFit + 1;
+    const unsigned int uiOffset = kFragment.uiTextOffset;
     for (ListNode<unsigned int>* pkNode = m_kHyphenationMarks.GetLastNode(); pkNode; pkNode = pkNode->pPrev)
         if (pkNode->value > uiOffset && pkNode->value <= uiOffset + uiFit)
             return pkNode->value - uiOffset;
     return cuiNotFound;
 }
 
-bool CGUIRichText::MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiOffset) const
+bool CGUIRichText::MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, float fFresh) const
 {
     const eC_String& kText = kFragment.kText;
     const unsigned int uiSkip = kHead.uiSkip;
     const unsigned int uiLength = kText.GetLength() - uiSkip;
-    float fFresh = LineBudget();
-    if (kFragment.eListType != LIST_NONE)
-        fFresh -=
-            m_fListIndent + GetListSignSpace(static_cast<ListType_t>(kFragment.eListType), kFragment.uiListNumber);
-    PreparePrintForFragment(kFragment);
+    const unsigned int uiOffset = kFragment.uiTextOffset;
     if (kFragment.fWidth < fFresh)
         return true;
     const unsigned int uiFirstBlank = kHead.FirstBlank(kText);
@@ -1019,6 +1135,7 @@ CGUIRichText::CRichTextFragment CGUIRichText::WithoutText(CRichTextFragment& kFr
     kFragment.kText.Swap(kText);
     return kCopy;
 }
+
 
 void CGUIRichText::AdaptText()
 {
@@ -1072,6 +1189,143 @@ void CGUIRichText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)
 
 // ---- Printing ----
 
+// Draws a rich text's laid-out runs one after the other, in PrintText. It owns
+// what the drawing carries from run to run: the line last started, where along
+// it the next run goes, and the lines' indents. Positions are kept along the
+// lines and across them; the text's rotation turns them into x and y in ToXY
+// only.
+class CGUIRichText::RunPrinter
+{
+public:
+    explicit RunPrinter(CGUIRichText& kText);
+
+    // Draws the run, unless it lies before the clip rectangle; false once the runs
+    // have passed it.
+    bool Print(const CRichTextFragment& kRun);
+
+private:
+    // The run begins its line: the pen goes to the line's start after the text's
+    // alignment and the line's indent.
+    void StartLine(const CRichTextFragment& kFirst);
+    // The run's text at the pen, at fAcross, and its underline.
+    void Draw(const CRichTextFragment& kRun, float fAcross);
+    void ToXY(float fAlong, float fAcross, float& fX, float& fY) const;
+
+    CGUIRichText& m_kText;
+    CGfxWrap& m_kGfx;
+    // The lines run along y (90 and 270 degrees), else along x.
+    bool m_bAlongY;
+    // +1 where the pen moves towards larger coordinates (0 and 90 degrees), -1
+    // where towards smaller ones; the same for the lines' stacking (0 and 270).
+    float m_fAlongSign;
+    float m_fAcrossSign;
+    // The clip rectangle across the lines.
+    float m_fClipLow;
+    float m_fClipHigh;
+    // How far a line is looked at once its position has passed the clip: at 180
+    // degrees a whole line further, as the plain text does.
+    float m_fStopMargin;
+    const float m_fLineHeight;
+    // The normal font's internal leading; a run of another font moves by the
+    // difference, so that runs of all fonts share the line's bottom.
+    float m_fLeading0;
+    // The block's start across the lines.
+    float m_fStart;
+    // The pen along the line.
+    float m_fAlong;
+    unsigned int m_uiLine;
+    LineIndents m_kIndents;
+};
+
+CGUIRichText::RunPrinter::RunPrinter(CGUIRichText& kText)
+    : m_kText(kText),
+      m_kGfx(Gfx()),
+      m_bAlongY(kText.m_eRotation == CGUICommonEnums::ROTATION_90 ||
+                kText.m_eRotation == CGUICommonEnums::ROTATION_270),
+      m_fAlongSign(kText.m_eRotation == CGUICommonEnums::ROTATION_0 ||
+                           kText.m_eRotation == CGUICommonEnums::ROTATION_90
+                       ? 1.0f
+                       : -1.0f),
+      m_fAcrossSign(kText.m_eRotation == CGUICommonEnums::ROTATION_0 ||
+                            kText.m_eRotation == CGUICommonEnums::ROTATION_270
+                        ? 1.0f
+                        : -1.0f),
+      m_fStopMargin(kText.m_eRotation == CGUICommonEnums::ROTATION_180 ? kText.m_fLineHeight : 0.0f),
+      m_fLineHeight(kText.m_fLineHeight),
+      m_fAlong(0.0f),
+      m_uiLine(cuiNotFound),
+      m_kIndents(kText)
+{
+    CGUIRect kClip;
+    m_kGfx.GetCliprect(kClip);
+    m_fClipLow = m_bAlongY ? kClip.GetX1() : kClip.GetY1();
+    m_fClipHigh = m_bAlongY ? kClip.GetX2() : kClip.GetY2();
+    m_kGfx.SetFont(kText.m_eFont);
+    m_kGfx.SetFontSpacing(kText.m_fFontSpacing);
+    m_fLeading0 = static_cast<float>(m_kGfx.GetInternalLeading());
+    m_fStart = m_bAlongY ? kText.GetHorStartAbsXPos() : kText.GetVerStartAbsYPos();
+}
+
+bool CGUIRichText::RunPrinter::Print(const CRichTextFragment& kRun)
+{
+    m_kText.PreparePrintForFragment(kRun);
+    const float fLeading = static_cast<float>(m_kGfx.GetInternalLeading());
+    const float fD = static_cast<float>(kRun.uiLine + 1) * m_fLineHeight - kRun.fHeight + (fLeading - m_fLeading0);
+    const float fAcross = m_fStart + m_fAcrossSign * fD;
+    // A line spans a line height across from its position, in the direction the
+    // lines stack.
+    const bool bPassed =
+        m_fAcrossSign > 0.0f ? fAcross > m_fClipHigh : fAcross + m_fStopMargin < m_fClipLow;
+    if (bPassed)
+        return false;
+    if (kRun.uiLine != m_uiLine)
+        StartLine(kRun);
+    const bool bBefore = m_fAcrossSign > 0.0f ? fAcross + m_fLineHeight < m_fClipLow
+                                              : fAcross - m_fLineHeight > m_fClipHigh;
+    if (!bBefore)
+        Draw(kRun, fAcross);
+    m_fAlong += m_fAlongSign * kRun.fWidth;
+    return true;
+}
+
+void CGUIRichText::RunPrinter::StartLine(const CRichTextFragment& kFirst)
+{
+    m_uiLine = kFirst.uiLine;
+    const eC_TArray<float>& kWidths = m_kText.m_kLineWidths;
+    const float fWidth = kFirst.uiLine < kWidths.GetQuantity() ? kWidths[kFirst.uiLine] : 0.0f;
+    // The line's width holds its indent; the run starts after it.
+    const float fStart = m_bAlongY ? m_kText.GetPrintLineAbsYPos(fWidth, m_fLineHeight)
+                                   : m_kText.GetPrintLineAbsXPos(fWidth, m_fLineHeight);
+    m_fAlong = fStart + m_fAlongSign * m_kIndents.Of(kFirst);
+    m_kIndents.Enter(kFirst);
+}
+
+void CGUIRichText::RunPrinter::Draw(const CRichTextFragment& kRun, float fAcross)
+{
+    float fX = 0.0f;
+    float fY = 0.0f;
+    ToXY(m_fAlong, fAcross, fX, fY);
+    m_kGfx.Text(fX, fY, &kRun.kText);
+    if (!(kRun.ubStyle & STYLE_UNDERLINED))
+        return;
+    // A run's height across from its position, along its width.
+    const float fUnder = fAcross + m_fAcrossSign * kRun.fHeight;
+    const float fFrom = m_fAlongSign > 0.0f ? m_fAlong : m_fAlong - kRun.fWidth;
+    const float fTo = m_fAlongSign > 0.0f ? m_fAlong + kRun.fWidth : m_fAlong;
+    float fX2 = 0.0f;
+    float fY2 = 0.0f;
+    ToXY(fFrom, fUnder, fX, fY);
+    ToXY(fTo, fUnder, fX2, fY2);
+    m_kGfx.SetLineWidth(1.0f);
+    m_kGfx.Line(fX, fY, fX2, fY2);
+}
+
+void CGUIRichText::RunPrinter::ToXY(float fAlong, float fAcross, float& fX, float& fY) const
+{
+    fX = m_bAlongY ? fAcross : fAlong;
+    fY = m_bAlongY ? fAlong : fAcross;
+}
+
 void CGUIRichText::PrintText()
 {
     if (!m_pkParent || m_eTextID == DUMMY_TEXT)
@@ -1084,148 +1338,10 @@ void CGUIRichText::PrintText()
     kGfx.GetCliprect(kSavedClip);
     if (!PrepareClipRect())
         return;
-    CGUIRect kClip;
-    kGfx.GetCliprect(kClip);
-    kGfx.SetFont(m_eFont);
-    kGfx.SetFontSpacing(m_fFontSpacing);
-    const float fLeading0 = static_cast<float>(kGfx.GetInternalLeading());
-    const float fLh = m_fLineHeight;
-    const bool bAcross = m_eRotation == CGUICommonEnums::ROTATION_90 || m_eRotation == CGUICommonEnums::ROTATION_270;
-    const float fFirstWidth = m_kLineWidths.GetQuantity() > 0 ? m_kLineWidths[0] : 0.0f;
-    float fStart = 0.0f;
-    float fAlong = 0.0f;
-    if (!bAcross)
+    RunPrinter kPrinter(*this);
+    for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode && kPrinter.Print(pkNode->value);
+         pkNode = pkNode->pNext)
     {
-        fAlong = GetPrintLineAbsXPos(fFirstWidth, fLh);
-        fStart = GetVerStartAbsYPos();
-    }
-    else
-    {
-        fStart = GetHorStartAbsXPos();
-        fAlong = GetPrintLineAbsYPos(fFirstWidth, fLh);
-    }
-
-    unsigned int uiPrinted = cuiNotFound;
-    unsigned int uiItem = 0;
-    for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-    {
-        const CRichTextFragment& kFragment = pkNode->value;
-        float fIndent = 0.0f;
-        if (kFragment.uiLine != uiPrinted)
-        {
-            if (kFragment.eListType != LIST_NONE)
-            {
-                if (kFragment.uiListNumber == uiItem)
-                    fIndent = m_fListIndent + GetListSignSpace(static_cast<ListType_t>(kFragment.eListType),
-                                                               kFragment.uiListNumber);
-                else
-                {
-                    fIndent = m_fListIndent;
-                    uiItem = kFragment.uiListNumber;
-                }
-            }
-        }
-        PreparePrintForFragment(kFragment);
-        const float fLeading = static_cast<float>(kGfx.GetInternalLeading());
-        const float fD =
-            static_cast<float>(kFragment.uiLine + 1) * fLh - kFragment.fHeight + (fLeading - fLeading0);
-        float fX = 0.0f;
-        float fY = 0.0f;
-        bool bStop = false;
-        bool bSkip = false;
-        switch (m_eRotation)
-        {
-        case CGUICommonEnums::ROTATION_0:
-            fY = fStart + fD;
-            bStop = fY > kClip.GetY2();
-            bSkip = fY + fLh < kClip.GetY1();
-            break;
-        case CGUICommonEnums::ROTATION_180:
-            fY = fStart - fD;
-            bStop = fY + fLh < kClip.GetY1();
-            bSkip = fY - fLh > kClip.GetY2();
-            break;
-        case CGUICommonEnums::ROTATION_90:
-            fX = fStart - fD;
-            bStop = fX < kClip.GetX1();
-            bSkip = fX - fLh > kClip.GetX2();
-            break;
-        default:
-            fX = fStart + fD;
-            bStop = fX > kClip.GetX2();
-            bSkip = fX + fLh < kClip.GetX1();
-            break;
-        }
-        if (bStop)
-            break;
-        if (kFragment.uiLine != uiPrinted)
-        {
-            uiPrinted = kFragment.uiLine;
-            const float fWidth =
-                kFragment.uiLine < m_kLineWidths.GetQuantity() ? m_kLineWidths[kFragment.uiLine] : 0.0f;
-            // The line's width holds its indent; the run starts after it.
-            switch (m_eRotation)
-            {
-            case CGUICommonEnums::ROTATION_0:
-                fAlong = GetPrintLineAbsXPos(fWidth, fLh) + fIndent;
-                break;
-            case CGUICommonEnums::ROTATION_180:
-                fAlong = GetPrintLineAbsXPos(fWidth, fLh) - fIndent;
-                break;
-            case CGUICommonEnums::ROTATION_90:
-                fAlong = GetPrintLineAbsYPos(fWidth, fLh) + fIndent;
-                break;
-            default:
-                fAlong = GetPrintLineAbsYPos(fWidth, fLh) - fIndent;
-                break;
-            }
-            // Measuring the sign set the normal font.
-            PreparePrintForFragment(kFragment);
-        }
-        if (!bAcross)
-            fX = fAlong;
-        else
-            fY = fAlong;
-        if (!bSkip)
-        {
-            kGfx.Text(fX, fY, &kFragment.kText);
-            if (kFragment.ubStyle & STYLE_UNDERLINED)
-            {
-                const float fW = kFragment.fWidth;
-                const float fHh = kFragment.fHeight;
-                kGfx.SetLineWidth(1.0f);
-                switch (m_eRotation)
-                {
-                case CGUICommonEnums::ROTATION_0:
-                    kGfx.Line(fX, fY + fHh, fX + fW, fY + fHh);
-                    break;
-                case CGUICommonEnums::ROTATION_180:
-                    kGfx.Line(fX - fW, fY - fHh, fX, fY - fHh);
-                    break;
-                case CGUICommonEnums::ROTATION_90:
-                    kGfx.Line(fX - fHh, fY, fX - fHh, fY + fW);
-                    break;
-                default:
-                    kGfx.Line(fX + fHh, fY - fW, fX + fHh, fY);
-                    break;
-                }
-            }
-        }
-        switch (m_eRotation)
-        {
-        case CGUICommonEnums::ROTATION_0:
-            fAlong += kFragment.fWidth;
-            break;
-        case CGUICommonEnums::ROTATION_180:
-            fAlong -= kFragment.fWidth;
-            break;
-        case CGUICommonEnums::ROTATION_90:
-            fAlong += kFragment.fWidth;
-            break;
-        default:
-            fAlong -= kFragment.fWidth;
-            break;
-        }
     }
     SetFontWrapRotation(CGUICommonEnums::ROTATION_0);
     kGfx.SetCliprect(kSavedClip);

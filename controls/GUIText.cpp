@@ -38,6 +38,7 @@ const eC_String CGUIText::ms_ckEmptyString("");
 const CGUIText::ExtendedString_t CGUIText::ms_ckEmptyExtendedString;
 
 using NTextLine::LineBreak_t;
+using NTextUnits::LastBlank;
 using NTextUnits::Mid;
 using NTextUnits::NextLineFeed;
 using NTextUnits::Prefix;
@@ -904,13 +905,7 @@ unsigned int CGUIText::LineEnd(const eC_String& kText, unsigned int uiStart, uns
 {
     bHyphen = false;
     // The last blank among the characters that fit; a blank at 0 is no break.
-    unsigned int uiBlank = cuiNotFound;
-    for (unsigned int i = uiFit; i > 0; --i)
-        if (UnitAt(kText, uiStart + i - 1) == cusBlank)
-        {
-            uiBlank = i - 1;
-            break;
-        }
+    const unsigned int uiBlank = LastBlank(kText, uiStart, uiFit);
     if (uiBlank != cuiNotFound && uiBlank > 0)
         return uiBlank + 1;
     if (m_kHyphenationMarks.IsEmpty())

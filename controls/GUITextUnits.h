@@ -34,6 +34,18 @@ inline unsigned int NextLineFeed(const eC_String& kText, unsigned int uiFrom, un
     return uiFrom > uiBound ? uiFrom : uiBound;
 }
 
+// Where the last blank among the uiCount units from uiStart stands, counted from
+// uiStart; 0xFFFFFFFF when there is none. Both the text's lines and the rich
+// text's runs break after it.
+inline unsigned int LastBlank(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)
+{
+    const unsigned short usBlank = 0x20;
+    for (unsigned int i = uiCount; i > 0; --i)
+        if (UnitAt(kText, uiStart + i - 1) == usBlank)
+            return i - 1;
+    return 0xFFFFFFFFu;
+}
+
 // The uiCount units from uiStart, clamped to the string (SubString takes a count
 // of 0 as "to the end").
 inline eC_String Mid(const eC_String& kText, unsigned int uiStart, unsigned int uiCount)

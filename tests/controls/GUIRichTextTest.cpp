@@ -91,6 +91,9 @@ protected:
 TEST_F(GUIRichText, MarkupBecomesStyledRuns)
 {
     const std::string kClosing = "ERROR: CGUIRichText::ParseTextToRich: Closing tag /";
+    std::string kFlood = "x";
+    for (unsigned int i = 0; i < 1000; ++i)
+        kFlood += "</b>";
     const struct
     {
         const char* pcText;
@@ -108,7 +111,17 @@ TEST_F(GUIRichText, MarkupBecomesStyledRuns)
         {"<color0xFF00FF00><color0xFF0000FF>g", {"g|3|0|0|#FF00FF00"}, ""},
         {"<ol><li>a</li><li>b</li></ol>", {"1. a|3|0|0", "2. b|3|0|1", "|3|0|1"}, ""},
         {"<ul><li>x</li></ul>", {"* x|3|0|0", "|3|0|1"}, ""},
+        // A list opened again after one closed begins its first item with its sign,
+        // whatever number the item before it had.
+        {"<ul><li>x</li></ul><ul><li>y</li></ul>", {"* x|3|0|0", "* y|3|0|2", "|3|0|1"}, ""},
         {"x</b>", {"x|3|0|0"}, kClosing + "b found. But it wasn't opened before!\n"},
+        // One line a parse, however many closing tags were never opened.
+        {"x</b></i></b>", {"x|3|0|0"},
+         kClosing + "b found. But it wasn't opened before! (and 2 more unmatched closing tags)\n"},
+        {"</u>a<b>b</b></b>", {"a|3|0|0", "b|4|4|0"},
+         kClosing + "u found. But it wasn't opened before! (and 1 more unmatched closing tag)\n"},
+        {kFlood.c_str(), {"x|3|0|0"},
+         kClosing + "b found. But it wasn't opened before! (and 999 more unmatched closing tags)\n"},
         {"a<br/>b", {"a|3|0|0", "b|3|0|0"}, kClosing + "r/ found. But it wasn't opened before!\n"},
         {"a<br>b<br><br>c", {"a|3|0|0", "b|3|0|1", "c|3|0|2"}, ""},
         {"two  \n  words ", {"two words|3|0|0"}, ""},
@@ -117,7 +130,7 @@ TEST_F(GUIRichText, MarkupBecomesStyledRuns)
     };
     for (const auto& kCase : ckCases)
     {
-        SCOPED_TRACE(kCase.pcText);
+        SCOPED_TRACE(std::string(kCase.pcText).substr(0, 40));
         CGUIRichText kText(m_pkHolder, eC_String(""), 0, 0, false);
         kText.SetRichFonts(3, 4, 5, 6);
         const std::string kParseLog = LogOf([&]() { kText.SetTextString(kCase.pcText); });
@@ -200,11 +213,39 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         {"aa<b>bbbbbb cc</b>", 80, 40, false, {"0:aa", "0:bbbbbb ", "1:cc"}, {90, 20}, false},
         // A run's leading blank goes after a run that ended in one.
         {"aaaa <b> bbbb</b>", 200, 40, false, {"0:aaaa ", "0:bbbb"}, {90}, false},
-        // The runs after one that moved to a line of its own share that line.
-        {"<ul><li>aaaa <nobr>bbbb</nobr> cc</li></ul>", 80, 60, false, {"0:* aaaa ", "1:bbbb", "1: cc"}, {75, 70, 0},
-         false},
+        // The runs after one that moved to a line of its own share that line, which
+        // hangs under the item's text as the item's other lines do.
+        {"<ul><li>aaaa <nobr>bbbb</nobr> cc</li></ul>", 80, 60, false, {"0:* aaaa ", "1:bbbb", "1: ", "2:cc"},
+         {75, 75, 45, 0}, false},
+        // A run moved to a line of its own is cut to what the line leaves after its
+        // indent (a line it left keeps only the indent it was given).
+        {"<ul><li>aaaa <nobr>bbbbbbb</nobr></li></ul>", 80, 60, false, {"0:* aaaa ", "1:bb..."}, {75, 75, 0, 0},
+         true},
+        {"<ul><li><nobr>aaaaaaaaaa</nobr></li></ul>", 80, 60, false, {"1:* aa..."}, {5, 75, 0, 0}, true},
         // A run that moved on from a line narrower than a glyph is broken on the next.
         {"a<b>bc</b>", 5, 40, false, {"0:a", "1:b", "2:..."}, {10, 10, 30}, true},
+        // A run left empty by its dropped blank goes wherever it stands, the first
+        // too; a text of blanks and tags only lays out nothing.
+        {"<ul>\n  <li>Espresso</li>\n  <li>Latte</li>\n</ul>", 200, 60, false,
+         {"1:* Espresso", "1: ", "2:* Latte", "2: "}, {0, 115, 85, 0}, false},
+        {"<b> </b>Hello", 200, 40, false, {"0:Hello"}, {50}, false},
+        {"<u> </u><b>Price</b> 2 EUR", 200, 40, false, {"0:Price", "0: 2 EUR"}, {110}, false},
+        {"<nobr> <b>Hi</b></nobr> there", 200, 40, false, {"0:Hi", "0: there"}, {80}, false},
+        {"<b> </b><br><i> </i>", 200, 40, false, {}, {0}, false},
+        // A blank that must not break and finds no room goes as an emptied run
+        // does, and starts no line.
+        {"aaaaaa<nobr> </nobr> b", 60, 40, false, {"0:aaaaaa", "0: ", "1:b"}, {70, 10}, false},
+        // Text that finds no room is cut away, as without the blank before it.
+        {"<b> </b><br>x", 200, 5, false, {}, {0}, true},
+        // A mark breaks where it stands after the run's leading blank was dropped.
+        {"<b> cd\\-ef</b>", 35, 40, false, {"0:cd", "1:ef"}, {20, 20}, false},
+        {"<b>cd\\-ef</b>", 35, 40, false, {"0:cd", "1:ef"}, {20, 20}, false},
+        // A mark just at what fits breaks there, and the run is not moved on.
+        {"ab<b>cdef\\-gh</b>", 60, 40, false, {"0:ab", "0:cdef", "1:gh"}, {60, 20}, false},
+        // A line that ended in a blank past the box takes no further blank: the next
+        // run starts the next line without its own, as within one run.
+        {"<b>bbbbbb </b><i> cc</i>", 60, 40, false, {"0:bbbbbb ", "1:cc"}, {70, 20}, false},
+        {"bbbbbb cc", 60, 40, false, {"0:bbbbbb ", "1:cc"}, {70, 20}, false},
     };
     for (const auto& kCase : ckCases)
     {
@@ -216,7 +257,8 @@ TEST_F(GUIRichText, RunsBreakIntoLinesWithinTheBox)
         EXPECT_EQ(kCase.kPlaced, PlacedOf(*pkText));
         EXPECT_EQ(kCase.kWidths, WidthsOf(*pkText));
         EXPECT_EQ(kCase.bCut, pkText->IsTextCut());
-        EXPECT_EQ(12.0f * kCase.kWidths.size(), fHeight);
+        // Nothing laid out has no height, unless it was cut away.
+        EXPECT_EQ(kCase.kPlaced.empty() && !kCase.bCut ? 0.0f : 12.0f * kCase.kWidths.size(), fHeight);
     }
 }
 
@@ -264,16 +306,44 @@ TEST_F(GUIRichText, PrintingPlacesEachRunOnTheLineBottom)
             kLines.push_back(RectText(kCall.kRect) + " w" + std::to_string(static_cast<int>(kCall.fLineWidth)));
     EXPECT_EQ((std::vector<std::string>{"140,70,160,70 invalid w1"}), kLines);
 
-    // A wrapped item's lines hang under its text: 5 + the width of "1. ".
-    Rich("<ol><li>aaaa bbbb cccc</li><li>d</li></ol>", 100, 48);
-    Redraw();
-    EXPECT_EQ((std::vector<std::string>{"Text 105,50 1. aaaa ", "Text 135,62 bbbb ", "Text 135,74 cccc",
-                                        "Text 105,86 2. d"}),
-              Calls("Text"));
+    // Each line starts after the indent it was laid out with: an item's first line
+    // after the list indent (5), its further lines under its text (5 + the width of
+    // "1. " or "* "), and nothing goes past the box's end at 100 + width.
+    const struct
+    {
+        const char* pcText;
+        float fWidth;
+        float fHeight;
+        std::vector<std::string> kDrawn;
+    } ckLists[] = {
+        {"<ol><li>aaaa bbbb cccc</li><li>d</li></ol>", 100, 48,
+         {"Text 105,50 1. aaaa ", "Text 135,62 bbbb ", "Text 135,74 cccc", "Text 105,86 2. d"}},
+        {"<ul><li>aaaa <nobr>bbbb</nobr> cc</li></ul>", 80, 60,
+         {"Text 105,50 * aaaa ", "Text 125,62 bbbb", "Text 165,62  ", "Text 125,74 cc"}},
+        {"<ul><li>aaaa <nobr>bbbbbbb</nobr></li></ul>", 80, 60, {"Text 105,50 * aaaa ", "Text 125,62 bb..."}},
+        {"<ul><li><nobr>aaaaaaaaaa</nobr></li></ul>", 80, 60, {"Text 105,62 * aa..."}},
+        // Runs before a list's first item start as an item does.
+        {"<ol>ab<li>c</li></ol>", 200, 40, {"Text 105,50 ab", "Text 105,62 1. c"}},
+        // A second list's first item begins an item, with its sign, though its
+        // number is that of the item before it; a wrapped first item of it hangs.
+        // (The first list's closing line break and the item's make an empty line.)
+        {"<ol><li>a</li></ol>x<ol><li>b</li></ol>", 200, 60,
+         {"Text 105,50 1. a", "Text 100,62 x", "Text 105,74 1. b"}},
+        {"<ul><li>a</li></ul><ul><li>bbbb cccc</li></ul>", 90, 60,
+         {"Text 105,50 * a", "Text 105,74 * bbbb ", "Text 125,86 cccc"}},
+    };
+    for (const auto& kCase : ckLists)
+    {
+        SCOPED_TRACE(kCase.pcText);
+        Rich(kCase.pcText, kCase.fWidth, kCase.fHeight);
+        Redraw();
+        EXPECT_EQ(kCase.kDrawn, Calls("Text"));
+    }
 }
 
-// The unwrapped size is measured in the normal font, whatever was set last; a
-// rich font of 0 is the normal font and every request is given back.
+// The unwrapped size and the list numbers are measured in the normal font,
+// whatever was set last; a rich font of 0 is the normal font and every request is
+// given back.
 TEST_F(GUIRichText, FontsAndUnwrappedSize)
 {
     m_pkFnt->m_kFontHeights[4] = 20.0f;
@@ -284,6 +354,15 @@ TEST_F(GUIRichText, FontsAndUnwrappedSize)
     pkText->GetRequiredOrgTextSpace(fWidth, fHeight);
     EXPECT_EQ(90.0f, fWidth);
     EXPECT_EQ(12.0f, fHeight);
+
+    // A list number is measured in the normal font, and the font and spacing set
+    // for the run being measured or printed stay.
+    CFntWrap& kFnt = CGUIComponentManager::GetInstance().GetFntWrap();
+    kFnt.SetFont(4);
+    kFnt.SetFontSpacing(2.0f);
+    EXPECT_EQ(40.0f, pkText->GetListSignSpace(CGUIRichText::LIST_ORDERED, 12));
+    EXPECT_EQ(4, kFnt.GetCurrentFont());
+    EXPECT_EQ(2.0f, kFnt.GetFontSpacing());
 
     pkText->SetRichFonts(3, 0, 5, 0);
     EXPECT_EQ(0, pkText->GetBoldFont());
@@ -453,5 +532,55 @@ TEST_F(GUIRichText, LayoutsOfATableOfMarkupsStayAsTheyWere)
         std::string kSignature;
         LogOf([&]() { kSignature = LayoutSignature(*pkText, *m_pkFnt, *m_pkGfx); });
         EXPECT_EQ(kCase.ulSignature, Hashed(kSignature)) << kSignature;
+    }
+}
+
+// Each rotation turns the lines and what lies under a run: the pen moves along x
+// at 0 and 180 degrees (backwards at 180) and along y at 90 and 270 (backwards at
+// 270), the lines stack down, up, left and right, and an underline lies a run's
+// height across from the run. A clip across the lines leaves out the runs before
+// it and ends the printing after it.
+TEST_F(GUIRichText, PrintingFollowsTheRotation)
+{
+    const struct
+    {
+        CGUICommonEnums::Rotation_t eRotation;
+        CGUIRect kClip;
+        std::vector<std::string> kDrawn;
+    } ckCases[] = {
+        // Right-aligned lines 55, 55 and 45 wide: the item's first line after the
+        // list indent (5), its further lines under its text (25).
+        {CGUICommonEnums::ROTATION_0, CGUIRect(),
+         {"Text 110,50 * aa ", "Text 130,62 bb", "Text 150,62  ", "Text 140,74 cc", "Line 130,74,150,74 invalid"}},
+        {CGUICommonEnums::ROTATION_90, CGUIRect(),
+         {"Text 160,55 * aa ", "Text 148,75 bb", "Text 148,95  ", "Text 136,75 cc", "Line 136,75,136,95 invalid"}},
+        {CGUICommonEnums::ROTATION_180, CGUIRect(),
+         {"Text 155,98 * aa ", "Text 135,86 bb", "Text 115,86  ", "Text 135,74 cc", "Line 115,74,135,74 invalid"}},
+        {CGUICommonEnums::ROTATION_270, CGUIRect(),
+         {"Text 112,100 * aa ", "Text 124,80 bb", "Text 124,60  ", "Text 136,70 cc", "Line 136,60,136,80 invalid"}},
+        // Clipped to the middle line; at 180 degrees a line is looked at until it
+        // lies a whole line beyond the clip, as the plain text's are.
+        {CGUICommonEnums::ROTATION_0, CGUIRect(0, 13, 60, 23),
+         {"Text 130,62 bb", "Text 150,62  ", "Line 130,74,150,74 invalid"}},
+        {CGUICommonEnums::ROTATION_90, CGUIRect(37, 0, 47, 60),
+         {"Text 148,75 bb", "Text 148,95  ", "Line 136,75,136,95 invalid"}},
+        {CGUICommonEnums::ROTATION_180, CGUIRect(0, 37, 60, 60),
+         {"Text 155,98 * aa ", "Text 135,86 bb", "Text 115,86  ", "Line 115,74,135,74 invalid"}},
+        {CGUICommonEnums::ROTATION_270, CGUIRect(25, 0, 35, 60),
+         {"Text 124,80 bb", "Text 124,60  ", "Line 136,60,136,80 invalid"}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(static_cast<int>(kCase.eRotation));
+        CGUIRichText* pkText = Rich("<ul><li>aa <u>bb</u> cc</li></ul>", 60, 60);
+        pkText->SetRotation(kCase.eRotation);
+        pkText->SetAlignedHorizontal(CGUIText::HOR_ALIGN_RIGHT);
+        pkText->SetOwnClipRect(kCase.kClip);
+        Redraw();
+        std::vector<std::string> kDrawn = Calls("Text");
+        for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+            if (kCall.kWhat == "Line")
+                kDrawn.push_back("Line " + RectText(kCall.kRect));
+        EXPECT_EQ(kCase.kDrawn, kDrawn);
     }
 }

@@ -67,6 +67,10 @@ public:
         // Where the run's first character stands in the whole text, without marks;
         // hyphenation marks are matched against it.
         unsigned int uiTextOffset;
+        // Whether the run begins a list item: its text begins with the item's sign
+        // or number. A second list's first item begins an item even where its
+        // number is that of the item before it.
+        bool bItemStart;
     };
     typedef eC_TListDoubleLinked<CRichTextFragment> FragmentList_t;
 
@@ -98,11 +102,14 @@ public:
 
     void ParseTextToRich();
     void PreformatText();
-    // Called with kRest beginning with the opening delimiter: kTag receives the
-    // name up to the closing delimiter, kRest what follows it. Each delimiter
-    // counts as one character; at least one character is always consumed.
-    void ExtractTag(eC_String& kRest, eC_String& kTag) const;
+    // Called with the opening delimiter at uiPos of kText: kTag receives the name
+    // up to the closing delimiter (or, without one, the rest of the text); returns
+    // where the text goes on after the tag. Each delimiter counts as one
+    // character, so at least one character is always consumed.
+    unsigned int ExtractTag(const eC_String& kText, unsigned int uiPos, eC_String& kTag) const;
     void PreparePrintForFragment(const CRichTextFragment& kFragment) const;
+    // Measured in the normal font; the wrappers' font and spacing are left as
+    // they were.
     float GetListSignSpace(ListType_t eType, unsigned int uiNumber) const;
 
     void SetTag(Tag_t eTag, const eC_String& kValue);
@@ -138,22 +145,33 @@ private:
         unsigned int uiSkip;
         unsigned int uiFirstBlank;
     };
+    // Reads the markup into the parsed runs, in ParseTextToRich.
+    class MarkupParser;
+    // The tags open while the markup is read.
+    class OpenTags;
+    // The indent of each line, from its first run: the layout and the printing
+    // both take it from here.
+    class LineIndents;
     // Fills the lines with the runs, in AdaptText.
     class LineCursor;
-    // Splits the fragment (its text from kHead.uiSkip on) where it breaks before
-    // fAvailable: it keeps the head as its text; kRest, a copy of it without text,
-    // receives the fragment's string and in kTail where the rest begins in it.
-    // False, with nothing changed, when the fragment fits or has no text.
-    bool SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest, Rest_t& kTail,
-                       float fAvailable, unsigned int uiOffset, bool bFreshLine);
+    // Draws the laid-out runs, in PrintText.
+    class RunPrinter;
+    // Splits the fragment (its text from kHead.uiSkip on, wider than fAvailable)
+    // where it breaks: it keeps the head as its text (empty when the whole run
+    // moves to the next line, which would leave it fFresh); kRest, a copy of it
+    // without text, receives the fragment's string and in kTail where the rest
+    // begins in it. On a line that holds nothing yet (bLineEmpty) the head is
+    // never empty.
+    void SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CRichTextFragment& kRest, Rest_t& kTail,
+                       float fAvailable, float fFresh, bool bLineEmpty);
     // Where the fragment's text (from kHead.uiSkip on) breaks when its first uiFit
     // characters fit: the head's length, 0xFFFFFFFF when nothing breaks it there.
-    unsigned int RunBreak(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiFit,
-                          unsigned int uiOffset) const;
+    unsigned int RunBreak(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiFit) const;
     // Whether a fragment that nothing breaks within the line moves whole to the
-    // next line: when a line of its own holds it, its first word or its text up to
-    // its first mark with room to spare; else it is broken where it stands.
-    bool MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, unsigned int uiOffset) const;
+    // next line, which leaves it fFresh: when that line holds it, its first word
+    // or its text up to its first mark with room to spare; else it is broken
+    // where it stands.
+    bool MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, float fFresh) const;
     void FitFragmentWithEllipsis(CRichTextFragment& kFragment, float fAvailable);
     // Removes a leading blank of the fragment's text from uiSkip on (by skipping
     // it); whether there was one.
@@ -173,7 +191,6 @@ private:
     // Whether a slot holds a request on its font, so that only its own is released.
     bool m_abRichRequested[3];
     eC_String m_akTags[TAG_COUNT];
-    bool m_bPreformat;
     float m_fSpaceWidth;
     float m_fSignWidth;
     float m_fListIndent;

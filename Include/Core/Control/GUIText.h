@@ -206,7 +206,8 @@ protected:
     // crossing the budget whose piece and hyphen fit (bHyphen set; uiIndex,
     // uiFitCount and pkMark as TakeLine has them), else after the uiFit. Returns
     // how many characters the line takes. Every breaking of left-to-right lines
-    // ends them here, a rich text's runs with rules of their own on top
+    // ends them here; a rich text's runs share only its search for the last blank
+    // (NTextUnits::LastBlank) and break by rules of their own
     // (CGUIRichText::RunBreak).
     unsigned int LineEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiLength, unsigned int uiFit,
                          unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
