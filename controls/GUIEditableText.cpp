@@ -1460,7 +1460,8 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
         if (m_bPasswordMode)
         {
             const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
-            *m_pkPasswordStore = Prefix(*m_pkPasswordStore, uiFrom / uiMask) + Suffix(*m_pkPasswordStore, uiTo / uiMask);
+            *m_pkPasswordStore =
+                Prefix(*m_pkPasswordStore, uiFrom / uiMask) + Suffix(*m_pkPasswordStore, uiTo / uiMask);
         }
         if (!m_bSingleLine)
         {

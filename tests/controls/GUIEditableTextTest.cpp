@@ -1532,7 +1532,10 @@ TEST_F(GUIEditableTextHeap, TheWeighingAdmitsOnlyTextsThatFit)
             // The real characters, in logical order.
             pkText->SelectAll();
             const std::u16string kHeld = ToUtf16(c.bPassword ? pkText->GetPassword() : pkText->GetSelectedText());
-            const Outcome_t eOutcome = kHeld == kWhole ? LOADED : kHeld == u"xy" ? KEPT : kHeld.empty() ? EMPTIED : OTHER;
+            const Outcome_t eOutcome = kHeld == kWhole    ? LOADED
+                                       : kHeld == u"xy" ? KEPT
+                                       : kHeld.empty()  ? EMPTIED
+                                                        : OTHER;
             EXPECT_EQ(eOutcome == LOADED ? std::vector<std::string>() : std::vector<std::string>{kLine}, kLog.m_vLines)
                 << uiFree;
             return eOutcome;
