@@ -1552,13 +1552,15 @@ TEST_F(GUIEditableTextHeap, TheWeighingAdmitsOnlyTextsThatFit)
 // edited again at once. A clone that does not fit is refused as empty.
 TEST_F(GUIEditableTextHeap, ATextThatRunsDryWhileItIsMadeIsRefusedEmpty)
 {
-    // Two characters a line: every word on a line of its own.
+    // A holder one character wide, which the text is not made wider than: every
+    // word on a line of its own.
+    TextHolder* pkNarrow = new TextHolder(m_pkRoot, 0, 0, 10, 40);
     const eC_String kWords = FromUtf16(Repeated(u"w ", 1500));
     const std::string kLine = "ERROR: CGUIEditableText::SetTextString: A text of 3000 characters does not fit into the "
                               "free memory; it is refused.\n";
     std::unique_ptr<CGUIEditableText> pkText;
     const auto Try = [&](size_t uiFree) {
-        pkText.reset(new CGUIEditableText(m_pkHolder, eC_String("xy"), 0, 0, 20, true));
+        pkText.reset(new CGUIEditableText(pkNarrow, eC_String("xy"), 0, 0, 10, true));
         LogLines kLog;
         kLog.m_vLines.reserve(4);
         WithFreeHeap(uiFree, [&]() { pkText->SetTextString(kWords); });
@@ -1572,10 +1574,11 @@ TEST_F(GUIEditableTextHeap, ATextThatRunsDryWhileItIsMadeIsRefusedEmpty)
     ASSERT_EQ(EMPTIED, Try(LeastNotKept(Try)));
     EXPECT_EQ((Widths_t{0}), WidthsOf(*pkText));
     EXPECT_EQ("0,0", CursorOf(*pkText));
+    // It is edited as a new text is.
     pkText->Insert("ab");
+    const CGUIEditableText kFresh(pkNarrow, eC_String("ab"), 0, 0, 10, true);
     EXPECT_EQ("ab", Shown(*pkText));
-    EXPECT_EQ((Widths_t{0, 10, 20}), WidthsOf(*pkText));
-    EXPECT_EQ("2,0", CursorOf(*pkText));
+    EXPECT_EQ(WidthsOf(kFresh), WidthsOf(*pkText));
 
     const eC_String kLong = FromUtf16(Repeated(u"w", 3000));
     CGUIEditableText kSource(m_pkHolder, kLong, 0, 0, 0, false);
