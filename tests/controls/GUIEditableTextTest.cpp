@@ -1419,21 +1419,16 @@ TEST_F(GUIEditableTextBidiLines, OnOneLineTheWholeTextIsOrderedForDisplay)
     EXPECT_EQ(kWhole, ToUtf16(pkText->GetText()));
 }
 
-// Texts at the heap's end. The font wrapper measures as the recording one but
-// records nothing, so that what the heap holds is the text's alone.
+// Texts at the heap's end. The font wrapper records no measures, so that what the
+// heap holds is the text's alone.
 class GUIEditableTextHeap : public TextFixture
 {
 protected:
-    class QuietFntWrap : public RecordingFntWrap
+    void SetUp() override
     {
-    public:
-        virtual void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight)
-        {
-            fWidth = pkText ? m_fCharWidth * static_cast<float>(pkText->GetLength()) : 0.0f;
-            fHeight = m_fHeight;
-        }
-    };
-    RecordingFntWrap* MakeFntWrap() override { return new QuietFntWrap(); }
+        TextFixture::SetUp();
+        m_pkFnt->m_bRecordMeasures = false;
+    }
 
     // What an operation left of a text that held kOld: the new text whole, the
     // old one kept, or an empty one.
