@@ -639,6 +639,9 @@ unsigned int CGUIEditableText::NewLines(const eC_String& kText) const
 bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigned int uiLines,
                             unsigned int uiFreed) const
 {
+    // An empty text is always had: clearing a text must work on a dry heap too.
+    if (uiLength == 0)
+        return true;
     const unsigned long long ullEntry = eC_GetBlockCost(sizeof(ListNode<float>));
     const unsigned long long ullString = eC_GetBlockCost(2ull * uiLength + 2u);
     // The string made beside the one it replaces and the layout's copy of it; the

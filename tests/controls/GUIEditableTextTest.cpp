@@ -1574,6 +1574,14 @@ TEST_F(GUIEditableTextHeap, ATextThatRunsDryWhileItIsMadeIsRefusedEmpty)
     const CGUIEditableText kFresh(pkNarrow, eC_String("ab"), 0, 0, 10, true);
     EXPECT_EQ("ab", Shown(*pkText));
     EXPECT_EQ(WidthsOf(kFresh), WidthsOf(*pkText));
+    // Emptied on a dry heap too, without a line: an empty text takes nothing.
+    const eC_String kEmpty("");
+    LogLines kDry;
+    kDry.m_vLines.reserve(2);
+    WithFreeHeap(1, [&]() { pkText->SetTextString(kEmpty); });
+    EXPECT_TRUE(pkText->GetText().IsEmpty());
+    EXPECT_EQ((Widths_t{0}), WidthsOf(*pkText));
+    EXPECT_TRUE(kDry.m_vLines.empty());
 
     const eC_String kLong = FromUtf16(Repeated(u"w", 3000));
     CGUIEditableText kSource(m_pkHolder, kLong, 0, 0, 0, false);

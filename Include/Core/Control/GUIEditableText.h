@@ -310,10 +310,10 @@ private:
     // ---- The heap's end
     // Whether a text of uiLength characters, uiAdded of them new in uiLines new
     // lines, fits into the free heap beside the reserve every record leaves, once
-    // the entries of uiFreed characters and their string have gone. An operation
-    // that takes no more than it frees always fits. The lines a multi-line text
-    // wraps into are known only once it is laid out: those beyond its paragraphs
-    // are met by the checked containers.
+    // the entries of uiFreed characters and their string have gone. An empty text
+    // and an operation that takes no more than it frees always fit. The lines a
+    // multi-line text wraps into are known only once it is laid out: those beyond
+    // its paragraphs are met by the checked containers.
     bool Fits(unsigned int uiLength, unsigned int uiAdded, unsigned int uiLines, unsigned int uiFreed) const;
     // The lines that kText makes at least: its paragraphs on several lines, none
     // of its own on one.

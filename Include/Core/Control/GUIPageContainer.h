@@ -8,7 +8,6 @@
 #include "dynamics/GUIEasing.h"
 #include "wrappers/GUINinePatch.h"
 
-
 // Pages side by side (horizontal) or one above the other (vertical), each of the
 // container's size, so that one fills it at rest. A swipe pulls the pages; past
 // SwipeDistance the release eases to the neighbour, otherwise back, and a pull
