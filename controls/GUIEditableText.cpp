@@ -5,7 +5,10 @@
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
 #include "controls/GUITextUnits.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -34,7 +37,8 @@ CGfxWrap& Gfx()
     return CGUIComponentManager::GetInstance().GetGfxWrap();
 }
 
-// The text with its units [uiFrom, uiTo) replaced by kInserted, made in one copy.
+// The text with its units [uiFrom, uiTo) replaced by kInserted, made in one copy;
+// without room for it the edit cannot be made.
 eC_String Spliced(const eC_String& kText, unsigned int uiFrom, unsigned int uiTo, const eC_String& kInserted)
 {
     const unsigned int uiLength = kText.GetLength();
@@ -46,8 +50,7 @@ eC_String Spliced(const eC_String& kText, unsigned int uiFrom, unsigned int uiTo
     if (uiNew == 0)
         return eC_String("");
     unsigned short* pusUnits = new (std::nothrow) unsigned short[uiNew + 1];
-    if (!pusUnits)
-        return Prefix(kText, uiFrom) + kInserted + Suffix(kText, uiTo);
+    eC_CheckAllocation(pusUnits != nullptr);
     const unsigned short* pusText = kText.GetInternalUTF16();
     std::copy(pusText, pusText + uiFrom, pusUnits);
     std::copy(kInserted.GetInternalUTF16(), kInserted.GetInternalUTF16() + uiInserted, pusUnits + uiFrom);
@@ -98,6 +101,7 @@ CGUIEditableText::~CGUIEditableText()
 
 void CGUIEditableText::InitFields()
 {
+    m_pcBuilding = nullptr;
     m_kLineTable.Forget();
     m_fBlankHeight = 0.0f;
     m_fPrefixHeight = 0.0f;
@@ -122,16 +126,18 @@ void CGUIEditableText::Init(const float& fWidth)
     m_fCursorWidth = 1.0f;
     AddColorProperty(INDEX_COLOR_SELECTION, false,
                      CGUIComponentManager::GetInstance().GetProperties().GetGlobalColorProperty(ceSelectionColor), 0);
-    if (m_bSingleLine)
-    {
-        Rebuild();
-        m_fTextHeight = m_fLineHeight;
-    }
-    else
-    {
-        m_fTextWidth = fWidth;
-        Rebuild();
-    }
+    Building("Init", [&]() {
+        if (m_bSingleLine)
+        {
+            Rebuild();
+            m_fTextHeight = m_fLineHeight;
+        }
+        else
+        {
+            m_fTextWidth = fWidth;
+            Rebuild();
+        }
+    });
     ResetPositions();
     m_bCursorVisible = false;
     m_pkPasswordStore->Empty();
@@ -148,31 +154,46 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
 {
     if (&kSource == this)
         return;
-    m_kWidths.RemoveAll();
-    for (ListNode<float>* pkNode = kSource.m_kWidths.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
-        m_kWidths.AddAtEnd(pkNode->value);
-    m_kLines = kSource.m_kLines;
-    m_kTurningPoints = kSource.m_kTurningPoints;
-    m_kLineTurns = kSource.m_kLineTurns;
-    InvalidateLines();
-    ForgetPrefixWidths(0);
-    ResetPositions();
-    SetIndexOfWidthList(kSource.m_kCursor.uiIndex);
-    if (kSource.m_kSelectionStart.uiIndex <= kSource.m_kSelectionEnd.uiIndex &&
-        kSource.m_kSelectionEnd.uiIndex < m_kWidths.GetQuantity())
-        SetSelection(kSource.m_kSelectionStart.uiIndex, kSource.m_kSelectionEnd.uiIndex);
     m_kPasswordCharacter = kSource.m_kPasswordCharacter;
-    if (kSource.m_pkPasswordStore)
-        *m_pkPasswordStore = *kSource.m_pkPasswordStore;
     m_bCursorVisible = kSource.m_bCursorVisible;
     m_bPasswordMode = kSource.m_bPasswordMode;
     // A binding to a global colour is not carried over: the copy keeps the colour.
     if (GetColorPropertyCount() <= INDEX_COLOR_SELECTION)
         AddColorProperty(INDEX_COLOR_SELECTION, false, 0, 0);
     SetColorProperty(INDEX_COLOR_SELECTION, kSource.GetSelectionColor());
-    m_bLayoutDirty = false;
     m_fCursorWidth = kSource.m_fCursorWidth;
-    m_fLineHeight = kSource.m_fLineHeight;
+    const unsigned int uiLength = kSource.GetText().GetLength();
+    if (!Fits(uiLength, kSource.m_kWidths.GetQuantity(), kSource.m_kLines.GetQuantity(), m_kWidths.GetQuantity()))
+    {
+        Refuse("CopyAttributes", uiLength);
+        return;
+    }
+    Building("CopyAttributes", [&]() {
+        m_kWidths.RemoveAll();
+        for (ListNode<float>* pkNode = kSource.m_kWidths.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            eC_CheckAllocation(m_kWidths.AddAtEnd(pkNode->value));
+        m_kLines = kSource.m_kLines;
+        // The base's copy of the string and the lines copied here report no failure
+        // but by what they hold.
+        eC_CheckAllocation(m_kLines.GetQuantity() == kSource.m_kLines.GetQuantity() &&
+                           GetText().GetLength() == uiLength);
+        m_kTurningPoints = kSource.m_kTurningPoints;
+        m_kLineTurns = kSource.m_kLineTurns;
+        InvalidateLines();
+        ForgetPrefixWidths(0);
+        ResetPositions();
+        SetIndexOfWidthList(kSource.m_kCursor.uiIndex);
+        if (kSource.m_kSelectionStart.uiIndex <= kSource.m_kSelectionEnd.uiIndex &&
+            kSource.m_kSelectionEnd.uiIndex < m_kWidths.GetQuantity())
+            SetSelection(kSource.m_kSelectionStart.uiIndex, kSource.m_kSelectionEnd.uiIndex);
+        if (kSource.m_pkPasswordStore)
+        {
+            *m_pkPasswordStore = *kSource.m_pkPasswordStore;
+            eC_CheckAllocation(m_pkPasswordStore->GetLength() == kSource.m_pkPasswordStore->GetLength());
+        }
+        m_bLayoutDirty = false;
+        m_fLineHeight = kSource.m_fLineHeight;
+    });
 }
 
 // ---- The width list
@@ -194,8 +215,8 @@ float CGUIEditableText::MeasureInto(const eC_String& kText, eC_TIterator<float> 
     if (uiLength == 0 || kBefore.GetLength() > 1)
         return uiLength == 0 ? fX : MeasureIntoOneByOne(kText, kEntry, fX, fAdvance, kBefore);
     // Lines and keystrokes reuse one buffer; a long insertion has its own.
-    std::vector<float> kOwn;
-    std::vector<float>& kPairs = uiLength > cuiLongText ? kOwn : m_kPairs;
+    eC_TCheckedVector<float> kOwn;
+    eC_TCheckedVector<float>& kPairs = uiLength > cuiLongText ? kOwn : m_kPairs;
     if (kPairs.size() < uiLength)
         kPairs.resize(uiLength);
     const bool bLeft = !kBefore.IsEmpty();
@@ -248,7 +269,7 @@ bool CGUIEditableText::StartMeasuring(unsigned int uiIndex)
 
 void CGUIEditableText::ComputeWidths(const eC_String& kInserted, unsigned int uiIndex)
 {
-    MeasureInserted(kInserted, uiIndex, false);
+    Building("ComputeWidths", [&]() { MeasureInserted(kInserted, uiIndex, false); });
 }
 
 void CGUIEditableText::MeasureInserted(const eC_String& kInserted, unsigned int uiIndex, bool bPositionsValid)
@@ -262,7 +283,7 @@ void CGUIEditableText::MeasureInserted(const eC_String& kInserted, unsigned int 
     const unsigned int uiWanted = kText.GetLength() + 1;
     unsigned int uiAdded = 0;
     for (unsigned int uiCount = m_kWidths.GetQuantity(); uiCount < uiWanted; ++uiCount, ++uiAdded)
-        m_kWidths.AddAfter(0.0f, kAt);
+        eC_CheckAllocation(m_kWidths.AddAfter(0.0f, kAt));
 
     eC_String kLast;
     float fX = 0.0f;
@@ -309,6 +330,18 @@ void CGUIEditableText::WidenToParent()
 
 void CGUIEditableText::Rebuild()
 {
+    // The old entries go before the new ones are made.
+    const unsigned int uiLength = GetText().GetLength();
+    if (!Fits(uiLength, uiLength + 1, NewLines(GetText()), m_kWidths.GetQuantity()))
+    {
+        Refuse(m_pcBuilding ? m_pcBuilding : "Rebuild", uiLength);
+        return;
+    }
+    RebuildLists();
+}
+
+void CGUIEditableText::RebuildLists()
+{
     InvalidateLines();
     ForgetPrefixWidths(0);
     if (!m_bSingleLine)
@@ -317,7 +350,7 @@ void CGUIEditableText::Rebuild()
         return;
     }
     m_kWidths.RemoveAll();
-    m_kWidths.AddAtEnd(0.0f);
+    eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
     m_fTextWidth = FLT_MAX;
     m_bLayoutDirty = true;
     CGUIText::AdaptText();
@@ -336,7 +369,7 @@ void CGUIEditableText::RebuildMultiLine()
     m_bLayoutDirty = true;
     AdaptText();
     if (m_kLines.IsEmpty())
-        m_kLines.AddAtEnd(ms_ckEmptyExtendedString);
+        eC_CheckAllocation(m_kLines.AddAtEnd(ms_ckEmptyExtendedString));
     SelectFont();
     m_kLineTurns.clear();
     if (m_bBidi)
@@ -356,18 +389,10 @@ void CGUIEditableText::RebuildMultiLine()
 ListNode<float>* CGUIEditableText::AddLineEntries(const eC_String& kLine, ListNode<float>* pkBefore)
 {
     eC_TIterator<float> kBefore(pkBefore);
-    if (pkBefore)
-        m_kWidths.AddBefore(0.0f, kBefore);
-    else
-        m_kWidths.AddAtEnd(0.0f);
+    eC_CheckAllocation(pkBefore ? m_kWidths.AddBefore(0.0f, kBefore) : m_kWidths.AddAtEnd(0.0f));
     ListNode<float>* pkStart = pkBefore ? pkBefore->pPrev : m_kWidths.GetLastNode();
     for (unsigned int i = 0; i < kLine.GetLength(); ++i)
-    {
-        if (pkBefore)
-            m_kWidths.AddBefore(0.0f, kBefore);
-        else
-            m_kWidths.AddAtEnd(0.0f);
-    }
+        eC_CheckAllocation(pkBefore ? m_kWidths.AddBefore(0.0f, kBefore) : m_kWidths.AddAtEnd(0.0f));
     MeasureLine(kLine, pkStart);
     return pkStart;
 }
@@ -400,14 +425,24 @@ void CGUIEditableText::AdaptText()
         CGUIText::AdaptText();
         return;
     }
-    // The lines are laid out anew; the table follows them when next asked for.
-    InvalidateLines();
-    // The height of a multi-line editable text follows its lines, so it never
-    // limits them.
-    const float fHeight = m_fTextHeight;
-    m_fTextHeight = FLT_MAX;
-    CGUIText::AdaptText();
-    m_fTextHeight = fHeight;
+    Building("AdaptText", [&]() {
+        // The lines are laid out anew; the table follows them when next asked for.
+        InvalidateLines();
+        // The height of a multi-line editable text follows its lines, so it never
+        // limits them.
+        const float fHeight = m_fTextHeight;
+        m_fTextHeight = FLT_MAX;
+        try
+        {
+            CGUIText::AdaptText();
+        }
+        catch (...)
+        {
+            m_fTextHeight = fHeight;
+            throw;
+        }
+        m_fTextHeight = fHeight;
+    });
 }
 
 void CGUIEditableText::CreateStringList()
@@ -549,16 +584,25 @@ const CGUITextLineTable& CGUIEditableText::Table() const
 {
     if (m_kLineTable.IsValid())
         return m_kLineTable;
-    if (m_bSingleLine)
-        m_kLineTable.Clear();
-    else if (m_bBidi)
+    try
     {
-        std::vector<BidiLineText_t> kTexts;
-        BidiLineTexts(kTexts);
-        BidiTable(kTexts);
+        if (m_bSingleLine)
+            m_kLineTable.Clear();
+        else if (m_bBidi)
+        {
+            eC_TCheckedVector<BidiLineText_t> kTexts;
+            BidiLineTexts(kTexts);
+            BidiTable(kTexts);
+        }
+        else
+            m_kLineTable.Build(m_kLines, m_kWidths, GetText());
     }
-    else
-        m_kLineTable.Build(m_kLines, m_kWidths, GetText());
+    catch (...)
+    {
+        // Rows made in part are no table.
+        m_kLineTable.Forget();
+        throw;
+    }
     return m_kLineTable;
 }
 
@@ -576,6 +620,90 @@ ListNode<float>* CGUIEditableText::EntryNode(unsigned int uiIndex) const
     for (unsigned int i = kLine.kSpan.uiFirstIndex; pkNode && pkNode->pNext && i < uiIndex; ++i)
         pkNode = pkNode->pNext;
     return pkNode;
+}
+
+// ---- The heap's end
+
+unsigned int CGUIEditableText::NewLines(const eC_String& kText) const
+{
+    if (m_bSingleLine)
+        return 0;
+    unsigned int uiLines = 1;
+    const unsigned int uiLength = kText.GetLength();
+    for (unsigned int uiAt = NextLineFeed(kText, 0, uiLength); uiAt < uiLength;
+         uiAt = NextLineFeed(kText, uiAt + 1, uiLength))
+        ++uiLines;
+    return uiLines;
+}
+
+bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigned int uiLines,
+                            unsigned int uiFreed) const
+{
+    // An empty text is always had: clearing a text must work on a dry heap too.
+    if (uiLength == 0)
+        return true;
+    const unsigned long long ullEntry = eC_GetBlockCost(sizeof(ListNode<float>));
+    const unsigned long long ullString = eC_GetBlockCost(2ull * uiLength + 2u);
+    // The string made beside the one it replaces and the layout's copy of it; the
+    // lines' texts of a multi-line text, the real characters kept apart in
+    // password mode, and the conversions between the forms of bidirectional
+    // text, which also takes a level and two unit counts per character.
+    const bool bBidi = m_bBidi || CGUIBiDiHelper::IsActive();
+    const unsigned int uiStrings = 2u + (m_bSingleLine ? 0u : 1u) + (m_bPasswordMode ? 1u : 0u) + (bBidi ? 2u : 0u);
+    unsigned long long ullCost = uiStrings * ullString;
+    if (bBidi)
+        ullCost += eC_GetBlockCost((sizeof(int) + sizeof(unsigned int) + sizeof(unsigned short)) * (uiLength + 1ull));
+    // An entry per new character and the advances of its pairs while they are
+    // measured; the widths of the prefixes, which a vector may hold twice over.
+    ullCost += uiAdded * ullEntry + eC_GetBlockCost(sizeof(float) * static_cast<unsigned long long>(uiAdded)) +
+               eC_GetBlockCost(2ull * sizeof(float) * (uiLength / cuiPrefixStep + 1u));
+    // A line: its node in the base's lines with its own string block, its first
+    // entry, and its rows in the line table, noted and kept, which vectors may
+    // hold twice over.
+    ullCost += uiLines * (eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)) + eC_GetBlockCost(2u) + ullEntry +
+                          4u * sizeof(CGUITextLineTable::Line_t));
+    const unsigned long long ullFreed = uiFreed * ullEntry + eC_GetBlockCost(2ull * uiFreed);
+    return ullCost <= ullFreed ||
+           eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
+}
+
+void CGUIEditableText::LogRefused(const char* pcMethod, unsigned int uiLength)
+{
+    CGUITrace::LogError(eC_String("CGUIEditableText::") + pcMethod + ": A text of " + eC_String(uiLength) +
+                        " characters does not fit into the free memory; it is refused.\n");
+}
+
+void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
+{
+    // What the text held goes first, so that the empty text and the line find room.
+    const char* pcOuter = m_pcBuilding;
+    m_pcBuilding = pcMethod;
+    m_kWidths.RemoveAll();
+    m_kLines.RemoveAll();
+    m_kLineTable.Release();
+    eC_TCheckedVector<BidiTurningPoint_t>().swap(m_kLineTurns);
+    eC_TCheckedVector<float>().swap(m_kPairs);
+    eC_TCheckedVector<float>().swap(m_kPrefixWidths);
+    ResetTurningPoints();
+    m_pkPasswordStore->Empty();
+    CGUIText::SetTextString(eC_String(""));
+    m_uiPrefixTextLength = 0;
+    ResetPositions();
+    try
+    {
+        RebuildLists();
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // Not even an empty text found room: its lists stay empty, which every
+        // operation takes as a text without a string.
+        m_kWidths.RemoveAll();
+        m_kLines.RemoveAll();
+        m_kLineTable.Release();
+        ResetPositions();
+    }
+    m_pcBuilding = pcOuter;
+    LogRefused(pcMethod, uiLength);
 }
 
 // ---- Widths of prefixes of a single-line text
@@ -617,30 +745,48 @@ float CGUIEditableText::PrefixWidth(unsigned int uiCount)
         m_uiPrefixFonts = CFntWrap::GetFontsGeneration();
         m_uiPrefixTextLength = kText.GetLength();
     }
-    if (m_kPrefixWidths.empty())
-        m_kPrefixWidths.push_back(0.0f);
     SelectFont();
     CGfxWrap& kGfx = Gfx();
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    // Widths that find no room are not noted: the text is measured on from the
+    // last one noted, which costs time, not correctness.
+    if (m_kPrefixWidths.empty())
+    {
+        try
+        {
+            m_kPrefixWidths.push_back(0.0f);
+        }
+        catch (const CGUIOutOfMemoryException&)
+        {
+            kGfx.RequiredSpaceOfPrefix(&kText, uiCount, 0, 0.0f, fWidth, fHeight);
+            m_fPrefixHeight = fHeight;
+            return fWidth;
+        }
+    }
     // On from the last width known, noting the widths on the way.
     while ((m_kPrefixWidths.size() - 1) * cuiPrefixStep + cuiPrefixStep <= uiCount)
     {
         const unsigned int uiKnown = static_cast<unsigned int>(m_kPrefixWidths.size() - 1) * cuiPrefixStep;
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
         kGfx.RequiredSpaceOfPrefix(&kText, uiKnown + cuiPrefixStep, uiKnown, m_kPrefixWidths.back(), fWidth, fHeight);
         // A prefix that measures nothing (a glyph that could not be had) is no
         // width to go on from.
         if (!(fWidth > 0.0f))
             break;
-        m_kPrefixWidths.push_back(fWidth);
+        try
+        {
+            m_kPrefixWidths.push_back(fWidth);
+        }
+        catch (const CGUIOutOfMemoryException&)
+        {
+            break;
+        }
         m_fPrefixHeight = fHeight;
     }
     const unsigned int uiKnown =
         std::min(static_cast<unsigned int>(m_kPrefixWidths.size() - 1), uiCount / cuiPrefixStep) * cuiPrefixStep;
     if (uiKnown == uiCount)
         return m_kPrefixWidths[uiKnown / cuiPrefixStep];
-    float fWidth = 0.0f;
-    float fHeight = 0.0f;
     kGfx.RequiredSpaceOfPrefix(&kText, uiCount, uiKnown, m_kPrefixWidths[uiKnown / cuiPrefixStep], fWidth, fHeight);
     return fWidth;
 }
@@ -679,6 +825,11 @@ void CGUIEditableText::PrintWholeText(float fX, float fY, const CGUIRect& kClip)
     const float fLeft = kClip.GetX1() - fX - fMargin;
     const float fRight = kClip.GetX2() - fX + fMargin;
     PrefixWidth(0);
+    if (m_kPrefixWidths.empty())
+    {
+        CGUIText::PrintWholeText(fX, fY, kClip);
+        return;
+    }
     // The widths known reach past the clip or to the end of the text.
     while (m_kPrefixWidths.back() < fRight && m_kPrefixWidths.size() * cuiPrefixStep <= uiLength)
     {
@@ -919,7 +1070,15 @@ eC_String CGUIEditableText::GetSelectedText() const
     const unsigned int uiEnd = ToOffset(m_kSelectionEnd.uiIndex);
     if (uiEnd <= uiStart)
         return eC_String("");
-    return Mid(LogicalText(), uiStart, uiEnd - uiStart);
+    // Without room for the logical text, nothing is selected to be had.
+    try
+    {
+        return Mid(LogicalText(), uiStart, uiEnd - uiStart);
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        return eC_String("");
+    }
 }
 
 // ---- Cursor and drawing
@@ -1048,12 +1207,15 @@ void CGUIEditableText::PrintText()
 {
     if (!m_pkParent)
         return;
-    // The text is printed over the selection, the cursor over the text.
-    if (HasSelection())
-        DrawSelection();
-    CGUIText::PrintText();
-    if (m_bCursorVisible)
-        DrawCursor();
+    // A text refused while it is drawn draws nothing more.
+    Building("PrintText", [&]() {
+        // The text is printed over the selection, the cursor over the text.
+        if (HasSelection())
+            DrawSelection();
+        CGUIText::PrintText();
+        if (m_bCursorVisible)
+            DrawCursor();
+    });
 }
 
 void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, unsigned int& uiColumn,
@@ -1111,30 +1273,41 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
 {
     if (GetText() == kText)
         return;
-    m_kWidths.RemoveAll();
-    m_kWidths.AddAtEnd(0.0f);
-    m_kLines.RemoveAll();
-    InvalidateLines();
-    if (!m_bSingleLine)
-        m_kLines.AddAtEnd(ms_ckEmptyExtendedString);
-    ShowString(eC_String(""), 0);
-    ResetPositions();
-    if (m_bPasswordMode)
-        m_pkPasswordStore->Empty();
-    if (kText.IsEmpty())
-        Rebuild();
-    else
-        Insert(kText);
+    // A text that does not fit is refused before the one shown goes.
+    const unsigned int uiLength = kText.GetLength();
+    if (!Fits(uiLength, uiLength, NewLines(kText), m_kWidths.GetQuantity()))
+    {
+        LogRefused("SetTextString", uiLength);
+        return;
+    }
+    Building("SetTextString", [&]() {
+        m_kWidths.RemoveAll();
+        eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
+        m_kLines.RemoveAll();
+        InvalidateLines();
+        if (!m_bSingleLine)
+            eC_CheckAllocation(m_kLines.AddAtEnd(ms_ckEmptyExtendedString));
+        ShowString(eC_String(""), 0);
+        ResetPositions();
+        if (m_bPasswordMode)
+            m_pkPasswordStore->Empty();
+        if (kText.IsEmpty())
+            Rebuild();
+        else
+            InsertAdmitted(kText);
+    });
 }
 
 void CGUIEditableText::SetTextID(const TextResource_t& eTextID)
 {
-    CGUIText::SetTextID(eTextID);
-    // The base converted the whole text; a multi-line one shows each paragraph
-    // in its own order.
-    if (!m_bSingleLine && m_bBidi)
-        ShowParagraphs(ArabicUTFConverter::GetInternTextData(GetText(), true));
-    Rebuild();
+    Building("SetTextID", [&]() {
+        CGUIText::SetTextID(eTextID);
+        // The base converted the whole text; a multi-line one shows each paragraph
+        // in its own order.
+        if (!m_bSingleLine && m_bBidi)
+            ShowParagraphs(ArabicUTFConverter::GetInternTextData(GetText(), true));
+        Rebuild();
+    });
 }
 
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
@@ -1145,23 +1318,28 @@ void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
     // paragraphs made multi-line from one line does not get its order back.)
     const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine && m_pkLocalString &&
                           GetText().Find(eC_String("\n")) != 0xFFFFFFFFu;
-    const eC_String kLogical = bReorder ? LogicalText() : eC_String("");
-    CGUIText::SetTextSingleLine(bSingleLine);
-    if (!bReorder)
-        return;
-    bool bArabic = false;
-    *m_pkLocalString = bSingleLine ? ArabicUTFConverter::ConvertArabic(kLogical, bArabic) : ShownByParagraph(kLogical);
+    Building("SetTextSingleLine", [&]() {
+        const eC_String kLogical = bReorder ? LogicalText() : eC_String("");
+        CGUIText::SetTextSingleLine(bSingleLine);
+        if (!bReorder)
+            return;
+        bool bArabic = false;
+        *m_pkLocalString =
+            bSingleLine ? ArabicUTFConverter::ConvertArabic(kLogical, bArabic) : ShownByParagraph(kLogical);
+    });
 }
 
 void CGUIEditableText::SetFont(const FontResource_t& eFontID)
 {
     if (eFontID == m_eFont)
         return;
-    CGUIText::SetFont(eFontID);
-    SetIndexOfWidthList(0);
-    // Measured from scratch, so that a list left by a switch of the single-line
-    // mode fits the text again.
-    Rebuild();
+    Building("SetFont", [&]() {
+        CGUIText::SetFont(eFontID);
+        SetIndexOfWidthList(0);
+        // Measured from scratch, so that a list left by a switch of the single-line
+        // mode fits the text again.
+        Rebuild();
+    });
 }
 
 void CGUIEditableText::ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset)
@@ -1188,6 +1366,19 @@ void CGUIEditableText::Insert(const eC_String& kText)
 {
     if (kText.IsEmpty() || m_kWidths.IsEmpty())
         return;
+    // The mask is one character, so the text shown grows by the length inserted.
+    const unsigned int uiAdded = kText.GetLength();
+    const unsigned int uiLength = GetText().GetLength() + uiAdded;
+    if (uiLength < uiAdded || !Fits(uiLength, uiAdded, NewLines(kText), 0))
+    {
+        LogRefused("Insert", uiLength);
+        return;
+    }
+    Building("Insert", [&]() { InsertAdmitted(kText); });
+}
+
+void CGUIEditableText::InsertAdmitted(const eC_String& kText)
+{
     const unsigned int uiCursor = m_kCursor.uiIndex;
     const unsigned int uiOffset = ToOffset(uiCursor);
     bool bArabic = IsBidi();
@@ -1251,49 +1442,52 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
 {
     if (uiStart >= uiEnd || m_kWidths.IsEmpty() || uiEnd > LastIndex())
         return;
-    if (IsBidi() && m_bSingleLine && !m_bPasswordMode)
-    {
-        // Measured again from the start: the levels of what is left may change.
-        const eC_String kLogical = LogicalText();
-        ReplaceLogical(Prefix(kLogical, uiStart) + Suffix(kLogical, uiEnd), uiStart);
-        return;
-    }
-    const unsigned int uiFrom = ToOffset(uiStart);
-    const unsigned int uiTo = ToOffset(uiEnd);
-    if (IsBidi() && !m_bPasswordMode)
-    {
-        const eC_String kLogical = LogicalText();
-        ReplaceMultiLine(Prefix(kLogical, uiFrom) + Suffix(kLogical, uiTo), uiFrom);
+    Building("RemoveString", [&]() {
+        if (IsBidi() && m_bSingleLine && !m_bPasswordMode)
+        {
+            // Measured again from the start: the levels of what is left may change.
+            const eC_String kLogical = LogicalText();
+            ReplaceLogical(Prefix(kLogical, uiStart) + Suffix(kLogical, uiEnd), uiStart);
+            return;
+        }
+        const unsigned int uiFrom = ToOffset(uiStart);
+        const unsigned int uiTo = ToOffset(uiEnd);
+        if (IsBidi() && !m_bPasswordMode)
+        {
+            const eC_String kLogical = LogicalText();
+            ReplaceMultiLine(Prefix(kLogical, uiFrom) + Suffix(kLogical, uiTo), uiFrom);
+            WidenToParent();
+            return;
+        }
+        eC_String kNew = Spliced(GetText(), uiFrom, uiTo, eC_String(""));
+        if (m_bPasswordMode)
+        {
+            const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
+            *m_pkPasswordStore =
+                Prefix(*m_pkPasswordStore, uiFrom / uiMask) + Suffix(*m_pkPasswordStore, uiTo / uiMask);
+        }
+        if (!m_bSingleLine)
+        {
+            EditMultiLine(kNew, uiFrom, uiTo, 0, uiFrom);
+            WidenToParent();
+            return;
+        }
+        TakeString(kNew, uiFrom);
+        SetIndexOfWidthList(uiStart);
+        // The entries after the range move left by its width; the new neighbours at
+        // the seam are not measured again.
+        ListNode<float>* pkStart = m_kCursor.kEntry.GetNode();
+        const ListNode<float>* pkEnd = pkStart;
+        for (unsigned int i = uiStart; i < uiEnd && pkEnd->pNext; ++i)
+            pkEnd = pkEnd->pNext;
+        const float fShift = pkEnd->value - pkStart->value;
+        for (unsigned int i = uiStart; i < uiEnd && pkStart->pNext; ++i)
+            m_kWidths.Remove(pkStart->pNext);
+        for (ListNode<float>* pkNode = pkStart->pNext; pkNode; pkNode = pkNode->pNext)
+            pkNode->value -= fShift;
+        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
         WidenToParent();
-        return;
-    }
-    eC_String kNew = Spliced(GetText(), uiFrom, uiTo, eC_String(""));
-    if (m_bPasswordMode)
-    {
-        const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
-        *m_pkPasswordStore = Prefix(*m_pkPasswordStore, uiFrom / uiMask) + Suffix(*m_pkPasswordStore, uiTo / uiMask);
-    }
-    if (!m_bSingleLine)
-    {
-        EditMultiLine(kNew, uiFrom, uiTo, 0, uiFrom);
-        WidenToParent();
-        return;
-    }
-    TakeString(kNew, uiFrom);
-    SetIndexOfWidthList(uiStart);
-    // The entries after the range move left by its width; the new neighbours at
-    // the seam are not measured again.
-    ListNode<float>* pkStart = m_kCursor.kEntry.GetNode();
-    const ListNode<float>* pkEnd = pkStart;
-    for (unsigned int i = uiStart; i < uiEnd && pkEnd->pNext; ++i)
-        pkEnd = pkEnd->pNext;
-    const float fShift = pkEnd->value - pkStart->value;
-    for (unsigned int i = uiStart; i < uiEnd && pkStart->pNext; ++i)
-        m_kWidths.Remove(pkStart->pNext);
-    for (ListNode<float>* pkNode = pkStart->pNext; pkNode; pkNode = pkNode->pNext)
-        pkNode->value -= fShift;
-    m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-    WidenToParent();
+    });
 }
 
 void CGUIEditableText::SetPasswordMode(bool bOn)
@@ -1358,9 +1552,11 @@ void CGUIEditableText::ReadFromStream()
         kCharacter = kCharacter.GetCharacterAt(0);
     m_kPasswordCharacter = kCharacter.IsEmpty() ? eC_String("*") : kCharacter;
     // The record may have changed the text, its font and its lines.
-    Rebuild();
-    ResetPositions();
-    SetPasswordMode(bPassword);
+    Building("ReadFromStream", [&]() {
+        Rebuild();
+        ResetPositions();
+        SetPasswordMode(bPassword);
+    });
 }
 
 void CGUIEditableText::WriteToStream(const bool bWriteClassID)

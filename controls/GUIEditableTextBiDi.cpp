@@ -10,7 +10,6 @@
 #include "controls/GUITextUnits.h"
 
 #include <algorithm>
-#include <vector>
 
 using namespace NTextUnits;
 
@@ -31,38 +30,39 @@ void CGUIEditableText::ResetTurningPoints()
 
 void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
 {
-    if (!StartMeasuring(uiIndex))
-        return;
-    const eC_String kLogical = LogicalText();
-    const unsigned int uiLength = kLogical.GetLength();
-    // One level per character of the text, however long: the resolution covers
-    // the first paragraph of at most 1024 units, and the characters past it take
-    // the base level.
-    eC_TArray<int> kLevels(uiLength + 1);
-    if (kLevels.GetQuantity() == 0)
-        return;
-    for (unsigned int i = 0; i <= uiLength; ++i)
-        kLevels[i] = -1;
-    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
-    for (unsigned int i = 0; i < uiLength; ++i)
-        if (kLevels[i] < 0)
-            kLevels[i] = iBase;
+    Building("ComputeBidiWidths", [&]() {
+        if (!StartMeasuring(uiIndex))
+            return;
+        const eC_String kLogical = LogicalText();
+        const unsigned int uiLength = kLogical.GetLength();
+        // One level per character of the text, however long: the resolution covers
+        // the first paragraph of at most 1024 units, and the characters past it take
+        // the base level.
+        eC_TArray<int> kLevels(uiLength + 1);
+        eC_CheckAllocation(kLevels.GetQuantity() != 0);
+        for (unsigned int i = 0; i <= uiLength; ++i)
+            kLevels[i] = -1;
+        const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
+        for (unsigned int i = 0; i < uiLength; ++i)
+            if (kLevels[i] < 0)
+                kLevels[i] = iBase;
 
-    while (m_kWidths.GetQuantity() < uiLength + 1)
-        m_kWidths.AddAtEnd(0.0f);
-    while (m_kWidths.GetQuantity() > uiLength + 1)
-        m_kWidths.Remove(m_kWidths.GetLastNode());
-    Reseat();
-    ResetTurningPoints();
+        while (m_kWidths.GetQuantity() < uiLength + 1)
+            eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
+        while (m_kWidths.GetQuantity() > uiLength + 1)
+            m_kWidths.Remove(m_kWidths.GetLastNode());
+        Reseat();
+        ResetTurningPoints();
 
-    MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
+        MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
 
-    BidiTurningPoint_t::Run_t kLast;
-    if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
-        m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
-    else
-        m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-    WidenToParent();
+        BidiTurningPoint_t::Run_t kLast;
+        if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
+            m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
+        else
+            m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+        WidenToParent();
+    });
 }
 
 void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
@@ -75,8 +75,7 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
     // that joins the alef after it makes none, the ligature counts for the alef.
     eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
     eC_TArray<unsigned int> kUnits(uiLength + 1);
-    if (kShapedUnits.GetQuantity() == 0 || kUnits.GetQuantity() == 0)
-        return;
+    eC_CheckAllocation(kShapedUnits.GetQuantity() != 0 && kUnits.GetQuantity() != 0);
     const unsigned short* pusLogical = kLogical.GetInternalUTF16();
     bool bArabic = false;
     const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
@@ -136,11 +135,11 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
             uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns;
         if (!kRuns.Contains(kRun))
-            kRuns.Add(kRun);
+            eC_CheckAllocation(kRuns.Add(kRun));
         if (!kTurns.kTurnsToLtr.Contains(uiStart))
-            kTurns.kTurnsToLtr.Add(uiStart);
+            eC_CheckAllocation(kTurns.kTurnsToLtr.Add(uiStart));
         if (!kTurns.kLtrEnds.Contains(uiEnd))
-            kTurns.kLtrEnds.Add(uiEnd);
+            eC_CheckAllocation(kTurns.kLtrEnds.Add(uiEnd));
         i = uiEnd + 1;
     }
 }
@@ -321,7 +320,7 @@ template <typename Convert_t>
 eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
 {
     const unsigned int uiLength = kText.GetLength();
-    std::vector<unsigned short> kUnits;
+    eC_TCheckedVector<unsigned short> kUnits;
     kUnits.reserve(uiLength + 1);
     for (unsigned int uiStart = 0;;)
     {
@@ -362,7 +361,7 @@ void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
     *m_pkLocalString = ShownByParagraph(kLogical);
 }
 
-void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
+void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) const
 {
     kTexts.clear();
     const eC_String& kShown = GetText();
@@ -418,7 +417,7 @@ void CGUIEditableText::BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const
     }
 }
 
-void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) const
+void CGUIEditableText::BidiTable(const eC_TCheckedVector<BidiLineText_t>& kTexts) const
 {
     m_kLineTable.Clear();
     ListNode<float>* pkEntry = m_kWidths.GetFirstNode();
@@ -441,12 +440,12 @@ void CGUIEditableText::BidiTable(const std::vector<BidiLineText_t>& kTexts) cons
 void CGUIEditableText::RebuildBidiLines()
 {
     ResetTurningPoints();
-    std::vector<BidiLineText_t> kTexts;
+    eC_TCheckedVector<BidiLineText_t> kTexts;
     BidiLineTexts(kTexts);
     m_kLineTurns.clear();
     m_kLineTurns.resize(kTexts.size());
-    std::vector<unsigned short> kUnits;
-    std::vector<int> kLevels;
+    eC_TCheckedVector<unsigned short> kUnits;
+    eC_TCheckedVector<int> kLevels;
     for (size_t i = 0; i < kTexts.size();)
     {
         // The levels of a paragraph's characters come from all of it.
@@ -472,10 +471,10 @@ void CGUIEditableText::RebuildBidiLines()
         for (size_t k = i; k < j; ++k)
         {
             const eC_String& kLogical = kTexts[k].kLogical;
-            m_kWidths.AddAtEnd(0.0f);
+            eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
             ListNode<float>* pkFirst = m_kWidths.GetLastNode();
             for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
-                m_kWidths.AddAtEnd(0.0f);
+                eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
             MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k]);
             uiAt += kLogical.GetLength();
         }
@@ -490,6 +489,7 @@ void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int ui
 {
     ShowString(kLogical, 0);
     WidenToParent();
-    Rebuild();
+    // Weighed by the insertion; a removal takes no more than the text held.
+    RebuildLists();
     SetIndexOfWidthList(uiCursor);
 }

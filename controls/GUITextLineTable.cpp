@@ -18,6 +18,15 @@ void CGUITextLineTable::Forget()
     m_bBreaksValid = false;
 }
 
+void CGUITextLineTable::Release()
+{
+    Forget();
+    eC_TCheckedVector<Line_t>().swap(m_kRows);
+    eC_TCheckedVector<Line_t>().swap(m_kBroken);
+    eC_TCheckedVector<Item_t>().swap(m_kItems);
+    m_bBrokenClean = false;
+}
+
 void CGUITextLineTable::Clear()
 {
     m_kRows.clear();
@@ -77,7 +86,7 @@ void CGUITextLineTable::Break(Breaker_t& kBreaker, const eC_String& kText,
             kLine.kSpan = {uiPos, kBreak.uiNext - uiPos, uiFirstIndex};
             kLine.bTail = kWalk.IsDone();
             kLine.fWidth = kBreak.kLine.fWidth;
-            kLines.AddAtEnd(kBreak.kLine);
+            eC_CheckAllocation(kLines.AddAtEnd(kBreak.kLine));
             m_kBroken.push_back(kLine);
             uiFirstIndex += kLine.kSpan.uiLength + 1;
             if (kWalk.IsDone())
@@ -86,9 +95,8 @@ void CGUITextLineTable::Break(Breaker_t& kBreaker, const eC_String& kText,
         if (!kWalk.Added())
         {
             // Nothing of it fits (or it is empty): the paragraph stays one line.
-            kLines.AddAtEnd(ExtendedString_t(uiEnd > uiStart ? kText.SubString(uiStart, uiEnd - uiStart)
-                                                             : eC_String(""),
-                                             0.0f, 0.0f));
+            eC_CheckAllocation(kLines.AddAtEnd(ExtendedString_t(
+                uiEnd > uiStart ? kText.SubString(uiStart, uiEnd - uiStart) : eC_String(""), 0.0f, 0.0f)));
             kLine.kSpan = {uiStart, uiEnd - uiStart, uiFirstIndex};
             kLine.bTail = true;
             kLine.fWidth = 0.0f;
@@ -160,12 +168,21 @@ bool CGUITextLineTable::Edit(Breaker_t& kBreaker, const eC_String& kText, unsign
                              eC_TListDoubleLinked<float>& kWidths)
 {
     Plan_t kPlan;
-    if (!Plan(kBreaker, kText, uiFrom, uiTo, uiInserted, kPlan))
+    try
     {
-        m_kItems.clear();
-        return false;
+        if (!Plan(kBreaker, kText, uiFrom, uiTo, uiInserted, kPlan))
+        {
+            m_kItems.clear();
+            return false;
+        }
+        Splice(kBreaker, kPlan, static_cast<int>(uiInserted) - static_cast<int>(uiTo - uiFrom), kLines, kWidths);
     }
-    Splice(kBreaker, kPlan, static_cast<int>(uiInserted) - static_cast<int>(uiTo - uiFrom), kLines, kWidths);
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // Half spliced: the rows describe nothing any more.
+        Release();
+        throw;
+    }
     m_kItems.clear();
     return true;
 }
@@ -188,7 +205,7 @@ bool CGUITextLineTable::Keeps(Breaker_t& kBreaker, const eC_String& kText, const
 bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsigned int uiFrom, unsigned int uiTo,
                              unsigned int uiInserted, Plan_t& kPlan)
 {
-    const std::vector<Line_t>& kTable = m_kRows;
+    const eC_TCheckedVector<Line_t>& kTable = m_kRows;
     const unsigned int uiLength = kText.GetLength();
     const int iDelta = static_cast<int>(uiInserted) - static_cast<int>(uiTo - uiFrom);
     const unsigned int uiChangeEnd = uiFrom + uiInserted;
@@ -275,7 +292,7 @@ bool CGUITextLineTable::Plan(Breaker_t& kBreaker, const eC_String& kText, unsign
 bool CGUITextLineTable::Agrees(size_t& uiOld, size_t uiAt, unsigned int uiPos, int iDelta,
                                unsigned int uiParagraphEnd, bool bAdded) const
 {
-    const std::vector<Line_t>& kTable = m_kRows;
+    const eC_TCheckedVector<Line_t>& kTable = m_kRows;
     const unsigned int uiOldPos = static_cast<unsigned int>(static_cast<int>(uiPos) - iDelta);
     if (uiOld < uiAt)
         uiOld = uiAt;
@@ -318,14 +335,14 @@ void CGUITextLineTable::AddLine(NTextLine::LineBreak_t& kBreak, unsigned int uiP
 void CGUITextLineTable::Splice(Breaker_t& kBreaker, const Plan_t& kPlan, int iDelta,
                                eC_TListDoubleLinked<ExtendedString_t>& kLines, eC_TListDoubleLinked<float>& kWidths)
 {
-    std::vector<Line_t>& kTable = m_kRows;
-    const std::vector<Item_t>& kItems = m_kItems;
+    eC_TCheckedVector<Line_t>& kTable = m_kRows;
+    const eC_TCheckedVector<Item_t>& kItems = m_kItems;
     const size_t uiAgree = kPlan.uiAgree;
     // Each run of new lines takes the place of the old lines between the kept
     // lines around it, reusing their base lines and entries; the kept lines stay
     // where they are, in a paragraph that ends elsewhere now.
     const unsigned int uiOldNextIndex = uiAgree < kTable.size() ? kTable[uiAgree].kSpan.uiFirstIndex : 0;
-    std::vector<Line_t> kNewRows;
+    eC_TCheckedVector<Line_t> kNewRows;
     size_t uiRegion = 0;
     for (const Item_t& kItem : kItems)
         uiRegion += kItem.uiKeptFrom < kTable.size() ? kItem.uiKeptTo - kItem.uiKeptFrom : 1;
@@ -377,8 +394,8 @@ void CGUITextLineTable::ReplaceLines(Breaker_t& kBreaker, size_t uiOldStart, siz
                                      size_t uiNewEnd, eC_TListDoubleLinked<ExtendedString_t>& kLines,
                                      eC_TListDoubleLinked<float>& kWidths)
 {
-    std::vector<Line_t>& kTable = m_kRows;
-    std::vector<Item_t>& kItems = m_kItems;
+    eC_TCheckedVector<Line_t>& kTable = m_kRows;
+    eC_TCheckedVector<Item_t>& kItems = m_kItems;
     // The base lines: the old nodes take the new lines, the difference comes or
     // goes before the next old line.
     ListNode<ExtendedString_t>* pkNextLine = uiOldEnd < kTable.size() ? kTable[uiOldEnd].pkLine : nullptr;
@@ -396,10 +413,8 @@ void CGUITextLineTable::ReplaceLines(Breaker_t& kBreaker, size_t uiOldStart, siz
         }
         else
         {
-            if (pkNextLine)
-                kLines.AddBefore(kItems[k].kText, kNextLine);
-            else
-                kLines.AddAtEnd(kItems[k].kText);
+            eC_CheckAllocation(pkNextLine ? kLines.AddBefore(kItems[k].kText, kNextLine)
+                                          : kLines.AddAtEnd(kItems[k].kText));
             kItems[k].kLine.pkLine = pkNextLine ? pkNextLine->pPrev : kLines.GetLastNode();
         }
     }
@@ -423,12 +438,7 @@ void CGUITextLineTable::ReplaceLines(Breaker_t& kBreaker, size_t uiOldStart, siz
         pkBefore = kTable[uiOldStart].pkEntry->pPrev;
     eC_TIterator<float> kNextEntry(pkNextEntry);
     for (; uiHave < uiNeed; ++uiHave)
-    {
-        if (pkNextEntry)
-            kWidths.AddBefore(0.0f, kNextEntry);
-        else
-            kWidths.AddAtEnd(0.0f);
-    }
+        eC_CheckAllocation(pkNextEntry ? kWidths.AddBefore(0.0f, kNextEntry) : kWidths.AddAtEnd(0.0f));
     for (; uiHave > uiNeed; --uiHave)
         kWidths.Remove(pkNextEntry ? pkNextEntry->pPrev : kWidths.GetLastNode());
     ListNode<float>* pkEntry = pkBefore ? pkBefore->pNext : kWidths.GetFirstNode();

@@ -4,9 +4,10 @@
 #include "controls/GUITextLine.h"
 #include "controls/GUITextLineWalker.h"
 #include "core/GUIIDTypes.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
-#include <vector>
+#include <utility>
 
 // The line table of a multi-line editable text: for each of the text's lines,
 // where it starts in the shown string (in the logical text, for bidirectional
@@ -19,6 +20,10 @@
 // the offsets ascend. While the breaks are valid the rows' break fields describe
 // how the lines were broken, with what the key records. Whatever changes the
 // base lines, the text or the width list other than Edit calls Forget.
+//
+// Its rows and the lines and entries it makes grow with the text: where the heap
+// has no room for them it throws CGUIOutOfMemoryException, leaving the table
+// forgotten and the lines and the width list to be made again by the text.
 class CGUITextLineTable
 {
 public:
@@ -91,6 +96,8 @@ public:
     // The lines, the text or the widths changed: the table is built again when
     // next asked for, and no edit may re-break the lines.
     void Forget();
+    // Forget, and what the rows held is freed.
+    void Release();
     // The rows from the base lines of kText, one after the other (a paragraph's
     // line feed belongs to no line), each with its first entry of kWidths.
     void Build(const eC_TListDoubleLinked<ExtendedString_t>& kLines, const eC_TListDoubleLinked<float>& kWidths,
@@ -154,7 +161,7 @@ private:
         size_t uiParagraph;
         size_t uiAgree;
         unsigned int uiNewEnd;
-        std::vector<Fit_t> kFits;
+        eC_TCheckedVector<Fit_t> kFits;
     };
     // Phase one of an edit: lays the reached paragraphs out again into m_kItems.
     bool Plan(Breaker_t& kBreaker, const eC_String& kText, unsigned int uiFrom, unsigned int uiTo,
@@ -185,17 +192,17 @@ private:
     unsigned int NewParagraphEnd(const eC_String& kText, unsigned int uiPos, unsigned int uiChangeEnd,
                                  int iDelta) const;
 
-    std::vector<Line_t> m_kRows;
+    eC_TCheckedVector<Line_t> m_kRows;
     bool m_bValid;
     // The rows' break fields describe the lines, broken with m_kKey.
     bool m_bBreaksValid;
     BreakKey_t m_kKey;
     // The rows Break noted, until their entries are measured; clean when every
     // character is in a line.
-    std::vector<Line_t> m_kBroken;
+    eC_TCheckedVector<Line_t> m_kBroken;
     bool m_bBrokenClean;
     // Kept between edits, so that an edit allocates no tables of its own.
-    std::vector<Item_t> m_kItems;
+    eC_TCheckedVector<Item_t> m_kItems;
 };
 
 #endif

@@ -337,6 +337,31 @@ void WriteFontSeeds(const std::string& kFolder)
     g_kFolder = kSeeds;
 }
 
+// The dialog harness's seed of a text field whose editable text holds 1,000,000
+// characters (about a megabyte, as long as libFuzzer's inputs grow), too large to
+// check in: with the whole heap its lists do not fit, and campaigns mutate texts
+// of this size.
+void WriteLargeDialogSeeds(const std::string& kFolder)
+{
+    const std::string kSeeds = g_kFolder;
+    g_kFolder = kFolder;
+    mkdir(g_kFolder.c_str(), 0755);
+    StreamFileWriter kWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, 1);
+    kWriter.Tag("GUIBaseTextField");
+    kWriter.Int("ControlClassID", -13);
+    kWriter.Int("ClassVersion", 5);
+    ObjectFields(kWriter, 2);
+    TextRecord(kWriter, -1, std::string(1000000, 'w').c_str());
+    kWriter.Tag("GUIBaseTextField");
+    ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
+    kWriter.Tag("/GUIBaseTextField");
+    kWriter.Tag("/GUIBaseTextField");
+    CloseCompositeRecord(kWriter);
+    Write("dialog", "text_field_editable_1000000_xml", std::string(1, '\0') + kWriter.Text());
+    g_kFolder = kSeeds;
+}
+
 // The cycle of reads the reader harnesses take from their first eight bytes.
 const std::string ckEveryRead("\x00\x03\x05\x07\x0A\x0B\x13\x15", 8);
 const std::string ckNumbers("\x02\x03\x04\x06\x08\x09\x00\x01", 8);
@@ -2823,6 +2848,7 @@ int main(int argc, char** argv)
     {
         // Only the seeds and regressions that are not checked in.
         WriteFontSeeds(argv[3]);
+        WriteLargeDialogSeeds(argv[3]);
         WriteLargeRegressions(argv[4]);
         WriteLargeHeapRegressions(argv[4]);
         return 0;

@@ -288,5 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     static GUITaskThread* s_pkThread = new GUITaskThread;
     const Load_t kLoad = {pubData, uiSize};
     s_pkThread->Run(kLoad);
+    // An input's 1 MB of heap ends with it: libFuzzer's copy of the next input, up
+    // to a megabyte, goes through the system's operator new too.
+    FuzzStart();
     return 0;
 }

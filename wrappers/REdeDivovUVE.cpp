@@ -48,7 +48,7 @@ int ScreenEdge(unsigned int uiSize)
 // The pieces of a box of whole pixels (edges included) outside another: the rows above
 // and below it, and beside it in the rows they share.
 template <typename Box_t>
-void AddOutside(const Box_t& kBox, const Box_t& kCut, std::vector<Box_t>& kOut)
+void AddOutside(const Box_t& kBox, const Box_t& kCut, eC_TCheckedVector<Box_t>& kOut)
 {
     if (kCut.iX1 > kCut.iX2 || kCut.iY1 > kCut.iY2 || kCut.iX1 > kBox.iX2 || kCut.iX2 < kBox.iX1 ||
         kCut.iY1 > kBox.iY2 || kCut.iY2 < kBox.iY1)
@@ -633,16 +633,28 @@ bool REdeDivovUVE::Refresh(const RefreshCall_t eRefreshCallType)
         m_kCopyBack.clear();
         const int iRight = ScreenEdge(m_uiScreenWidth);
         const int iBottom = ScreenEdge(m_uiScreenHeight);
-        for (eC_TListDoubleLinked<CGUIRect>::Iterator kIter = m_kInvalidatedRectList.GetBegin();
-             m_pkGfxEnv->SupportsCopy() && kIter.IsInsideList(); ++kIter)
+        try
         {
-            const CGUIRect& kRect = *kIter;
-            const PixelBox_t kBox = {PixelOf(std::floor(kRect.GetX1()), 0, iRight),
-                                     PixelOf(std::floor(kRect.GetY1()), 0, iBottom),
-                                     PixelOf(std::ceil(kRect.GetX2()) - 1.0f, -1, iRight),
-                                     PixelOf(std::ceil(kRect.GetY2()) - 1.0f, -1, iBottom)};
-            if (kBox.iX1 <= kBox.iX2 && kBox.iY1 <= kBox.iY2)
-                m_kCopyBack.push_back(kBox);
+            for (eC_TListDoubleLinked<CGUIRect>::Iterator kIter = m_kInvalidatedRectList.GetBegin();
+                 m_pkGfxEnv->SupportsCopy() && kIter.IsInsideList(); ++kIter)
+            {
+                const CGUIRect& kRect = *kIter;
+                const PixelBox_t kBox = {PixelOf(std::floor(kRect.GetX1()), 0, iRight),
+                                         PixelOf(std::floor(kRect.GetY1()), 0, iBottom),
+                                         PixelOf(std::ceil(kRect.GetX2()) - 1.0f, -1, iRight),
+                                         PixelOf(std::ceil(kRect.GetY2()) - 1.0f, -1, iBottom)};
+                if (kBox.iX1 <= kBox.iX2 && kBox.iY1 <= kBox.iY2)
+                    m_kCopyBack.push_back(kBox);
+            }
+        }
+        catch (const CGUIOutOfMemoryException&)
+        {
+            // The whole screen, in the room the boxes noted so far leave. Not even
+            // that on the first pass of all: then what the pass drew shows until
+            // it is drawn again.
+            m_kCopyBack.clear();
+            if (m_kCopyBack.capacity() > 0 && iRight >= 0 && iBottom >= 0)
+                m_kCopyBack.push_back(PixelBox_t{0, 0, iRight, iBottom});
         }
     }
     return true;
@@ -656,19 +668,26 @@ void REdeDivovUVE::StartRedrawGUI()
     // shown buffer.
     const int iRight = ScreenEdge(m_uiScreenWidth);
     const int iBottom = ScreenEdge(m_uiScreenHeight);
-    std::vector<PixelBox_t> kPieces;
-    for (eC_TListDoubleLinked<CGUIRect>::Iterator kIter = m_kInvalidatedRectList.GetBegin(); kIter.IsInsideList();
-         ++kIter)
+    eC_TCheckedVector<PixelBox_t> kPieces;
+    try
     {
-        const CGUIRect& kRect = *kIter;
-        const PixelBox_t kRedrawn = {PixelOf(std::ceil(kRect.GetX1()), -1, iRight + 1),
-                                     PixelOf(std::ceil(kRect.GetY1()), -1, iBottom + 1),
-                                     PixelOf(std::floor(kRect.GetX2()) - 1.0f, -1, iRight + 1),
-                                     PixelOf(std::floor(kRect.GetY2()) - 1.0f, -1, iBottom + 1)};
-        kPieces.clear();
-        for (const PixelBox_t& kBox : m_kCopyBack)
-            AddOutside(kBox, kRedrawn, kPieces);
-        m_kCopyBack.swap(kPieces);
+        for (eC_TListDoubleLinked<CGUIRect>::Iterator kIter = m_kInvalidatedRectList.GetBegin();
+             kIter.IsInsideList(); ++kIter)
+        {
+            const CGUIRect& kRect = *kIter;
+            const PixelBox_t kRedrawn = {PixelOf(std::ceil(kRect.GetX1()), -1, iRight + 1),
+                                         PixelOf(std::ceil(kRect.GetY1()), -1, iBottom + 1),
+                                         PixelOf(std::floor(kRect.GetX2()) - 1.0f, -1, iRight + 1),
+                                         PixelOf(std::floor(kRect.GetY2()) - 1.0f, -1, iBottom + 1)};
+            kPieces.clear();
+            for (const PixelBox_t& kBox : m_kCopyBack)
+                AddOutside(kBox, kRedrawn, kPieces);
+            m_kCopyBack.swap(kPieces);
+        }
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // Without room for the pieces, all of the boxes: more than needed, never less.
     }
     // Each piece as the areas are given: its right and bottom edges one pixel past it.
     for (const PixelBox_t& kBox : m_kCopyBack)

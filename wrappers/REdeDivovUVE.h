@@ -2,10 +2,9 @@
 #define REDEDIVOVUVE_H
 
 #include "wrappers/GfxWrap.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "rudo/rUDO_Bitmap.h"
 #include "rudo/rUDO_Coord2D.h"
-
-#include <vector>
 
 class eImg_Bitmap;
 class rUDO;
@@ -193,8 +192,10 @@ private:
     eImg_Bitmap** Slot(const ImageResource_t& eImageID);
     void FreeImage(const ImageResource_t& eImageID);
 
-    // The pixels the last shown pass drew that the drawing buffer still lacks.
-    std::vector<PixelBox_t> m_kCopyBack;
+    // The pixels the last shown pass drew that the drawing buffer still lacks. As
+    // many as the pass had rectangles, so they grow only where the heap has room:
+    // without it the whole screen is copied back.
+    eC_TCheckedVector<PixelBox_t> m_kCopyBack;
     // The bitmap plane drawn into, or null while drawing goes to the screen.
     const CGUIBitmapPlane* TargetPlane();
 

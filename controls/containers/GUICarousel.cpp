@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUICarousel.h"
 
+#include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
@@ -111,7 +112,17 @@ void CGUICarousel::ArrangeChildren()
     const float fCosTilt = std::cos(m_fTilt);
     const float fW = GetWidth();
     const float fH = GetHeight();
-    std::vector<ZOrderEntry> vDepth;
+    // Without room for the order by depth the children are drawn in the order they have.
+    eC_TCheckedVector<ZOrderEntry> vDepth;
+    bool bByDepth = true;
+    try
+    {
+        vDepth.reserve(GetNumberOfChildren());
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        bByDepth = false;
+    }
     int iIndex = 0;
     for (ListNode<CGUIObject*>* pkNode = GetChildren().GetFirstNode(); pkNode; pkNode = pkNode->pNext, ++iIndex)
     {
@@ -144,10 +155,13 @@ void CGUICarousel::ArrangeChildren()
             pkChild->SetRelXPos(fW / 2.0f - fChildW / 2.0f + m_fRadius * fSin);
             pkChild->SetRelYPos(fH / 2.0f + m_fRadius * fCos * fCosTilt - fChildH / 2.0f);
         }
-        std::vector<ZOrderEntry>::iterator kAt = vDepth.begin();
-        while (kAt != vDepth.end() && !(kAt->fDepth > fCos))
-            ++kAt;
-        vDepth.insert(kAt, ZOrderEntry{pkChild, fCos});
+        if (bByDepth)
+        {
+            eC_TCheckedVector<ZOrderEntry>::iterator kAt = vDepth.begin();
+            while (kAt != vDepth.end() && !(kAt->fDepth > fCos))
+                ++kAt;
+            vDepth.insert(kAt, ZOrderEntry{pkChild, fCos});
+        }
         pkChild->InvalidateArea();
     }
     for (const ZOrderEntry& kEntry : vDepth)
@@ -343,9 +357,20 @@ bool CGUICarousel::AddObject(CGUIObject* pkObject)
 {
     if (!CGUICompositeObject::AddObject(pkObject))
         return false;
-    m_vSizeStorage.push_back(sSizeStorage{pkObject, CGUIRect(pkObject->GetRelXPos(), pkObject->GetRelYPos(),
-                                                             pkObject->GetRelXPos() + pkObject->GetWidth(),
-                                                             pkObject->GetRelYPos() + pkObject->GetHeight())});
+    try
+    {
+        m_vSizeStorage.push_back(sSizeStorage{pkObject, CGUIRect(pkObject->GetRelXPos(), pkObject->GetRelYPos(),
+                                                                 pkObject->GetRelXPos() + pkObject->GetWidth(),
+                                                                 pkObject->GetRelYPos() + pkObject->GetHeight())});
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // A child whose size cannot be kept would never get it back: it goes.
+        CGUICompositeObject::RemoveObject(pkObject);
+        CGUITrace::LogError("CGUICarousel::AddObject: The child of ID " + eC_String(pkObject->GetID()) +
+                            " does not fit into the free memory; it is refused.\n");
+        return false;
+    }
     EnforceFocusBehaviour();
     ArrangeChildren();
     return true;
@@ -353,7 +378,7 @@ bool CGUICarousel::AddObject(CGUIObject* pkObject)
 
 void CGUICarousel::RemoveObject(CGUIObject* pkObject)
 {
-    for (std::vector<sSizeStorage>::iterator kIt = m_vSizeStorage.begin(); kIt != m_vSizeStorage.end(); ++kIt)
+    for (eC_TCheckedVector<sSizeStorage>::iterator kIt = m_vSizeStorage.begin(); kIt != m_vSizeStorage.end(); ++kIt)
         if (kIt->pkObject == pkObject)
         {
             pkObject->SetWidth(kIt->kRect.GetWidth());

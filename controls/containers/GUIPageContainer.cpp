@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIPageContainer.h"
 
+#include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIImageRequests.h"
 #include "core/GUIComponentManager.h"
@@ -405,7 +406,18 @@ void CGUIPageContainer::ResizeIndicatorRects()
 bool CGUIPageContainer::AddObject(CGUIObject* pkObject)
 {
     const bool bAdded = CGUICompositeObject::AddObject(pkObject);
-    ResizeIndicatorRects();
+    try
+    {
+        ResizeIndicatorRects();
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // A page without its indicator could not be reached by it: it goes.
+        CGUICompositeObject::RemoveObject(pkObject);
+        CGUITrace::LogError("CGUIPageContainer::AddObject: The page of ID " + eC_String(pkObject->GetID()) +
+                            " does not fit into the free memory; it is refused.\n");
+        return false;
+    }
     ArrangeChildren();
     return bAdded;
 }

@@ -6,6 +6,8 @@
 #include "core/GUIMouseEvent.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/StringText.h"
@@ -1415,4 +1417,186 @@ TEST_F(GUIEditableTextBidiLines, OnOneLineTheWholeTextIsOrderedForDisplay)
     EXPECT_EQ(kText, Logical(*pkText));
     pkText->SetTextSingleLine(true);
     EXPECT_EQ(kWhole, ToUtf16(pkText->GetText()));
+}
+
+// Texts at the heap's end. The font wrapper records no measures, so that what the
+// heap holds is the text's alone.
+class GUIEditableTextHeap : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        m_pkFnt->m_bRecordMeasures = false;
+    }
+
+    // What an operation left of a text that held kOld: the new text whole, the
+    // old one kept, or an empty one.
+    enum Outcome_t
+    {
+        LOADED,
+        KEPT,
+        EMPTIED,
+        OTHER
+    };
+
+    // Runs the operation with uiFree bytes of the heap free.
+    template <typename Operation_t>
+    static void WithFreeHeap(size_t uiFree, Operation_t Operation)
+    {
+        HeapBudgetGuard kBudget;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+        Operation();
+    }
+
+    // The least free heap at which Try(free) does not keep the old text, by halving
+    // between 20 KB (kept) and 4 MB (loaded).
+    template <typename Try_t>
+    static size_t LeastNotKept(Try_t Try)
+    {
+        size_t uiKept = 20 * 1024;
+        size_t uiTaken = 4 * 1024 * 1024;
+        EXPECT_EQ(KEPT, Try(uiKept));
+        EXPECT_EQ(LOADED, Try(uiTaken));
+        while (uiTaken - uiKept > 1)
+        {
+            const size_t uiMiddle = uiKept + (uiTaken - uiKept) / 2;
+            (Try(uiMiddle) == KEPT ? uiKept : uiTaken) = uiMiddle;
+        }
+        return uiTaken;
+    }
+};
+
+namespace
+{
+std::u16string Repeated(const std::u16string& kPiece, unsigned int uiCount)
+{
+    std::u16string kText;
+    for (unsigned int i = 0; i < uiCount; ++i)
+        kText += kPiece;
+    return kText;
+}
+}  // namespace
+
+// A text is weighed before it is taken. At the least free heap at which a new
+// string or an insertion is not refused as it came, it is taken whole: the
+// weighing admits no text whose lists then run dry. One byte less refuses it
+// with its line, the text left as it was.
+TEST_F(GUIEditableTextHeap, TheWeighingAdmitsOnlyTextsThatFit)
+{
+    const char16_t AR = 0x0628;
+    const struct
+    {
+        const char* pcName;
+        bool bMultiLine;
+        bool bPassword;
+        bool bBidi;
+        bool bInsert;
+        std::u16string kText;
+    } ckCases[] = {
+        {"single line", false, false, false, false, Repeated(u"w", 1000)},
+        {"single line, inserted", false, false, false, true, Repeated(u"v", 700)},
+        {"paragraphs that do not wrap", true, false, false, false, Repeated(u"wwwwwwwwww\n", 60)},
+        {"paragraphs inserted", true, false, false, true, Repeated(u"ww\n", 150)},
+        {"password", false, true, false, false, Repeated(u"p", 500)},
+        {"right to left", false, false, true, false, Repeated(std::u16string(1, AR), 200)},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        BidiSwitch kBidi(c.bBidi);
+        const eC_String kNew = FromUtf16(c.kText);
+        const std::u16string kWhole = c.bInsert ? c.kText + u"xy" : c.kText;
+        const std::string kLine = std::string("ERROR: CGUIEditableText::") + (c.bInsert ? "Insert" : "SetTextString") +
+                                  ": A text of " + std::to_string(kWhole.size()) +
+                                  " characters does not fit into the free memory; it is refused.\n";
+        const auto Try = [&](size_t uiFree) {
+            // Lines of 100 characters: paragraphs of ten do not wrap.
+            std::unique_ptr<CGUIEditableText> pkText(
+                new CGUIEditableText(m_pkHolder, eC_String("xy"), 0, 0, 1000, c.bMultiLine));
+            pkText->SetPasswordMode(c.bPassword);
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            WithFreeHeap(uiFree, [&]() {
+                if (c.bInsert)
+                    pkText->Insert(kNew);
+                else
+                    pkText->SetTextString(kNew);
+                pkText->AdaptText();
+            });
+            // The real characters, in logical order.
+            pkText->SelectAll();
+            const std::u16string kHeld = ToUtf16(c.bPassword ? pkText->GetPassword() : pkText->GetSelectedText());
+            const Outcome_t eOutcome = kHeld == kWhole    ? LOADED
+                                       : kHeld == u"xy" ? KEPT
+                                       : kHeld.empty()  ? EMPTIED
+                                                        : OTHER;
+            EXPECT_EQ(eOutcome == LOADED ? std::vector<std::string>() : std::vector<std::string>{kLine}, kLog.m_vLines)
+                << uiFree;
+            return eOutcome;
+        };
+        const size_t uiTaken = LeastNotKept(Try);
+        EXPECT_EQ(LOADED, Try(uiTaken)) << uiTaken;
+        EXPECT_EQ(KEPT, Try(uiTaken - 1)) << uiTaken;
+    }
+}
+
+// The lines a multi-line text wraps into are known only once it is laid out: a
+// text admitted by its one paragraph whose lines then find the heap dry is
+// refused there, with the same one line, and left empty, its lists freed; it is
+// edited again at once. A clone that does not fit is refused as empty.
+TEST_F(GUIEditableTextHeap, ATextThatRunsDryWhileItIsMadeIsRefusedEmpty)
+{
+    // A holder one character wide, which the text is not made wider than: every
+    // word on a line of its own.
+    TextHolder* pkNarrow = new TextHolder(m_pkRoot, 0, 0, 10, 40);
+    const eC_String kWords = FromUtf16(Repeated(u"w ", 1500));
+    const std::string kLine = "ERROR: CGUIEditableText::SetTextString: A text of 3000 characters does not fit into the "
+                              "free memory; it is refused.\n";
+    std::unique_ptr<CGUIEditableText> pkText;
+    const auto Try = [&](size_t uiFree) {
+        pkText.reset(new CGUIEditableText(pkNarrow, eC_String("xy"), 0, 0, 10, true));
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        WithFreeHeap(uiFree, [&]() { pkText->SetTextString(kWords); });
+        const Outcome_t eOutcome = pkText->GetText() == kWords ? LOADED
+                                   : ToStd(pkText->GetText()) == "xy" ? KEPT
+                                   : pkText->GetText().IsEmpty() ? EMPTIED
+                                                                 : OTHER;
+        EXPECT_EQ(eOutcome == LOADED ? std::vector<std::string>() : std::vector<std::string>{kLine}, kLog.m_vLines);
+        return eOutcome;
+    };
+    ASSERT_EQ(EMPTIED, Try(LeastNotKept(Try)));
+    EXPECT_EQ((Widths_t{0}), WidthsOf(*pkText));
+    EXPECT_EQ("0,0", CursorOf(*pkText));
+    // It is edited as a new text is.
+    pkText->Insert("ab");
+    const CGUIEditableText kFresh(pkNarrow, eC_String("ab"), 0, 0, 10, true);
+    EXPECT_EQ("ab", Shown(*pkText));
+    EXPECT_EQ(WidthsOf(kFresh), WidthsOf(*pkText));
+    // Emptied on a dry heap too, without a line: an empty text takes nothing.
+    const eC_String kEmpty("");
+    LogLines kDry;
+    kDry.m_vLines.reserve(2);
+    WithFreeHeap(1, [&]() { pkText->SetTextString(kEmpty); });
+    EXPECT_TRUE(pkText->GetText().IsEmpty());
+    EXPECT_EQ((Widths_t{0}), WidthsOf(*pkText));
+    EXPECT_TRUE(kDry.m_vLines.empty());
+
+    const eC_String kLong = FromUtf16(Repeated(u"w", 3000));
+    CGUIEditableText kSource(m_pkHolder, kLong, 0, 0, 0, false);
+    std::unique_ptr<CGUIText> pkClone;
+    LogLines kLog;
+    kLog.m_vLines.reserve(4);
+    WithFreeHeap(64 * 1024, [&]() { pkClone.reset(kSource.Clone()); });
+    ASSERT_NE(nullptr, pkClone);
+    EXPECT_EQ((std::vector<std::string>{"ERROR: CGUIEditableText::CopyAttributes: A text of 3000 characters does not "
+                                        "fit into the free memory; it is refused.\n"}),
+              kLog.m_vLines);
+    EXPECT_TRUE(pkClone->GetText().IsEmpty());
+    EXPECT_EQ((Widths_t{0}), WidthsOf(static_cast<CGUIEditableText&>(*pkClone)));
+    // With room it is a copy.
+    pkClone.reset(kSource.Clone());
+    EXPECT_TRUE(pkClone->GetText() == kLong);
+    EXPECT_EQ(WidthsOf(kSource), WidthsOf(static_cast<CGUIEditableText&>(*pkClone)));
 }

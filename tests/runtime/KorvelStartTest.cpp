@@ -1,6 +1,8 @@
 #include "runtime/VezevoDadezarBase.h"
 
 #include "Include/Core/Control/GUI.h"
+#include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Utils/eC_Atomic_sem.h"
 #include "core/GUICommand.h"
 #include "core/GUICommandHandler.h"
@@ -12,6 +14,8 @@
 #include "platform/host/HostResources.h"
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/EditRecords.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingSndWrap.h"
 #include "tests/support/TestClock.h"
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <utility>
 #include <string>
 #include <thread>
@@ -30,11 +35,20 @@ namespace
 {
 typedef std::vector<std::pair<std::string, std::string>> Files_t;
 
+// Quits the GUI, after a look at the running system when one is given.
 class QuitCommand : public CGUICommand
 {
 public:
-    QuitCommand() : CGUICommand(0, 0, true) {}
-    virtual void Do() { CGUI::Quit(); }
+    explicit QuitCommand(const std::function<void()>& Look = nullptr) : CGUICommand(0, 0, true), m_Look(Look) {}
+    virtual void Do()
+    {
+        if (m_Look)
+            m_Look();
+        CGUI::Quit();
+    }
+
+private:
+    std::function<void()> m_Look;
 };
 
 // A sound wrapper installed before the start-up, which keeps it; at its deletion
@@ -85,9 +99,12 @@ protected:
     }
 
     // Packs the files into the board's image, runs KorvelStart on a task of its
-    // own on the test clock and queues a quit once the main loop runs. Returns
-    // the log.
-    std::string Run(const Files_t& kFiles, bool& bThrew)
+    // own on the test clock and queues a quit once the main loop runs (Look, when
+    // given, runs in the GUI task before it). Returns the log. With uiHeap the
+    // kernel heap has that many bytes free when the start begins, as the board's
+    // has its whole heap.
+    std::string Run(const Files_t& kFiles, bool& bThrew, size_t uiHeap = 0,
+                    const std::function<void()>& Look = nullptr)
     {
         CResourceImageBuilder kBuilder;
         for (const auto& kFile : kFiles)
@@ -96,10 +113,13 @@ protected:
         HostResources_SetBoardImage(
             HostResourceImage_t{m_kImage.data(), static_cast<uint32_t>(m_kImage.size())});
 
+        HeapBudgetGuard kBudget;
         TestClock kClock;
         StartTask_t kTask;
         testing::internal::CaptureStdout();
-        EXPECT_NE(nullptr, R_OS_CreateTask("Korvel", StartTask, &kTask, 0x8000, 1));
+        if (uiHeap != 0)
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiHeap);
+        const bool bCreated = R_OS_CreateTask("Korvel", StartTask, &kTask, 0x8000, 1) != nullptr;
         // The GUI task's waits move the test clock themselves; this task only
         // queues the quit once the loop runs and waits for the end.
         bool bQuitQueued = false;
@@ -109,13 +129,16 @@ protected:
             {
                 CGUIComponentManager::CommandHandlerHold kHandler;
                 if (kHandler.Get())
-                    bQuitQueued = kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new QuitCommand));
+                    bQuitQueued =
+                        kHandler.Get()->Execute(NSmartPtr::SharedPtr<CGUICommand>(new QuitCommand(Look)));
             }
             std::this_thread::yield();
         }
         // The task's own end may still be under way.
         while (R_OS_GetNumberOfTasks() > m_iTasksBefore)
             std::this_thread::yield();
+        kBudget.Restore();
+        EXPECT_TRUE(bCreated);
         bThrew = kTask.bThrew;
         return testing::internal::GetCapturedStdout();
     }
@@ -311,4 +334,59 @@ TEST_F(KorvelStartTest, TheFirstFrameIsTheBackground)
     EXPECT_NE(std::string::npos, kLog.find("ERROR: StreamGUI: No dialog name configured.\n"));
     const uint16_t usPixel = static_cast<uint16_t>((0x33 >> 3) << 11 | (0x66 >> 2) << 5 | 0x99 >> 3);
     EXPECT_EQ(0, CountShownFrameDifferences(std::vector<uint16_t>(800 * 480, usPixel), 800, 480));
+}
+
+// A start dialog whose text field holds a text of 100,000 to 300,000 characters,
+// on the board's heap (6,144,000 bytes): a text that does not fit is refused with
+// one line naming it, and the dialog shows the field without it; one that fits
+// is loaded whole. Nothing crashes, and the main loop runs either way.
+TEST_F(KorvelStartTest, ALongTextOfTheStartDialogIsLoadedOrRefused)
+{
+    const size_t uiBoardHeap = 6144000;
+    const struct
+    {
+        unsigned int uiLength;
+        bool bFits;
+    } ckCases[] = {
+        {100000, true},
+        {150000, false},
+        {300000, false},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.uiLength);
+        StreamFileWriter kWriter("Dialog", 1);
+        OpenCompositeRecord(kWriter, 1, 1);
+        kWriter.Tag("GUIBaseTextField");
+        kWriter.Int("ControlClassID", -13);
+        kWriter.Int("ClassVersion", 5);
+        ObjectFields(kWriter, 2);
+        TextRecord(kWriter, -1, std::string(c.uiLength, 'w').c_str());
+        kWriter.Tag("GUIBaseTextField");
+        ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
+        kWriter.Tag("/GUIBaseTextField");
+        kWriter.Tag("/GUIBaseTextField");
+        CloseCompositeRecord(kWriter);
+        // What the running dialog shows: the field's text length, or -1 without a field.
+        long lShown = -1;
+        bool bThrew = false;
+        const std::string kLog =
+            Run({{"VezevoDadezarConfig.xml", ConfigFile().Text()}, {"dlg.xml", kWriter.Text()}}, bThrew, uiBoardHeap,
+                [&lShown]() {
+                    const CGUIObject* pkField = CGUI::ms_pkInstance->GetObjectByID(2, false);
+                    const CGUIBaseTextField* pkText = dynamic_cast<const CGUIBaseTextField*>(pkField);
+                    if (pkText && pkText->GetLabel())
+                        lShown = static_cast<long>(pkText->GetLabel()->GetText().GetLength());
+                });
+        EXPECT_FALSE(bThrew);
+        EXPECT_FALSE(KorvelStartFailed());
+        const std::string kRefused = "ERROR: CGUIEditableText::SetTextString: A text of " +
+                                     std::to_string(c.uiLength) +
+                                     " characters does not fit into the free memory; it is refused.\n";
+        const size_t uiAt = kLog.find(kRefused);
+        EXPECT_EQ(!c.bFits, uiAt != std::string::npos) << kLog;
+        EXPECT_EQ(std::string::npos, kLog.find(kRefused, uiAt == std::string::npos ? 0 : uiAt + 1)) << kLog;
+        EXPECT_EQ(std::string::npos, kLog.find("unrecoverable")) << kLog;
+        EXPECT_EQ(c.bFits ? static_cast<long>(c.uiLength) : 0L, lShown);
+    }
 }

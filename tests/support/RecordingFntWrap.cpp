@@ -30,7 +30,8 @@ void RecordingFntWrap::Text(const float& fX, const float& fY, const eC_String* p
 
 void RecordingFntWrap::RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight)
 {
-    m_kCalls.push_back("Measure " + Utf8Of(pkText));
+    if (m_bRecordMeasures)
+        m_kCalls.push_back("Measure " + Utf8Of(pkText));
     fWidth = pkText ? m_fCharWidth * static_cast<float>(pkText->GetLength()) : 0.0f;
     const auto kHeight = m_kFontHeights.find(GetCurrentFont());
     fHeight = kHeight != m_kFontHeights.end() ? kHeight->second : m_fHeight;

@@ -32,6 +32,9 @@ public:
     std::string m_kKerningPair;
     float m_fKerning;
     std::vector<std::string> m_kCalls;
+    // Measures are recorded while set. A test of texts on a small heap clears it:
+    // the records would take the heap that the texts are weighed against.
+    bool m_bRecordMeasures = true;
     // Heights and internal leadings of single fonts, in place of m_fHeight and
     // m_iInternalLeading while that font is set.
     std::map<FontResource_t, float> m_kFontHeights;

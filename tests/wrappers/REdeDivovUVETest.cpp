@@ -9,6 +9,7 @@
 #include "tests/support/RecordingBitmap.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/RecordingGfxWrap.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestImages.h"
 #include "tools/ResourceImageBuilder.h"
@@ -278,6 +279,60 @@ TEST_F(REdeDivovUVETest, CopyBackWaitsForTheNextPassAndLeavesWhatItRedraws)
         EXPECT_EQ(c.kCopied, kCopied);
         CGfxWrap::DeleteInstance();
     }
+}
+
+namespace
+{
+// An environment that keeps what is copied back in room set aside before, and
+// records nothing else, so that a pass can run on a dry heap.
+class CopyBackCounter : public RecordingGfxEnv
+{
+public:
+    using RecordingGfxEnv::RecordingGfxEnv;
+    bool UpdateLayerBuffers(const unsigned int& uiLayerID, void* pDrawingBuffer, void* pDisplayBuffer,
+                            const unsigned int& uiWidth, const unsigned int& uiHeight) override
+    {
+        return CGfxEnv::UpdateLayerBuffers(uiLayerID, pDrawingBuffer, pDisplayBuffer, uiWidth, uiHeight);
+    }
+    void EndOfRefresh() override {}
+    bool RefreshScreen(const CGUIRect& kRect) override
+    {
+        m_kCopied.push_back(RectText(kRect));
+        return true;
+    }
+    std::vector<std::string> m_kCopied;
+};
+}  // namespace
+
+// The boxes a pass leaves to be copied back are as many as its rectangles, and
+// so are the pieces of them the next pass does not draw: without room for either,
+// the whole screen is copied back, never less.
+TEST_F(REdeDivovUVETest, WithoutRoomForItsBoxesThePassCopiesBackTheWholeScreen)
+{
+    m_apBuffers[0] = m_kBuffer0.data();
+    m_apBuffers[1] = m_kBuffer1.data();
+    CopyBackCounter* pkEnv = new CopyBackCounter(CGUICommonEnums::IMAGE_TYPE_RGB565, WIDTH, HEIGHT, 2, m_apBuffers);
+    m_pkEnv.reset(pkEnv);
+    pkEnv->SetSupportsCopy(true);
+    m_pkGfx = new TestWrap(pkEnv, nullptr);
+    m_pkGfx->CreateScreen();
+    pkEnv->m_kCopied.reserve(8);
+    m_pkGfx->InvalidateRect(CGUIRect(0, 0, WIDTH, HEIGHT));
+    m_pkGfx->RedrawGUI();
+    // Three rectangles apart, on a dry heap: the whole screen of the pass before
+    // cannot be cut into pieces, nor can their three boxes be noted.
+    for (const CGUIRect& kRect : {CGUIRect(1, 1, 3, 3), CGUIRect(10, 10, 12, 12), CGUIRect(30, 20, 32, 22)})
+        m_pkGfx->InvalidateRect(kRect);
+    {
+        HeapBudgetGuard kBudget;
+        kBudget.Exhaust();
+        m_pkGfx->RedrawGUI();
+    }
+    EXPECT_EQ((std::vector<std::string>{"0,0,40,30"}), pkEnv->m_kCopied);
+    pkEnv->m_kCopied.clear();
+    m_pkGfx->InvalidateRect(CGUIRect(10, 10, 20, 20));
+    m_pkGfx->RedrawGUI();
+    EXPECT_EQ((std::vector<std::string>{"0,0,40,10", "0,10,10,20", "20,10,40,20", "0,20,40,30"}), pkEnv->m_kCopied);
 }
 
 TEST_F(REdeDivovUVETest, WithoutCopyBackTheWholeFrameReachesTheNextBuffer)

@@ -2,9 +2,8 @@
 #define GUICAROUSEL_H
 
 #include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "core/GUIRect.h"
-
-#include <vector>
 
 // A ring of children seen at an angle. Child i stands at rotation + i x step
 // degrees; its angle gives it a place on an ellipse around the centre, a size
@@ -101,7 +100,7 @@ private:
     void RestoreStoredSizes();
     static unsigned int IndexOf(const CGUICompositeObject* pkComposite, const CGUIObject* pkObject);
 
-    std::vector<sSizeStorage> m_vSizeStorage;
+    eC_TCheckedVector<sSizeStorage> m_vSizeStorage;
     float m_fRotation;
     float m_fTargetRotation;
     float m_fTilt;

@@ -2,10 +2,9 @@
 #define GUIEDITABLETEXT_H
 
 #include "Include/Core/Control/GUIText.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "Include/Core/Utils/eC_TIterator.h"
 #include "controls/GUITextLineTable.h"
-
-#include <vector>
 
 // The text of an edit: a text that also keeps a cursor, a selection and the x
 // offset of every boundary between characters (the width list), so that placing
@@ -18,6 +17,12 @@
 // text, for each of the base's lines, 0.0 and one entry per character of that
 // line, relative to the line's start. A position index names line k and column c
 // as (the lengths of the lines before k, each plus one) + c.
+//
+// Every list the text keeps grows with its length, so a text is weighed against
+// the free heap before it is taken; one that does not fit, or that finds the
+// heap dry all the same while its lists are made, is refused with one line and
+// leaves an empty text (a refused new string or insertion before anything
+// changed leaves the text as it was).
 class CGUIEditableText : public CGUIText, private CGUITextLineTable::Breaker_t
 {
 public:
@@ -180,7 +185,7 @@ private:
     unsigned int ToOffset(unsigned int uiIndex) const;
     unsigned int FromOffset(unsigned int uiOffset) const;
     // The whole width list measured again from the shown string; positions kept
-    // where they still exist.
+    // where they still exist. A text that does not fit is refused.
     void Rebuild();
     void RebuildMultiLine();
     void WidenToParent();
@@ -252,9 +257,9 @@ private:
         unsigned int uiParagraphEnd;
         bool bParagraphStart;
     };
-    void BidiLineTexts(std::vector<BidiLineText_t>& kTexts) const;
+    void BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) const;
     // Fills the table from the line texts, each line's entries found from the list.
-    void BidiTable(const std::vector<BidiLineText_t>& kTexts) const;
+    void BidiTable(const eC_TCheckedVector<BidiLineText_t>& kTexts) const;
     // Measures the entries of every line of a multi-line bidirectional text, each
     // line by the single-line rules with the levels its paragraph gives it.
     void RebuildBidiLines();
@@ -302,6 +307,32 @@ private:
                                     unsigned int uiFit, unsigned int uiFitCount, bool& bHyphen);
     virtual void MeasureLine(const eC_String& kLine, ListNode<float>* pkFirst);
 
+    // ---- The heap's end
+    // Whether a text of uiLength characters, uiAdded of them new in uiLines new
+    // lines, fits into the free heap beside the reserve every record leaves, once
+    // the entries of uiFreed characters and their string have gone. An empty text
+    // and an operation that takes no more than it frees always fit. The lines a
+    // multi-line text wraps into are known only once it is laid out: those beyond
+    // its paragraphs are met by the checked containers.
+    bool Fits(unsigned int uiLength, unsigned int uiAdded, unsigned int uiLines, unsigned int uiFreed) const;
+    // The lines that kText makes at least: its paragraphs on several lines, none
+    // of its own on one.
+    unsigned int NewLines(const eC_String& kText) const;
+    // Runs an operation that makes the text's lists. When the heap runs dry in
+    // it all the same, the text is refused and the operation ends there;
+    // operations inside another leave that to the outermost, named pcMethod.
+    template <typename Operation_t>
+    void Building(const char* pcMethod, Operation_t Operation);
+    // The line of the operation pcMethod: a text of uiLength characters is refused.
+    static void LogRefused(const char* pcMethod, unsigned int uiLength);
+    // The text is left empty, with what its lists held freed, and the line says
+    // that a text of uiLength characters is refused.
+    void Refuse(const char* pcMethod, unsigned int uiLength);
+    // The whole width list measured again, without weighing (Rebuild weighs first).
+    void RebuildLists();
+    // Insert, the text already weighed.
+    void InsertAdmitted(const eC_String& kText);
+
     // ---- Widths of prefixes of a single-line text
     // The width of the shown string's first uiCount characters as the font
     // measures them as one string, found on from the nearest width known.
@@ -323,7 +354,7 @@ private:
 
     BidiTurningPoint_t m_kTurningPoints;
     // Those of each line of a multi-line bidirectional text, by line.
-    std::vector<BidiTurningPoint_t> m_kLineTurns;
+    eC_TCheckedVector<BidiTurningPoint_t> m_kLineTurns;
     bool m_bTurningPointSide;
     eC_TListDoubleLinked<float> m_kWidths;
     Position_t m_kCursor;
@@ -339,16 +370,47 @@ private:
     // The height of a blank, which the lines' breaking measured.
     float m_fBlankHeight;
     // Kept between measurings, so that a keystroke allocates no buffer of its own.
-    mutable std::vector<float> m_kPairs;
+    mutable eC_TCheckedVector<float> m_kPairs;
 
     // Widths of the prefixes of 0, K, 2K, ... characters of a single-line text,
     // with what they were measured in.
-    std::vector<float> m_kPrefixWidths;
+    eC_TCheckedVector<float> m_kPrefixWidths;
     float m_fPrefixHeight;
     FontResource_t m_ePrefixFont;
     float m_fPrefixSpacing;
     unsigned int m_uiPrefixFonts;
     unsigned int m_uiPrefixTextLength;
+
+    // The outermost operation that makes the text's lists, while one runs.
+    const char* m_pcBuilding;
 };
+
+template <typename Operation_t>
+void CGUIEditableText::Building(const char* pcMethod, Operation_t Operation)
+{
+    if (m_pcBuilding)
+    {
+        Operation();
+        return;
+    }
+    m_pcBuilding = pcMethod;
+    try
+    {
+        Operation();
+        // The lazily made line table is made here, where running dry can be met.
+        if (!m_bSingleLine)
+            Table();
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        Refuse(pcMethod, GetText().GetLength());
+    }
+    catch (...)
+    {
+        m_pcBuilding = nullptr;
+        throw;
+    }
+    m_pcBuilding = nullptr;
+}
 
 #endif

@@ -2,12 +2,11 @@
 #define GUIPAGECONTAINER_H
 
 #include "Include/Core/Control/GUICompositeObject.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "core/GUIPoint.h"
 #include "core/GUIRect.h"
 #include "dynamics/GUIEasing.h"
 #include "wrappers/GUINinePatch.h"
-
-#include <vector>
 
 // Pages side by side (horizontal) or one above the other (vertical), each of the
 // container's size, so that one fills it at rest. A swipe pulls the pages; past
@@ -86,7 +85,7 @@ public:
     ImageResource_t GetIndicatorActive() const { return m_eIndicatorActive; }
     ImageResource_t GetIndicatorInactive() const { return m_eIndicatorInactive; }
     // The indicator rectangles, absolute, as of the last arrangement.
-    const std::vector<CGUIRect>& GetIndicatorRects() const { return m_vIndicatorRects; }
+    const eC_TCheckedVector<CGUIRect>& GetIndicatorRects() const { return m_vIndicatorRects; }
     // The page pitch: the width across, the height down.
     float GetPitch() const;
 
@@ -126,7 +125,7 @@ private:
     float m_fExtent;
     float m_fPosition;
     float m_fTargetPosition;
-    std::vector<CGUIRect> m_vIndicatorRects;
+    eC_TCheckedVector<CGUIRect> m_vIndicatorRects;
 };
 
 #endif

@@ -3,10 +3,12 @@
 #include "core/GUIEventHandler.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/ContainerRecords.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ScrollFixture.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -278,4 +280,31 @@ TEST_F(CarouselTest, RecordClampsTheTiltAndTurnsToTheSelection)
         EXPECT_TRUE(kObserver.m_vValues.empty());
         delete pkCarousel;
     }
+}
+
+// A child whose kept size finds no room in the heap is refused with one line, and
+// the carousel goes on with the children it has; with room it takes the child.
+TEST_F(CarouselTest, AChildWithoutRoomForItsSizeIsRefused)
+{
+    // Room for 64 kept sizes; the 65th needs twice that.
+    Make(64);
+    std::unique_ptr<CGUIObject> pkChild(new CGUIObject(nullptr, 0, 0, 40, 20, 700));
+    LogLines kLog;
+    kLog.m_vLines.reserve(2);
+    bool bAdded = true;
+    {
+        HeapBudgetGuard kBudget;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 2048);
+        bAdded = m_pkCarousel->AddObject(pkChild.get());
+    }
+    EXPECT_FALSE(bAdded);
+    EXPECT_EQ(nullptr, pkChild->GetParent());
+    EXPECT_EQ(64u, m_pkCarousel->GetNumberOfChildren());
+    EXPECT_EQ((std::vector<std::string>{"ERROR: CGUICarousel::AddObject: The child of ID 700 does not fit into the "
+                                        "free memory; it is refused.\n"}),
+              kLog.m_vLines);
+    ASSERT_TRUE(m_pkCarousel->AddObject(pkChild.get()));
+    pkChild.release();
+    EXPECT_EQ(65u, m_pkCarousel->GetNumberOfChildren());
+    EXPECT_EQ(40.0f, m_pkCarousel->GetChild(64)->GetWidth());
 }

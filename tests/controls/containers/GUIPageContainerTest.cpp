@@ -3,9 +3,11 @@
 #include "core/GUIEventHandler.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/ContainerRecords.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ScrollFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,7 +189,7 @@ TEST_F(PageContainerTest, IndicatorsAreLaidOutAndTapped)
         SCOPED_TRACE(int(c.ubAlignment));
         Make(4);
         m_pkPages->SetIndicators(c.ubAlignment, 1, 2, 10.0f, 12.0f, true);
-        const std::vector<CGUIRect>& vRects = m_pkPages->GetIndicatorRects();
+        const eC_TCheckedVector<CGUIRect>& vRects = m_pkPages->GetIndicatorRects();
         ASSERT_EQ(4u, vRects.size());
         for (unsigned int ui = 0; ui < 4; ++ui)
         {
@@ -267,4 +269,32 @@ TEST_F(PageContainerTest, RecordsKeepTheImageRequestsBalanced)
             EXPECT_EQ(1u, TakeRequests(e)) << e;
         m_pkGfx->m_kLoads.clear();
     }
+}
+
+// A page whose indicator finds no room in the heap is refused with one line, and
+// the container goes on with its pages; with room it takes the page.
+TEST_F(PageContainerTest, APageWithoutRoomForItsIndicatorIsRefused)
+{
+    // Room for 64 indicators; the 65th needs twice that.
+    Make(64);
+    std::unique_ptr<CGUIObject> pkPage(new CGUIObject(nullptr, 0, 0, 10, 10, 900));
+    LogLines kLog;
+    kLog.m_vLines.reserve(2);
+    bool bAdded = true;
+    {
+        HeapBudgetGuard kBudget;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 2048);
+        bAdded = m_pkPages->AddObject(pkPage.get());
+    }
+    EXPECT_FALSE(bAdded);
+    EXPECT_EQ(nullptr, pkPage->GetParent());
+    EXPECT_EQ(64u, m_pkPages->GetNumberOfChildren());
+    EXPECT_EQ(64u, m_pkPages->GetIndicatorRects().size());
+    EXPECT_EQ((std::vector<std::string>{"ERROR: CGUIPageContainer::AddObject: The page of ID 900 does not fit into "
+                                        "the free memory; it is refused.\n"}),
+              kLog.m_vLines);
+    ASSERT_TRUE(m_pkPages->AddObject(pkPage.get()));
+    pkPage.release();
+    EXPECT_EQ(65u, m_pkPages->GetNumberOfChildren());
+    EXPECT_EQ(65u, m_pkPages->GetIndicatorRects().size());
 }
