@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIRichText.h"
 
 #include "Include/Core/Control/GUIObject.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "controls/GUITextShared.h"
 #include "controls/GUITextUnits.h"
 #include "core/GUIComponentManager.h"
@@ -17,9 +18,9 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <new>
-#include <vector>
 
 using NTextUnits::LastBlank;
 using NTextUnits::Mid;
@@ -267,34 +268,33 @@ void CGUIRichText::PreformatText()
     eC_String& kText = *m_pkLocalString;
     const unsigned int uiLength = kText.GetLength();
     const unsigned short* pusText = kText.GetInternalUTF16();
-    std::vector<unsigned short> kUnits;
-    kUnits.reserve(uiLength + 1);
+    // The text never grows: a buffer of its length takes what it becomes. Without
+    // one the text stays as it stands.
+    unsigned short* pusBuffer = new (std::nothrow) unsigned short[uiLength + 1];
+    if (!pusBuffer)
+        return;
+    unsigned int uiUnits = 0;
     bool bChanged = false;
     for (unsigned int i = 0; i < uiLength; ++i)
     {
         const unsigned short usUnit = pusText[i] == cusLineFeed ? cusBlank : pusText[i];
         bChanged = bChanged || usUnit != pusText[i];
-        if (usUnit == cusBlank && (kUnits.empty() || kUnits.back() == cusBlank))
+        if (usUnit == cusBlank && (uiUnits == 0 || pusBuffer[uiUnits - 1] == cusBlank))
             continue;
-        kUnits.push_back(usUnit);
+        pusBuffer[uiUnits++] = usUnit;
     }
-    if (!kUnits.empty() && kUnits.back() == cusBlank)
-        kUnits.pop_back();
-    if (!bChanged && kUnits.size() == uiLength)
-        return;
-    if (kUnits.empty())
+    if (uiUnits > 0 && pusBuffer[uiUnits - 1] == cusBlank)
+        --uiUnits;
+    if ((!bChanged && uiUnits == uiLength) || uiUnits == 0)
     {
-        kText = eC_String("");
+        delete[] pusBuffer;
+        if (uiUnits == 0 && uiLength > 0)
+            kText = eC_String("");
         return;
     }
-    unsigned short* pusBuffer = new (std::nothrow) unsigned short[kUnits.size() + 1];
-    if (!pusBuffer)
-        return;
-    std::copy(kUnits.begin(), kUnits.end(), pusBuffer);
-    pusBuffer[kUnits.size()] = 0;
-    kText.AssignBuffer(pusBuffer, static_cast<unsigned int>(kUnits.size() + 1) * 2u, false);
+    pusBuffer[uiUnits] = 0;
+    kText.AssignBuffer(pusBuffer, (uiUnits + 1) * 2u, false);
 }
-
 
 unsigned int CGUIRichText::ExtractTag(const eC_String& kText, unsigned int uiPos, eC_String& kTag) const
 {
@@ -329,7 +329,8 @@ void CGUIRichText::MeasureFragment(CRichTextFragment& kFragment) const
 // colour tag that has one; closing a tag removes the most recently opened tag of
 // its name. So they are counted by kind, stacked by name and, for their colours,
 // kept in the order they were opened: a run or a tag costs the same however many
-// tags are open.
+// tags are open. Their books grow through checked allocations: a heap that runs
+// dry ends the parse (CGUIOutOfMemoryException).
 class CGUIRichText::OpenTags
 {
 public:
@@ -401,15 +402,21 @@ private:
         Kind_t eKind;
         bool bColor;
         unsigned int uiColor;
-        std::vector<unsigned long> kOpenedAt;
+        eC_TCheckedVector<unsigned long> kOpenedAt;
     };
+    typedef std::map<eC_String, Name_t, std::less<eC_String>,
+                     eC_TCheckedAllocator<std::pair<const eC_String, Name_t>>>
+        Names_t;
+    typedef std::map<unsigned long, unsigned int, std::less<unsigned long>,
+                     eC_TCheckedAllocator<std::pair<const unsigned long, unsigned int>>>
+        Colors_t;
 
     Name_t& NameOf(const eC_String& kTag)
     {
         const auto kFound = m_kNames.find(kTag);
         if (kFound != m_kNames.end())
             return kFound->second;
-        Name_t kName = {KIND_OTHER, false, 0, std::vector<unsigned long>()};
+        Name_t kName = {KIND_OTHER, false, 0, eC_TCheckedVector<unsigned long>()};
         const eC_String& kColor = m_pkTags[CGUIRichText::TAG_COLOR];
         if (kTag == m_pkTags[CGUIRichText::TAG_BOLD])
             kName.eKind = KIND_BOLD;
@@ -444,8 +451,8 @@ private:
     }
 
     const eC_String* m_pkTags;
-    std::map<eC_String, Name_t> m_kNames;
-    std::map<unsigned long, unsigned int> m_kColors;
+    Names_t m_kNames;
+    Colors_t m_kColors;
     unsigned int m_auiCounts[KIND_COUNT];
     unsigned int m_uiOpen;
     unsigned long m_ulOpened;
@@ -477,7 +484,8 @@ public:
     }
 
     // Reads the text into runs: the text before each tag, and after the tags the
-    // text up to the next one, shaped by the tags open.
+    // text up to the next one, shaped by the tags open. A heap that runs dry ends
+    // the reading with the runs read so far, and a line that says so.
     void Run();
     // One line for the closing tags that closed nothing, however many there were.
     void LogUnmatched() const;
@@ -490,12 +498,12 @@ private:
     void Open(const eC_String& kTag);
     void Close(const eC_String& kName);
     // The text up to the next tag as a run, begun from its template.
-    bool TakeRun(CRichTextFragment& kRun);
+    void TakeRun(CRichTextFragment& kRun);
     // What the open tags make of a run: its font, style, colours and whether it breaks.
     void Style(CRichTextFragment& kRun) const;
     // The run's hyphenation marks are collected and it is measured; its text moves
-    // into the list. False when the list could not grow.
-    bool Append(CRichTextFragment& kRun);
+    // into the list.
+    void Append(CRichTextFragment& kRun);
 
     CGUIRichText& m_kText;
     const eC_String& m_kMarkup;
@@ -517,30 +525,34 @@ private:
 
 void CGUIRichText::MarkupParser::Run()
 {
-    bool bRoom = true;
-    while (bRoom && m_uiPos < m_uiLength)
+    try
     {
-        CRichTextFragment kRun = Template();
-        const unsigned int uiOpen = m_kMarkup.Find(m_kOpening, m_uiPos);
-        if (uiOpen == cuiNotFound)
+        while (m_uiPos < m_uiLength)
         {
-            kRun.kText = Mid(m_kMarkup, m_uiPos, m_uiLength - m_uiPos);
-            bRoom = Append(kRun);
-            break;
+            CRichTextFragment kRun = Template();
+            const unsigned int uiOpen = m_kMarkup.Find(m_kOpening, m_uiPos);
+            if (uiOpen == cuiNotFound)
+            {
+                kRun.kText = Mid(m_kMarkup, m_uiPos, m_uiLength - m_uiPos);
+                Append(kRun);
+                break;
+            }
+            if (uiOpen > m_uiPos)
+            {
+                CRichTextFragment kBefore(kRun);
+                kBefore.kText = Mid(m_kMarkup, m_uiPos, uiOpen - m_uiPos);
+                Append(kBefore);
+                m_uiPos = uiOpen;
+            }
+            ReadTags();
+            if (!m_kOpen.IsEmpty())
+                TakeRun(kRun);
         }
-        if (uiOpen > m_uiPos)
-        {
-            CRichTextFragment kBefore(kRun);
-            kBefore.kText = Mid(m_kMarkup, m_uiPos, uiOpen - m_uiPos);
-            bRoom = Append(kBefore);
-            m_uiPos = uiOpen;
-        }
-        ReadTags();
-        if (bRoom && !m_kOpen.IsEmpty())
-            bRoom = TakeRun(kRun);
     }
-    if (!bRoom)
+    catch (const CGUIOutOfMemoryException&)
+    {
         CGUITrace::LogError("CGUIRichText::ParseTextToRich: Out of memory; the rest of the text is dropped.\n");
+    }
 }
 
 void CGUIRichText::MarkupParser::LogUnmatched() const
@@ -619,7 +631,7 @@ void CGUIRichText::MarkupParser::Close(const eC_String& kName)
     }
 }
 
-bool CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
+void CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
 {
     const unsigned int uiNext = m_kMarkup.Find(m_kOpening, m_uiPos);
     const unsigned int uiRunEnd = uiNext == cuiNotFound ? m_uiLength : uiNext;
@@ -636,7 +648,7 @@ bool CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
     kRun.bItemStart = bNewItem;
     if (bNewItem)
         kRun.kText = (m_eListType == LIST_UNORDERED ? m_kText.m_kListSign : Number(m_uiListNumber)) + kRun.kText;
-    return Append(kRun);
+    Append(kRun);
 }
 
 void CGUIRichText::MarkupParser::Style(CRichTextFragment& kRun) const
@@ -661,7 +673,7 @@ void CGUIRichText::MarkupParser::Style(CRichTextFragment& kRun) const
         kRun.bBreakable = false;
 }
 
-bool CGUIRichText::MarkupParser::Append(CRichTextFragment& kRun)
+void CGUIRichText::MarkupParser::Append(CRichTextFragment& kRun)
 {
     if (m_bMarks)
         m_kText.CollectHyphenationMarks(kRun.kText, m_uiOffset);
@@ -670,10 +682,8 @@ bool CGUIRichText::MarkupParser::Append(CRichTextFragment& kRun)
     m_kText.MeasureFragment(kRun);
     eC_String kRunText;
     kRunText.Swap(kRun.kText);
-    if (!m_kText.m_kParsed.AddAtEnd(kRun))
-        return false;
+    eC_CheckAllocation(m_kText.m_kParsed.AddAtEnd(kRun));
     m_kText.m_kParsed.GetLastNode()->value.kText.Swap(kRunText);
-    return true;
 }
 
 void CGUIRichText::ParseTextToRich()
@@ -756,6 +766,8 @@ private:
 // is (m_bLineEmpty), m_fLineLeft is the line's whole length; the run to be placed
 // first gives the line its indent (StartLine), and from then on m_fLineLeft is
 // what the indent and the runs leave of it, below 0 when a run overhangs its end.
+// Its lines and the rests of split runs grow through checked allocations: a heap
+// that runs dry ends the layout (CGUIOutOfMemoryException).
 class CGUIRichText::LineCursor
 {
 public:
@@ -798,8 +810,8 @@ private:
     Node_t* Placed(Node_t* pkNode);
     Node_t* Remove(Node_t* pkNode);
     // The rest of a split run, as a node of its own after the run's that takes
-    // over the run's string; false when the list could not grow.
-    bool AddRest(Node_t* pkNode, CRichTextFragment& kRest, const Rest_t& kTail);
+    // over the run's string.
+    void AddRest(Node_t* pkNode, CRichTextFragment& kRest, const Rest_t& kTail);
 
     CGUIRichText& m_kText;
     const float m_fLineLength;
@@ -818,7 +830,7 @@ private:
     // what is still to come.
     Rest_t m_kRest;
     Node_t* m_pkRestNode;
-    std::vector<float> m_kLineWidths;
+    eC_TCheckedVector<float> m_kLineWidths;
 };
 
 CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Place(Node_t* pkNode)
@@ -865,7 +877,7 @@ void CGUIRichText::LineCursor::Finish()
         m_kLineWidths.assign(1, 0.0f);
     else
         m_kText.m_fRequiredHeight = static_cast<float>(m_uiLine + 1) * m_kText.m_fLineHeight;
-    m_kText.m_kLineWidths.SetQuantity(static_cast<unsigned int>(m_kLineWidths.size()), false);
+    eC_CheckAllocation(m_kText.m_kLineWidths.SetQuantity(static_cast<unsigned int>(m_kLineWidths.size()), false));
     std::copy(m_kLineWidths.begin(), m_kLineWidths.end(), m_kText.m_kLineWidths.GetArray());
 }
 
@@ -883,9 +895,8 @@ void CGUIRichText::LineCursor::EndLine()
         m_bCut = true;
         return;
     }
+    m_kLineWidths.push_back(0.0f);
     ++m_uiLine;
-    m_kLineWidths.resize(m_uiLine + 1, 0.0f);
-    m_kLineWidths[m_uiLine] = 0.0f;
     m_fLineLeft = m_fLineLength;
     m_fRoomLeft -= m_kText.m_fLineHeight;
     m_bLineEmpty = true;
@@ -904,14 +915,7 @@ CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Split(Node_t* pkNode
     // where it ends.
     if (kTail.uiSkip >= kRest.kText.GetLength())
         return Placed(pkNode);
-    if (!AddRest(pkNode, kRest, kTail))
-    {
-        // Without room for the rest the text ends here, cut.
-        CGUITrace::LogError("CGUIRichText::AdaptText: Out of memory; the rest of the text is dropped.\n");
-        m_kText.m_bTextCut = true;
-        m_bCut = true;
-        return kFragment.kText.IsEmpty() ? Remove(pkNode) : Placed(pkNode);
-    }
+    AddRest(pkNode, kRest, kTail);
     // An empty head: the whole run moves on.
     Node_t* pkNext = kFragment.kText.IsEmpty() ? Remove(pkNode) : Placed(pkNode);
     EndLine();
@@ -962,18 +966,16 @@ CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Remove(Node_t* pkNod
     return pkNext;
 }
 
-bool CGUIRichText::LineCursor::AddRest(Node_t* pkNode, CRichTextFragment& kRest, const Rest_t& kTail)
+void CGUIRichText::LineCursor::AddRest(Node_t* pkNode, CRichTextFragment& kRest, const Rest_t& kTail)
 {
     kRest.uiLineBreaks = 0;
     eC_String kWhole;
     kWhole.Swap(kRest.kText);
     FragmentList_t::Iterator kAt(pkNode);
-    if (!m_kText.m_kLayout.AddAfter(kRest, kAt))
-        return false;
+    eC_CheckAllocation(m_kText.m_kLayout.AddAfter(kRest, kAt));
     m_pkRestNode = pkNode->pNext;
     m_pkRestNode->value.kText.Swap(kWhole);
     m_kRest = kTail;
-    return true;
 }
 
 float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) const
@@ -1148,10 +1150,33 @@ void CGUIRichText::AdaptText()
         m_fTextWidth = m_pkParent->GetWidth() - m_fXPos;
         m_fTextHeight = m_pkParent->GetHeight() - m_fYPos;
     }
-    m_kLayout = m_kParsed;
     m_fRequiredWidth = 0.0f;
     m_fRequiredHeight = 0.0f;
+    try
+    {
+        m_kLayout = m_kParsed;
+        eC_CheckAllocation(m_kLayout.GetQuantity() == m_kParsed.GetQuantity());
+        MeasureLineHeight();
+        LineCursor kCursor(*this);
+        for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode;)
+            pkNode = kCursor.Place(pkNode);
+        kCursor.Finish();
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // A layout that the heap cannot hold is dropped whole: the text shows
+        // nothing, rather than what happened to fit.
+        CGUITrace::LogError("CGUIRichText::AdaptText: Out of memory; the text is not laid out.\n");
+        m_kLayout.RemoveAll();
+        m_kLineWidths.SetQuantity(0, false);
+        m_fRequiredWidth = 0.0f;
+        m_fRequiredHeight = 0.0f;
+        m_bTextCut = true;
+    }
+}
 
+void CGUIRichText::MeasureLineHeight()
+{
     float fTallest = 0.0f;
     for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
         if (pkNode->value.fHeight > fTallest)
@@ -1165,11 +1190,6 @@ void CGUIRichText::AdaptText()
         float fBlankWidth = 0.0f;
         Measure(ms_ckSingleSpace, fBlankWidth, m_fLineHeight);
     }
-
-    LineCursor kCursor(*this);
-    for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode;)
-        pkNode = kCursor.Place(pkNode);
-    kCursor.Finish();
 }
 
 void CGUIRichText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)

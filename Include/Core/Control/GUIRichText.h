@@ -172,6 +172,8 @@ private:
     // or its text up to its first mark with room to spare; else it is broken
     // where it stands.
     bool MovesOnWhole(const CRichTextFragment& kFragment, Rest_t& kHead, float fFresh) const;
+    // The line height: the tallest run's times the line spacing.
+    void MeasureLineHeight();
     void FitFragmentWithEllipsis(CRichTextFragment& kFragment, float fAvailable);
     // Removes a leading blank of the fragment's text from uiSkip on (by skipping
     // it); whether there was one.
