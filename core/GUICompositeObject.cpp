@@ -634,7 +634,13 @@ void CGUICompositeObject::ReadFromStream()
                 // The partly read child joins the tree, and the exception goes on
                 // carrying this composite: whoever finally catches it holds the
                 // outermost partly read object, and with it everything read so far.
-                AddOrDelete(*this, e.GetObject());
+                // A child whose record was refused is no result (its catcher would
+                // delete it): it goes here, before a container could judge it and
+                // add a line to the refusal.
+                if (e.IsRecordRefused())
+                    delete e.GetObject();
+                else
+                    AddOrDelete(*this, e.GetObject());
                 e.SetObject(this);
                 throw;
             }

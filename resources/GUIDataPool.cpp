@@ -9,6 +9,7 @@
 #include "Include/Core/Utils/eC_TSafeIterator.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
@@ -61,6 +62,12 @@ private:
 {
     CGUITrace::LogError(eC_String(cacReadMethod) + ": " + kText);
     throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
+}
+
+[[noreturn]] void RefuseMatrix(const eC_String& kName, unsigned int uiRows, unsigned int uiColumns)
+{
+    RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) +
+                          " values does not fit into the free memory.\n");
 }
 }  // namespace
 
@@ -517,10 +524,16 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
             RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) + " values.\n");
         if (!kReader.CheckCount(static_cast<unsigned int>(ullValues), 3, cacReadMethod))
             throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
-        // The matrix is one array of values, allocated before the first is read.
-        if (!eC_FitsFreeMemory(1, eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue))))
-            RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) +
-                                  " values does not fit into the free memory.\n");
+        // The matrix is one array of values, allocated before the first is read,
+        // and its entry's place among the pending changes. Like a dialog's record
+        // it leaves the dialog loader's reserve free: the start dialog is read
+        // after the pool, and a refusal needs room for its lines.
+        const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+        if (!eC_FitsFreeMemory(1,
+                               eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue)) +
+                                   eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>)),
+                               ullReserve))
+            RefuseMatrix(kName, uiRows, uiColumns);
         {
             SemaphoreHold kPool(ms_kDataPoolSema);
             if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
@@ -533,6 +546,18 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         {
             for (unsigned int x = 0; x < uiColumns; ++x)
             {
+                // The values' texts are known only as they are read: each value
+                // too starts only with the reserve free, or the matrix goes again
+                // with what was read of it.
+                if (!eC_FitsFreeMemory(1, ullReserve))
+                {
+                    {
+                        SemaphoreHold kPool(ms_kDataPoolSema);
+                        if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+                            pkEntry->SetQuantity(1, 1, false);
+                    }
+                    RefuseMatrix(kName, uiRows, uiColumns);
+                }
                 CGUIValue kValue;
                 kValue.ReadFromStream();
                 SemaphoreHold kPool(ms_kDataPoolSema);

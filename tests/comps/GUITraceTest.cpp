@@ -3,6 +3,7 @@
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Semaphore.h"
 #include "comps/eC/code/eC_String.h"
+#include "tests/support/HeapBudgetGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -172,5 +173,105 @@ TEST(CGUITrace, SecondInstanceIsRefusedAndADeletedLogIsCreatedAgain)
         CGUITrace::LogInfo("CGUIA::B: new log\n");
         const std::vector<std::string> vExpected = {"INFO: CGUIA::B: new log\n"};
         EXPECT_EQ(vExpected, kTarget.m_vLines);
+    }
+}
+
+// With the heap dry, a line still reaches the standard output whole, as UTF-8,
+// through the log's own buffer: logged with a position, as 8-bit text, or by a
+// caller whose text the heap could not hold (the line says so). A line longer
+// than the buffer is cut after its last whole character that fits, keeping its
+// line end. So is a line that the heap holds joined, but not as UTF-8 or (the
+// first line of a log) not with the walk over the log's observers.
+TEST(CGUITrace, LinesAreWrittenWhenTheHeapIsDry)
+{
+    const unsigned int uiBuffer = CGUITrace::LINE_BUFFER_BYTES;
+    // "ERROR: " and a message of uiLength - 7 bytes: uiLength bytes in all.
+    const auto Message = [](size_t uiLength, const std::string& kEnd) {
+        return std::string(uiLength - 7 - kEnd.size(), 'm') + kEnd;
+    };
+    enum How_t
+    {
+        LOG_WITH_POSITION,
+        LOG_ERROR,
+        LOG_ERROR_8BIT,
+        LOG_INFO_LOST
+    };
+    enum Heap_t
+    {
+        DRY,
+        // It holds the line joined, and no more.
+        JOINED,
+        WHOLE
+    };
+    const struct
+    {
+        const char* pcName;
+        How_t eHow;
+        std::string kMessage;
+        Heap_t eHeap;
+        std::string kWritten;
+    } ckCases[] = {
+        // A new log's first line: its walk over the observers would be the first
+        // to register with their list.
+        {"joined, not walked", LOG_ERROR, Message(107, "\n"), JOINED, "ERROR: " + Message(107, "\n")},
+        {"position", LOG_WITH_POSITION, "x\n", DRY, "f.cpp(7): ERROR: x\n"},
+        {"string", LOG_ERROR, "CGUIA::B: text\n", DRY, "ERROR: CGUIA::B: text\n"},
+        {"8-bit text", LOG_ERROR_8BIT, "CGUIA::B: Out of memory.\n", DRY, "ERROR: CGUIA::B: Out of memory.\n"},
+        {"a text its caller could not make", LOG_INFO_LOST, "", DRY,
+         "INFO: CGUITrace::Log: The text of a line did not fit into the free memory.\n"},
+        {"beyond ASCII", LOG_ERROR, "\xC3\xBC \xE2\x82\xAC\n", DRY, "ERROR: \xC3\xBC \xE2\x82\xAC\n"},
+        {"the buffer's length", LOG_ERROR, Message(uiBuffer - 1, "\n"), DRY, "ERROR: " + Message(uiBuffer - 1, "\n")},
+        {"a byte more", LOG_ERROR, Message(uiBuffer, "\n"), DRY, "ERROR: " + Message(uiBuffer - 1, "\n")},
+        {"no line end", LOG_ERROR, Message(uiBuffer + 40, "e"), DRY, "ERROR: " + Message(uiBuffer - 1, "m")},
+        {"a character that fits whole", LOG_ERROR, Message(uiBuffer + 2, "\xE2\x82\xACxyz\n"), DRY,
+         "ERROR: " + Message(uiBuffer - 1, "\xE2\x82\xAC\n")},
+        // Its last byte would take the place of the line end.
+        {"a character that does not", LOG_ERROR, Message(uiBuffer, "\xE2\x82\xAC\n"), DRY,
+         "ERROR: " + Message(uiBuffer - 3, "\n")},
+        // A line with the heap, whose walk registers for the lines after it.
+        {"with the heap", LOG_ERROR, "CGUIA::B: text\n", WHOLE, "ERROR: CGUIA::B: text\n"},
+        {"joined, not as UTF-8", LOG_ERROR, Message(107, "\n"), JOINED, "ERROR: " + Message(107, "\n")},
+        {"joined, not as UTF-8, cut", LOG_ERROR, Message(uiBuffer + 100, "\n"), JOINED,
+         "ERROR: " + Message(uiBuffer - 1, "\n")},
+    };
+    CGUITrace::DeleteInstance();
+    Trace().CreateStdOutTrace();
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        // Everything the line is made of exists before the heap runs dry.
+        const eC_String kMessage(c.kMessage.c_str(), 0, eC_String::eUTF8);
+        const eC_String kType("ERROR: ");
+        const eC_String kFile("f.cpp");
+        const eC_String kLine("7");
+        // The joined line, two bytes a character, fits beside the type's string it
+        // grows from, and nothing more does once that is gone: neither its UTF-8
+        // copy nor the register of a walk over the observers.
+        const size_t uiFree = 2 * (kType.GetLength() + kMessage.GetLength() + 1) + HOST_HEAP_BLOCK_OVERHEAD +
+                              2 * (kType.GetLength() + 1) + HOST_HEAP_BLOCK_OVERHEAD;
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            if (c.eHeap == DRY)
+                kGuard.Exhaust();
+            else if (c.eHeap == JOINED)
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            switch (c.eHow)
+            {
+            case LOG_WITH_POSITION:
+                Trace().Log(kType, kMessage, kFile, kLine);
+                break;
+            case LOG_ERROR:
+                CGUITrace::LogError(kMessage);
+                break;
+            case LOG_ERROR_8BIT:
+                CGUITrace::LogError(c.kMessage.c_str());
+                break;
+            case LOG_INFO_LOST:
+                CGUITrace::LogInfo(eC_String());
+                break;
+            }
+        }
+        EXPECT_EQ(c.kWritten, testing::internal::GetCapturedStdout());
     }
 }

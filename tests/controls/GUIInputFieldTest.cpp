@@ -232,8 +232,9 @@ TEST_F(GUIInputFields, EnterEndsEditingThenQueuesTheCommand)
 }
 
 // A record that fails halfway may leave its field in the dialog: the field keeps
-// the edit read before the fault, or gets a fresh empty one, and a tap inside it
-// starts editing and typed characters reach it.
+// the edit read before the fault, or gets a fresh empty one (also for an edit
+// whose own record was refused), and a tap inside it starts editing and typed
+// characters reach it.
 TEST_F(GUIInputFields, AFieldWhoseRecordFailsHalfwayCanStillBeEdited)
 {
     const struct
@@ -245,7 +246,7 @@ TEST_F(GUIInputFields, AFieldWhoseRecordFailsHalfwayCanStillBeEdited)
         bool bStreamedEdit;
     } ckCases[] = {
         {"base 2 before its command", -8, 2, "<GUICommand>", true},
-        {"base 2 inside its edit", -8, 2, "<MaxLength>", true},
+        {"base 2 inside its edit", -8, 2, "<MaxLength>", false},
         {"base 2 before its children", -8, 2, "<ChildCount>", false},
         {"base 1 inside its command", -8, 1, "<PropertyType>", false},
         {"field 3 before its base record", -40, 3, "<ImageIDGrayedOut>", false},

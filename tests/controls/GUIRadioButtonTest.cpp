@@ -194,8 +194,9 @@ TEST_F(GUIRadioButtons, DialogsOfEveryRecordInEveryVersion)
         }
 }
 
-// A group refuses a foreign child, also one read only in part: the child is
-// deleted (nothing leaks) and the dialog does not load.
+// A group refuses a foreign child: the child is deleted (nothing leaks) and the
+// dialog does not load. A child read only in part, whose record was refused,
+// never reaches the group, so no line of the group's adds to the refusal.
 TEST_F(GUIRadioButtons, AForeignChildRefusesTheDialog)
 {
     const struct
@@ -233,8 +234,10 @@ TEST_F(GUIRadioButtons, AForeignChildRefusesTheDialog)
         delete pkDialog;
         EXPECT_EQ(uiFreeBefore, xPortGetFreeHeapSize());
         EXPECT_NE(std::string::npos, kLog.find("Caught streaming control exception")) << kLog;
-        EXPECT_NE(std::string::npos,
-                  kLog.find("ERROR: CGUIRadioButtonGroup::AddObject: A radio button group holds radio buttons only.\n"))
+        EXPECT_EQ(
+            !kCase.bBroken,
+            kLog.find("ERROR: CGUIRadioButtonGroup::AddObject: A radio button group holds radio buttons only.\n") !=
+                std::string::npos)
             << kLog;
     }
 }

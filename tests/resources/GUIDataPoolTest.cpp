@@ -6,6 +6,7 @@
 #include "core/GUIInputMedia.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -293,6 +295,25 @@ TEST_F(DataPoolTest, PendingChangesMakeTheNextWaitZero)
 
 // ---- The data-pool file ----
 
+// As it reads a matrix's column count, after which the pool weighs the matrix,
+// the reader leaves the kernel heap exactly the given number of bytes free.
+template <typename Reader_t>
+class FreeHeapAtColumnCount : public Reader_t
+{
+public:
+    explicit FreeHeapAtColumnCount(size_t uiFree) : m_uiFree(uiFree) {}
+    unsigned int ReadUInt(const char* pcTag) override
+    {
+        const unsigned int uiValue = Reader_t::ReadUInt(pcTag);
+        if (std::strcmp(pcTag, "ColumnCount") == 0)
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + m_uiFree);
+        return uiValue;
+    }
+
+private:
+    size_t m_uiFree;
+};
+
 class DataPoolFileTest : public DataPoolTest, public testing::WithParamInterface<bool>
 {
 protected:
@@ -305,16 +326,25 @@ protected:
     }
 
     // Reads the file with a reader of the parameter's form and returns the log.
-    std::string Read(const std::string& kBytes)
+    // With uiFreeAtColumnCount the heap has that much free where a matrix is
+    // weighed.
+    std::string Read(const std::string& kBytes, size_t uiFreeAtColumnCount = 0)
     {
         InstalledResourceImage kImage({{"pool", kBytes}});
         std::unique_ptr<CGUIStreamReader> pkReader;
-        if (GetParam())
+        if (uiFreeAtColumnCount != 0 && GetParam())
+            pkReader.reset(new FreeHeapAtColumnCount<CGUIStreamReaderBinary>(uiFreeAtColumnCount));
+        else if (uiFreeAtColumnCount != 0)
+            pkReader.reset(new FreeHeapAtColumnCount<CGUIStreamReaderXML>(uiFreeAtColumnCount));
+        else if (GetParam())
             pkReader.reset(new CGUIStreamReaderBinary);
         else
             pkReader.reset(new CGUIStreamReaderXML);
         testing::internal::CaptureStdout();
-        CGUIDataPool::ReadDataPoolFromFile("pool");
+        {
+            HeapBudgetGuard kGuard;
+            CGUIDataPool::ReadDataPoolFromFile("pool");
+        }
         EXPECT_EQ(nullptr, pkReader->GetStreamingFile());
         EXPECT_EQ(0u, CGUIComponentManager::GetInstance().GetResourceFileHandler().GetNumberOfOpenFiles());
         return testing::internal::GetCapturedStdout();
@@ -442,6 +472,61 @@ TEST_P(DataPoolFileTest, HostileCountsAreRefused)
         CGUIDataPool::ProcessNotifications();
         EXPECT_EQ("0:" + std::to_string(kCase.iCount), Value(1));
     }
+}
+
+// Where a matrix is weighed the heap must hold it, its entry's place among the
+// pending changes and the dialog loader's reserve, which the start dialog read
+// after the pool needs: one byte less and the matrix is refused before it is
+// made. Texts that take the heap below the reserve as they are read refuse the
+// matrix too, which goes again with them: the pool holds (and gives back when
+// it is cleared) what it holds after a matrix refused before its first value,
+// and the changed entry's place among the pending changes.
+TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
+{
+    const unsigned int uiColumns = 1000;
+    const size_t uiFits = eC_GetBlockCost(sizeof(size_t) + uiColumns * sizeof(CGUIValue)) +
+                          eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>)) + CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const std::string kRefused = "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 1000 values does not fit "
+                                 "into the free memory.\n";
+    const struct
+    {
+        const char* pcName;
+        bool bTexts;
+        size_t uiFree;
+        unsigned int uiKeptColumns;
+    } ckCases[] = {
+        {"numbers that fit exactly", false, uiFits, uiColumns},
+        {"numbers one byte short", false, uiFits - 1, 1},
+        {"texts beyond the reserve", true, uiFits, 1},
+    };
+    size_t auiHeld[3] = {};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const auto& c = ckCases[i];
+        SCOPED_TRACE(c.pcName);
+        DataPoolFileEntry kEntry = {{}, {}, 1, uiColumns};
+        for (unsigned int uiValue = 0; uiValue < uiColumns; ++uiValue)
+            kEntry.kValues.push_back(c.bTexts ? DataPoolFileValue{CGUIValue::VALUE_STRING, "Medium (300 ml)"}
+                                              : DataPoolFileValue{CGUIValue::VALUE_INT, std::to_string(uiValue + 1)});
+        std::unique_ptr<StreamFileWriter> pkWriter = Writer(3);
+        const std::string kLog = Read(DataPoolFile(*pkWriter, 3, 5, {kEntry}), c.uiFree);
+        if (c.uiKeptColumns == uiColumns)
+        {
+            EXPECT_EQ("", kLog);
+            EXPECT_EQ("0:1000", Value(5, uiColumns - 1));
+        }
+        else
+        {
+            EXPECT_EQ(kRefused, kLog.substr(0, kLog.find('\n') + 1));
+            EXPECT_NE(std::string::npos, kLog.find("Caught a streaming exception.")) << kLog;
+            EXPECT_EQ("0:0", Value(5));
+        }
+        EXPECT_EQ(c.uiKeptColumns, CGUIDataPool::GetEntry(5)->GetQuantityX());
+        const size_t uiFree = xPortGetFreeHeapSize();
+        CGUIDataPool::Clear();
+        auiHeld[i] = xPortGetFreeHeapSize() - uiFree;
+    }
+    EXPECT_EQ(auiHeld[1] + sizeof(ListNode<CDataPoolEntry*>) + HOST_HEAP_BLOCK_OVERHEAD, auiHeld[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DataPoolFileTest, testing::Values(false, true),

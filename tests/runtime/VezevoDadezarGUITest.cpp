@@ -4,12 +4,14 @@
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/DataPoolConnector.h"
+#include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReader.h"
 #include "runtime/Configurator.h"
 #include "tests/support/ConfigFile.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ResourceImage.h"
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 using NVezevoDadezar::CVezevoDadezarGUI;
 using NVezevoDadezar::Configurator;
@@ -38,28 +41,39 @@ protected:
 
     // Builds the root from the configuration, the dialog files "dlg.xml" and
     // "dlg.bin" and the extra files; returns the log, and in bThrew whether the
-    // construction threw.
-    std::string Build(const ConfigFile& kConfig, bool& bThrew, const InstalledResourceImage::Files_t& kExtra = {})
+    // construction threw. With uiHeap the construction finds that much of the
+    // kernel heap free, as the system finds the board's heap.
+    std::string Build(const ConfigFile& kConfig, bool& bThrew, InstalledResourceImage::Files_t kExtra = {},
+                      size_t uiHeap = 0)
     {
         InstalledResourceImage::Files_t kFiles = {
             {"VezevoDadezarConfig.xml", kConfig.Text()},
             {"dlg.xml", NestedDialogXML(2)},
             {"dlg.bin", NestedDialogBinary(2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)}};
-        kFiles.insert(kFiles.end(), kExtra.begin(), kExtra.end());
+        // Moved: an extra file may be megabytes.
+        for (auto& kFile : kExtra)
+            kFiles.push_back(std::move(kFile));
         m_kImage.Install(kFiles);
         EXPECT_TRUE(m_kConfig.LoadConfiguration("VezevoDadezarConfig.xml"));
         CVezevoDadezarGUI::SetConfigurator(&m_kConfig);
         bThrew = false;
         testing::internal::CaptureStdout();
-        try
+        int iThrown = 0;
         {
-            m_pkRoot.reset(new CVezevoDadezarGUI(0, 0, 800, 480));
+            HeapBudgetGuard kGuard;
+            if (uiHeap != 0)
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiHeap);
+            try
+            {
+                m_pkRoot.reset(new CVezevoDadezarGUI(0, 0, 800, 480));
+            }
+            catch (int i)
+            {
+                iThrown = i;
+                bThrew = true;
+            }
         }
-        catch (int i)
-        {
-            EXPECT_EQ(0, i);
-            bThrew = true;
-        }
+        EXPECT_EQ(0, iThrown);
         return testing::internal::GetCapturedStdout();
     }
 
@@ -219,4 +233,67 @@ TEST_F(VezevoDadezarGUITest, TheDataPoolFileBindsTheStartDialog)
     EXPECT_TRUE(bThrew);
     EXPECT_NE(std::string::npos, kLog.find("ERROR: CGUIDataPool::ReadDataPoolFromFile: Could not load file 'pool.xml'.\n"))
         << kLog;
+}
+
+// A data-pool file whose matrix the board's heap cannot hold beside the dialog
+// loader's reserve is refused with its line, however far its values were read,
+// and the start goes on to its dialog with the heap the matrix took given back;
+// one that fits is read whole. The texts are a combo box's entries. (The
+// refusal's lines and the start were lost with the heap run dry.)
+TEST_F(VezevoDadezarGUITest, AMatrixBeyondTheBoardsHeapIsRefusedAndTheStartGoesOn)
+{
+    const size_t uiBoardHeap = 6144000;
+    const char* const apcTexts[] = {"Small cup (200 ml), no sugar", "Medium cup (300 ml), one sugar",
+                                    "Large cup (400 ml), two sugars"};
+    const struct
+    {
+        unsigned int uiColumns;
+        const char* pcLog;
+        unsigned int uiKeptColumns;
+    } ckCases[] = {
+        {100000,
+         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 100000 values does not fit into the free memory.\n"
+         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.Problem encountered while "
+         "streaming file pool.bin (Line 1) \n",
+         1},
+        {1000, "", 1000},
+    };
+    ConfigFile kConfig;
+    kConfig.kDataPool = "pool";
+    kConfig.iMode = 1;
+    // Each text's value record written once (every record takes whole words, so
+    // it reads alike anywhere in the file), to be repeated.
+    const auto Writer = []() { return StreamFileWriter("DataPool", 3, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE); };
+    const size_t uiHeader = Writer().Text().size();
+    std::string akRecords[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        StreamFileWriter kRecord = Writer();
+        WriteDataPoolValue(kRecord, {CGUIValue::VALUE_STRING, apcTexts[i]});
+        akRecords[i] = kRecord.Text().substr(uiHeader);
+    }
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.uiColumns);
+        StreamFileWriter kWriter = Writer();
+        kWriter.Int("IDofFirstEntry", 5);
+        kWriter.Int("NumberOfEntries", 1);
+        kWriter.Int("NumberOfObservers", 1);
+        kWriter.Int("ObserverObjectID", 2);
+        kWriter.UInt("RowCount", 1);
+        kWriter.UInt("ColumnCount", c.uiColumns);
+        InstalledResourceImage::Files_t kPool = {{"pool.bin", kWriter.Text()}};
+        std::string& kFile = kPool[0].second;
+        kFile.reserve(kFile.size() + c.uiColumns * akRecords[2].size());
+        for (unsigned int i = 0; i < c.uiColumns; ++i)
+            kFile += akRecords[i % 3];
+        bool bThrew;
+        EXPECT_EQ(c.pcLog, Build(kConfig, bThrew, std::move(kPool), uiBoardHeap));
+        ASSERT_FALSE(bThrew);
+        ASSERT_NE(nullptr, m_pkRoot->GetObjectByID(2, false));
+        const CDataPoolEntry* pkEntry = CGUIDataPool::GetEntry(5);
+        ASSERT_NE(nullptr, pkEntry);
+        EXPECT_EQ(c.uiKeptColumns, pkEntry->GetQuantityX());
+        m_pkRoot.reset();
+    }
 }

@@ -30,8 +30,20 @@ public:
     // and method ("CGUIClass::Method: text") and carries its own line end.
     static void LogError(const eC_String& kMessage);
     static void LogInfo(const eC_String& kMessage);
+    // The same for a message given as 8-bit text, which then needs no heap: most
+    // lines that say the memory ran out are of this kind.
+    static void LogError(const char* pcMessage);
+    static void LogInfo(const char* pcMessage);
 
     virtual ~CGUITrace();
+
+    // The log's own buffer for a line that the heap cannot hold: where a line
+    // cannot be joined or converted for want of memory, each target writes it
+    // through this buffer, cut after the last whole character that fits (with its
+    // line end kept). 256 bytes hold every line of the system's own texts whole
+    // (the longest is about 200 characters) with room for the names and numbers
+    // they carry, and cost the board no more than that in static memory.
+    static constexpr unsigned int LINE_BUFFER_BYTES = 256;
 
     // Emits one line: "file(line): " when both file and line are given, then
     // type and message as they stand. No line end is added.
@@ -46,6 +58,9 @@ public:
     void CreateDebuggerTrace();
 
 private:
+    // A line in its parts, which the targets can write without the heap.
+    class CLine;
+
     // Writes each line to the standard output as UTF-8.
     class CStdOutTrace : public CGUIObserver
     {
@@ -53,6 +68,8 @@ private:
         virtual ~CStdOutTrace() {}
         virtual void OnNotification(const eC_String& kMessage);
         using CGUIObserver::OnNotification;
+        // Writes the line through the log's own buffer.
+        void WriteWithoutHeap(const CLine& kLine);
     };
 
     // Writes each line as 8-bit text to its file, which it owns.
@@ -63,6 +80,8 @@ private:
         virtual ~CFileTrace();
         virtual void OnNotification(const eC_String& kMessage);
         using CGUIObserver::OnNotification;
+        // Writes the line through the log's own buffer.
+        void WriteWithoutHeap(const CLine& kLine);
 
     private:
         CFileTrace(const CFileTrace&);
@@ -84,7 +103,13 @@ private:
     CGUITrace(const CGUITrace&);
     CGUITrace& operator=(const CGUITrace&);
 
-    static void LogTyped(const char* pcType, const eC_String& kMessage);
+    // The message is *pkMessage, or pcMessage where there is no string.
+    static void LogTyped(const char* pcType, const eC_String* pkMessage, const char* pcMessage);
+    // Hands the line to the observers under the lock, joined into one string,
+    // when the heap holds the string and the walk over them; otherwise the log's
+    // own targets write it from its parts (an observer of another kind takes a
+    // line only as a string and misses it).
+    void Emit(const CLine& kLine);
 
     CStdOutTrace* m_pkStdOutTrace;
     CFileTrace* m_pkFileTrace;

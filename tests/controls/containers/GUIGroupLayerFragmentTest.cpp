@@ -12,6 +12,7 @@
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/ScrollRecords.h"
+#include "tests/support/ToggleRecords.h"
 #include "tests/support/HeapBudgetGuard.h"
 
 #include <pthread.h>
@@ -660,6 +661,20 @@ std::string TextFieldDialog(unsigned int uiLength)
     return EndWithPlainObject(kWriter);
 }
 
+// A dialog of a composite (ID 1) holding a radio button group (ID 10) whose
+// second child, a text field, is broken off after its object fields, then a
+// plain object (ID 99).
+std::string GroupWithABrokenForeignChildDialog()
+{
+    StreamFileWriter kWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, 2);
+    ToggleOptions_t kOptions;
+    kOptions.bForeignChild = true;
+    kOptions.bBrokenForeignChild = true;
+    ToggleRecord(kWriter, -24, 1, 10, kOptions);
+    return EndWithPlainObject(kWriter);
+}
+
 // What a loaded dialog holds: per child its ID, a wheel's entry count and first
 // entry, a fragment container's chain of fragment IDs.
 std::string Outcome(const CGUICompositeObject* pkDialog)
@@ -711,7 +726,8 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
                                               {"Wheel10000.xml", WheelDialog(10000)},
                                               {"Wheel10001.xml", WheelDialog(10001)},
                                               {"Text.xml", TextFieldDialog(1000)},
-                                              {"BigText.xml", TextFieldDialog(300000)}};
+                                              {"BigText.xml", TextFieldDialog(300000)},
+                                              {"Group.xml", GroupWithABrokenForeignChildDialog()}};
     for (unsigned int uiLevel = 1; uiLevel <= 5; ++uiLevel)
         kFiles.push_back({"C" + std::to_string(uiLevel) + ".xml",
                           FragmentDialog(10 + uiLevel, "C" + std::to_string(uiLevel + 1))});
@@ -743,6 +759,16 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
           "read at line 74.\n",
           "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\nProblem encountered "
           "while streaming file BigText.xml (Line 74) \n"},
+         "refused"},
+        // A child whose record was refused is not handed to its container, which
+        // would add a line about it.
+        {"Group",
+         0,
+         {"ERROR: CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n",
+          "ERROR: CGUIFactoryManager::LoadDialogFromStream: The control of class -13 is refused: its record could "
+          "not be read at line 123 (expected tag 'TextTypeID', read tag '/Children').\n",
+          "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\nProblem encountered "
+          "while streaming file Group.xml (Line 123) \n"},
          "refused"},
     };
     for (const auto& c : ckCases)

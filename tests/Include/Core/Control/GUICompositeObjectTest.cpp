@@ -191,6 +191,8 @@ struct BatchCase_t
     std::function<CGUIObject*(int)> fnChild;
     // Runs after the i-th add; may change anything.
     std::function<void(CGUICompositeObject&, int)> fnAfterAdd;
+    // The children added before the batch opens.
+    int iBefore = 2;
 };
 
 CGUILayouterAnchor* Anchor(CGUIObject* pkChild, int i)
@@ -314,6 +316,17 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
              return p;
          },
          Nothing},
+        // Neither the first child nor the one before the first add of the batch.
+        {"the middle one of three children there before the batch that counts",
+         [](int i) {
+             CGUIObject* p = Odd(i);
+             if (i == 1)
+                 new CountingLayouter(p);
+             else
+                 Anchor(p, i);
+             return p;
+         },
+         Nothing, 3},
         {"the composite resized",
          [](int i) { CGUIObject* p = Odd(i); Anchor(p, i); return p; },
          [](CGUICompositeObject& kComposite, int i) {
@@ -373,15 +386,14 @@ TEST_F(CompositeTest, ABatchOfAddsLaysOutAsAddingOneByOne)
         {
             g_pkRunLog = &akRuns[iTwin];
             apkTwins[iTwin] = new CGUICompositeObject(m_pkRoot, 10.5f, 20.25f, 333.3f, 211.1f);
-            // Two children before the batch.
-            for (int i = 0; i < 2; ++i)
+            for (int i = 0; i < kCase.iBefore; ++i)
             {
                 apkTwins[iTwin]->AddObject(kCase.fnChild(i));
                 kCase.fnAfterAdd(*apkTwins[iTwin], i);
             }
             CGUICompositeObject::CAddBatch* pkBatch =
                 iTwin == 0 ? new CGUICompositeObject::CAddBatch(*apkTwins[0]) : nullptr;
-            for (int i = 2; i < 9; ++i)
+            for (int i = kCase.iBefore; i < 9; ++i)
             {
                 apkTwins[iTwin]->AddObject(kCase.fnChild(i));
                 kCase.fnAfterAdd(*apkTwins[iTwin], static_cast<int>(apkTwins[iTwin]->GetNumberOfChildren()) - 1);

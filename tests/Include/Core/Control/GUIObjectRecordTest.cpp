@@ -249,6 +249,10 @@ TEST_F(GUIObjectRecord, WritesTheCurrentVersionAndReadsItBack)
     EXPECT_EQ("15,26,22,34", RectText(kTarget.GetChild(1)->GetCurrentAbsRect()));
 }
 
+// The records around a broken one are refused with it; the composite reading a
+// refused record deletes its object, handing it to no container, so the
+// outermost partly read composite comes out with the children read whole
+// before the failure.
 TEST_F(GUIObjectRecord, AFailureDeepInsideHandsOutTheOutermostPartlyReadComposite)
 {
     MemoryStreamReader kReader;
@@ -280,13 +284,7 @@ TEST_F(GUIObjectRecord, AFailureDeepInsideHandsOutTheOutermostPartlyReadComposit
     ASSERT_TRUE(pkCarried->IsCompositeObject());
     CGUICompositeObject* pkOuter = static_cast<CGUICompositeObject*>(pkCarried);
     EXPECT_EQ(1.0f, pkOuter->GetRelXPos());
-    ASSERT_EQ(2u, pkOuter->GetNumberOfChildren());
-    CGUICompositeObject* pkMiddle = static_cast<CGUICompositeObject*>(pkOuter->GetChild(1));
-    EXPECT_EQ(2.0f, pkMiddle->GetRelXPos());
-    ASSERT_EQ(2u, pkMiddle->GetNumberOfChildren());
-    CGUICompositeObject* pkInner = static_cast<CGUICompositeObject*>(pkMiddle->GetChild(1));
-    EXPECT_EQ(3.0f, pkInner->GetRelXPos());
-    // The broken record's object, as far as it was read.
-    EXPECT_EQ(1u, pkInner->GetNumberOfChildren());
+    ASSERT_EQ(1u, pkOuter->GetNumberOfChildren());
+    EXPECT_FALSE(pkOuter->GetChild(0)->IsCompositeObject());
     delete pkOuter;
 }
