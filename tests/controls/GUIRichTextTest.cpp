@@ -1,11 +1,13 @@
 #include "Include/Core/Control/GUIRichText.h"
 
 #include "resources/GUIStandardFactory.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/TextFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 #include <memory>
@@ -373,6 +375,51 @@ TEST_F(GUIRichText, FontsAndUnwrappedSize)
     for (int iFont : {4, 5, 6})
         EXPECT_EQ(CountOf("LoadFont " + std::to_string(iFont)), CountOf("UnloadFont " + std::to_string(iFont)))
             << iFont;
+}
+
+// A parse or a layout that finds the heap dry ends with one line: the parse
+// keeps the runs it read before (those that the old runs' memory held), the
+// layout shows nothing and is cut, and the text is whole again once the heap has
+// room.
+TEST_F(GUIRichText, ADryHeapEndsAParseOrALayoutWithOneLine)
+{
+    // The records of the measures would take the heap themselves.
+    m_pkFnt->m_bRecordMeasures = false;
+    CGUIRichText* pkText = Rich("aaaa <b>bbbb</b> cccc<br>dd", 200, 40);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    pkText->GetRequiredTextSpace(fWidth, fHeight);
+    const Runs_t kWhole = PlacedOf(*pkText);
+    const Runs_t kParsed = RunsOf(pkText->GetParsedFragments());
+    ASSERT_EQ((Runs_t{"0:aaaa ", "0:bbbb", "0: cccc", "1:dd"}), kWhole);
+
+    pkText->SetTextWidth(150);
+    std::string kLog = LogOf([&]() {
+        HeapBudgetGuard kHeap;
+        kHeap.Exhaust();
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+    });
+    EXPECT_EQ("ERROR: CGUIRichText::AdaptText: Out of memory; the text is not laid out.\n", kLog);
+    EXPECT_TRUE(PlacedOf(*pkText).empty());
+    EXPECT_TRUE(WidthsOf(*pkText).empty());
+    EXPECT_TRUE(pkText->IsTextCut());
+    EXPECT_EQ(0.0f, fHeight);
+
+    kLog = LogOf([&]() {
+        HeapBudgetGuard kHeap;
+        kHeap.Exhaust();
+        pkText->SetTextColor(0xFF102030u, 0xFF102031u, 0xFF102032u, 0xFF102033u);
+    });
+    EXPECT_EQ("ERROR: CGUIRichText::ParseTextToRich: Out of memory; the rest of the text is dropped.\n", kLog);
+    const Runs_t kRead = RunsOf(pkText->GetParsedFragments());
+    EXPECT_LT(kRead.size(), kParsed.size());
+    EXPECT_EQ(Runs_t(kParsed.begin(), kParsed.begin() + std::min(kRead.size(), kParsed.size())), kRead);
+
+    pkText->SetTextColor(0xFF102030u, 0xFF102031u, 0xFF102032u, 0xFF102033u);
+    pkText->SetTextWidth(200);
+    pkText->GetRequiredTextSpace(fWidth, fHeight);
+    EXPECT_EQ(kWhole, PlacedOf(*pkText));
+    EXPECT_FALSE(pkText->IsTextCut());
 }
 
 // Records of every version; the copy parses its own text with the same settings.
