@@ -40,6 +40,12 @@ repeat=${KORVEL_TSAN_REPEAT:-20}
 logs=build/tsan/logs
 mkdir -p "$logs"
 
+# Two start-up rows fill the board's heap to its end on the GUI task alone (a long
+# text, a large matrix): the address-sanitizer run covers them, and twenty rounds of
+# them here would cost more than the rest of their program.
+heap_end_rows='KorvelStartTest.ALongTextOfTheStartDialogIsLoadedOrRefused'
+heap_end_rows+=':VezevoDadezarGUITest.AMatrixBeyondTheBoardsHeapIsRefusedAndTheStartGoesOn'
+
 # The programs run side by side, as many at a time as there are cores.
 declare -A pids
 failed=0
@@ -48,7 +54,7 @@ for program in $programs; do
     # Death tests fork a threaded program, which the sanitizer cannot follow; the
     # address-sanitizer run covers them.
     build/tsan/tests/"$program" --gtest_repeat="$repeat" --gtest_brief=1 \
-        --gtest_filter='-*DeathTest*' >"$logs/$program.log" 2>&1 &
+        --gtest_filter="-*DeathTest*:$heap_end_rows" >"$logs/$program.log" 2>&1 &
     pids[$program]=$!
 done
 for program in $programs; do
