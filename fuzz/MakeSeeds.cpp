@@ -348,15 +348,7 @@ void WriteLargeDialogSeeds(const std::string& kFolder)
     mkdir(g_kFolder.c_str(), 0755);
     StreamFileWriter kWriter("Dialog", 1);
     OpenCompositeRecord(kWriter, 1, 1);
-    kWriter.Tag("GUIBaseTextField");
-    kWriter.Int("ControlClassID", -13);
-    kWriter.Int("ClassVersion", 5);
-    ObjectFields(kWriter, 2);
-    TextRecord(kWriter, -1, std::string(1000000, 'w').c_str());
-    kWriter.Tag("GUIBaseTextField");
-    ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
-    kWriter.Tag("/GUIBaseTextField");
-    kWriter.Tag("/GUIBaseTextField");
+    LongTextFieldRecord(kWriter, 2, 1000000);
     CloseCompositeRecord(kWriter);
     Write("dialog", "text_field_editable_1000000_xml", std::string(1, '\0') + kWriter.Text());
     g_kFolder = kSeeds;

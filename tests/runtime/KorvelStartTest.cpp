@@ -357,15 +357,7 @@ TEST_F(KorvelStartTest, ALongTextOfTheStartDialogIsLoadedOrRefused)
         SCOPED_TRACE(c.uiLength);
         StreamFileWriter kWriter("Dialog", 1);
         OpenCompositeRecord(kWriter, 1, 1);
-        kWriter.Tag("GUIBaseTextField");
-        kWriter.Int("ControlClassID", -13);
-        kWriter.Int("ClassVersion", 5);
-        ObjectFields(kWriter, 2);
-        TextRecord(kWriter, -1, std::string(c.uiLength, 'w').c_str());
-        kWriter.Tag("GUIBaseTextField");
-        ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
-        kWriter.Tag("/GUIBaseTextField");
-        kWriter.Tag("/GUIBaseTextField");
+        LongTextFieldRecord(kWriter, 2, c.uiLength);
         CloseCompositeRecord(kWriter);
         // What the running dialog shows: the field's text length, or -1 without a field.
         long lShown = -1;

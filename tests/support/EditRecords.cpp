@@ -49,6 +49,19 @@ void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText)
     kWriter.Tag("/GUIText");
 }
 
+void LongTextFieldRecord(StreamFileWriter& kWriter, unsigned int uiID, unsigned int uiLength)
+{
+    kWriter.Tag("GUIBaseTextField");
+    kWriter.Int("ControlClassID", -13);
+    kWriter.Int("ClassVersion", 5);
+    ObjectFields(kWriter, uiID);
+    TextRecord(kWriter, -1, std::string(uiLength, 'w').c_str());
+    kWriter.Tag("GUIBaseTextField");
+    ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
+    kWriter.Tag("/GUIBaseTextField");
+    kWriter.Tag("/GUIBaseTextField");
+}
+
 namespace
 {
 void PlainObject(StreamFileWriter& kWriter, unsigned int uiID)

@@ -36,6 +36,8 @@ struct FieldOptions_t
 void ColorField(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor);
 // A text record with its type ID (-2 standard, -1 editable, 0 none) and the literal.
 void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText);
+// A base text field (-13) of the ID whose editable text holds uiLength characters.
+void LongTextFieldRecord(StreamFileWriter& kWriter, unsigned int uiID, unsigned int uiLength);
 
 // A command record: a data-pool command (class ID -13) setting entry 1 to 7, or none.
 void CommandRecord(StreamFileWriter& kWriter, bool bCommand);

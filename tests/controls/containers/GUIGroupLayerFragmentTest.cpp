@@ -649,15 +649,7 @@ std::string TextFieldDialog(unsigned int uiLength)
 {
     StreamFileWriter kWriter("Dialog", 1);
     OpenCompositeRecord(kWriter, 1, 2);
-    kWriter.Tag("GUIBaseTextField");
-    kWriter.Int("ControlClassID", -13);
-    kWriter.Int("ClassVersion", 5);
-    ObjectFields(kWriter, 2);
-    TextRecord(kWriter, -1, std::string(uiLength, 'w').c_str());
-    kWriter.Tag("GUIBaseTextField");
-    ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
-    kWriter.Tag("/GUIBaseTextField");
-    kWriter.Tag("/GUIBaseTextField");
+    LongTextFieldRecord(kWriter, 2, uiLength);
     return EndWithPlainObject(kWriter);
 }
 
