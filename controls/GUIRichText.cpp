@@ -717,10 +717,10 @@ void CGUIRichText::ParseTextToRich()
 // ---- Layout ----
 
 // A line's indent follows from its first run: none outside a list; the list
-// indent where the run begins an item (no earlier line began in its item: an
-// item's first run begins with the item's sign); the list indent and the sign's
-// width where it goes on with the item of the last line that began in a list, so
-// that its text lines up with the item's text after the sign. The layout and the
+// indent where the run begins an item (it holds the item's sign, or no earlier
+// line began in its item); the list indent and the sign's width where it goes on
+// with the item of the last line that began in a list, so that its text lines up
+// with the item's text after the sign. The layout and the
 // printing each walk the lines' first runs in order through one of these, and so
 // indent every line alike.
 class CGUIRichText::LineIndents
