@@ -646,3 +646,30 @@ TEST(eC_String, ExhaustedHeapLeavesTheNullString)
     ExpectString(kNull, kJoined, "joined");
     EXPECT_EQ(nullptr, pubText);
 }
+
+TEST(eC_String, CopyFromSaysWhetherTheCopyWasHadAndKeepsTheTextWhenNot)
+{
+    const eC_String kLong('x', 1000);
+    const eC_String kShort("cd");
+    eC_String kString("ab");
+    eC_String kSameSize("yz");
+    eC_String kCleared("ef");
+    const size_t uiBudget = HostHeap_GetBudget();
+    HostHeap_SetBudget(uiBudget - xPortGetFreeHeapSize() + 64);
+    const bool bLong = kString.CopyFrom(kLong);
+    // Equal sizes reuse the buffer and a null source frees it: neither needs the heap.
+    const bool bSameSize = kSameSize.CopyFrom(kShort);
+    const bool bCleared = kCleared.CopyFrom(eC_String());
+    HostHeap_SetBudget(uiBudget);
+
+    EXPECT_FALSE(bLong);
+    ExpectString(Text(u"ab"), kString, "refused copy");
+    EXPECT_TRUE(bSameSize);
+    ExpectString(Text(u"cd"), kSameSize, "same size");
+    EXPECT_TRUE(bCleared);
+    EXPECT_TRUE(kCleared.IsNull());
+    EXPECT_TRUE(kString.CopyFrom(kLong));
+    EXPECT_TRUE(kLong == kString);
+    EXPECT_FALSE(kString.IsNull());
+    EXPECT_FALSE(eC_String("").IsNull());
+}

@@ -516,6 +516,23 @@ eC_String& eC_String::operator=(const eC_String& kOther)
     return *this;
 }
 
+bool eC_String::CopyFrom(const eC_String& kOther)
+{
+    if (this == &kOther)
+        return true;
+    if (kOther.m_uiSize == 0)
+    {
+        Empty();
+        return true;
+    }
+    unsigned short* pusBuffer = BufferForSize(kOther.m_uiSize);
+    if (!pusBuffer)
+        return false;
+    std::memcpy(pusBuffer, kOther.m_pBuffer, kOther.m_uiSize);
+    TakeBuffer(pusBuffer, kOther.m_uiSize);
+    return true;
+}
+
 bool eC_String::operator==(const eC_String& kOther) const
 {
     const unsigned int uiBytes = ByteLength();

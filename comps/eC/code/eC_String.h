@@ -96,6 +96,10 @@ public:
     const char* GetInternalASCII() const;
 
     eC_String& operator=(const eC_String& kOther);
+    // Copies kOther's text and says whether it could: when memory runs out this
+    // string keeps its own text and the result is false. Assignment cannot say
+    // so; a text whose size input decides is copied with this.
+    bool CopyFrom(const eC_String& kOther);
     bool operator==(const eC_String& kOther) const;
     bool operator!=(const eC_String& kOther) const { return !(*this == kOther); }
     // Byte-wise order of the stored units; on a common prefix the shorter is smaller.
@@ -111,6 +115,9 @@ public:
     // Frees the buffer: the null string.
     void Empty();
     bool IsEmpty() const { return m_uiSize < 3; }
+    // The null string, with no buffer: after a change that had text to take, the
+    // sign that memory ran out.
+    bool IsNull() const { return m_uiSize == 0; }
     // Length in characters (UTF-16 units) without terminator.
     unsigned int GetLength() const { return m_uiSize >= 2 ? (m_uiSize - 2) / 2 : 0; }
 
