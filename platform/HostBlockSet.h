@@ -16,6 +16,11 @@
 // The sizes are kept here rather than in a header before each block, so that the
 // program points at the start of its C library blocks: a leak checker takes a block
 // reached only past its start for possibly lost.
+//
+// Every operation reads a few slots on average, however the blocks lie and however long
+// they come and go: the whole address is hashed, and live and removed slots together
+// never fill more than three quarters of the table (when they would, it doubles if a
+// quarter or more of it is live, and is otherwise cleared of its removed slots).
 class HostBlockSet
 {
 public:
@@ -85,17 +90,17 @@ private:
 
     static uintptr_t Hide(uintptr_t key) { return key ^ HIDDEN; }
 
-    // Blocks lie at least 16 bytes apart: within a window of as many 16-byte steps
-    // as the table has slots, neighbouring blocks take neighbouring slots (a walk
-    // over blocks made one after another stays in few cache lines of a large table),
-    // and each window starts at a slot of its own, hashed from the window's number,
-    // so that windows far apart do not pile up on the same run of slots.
+    // The block's 16-byte step times the golden ratio's fraction of 2^64, the top bits
+    // of the product. Every bit of the address moves the slot: blocks of one size lie
+    // a fixed number of steps apart, and such a series spreads evenly over the table,
+    // wherever it lies and however far it reaches. A slot that follows the address
+    // (neighbours in neighbouring slots, for the caches' sake) lays many blocks of one
+    // size into runs of thousands of occupied slots, which a look-up of a block not in
+    // the set walks to the end.
     static size_t Slot(uintptr_t key, size_t capacity)
     {
         const unsigned int uiBits = static_cast<unsigned int>(__builtin_ctzll(capacity));
-        const uint64_t ullStep = uint64_t(key) >> 4;
-        const uint64_t ullWindow = (ullStep >> uiBits) * 0x9E3779B97F4A7C15ull;
-        return size_t(ullStep + (ullWindow >> (64 - uiBits))) & (capacity - 1);
+        return size_t(((uint64_t(key) >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - uiBits));
     }
 
     size_t Find(uintptr_t key) const
