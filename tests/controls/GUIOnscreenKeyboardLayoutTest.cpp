@@ -293,12 +293,21 @@ TEST(GUIOnscreenKeyboardLayoutTest, ImpossibleCountsAndWeightsAreRefused)
             SCOPED_TRACE(std::string(kCase.pcName) + (bBinary ? " binary" : " XML"));
             Layout kLayout;
             LogLines kLog;
+            // Checked once the budget is restored: a failing check's message needs the heap.
+            bool bRefused = false;
             {
                 HeapBudgetGuard kHeap;
                 HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 256 * 1024);
-                EXPECT_THROW(ReadLayout(kLayout, bBinary ? kCase.kBinary : kCase.kXML, bBinary),
-                             CGUIStreamingException);
+                try
+                {
+                    ReadLayout(kLayout, bBinary ? kCase.kBinary : kCase.kXML, bBinary);
+                }
+                catch (const CGUIStreamingException&)
+                {
+                    bRefused = true;
+                }
             }
+            EXPECT_TRUE(bRefused);
             EXPECT_EQ(kCase.kModel, DescribeLayout(kLayout));
             ASSERT_EQ(1u, kLog.m_vLines.size());
             EXPECT_EQ(0u, kLog.m_vLines[0].find(kRefused + kCase.pcLog)) << kLog.m_vLines[0];

@@ -2,6 +2,7 @@
 #include "platform/host/HostBoard.h"
 #include "platform/HostClockInternal.h"
 #include "platform/host/HostKernel.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -30,38 +31,37 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace
-{
-// Restores the test program's heap budget after a test that shrinks it.
-class BudgetGuard
-{
-public:
-    BudgetGuard() : m_uiSaved(HostHeap_GetBudget()) {}
-    ~BudgetGuard() { HostHeap_SetBudget(m_uiSaved); }
-
-private:
-    size_t m_uiSaved;
-};
-}
-
+// The values are read under the small budget and checked once it is restored: the
+// message of a failing check needs the heap.
 TEST(HostHeap, FreeSizeCountsBlocksWithOverheadAndBudgetRefusesExcess)
 {
-    BudgetGuard guard;
-    size_t free = xPortGetFreeHeapSize();
+    HeapBudgetGuard kBudget;
     // A budget with room for exactly one 100-byte block (and its bookkeeping) more.
-    HostHeap_SetBudget(HostHeap_GetBudget() - free + 100 + HOST_HEAP_BLOCK_OVERHEAD);
-    ASSERT_EQ(100u + HOST_HEAP_BLOCK_OVERHEAD, xPortGetFreeHeapSize());
+    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 100 + HOST_HEAP_BLOCK_OVERHEAD);
+    const size_t uiFreeBefore = xPortGetFreeHeapSize();
+    void* pvBlock = pvPortMalloc(100);
+    const bool bMade = pvBlock != nullptr;
+    const bool bOwned = HostHeap_Owns(pvBlock);
+    const size_t uiFreeHeld = xPortGetFreeHeapSize();
+    void* pvOneMore = pvPortMalloc(1);
+    const bool bOneMoreMade = pvOneMore != nullptr;
+    vPortFree(pvOneMore);
+    vPortFree(pvBlock);
+    const bool bOwnedFreed = HostHeap_Owns(pvBlock);
+    const size_t uiFreeAfter = xPortGetFreeHeapSize();
+    void* pvLarger = pvPortMalloc(101);
+    const bool bLargerMade = pvLarger != nullptr;
+    vPortFree(pvLarger);
+    kBudget.Restore();
 
-    void* block = pvPortMalloc(100);
-    ASSERT_NE(nullptr, block);
-    EXPECT_TRUE(HostHeap_Owns(block));
-    EXPECT_EQ(0u, xPortGetFreeHeapSize());
-    EXPECT_EQ(nullptr, pvPortMalloc(1));
-
-    vPortFree(block);
-    EXPECT_FALSE(HostHeap_Owns(block));
-    EXPECT_EQ(100u + HOST_HEAP_BLOCK_OVERHEAD, xPortGetFreeHeapSize());
-    EXPECT_EQ(nullptr, pvPortMalloc(101));
+    EXPECT_EQ(100u + HOST_HEAP_BLOCK_OVERHEAD, uiFreeBefore);
+    EXPECT_TRUE(bMade);
+    EXPECT_TRUE(bOwned);
+    EXPECT_EQ(0u, uiFreeHeld);
+    EXPECT_FALSE(bOneMoreMade);
+    EXPECT_FALSE(bOwnedFreed);
+    EXPECT_EQ(100u + HOST_HEAP_BLOCK_OVERHEAD, uiFreeAfter);
+    EXPECT_FALSE(bLargerMade);
 }
 
 TEST(HostHeap, PeakKeepsTheMostHeldAtOnceUntilReset)
@@ -276,9 +276,13 @@ TEST(HostSemaphore, UnlimitedTakeWaitsForAGiveFromAnotherTask)
 
 TEST(HostSemaphore, CreationFailsWhenTheHeapIsExhausted)
 {
-    BudgetGuard guard;
+    HeapBudgetGuard kBudget;
     HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize());
-    EXPECT_EQ(nullptr, xQueueGenericCreate(1, 0, queueQUEUE_TYPE_BINARY_SEMAPHORE));
+    QueueHandle_t semaphore = xQueueGenericCreate(1, 0, queueQUEUE_TYPE_BINARY_SEMAPHORE);
+    kBudget.Restore();
+    EXPECT_EQ(nullptr, semaphore);
+    if (semaphore)
+        vQueueDelete(semaphore);
 }
 
 TEST(HostClock, DelaysAdvanceTheTestClockInsteadOfWaiting)

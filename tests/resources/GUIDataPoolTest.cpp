@@ -73,10 +73,14 @@ protected:
     {
         testing::internal::CaptureStdout();
         EXPECT_THROW(CGUIDataPool::ReadDataPoolFromFile(pcName), CGUIException);
-        EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + std::to_string(uiSize) +
-                      " entries.\nERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
-                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ(TableRefused(uiSize), testing::internal::GetCapturedStdout());
         EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+    }
+
+    static std::string TableRefused(unsigned int uiSize)
+    {
+        return "ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + std::to_string(uiSize) +
+               " entries.\nERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n";
     }
 
     static std::string Value(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
@@ -576,14 +580,47 @@ TEST_F(DataPoolTest, ATableBeyondTheFreeHeapIsRefusedBeforeAnyEntryIsMade)
     const size_t uiPerEntry = (uiFree - xPortGetFreeHeapSize()) / 1000;
     CGUIDataPool::Clear();
 
-    HeapBudgetGuard kGuard;
-    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 150000 * uiPerEntry * 9 / 10);
-    // The first refusal may set up what any later log line reuses.
-    for (int iRun = 0; iRun < 2; ++iRun)
+    // What each read gave, read under the small budget and checked once it is
+    // restored: a failing check's message needs the heap, which a table made after
+    // all would hold. The log's room is taken before, so that reading it takes
+    // nothing the measure of the heap would see.
+    struct Run_t
     {
-        uiFree = xPortGetFreeHeapSize();
-        ExpectTableRefused("large", 150000);
+        bool bThrown = false;
+        std::string kLog;
+        unsigned int uiEntries = 0;
+    } akRuns[2];
+    for (Run_t& kRun : akRuns)
+        kRun.kLog.reserve(256);
+    size_t uiFreeAfter = 0;
+    {
+        HeapBudgetGuard kGuard;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 150000 * uiPerEntry * 9 / 10);
+        // The first refusal may set up what any later log line reuses.
+        for (Run_t& kRun : akRuns)
+        {
+            uiFree = xPortGetFreeHeapSize();
+            testing::internal::CaptureStdout();
+            try
+            {
+                CGUIDataPool::ReadDataPoolFromFile("large");
+            }
+            catch (const CGUIException&)
+            {
+                kRun.bThrown = true;
+            }
+            const std::string kCaptured = testing::internal::GetCapturedStdout();
+            kRun.kLog.assign(kCaptured);
+            kRun.uiEntries = CGUIDataPool::GetNOFDataPoolResources();
+        }
+        uiFreeAfter = xPortGetFreeHeapSize();
     }
-    EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
+    for (const Run_t& kRun : akRuns)
+    {
+        EXPECT_TRUE(kRun.bThrown);
+        EXPECT_EQ(TableRefused(150000), kRun.kLog);
+        EXPECT_EQ(5u, kRun.uiEntries);
+    }
+    EXPECT_EQ(uiFree, uiFreeAfter);
 }
 }  // namespace

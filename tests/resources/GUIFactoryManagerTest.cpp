@@ -197,19 +197,49 @@ TEST_F(FactoryManagerTest, ADialogBeyondTheFreeHeapIsRefusedWhole)
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(kCase.uiFree);
-        HeapBudgetGuard kGuard;
-        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree);
-        // The first refusal may set up what any later log line reuses.
-        for (int iRun = 0; iRun < 2; ++iRun)
+        // What each load gave, read under the small budget and checked once it is
+        // restored: a failing check's message needs the heap, which a dialog loaded
+        // after all would hold. The texts' room is taken before, so that reading
+        // them takes nothing the measure of the heap would see.
+        struct Run_t
         {
-            uiFree = xPortGetFreeHeapSize();
-            testing::internal::CaptureStdout();
-            EXPECT_EQ(nullptr, Load(kFile, true));
-            EXPECT_EQ(kCase.kLog, testing::internal::GetCapturedStdout());
-            EXPECT_EQ("control exception", m_kThrown);
-            EXPECT_EQ(0, g_iLiving);
+            bool bLoaded = false;
+            std::string kLog;
+            std::string kThrown;
+            int iLiving = 0;
+        } akRuns[2];
+        for (Run_t& kRun : akRuns)
+        {
+            kRun.kLog.reserve(256);
+            kRun.kThrown.reserve(64);
         }
-        EXPECT_EQ(uiFree, xPortGetFreeHeapSize());
+        size_t uiFreeAfter = 0;
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree);
+            // The first refusal may set up what any later log line reuses.
+            for (Run_t& kRun : akRuns)
+            {
+                uiFree = xPortGetFreeHeapSize();
+                testing::internal::CaptureStdout();
+                std::unique_ptr<CGUIObject> pkLoaded(Load(kFile, true));
+                kRun.bLoaded = pkLoaded != nullptr;
+                kRun.iLiving = g_iLiving;
+                pkLoaded.reset();
+                const std::string kCaptured = testing::internal::GetCapturedStdout();
+                kRun.kLog.assign(kCaptured);
+                kRun.kThrown.assign(m_kThrown);
+            }
+            uiFreeAfter = xPortGetFreeHeapSize();
+        }
+        for (const Run_t& kRun : akRuns)
+        {
+            EXPECT_FALSE(kRun.bLoaded);
+            EXPECT_EQ(kCase.kLog, kRun.kLog);
+            EXPECT_EQ("control exception", kRun.kThrown);
+            EXPECT_EQ(0, kRun.iLiving);
+        }
+        EXPECT_EQ(uiFree, uiFreeAfter);
     }
 }
 

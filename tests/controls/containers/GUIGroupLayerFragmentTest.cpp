@@ -571,6 +571,8 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
         HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiShort);
         LogLines kLog;
         std::unique_ptr<CGUICompositeObject> pkDialog = Load("Fits");
+        // Checked with the budget restored: a failing check's message needs the heap.
+        kGuard.Restore();
         ASSERT_NE(nullptr, pkDialog);
         ASSERT_EQ(4u, pkDialog->GetNumberOfChildren());
         EXPECT_EQ(99u, pkDialog->GetChild(3)->GetID());
@@ -599,7 +601,9 @@ TEST_F(GroupLayerFragmentTest, AFragmentRefusedForMemoryEndsTheFragmentsOfItsDia
         if (c.uiFree != 0)
             HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
         LogLines kLog;
-        EXPECT_EQ(nullptr, Load(c.pcName));
+        const std::unique_ptr<CGUICompositeObject> pkDialog = Load(c.pcName);
+        kGuard.Restore();
+        EXPECT_EQ(nullptr, pkDialog);
         ASSERT_LE(2u, kLog.m_vLines.size());
         const size_t uiLast = kLog.m_vLines.size();
         // The unknown class alone is blamed, not the dialog's around it.
