@@ -59,7 +59,7 @@ public:
     }
 
     // The slots a look-up of the key reads, the last one included (0 in an empty
-    // table): the measure by which tests and benchmarks weigh the hash.
+    // table): the measure by which the tests weigh the hash.
     size_t Probes(uintptr_t key) const
     {
         if (m_uiCapacity == 0)
