@@ -2,7 +2,8 @@
 // and in its middle, re-laying out a rich text after SetLabel, redrawing a single-line
 // edit and stepping its cursor, laying out a long paragraph of a plain text and
 // redrawing a text of which only the top shows, at 100 to 100,000 characters; each
-// both built in code and streamed from a dialog. The rows measure with DejaVu Sans
+// both built in code and streamed from a dialog. Right-to-left editable texts on one
+// line and on several, loaded and typed into, at 1,000 and 8,000 characters. The rows measure with DejaVu Sans
 // through the FreeType font wrapper, whatever the program's main() has set up: what
 // is missing (graphics wrapper, font wrapper, GUI root, fonts, the standard factory)
 // is made once here, and the font and the dialogs come from a resource image of this
@@ -13,6 +14,7 @@
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIRichText.h"
 #include "Include/Core/Control/GUIText.h"
+#include "controls/GUIBiDiHelper.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIKeyIdentifier.h"
 #include "resources/GUIFactoryManager.h"
@@ -42,6 +44,8 @@ const char* const pcNormalFile = "korvel_bench_text/DejaVuSans.ttf";
 const char* const pcBoldFile = "korvel_bench_text/DejaVuSans-Bold.ttf";
 const unsigned int cuiFontSize = 16;
 const int aiSizes[] = {100, 1000, 10000, 100000};
+// The right-to-left rows, whose cost before grew with the square of the length.
+const int aiRightToLeftSizes[] = {1000, 8000};
 
 // Text boxes far higher than any text here: the layouts measured are whole.
 const float cfTall = 1.0e7f;
@@ -70,6 +74,55 @@ std::string Words(size_t uiLength, uint32_t uiSeed)
     if (kText.back() == ' ')
         kText.back() = 'x';
     return kText;
+}
+
+// Arabic words of 2 to 9 letters, a Latin one every seventh word, one blank apart,
+// exactly uiLength UTF-16 units long; lam and alef now and then meet and make a
+// ligature. With uiParagraph, a line feed instead of every uiParagraph-th blank:
+// a paragraph is ordered for display up to 1,024 units.
+std::u16string RightToLeftWords(size_t uiLength, uint32_t uiSeed, size_t uiParagraph = 0)
+{
+    static const char16_t aucLetters[] = {0x0627, 0x0628, 0x062A, 0x062C, 0x062D, 0x062F, 0x0631, 0x0633,
+                                          0x0639, 0x0641, 0x0642, 0x0643, 0x0644, 0x0645, 0x0646, 0x064A};
+    std::u16string kText;
+    kText.reserve(uiLength);
+    for (size_t uiWord = 0; kText.size() < uiLength; ++uiWord)
+    {
+        if (!kText.empty())
+            kText += uiParagraph != 0 && uiWord % uiParagraph == 0 ? u'\n' : u' ';
+        uiSeed = uiSeed * 1664525u + 1013904223u;
+        const size_t uiLetters = 2 + (uiSeed >> 24) % 8;
+        for (size_t i = 0; i < uiLetters; ++i)
+        {
+            uiSeed = uiSeed * 1664525u + 1013904223u;
+            kText += uiWord % 7 == 6 ? static_cast<char16_t>(u'a' + (uiSeed >> 24) % 26)
+                                     : aucLetters[(uiSeed >> 24) % (sizeof(aucLetters) / sizeof(aucLetters[0]))];
+        }
+    }
+    kText.resize(uiLength);
+    if (kText.back() == u' ' || kText.back() == u'\n')
+        kText.back() = 0x0628;
+    return kText;
+}
+
+std::string Utf8(const std::u16string& kText)
+{
+    std::string kResult;
+    for (const char16_t c : kText)
+        if (c < 0x80)
+            kResult += static_cast<char>(c);
+        else if (c < 0x800)
+        {
+            kResult += static_cast<char>(0xC0 | (c >> 6));
+            kResult += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else
+        {
+            kResult += static_cast<char>(0xE0 | (c >> 12));
+            kResult += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            kResult += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    return kResult;
 }
 
 // Words with a markup run every few words: bold, italic, both, underlined, coloured
@@ -351,6 +404,18 @@ private:
                 {DialogName("rich", iSize), Bytes(RichDialog(m_eNormal, m_eBold, Markup(static_cast<size_t>(iSize), 5u)))});
             kFiles.push_back({DialogName("edit", iSize), Bytes(EditDialog(m_eNormal, kWords))});
         }
+        for (const int iSize : aiRightToLeftSizes)
+        {
+            const size_t uiSize = static_cast<size_t>(iSize);
+            kFiles.push_back({DialogName("rtl_edit", iSize),
+                              Bytes(EditDialog(m_eNormal, Utf8(RightToLeftWords(uiSize, 7u))))});
+            // One paragraph, and paragraphs of some 900 characters, which are
+            // edited in their order.
+            kFiles.push_back({DialogName("rtl_editable", iSize),
+                              Bytes(MultiLineEditableDialog(m_eNormal, Utf8(RightToLeftWords(uiSize, 7u))))});
+            kFiles.push_back({DialogName("rtl_paragraphs", iSize),
+                              Bytes(MultiLineEditableDialog(m_eNormal, Utf8(RightToLeftWords(uiSize, 7u, 140))))});
+        }
         m_kImage = BuildImage(kFiles);
         if (!kRegistry.GetResourceFileHandler().SetResourceData(m_kImage.data(),
                                                                 static_cast<unsigned int>(m_kImage.size())))
@@ -601,23 +666,23 @@ void EditStep(benchmark::State& state)
         StepEdit(state, MadeEdit(kBench, static_cast<int>(state.range(0))), kBench);
 }
 
-CGUIEdit* LoadedEdit(TextBench& kBench, int iSize)
+CGUIEdit* LoadedEdit(TextBench& kBench, const char* pcKind, int iSize)
 {
-    return dynamic_cast<CGUIEdit*>(kBench.Load(DialogName("edit", iSize)));
+    return dynamic_cast<CGUIEdit*>(kBench.Load(DialogName(pcKind, iSize)));
 }
 
 void EditRedrawDialog(benchmark::State& state)
 {
     TextBench& kBench = TextBench::Get();
     if (kBench.Ready(state))
-        RedrawEdit(state, LoadedEdit(kBench, static_cast<int>(state.range(0))), kBench);
+        RedrawEdit(state, LoadedEdit(kBench, "edit", static_cast<int>(state.range(0))), kBench);
 }
 
 void EditStepDialog(benchmark::State& state)
 {
     TextBench& kBench = TextBench::Get();
     if (kBench.Ready(state))
-        StepEdit(state, LoadedEdit(kBench, static_cast<int>(state.range(0))), kBench);
+        StepEdit(state, LoadedEdit(kBench, "edit", static_cast<int>(state.range(0))), kBench);
 }
 
 // ---- A plain text: laying out one long paragraph, and a redraw of its top
@@ -667,13 +732,140 @@ void TextRedraw(benchmark::State& state)
     }
 }
 
+// ---- Right-to-left editable texts: loaded, and a character typed in the middle and
+// taken back with backspace, with right-to-left texts shown in display order
+
+// The switch on while a row runs, as korvel --bidi has it.
+class BidiOn
+{
+public:
+    BidiOn() : m_bWas(CGUIBiDiHelper::IsActive()) { CGUIBiDiHelper::SetActive(true); }
+    ~BidiOn() { CGUIBiDiHelper::SetActive(m_bWas); }
+
+private:
+    bool m_bWas;
+};
+
+const unsigned short cusArabicLetter = 0x0645;
+
+// The edit of a dialog, its text laid out once a run.
+void RightToLeftEditLoad(benchmark::State& state)
+{
+    TextBench& kBench = TextBench::Get();
+    if (!kBench.Ready(state))
+        return;
+    const BidiOn kBidi;
+    for (auto _ : state)
+    {
+        CGUIEdit* pkEdit = LoadedEdit(kBench, "rtl_edit", static_cast<int>(state.range(0)));
+        Remove kRemove(pkEdit);
+        if (!pkEdit || !pkEdit->GetLabel()->IsBidi())
+        {
+            state.SkipWithError("the dialog holds no right-to-left edit");
+            return;
+        }
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkEdit->GetLabel()->GetRequiredTextSpace(fWidth, fHeight);
+        benchmark::DoNotOptimize(fHeight);
+    }
+}
+
+// A key typed into the edit and taken back, as the keyboard sends them.
+void RightToLeftEditType(benchmark::State& state)
+{
+    TextBench& kBench = TextBench::Get();
+    if (!kBench.Ready(state))
+        return;
+    const BidiOn kBidi;
+    CGUIEdit* pkEdit = LoadedEdit(kBench, "rtl_edit", static_cast<int>(state.range(0)));
+    Remove kRemove(pkEdit);
+    if (!pkEdit || !pkEdit->GetLabel()->IsBidi())
+    {
+        state.SkipWithError("the dialog holds no right-to-left edit");
+        return;
+    }
+    // Ordered for display up to its 1,024th unit, the text does not come back
+    // whole from its display form past it; its length does.
+    CGUIEditableText* pkText = pkEdit->GetLabel();
+    const unsigned int uiEntries = pkText->GetWidths().GetQuantity();
+    pkText->SetIndexOfWidthList(uiEntries / 2);
+    for (auto _ : state)
+    {
+        pkEdit->DoChar(cusArabicLetter, KEYID_NONE, 0);
+        pkEdit->DoKeyDown(KEYID_BACKSPACE, 0);
+    }
+    if (pkText->GetWidths().GetQuantity() != uiEntries)
+        state.SkipWithError("the text did not come back to its length");
+}
+
+CGUIEditableText* RightToLeftLines(CGUIObject* pkField)
+{
+    CGUIBaseTextField* pkTextField = dynamic_cast<CGUIBaseTextField*>(pkField);
+    CGUIEditableText* pkText = pkTextField ? dynamic_cast<CGUIEditableText*>(pkTextField->GetLabel()) : nullptr;
+    return pkText && pkText->IsBidi() ? pkText : nullptr;
+}
+
+void RightToLeftLinesLoad(benchmark::State& state)
+{
+    TextBench& kBench = TextBench::Get();
+    if (!kBench.Ready(state))
+        return;
+    const BidiOn kBidi;
+    for (auto _ : state)
+    {
+        CGUIObject* pkField = kBench.Load(DialogName("rtl_editable", static_cast<int>(state.range(0))));
+        Remove kRemove(pkField);
+        CGUIEditableText* pkText = RightToLeftLines(pkField);
+        if (!pkText)
+        {
+            state.SkipWithError("the dialog holds no right-to-left editable text");
+            return;
+        }
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+        benchmark::DoNotOptimize(fHeight);
+    }
+}
+
+void RightToLeftLinesType(benchmark::State& state)
+{
+    TextBench& kBench = TextBench::Get();
+    if (!kBench.Ready(state))
+        return;
+    const BidiOn kBidi;
+    CGUIObject* pkField = kBench.Load(DialogName("rtl_paragraphs", static_cast<int>(state.range(0))));
+    Remove kRemove(pkField);
+    CGUIEditableText* pkText = RightToLeftLines(pkField);
+    if (!pkText || pkText->GetText().Find(eC_String("\n")) == 0xFFFFFFFFu)
+    {
+        state.SkipWithError("the dialog holds no right-to-left editable text of paragraphs");
+        return;
+    }
+    // Inside a word of the middle line, so that the backspace takes the letter typed.
+    const eC_String kBefore(pkText->GetText());
+    pkText->SetCursorPosition(2, pkText->GetLines().GetQuantity() / 2);
+    const eC_String kLetter(&cusArabicLetter, 1);
+    for (auto _ : state)
+    {
+        pkText->Insert(kLetter);
+        const unsigned int uiCursor = pkText->GetCursorIndex();
+        pkText->RemoveString(uiCursor - 1, uiCursor);
+    }
+    if (!(pkText->GetText() == kBefore))
+        state.SkipWithError("the text did not come back to what it was");
+}
+
 // Registers a series at every size, named "series/N".
 struct Series
 {
-    Series(const char* pcName, void (*pfnRow)(benchmark::State&))
+    Series(const char* pcName, void (*pfnRow)(benchmark::State&)) : Series(pcName, pfnRow, aiSizes) {}
+    template <size_t N>
+    Series(const char* pcName, void (*pfnRow)(benchmark::State&), const int (&aiAt)[N])
     {
         benchmark::internal::Benchmark* pkRow = benchmark::RegisterBenchmark(pcName, pfnRow);
-        for (const int iSize : aiSizes)
+        for (const int iSize : aiAt)
             pkRow->Arg(iSize);
         pkRow->Unit(benchmark::kMicrosecond);
     }
@@ -693,5 +885,9 @@ const Series akSeries[] = {
     {"text_layout", TextLayout},
     {"text_layout_dialog", TextLayoutDialog},
     {"text_redraw", TextRedraw},
+    {"rtl_singleline_load_dialog", RightToLeftEditLoad, aiRightToLeftSizes},
+    {"rtl_singleline_type_middle", RightToLeftEditType, aiRightToLeftSizes},
+    {"rtl_multiline_load_dialog", RightToLeftLinesLoad, aiRightToLeftSizes},
+    {"rtl_multiline_type_middle", RightToLeftLinesType, aiRightToLeftSizes},
 };
 }  // namespace

@@ -59,6 +59,25 @@ eC_String Spliced(const eC_String& kText, unsigned int uiFrom, unsigned int uiTo
     kResult.AssignBuffer(pusUnits, (uiNew + 1) * 2, false);
     return kResult;
 }
+
+// kPiece uiCount times over, made in one copy.
+eC_String Repeated(const eC_String& kPiece, unsigned int uiCount)
+{
+    const unsigned int uiPiece = kPiece.GetLength();
+    const unsigned long long ullUnits = static_cast<unsigned long long>(uiPiece) * uiCount;
+    if (ullUnits == 0)
+        return eC_String("");
+    eC_CheckAllocation(ullUnits < 0x7FFFFFFFull);
+    unsigned short* pusUnits = new (std::nothrow) unsigned short[ullUnits + 1];
+    eC_CheckAllocation(pusUnits != nullptr);
+    const unsigned short* pusPiece = kPiece.GetInternalUTF16();
+    for (unsigned int i = 0; i < uiCount; ++i)
+        std::copy(pusPiece, pusPiece + uiPiece, pusUnits + static_cast<size_t>(i) * uiPiece);
+    pusUnits[ullUnits] = 0;
+    eC_String kResult;
+    kResult.AssignBuffer(pusUnits, static_cast<unsigned int>((ullUnits + 1) * 2), false);
+    return kResult;
+}
 }  // namespace
 
 CGUIEditableText::CGUIEditableText(const CGUIObject* pkParent, const eC_String& kText, const float& fX,
@@ -647,12 +666,14 @@ bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigne
     // The string made beside the one it replaces and the layout's copy of it; the
     // lines' texts of a multi-line text, the real characters kept apart in
     // password mode, and the conversions between the forms of bidirectional
-    // text, which also takes a level and two unit counts per character.
+    // text, which also takes a level, two unit counts and a prefix width per
+    // character.
     const bool bBidi = m_bBidi || CGUIBiDiHelper::IsActive();
     const unsigned int uiStrings = 2u + (m_bSingleLine ? 0u : 1u) + (m_bPasswordMode ? 1u : 0u) + (bBidi ? 2u : 0u);
     unsigned long long ullCost = uiStrings * ullString;
     if (bBidi)
-        ullCost += eC_GetBlockCost((sizeof(int) + sizeof(unsigned int) + sizeof(unsigned short)) * (uiLength + 1ull));
+        ullCost += eC_GetBlockCost((sizeof(int) + sizeof(unsigned int) + sizeof(unsigned short) + sizeof(float)) *
+                                   (uiLength + 1ull));
     // An entry per new character and the advances of its pairs while they are
     // measured; the widths of the prefixes, which a vector may hold twice over.
     ullCost += uiAdded * ullEntry + eC_GetBlockCost(sizeof(float) * static_cast<unsigned long long>(uiAdded)) +
@@ -1407,9 +1428,7 @@ void CGUIEditableText::InsertAdmitted(const eC_String& kText)
     {
         const unsigned int uiStored = uiOffset / uiMask;
         *m_pkPasswordStore = Prefix(*m_pkPasswordStore, uiStored) + kText + Suffix(*m_pkPasswordStore, uiStored);
-        kShown = eC_String("");
-        for (unsigned int i = 0; i < uiCount; ++i)
-            kShown = kShown + m_kPasswordCharacter;
+        kShown = Repeated(m_kPasswordCharacter, uiCount);
         uiCount *= uiMask;
     }
     eC_String kNew = Spliced(GetText(), uiOffset, uiOffset, kShown);

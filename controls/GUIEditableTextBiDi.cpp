@@ -8,10 +8,26 @@
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
 #include "controls/GUITextUnits.h"
+#include "core/GUIComponentManager.h"
+#include "wrappers/GfxWrap.h"
 
 #include <algorithm>
+#include <cfloat>
 
 using namespace NTextUnits;
+
+namespace
+{
+// Adds a turning point unless the list holds it. A measuring pass starts its
+// lists empty and finds its runs in ascending order, so a point it holds is the
+// one it added last, at the front.
+template <typename T>
+void AddTurn(eC_TListDoubleLinked<T>& kList, const T& kValue)
+{
+    if (kList.IsEmpty() || !(kList.GetFirstNode()->value == kValue))
+        eC_CheckAllocation(kList.Add(kValue));
+}
+}  // namespace
 
 eC_String CGUIEditableText::LogicalText() const
 {
@@ -100,7 +116,16 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
             ++uiDone;
     }
     kUnits[uiLength] = uiShaped;
-    const auto ShownPrefix = [&](unsigned int uiCount) { return Mid(kShaped, 0, kUnits[uiCount]); };
+    // The widths of all prefixes of the shaped text in one walk over it, each as
+    // the font measures that prefix alone: its advances, spacing and kerning
+    // summed in order.
+    eC_TCheckedVector<float> kPrefixWidths(uiShaped);
+    if (uiShaped > 0)
+        CGUIComponentManager::GetInstance().GetGfxWrap().FittingPrefix(&kShaped, 0, uiShaped, FLT_MAX,
+                                                                       kPrefixWidths.data(), uiShaped);
+    const auto ShownWidth = [&](unsigned int uiCount) {
+        return kUnits[uiCount] == 0 ? 0.0f : kPrefixWidths[kUnits[uiCount] - 1];
+    };
 
     const int iRightToLeft = 2;
     ListNode<float>* pkEntry = pkFirst;
@@ -110,7 +135,7 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         pkEntry = pkEntry->pNext;
         if (CGUIBiDiHelper::EmbeddingDirection(piLevels[i - 1]) == iRightToLeft)
         {
-            const float fWidth = Width(ShownPrefix(i));
+            const float fWidth = ShownWidth(i);
             if (fWidth != 0.0f)
                 pkEntry->value = fWidth;
             ++i;
@@ -125,21 +150,16 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         ListNode<float>* pkNode = pkEntry;
         for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
         {
-            pkNode->value = Width(ShownPrefix(uiPrefix));
+            pkNode->value = ShownWidth(uiPrefix);
             pkEntry = pkNode;
             pkNode = pkNode->pNext;
         }
         BidiTurningPoint_t::Run_t kRun;
         kRun.uiStart = uiStart;
         kRun.uiEnd = uiEnd;
-        eC_TListDoubleLinked<BidiTurningPoint_t::Run_t>& kRuns =
-            uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns;
-        if (!kRuns.Contains(kRun))
-            eC_CheckAllocation(kRuns.Add(kRun));
-        if (!kTurns.kTurnsToLtr.Contains(uiStart))
-            eC_CheckAllocation(kTurns.kTurnsToLtr.Add(uiStart));
-        if (!kTurns.kLtrEnds.Contains(uiEnd))
-            eC_CheckAllocation(kTurns.kLtrEnds.Add(uiEnd));
+        AddTurn(uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns, kRun);
+        AddTurn(kTurns.kTurnsToLtr, uiStart);
+        AddTurn(kTurns.kLtrEnds, uiEnd);
         i = uiEnd + 1;
     }
 }

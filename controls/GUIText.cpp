@@ -925,6 +925,44 @@ unsigned int CGUIText::LineEnd(const eC_String& kText, unsigned int uiStart, uns
     return uiHyphen;
 }
 
+namespace
+{
+// How many of the last characters of [uiStart, uiEnd) fit the budget as a string
+// of their own, each shorter end fitting too: the end tried is doubled and then
+// halved, each measured only until it passes the budget, so that finding a line
+// costs about its own length times a few, however much text lies before it.
+// While the spacing is not negative no character makes a string narrower: an
+// end fits exactly when each of its prefixes does.
+unsigned int FittingSuffix(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, float fBudget)
+{
+    CGfxWrap& kGfx = Gfx();
+    const unsigned int uiLength = uiEnd - uiStart;
+    const auto Fits = [&](unsigned int uiCount) {
+        return kGfx.FittingPrefix(&kText, uiEnd - uiCount, uiEnd, fBudget) == uiCount;
+    };
+    unsigned int uiFits = 0;
+    unsigned int uiTooLong = uiLength + 1;
+    for (unsigned int uiCount = 1; uiCount <= uiLength;)
+    {
+        if (!Fits(uiCount))
+        {
+            uiTooLong = uiCount;
+            break;
+        }
+        uiFits = uiCount;
+        if (uiCount == uiLength)
+            break;
+        uiCount = uiCount > uiLength / 2 ? uiLength : 2 * uiCount;
+    }
+    while (uiTooLong - uiFits > 1)
+    {
+        const unsigned int uiCount = uiFits + (uiTooLong - uiFits) / 2;
+        (Fits(uiCount) ? uiFits : uiTooLong) = uiCount;
+    }
+    return uiFits;
+}
+}  // namespace
+
 void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
                                unsigned int& uiIndex, LineBreak_t& kBreak) const
 {
@@ -943,38 +981,41 @@ void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, uns
     }
     const unsigned int uiLength = uiEnd - uiStart;
     const float fBudget = LineBudget();
-    const eC_String kRest = Mid(kText, uiStart, uiLength);
-    float fWidth = 0.0f;
-    float fHeight = 0.0f;
-    Measure(kRest, fWidth, fHeight);
     kBreak.uiFitCount = uiLength;
-    if (fWidth <= fBudget)
+    // From uiDrop on the end fits; 0 when all of it does.
+    unsigned int uiDrop = 0;
+    if (m_fFontSpacing < 0.0f)
     {
-        kBreak.kLine = ExtendedString_t(kRest, fWidth, fHeight);
-        kBreak.uiFit = uiLength;
-        kBreak.uiNext = uiStart;
-        uiIndex += uiLength;
-        return;
+        // Characters may make a text narrower: measured whole as a string of its own.
+        const eC_String kRest = Mid(kText, uiStart, uiLength);
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        Measure(kRest, fWidth, fHeight);
+        if (fWidth > fBudget)
+            Gfx().FittingNumChars(&kRest, fBudget, uiDrop, true);
     }
-    // From uiDrop on the end fits.
-    unsigned int uiDrop = uiLength;
-    Gfx().FittingNumChars(&kRest, fBudget, uiDrop, true);
+    else
+        uiDrop = CFntWrap::FittingNumCharsFor(uiLength, FittingSuffix(kText, uiStart, uiEnd, fBudget), true);
     if (uiDrop > uiLength)
         uiDrop = uiLength;
+    unsigned int uiFrom = 0;
+    if (uiDrop > 0)
+    {
+        unsigned int uiBlank = cuiNotFound;
+        for (unsigned int i = uiDrop; i < uiLength; ++i)
+            if (UnitAt(kText, uiStart + i) == cusBlank)
+            {
+                uiBlank = i;
+                break;
+            }
+        // A blank that would make a line of itself is no break.
+        uiFrom = uiBlank != cuiNotFound && uiBlank + 1 < uiLength ? uiBlank : uiDrop;
+    }
     kBreak.uiFit = uiLength - uiDrop;
-    unsigned int uiBlank = cuiNotFound;
-    for (unsigned int i = uiDrop; i < uiLength; ++i)
-        if (UnitAt(kRest, i) == cusBlank)
-        {
-            uiBlank = i;
-            break;
-        }
-    // A blank that would make a line of itself is no break.
-    const unsigned int uiFrom = uiBlank != cuiNotFound && uiBlank + 1 < uiLength ? uiBlank : uiDrop;
     const unsigned int uiTaken = uiLength - uiFrom;
     uiIndex += uiTaken;
     kBreak.uiNext = uiStart + uiFrom;
-    kBreak.kLine.kString = Mid(kRest, uiFrom, uiTaken);
+    kBreak.kLine.kString = Mid(kText, uiStart + uiFrom, uiTaken);
     Measure(kBreak.kLine.kString, kBreak.kLine.fWidth, kBreak.kLine.fHeight);
 }
 

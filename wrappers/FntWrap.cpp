@@ -224,11 +224,14 @@ bool CFntWrap::FittingNumCharsSame(unsigned int uiLengthA, unsigned int uiLength
     return HalvingKey(uiLengthA, uiFits) == HalvingKey(uiLengthB, uiFits);
 }
 
-unsigned int CFntWrap::FittingNumCharsFor(unsigned int uiLength, unsigned int uiFits)
+unsigned int CFntWrap::FittingNumCharsFor(unsigned int uiLength, unsigned int uiFits, bool bFromEnd)
 {
     if (uiFits >= uiLength)
-        return uiLength;
-    return Halve(uiLength, false, [uiFits](unsigned int uiPos) { return uiPos <= uiFits; });
+        return bFromEnd ? 0 : uiLength;
+    // A candidate is a prefix of uiPos characters, or from the end the suffix from uiPos on.
+    return Halve(uiLength, bFromEnd, [uiLength, uiFits, bFromEnd](unsigned int uiPos) {
+        return (bFromEnd ? uiLength - uiPos : uiPos) <= uiFits;
+    });
 }
 
 void CGUIComponentManager::SetFntWrap(CFntWrap* pkFntWrap)

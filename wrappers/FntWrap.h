@@ -112,8 +112,10 @@ public:
     unsigned int FittingNumCharsInRange(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd,
                                         float fMaxWidth);
     // What FittingNumChars (from the start) answers for a text of uiLength
-    // characters whose prefixes fit up to uiFits characters and no further.
-    static unsigned int FittingNumCharsFor(unsigned int uiLength, unsigned int uiFits);
+    // characters whose prefixes fit up to uiFits characters and no further; with
+    // bFromEnd, what it answers from the end for a text whose suffixes fit up to
+    // uiFits characters and no further.
+    static unsigned int FittingNumCharsFor(unsigned int uiLength, unsigned int uiFits, bool bFromEnd = false);
     // True when FittingNumCharsFor answers the same for both lengths and uiFits;
     // false when it may not. Cheaper than both answers: the search's answer
     // depends only on the last candidate that was too long before the first one

@@ -1,4 +1,6 @@
 #include "Include/Core/Control/GUIEditableText.h"
+#include "controls/ArabicUTFConverter.h"
+#include "controls/GUIBiDiHelper.h"
 
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/StringText.h"
@@ -34,6 +36,10 @@ std::string Printable(const Units_t& kUnits)
             kResult += "B";
         else if (c == AR2)
             kResult += "M";
+        else if (c == 0x0644)
+            kResult += "L";
+        else if (c == 0x0627)
+            kResult += "A";
         else if (c == '\n')
             kResult += "|";
         else if (c < 128)
@@ -770,6 +776,301 @@ TEST_F(GUIEditableTextProperty, TheLastLineOfARightToLeftParagraphEndsIt)
         const Units_t kTyped = kCase.kText.substr(0, uiTypeAt) + Units_t(1, AR2) + kCase.kText.substr(uiTypeAt);
         EXPECT_EQ(Printable(kTyped), Printable(Logical(*m_pkEdited)));
     }
+}
+
+// ---- The widths of bidirectional text against the plain measuring
+
+const char16_t LAM = 0x0644;  // before an alef, the two show as one ligature
+const char16_t ALEF = 0x0627;
+
+float PlainWidth(const Units_t& kUnits)
+{
+    const eC_String kText = FromUtf16(kUnits);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    CGUIComponentManager::GetInstance().GetGfxWrap().RequiredSpace(&kText, fWidth, fHeight);
+    return fWidth;
+}
+
+// The entries of one line of right-to-left text, measured plainly: the first i
+// characters of the logical line in the shapes they take in the whole line, as
+// one string each; a left-to-right run's entries mirrored, its first holding its
+// widest prefix. One level per character.
+std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels)
+{
+    const unsigned int uiLength = static_cast<unsigned int>(kLogical.size());
+    std::vector<unsigned short> kShaped(uiLength + 1, 0);
+    bool bArabic = false;
+    const std::basic_string<unsigned short> kInput(kLogical.begin(), kLogical.end());
+    ArabicUTFConverter::ShapeArabic(kInput.c_str(), uiLength, kShaped.data(), bArabic);
+    // The shaped units of the first i characters: one each, but a lam directly
+    // followed by an alef makes none, the ligature counting for the alef.
+    std::vector<unsigned int> kUnits(uiLength + 1, 0);
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const bool bFolded = kLogical[i] == LAM && i + 1 < uiLength && kLogical[i + 1] == ALEF;
+        kUnits[i + 1] = kUnits[i] + (bFolded ? 0 : 1);
+    }
+    const auto Prefix = [&](unsigned int i) {
+        return PlainWidth(Units_t(kShaped.begin(), kShaped.begin() + kUnits[i]));
+    };
+    const auto RightToLeft = [&](unsigned int i) { return CGUIBiDiHelper::EmbeddingDirection(piLevels[i]) == 2; };
+    std::vector<float> kEntries(uiLength + 1, 0.0f);
+    for (unsigned int i = 1; i <= uiLength;)
+    {
+        if (RightToLeft(i - 1))
+        {
+            const float fWidth = Prefix(i);
+            if (fWidth != 0.0f)
+                kEntries[i] = fWidth;
+            ++i;
+            continue;
+        }
+        unsigned int uiEnd = i;
+        while (uiEnd < uiLength && !RightToLeft(uiEnd))
+            ++uiEnd;
+        for (unsigned int k = i; k <= uiEnd; ++k)
+            kEntries[k] = Prefix(uiEnd + i - k);
+        i = uiEnd + 1;
+    }
+    return kEntries;
+}
+
+// The levels of a paragraph's characters, past the resolved ones the base level.
+std::vector<int> LevelsOf(const Units_t& kParagraph)
+{
+    std::vector<int> kLevels(kParagraph.size() + 1, -1);
+    if (kParagraph.empty())
+        return kLevels;
+    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(FromUtf16(kParagraph), kLevels.data());
+    for (int& iLevel : kLevels)
+        if (iLevel < 0)
+            iLevel = iBase;
+    return kLevels;
+}
+
+bool HoldsArabic(const Units_t& kUnits)
+{
+    for (const char16_t c : kUnits)
+        if (ArabicUTFConverter::IsLamAlef(c) || ArabicUTFConverter::GetCharRep(c)[ArabicUTFConverter::FORM_LETTER] != 0)
+            return true;
+    return false;
+}
+
+// The lines of a shown paragraph taken plainly from its end: what is left is
+// measured whole, and the search by halving measures its candidate ends; the
+// line is the end that fits from the first blank in it on (unless that blank
+// would be a line of itself). The first line holds the paragraph's start.
+std::vector<Units_t> PlainLinesFromEnd(const Units_t& kParagraph, float fBudget)
+{
+    std::vector<Units_t> kLines;
+    Units_t kRest = kParagraph;
+    while (!kRest.empty())
+    {
+        const unsigned int uiLength = static_cast<unsigned int>(kRest.size());
+        unsigned int uiFrom = 0;
+        if (PlainWidth(kRest) > fBudget)
+        {
+            const eC_String kText = FromUtf16(kRest);
+            unsigned int uiDrop = 0;
+            CGUIComponentManager::GetInstance().GetGfxWrap().FittingNumChars(&kText, fBudget, uiDrop, true);
+            const size_t uiBlank = kRest.find(u' ', uiDrop);
+            uiFrom = uiBlank != Units_t::npos && uiBlank + 1 < uiLength ? static_cast<unsigned int>(uiBlank) : uiDrop;
+        }
+        if (uiFrom >= uiLength)
+            break;
+        kLines.push_back(kRest.substr(uiFrom));
+        kRest.resize(uiFrom);
+    }
+    if (kLines.empty())
+        kLines.push_back(kParagraph);
+    return kLines;
+}
+
+std::vector<Units_t> Paragraphs(const Units_t& kText)
+{
+    std::vector<Units_t> kParagraphs(1);
+    for (const char16_t c : kText)
+        if (c == u'\n')
+            kParagraphs.emplace_back();
+        else
+            kParagraphs.back() += c;
+    return kParagraphs;
+}
+
+// What the text must hold, made plainly from what it shows: its lines (taken
+// from each paragraph's end when it is bidirectional, its own otherwise) and the
+// entries of each, each line measured as one string per prefix. False for
+// left-to-right text other than masks: its entries follow the pair rule and
+// what its edits measured.
+bool PlainLayout(CGUIEditableText& kText, std::vector<Units_t>& kLines, std::vector<float>& kEntries)
+{
+    kLines.clear();
+    kEntries.clear();
+    if (!kText.IsBidi())
+    {
+        if (ToUtf16(kText.GetText()).find_first_not_of(u"*\n") != Units_t::npos)
+            return false;
+        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+             pkLine = pkLine->pNext)
+            kLines.push_back(ToUtf16(pkLine->value.kString));
+        if (kText.IsSingleLine())
+            kLines.assign(1, ToUtf16(kText.GetText()));
+        for (const Units_t& kLine : kLines)
+            for (size_t i = 0; i <= kLine.size(); ++i)
+                kEntries.push_back(PlainWidth(kLine.substr(0, i)));
+        return true;
+    }
+    if (kText.IsSingleLine())
+    {
+        const Units_t kLogical = ToUtf16(ArabicUTFConverter::GetInternTextData(kText.GetText(), true));
+        kEntries = PlainBidiEntries(kLogical, LevelsOf(kLogical).data());
+        return true;
+    }
+    for (const Units_t& kParagraph : Paragraphs(ToUtf16(kText.GetText())))
+    {
+        const std::vector<Units_t> kOwn = PlainLinesFromEnd(kParagraph, kText.GetTextWidth());
+        // A line's logical text is what it shows turned back, where its
+        // paragraph was ordered for display; the levels come from all of them.
+        std::vector<Units_t> kLogical;
+        Units_t kWhole;
+        for (const Units_t& kLine : kOwn)
+        {
+            kLogical.push_back(HoldsArabic(kParagraph)
+                                   ? ToUtf16(ArabicUTFConverter::GetInternTextData(FromUtf16(kLine), true))
+                                   : kLine);
+            kWhole += kLogical.back();
+        }
+        const std::vector<int> kLevels = LevelsOf(kWhole);
+        size_t uiAt = 0;
+        for (size_t k = 0; k < kOwn.size(); ++k)
+        {
+            kLines.push_back(kOwn[k]);
+            const std::vector<float> kLine = PlainBidiEntries(kLogical[k], kLevels.data() + uiAt);
+            kEntries.insert(kEntries.end(), kLine.begin(), kLine.end());
+            uiAt += kLogical[k].size();
+        }
+    }
+    return true;
+}
+
+std::string Entries(const std::vector<float>& kEntries)
+{
+    std::string kResult;
+    for (const float fEntry : kEntries)
+        kResult += " " + Number(fEntry);
+    return kResult;
+}
+
+// Random inserts and removals at random places in texts of right-to-left and
+// left-to-right words, on one line and on several, with the password mask shown
+// or not: after every step the text's lines are those taken plainly from the
+// ends of its paragraphs, and its widths, float for float, the prefixes of each
+// line measured one by one. Short texts, so that the plain measuring stays cheap.
+TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
+{
+    const BidiSwitch kSwitch(true);
+    const struct
+    {
+        const char* pcName;
+        bool bMultiLine;
+        bool bPassword;
+        float fWidth;
+    } ckRuns[] = {
+        {"one line", false, false, 200.0f},          {"one line, password", false, true, 200.0f},
+        {"lines of 3", true, false, 30.0f},          {"lines of 7", true, false, 70.0f},
+        {"lines of 7, password", true, true, 70.0f},
+    };
+    const Units_t akPieces[] = {{AR},
+                                {AR2, AR},
+                                {LAM, ALEF},
+                                u" ",
+                                u"ab",
+                                {AR, ' ', 'a', 'b'},
+                                {LAM, AR, ' ', 'c', 'a'},
+                                {ALEF, LAM, LAM, ALEF, AR2},
+                                u"\n",
+                                {AR, '\n', 'c', ' ', AR2}};
+    const unsigned int uiPieces = sizeof(akPieces) / sizeof(akPieces[0]);
+    const char16_t aucLetters[] = {AR, AR2, LAM, ALEF, AR, 'a', 'b', 'c', ' ', ' '};
+    unsigned int uiCompared = 0;
+    for (const auto& kRun : ckRuns)
+        for (const uint32_t uiSeed : {1u, 2u, 3u})
+        {
+            SCOPED_TRACE(std::string(kRun.pcName) + " seed " + std::to_string(uiSeed));
+            Draw kDraw(uiSeed * 104729u + static_cast<uint32_t>(kRun.fWidth));
+            m_pkHolder->SetWidth(kRun.fWidth);
+            Units_t kTyped;
+            for (unsigned int i = 0, uiCount = 4 + kDraw.Below(20); i < uiCount; ++i)
+                kTyped += aucLetters[kDraw.Below(sizeof(aucLetters) / sizeof(aucLetters[0]))];
+            m_pkEdited.reset(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, kRun.fWidth, kRun.bMultiLine));
+            m_pkEdited->SetPasswordMode(kRun.bPassword);
+            m_pkEdited->SetTextString(FromUtf16(kTyped));
+            CGUIEditableText& kText = *m_pkEdited;
+            for (unsigned int uiStep = 0; uiStep < 20; ++uiStep)
+            {
+                const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
+                // Offsets in what the text holds, for the string kept beside it:
+                // on one line the positions themselves.
+                const auto Offset = [&](unsigned int uiIndex) {
+                    return kRun.bMultiLine ? static_cast<unsigned int>(Between(kText, 0, uiIndex).size()) : uiIndex;
+                };
+                const unsigned int uiAt = kDraw.Below(uiLast + 1);
+                std::string kEdit;
+                if (kTyped.size() < 40 && kDraw.Below(3) != 0)
+                {
+                    Units_t kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? uiPieces : uiPieces - 2)];
+                    kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
+                    const unsigned int uiOffset = Offset(uiAt);
+                    kText.SetIndexOfWidthList(uiAt);
+                    kText.Insert(FromUtf16(kPiece));
+                    kTyped.insert(uiOffset, kPiece);
+                }
+                else
+                {
+                    const unsigned int uiEnd = uiAt + kDraw.Below(uiLast - uiAt < 8 ? uiLast - uiAt + 1 : 8);
+                    kEdit = "remove " + std::to_string(uiAt) + ".." + std::to_string(uiEnd);
+                    const unsigned int uiFrom = Offset(uiAt);
+                    const unsigned int uiTo = Offset(uiEnd);
+                    kText.RemoveString(uiAt, uiEnd);
+                    kTyped.erase(uiFrom, uiTo - uiFrom);
+                }
+                SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit + " giving [" + Printable(kTyped) + "]");
+                if (kRun.bPassword)
+                {
+                    ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(kText.GetPassword())));
+                    ASSERT_EQ(Units_t(kTyped.size(), u'*'), ToUtf16(kText.GetText()));
+                }
+                else
+                {
+                    const Units_t kHeld = kRun.bMultiLine
+                                              ? Logical(kText)
+                                              : ToUtf16(ArabicUTFConverter::GetInternTextData(kText.GetText(), true));
+                    ASSERT_EQ(Printable(kTyped), Printable(kHeld));
+                    ASSERT_EQ(HoldsArabic(kTyped), kText.IsBidi());
+                }
+                std::vector<Units_t> kLines;
+                std::vector<float> kEntries;
+                if (!PlainLayout(kText, kLines, kEntries))
+                    continue;
+                ++uiCompared;
+                if (kRun.bMultiLine)
+                {
+                    std::vector<Units_t> kShown;
+                    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+                         pkLine = pkLine->pNext)
+                        kShown.push_back(ToUtf16(pkLine->value.kString));
+                    ASSERT_EQ(kLines, kShown);
+                }
+                std::vector<float> kHeld;
+                for (const ListNode<float>* pkEntry = kText.GetWidths().GetFirstNode(); pkEntry;
+                     pkEntry = pkEntry->pNext)
+                    kHeld.push_back(pkEntry->value);
+                ASSERT_EQ(kEntries, kHeld) << "plain:" << Entries(kEntries) << "\nheld: " << Entries(kHeld);
+            }
+        }
+    // Most steps leave right-to-left text or masks to compare.
+    EXPECT_LT(250u, uiCompared);
 }
 
 }  // namespace edit_property

@@ -1419,6 +1419,42 @@ TEST_F(GUIEditableTextBidiLines, OnOneLineTheWholeTextIsOrderedForDisplay)
     EXPECT_EQ(kWhole, ToUtf16(pkText->GetText()));
 }
 
+// The fixture's font measuring prefixes and pairs without copies of them, as
+// RequiredSpace measures the copies: a copy would take the heap that a text is
+// weighed against, and a prefix the length of a long text each time.
+class NoCopyFntWrap : public RecordingFntWrap
+{
+public:
+    void RequiredSpaceOfPrefix(const eC_String* pkText, unsigned int uiCount, unsigned int uiKnown, float fKnownWidth,
+                               float& fWidth, float& fHeight) override
+    {
+        if (!Plain(pkText))
+        {
+            RecordingFntWrap::RequiredSpaceOfPrefix(pkText, uiCount, uiKnown, fKnownWidth, fWidth, fHeight);
+            return;
+        }
+        fWidth = m_fCharWidth * static_cast<float>(std::min(uiCount, pkText->GetLength()));
+        fHeight = m_fHeight;
+    }
+    void RequiredSpaceOfPairs(const eC_String* pkText, unsigned short usLeft, bool bHasLeft, float* pfWidths) override
+    {
+        if (!Plain(pkText) || !pfWidths)
+        {
+            RecordingFntWrap::RequiredSpaceOfPairs(pkText, usLeft, bHasLeft, pfWidths);
+            return;
+        }
+        for (unsigned int i = 0; i < pkText->GetLength(); ++i)
+            pfWidths[i] = m_fCharWidth * (i > 0 || bHasLeft ? 2.0f : 1.0f);
+    }
+
+private:
+    // Whether every character is m_fCharWidth wide and every text m_fHeight high.
+    bool Plain(const eC_String* pkText) const
+    {
+        return pkText && m_kKerningPair.empty() && m_kFontHeights.count(GetCurrentFont()) == 0;
+    }
+};
+
 // Texts at the heap's end. The font wrapper records no measures, so that what the
 // heap holds is the text's alone.
 class GUIEditableTextHeap : public TextFixture
@@ -1429,6 +1465,8 @@ protected:
         TextFixture::SetUp();
         m_pkFnt->m_bRecordMeasures = false;
     }
+
+    RecordingFntWrap* MakeFntWrap() override { return new NoCopyFntWrap(); }
 
     // What an operation left of a text that held kOld: the new text whole, the
     // old one kept, or an empty one.
@@ -1491,29 +1529,36 @@ TEST_F(GUIEditableTextHeap, TheWeighingAdmitsOnlyTextsThatFit)
         bool bMultiLine;
         bool bPassword;
         bool bBidi;
-        bool bInsert;
+        bool bInsert;  // kText inserted at the start of kStart, else set in its place
         std::u16string kText;
+        std::u16string kStart;
     } ckCases[] = {
-        {"single line", false, false, false, false, Repeated(u"w", 1000)},
-        {"single line, inserted", false, false, false, true, Repeated(u"v", 700)},
-        {"paragraphs that do not wrap", true, false, false, false, Repeated(u"wwwwwwwwww\n", 60)},
-        {"paragraphs inserted", true, false, false, true, Repeated(u"ww\n", 150)},
-        {"password", false, true, false, false, Repeated(u"p", 500)},
-        {"right to left", false, false, true, false, Repeated(std::u16string(1, AR), 200)},
+        {"single line", false, false, false, false, Repeated(u"w", 1000), u"xy"},
+        // Long enough that each string weighed is more than what the weighing
+        // leaves over.
+        {"long single line", false, false, false, false, Repeated(u"w", 20000), u"xy"},
+        {"single line, inserted", false, false, false, true, Repeated(u"v", 700), u"xy"},
+        // The text that an insertion makes is weighed whole, not only what it adds.
+        {"a few inserted into a long text", false, false, false, true, u"vvv", Repeated(u"s", 6000)},
+        {"paragraphs that do not wrap", true, false, false, false, Repeated(u"wwwwwwwwww\n", 60), u"xy"},
+        {"paragraphs inserted", true, false, false, true, Repeated(u"ww\n", 150), u"xy"},
+        {"password", false, true, false, false, Repeated(u"p", 500), u"xy"},
+        {"right to left", false, false, true, false, Repeated(std::u16string(1, AR), 200), u"xy"},
     };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.pcName);
         BidiSwitch kBidi(c.bBidi);
         const eC_String kNew = FromUtf16(c.kText);
-        const std::u16string kWhole = c.bInsert ? c.kText + u"xy" : c.kText;
+        const eC_String kStart = FromUtf16(c.kStart);
+        const std::u16string kWhole = c.bInsert ? c.kText + c.kStart : c.kText;
         const std::string kLine = std::string("ERROR: CGUIEditableText::") + (c.bInsert ? "Insert" : "SetTextString") +
                                   ": A text of " + std::to_string(kWhole.size()) +
                                   " characters does not fit into the free memory; it is refused.\n";
         const auto Try = [&](size_t uiFree) {
             // Lines of 100 characters: paragraphs of ten do not wrap.
             std::unique_ptr<CGUIEditableText> pkText(
-                new CGUIEditableText(m_pkHolder, eC_String("xy"), 0, 0, 1000, c.bMultiLine));
+                new CGUIEditableText(m_pkHolder, kStart, 0, 0, 1000, c.bMultiLine));
             pkText->SetPasswordMode(c.bPassword);
             LogLines kLog;
             kLog.m_vLines.reserve(4);
@@ -1527,10 +1572,10 @@ TEST_F(GUIEditableTextHeap, TheWeighingAdmitsOnlyTextsThatFit)
             // The real characters, in logical order.
             pkText->SelectAll();
             const std::u16string kHeld = ToUtf16(c.bPassword ? pkText->GetPassword() : pkText->GetSelectedText());
-            const Outcome_t eOutcome = kHeld == kWhole    ? LOADED
-                                       : kHeld == u"xy" ? KEPT
-                                       : kHeld.empty()  ? EMPTIED
-                                                        : OTHER;
+            const Outcome_t eOutcome = kHeld == kWhole     ? LOADED
+                                       : kHeld == c.kStart ? KEPT
+                                       : kHeld.empty()     ? EMPTIED
+                                                           : OTHER;
             EXPECT_EQ(eOutcome == LOADED ? std::vector<std::string>() : std::vector<std::string>{kLine}, kLog.m_vLines)
                 << uiFree;
             return eOutcome;

@@ -756,23 +756,27 @@ TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
         // A left-to-right word keeps its order inside its line.
         {{B, ' ', 'a', 'b', 'c', ' ', M, M, M}, 50, {{B, ' '}, {'a', 'b', 'c', ' '}, {M, M, M}}},
     };
-    for (const auto& kCase : kCases)
-    {
-        SCOPED_TRACE(kCase.fWidth);
-        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, false));
-        pkText->SetTextString(FromUtf16(kCase.kText));
-        ASSERT_TRUE(pkText->IsBidi());
-        pkText->SetTextWidth(kCase.fWidth);
-        pkText->SetTextHeight(100);
-        pkText->AdaptText();
-        std::vector<std::u16string> kLines;
-        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = pkText->GetLines().GetFirstNode(); pkLine;
-             pkLine = pkLine->pNext)
+    // A negative spacing, with which a character may make a text narrower, has
+    // each end measured whole; the wrapper here measures without the spacing.
+    for (const float fSpacing : {0.0f, -1.0f})
+        for (const auto& kCase : kCases)
         {
-            kLines.push_back(ToUtf16(ArabicUTFConverter::GetInternTextData(pkLine->value.kString, true)));
-            EXPECT_EQ(10.0f * static_cast<float>(pkLine->value.kString.GetLength()), pkLine->value.fWidth);
+            SCOPED_TRACE(std::to_string(kCase.fWidth) + " spacing " + std::to_string(fSpacing));
+            CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, false));
+            pkText->SetTextString(FromUtf16(kCase.kText));
+            ASSERT_TRUE(pkText->IsBidi());
+            pkText->SetFontSpacing(fSpacing);
+            pkText->SetTextWidth(kCase.fWidth);
+            pkText->SetTextHeight(100);
+            pkText->AdaptText();
+            std::vector<std::u16string> kLines;
+            for (const ListNode<CGUIText::ExtendedString_t>* pkLine = pkText->GetLines().GetFirstNode(); pkLine;
+                 pkLine = pkLine->pNext)
+            {
+                kLines.push_back(ToUtf16(ArabicUTFConverter::GetInternTextData(pkLine->value.kString, true)));
+                EXPECT_EQ(10.0f * static_cast<float>(pkLine->value.kString.GetLength()), pkLine->value.fWidth);
+            }
+            EXPECT_EQ(kCase.kLines, kLines);
+            EXPECT_FALSE(pkText->IsTextCut());
         }
-        EXPECT_EQ(kCase.kLines, kLines);
-        EXPECT_FALSE(pkText->IsTextCut());
-    }
 }

@@ -770,7 +770,8 @@ TEST_F(FntWrapFreeTypeTest, PartsMeasureAndDrawAsTheWholeText)
     const unsigned int uiLength = kText.GetLength();
     Register(1, pcFont, 16);
     m_pkFnt->SetFont(1);
-    for (const float fSpacing : {0.0f, 1.5f})
+    // A spacing of 0.1 rounds in every sum: the parts sum in the whole text's order.
+    for (const float fSpacing : {0.0f, 1.5f, 0.1f})
     {
         SCOPED_TRACE(fSpacing);
         m_pkFnt->SetFontSpacing(fSpacing);

@@ -137,24 +137,26 @@ TEST(FntWrap, GraphicsWrapperForwardsTextAndFonts)
 }
 
 // The search by halving's answer from the count of characters that fit is the
-// answer of FittingNumChars measuring its candidates, for every length and count;
-// two lengths said to give the same answer do.
+// answer of FittingNumChars measuring its candidates, for every length and count,
+// from the start and from the end; two lengths said to give the same answer do.
 TEST(FntWrap, HalvingAnswersFromTheCountThatFits)
 {
     FntWrapGuard kGuard;
-    for (unsigned int uiLength = 1; uiLength <= 70; ++uiLength)
-    {
-        const eC_String kText(std::string(uiLength, 'x').c_str());
-        for (unsigned int uiFits = 0; uiFits <= uiLength; ++uiFits)
+    for (const bool bFromEnd : {false, true})
+        for (unsigned int uiLength = 1; uiLength <= (bFromEnd ? 40u : 70u); ++uiLength)
         {
-            SCOPED_TRACE(std::to_string(uiFits) + " of " + std::to_string(uiLength));
-            // Exactly uiFits characters of 10 pixels fit.
-            unsigned int uiMeasured = 99;
-            kGuard.pkFnt->FittingNumChars(&kText, 10.0f * static_cast<float>(uiFits) + 5.0f, uiMeasured, false);
-            ASSERT_EQ(uiMeasured, CFntWrap::FittingNumCharsFor(uiLength, uiFits));
-            kGuard.pkFnt->m_kCalls.clear();
+            const eC_String kText(std::string(uiLength, 'x').c_str());
+            for (unsigned int uiFits = 0; uiFits <= uiLength; ++uiFits)
+            {
+                SCOPED_TRACE(std::to_string(uiFits) + " of " + std::to_string(uiLength) +
+                             (bFromEnd ? " from the end" : ""));
+                // Exactly uiFits characters of 10 pixels fit.
+                unsigned int uiMeasured = 99;
+                kGuard.pkFnt->FittingNumChars(&kText, 10.0f * static_cast<float>(uiFits) + 5.0f, uiMeasured, bFromEnd);
+                ASSERT_EQ(uiMeasured, CFntWrap::FittingNumCharsFor(uiLength, uiFits, bFromEnd));
+                kGuard.pkFnt->m_kCalls.clear();
+            }
         }
-    }
     // Where two lengths are said to give the same answer, they do.
     for (unsigned int uiFits = 0; uiFits < 300; uiFits += 7)
         for (unsigned int uiLength = uiFits + 1; uiLength < 1200; ++uiLength)
