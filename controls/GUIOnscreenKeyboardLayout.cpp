@@ -87,9 +87,9 @@ void CheckRowWeight(CGUIStreamReader& kReader, unsigned int uiWeight)
 void TakeLabel(CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey, const eC_String& kLabel)
 {
     const unsigned int uiLength = kLabel.GetLength();
-    if (kLabel.IsEmpty() || (eC_FitsFreeMemory(1, eC_GetBlockCost(2ull * uiLength + 2u),
-                                                CGUIFactoryManager::RECORD_HEAP_RESERVE) &&
-                             kKey.kLabel.CopyFrom(kLabel)))
+    if (kLabel.IsEmpty() ||
+        (eC_FitsFreeMemory(1, eC_GetBlockCost(2ull * uiLength + 2u), CGUIFactoryManager::RECORD_HEAP_RESERVE) &&
+         kKey.kLabel.CopyFrom(kLabel)))
         return;
     kKey.kLabel.Empty();
     CGUITrace::LogError(eC_String(cacReadFromStream) + ": A key's label of " + eC_String(uiLength) +

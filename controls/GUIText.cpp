@@ -102,7 +102,9 @@ bool UnescapeLineFeeds(eC_String& kText)
 {
     const unsigned short* pusUnits = kText.GetInternalUTF16();
     const unsigned int uiLength = kText.GetLength();
-    const auto PairAt = [&](unsigned int i) { return pusUnits[i] == cusBackslash && i + 1 < uiLength && pusUnits[i + 1] == 'n'; };
+    const auto PairAt = [&](unsigned int i) {
+        return pusUnits[i] == cusBackslash && i + 1 < uiLength && pusUnits[i + 1] == 'n';
+    };
     unsigned int uiPairs = 0;
     for (unsigned int i = 0; i < uiLength; ++i)
         if (PairAt(i))
@@ -409,8 +411,7 @@ unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, 
         for (unsigned int uiAt = NextLineFeed(kText, 0, uiLength); uiAt < uiLength;
              uiAt = NextLineFeed(kText, uiAt + 1, uiLength))
             ++ullParagraphs;
-        ullCost += ullParagraphs *
-                   (eC_GetBlockCost(2u) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
+        ullCost += ullParagraphs * (eC_GetBlockCost(2u) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
     }
     return ullCost;
 }
@@ -436,8 +437,8 @@ void CGUIText::SetTextString(const eC_String& kText)
     const bool bBidi = CGUIBiDiHelper::IsActive();
     const unsigned long long ullCost = TextCost(kText, m_bSingleLine, bBidi);
     const unsigned long long ullFreed = m_pkLocalString ? TextCost(*m_pkLocalString, m_bSingleLine, bBidi) : 0;
-    const bool bFits = ullCost <= ullFreed ||
-                       eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
+    const bool bFits =
+        ullCost <= ullFreed || eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
     if (!bFits || !ReplaceText(kText))
         ReportRefused("SetTextString", kText.GetLength());
 }

@@ -53,11 +53,10 @@ void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText, bool b
         kWriter.Tag("GUIRichText");
         for (const char* pcTag : {"BoldFontID", "ItalicFontID", "Bold-ItalicFontID"})
             kWriter.Int(pcTag, 1);
-        const char* const apcTags[][2] = {{"TagBold", "b"},         {"TagItalic", "i"},     {"TagUnderlined", "u"},
-                                          {"TagColor", "color"},     {"TagNoBreak", "nobr"}, {"TagLineBreak", "br"},
-                                          {"TagOrderedList", "ol"},  {"TagUnorderedList", "ul"},
-                                          {"TagListItem", "li"},     {"TagOpening", "<"},    {"TagClosing", ">"},
-                                          {"TagFinished", "/"}};
+        const char* const apcTags[][2] = {{"TagBold", "b"},         {"TagItalic", "i"},         {"TagUnderlined", "u"},
+                                          {"TagColor", "color"},    {"TagNoBreak", "nobr"},     {"TagLineBreak", "br"},
+                                          {"TagOrderedList", "ol"}, {"TagUnorderedList", "ul"}, {"TagListItem", "li"},
+                                          {"TagOpening", "<"},      {"TagClosing", ">"},        {"TagFinished", "/"}};
         for (const auto& kTag : apcTags)
             kWriter.String(kTag[0], kTag[1]);
         kWriter.Tag("/GUIRichText");

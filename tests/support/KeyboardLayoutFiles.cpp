@@ -234,7 +234,8 @@ void KeyboardRecord(StreamFileWriter& kWriter, int iVersion, bool bChildren)
         kWriter.Tag("GUIKeyboard");
         kWriter.Int("Layout", 1);
         kWriter.Int("TargetObject", 10);
-        for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
+        for (const char* pcTag :
+             {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
         {
             if (kWriter.IsBinary())
             {
@@ -247,8 +248,8 @@ void KeyboardRecord(StreamFileWriter& kWriter, int iVersion, bool bChildren)
             }
         }
         kWriter.Int("Font", -2);
-        for (const char* pcTag : {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut",
-                                  "ImageIDFocused"})
+        for (const char* pcTag :
+             {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut", "ImageIDFocused"})
             kWriter.Int(pcTag, -41);
         kWriter.Tag("/GUIKeyboard");
     }

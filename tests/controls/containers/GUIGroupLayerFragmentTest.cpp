@@ -688,9 +688,8 @@ std::string KeyboardDialog(bool bDrawn)
 // A layout of one row: a key whose label has uiLength characters, then "b" and "c".
 std::string LongKeyLayout(unsigned int uiLength)
 {
-    return LayoutVersion2(false, {{1, {{{1, std::string(uiLength, 'w'), 0x77, 1, {}},
-                                          {1, "b", 0x62, 1, {}},
-                                          {1, "c", 0x63, 1, {}}}}}});
+    return LayoutVersion2(
+        false, {{1, {{{1, std::string(uiLength, 'w'), 0x77, 1, {}}, {1, "b", 0x62, 1, {}}, {1, "c", 0x63, 1, {}}}}}});
 }
 
 // The lengths of texts, separated by commas.
