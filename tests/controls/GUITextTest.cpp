@@ -5,6 +5,7 @@
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "resources/GUIFactoryManager.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/HeapBudgetGuard.h"
@@ -826,22 +827,31 @@ eC_String Repeated(const std::u16string& kPiece, unsigned int uiCount)
 }
 }  // namespace
 
-// A text is weighed before it is taken. At the least free heap at which a new
-// text is not refused, it is taken and laid out whole: the weighing admits no text
-// whose layout then runs dry. One byte less refuses it with its line, the text
-// shown before staying.
+// A text is weighed before it is taken, beside the reserve of a dialog's next
+// record: its own string, the shaped units of a right-to-left text, and the copy
+// of a multi-line text taken apart into paragraphs with each paragraph's block and
+// its places in two lists, less what the text it replaces ("xy") weighed. At that
+// least free heap the text is taken and laid out whole: the weighing admits no
+// text whose layout then runs dry. One byte less refuses it with its line, the
+// text shown before staying.
 TEST_F(GUITextHeap, TheWeighingAdmitsOnlyTextsThatFit)
 {
+    const unsigned long long ullParagraph =
+        eC_GetBlockCost(2) + 2 * eC_GetBlockCost(sizeof(ListNode<CGUIText::ExtendedString_t>));
+    const unsigned long long ullXY = eC_GetBlockCost(6);
     const struct
     {
         const char* pcName;
         bool bMultiLine;
         bool bBidi;
         eC_String kText;
+        unsigned long long ullCost;
     } ckCases[] = {
-        {"single line", false, false, Repeated(u"w", 2000)},
-        {"paragraphs", true, false, Repeated(u"wwwwwwwwww\n", 150)},
-        {"right to left", false, true, Repeated(std::u16string(1, 0x0628), 700)},
+        {"single line", false, false, Repeated(u"w", 2000), eC_GetBlockCost(4002) - ullXY},
+        {"paragraphs", true, false, Repeated(u"wwwwwwwwww\n", 150),
+         2 * eC_GetBlockCost(3302) + 151 * ullParagraph - (2 * ullXY + ullParagraph)},
+        {"right to left", false, true, Repeated(std::u16string(1, 0x0628), 700),
+         2 * eC_GetBlockCost(1402) - 2 * ullXY},
     };
     for (const auto& c : ckCases)
     {
@@ -878,6 +888,7 @@ TEST_F(GUITextHeap, TheWeighingAdmitsOnlyTextsThatFit)
             const size_t uiMiddle = uiKept + (uiTaken - uiKept) / 2;
             (Try(uiMiddle) == KEPT ? uiKept : uiTaken) = uiMiddle;
         }
+        EXPECT_EQ(CGUIFactoryManager::RECORD_HEAP_RESERVE + c.ullCost, uiTaken);
         EXPECT_EQ(LOADED, Try(uiTaken)) << uiTaken;
         EXPECT_EQ(KEPT, Try(uiTaken - 1)) << uiTaken;
     }
