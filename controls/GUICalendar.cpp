@@ -381,7 +381,11 @@ void CGUICalendar::ReadNames(const char* pcGroup, TextResource_t* peIDs, eC_Stri
         if (eID != NO_TEXT_ID)
             pkNames[uiIndex] = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(eID);
         else
-            pkNames[uiIndex] = kReader.ReadString("Text");
+        {
+            // Taken over from the reader, which says it when the text finds no room.
+            eC_String kName = kReader.ReadString("Text");
+            pkNames[uiIndex].Swap(kName);
+        }
     }
     kReader.DeleteCommentTag(eC_String("/") + pcGroup);
 }

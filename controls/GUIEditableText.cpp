@@ -120,6 +120,7 @@ CGUIEditableText::~CGUIEditableText()
 
 void CGUIEditableText::InitFields()
 {
+    m_pcTypeName = "CGUIEditableText";
     m_pcBuilding = nullptr;
     m_kLineTable.Forget();
     m_fBlankHeight = 0.0f;
@@ -694,6 +695,14 @@ void CGUIEditableText::LogRefused(const char* pcMethod, unsigned int uiLength)
                         " characters does not fit into the free memory; it is refused.\n");
 }
 
+void CGUIEditableText::RefuseLaidOut()
+{
+    // Inside an operation that makes the lists, that operation refuses the text.
+    if (m_pcBuilding)
+        throw CGUIOutOfMemoryException();
+    Refuse("AdaptText", GetText().GetLength());
+}
+
 void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
 {
     // What the text held goes first, so that the empty text and the line find room.
@@ -732,7 +741,7 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
 void CGUIEditableText::ShowString(const eC_String& kText, unsigned int uiChangedFrom)
 {
     ForgetPrefixWidths(uiChangedFrom);
-    CGUIText::SetTextString(kText);
+    eC_CheckAllocation(ReplaceText(kText));
     ShowParagraphs(kText);
     m_uiPrefixTextLength = GetText().GetLength();
 }
@@ -740,7 +749,7 @@ void CGUIEditableText::ShowString(const eC_String& kText, unsigned int uiChanged
 void CGUIEditableText::TakeString(eC_String& kText, unsigned int uiChangedFrom)
 {
     ForgetPrefixWidths(uiChangedFrom);
-    TakeTextString(kText);
+    eC_CheckAllocation(TakeTextString(kText));
     m_uiPrefixTextLength = GetText().GetLength();
 }
 

@@ -5,6 +5,7 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
+#include "controls/GUIBiDiHelper.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "core/GUIComponentManager.h"
 #include "dynamics/GUIKeyboardBehaviour.h"
@@ -312,7 +313,8 @@ void CGUIKeyboard::ReadLayoutVersion1()
             Size(kWidths, uiChars);
             for (unsigned int uiChar = 0; uiChar < uiChars; ++uiChar)
             {
-                kLabels[uiChar] = kReader.ReadString("Char");
+                eC_String kLabel = kReader.ReadString("Char");
+                kLabels[uiChar].Swap(kLabel);
                 kWidths[uiChar] = fRowWidth / static_cast<float>(uiChars);
             }
             kReader.DeleteCommentTag("/Row");
@@ -357,7 +359,8 @@ void CGUIKeyboard::ReadLayoutVersion2()
             {
                 kReader.DeleteCommentTag("Key");
                 kReader.ReadUInt("Type");
-                kLabels[uiKey] = kReader.ReadString("String");
+                eC_String kLabel = kReader.ReadString("String");
+                kLabels[uiKey].Swap(kLabel);
                 kReader.ReadUInt("Code");
                 kWeights[uiKey] = kReader.ReadUByte("Weight");
                 uiWeightSum += kWeights[uiKey];
@@ -421,24 +424,24 @@ unsigned int CGUIKeyboard::CreateKeyboardRow(CGUICompositeObject* pkPage, unsign
 
 CGUIButton* CGUIKeyboard::CreateKeyboardButton(const eC_String& kLabel, CGUICompositeObject* pkParent)
 {
-    eC_String kShown = kLabel;
+    const eC_String* pkShown = &kLabel;
     unsigned int uiCode = kLabel.IsEmpty() ? 0u : kLabel.GetInternalUTF16()[0];
     if (kLabel == "BACK")
     {
-        kShown = ms_kBackspace;
+        pkShown = &ms_kBackspace;
         uiCode = 8;
     }
     else if (kLabel == "SPACE")
     {
-        kShown = ms_kSpace;
+        pkShown = &ms_kSpace;
         uiCode = 32;
     }
     else if (kLabel == "ENTER")
     {
-        kShown = ms_kEnter;
+        pkShown = &ms_kEnter;
         uiCode = 13;
     }
-    CGUIButton* pkButton = CreateKeyboardButton(kShown, uiCode, pkParent);
+    CGUIButton* pkButton = CreateKeyboardButton(*pkShown, uiCode, pkParent);
     if (!pkButton)
         return nullptr;
     const unsigned int uiPage = PageOfLabel(kLabel);
@@ -459,10 +462,11 @@ void CGUIKeyboard::MakePageKey(CGUIButton& kButton, unsigned int uiPage, const C
     kButton.SetCommand(pkShow);
 }
 
-unsigned long long CGUIKeyboard::WeighKey(const eC_String& kLabel, bool bPageKey)
+unsigned long long CGUIKeyboard::WeighKey(bool bPageKey)
 {
+    const eC_String kProbeLabel("x");
     eC_HeapProbe kProbe;
-    CGUIButton* pkButton = MakeKey(kLabel, 0, nullptr);
+    CGUIButton* pkButton = MakeKey(kProbeLabel, 0, nullptr);
     if (!pkButton)
         return 0;
     if (bPageKey)
@@ -473,32 +477,43 @@ unsigned long long CGUIKeyboard::WeighKey(const eC_String& kLabel, bool bPageKey
     return ullWeight;
 }
 
-void CGUIKeyboard::CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels)
+void CGUIKeyboard::CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels)
 {
+    for (unsigned int uiKey = 0; uiKey < kLabels.GetQuantity(); ++uiKey)
+    {
+        eC_String& kLabel = kLabels[uiKey];
+        if (CGUIText::TextFits(kLabel, true, CGUIBiDiHelper::IsActive()))
+            continue;
+        CGUITrace::LogError(eC_String(cacLoadLayout) + ": A key's label of " + eC_String(kLabel.GetLength()) +
+                            " characters does not fit into the free memory; it is refused.\n");
+        kLabel.Empty();
+    }
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
     // Less than the reserve free: not even the probe is made.
     bool bFits = eC_FitsFreeMemory(1, 0, ullReserve);
     if (bFits && kLabels.GetQuantity() > 0)
     {
-        // Every key is weighed as one of the longest label, made as a probe (a page
-        // key too when the row has one: it holds a command instead of a behaviour),
-        // and its places in the page's lists: its children, its drawing order and
-        // its laid-out children.
-        unsigned int uiLongest = 0;
+        // Every key is weighed as one made as a probe with a label of one character
+        // (a page key too when the row has one: it holds a command instead of a
+        // behaviour), with its places in the page's lists: its children, its drawing
+        // order and its laid-out children; and by the units its own label has more.
+        // One key more for what the making of a key holds for a moment.
+        const auto MoreUnits = [](unsigned int uiLength) {
+            return uiLength > 1 ? eC_GetBlockCost(2ull * uiLength + 2u) - eC_GetBlockCost(4u) : 0ull;
+        };
+        unsigned long long ullLabels = 0;
         bool bPageKeys = false;
         for (unsigned int uiKey = 0; uiKey < kLabels.GetQuantity(); ++uiKey)
         {
             const eC_String& kLabel = kLabels[uiKey];
-            uiLongest = kLabel.GetLength() > uiLongest ? kLabel.GetLength() : uiLongest;
+            ullLabels += MoreUnits(kLabel.GetLength());
             bPageKeys = bPageKeys || PageOfLabel(kLabel) < cuiPages;
         }
-        const eC_String kLongest('x', static_cast<int>(uiLongest));
-        unsigned long long ullKey = WeighKey(kLongest, false);
-        const unsigned long long ullPageKey = bPageKeys ? WeighKey(kLongest, true) : 0;
+        unsigned long long ullKey = WeighKey(false);
+        const unsigned long long ullPageKey = bPageKeys ? WeighKey(true) : 0;
         bFits = ullKey != 0;
         ullKey = (ullPageKey > ullKey ? ullPageKey : ullKey) + 3 * eC_GetBlockCost(sizeof(ListNode<CGUIObject*>));
-        // One key more for what the making of a key holds for a moment.
-        bFits = bFits && eC_FitsFreeMemory(kLabels.GetQuantity() + 1ull, ullKey, ullReserve);
+        bFits = bFits && eC_FitsFreeMemory(1, (kLabels.GetQuantity() + 1ull) * ullKey + ullLabels, ullReserve);
     }
     if (bFits)
         return;

@@ -2,7 +2,9 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceManager.h"
 #include "wrappers/GUIFileSysWrap.h"
 #include "resources/GUIStreamReader.h"
@@ -79,13 +81,31 @@ void CheckRowWeight(CGUIStreamReader& kReader, unsigned int uiWeight)
     throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
 }
 
+// A key keeps a copy of the label read, weighed beside the reserve a dialog's
+// next record needs. A label that does not fit is refused with one line: the key
+// keeps its place, type and code, without a label.
+void TakeLabel(CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey, const eC_String& kLabel)
+{
+    const unsigned int uiLength = kLabel.GetLength();
+    if (kLabel.IsEmpty() ||
+        (eC_FitsFreeMemory(1, eC_GetBlockCost(2ull * uiLength + 2u), CGUIFactoryManager::RECORD_HEAP_RESERVE) &&
+         kKey.kLabel.CopyFrom(kLabel)))
+        return;
+    kKey.kLabel.Empty();
+    CGUITrace::LogError(eC_String(cacReadFromStream) + ": A key's label of " + eC_String(uiLength) +
+                        " characters does not fit into the free memory; it is refused.\n");
+}
+
 // An empty label shows the code as one character.
-eC_String LabelOrCode(const eC_String& kLabel, unsigned int uiCode)
+void TakeLabelOrCode(CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey, const eC_String& kLabel, unsigned int uiCode)
 {
     if (!kLabel.IsEmpty())
-        return kLabel;
+    {
+        TakeLabel(kKey, kLabel);
+        return;
+    }
     const unsigned short usUnit = static_cast<unsigned short>(uiCode & 0xFFFFu);
-    return eC_String(&usUnit, 1);
+    kKey.kLabel = eC_String(&usUnit, 1);
 }
 
 void WriteKey(CGUIStreamWriter& kWriter, const CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey)
@@ -201,7 +221,7 @@ void CGUIOnscreenKeyboardLayout::ReadVersion1()
             {
                 const eC_String kText = kReader.ReadString("Char");
                 std::unique_ptr<KeyboardKey_t> pkKey(Create<KeyboardKey_t>());
-                pkKey->kLabel = kText;
+                TakeLabel(*pkKey, kText);
                 if (kText == "abc")
                     pkKey->ubType = KEY_TO_LOWERCASE;
                 else if (kText == "ABC")
@@ -311,14 +331,14 @@ CGUIOnscreenKeyboardLayout::KeyboardKey_t* CGUIOnscreenKeyboardLayout::ReadVersi
         kReader.DeleteCommentTag("/SubKey");
         std::unique_ptr<KeyboardKey_t> pkSubKey(Create<KeyboardKey_t>());
         pkSubKey->ubType = ubSubType;
-        pkSubKey->kLabel = LabelOrCode(kSubLabel, uiSubCode);
+        TakeLabelOrCode(*pkSubKey, kSubLabel, uiSubCode);
         pkSubKey->uiCode = uiSubCode;
         Append(pkSubKeys->kKeys, pkSubKey);
     }
     kReader.DeleteCommentTag("/Key");
     std::unique_ptr<KeyboardKey_t> pkKey(Create<KeyboardKey_t>());
     pkKey->ubType = ubType;
-    pkKey->kLabel = LabelOrCode(kLabel, uiCode);
+    TakeLabelOrCode(*pkKey, kLabel, uiCode);
     pkKey->uiCode = uiCode;
     pkKey->ubWeight = ubWeight;
     pkKey->pkSubKeys = pkSubKeys.release();

@@ -116,6 +116,7 @@ CGUIRichText::CGUIRichText(const CGUIObject* pkParent, const eC_String& kText, c
 
 CGUIRichText::CGUIRichText(const CGUIRichText& kOther) : CGUIText(kOther)
 {
+    m_pcTypeName = "CGUIRichText";
     for (unsigned int i = 0; i < 3; ++i)
     {
         m_aeRichFonts[i] = kOther.m_aeRichFonts[i];
@@ -134,6 +135,7 @@ CGUIRichText::CGUIRichText(const CGUIRichText& kOther) : CGUIText(kOther)
 
 void CGUIRichText::Init()
 {
+    m_pcTypeName = "CGUIRichText";
     for (unsigned int i = 0; i < 3; ++i)
     {
         m_aeRichFonts[i] = 0;
@@ -1377,8 +1379,12 @@ void CGUIRichText::ReadFromStream()
     const auto ReadOwn = [&]() {
         for (unsigned int i = 0; i < 3; ++i)
             m_aeRichFonts[i] = kReader.ReadFontID(capcFontKeys[i]);
+        // Taken over from the reader, which says it when a tag's name finds no room.
         for (unsigned int i = 0; i < TAG_COUNT; ++i)
-            m_akTags[i] = kReader.ReadString(capcTagKeys[i]);
+        {
+            eC_String kTag = kReader.ReadString(capcTagKeys[i]);
+            m_akTags[i].Swap(kTag);
+        }
     };
     // Until the record is through, the slots hold nothing to release.
     for (unsigned int i = 0; i < 3; ++i)

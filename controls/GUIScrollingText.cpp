@@ -45,11 +45,13 @@ CGUIScrollingText::CGUIScrollingText(const CGUIScrollingText& kOther)
       m_bCut(kOther.m_bCut),
       m_bCheckPending(kOther.m_bCheckPending)
 {
+    m_pcTypeName = "CGUIScrollingText";
     SetRotation(CGUICommonEnums::ROTATION_0);
 }
 
 void CGUIScrollingText::InitFields()
 {
+    m_pcTypeName = "CGUIScrollingText";
     m_fSavedExtent = 0.0f;
     m_fSavedPosition = 0.0f;
     m_ubCondition = SCROLL_NEVER;

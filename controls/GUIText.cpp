@@ -12,14 +12,18 @@
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
+#include "resources/GUIFactoryManager.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/StringOperations.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "wrappers/FntWrap.h"
 #include "wrappers/GfxWrap.h"
 
 #include <cfloat>
 #include <cmath>
+#include <new>
 
 const char CGUIText::XMLTAG_TEXTID[] = "TextID";
 const char CGUIText::XMLTAG_TEXTTYPEID[] = "TextTypeID";
@@ -91,12 +95,75 @@ unsigned int FindMark(const eC_String& kText, unsigned int uiStart)
     }
 }
 
-// A streamed literal keeps line breaks as the pair backslash, n.
-eC_String UnescapeLineFeeds(const eC_String& kText)
+// A streamed literal keeps line breaks as the pair backslash, n: each pair, taken
+// from left to right, becomes a line feed, in one pass. False, and the text as it
+// was, when the heap has no room for the result.
+bool UnescapeLineFeeds(eC_String& kText)
 {
-    eC_String kResult(kText);
-    StringOperations::ReplaceAll(kResult, eC_String("\\n"), eC_String("\n"));
-    return kResult;
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    const unsigned int uiLength = kText.GetLength();
+    const auto PairAt = [&](unsigned int i) {
+        return pusUnits[i] == cusBackslash && i + 1 < uiLength && pusUnits[i + 1] == 'n';
+    };
+    unsigned int uiPairs = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+        if (PairAt(i))
+        {
+            ++uiPairs;
+            ++i;
+        }
+    if (uiPairs == 0)
+        return true;
+    const unsigned int uiResult = uiLength - uiPairs;
+    unsigned short* pusResult = new (std::nothrow) unsigned short[uiResult + 1];
+    if (!pusResult)
+        return false;
+    unsigned int uiOut = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const bool bPair = PairAt(i);
+        pusResult[uiOut++] = bPair ? NTextUnits::cusLineFeed : pusUnits[i];
+        if (bPair)
+            ++i;
+    }
+    pusResult[uiOut] = 0;
+    kText.AssignBuffer(pusResult, (uiResult + 1) * 2u, false);
+    return true;
+}
+
+// A piece of a text that the layout made: null only where the heap had no room
+// for it (a piece of no characters is the empty text).
+const eC_String& Had(const eC_String& kPiece)
+{
+    eC_CheckAllocation(!kPiece.IsNull());
+    return kPiece;
+}
+
+// Moves kFrom's text and size into kTo, without copying the text.
+void MoveLine(CGUIText::ExtendedString_t& kTo, CGUIText::ExtendedString_t& kFrom)
+{
+    kTo.kString.Swap(kFrom.kString);
+    kTo.fWidth = kFrom.fWidth;
+    kTo.fHeight = kFrom.fHeight;
+}
+
+// Appends a line, taking its text over.
+void AddLine(eC_TListDoubleLinked<CGUIText::ExtendedString_t>& kLines, CGUIText::ExtendedString_t& kLine)
+{
+    eC_CheckAllocation(kLines.AddAtEnd(CGUIText::ExtendedString_t()));
+    MoveLine(kLines.GetLastNode()->value, kLine);
+}
+
+// Copies kSource into kTarget; an empty text is always had (as the null string
+// where even its two bytes find no room).
+bool CopyText(eC_String& kTarget, const eC_String& kSource)
+{
+    if (kTarget.CopyFrom(kSource))
+        return true;
+    if (!kSource.IsEmpty())
+        return false;
+    kTarget.Empty();
+    return true;
 }
 }  // namespace
 
@@ -120,9 +187,13 @@ unsigned int StateColorIndex(const CGUIObject& kParent)
 
 CGUIText::CGUIText(const CGUIObject* pkParent, const eC_String& kText, const float& fX, const float& fY,
                    const bool& bSingleLine)
-    : m_pkLocalString(new eC_String(kText)), m_eTextID(-1), m_bFontRequested(false)
+    : m_pkLocalString(new (std::nothrow) eC_String()), m_eTextID(-1), m_bFontRequested(false)
 {
     Init(pkParent, fX, fY, bSingleLine);
+    // Its owner weighed the text, if anyone did: only a copy that finds no room
+    // is refused here, and the text starts empty.
+    if (!kText.IsEmpty() && !(m_pkLocalString && m_pkLocalString->CopyFrom(kText)))
+        ReportRefused("CGUIText", kText.GetLength());
 }
 
 CGUIText::CGUIText(const CGUIObject* pkParent, const TextResource_t& eTextID, const float& fX, const float& fY,
@@ -161,6 +232,7 @@ CGUIText::CGUIText(const CGUIText& kOther)
 void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY, bool bSingleLine)
 {
     SetXMLTag("StandardText");
+    m_pcTypeName = "CGUIText";
     m_ubUndefinedDefaultSlots = 0;
     m_pkParent = const_cast<CGUIObject*>(pkParent);
     m_fFontSpacing = 0.0f;
@@ -323,42 +395,96 @@ const eC_String& CGUIText::GetText() const
     return CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
 }
 
+unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, bool bBidi)
+{
+    const unsigned int uiLength = kText.GetLength();
+    if (uiLength == 0)
+        return 0;
+    // Its own copy, the shaped units it is converted through, and the copy of a
+    // multi-line text taken apart into paragraphs.
+    const unsigned long long ullString = eC_GetBlockCost(2ull * uiLength + 2u);
+    unsigned long long ullCost = (1u + (bBidi ? 1u : 0u) + (bSingleLine ? 0u : 1u)) * ullString;
+    if (!bSingleLine)
+    {
+        // A paragraph's string block, and its places in the paragraphs and the lines.
+        unsigned long long ullParagraphs = 1;
+        for (unsigned int uiAt = NextLineFeed(kText, 0, uiLength); uiAt < uiLength;
+             uiAt = NextLineFeed(kText, uiAt + 1, uiLength))
+            ++ullParagraphs;
+        ullCost += ullParagraphs * (eC_GetBlockCost(2u) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
+    }
+    return ullCost;
+}
+
+bool CGUIText::TextFits(const eC_String& kText, bool bSingleLine, bool bBidi)
+{
+    return kText.IsEmpty() ||
+           eC_FitsFreeMemory(1, TextCost(kText, bSingleLine, bBidi), CGUIFactoryManager::RECORD_HEAP_RESERVE);
+}
+
+void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
+{
+    CGUITrace::LogError(eC_String(m_pcTypeName) + "::" + pcMethod + ": A text of " + eC_String(uiLength) +
+                        " characters does not fit into the free memory; it is refused.\n");
+}
+
 void CGUIText::SetTextString(const eC_String& kText)
 {
+    // A text that does not fit is refused before the one shown goes: weighed
+    // against what the text it replaces gives back, so that a text that grows
+    // nothing is always taken. One whose buffer finds no room all the same is
+    // refused too.
+    const bool bBidi = CGUIBiDiHelper::IsActive();
+    const unsigned long long ullCost = TextCost(kText, m_bSingleLine, bBidi);
+    const unsigned long long ullFreed = m_pkLocalString ? TextCost(*m_pkLocalString, m_bSingleLine, bBidi) : 0;
+    const bool bFits =
+        ullCost <= ullFreed || eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
+    if (!bFits || !ReplaceText(kText))
+        ReportRefused("SetTextString", kText.GetLength());
+}
+
+bool CGUIText::ReplaceText(const eC_String& kText)
+{
+    if (!m_pkLocalString)
+    {
+        m_pkLocalString = new (std::nothrow) eC_String();
+        // Without a string of its own a literal text is the empty text.
+        if (!m_pkLocalString && !kText.IsEmpty())
+            return false;
+    }
+    if (m_pkLocalString && CGUIBiDiHelper::IsActive())
+    {
+        // The display form is made beside the text shown, which it then replaces.
+        bool bBidi = false;
+        eC_String kShown = ArabicUTFConverter::ConvertArabic(kText, bBidi);
+        if (kShown.IsNull() && !kText.IsEmpty())
+            return false;
+        m_pkLocalString->Swap(kShown);
+        m_bBidi = bBidi;
+    }
+    else if (m_pkLocalString && !CopyText(*m_pkLocalString, kText))
+        return false;
     if (IsTextID())
     {
         m_eTextID = -1;
         m_bLocalCopyInUse = false;
         ObserveLanguage(false);
     }
-    if (CGUIBiDiHelper::IsActive())
-    {
-        const eC_String kShown = ArabicUTFConverter::ConvertArabic(kText, m_bBidi);
-        if (m_pkLocalString)
-            *m_pkLocalString = kShown;
-        else
-            m_pkLocalString = new eC_String(kShown);
-    }
-    else if (!m_pkLocalString)
-        m_pkLocalString = new eC_String(kText);
-    else if (&kText != m_pkLocalString)
-        *m_pkLocalString = kText;
     // Positions of the text replaced describe nothing in the new one.
     m_kHyphenationMarks.RemoveAll();
     m_bLayoutDirty = true;
+    return true;
 }
 
-void CGUIText::TakeTextString(eC_String& kText)
+bool CGUIText::TakeTextString(eC_String& kText)
 {
     // Only a literal text shown as given can keep the units themselves.
     if (IsTextID() || CGUIBiDiHelper::IsActive() || !m_pkLocalString)
-    {
-        CGUIText::SetTextString(kText);
-        return;
-    }
+        return ReplaceText(kText);
     m_pkLocalString->Swap(kText);
     m_kHyphenationMarks.RemoveAll();
     m_bLayoutDirty = true;
+    return true;
 }
 
 void CGUIText::SetTextID(const TextResource_t& eTextID)
@@ -385,26 +511,42 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
     if (m_eTextID != DUMMY_TEXT && CGUIBiDiHelper::IsActive())
     {
         bool bRightToLeft = false;
-        const eC_String kConverted = ArabicUTFConverter::ConvertArabic(
-            CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID), bRightToLeft);
+        const eC_String& kStored = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
+        eC_String kConverted = ArabicUTFConverter::ConvertArabic(kStored, bRightToLeft);
         if (bRightToLeft)
         {
+            eC_String* pkShown = kConverted.IsNull() ? nullptr : new (std::nothrow) eC_String();
+            if (!pkShown)
+            {
+                // Shown as stored rather than not at all.
+                CGUITrace::LogError("CGUIText::SetTextID: The display order of the text " + eC_String(m_eTextID) +
+                                    ", a text of " + eC_String(kStored.GetLength()) +
+                                    " characters, does not fit into the free memory; it is shown as stored.\n");
+                return;
+            }
+            pkShown->Swap(kConverted);
             m_bBidi = true;
             delete m_pkLocalString;
-            m_pkLocalString = new eC_String(kConverted);
+            m_pkLocalString = pkShown;
             m_bLocalCopyInUse = true;
         }
     }
 }
 
-void CGUIText::CreateLocalTextCopy()
+bool CGUIText::CreateLocalTextCopy()
 {
     if (!IsTextID() || m_bLocalCopyInUse)
-        return;
-    const eC_String kCopy(CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID));
+        return true;
+    eC_String* pkCopy = new (std::nothrow) eC_String();
+    if (!pkCopy || !CopyText(*pkCopy, CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID)))
+    {
+        delete pkCopy;
+        return false;
+    }
     delete m_pkLocalString;
-    m_pkLocalString = new eC_String(kCopy);
+    m_pkLocalString = pkCopy;
     m_bLocalCopyInUse = true;
+    return true;
 }
 
 // ---- Appearance ----
@@ -641,6 +783,43 @@ void CGUIText::AdaptText()
 {
     if (!m_bLayoutDirty)
         return;
+    try
+    {
+        LayOut();
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        RefuseLaidOut();
+    }
+}
+
+void CGUIText::RefuseLaidOut()
+{
+    const unsigned int uiLength = GetText().GetLength();
+    // What the text held goes first, so that the line finds room; the empty text
+    // needs no layout.
+    m_kLines.RemoveAll();
+    m_kHyphenationMarks.RemoveAll();
+    if (IsTextID())
+    {
+        m_eTextID = -1;
+        m_bLocalCopyInUse = false;
+        ObserveLanguage(false);
+    }
+    if (m_pkLocalString)
+        m_pkLocalString->Empty();
+    m_bBidi = false;
+    m_bTextCut = false;
+    m_bLayoutDirty = false;
+    m_fUnwrappedWidth = 0.0f;
+    m_fUnwrappedHeight = 0.0f;
+    m_fRequiredWidth = 0.0f;
+    m_fRequiredHeight = 0.0f;
+    ReportRefused("AdaptText", uiLength);
+}
+
+void CGUIText::LayOut()
+{
     m_bLayoutDirty = false;
     RotationReset kReset;
     if (m_bAutoSize && m_pkParent)
@@ -663,9 +842,12 @@ void CGUIText::AdaptText()
         {
             const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
             eC_String kParagraph(Mid(kText, uiStart, uiEnd - uiStart));
+            Had(kParagraph);
             CollectHyphenationMarks(kParagraph, uiOffset);
-            uiOffset += kParagraph.GetLength();
-            m_kLines.AddAtEnd(ExtendedString_t(kParagraph, 0.0f, 0.0f));
+            uiOffset += Had(kParagraph).GetLength();
+            ExtendedString_t kLine(eC_String(), 0.0f, 0.0f);
+            kLine.kString.Swap(kParagraph);
+            AddLine(m_kLines, kLine);
             if (uiEnd >= uiLength)
                 break;
             uiStart = uiEnd + 1;
@@ -689,11 +871,14 @@ void CGUIText::AdaptText()
     if (ContainsHyphenationMarks(GetText()))
     {
         if (IsTextID())
-            CreateLocalTextCopy();
+            eC_CheckAllocation(CreateLocalTextCopy());
         if (m_pkLocalString)
+        {
             CollectHyphenationMarks(*m_pkLocalString, 0);
+            Had(*m_pkLocalString);
+        }
     }
-    const eC_String kText(GetText());
+    const eC_String& kText = GetText();
     MeasureUnwrapped(kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
     m_fLineHeight = m_fUnwrappedHeight * m_fLineSpacing;
     if (m_fLineHeight == 0.0f)
@@ -703,8 +888,8 @@ void CGUIText::AdaptText()
     }
     if (m_fUnwrappedWidth > LineBudget())
     {
-        const ExtendedString_t kLine = FitStringWithEllipsis(kText, false);
-        m_kLines.AddAtEnd(kLine);
+        ExtendedString_t kLine = FitStringWithEllipsis(kText, false);
+        AddLine(m_kLines, kLine);
         m_fRequiredWidth = kLine.fWidth;
         m_fRequiredHeight = kLine.fHeight;
     }
@@ -728,11 +913,11 @@ void CGUIText::CreateStringList()
             CGUITrace::LogError("CGUIText::CreateStringList: No strings in list.\n");
             throw CGUIException();
         }
-        const ExtendedString_t kLine = FitStringWithEllipsis(pkFirst->value.kString, false);
+        ExtendedString_t kLine = FitStringWithEllipsis(pkFirst->value.kString, false);
         if (pkFirst->pNext)
             m_bTextCut = true;
         m_kLines.RemoveAll();
-        m_kLines.AddAtEnd(kLine);
+        AddLine(m_kLines, kLine);
         return;
     }
 
@@ -757,7 +942,10 @@ void CGUIText::CreateStringList()
         unsigned int m_uiIndex;
         const ListNode<unsigned int>* m_pkMark;
     };
-    eC_TListDoubleLinked<ExtendedString_t> kParagraphs(m_kLines);
+    // The paragraphs' strings move over, not copied.
+    eC_TListDoubleLinked<ExtendedString_t> kParagraphs;
+    for (ListNode<ExtendedString_t>* pkNode = m_kLines.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        AddLine(kParagraphs, pkNode->value);
     m_kLines.RemoveAll();
     float fBudget = fStack;
     Taker kTaker(*this);
@@ -780,19 +968,21 @@ void CGUIText::CreateStringList()
                 unsigned int uiRestStart = 0;
                 unsigned int uiRestEnd = 0;
                 kWalk.TakeRest(uiRestStart, uiRestEnd);
-                kLine = FitStringWithEllipsis(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart), bMoreFollow);
+                ExtendedString_t kFitted =
+                    FitStringWithEllipsis(Had(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart)), bMoreFollow);
+                MoveLine(kLine, kFitted);
             }
             else
             {
                 LineBreak_t kBreak;
                 bProgress = kWalk.Next(kBreak);
-                kLine = kBreak.kLine;
+                MoveLine(kLine, kBreak.kLine);
             }
             if (!bProgress)
                 break;
             if (!kLine.kString.IsEmpty())
             {
-                m_kLines.AddAtEnd(kLine);
+                AddLine(m_kLines, kLine);
                 bAdded = true;
             }
             if (fLh > fBudget || kWalk.IsDone())
@@ -805,7 +995,7 @@ void CGUIText::CreateStringList()
             return;
         }
         if (!bAdded)
-            m_kLines.AddAtEnd(pkNode->value);
+            AddLine(m_kLines, pkNode->value);
     }
 }
 
@@ -850,6 +1040,7 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
     {
         // Characters may make a text narrower: measured whole as a string of its own.
         const eC_String kRest = Mid(kText, uiStart, uiLength);
+        Had(kRest);
         Measure(kRest, fWidth, fHeight);
         if (fWidth <= fBudget)
             uiFits = uiLength;
@@ -879,6 +1070,7 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
     if (uiFits >= uiLength)
     {
         eC_String kLine = Mid(kText, uiStart, uiLength);
+        Had(kLine);
         kBreak.kLine.kString.Swap(kLine);
         MeasureLine(kBreak.kLine, uiLength, true);
         kBreak.uiFit = uiLength;
@@ -892,7 +1084,8 @@ void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned i
 
     bool bHyphen = false;
     const unsigned int uiTaken = LineEnd(kText, uiStart, uiLength, uiFit, uiIndex, kBreak.uiFitCount, pkMark, bHyphen);
-    eC_String kLineText = bHyphen ? Mid(kText, uiStart, uiTaken) + ms_kHyphen : Mid(kText, uiStart, uiTaken);
+    eC_String kLineText = bHyphen ? Had(Mid(kText, uiStart, uiTaken)) + ms_kHyphen : Mid(kText, uiStart, uiTaken);
+    Had(kLineText);
     uiIndex += uiTaken;
     kBreak.uiNext = uiStart + uiTaken;
     kBreak.kLine.kString.Swap(kLineText);
@@ -988,6 +1181,7 @@ void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, uns
     {
         // Characters may make a text narrower: measured whole as a string of its own.
         const eC_String kRest = Mid(kText, uiStart, uiLength);
+        Had(kRest);
         float fWidth = 0.0f;
         float fHeight = 0.0f;
         Measure(kRest, fWidth, fHeight);
@@ -1016,6 +1210,7 @@ void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, uns
     uiIndex += uiTaken;
     kBreak.uiNext = uiStart + uiFrom;
     kBreak.kLine.kString = Mid(kText, uiStart + uiFrom, uiTaken);
+    Had(kBreak.kLine.kString);
     Measure(kBreak.kLine.kString, kBreak.kLine.fWidth, kBreak.kLine.fHeight);
 }
 
@@ -1093,18 +1288,21 @@ CGUIText::ExtendedString_t CGUIText::FitStringWithEllipsis(const eC_String& kTex
         if (m_bBidi)
         {
             Gfx().FittingNumChars(&kText, fBudget - fEllipsisWidth, uiFit, true);
-            kLine = ms_kEllipsis + Suffix(kText, uiFit);
+            kLine = ms_kEllipsis + Had(Suffix(kText, uiFit));
         }
         else
         {
             Gfx().FittingNumChars(&kText, fBudget - fEllipsisWidth, uiFit, false);
-            kLine = Prefix(kText, uiFit) + ms_kEllipsis;
+            kLine = Had(Prefix(kText, uiFit)) + ms_kEllipsis;
         }
+        Had(kLine);
         m_bTextCut = true;
         Measure(kLine, fWidth, fHeight);
         return ExtendedString_t(kLine, fWidth, fHeight);
     }
-    return ExtendedString_t(kText, fWidth, fHeight);
+    ExtendedString_t kLine(kText, fWidth, fHeight);
+    Had(kLine.kString);
+    return kLine;
 }
 
 void CGUIText::GetRequiredTextSpace(float& fWidth, float& fHeight)
@@ -1120,13 +1318,25 @@ void CGUIText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)
     {
         AdaptText();
         RotationReset kReset;
-        eC_String kCopy(GetText());
-        // Collecting into a scratch list keeps the layout's marks.
-        eC_TListDoubleLinked<unsigned int> kMarks(m_kHyphenationMarks);
-        CollectHyphenationMarks(kCopy, 0);
-        m_kHyphenationMarks = kMarks;
         SelectFont();
-        Measure(kCopy, m_fUnwrappedWidth, m_fUnwrappedHeight);
+        if (!ContainsHyphenationMarks(GetText()))
+            Measure(GetText(), m_fUnwrappedWidth, m_fUnwrappedHeight);
+        else
+        {
+            // Measured without its marks, from a copy.
+            eC_String kCopy;
+            eC_TListDoubleLinked<unsigned int> kMarks(m_kHyphenationMarks);
+            if (kCopy.CopyFrom(GetText()))
+            {
+                // Collecting into a scratch list keeps the layout's marks.
+                CollectHyphenationMarks(kCopy, 0);
+                m_kHyphenationMarks = kMarks;
+            }
+            if (kCopy.IsNull())
+                RefuseLaidOut();
+            else
+                Measure(kCopy, m_fUnwrappedWidth, m_fUnwrappedHeight);
+        }
     }
     fWidth = m_fUnwrappedWidth;
     fHeight = m_fUnwrappedHeight;
@@ -1429,8 +1639,7 @@ void CGUIText::PrintText()
 
 void CGUIText::PrintWholeText(float fX, float fY, const CGUIRect&)
 {
-    const eC_String kText(GetText());
-    Gfx().Text(fX, fY, &kText);
+    Gfx().Text(fX, fY, &GetText());
 }
 
 void CGUIText::MeasureUnwrapped(const eC_String& kText, float& fWidth, float& fHeight)
@@ -1505,7 +1714,15 @@ void CGUIText::ReadFromStream()
 
     const TextResource_t eTextID = kReader.ReadTextID(XMLTAG_TEXTID);
     if (eTextID == -1)
-        SetTextString(UnescapeLineFeeds(kReader.ReadString("Text")));
+    {
+        // A text that the reader could not hold is said by the reader and read as
+        // the empty text.
+        eC_String kText = kReader.ReadString("Text");
+        if (UnescapeLineFeeds(kText))
+            SetTextString(kText);
+        else
+            ReportRefused("ReadFromStream", kText.GetLength());
+    }
     else if (CGUIComponentManager::GetInstance().GetLocalisationHandler().IsValidID(eTextID))
         SetTextID(eTextID);
     else

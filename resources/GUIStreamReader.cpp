@@ -179,6 +179,21 @@ bool CGUIStreamReader::StoreInReadBuffer(unsigned int uiIndex, char cByte)
     return true;
 }
 
+eC_String CGUIStreamReader::DecodeReadBuffer(const char* pcOperation, const char* pcTag)
+{
+    const char* pcText = GetReadBuffer();
+    eC_String kText(pcText, 0, eC_String::eUTF8);
+    if (kText.IsNull() && pcText)
+    {
+        // Counted without a buffer: twice the characters the text would have had.
+        const unsigned int uiLength =
+            eC_String::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(pcText), nullptr) / 2u;
+        CGUITrace::LogError(eC_String(pcOperation) + ": A text of " + eC_String(uiLength) + " characters in " +
+                            (pcTag ? pcTag : "") + " does not fit into the free memory; it is refused.\n");
+    }
+    return kText;
+}
+
 unsigned int CGUIStreamReader::GetRemainingBytes() const
 {
     return m_pkFile ? m_pkFile->GetRemainingBytes() : 0;

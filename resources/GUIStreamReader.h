@@ -138,6 +138,12 @@ protected:
     // index lies beyond it. False when the buffer could not grow (out of memory).
     bool StoreInReadBuffer(unsigned int uiIndex, char cByte);
 
+    // The read buffer's text decoded from UTF-8, read for the tag pcTag. A text whose
+    // decoded form finds no room is said, under pcOperation ("CGUIClass::Method"),
+    // and comes back as the null string, which its owner takes as the empty text
+    // without a line of its own.
+    eC_String DecodeReadBuffer(const char* pcOperation, const char* pcTag);
+
 private:
     // The stack of readers, created empty on first need; null when that failed.
     static eC_TArrayStack<CGUIStreamReader*>* GetStack();

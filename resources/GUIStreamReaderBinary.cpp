@@ -149,7 +149,7 @@ ColorValue_t CGUIStreamReaderBinary::ReadColor(const char* pcTag)
     return kColor;
 }
 
-eC_String CGUIStreamReaderBinary::ReadString(const char*)
+eC_String CGUIStreamReaderBinary::ReadString(const char* pcTag)
 {
     eC_File& kFile = GetFile("ReadString");
     ResizeReadBuffer(true);
@@ -169,7 +169,7 @@ eC_String CGUIStreamReaderBinary::ReadString(const char*)
         ++uiLength;
     }
     ReadPadding(uiLength + 1);
-    return eC_String(GetReadBuffer(), 0, eC_String::eUTF8);
+    return DecodeReadBuffer("CGUIStreamReaderBinary::ReadString", pcTag);
 }
 
 void CGUIStreamReaderBinary::ReadBinary(eC_TArray<unsigned char>& kData, const char*)

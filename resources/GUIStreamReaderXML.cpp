@@ -213,7 +213,7 @@ ColorValue_t CGUIStreamReaderXML::ReadColor(const char* pcTag)
 eC_String CGUIStreamReaderXML::ReadString(const char* pcTag)
 {
     ParseNode(pcTag);
-    eC_String kText(GetReadBuffer(), 0, eC_String::eUTF8);
+    eC_String kText = DecodeReadBuffer("CGUIStreamReaderXML::ReadString", pcTag);
     StringOperations::UnescapeXML(kText);
     return kText;
 }

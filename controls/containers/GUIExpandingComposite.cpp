@@ -218,7 +218,9 @@ void CGUIExpandingComposite::ReadFromStream()
     m_pkContainer = nullptr;
     CGUICompositeObject::ReadFromStream();
     kReader.DeleteCommentTag("GUIExpandingComposite");
-    m_kHeadline = kReader.ReadString("Headline");
+    // Taken over from the reader, which says it when the text finds no room.
+    eC_String kHeadline = kReader.ReadString("Headline");
+    m_kHeadline.Swap(kHeadline);
     if (uiVersion >= 2)
     {
         m_eFontID = kReader.ReadFontID("FontID");

@@ -71,7 +71,9 @@ void CGUITabItem::ReadFromStream()
     ReadStreamingHeader(TABITEM_CLASS_VERSION, 0);
     CGUICompositeObject::ReadFromStream();
     kReader.DeleteCommentTag("GUITabItem");
-    m_kText = kReader.ReadString("Text");
+    // Taken over from the reader, which says it when the text finds no room.
+    eC_String kText = kReader.ReadString("Text");
+    m_kText.Swap(kText);
     m_eTextID = kReader.ReadTextID("TextID");
     kReader.DeleteCommentTag("/GUITabItem");
     m_bUseTextID = m_eTextID != 0;

@@ -1072,7 +1072,9 @@ void CGUIWheel::ReadFromStream()
         const float fWidth = NWheelMotion::FiniteOr(kReader.ReadFloat("EntryWidth"), 100.0f);
         const float fHeight = NWheelMotion::FiniteOr(kReader.ReadFloat("EntryHeight"), 20.0f);
         SetDefaultNodeSize(fWidth, fHeight);
-        m_kFocussedValue = kReader.ReadString("FocussedValue");
+        // The texts are taken over from the reader, which says it when one finds no room.
+        eC_String kFocussed = kReader.ReadString("FocussedValue");
+        m_kFocussedValue.Swap(kFocussed);
         m_bCyclic = kReader.ReadBool("Cyclic");
         m_bUseRange = kReader.ReadBool("UseRange");
         m_iMinValue = kReader.ReadInt("MinValue");
@@ -1081,9 +1083,13 @@ void CGUIWheel::ReadFromStream()
         if (uiVersion >= 2)
         {
             m_iMinimalNumberOfDigits = kReader.ReadInt("MinimalNumberOfDigits");
-            m_kFillUpString = kReader.ReadString("FillUpString");
-            m_kPrefixString = kReader.ReadString("PrefixString");
-            m_kPostfixString = kReader.ReadString("PostfixString");
+            eC_String* const apkTexts[] = {&m_kFillUpString, &m_kPrefixString, &m_kPostfixString};
+            const char* const apcTags[] = {"FillUpString", "PrefixString", "PostfixString"};
+            for (unsigned int i = 0; i < 3; ++i)
+            {
+                eC_String kText = kReader.ReadString(apcTags[i]);
+                apkTexts[i]->Swap(kText);
+            }
             m_bFillUpFromBeginOfText = kReader.ReadBool("FillUpFromBeginOfText");
         }
         if (m_iMinimalNumberOfDigits > MAX_DIGITS)

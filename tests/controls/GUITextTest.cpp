@@ -1,10 +1,15 @@
 #include "Include/Core/Control/GUIText.h"
 
+#include "Include/Core/Control/GUIScrollingText.h"
 #include "controls/ArabicUTFConverter.h"
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "resources/GUIFactoryManager.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
@@ -779,4 +784,194 @@ TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
             EXPECT_EQ(kCase.kLines, kLines);
             EXPECT_FALSE(pkText->IsTextCut());
         }
+}
+
+namespace
+{
+// Texts on a small heap: measures go unrecorded, so that what the heap holds is
+// the texts' own.
+class GUITextHeap : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        m_pkFnt->m_bRecordMeasures = false;
+    }
+
+    enum Outcome_t
+    {
+        LOADED,
+        KEPT,
+        EMPTIED,
+        OTHER
+    };
+
+    template <typename Operation_t>
+    static void WithFreeHeap(size_t uiFree, Operation_t Operation)
+    {
+        HeapBudgetGuard kBudget;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+        Operation();
+    }
+
+    static std::string Line(const std::string& kWhere, unsigned int uiLength)
+    {
+        return "ERROR: " + kWhere + ": A text of " + std::to_string(uiLength) +
+               " characters does not fit into the free memory; it is refused.\n";
+    }
+};
+
+eC_String Repeated(const std::u16string& kPiece, unsigned int uiCount)
+{
+    std::u16string kText;
+    for (unsigned int i = 0; i < uiCount; ++i)
+        kText += kPiece;
+    return FromUtf16(kText);
+}
+}  // namespace
+
+// A text is weighed before it is taken, beside the reserve of a dialog's next
+// record: its own string, the shaped units of a right-to-left text, and the copy
+// of a multi-line text taken apart into paragraphs with each paragraph's block and
+// its places in two lists, less what the text it replaces ("xy") weighed. At that
+// least free heap the text is taken and laid out whole: the weighing admits no
+// text whose layout then runs dry. One byte less refuses it with its line, the
+// text shown before staying.
+TEST_F(GUITextHeap, TheWeighingAdmitsOnlyTextsThatFit)
+{
+    const unsigned long long ullParagraph =
+        eC_GetBlockCost(2) + 2 * eC_GetBlockCost(sizeof(ListNode<CGUIText::ExtendedString_t>));
+    const unsigned long long ullXY = eC_GetBlockCost(6);
+    const struct
+    {
+        const char* pcName;
+        bool bMultiLine;
+        bool bBidi;
+        eC_String kText;
+        unsigned long long ullCost;
+    } ckCases[] = {
+        {"single line", false, false, Repeated(u"w", 2000), eC_GetBlockCost(4002) - ullXY},
+        {"paragraphs", true, false, Repeated(u"wwwwwwwwww\n", 150),
+         2 * eC_GetBlockCost(3302) + 151 * ullParagraph - (2 * ullXY + ullParagraph)},
+        {"right to left", false, true, Repeated(std::u16string(1, 0x0628), 700),
+         2 * eC_GetBlockCost(1402) - 2 * ullXY},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        BidiSwitch kBidi(c.bBidi);
+        const unsigned int uiLength = c.kText.GetLength();
+        const auto Try = [&](size_t uiFree) {
+            CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("xy"), 0, 0, !c.bMultiLine));
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            WithFreeHeap(uiFree, [&]() {
+                pkText->SetTextString(c.kText);
+                pkText->AdaptText();
+            });
+            const eC_String& kShown = pkText->GetText();
+            const Outcome_t eOutcome = kShown.GetLength() == uiLength ? LOADED
+                                       : ToStd(kShown) == "xy"        ? KEPT
+                                       : kShown.IsEmpty()             ? EMPTIED
+                                                                      : OTHER;
+            EXPECT_EQ(eOutcome == LOADED ? std::vector<std::string>()
+                                         : std::vector<std::string>{Line("CGUIText::SetTextString", uiLength)},
+                      kLog.m_vLines)
+                << uiFree;
+            return eOutcome;
+        };
+        // The least free heap that does not keep "xy", by halving between the
+        // reserve (kept) and 1 MB (taken).
+        size_t uiKept = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+        size_t uiTaken = 1u << 20;
+        ASSERT_EQ(KEPT, Try(uiKept));
+        ASSERT_EQ(LOADED, Try(uiTaken));
+        while (uiTaken - uiKept > 1)
+        {
+            const size_t uiMiddle = uiKept + (uiTaken - uiKept) / 2;
+            (Try(uiMiddle) == KEPT ? uiKept : uiTaken) = uiMiddle;
+        }
+        EXPECT_EQ(CGUIFactoryManager::RECORD_HEAP_RESERVE + c.ullCost, uiTaken);
+        EXPECT_EQ(LOADED, Try(uiTaken)) << uiTaken;
+        EXPECT_EQ(KEPT, Try(uiTaken - 1)) << uiTaken;
+    }
+}
+
+// A copy or a layout that finds no room refuses its text with one line naming the
+// type and the length: a literal text made in code and a copy start empty, a
+// scrolling text whose lines of the whole text do not fit when it starts to move
+// is left empty, and a language text whose display order finds no room is shown
+// as stored. The holder goes on: it is drawn, and its text takes a new one.
+TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
+{
+    const eC_String kLong = Repeated(u"w ", 1500);
+    const eC_String kArabic = Repeated(std::u16string(1, 0x0628), 3000);
+    // One character a line: the whole text makes 1,500 lines.
+    TextHolder* pkNarrow = new TextHolder(m_pkRoot, 10, 200, 20, 40);
+    const auto Scrolling = [&](bool bVertical) {
+        CGUIScrollingText* pkText = new CGUIScrollingText(pkNarrow, kLong, 0, 0, false);
+        pkText->SetScrollingCondition(CGUIScrollingText::SCROLL_ALWAYS);
+        pkText->SetScrollVertical(bVertical);
+        delete pkNarrow->m_pkText;
+        pkNarrow->m_pkText = pkText;
+        return pkText;
+    };
+    const struct
+    {
+        const char* pcName;
+        size_t uiFree;
+        // Makes the text before the heap is made small, and what runs on it.
+        std::function<CGUIText*()> Make;
+        std::function<CGUIText*(CGUIText*)> Run;
+        std::string kLine;
+        std::string kShown;
+    } ckCases[] = {
+        {"made in code", 4u << 10, []() { return nullptr; },
+         [&](CGUIText*) { return Hold(new CGUIText(m_pkHolder, kLong, 0, 0, false)); },
+         Line("CGUIText::CGUIText", 3000), ""},
+        {"copied", 4u << 10, [&]() { return Hold(new CGUIText(m_pkHolder, kLong, 0, 0, false)); },
+         [&](CGUIText* pkText) { return Hold(pkText->Clone()); }, Line("CGUIText::SetTextString", 3000), ""},
+        {"scrolling upwards", 16u << 10, [&]() { return Scrolling(true); },
+         [&](CGUIText* pkText) {
+             static_cast<CGUIScrollingText*>(pkText)->CheckScrollingCondition();
+             return pkText;
+         },
+         Line("CGUIScrollingText::AdaptText", 3000), ""},
+        {"scrolling sideways", 8u << 10, [&]() { return Scrolling(false); },
+         [&](CGUIText* pkText) {
+             static_cast<CGUIScrollingText*>(pkText)->CheckScrollingCondition();
+             return pkText;
+         },
+         Line("CGUIScrollingText::AdaptText", 3000), ""},
+        // Room for the shaped units (6 KB), but not for their string beside them.
+        {"language text in display order", 9u << 10,
+         [&]() {
+             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kArabic);
+             return Hold(new CGUIText(m_pkHolder, static_cast<TextResource_t>(2), 0, 0, true));
+         },
+         [&](CGUIText* pkText) {
+             pkText->SetTextID(1);
+             return pkText;
+         },
+         "ERROR: CGUIText::SetTextID: The display order of the text 1, a text of 3000 characters, does not fit into "
+         "the free memory; it is shown as stored.\n",
+         ToStd(kArabic)},
+    };
+    BidiSwitch kBidi(true);
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CGUIText* pkText = c.Make();
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        WithFreeHeap(c.uiFree, [&]() { pkText = c.Run(pkText); });
+        EXPECT_EQ(std::vector<std::string>{c.kLine}, kLog.m_vLines);
+        ASSERT_NE(nullptr, pkText);
+        EXPECT_TRUE(c.kShown == ToStd(pkText->GetText())) << ToStd(pkText->GetText()).size();
+        Redraw();
+        pkText->SetTextString(eC_String("ab"));
+        EXPECT_EQ("ab", ToStd(pkText->GetText()));
+        EXPECT_EQ(std::vector<std::string>{c.kLine}, kLog.m_vLines);
+    }
 }

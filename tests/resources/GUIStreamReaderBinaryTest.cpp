@@ -4,6 +4,8 @@
 #include "comps/eC/code/GUIException.h"
 #include "tests/support/StringText.h"
 #include "comps/eC/code/eC_MemoryFile.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,42 @@ TEST_F(BinaryReaderTest, ReadsPastTheEndGiveZeroWithoutAMessage)
     EXPECT_EQ(0.0f, m_kReader.ReadFloat(""));
     EXPECT_EQ("", ToStd(m_kReader.ReadString("")));
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
+}
+
+// A string of 20,000 bytes (a read buffer of 32 KB) whose decoded form (40 KB)
+// finds no room: one line naming its length and tag, the null string (which its
+// owner takes as the empty text, without a line of its own), and the next value
+// read as ever.
+TEST_F(BinaryReaderTest, AStringWhoseDecodedFormFindsNoRoomIsReadAsTheNullString)
+{
+    Attach(BinaryStreamBuilder(FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED, 1)
+               .String(std::string(20000, 'w'))
+               .Word(7)
+               .Bytes());
+    m_kReader.ReadStreamingFileHeader();
+    LogLines kLog;
+    kLog.m_vLines.reserve(2);
+    bool bNull = false;
+    unsigned int uiLength = 0;
+    int iNext = 0;
+    {
+        HeapBudgetGuard kHeap;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + (60u << 10));
+        const eC_String kText = m_kReader.ReadString("Char");
+        bNull = kText.IsNull();
+        uiLength = kText.GetLength();
+        iNext = m_kReader.ReadInt("Next");
+    }
+    EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIStreamReaderBinary::ReadString: A text of 20000 characters in Char "
+                                       "does not fit into the free memory; it is refused.\n"},
+              kLog.m_vLines);
+    EXPECT_TRUE(bNull);
+    EXPECT_EQ(0u, uiLength);
+    EXPECT_EQ(7, iNext);
+    // With room, the same string is read whole.
+    Attach(BinaryStreamBuilder(FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED, 1).String(std::string(20000, 'w')).Bytes());
+    m_kReader.ReadStreamingFileHeader();
+    EXPECT_EQ(20000u, m_kReader.ReadString("Char").GetLength());
 }
 
 // A block length is checked against the file before it sizes anything.

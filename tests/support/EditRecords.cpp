@@ -7,8 +7,8 @@ void ColorField(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor)
     kWriter.Hex(pcTag, uiColor);
 }
 
-// A single-line text record of version 7 with the literal, after its type ID.
-static void TextFields(StreamFileWriter& kWriter, const char* pcText)
+// A text record of version 7 with the literal, after its type ID.
+static void TextFields(StreamFileWriter& kWriter, const char* pcText, bool bSingleLine = true)
 {
     kWriter.Int("ClassVersion", 7);
     for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
@@ -16,7 +16,7 @@ static void TextFields(StreamFileWriter& kWriter, const char* pcText)
     kWriter.Int("TextFontID", 1);
     kWriter.Float("TextFontSpacing", 0.0f);
     kWriter.Float("LineSpacing", 1.0f);
-    kWriter.Bool("SingleLine", true);
+    kWriter.Bool("SingleLine", bSingleLine);
     kWriter.Int("VerticalAlignment", 1);
     kWriter.Int("HorizontalAlignment", 0);
     kWriter.Float("TextXPos", 3.0f);
@@ -29,12 +29,38 @@ static void TextFields(StreamFileWriter& kWriter, const char* pcText)
     kWriter.String("Text", pcText);
 }
 
-void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText)
+void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText, bool bSingleLine)
 {
     kWriter.Tag("GUIText");
     kWriter.Int("TextTypeID", iType);
     if (iType == -2)
-        TextFields(kWriter, pcText);
+        TextFields(kWriter, pcText, bSingleLine);
+    else if (iType == -3)
+    {
+        kWriter.Int("ClassVersion", 2);
+        TextFields(kWriter, pcText, bSingleLine);
+        kWriter.Tag("GUIScrollingText");
+        kWriter.Int("ScrollingCondition", 0);
+        kWriter.Bool("ScrollVertical", !bSingleLine);
+        kWriter.Int("AnimationInterval", 30);
+        kWriter.Int("AnimationStepSize", 1);
+        kWriter.Tag("/GUIScrollingText");
+    }
+    else if (iType == -4)
+    {
+        kWriter.Int("ClassVersion", 3);
+        TextFields(kWriter, pcText, bSingleLine);
+        kWriter.Tag("GUIRichText");
+        for (const char* pcTag : {"BoldFontID", "ItalicFontID", "Bold-ItalicFontID"})
+            kWriter.Int(pcTag, 1);
+        const char* const apcTags[][2] = {{"TagBold", "b"},         {"TagItalic", "i"},         {"TagUnderlined", "u"},
+                                          {"TagColor", "color"},    {"TagNoBreak", "nobr"},     {"TagLineBreak", "br"},
+                                          {"TagOrderedList", "ol"}, {"TagUnorderedList", "ul"}, {"TagListItem", "li"},
+                                          {"TagOpening", "<"},      {"TagClosing", ">"},        {"TagFinished", "/"}};
+        for (const auto& kTag : apcTags)
+            kWriter.String(kTag[0], kTag[1]);
+        kWriter.Tag("/GUIRichText");
+    }
     else if (iType == -1)
     {
         kWriter.Int("ClassVersion", 5);
@@ -49,13 +75,14 @@ void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText)
     kWriter.Tag("/GUIText");
 }
 
-void LongTextFieldRecord(StreamFileWriter& kWriter, unsigned int uiID, unsigned int uiLength)
+void LongTextFieldRecord(StreamFileWriter& kWriter, unsigned int uiID, unsigned int uiLength, int iType,
+                         bool bSingleLine)
 {
     kWriter.Tag("GUIBaseTextField");
     kWriter.Int("ControlClassID", -13);
     kWriter.Int("ClassVersion", 5);
     ObjectFields(kWriter, uiID);
-    TextRecord(kWriter, -1, std::string(uiLength, 'w').c_str());
+    TextRecord(kWriter, iType, std::string(uiLength, 'w').c_str(), bSingleLine);
     kWriter.Tag("GUIBaseTextField");
     ColorField(kWriter, "BackgroundColor", 0xFFE0E0E0u);
     kWriter.Tag("/GUIBaseTextField");

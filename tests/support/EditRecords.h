@@ -34,10 +34,14 @@ struct FieldOptions_t
 
 // A colour value: a plain colour, with its "no property" word in the binary form.
 void ColorField(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor);
-// A text record with its type ID (-2 standard, -1 editable, 0 none) and the literal.
-void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText);
-// A base text field (-13) of the ID whose editable text holds uiLength characters.
-void LongTextFieldRecord(StreamFileWriter& kWriter, unsigned int uiID, unsigned int uiLength);
+// A text record with its type ID (-2 standard, -1 editable, -3 scrolling (always,
+// upwards when multi-line), -4 rich (font 1 for every style, the default tags),
+// 0 none) and the literal.
+void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText, bool bSingleLine = true);
+// A base text field (-13) of the ID whose text of the type (editable by default)
+// holds uiLength characters.
+void LongTextFieldRecord(StreamFileWriter& kWriter, unsigned int uiID, unsigned int uiLength, int iType = -1,
+                         bool bSingleLine = true);
 
 // A command record: a data-pool command (class ID -13) setting entry 1 to 7, or none.
 void CommandRecord(StreamFileWriter& kWriter, bool bCommand);

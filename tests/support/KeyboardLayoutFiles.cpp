@@ -3,6 +3,7 @@
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "tests/support/ScrollRecords.h"
 
 #include <cstdio>
 #include <memory>
@@ -203,4 +204,83 @@ std::string DescribeLayout(CGUIOnscreenKeyboardLayout& kLayout)
         }
     }
     return kText;
+}
+
+void KeyboardRecord(StreamFileWriter& kWriter, int iVersion, bool bChildren)
+{
+    kWriter.Tag("GUIKeyboard");
+    kWriter.Int("ControlClassID", -5);
+    kWriter.Int("ClassVersion", iVersion);
+    if (iVersion == 1)
+        kWriter.Int("TargetObject", 10);
+    kWriter.Int("ClassVersion", 1);
+    ObjectFields(kWriter, 20, nullptr, nullptr, 400.0f);
+    kWriter.Tag("Children");
+    kWriter.Int("ChildCount", bChildren ? 1 : 0);
+    if (bChildren)
+    {
+        OpenCompositeRecord(kWriter, static_cast<unsigned int>(-4), 1);
+        kWriter.Tag("GUIObject");
+        kWriter.Int("ControlClassID", -22);
+        ObjectFields(kWriter, 21);
+        kWriter.Tag("/GUIObject");
+        CloseCompositeRecord(kWriter);
+    }
+    kWriter.Tag("/Children");
+    if (iVersion == 2)
+        kWriter.Int("TargetObject", 10);
+    if (iVersion == 3)
+    {
+        kWriter.Tag("GUIKeyboard");
+        kWriter.Int("Layout", 1);
+        kWriter.Int("TargetObject", 10);
+        for (const char* pcTag :
+             {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
+        {
+            if (kWriter.IsBinary())
+            {
+                kWriter.UInt("", 0);
+                kWriter.UInt("", 0xFF202020u);
+            }
+            else
+            {
+                kWriter.String(pcTag, "0xFF202020");
+            }
+        }
+        kWriter.Int("Font", -2);
+        for (const char* pcTag :
+             {"ImageIDNormal", "ImageIDHighlighted", "ImageIDPressed", "ImageIDGrayedOut", "ImageIDFocused"})
+            kWriter.Int(pcTag, -41);
+        kWriter.Tag("/GUIKeyboard");
+    }
+    kWriter.Tag("/GUIKeyboard");
+}
+
+void OnscreenKeyboardRecord(StreamFileWriter& kWriter, int iVersion, int iLayout)
+{
+    kWriter.Tag("GUIOnscreenKeyboard");
+    kWriter.Int("ControlClassID", -70);
+    kWriter.Int("ClassVersion", iVersion);
+    ObjectFields(kWriter, 2);
+    kWriter.Tag("GUIOnscreenKeyboard");
+    kWriter.Int("Layout", iLayout);
+    kWriter.Int("Font", 1);
+    DialColor(kWriter, true, "FontColor", 0xFF000000u);
+    DialColor(kWriter, true, "FontColorSelected", 0, -11);
+    kWriter.Int("ButtonImage", 1);
+    DialColor(kWriter, true, "BackgroundColor", 0xFFCCCCCCu);
+    kWriter.Int("ButtonImageSelected", 0);
+    DialColor(kWriter, true, "BackgroundColorSelected", 0xFF888888u);
+    if (iVersion >= 2)
+    {
+        kWriter.Int("OverlayImage", 2);
+        DialColor(kWriter, true, "BackgroundColorOverlay", 0xFFFFFFFFu);
+        kWriter.Bool("UseOverlay", true);
+    }
+    if (iVersion >= 3)
+        kWriter.Bool("AllowSubChars", true);
+    NinePatchFields(kWriter);
+    kWriter.Int("TargetObject", 1);
+    kWriter.Tag("/GUIOnscreenKeyboard");
+    kWriter.Tag("/GUIOnscreenKeyboard");
 }

@@ -3,6 +3,7 @@
 
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "tests/support/BinaryStreamBuilder.h"
+#include "tests/support/DialogFiles.h"
 
 #include <cstdint>
 #include <string>
@@ -68,5 +69,13 @@ void ReadLayout(CGUIOnscreenKeyboardLayout& kLayout, const std::string& kFile, b
 // The model as text, one line per page, row, key and sub key (types, labels in
 // UTF-8, codes, weights, sub-key rows), rectangles left out.
 std::string DescribeLayout(CGUIOnscreenKeyboardLayout& kLayout);
+
+// Button keyboard records (-5, object ID 20) of versions 1 to 3 in dialogs: with a
+// page composite holding an object, and (version 3) without children and the
+// "Layout" 1.
+void KeyboardRecord(StreamFileWriter& kWriter, int iVersion, bool bChildren);
+// The self-drawn keyboard's record (-70, object ID 2) in every version, its layout
+// the general resource iLayout, font 1, images 1 and 2.
+void OnscreenKeyboardRecord(StreamFileWriter& kWriter, int iVersion, int iLayout);
 
 #endif

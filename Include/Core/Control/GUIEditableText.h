@@ -145,6 +145,8 @@ protected:
     // Long single-line texts print the characters that show, not all of them.
     virtual void PrintWholeText(float fX, float fY, const CGUIRect& kClip);
     virtual void MeasureUnwrapped(const eC_String& kText, float& fWidth, float& fHeight);
+    // A layout that runs dry refuses the text as its other operations do.
+    virtual void RefuseLaidOut();
 
 private:
     // An entry of the width list by its index and its node, which always agree.

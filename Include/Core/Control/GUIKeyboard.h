@@ -105,12 +105,14 @@ private:
     // The key button CreateKeyboardButton makes, and what makes it a page key.
     CGUIButton* MakeKey(const eC_String& kLabel, unsigned int uiCode, CGUICompositeObject* pkParent);
     static void MakePageKey(CGUIButton& kButton, unsigned int uiPage, const CGUICompositeObject* pkParent);
-    // What a key of the label with its layouter takes of the heap, made as a probe
-    // without a page; 0 when the heap had no room for it.
-    unsigned long long WeighKey(const eC_String& kLabel, bool bPageKey);
-    // Logs and throws when the row's keys would not fit into the free heap beside
-    // the reserve; called right before the row's first button is made.
-    void CheckRowFitsFreeMemory(const eC_TArray<eC_String>& kLabels);
+    // What a key of a label of one character with its layouter takes of the heap,
+    // made as a probe without a page; 0 when the heap had no room for it.
+    unsigned long long WeighKey(bool bPageKey);
+    // A label that does not fit into the free heap as a key's text is refused with
+    // one line, and its key keeps its place without it. Then logs and throws when
+    // the row's keys would not fit into the free heap beside the reserve; called
+    // right before the row's first button is made.
+    void CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels);
 
     ObjectHandle_t m_uiTarget;
     GeneralResource_t m_eLayout;

@@ -131,7 +131,18 @@ public:
     bool IsTextID() const { return m_eTextID != -1; }
     TextResource_t GetTextID() const { return m_eTextID; }
     bool IsBidi() const { return m_bBidi; }
-    void CreateLocalTextCopy();
+    // Shows a language text from a copy of its own; false, and the text shown from
+    // the table as before, when the heap has no room for the copy.
+    bool CreateLocalTextCopy();
+
+    // What a text of kText's characters takes from the heap while a text keeps and
+    // lays it out: its own copy, the display form of a bidirectional text, and for
+    // a multi-line text its paragraphs with their places in the layout's lists.
+    // The lines of a box are not counted: the box bounds them.
+    static unsigned long long TextCost(const eC_String& kText, bool bSingleLine, bool bBidi);
+    // Whether such a text fits into the free heap beside the reserve a dialog's
+    // next record needs. An empty text always does.
+    static bool TextFits(const eC_String& kText, bool bSingleLine, bool bBidi);
 
     FontResource_t GetFont() const { return m_eFont; }
     void SetFontSpacing(const float& fSpacing) { m_fFontSpacing = fSpacing; }
@@ -215,7 +226,21 @@ protected:
 
     // SetTextString of this class for a string the caller gives up: kText is left
     // holding what it replaced (or, when the text must be converted, unchanged).
-    void TakeTextString(eC_String& kText);
+    // False, and the text as it was, when the heap has no room for it.
+    bool TakeTextString(eC_String& kText);
+    // SetTextString of this class without weighing or a line: false, and the text
+    // as it was, when the heap has no room for the new one. An empty text is
+    // always taken.
+    bool ReplaceText(const eC_String& kText);
+
+    // The layout of AdaptText; throws CGUIOutOfMemoryException where the heap has
+    // no room for the lines.
+    void LayOut();
+    // The text, whose layout did not fit into the free heap, is refused: it is left
+    // empty, with one line. A type whose own operations refuse it does so itself.
+    virtual void RefuseLaidOut();
+    // The line of a text of uiLength characters refused in pcMethod, naming the type.
+    void ReportRefused(const char* pcMethod, unsigned int uiLength) const;
 
     // Font, spacing and the text's rotation in the wrappers, before measuring.
     void SelectFont() const;
@@ -254,6 +279,8 @@ protected:
     float m_fRequiredHeight;
     CGUIRect m_kOwnClipRect;
     bool m_bAutoSize;
+    // The class that the lines of a refused text name.
+    const char* m_pcTypeName;
 
 private:
     void Init(const CGUIObject* pkParent, const float& fX, const float& fY, bool bSingleLine);

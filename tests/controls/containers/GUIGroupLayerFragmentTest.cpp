@@ -1,6 +1,12 @@
+#include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIFragmentContainer.h"
 #include "Include/Core/Control/GUIGroupContainer.h"
+#include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUILayerContainer.h"
+#include "Include/Core/Control/GUIListBox.h"
+#include "Include/Core/Control/GUIListItem.h"
+#include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIWheel.h"
 
 #include "Include/Core/Control/GUIText.h"
@@ -8,6 +14,8 @@
 #include "tests/support/ContainerFixture.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/EditRecords.h"
+#include "tests/support/KeyboardLayoutFiles.h"
+#include "tests/support/ListRecords.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
@@ -647,14 +655,54 @@ std::string WheelDialog(int iCount)
     return EndWithPlainObject(kWriter);
 }
 
-// A dialog of a composite (ID 1) holding a text field (ID 2) whose editable text
-// has uiLength characters, then a plain object (ID 99).
-std::string TextFieldDialog(unsigned int uiLength)
+// A dialog of a composite (ID 1) holding a text field (ID 2) whose text of the
+// type (editable by default) has uiLength characters, then a plain object (ID 99).
+std::string TextFieldDialog(unsigned int uiLength, int iType = -1, bool bSingleLine = true)
 {
     StreamFileWriter kWriter("Dialog", 1);
     OpenCompositeRecord(kWriter, 1, 2);
-    LongTextFieldRecord(kWriter, 2, uiLength);
+    LongTextFieldRecord(kWriter, 2, uiLength, iType, bSingleLine);
     return EndWithPlainObject(kWriter);
+}
+
+// A dialog of a composite (ID 1) holding a list box (ID 10) of three items whose
+// second has a text of uiLength characters, then a plain object (ID 99).
+std::string ListDialog(unsigned int uiLength)
+{
+    StreamFileWriter kWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, 2);
+    const std::string kLong(uiLength, 'w');
+    ListBoxRecord(kWriter, 5, 10, {{"a", false}, {kLong.c_str(), false}, {"c", false}});
+    return EndWithPlainObject(kWriter);
+}
+
+// A dialog of a composite (ID 1) holding a button keyboard (ID 20) or a self-drawn
+// keyboard (ID 2) of the layout resource 1, then a plain object (ID 99).
+std::string KeyboardDialog(bool bDrawn)
+{
+    StreamFileWriter kWriter("Dialog", 1);
+    OpenCompositeRecord(kWriter, 1, 2);
+    if (bDrawn)
+        OnscreenKeyboardRecord(kWriter, 3, 1);
+    else
+        KeyboardRecord(kWriter, 3, false);
+    return EndWithPlainObject(kWriter);
+}
+
+// A layout of one row: a key whose label has uiLength characters, then "b" and "c".
+std::string LongKeyLayout(unsigned int uiLength)
+{
+    return LayoutVersion2(
+        false, {{1, {{{1, std::string(uiLength, 'w'), 0x77, 1, {}}, {1, "b", 0x62, 1, {}}, {1, "c", 0x63, 1, {}}}}}});
+}
+
+// The lengths of texts, separated by commas.
+std::string Lengths(const std::vector<unsigned int>& kLengths)
+{
+    std::string kText;
+    for (unsigned int uiLength : kLengths)
+        kText += (kText.empty() ? "" : ",") + std::to_string(uiLength);
+    return kText;
 }
 
 // A dialog of a composite (ID 1) holding a radio button group (ID 10) whose
@@ -685,6 +733,39 @@ std::string Outcome(const CGUICompositeObject* pkDialog)
         if (const CGUIWheel* pkWheel = dynamic_cast<const CGUIWheel*>(pkChild))
             kOut += " wheel " + std::to_string(pkWheel->GetEntryCount()) + " '" +
                     ToStd(pkWheel->GetEntries().GetFirstNode()->value.kString) + "'";
+        // The lengths of the texts a text field, a list's items and a keyboard's
+        // first row show.
+        std::vector<unsigned int> kTexts;
+        if (const CGUIBaseTextField* pkField = dynamic_cast<const CGUIBaseTextField*>(pkChild))
+            kOut += " text " + std::to_string(pkField->GetLabel() ? pkField->GetLabel()->GetText().GetLength() : 0u);
+        if (const CGUIListBox* pkList = dynamic_cast<const CGUIListBox*>(pkChild))
+        {
+            for (unsigned int i = 0; i < pkList->GetItemCount(); ++i)
+            {
+                const CGUIText* pkText = const_cast<CGUIListBox*>(pkList)->GetItem(i)->GetLabel();
+                kTexts.push_back(pkText ? pkText->GetText().GetLength() : 0u);
+            }
+            kOut += " items " + Lengths(kTexts);
+        }
+        if (const CGUIKeyboard* pkKeyboard = dynamic_cast<const CGUIKeyboard*>(pkChild))
+        {
+            const CGUICompositeObject* pkPage = dynamic_cast<const CGUICompositeObject*>(pkKeyboard->GetChild(0));
+            for (unsigned int i = 0; pkPage && i < pkPage->GetNumberOfChildren(); ++i)
+            {
+                const CGUIButton* pkKey = dynamic_cast<const CGUIButton*>(pkPage->GetChild(i));
+                kTexts.push_back(pkKey && pkKey->GetLabel() ? pkKey->GetLabel()->GetText().GetLength() : 0u);
+            }
+            kOut += " keys " + Lengths(kTexts);
+        }
+        if (const CGUIOnscreenKeyboard* pkDrawn = dynamic_cast<const CGUIOnscreenKeyboard*>(pkChild))
+        {
+            CGUIOnscreenKeyboardLayout* pkLayout = pkDrawn->GetLayout();
+            CGUIOnscreenKeyboardLayout::KeyboardPage_t* pkPage = pkLayout ? pkLayout->GetPage(0) : nullptr;
+            if (pkPage && pkPage->kRows.GetQuantity() > 0)
+                for (unsigned int i = 0; i < pkPage->kRows[0]->kKeys.GetQuantity(); ++i)
+                    kTexts.push_back(pkPage->kRows[0]->kKeys[i]->kLabel.GetLength());
+            kOut += " keys " + Lengths(kTexts);
+        }
         for (const CGUIFragmentContainer* pkContainer = dynamic_cast<const CGUIFragmentContainer*>(pkChild);
              pkContainer && pkContainer->GetFragment();)
         {
@@ -709,6 +790,13 @@ std::string Outcome(const CGUICompositeObject* pkDialog)
 // any record that could not be read whole); no valid class ID is blamed.
 TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
 {
+    // Texts of 6,000 characters (a read buffer of 8 KB, a decoded text of 12 KB) in
+    // a heap that holds what the reader makes of them but not a copy beside the
+    // reserve; one of 20,000 (a buffer of 32 KB) whose decoded form finds no room.
+    const unsigned int cuiLong = 6000;
+    const size_t cuiTextFree = 36u << 10;
+    const unsigned int cuiUndecodable = 20000;
+    const size_t cuiUndecodableFree = 62u << 10;
     const std::string kTooMany =
         "ERROR: CGUIWheel::CreateNodesFromRange: The range makes 10001 entries, more than 10000.\n";
     const std::string kNoRoom =
@@ -723,12 +811,36 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
                                               {"Wheel10001.xml", WheelDialog(10001)},
                                               {"Text.xml", TextFieldDialog(1000)},
                                               {"BigText.xml", TextFieldDialog(300000)},
-                                              {"Group.xml", GroupWithABrokenForeignChildDialog()}};
+                                              {"Group.xml", GroupWithABrokenForeignChildDialog()},
+                                              {"Plain.xml", TextFieldDialog(cuiLong, -2)},
+                                              {"Paragraphs.xml", TextFieldDialog(cuiLong, -2, false)},
+                                              {"Rich.xml", TextFieldDialog(cuiLong, -4, false)},
+                                              {"Ticker.xml", TextFieldDialog(cuiLong, -3)},
+                                              {"TickerUp.xml", TextFieldDialog(cuiLong, -3, false)},
+                                              {"List.xml", ListDialog(cuiLong)},
+                                              {"Keys.xml", KeyboardDialog(false)},
+                                              {"DrawnKeys.xml", KeyboardDialog(true)},
+                                              {"keys.xml", LongKeyLayout(cuiLong)},
+                                              {"Undecodable.xml", TextFieldDialog(cuiUndecodable, -2)}};
     for (unsigned int uiLevel = 1; uiLevel <= 5; ++uiLevel)
         kFiles.push_back({"C" + std::to_string(uiLevel) + ".xml",
                           FragmentDialog(10 + uiLevel, "C" + std::to_string(uiLevel + 1))});
     kFiles.push_back({"C6.xml", WideDialog(1, false)});
     InstalledResourceImage kImage(kFiles);
+    // Measures go unrecorded, so that a small heap is the texts' own.
+    m_pkFnt->m_bRecordMeasures = false;
+    // Both keyboards read the layout resource 1 and show the framework's key images.
+    Resources().RegisterGeneralResource("keys.xml", 1, false);
+    for (ImageResource_t eImage = -45; eImage <= -41; ++eImage)
+        Resources().RegisterImageResource(("framework" + std::to_string(-eImage) + ".png").c_str(), eImage, false);
+    const auto Refused = [](const std::string& kWhere, unsigned int uiLength) {
+        return "ERROR: " + kWhere + ": A text of " + std::to_string(uiLength) +
+               " characters does not fit into the free memory; it is refused.\n";
+    };
+    const auto LabelRefused = [](const std::string& kWhere) {
+        return "ERROR: " + kWhere + ": A key's label of " + std::to_string(cuiLong) +
+               " characters does not fit into the free memory; it is refused.\n";
+    };
     const struct
     {
         const char* pcDialog;
@@ -745,7 +857,7 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
         {"Wheel3", 0, {}, "3 wheel 3 '3';99;"},
         {"Wheel10001", 0, {kTooMany}, "3 wheel 1 'Empty Range';99;"},
         {"Wheel10000", 1u << 20, {kNoRoom}, "3 wheel 1 'Empty Range';99;"},
-        {"Text", 0, {}, "2;99;"},
+        {"Text", 0, {}, "2 text 1000;99;"},
         // A text that the reader's buffer cannot hold: the text is refused, and no
         // line blames the class of the text, of its field or of the dialog.
         {"BigText",
@@ -766,11 +878,37 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
           "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\nProblem encountered "
           "while streaming file Group.xml (Line 123) \n"},
          "refused"},
+        // Texts that the reader holds but whose owner's copy does not fit beside
+        // the reserve: each refused with one line naming its type (or the key's
+        // owner), the dialog read on. A text field keeps its field, a list its
+        // items, a keyboard its key in place.
+        {"Plain", cuiTextFree, {Refused("CGUIText::SetTextString", cuiLong)}, "2 text 0;99;"},
+        {"Paragraphs", cuiTextFree, {Refused("CGUIText::SetTextString", cuiLong)}, "2 text 0;99;"},
+        {"Rich", cuiTextFree, {Refused("CGUIRichText::SetTextString", cuiLong)}, "2 text 0;99;"},
+        {"Ticker", cuiTextFree, {Refused("CGUIScrollingText::SetTextString", cuiLong)}, "2 text 0;99;"},
+        {"TickerUp", cuiTextFree, {Refused("CGUIScrollingText::SetTextString", cuiLong)}, "2 text 0;99;"},
+        {"List", cuiTextFree, {Refused("CGUIText::SetTextString", cuiLong)}, "10 items 1,0,1;99;"},
+        {"Keys", cuiTextFree, {LabelRefused("CGUIKeyboard::LoadLayout")}, "20 keys 0,1,1;99;"},
+        {"DrawnKeys", cuiTextFree, {LabelRefused("CGUIOnscreenKeyboardLayout::ReadFromStream")}, "2 keys 0,1,1;99;"},
+        // A text that the reader cannot decode: the reader says it, and its text
+        // field shows the empty text without a line of its own.
+        {"Undecodable",
+         cuiUndecodableFree,
+         {"ERROR: CGUIStreamReaderXML::ReadString: A text of " + std::to_string(cuiUndecodable) +
+          " characters in Text does not fit into the free memory; it is refused.\n"},
+         "2 text 0;99;"},
+        // With the heap as it is, each is taken whole.
+        {"Plain", 0, {}, "2 text 6000;99;"},
+        {"Ticker", 0, {}, "2 text 6000;99;"},
+        {"List", 0, {}, "10 items 1,6000,1;99;"},
+        {"Keys", 0, {}, "20 keys 6000,1,1;99;"},
+        {"DrawnKeys", 0, {}, "2 keys 6000,1,1;99;"},
     };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.pcDialog);
         LogLines kLog;
+        kLog.m_vLines.reserve(4);
         std::unique_ptr<CGUICompositeObject> pkDialog;
         {
             HeapBudgetGuard kGuard;
