@@ -790,8 +790,7 @@ void CGUIResourceManager::GrowForList(ListKind_t eKind, unsigned int uiEnd)
     }
     if (!bGrown)
     {
-        CGUITrace::LogError(eC_String(DescribeList(eKind).pcMethod) + ": Out of memory for " +
-                            eC_String(uiEnd) + " entries.\n");
+        CGUITrace::LogError(DescribeList(eKind).pcMethod, "Out of memory for " + eC_String(uiEnd) + " entries.\n");
         throw CGUIException();
     }
 }
