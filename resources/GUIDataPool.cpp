@@ -215,10 +215,17 @@ void CGUIDataPool::SetLocked(CDataPoolEntry& rkEntry, const CGUIValue& kValue, u
 void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int uiX, unsigned int uiY)
 {
     SemaphoreHold kPool(ms_kDataPoolSema);
-    if (!kPool.IsHeld())
+    CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
+    if (!pkEntry)
         return;
-    if (CDataPoolEntry* pkEntry = FindEntry(eID))
-        rkValue = pkEntry->Get(uiX, uiY);
+    rkValue = pkEntry->Get(uiX, uiY);
+    kPool.Release();
+    // The entry holds no lost text: a copy that lost it reads as empty and equals
+    // no value, which is said.
+    if (rkValue.IsTextLost())
+        CGUITrace::LogError("CGUIDataPool::Get", "A text of " + eC_String(rkValue.GetLostTextLength()) +
+                                                     " characters of entry " + eC_String(eID) +
+                                                     " does not fit into the free memory; the value read has none.\n");
 }
 
 void CGUIDataPool::Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector)

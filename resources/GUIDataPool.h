@@ -58,7 +58,8 @@ public:
 
     // Any task.
     static void Set(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX = 0, unsigned int uiY = 0);
-    // Any task; leaves rkValue unchanged for an unknown ID.
+    // Any task; leaves rkValue unchanged for an unknown ID. A text that the heap
+    // cannot copy into rkValue leaves it lost (CGUIValue::IsTextLost), with one line.
     static void Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int uiX = 0, unsigned int uiY = 0);
     // The entry itself, or null; for controls that read a whole matrix.
     static CDataPoolEntry* GetEntry(DataPoolResource_t eID);

@@ -176,7 +176,8 @@ TEST_F(DataPoolTest, OnlyChangesAreDeliveredOncePerPass)
 // its way lost, is refused with one line naming the entry and the text's
 // length; the entry keeps its value and queues nothing. The same text compares
 // equal without a copy, and a number needs no heap. (Two copies that both failed
-// compared equal, and the change passed for none, without a line.)
+// compared equal, and the change passed for none, without a line.) A read whose
+// copy of a text fails says so too.
 TEST_F(DataPoolTest, AChangedTextThatCannotBeCopiedIsRefusedWithOneLine)
 {
     const std::string kA(4000, 'a');
@@ -218,7 +219,19 @@ TEST_F(DataPoolTest, AChangedTextThatCannotBeCopiedIsRefusedWithOneLine)
         EXPECT_EQ(c.kLog, testing::internal::GetCapturedStdout());
         EXPECT_EQ(c.kStored != "2:" + kA, CGUIDataPool::HasPendingNotifications());
         EXPECT_TRUE(c.kStored == Value(1)) << Value(1).substr(0, 8);
+    }    // A read that cannot copy the text says so; the value read has lost it.
+    CGUIValue kRead;
+    CGUIDataPool::Set(1, kTextA);
+    testing::internal::CaptureStdout();
+    {
+        HeapBudgetGuard kGuard;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
+        CGUIDataPool::Get(1, kRead);
     }
+    EXPECT_EQ("ERROR: CGUIDataPool::Get: A text of 4000 characters of entry 1 does not fit into the free memory; the "
+              "value read has none.\n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(kRead.IsTextLost());
 }
 
 // A line whose text the heap cannot hold still names who could not go on.
@@ -693,7 +706,7 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
         if (c.kFirstLine == kMatrix)
         {
             EXPECT_EQ(c.kFirstLine, kLog.substr(0, kLog.find('\n') + 1));
-            EXPECT_EQ(kCaught, kLog.substr(c.kFirstLine.size(), kCaught.size()));
+            EXPECT_EQ(kCaught, kLog.substr(std::min(kLog.size(), c.kFirstLine.size()), kCaught.size()));
             EXPECT_EQ(2, std::count(kLog.begin(), kLog.end(), '\n')) << kLog;
             // The read ended with the matrix.
             EXPECT_EQ("0:0", Value(6));
