@@ -275,12 +275,15 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
             pubBuffer[uiEnd] = 0;
             ++uiPosition;
             // The line's text: at most two bytes a byte of the file and the
-            // terminator, held twice while its line breaks are turned, and its
+            // terminator, held twice while line breaks are turned in it, and its
             // string object. Like a dialog's record it leaves the dialog loader's
             // reserve free: the start dialog is read after the language.
             const unsigned int uiBytes = uiEnd - uiStart;
+            bool bBreaks = false;
+            for (unsigned int i = uiStart; i + 1 < uiEnd && !bBreaks; ++i)
+                bBreaks = pubBuffer[i] == '\\' && pubBuffer[i + 1] == 'n';
             const unsigned long long ullCost =
-                eC_GetBlockCost(sizeof(eC_String)) + 2u * eC_GetBlockCost(2ull * uiBytes + 2u);
+                eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * eC_GetBlockCost(2ull * uiBytes + 2u);
             eC_String kLine;
             if (eC_FitsFreeMemory(1, ullCost, CGUIFactoryManager::RECORD_HEAP_RESERVE))
                 kLine.FromUTF8(pubBuffer + uiStart);

@@ -160,6 +160,7 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
     kBuilder.AddFile("long.lng", "one\n" + kLong + "\nthree\\nnext\n");
     kBuilder.AddFile("longer.lng", "one\n" + kLong + "\n" + kLong + "y\nthree\n");
     kBuilder.AddFile("short.lng", "eins\n");
+    kBuilder.AddFile("break.lng", "one\n" + kLong + "\\ny\nthree\\nnext\n");
     std::vector<unsigned char> kImage;
     ASSERT_TRUE(kBuilder.Build(kImage));
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
@@ -170,6 +171,10 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
     // Free beside the reserve: room for the file's buffer, not for a long line.
     const size_t uiShort = CGUIFactoryManager::RECORD_HEAP_RESERVE + 30000;
     const size_t uiRoomy = CGUIFactoryManager::RECORD_HEAP_RESERVE + 200000;
+    // Beside the file's buffer, the long line's text once and a half: room for it
+    // as it is read, not for it twice, as turning line breaks in it takes.
+    const size_t uiOnce = CGUIFactoryManager::RECORD_HEAP_RESERVE + eC_GetBlockCost(12020) +
+                          3 * eC_GetBlockCost(2 * kLong.size() + 2) / 2;
     const struct
     {
         const char* pcFile;
@@ -178,6 +183,10 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         std::string kSecond;  // text 2
     } ckCases[] = {
         {"long.lng", uiRoomy, "", kLong},
+        {"long.lng", uiOnce, "", kLong},
+        {"break.lng", uiOnce,
+         kMethod + "Line 2 of 'break.lng' (12003 bytes) does not fit into the free memory; its text is left empty.\n",
+         ""},
         {"long.lng", uiShort, kLine2, ""},
         {"long.lng", uiShort, "", ""},
         {"short.lng", uiShort, "", ""},
@@ -190,7 +199,7 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
     CGUILocalisationTable kTable;
     for (const auto& c : ckCases)
     {
-        SCOPED_TRACE(std::string(c.pcFile) + (c.uiFree == uiRoomy ? ", roomy" : ", short"));
+        SCOPED_TRACE(std::string(c.pcFile) + (c.uiFree == uiRoomy ? ", roomy" : c.uiFree == uiOnce ? ", once" : ", short"));
         // Text 2 held something before: it does not stand in for the refused line.
         kTable.SetText(2, "before");
         testing::internal::CaptureStdout();
@@ -203,8 +212,11 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         EXPECT_EQ(std::string(c.pcFile) == "short.lng" ? "eins" : "one", Utf8Of(kTable.GetText(1)));
         if (std::string(c.pcFile) != "short.lng")
         {
-            EXPECT_EQ(c.kSecond, Utf8Of(kTable.GetText(2)));
-            EXPECT_EQ(std::string(c.pcFile) == "long.lng" ? "three\nnext" : "", Utf8Of(kTable.GetText(3)));
+            EXPECT_TRUE(c.kSecond == Utf8Of(kTable.GetText(2))) << Utf8Of(kTable.GetText(2)).substr(0, 8);
+            const bool bThird = std::string(c.pcFile) != "longer.lng";
+            EXPECT_EQ(bThird ? "three\nnext" : "", Utf8Of(kTable.GetText(3)));
+            // The line break took the place of two characters.
+            EXPECT_EQ(bThird ? 10u : 0u, kTable.GetText(3)->GetLength());
         }
     }
     kFiles.DeInit();
