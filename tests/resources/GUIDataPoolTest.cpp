@@ -665,34 +665,39 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
     const size_t uiFits = eC_GetBlockCost(2 * uiLength + 2) + CGUIFactoryManager::RECORD_HEAP_RESERVE;
     const std::string kRefused = "ERROR: CGUIDataPool::ReadDataPoolFromFile: A text of 12000 characters does not fit "
                                  "into the free memory; entry 5 keeps its value.\n";
-    const std::string kMatrix = "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 3 values does not fit into "
-                                "the free memory.\n";
+    const auto Matrix = [](const char* pcShape) {
+        return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + std::string(pcShape) +
+               " values does not fit into the free memory.\n";
+    };
     const std::string kCaught = "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception. Problem "
                                 "encountered while streaming file pool (Line ";
     const struct
     {
         const char* pcName;
         unsigned int uiVersion;
-        unsigned int uiValues;  // text values of the first entry
-        unsigned int uiText;    // the text read with uiFree bytes free, or lost
+        unsigned int uiRows;  // of the first entry's text values
+        unsigned int uiColumns;
+        unsigned int uiText;  // the text read with uiFree bytes free, or lost
         size_t uiFree;
         bool bLose;
         std::string kFirstLine;
-        unsigned int uiKept;  // values kept in entry 5
+        bool bKept;  // entry 5 holds its texts
     } ckCases[] = {
-        {"a text that fits exactly", 3, 1, 1, uiFits, false, "", 1},
-        {"a text one byte short", 3, 1, 1, uiFits - 1, false, kRefused, 0},
-        {"a text the reader could not make", 3, 1, 1, 0, true, kRefused, 0},
-        {"version 2, one byte short", 2, 1, 1, uiFits - 1, false, kRefused, 0},
-        {"a matrix's texts that fit", 3, 3, 3, uiFits, false, "", 3},
-        {"a matrix's second text one byte short", 3, 3, 2, uiFits - 1, false, kMatrix, 0},
-        {"a matrix's text the reader could not make", 3, 3, 3, 0, true, kMatrix, 0},
+        {"a text that fits exactly", 3, 1, 1, 1, uiFits, false, "", true},
+        {"a text one byte short", 3, 1, 1, 1, uiFits - 1, false, kRefused, false},
+        {"a text the reader could not make", 3, 1, 1, 1, 0, true, kRefused, false},
+        {"version 2, one byte short", 2, 1, 1, 1, uiFits - 1, false, kRefused, false},
+        {"a row's texts that fit", 3, 1, 3, 3, uiFits, false, "", true},
+        {"a row's second text one byte short", 3, 1, 3, 2, uiFits - 1, false, Matrix("1 x 3"), false},
+        {"a row's text the reader could not make", 3, 1, 3, 3, 0, true, Matrix("1 x 3"), false},
+        {"a column's second text one byte short", 3, 3, 1, 2, uiFits - 1, false, Matrix("3 x 1"), false},
     };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.pcName);
-        DataPoolFileEntry kTexts = {{}, {}, 1, c.uiValues};
-        for (unsigned int i = 0; i < c.uiValues; ++i)
+        const unsigned int uiValues = c.uiRows * c.uiColumns;
+        DataPoolFileEntry kTexts = {{}, {}, c.uiRows, c.uiColumns};
+        for (unsigned int i = 0; i < uiValues; ++i)
             kTexts.kValues.push_back({CGUIValue::VALUE_STRING, std::string(uiLength, static_cast<char>('a' + i))});
         const DataPoolFileEntry kNext = {{}, {{CGUIValue::VALUE_INT, "42"}}, 1, 1};
         std::unique_ptr<StreamFileWriter> pkWriter = Writer(c.uiVersion);
@@ -703,7 +708,7 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
         else
             pkReader.reset(new FreeHeapAtText<CGUIStreamReaderXML>(c.uiText, c.uiFree, c.bLose));
         const std::string kLog = ReadWith(kFile, *pkReader);
-        if (c.kFirstLine == kMatrix)
+        if (uiValues > 1 && !c.bKept)
         {
             EXPECT_EQ(c.kFirstLine, kLog.substr(0, kLog.find('\n') + 1));
             EXPECT_EQ(kCaught, kLog.substr(std::min(kLog.size(), c.kFirstLine.size()), kCaught.size()));
@@ -716,10 +721,14 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
             EXPECT_EQ(c.kFirstLine, kLog);
             EXPECT_EQ("0:42", Value(6));
         }
-        EXPECT_EQ(c.uiKept == 0 ? 1u : c.uiValues, CGUIDataPool::GetEntry(5)->GetQuantityX());
-        for (unsigned int i = 0; i < c.uiKept; ++i)
-            EXPECT_EQ("2:" + std::string(uiLength, static_cast<char>('a' + i)), Value(5, i)) << i;
-        if (c.uiKept == 0)
+        const CDataPoolEntry& kEntry = *CGUIDataPool::GetEntry(5);
+        EXPECT_EQ(c.bKept ? c.uiColumns : 1u, kEntry.GetQuantityX());
+        EXPECT_EQ(c.bKept ? c.uiRows : 1u, kEntry.GetQuantityY());
+        for (unsigned int i = 0; i < (c.bKept ? uiValues : 0u); ++i)
+            EXPECT_TRUE("2:" + std::string(uiLength, static_cast<char>('a' + i)) ==
+                        Value(5, i % c.uiColumns, i / c.uiColumns))
+                << i;
+        if (!c.bKept)
         {
             EXPECT_EQ("0:0", Value(5));
         }
