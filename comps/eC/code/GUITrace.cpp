@@ -135,6 +135,10 @@ private:
                         return false;
                 return true;
             }
+            // Every part is one or the other; the check keeps the compiler from
+            // seeing a path with neither.
+            if (!pkText)
+                return true;
             const unsigned short* pusUnits = pkText->GetInternalUTF16();
             const unsigned int uiLength = pkText->GetLength();
             for (unsigned int i = 0; i < uiLength; ++i)
