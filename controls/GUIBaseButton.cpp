@@ -62,7 +62,7 @@ void CGUIBaseButton::CreateLabel(const eC_String& kLabel, bool bCentred)
     if (!m_pkLabel)
     {
         // The button goes on without a label, as one made with an empty text.
-        CGUITrace::LogError("CGUIBaseButton::CreateLabel: No memory for the label '" + kLabel + "'.\n");
+        CGUITrace::LogError("CGUIBaseButton::CreateLabel", "No memory for the label '" + kLabel + "'.\n");
         return;
     }
     if (bCentred)

@@ -235,7 +235,7 @@ bool CGUIChart::SetValue(CDataPoolEntry& kEntry)
         // New series: the selection named an entry of the old ones.
         m_kSeries.SetQuantity(0, false);
         if (!m_kSeries.SetQuantity(uiRows, false))
-            CGUITrace::LogError("CGUIChart::SetValue: No memory for " + eC_String(uiRows) + " series.\n");
+            CGUITrace::LogError("CGUIChart::SetValue", "No memory for " + eC_String(uiRows) + " series.\n");
         m_bSelectionValid = false;
         m_bDataAreaOutdated = true;
         InvalidateArea();
@@ -250,7 +250,7 @@ bool CGUIChart::SetValue(CDataPoolEntry& kEntry)
         unsigned int uiEnd = uiColumns;
         if (uiColumns > uiOld && !kSeries.SetQuantity(uiColumns, true))
         {
-            CGUITrace::LogError("CGUIChart::SetValue: No memory for " + eC_String(uiColumns) + " entries.\n");
+            CGUITrace::LogError("CGUIChart::SetValue", "No memory for " + eC_String(uiColumns) + " entries.\n");
             uiEnd = kSeries.GetQuantity();
         }
         for (unsigned int uiColumn = 0; uiColumn < uiEnd; ++uiColumn)

@@ -122,6 +122,8 @@ void CGUIEditableText::InitFields()
 {
     m_pcTypeName = "CGUIEditableText";
     m_pcBuilding = nullptr;
+    m_uiRefusedLength = 0;
+    m_uiRefusedHash = 0;
     m_kLineTable.Forget();
     m_fBlankHeight = 0.0f;
     m_fPrefixHeight = 0.0f;
@@ -1307,9 +1309,18 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
     const unsigned int uiLength = kText.GetLength();
     if (!Fits(uiLength, uiLength, NewLines(kText), m_kWidths.GetQuantity()))
     {
-        LogRefused("SetTextString", uiLength);
+        // FNV-1a over the units.
+        unsigned int uiHash = 2166136261u;
+        const unsigned short* pusUnits = kText.GetInternalUTF16();
+        for (unsigned int i = 0; i < uiLength; ++i)
+            uiHash = (uiHash ^ pusUnits[i]) * 16777619u;
+        if (uiLength != m_uiRefusedLength || uiHash != m_uiRefusedHash)
+            LogRefused("SetTextString", uiLength);
+        m_uiRefusedLength = uiLength;
+        m_uiRefusedHash = uiHash;
         return;
     }
+    m_uiRefusedLength = 0;
     Building("SetTextString", [&]() {
         m_kWidths.RemoveAll();
         eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));

@@ -279,7 +279,7 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const e
         }
         catch (const CGUIStreamingException& kException)
         {
-            CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception." +
+            CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception. " +
                                 LayoutFileReport(kException, kName));
         }
         catch (...)

@@ -505,7 +505,7 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix,
         }
         catch (const CGUIStreamingException& kException)
         {
-            CGUITrace::LogError(eC_String("CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception.") +
+            CGUITrace::LogError(eC_String("CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception. ") +
                                 LayoutFileReport(kException, kName));
             delete m_pkLayout;
             m_pkLayout = nullptr;

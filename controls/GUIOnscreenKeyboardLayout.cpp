@@ -37,7 +37,7 @@ T* Create()
     T* pkItem = new (std::nothrow) T();
     if (!pkItem)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) + ": Out of memory.\n");
+        CGUITrace::LogError(cacReadFromStream, "Out of memory.\n");
         throw CGUIException();
     }
     return pkItem;
@@ -50,7 +50,7 @@ void Append(eC_TArray<T*>& kArray, std::unique_ptr<T>& pkItem)
     const unsigned int uiCount = kArray.GetQuantity();
     if (!kArray.SetQuantity(uiCount + 1, true))
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) + ": Out of memory.\n");
+        CGUITrace::LogError(cacReadFromStream, "Out of memory.\n");
         throw CGUIException();
     }
     kArray[uiCount] = pkItem.release();

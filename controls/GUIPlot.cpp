@@ -115,7 +115,7 @@ void CGUIPlot::SetNumberOfDataSources(const unsigned int& uiCount)
         return;
     if (!MakeBuffers(uiCount, m_uiBufferSize))
     {
-        CGUITrace::LogError("CGUIPlot::SetNumberOfDataSources: No memory for " + eC_String(uiCount) + " sources.\n");
+        CGUITrace::LogError("CGUIPlot::SetNumberOfDataSources", "No memory for " + eC_String(uiCount) + " sources.\n");
         return;
     }
     m_uiSources = uiCount;
@@ -135,7 +135,7 @@ bool CGUIPlot::SetBufferSize(const unsigned int& uiSize)
         return true;
     if (!MakeBuffers(m_uiSources, uiNewSize))
     {
-        CGUITrace::LogError("CGUIPlot::SetBufferSize: No memory for BufferSize " + eC_String(uiNewSize) + ".\n");
+        CGUITrace::LogError("CGUIPlot::SetBufferSize", "No memory for BufferSize " + eC_String(uiNewSize) + ".\n");
         return false;
     }
     m_uiBufferSize = uiNewSize;

@@ -46,15 +46,16 @@ eC_String HexText(uint32_t uiNumber)
 }
 
 // The first character of the text as 8-bit text (units above 255 are dropped by
-// that conversion), 0 for an empty text.
+// that conversion), 0 for an empty text; read in place, without a copy that the
+// heap might not hold.
 unsigned char FirstByte(const eC_String& kText)
 {
-    char* pcText = kText.ToASCII_Alloc();
-    if (!pcText)
-        return 0;
-    const unsigned char ubFirst = static_cast<unsigned char>(pcText[0]);
-    delete[] pcText;
-    return ubFirst;
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    const unsigned int uiLength = kText.GetLength();
+    for (unsigned int i = 0; i < uiLength && pusUnits[i] != 0; ++i)
+        if (pusUnits[i] <= 0xFFu)
+            return static_cast<unsigned char>(pusUnits[i]);
+    return 0;
 }
 
 uint32_t SignExtend8(uint32_t uiBits)
@@ -69,36 +70,41 @@ uint32_t SignExtend16(uint32_t uiBits)
 }
 }
 
-CGUIValue::CGUIValue() : m_eType(VALUE_INT), m_uiNumber(0)
+CGUIValue::CGUIValue() : m_eType(VALUE_INT), m_bTextLost(false), m_uiNumber(0)
 {
 }
 
 CGUIValue::CGUIValue(const CGUIValue& kOther)
-    : CGUIStreamableObject(kOther), m_eType(VALUE_INT), m_uiNumber(0)
+    : CGUIStreamableObject(kOther), m_eType(VALUE_INT), m_bTextLost(false), m_uiNumber(0)
 {
     *this = kOther;
 }
 
-CGUIValue::CGUIValue(bool bValue) : m_eType(VALUE_BOOL), m_uiNumber(bValue ? 1u : 0u)
+CGUIValue::CGUIValue(bool bValue) : m_eType(VALUE_BOOL), m_bTextLost(false), m_uiNumber(bValue ? 1u : 0u)
 {
 }
 
-CGUIValue::CGUIValue(int iValue) : m_eType(VALUE_INT), m_uiNumber(static_cast<uint32_t>(iValue))
+CGUIValue::CGUIValue(int iValue) : m_eType(VALUE_INT), m_bTextLost(false), m_uiNumber(static_cast<uint32_t>(iValue))
 {
 }
 
-CGUIValue::CGUIValue(unsigned int uiValue) : m_eType(VALUE_UINT), m_uiNumber(uiValue)
+CGUIValue::CGUIValue(unsigned int uiValue) : m_eType(VALUE_UINT), m_bTextLost(false), m_uiNumber(uiValue)
 {
 }
 
-CGUIValue::CGUIValue(double dValue) : m_eType(VALUE_FLOAT), m_uiNumber(0)
+CGUIValue::CGUIValue(double dValue) : m_eType(VALUE_FLOAT), m_bTextLost(false), m_uiNumber(0)
 {
     SetFloat(static_cast<float>(dValue));
 }
 
 CGUIValue::CGUIValue(const eC_String& kText, const GUIValue_t& eType)
-    : m_eType(eType), m_kString(kText), m_uiNumber(0)
+    : m_eType(eType), m_bTextLost(false), m_kString(kText), m_uiNumber(0)
 {
+    if (eType == VALUE_STRING && m_kString.IsNull() && !kText.IsNull())
+    {
+        LoseText(kText.GetLength());
+        return;
+    }
     if (eType != VALUE_HEX)
         return;
     char* pcText = kText.ToASCII_Alloc();
@@ -116,12 +122,30 @@ CGUIValue& CGUIValue::operator=(const CGUIValue& kOther)
 {
     if (this == &kOther)
         return *this;
-    m_eType = kOther.m_eType;
+    if (CopyFrom(kOther))
+        return *this;
+    // The text could not be had: this value becomes a text value that lost it.
+    m_eType = VALUE_STRING;
+    m_kString.Empty();
+    LoseText(kOther.m_bTextLost ? kOther.m_uiNumber : kOther.m_kString.GetLength());
+    return *this;
+}
+
+bool CGUIValue::CopyFrom(const CGUIValue& kOther)
+{
+    if (this == &kOther)
+        return true;
+    if (kOther.m_bTextLost)
+        return false;
     switch (kOther.m_eType)
     {
     case VALUE_STRING:
-        m_kString = kOther.m_kString;
-        return *this;
+        // The copy keeps this value's text when it fails, and so the whole value.
+        if (!m_kString.CopyFrom(kOther.m_kString))
+            return false;
+        m_eType = VALUE_STRING;
+        m_bTextLost = false;
+        return true;
     case VALUE_BOOL:
     case VALUE_BYTE:
     case VALUE_UBYTE:
@@ -137,8 +161,16 @@ CGUIValue& CGUIValue::operator=(const CGUIValue& kOther)
         m_uiNumber = kOther.m_uiNumber;
         break;
     }
+    m_eType = kOther.m_eType;
+    m_bTextLost = false;
     m_kString.Empty();
-    return *this;
+    return true;
+}
+
+void CGUIValue::LoseText(unsigned int uiLength)
+{
+    m_bTextLost = true;
+    m_uiNumber = uiLength;
 }
 
 float CGUIValue::GetFloat() const
@@ -371,6 +403,9 @@ unsigned char CGUIValue::CharacterOf() const
 {
     if (m_eType == VALUE_CHAR)
         return static_cast<unsigned char>(m_uiNumber & 0xFFu);
+    // A text is read in place.
+    if (m_eType == VALUE_STRING)
+        return FirstByte(m_kString);
     return FirstByte(ToString());
 }
 
@@ -378,11 +413,17 @@ unsigned short CGUIValue::WideCharacterOf() const
 {
     if (m_eType == VALUE_WCHAR)
         return static_cast<unsigned short>(m_uiNumber & 0xFFFFu);
+    // A text is read in place.
+    if (m_eType == VALUE_STRING)
+        return m_kString.GetInternalUTF16()[0];
     return ToString().GetInternalUTF16()[0];
 }
 
 bool CGUIValue::ConvertTo(const GUIValue_t& eType)
 {
+    // A lost text has nothing to convert.
+    if (m_bTextLost)
+        return false;
     switch (eType)
     {
     case VALUE_INT:
@@ -393,7 +434,16 @@ bool CGUIValue::ConvertTo(const GUIValue_t& eType)
         SetFloat(ToFloat());
         break;
     case VALUE_STRING:
-        m_kString = ToString();
+        // A text stays as it is, without a copy; a number's text that the heap
+        // cannot hold is lost.
+        if (m_eType != VALUE_STRING)
+        {
+            eC_String kText = ToString();
+            if (kText.IsNull())
+                LoseText(GetTextLengthBound());
+            else
+                m_kString.Swap(kText);
+        }
         break;
     case VALUE_HEX:
     case VALUE_UINT:
@@ -432,6 +482,8 @@ bool CGUIValue::ConvertTo(const GUIValue_t& eType)
 
 bool operator==(const CGUIValue& kLeft, const CGUIValue& kRight)
 {
+    if (kLeft.m_bTextLost || kRight.m_bTextLost)
+        return false;
     switch (kLeft.m_eType)
     {
     case CGUIValue::VALUE_INT:
@@ -440,7 +492,14 @@ bool operator==(const CGUIValue& kLeft, const CGUIValue& kRight)
     case CGUIValue::VALUE_VALUE:
         return kLeft.ToFloat() == kRight.ToFloat();
     case CGUIValue::VALUE_STRING:
-        return kLeft.ToString() == kRight.ToString();
+    {
+        // Two texts are compared in place: copies of long texts may not find room,
+        // and two failed copies would compare equal.
+        if (kRight.m_eType == CGUIValue::VALUE_STRING)
+            return kLeft.m_kString == kRight.m_kString;
+        const eC_String kRightText = kRight.ToString();
+        return !kRightText.IsNull() && kLeft.m_kString == kRightText;
+    }
     case CGUIValue::VALUE_HEX:
     case CGUIValue::VALUE_UINT:
         return kLeft.ToUInt() == kRight.ToUInt();
@@ -477,6 +536,7 @@ void CGUIValue::ReadFromStream()
 
     const char* pcTypeTag = uiVersion < 2 ? XMLTAG_TYPE : XMLTAG_PROPERTYTYPE;
     m_eType = static_cast<GUIValue_t>(static_cast<uint32_t>(kReader.ReadInt(pcTypeTag)) & 0xFFu);
+    m_bTextLost = false;
 
     switch (m_eType)
     {
@@ -484,8 +544,18 @@ void CGUIValue::ReadFromStream()
         SetFloat(kReader.ReadFloat(XMLTAG_PROPERTYVALUE));
         break;
     case VALUE_STRING:
-        m_kString = kReader.ReadString(XMLTAG_PROPERTYVALUE);
+    {
+        // Taken over without a copy. A text the reader could not make is lost;
+        // its length is what the reader's buffer still holds.
+        eC_String kText = kReader.ReadString(XMLTAG_PROPERTYVALUE);
+        m_kString.Swap(kText);
+        if (m_kString.IsNull())
+        {
+            const unsigned char* pubRead = reinterpret_cast<const unsigned char*>(kReader.GetReadBuffer());
+            LoseText(pubRead ? eC_String::UTF8ToUTF16(pubRead, nullptr) / 2 : 0);
+        }
         break;
+    }
     case VALUE_HEX:
         m_uiNumber = kReader.ReadHex(XMLTAG_PROPERTYVALUE);
         break;

@@ -57,8 +57,20 @@ public:
     virtual ~CGUIValue() {}
 
     // Copies the kind. A text source copies only its text; any other source empties
-    // the text and copies the number at the width of the source's kind.
+    // the text and copies the number at the width of the source's kind. A text
+    // that the heap cannot hold leaves this value's text lost (IsTextLost).
     CGUIValue& operator=(const CGUIValue& kOther);
+    // Copies the other value as assignment does and says whether it could: when
+    // the heap cannot hold its text, or the other value's text is lost, this value
+    // keeps what it held and the result is false. A text whose size input decides
+    // is copied with this.
+    bool CopyFrom(const CGUIValue& kOther);
+
+    // A text value whose text a copy or a read could not have for want of memory:
+    // it holds no text, equals no value, and GetLostTextLength tells how long the
+    // text was.
+    bool IsTextLost() const { return m_bTextLost; }
+    unsigned int GetLostTextLength() const { return m_bTextLost ? m_uiNumber : 0; }
 
     GUIValue_t GetType() const { return m_eType; }
 
@@ -82,11 +94,14 @@ public:
     // for a kind above VALUE_FIXED.
     bool ConvertTo(const GUIValue_t& eType);
 
+    // A text that the heap cannot hold is read as lost (IsTextLost).
     virtual void ReadFromStream();
     virtual void WriteToStream(const bool bWriteClassID);
 
     // Compares as the kind of the left value, so the comparison is not symmetric
     // across kinds: the int 1 equals the float 1.5, the float 1.5 not the int 1.
+    // A value whose text is lost equals none, and so does a value whose text the
+    // comparison cannot make.
     friend bool operator==(const CGUIValue& kLeft, const CGUIValue& kRight);
 
 private:
@@ -101,7 +116,12 @@ private:
     unsigned char CharacterOf() const;
     unsigned short WideCharacterOf() const;
 
+    // Marks the text lost; the number, which a text value does not use, keeps its
+    // length.
+    void LoseText(unsigned int uiLength);
+
     GUIValue_t m_eType;
+    bool m_bTextLost;
     eC_String m_kString;
     uint32_t m_uiNumber;
 };

@@ -401,7 +401,7 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const eC_String& kFileName)
     {
         // The record's reader does not know the file's name; the report carries it.
         const CGUIStreamingException kNamed(kName, e.GetLine(), e.GetExpectedTag(), e.GetReadTag());
-        CGUITrace::LogError("CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception." +
+        CGUITrace::LogError("CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception. " +
                             kNamed.Report());
         kReader.ResetStreamingFile();
         kFiles.Close(pkFile);

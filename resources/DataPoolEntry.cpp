@@ -25,15 +25,31 @@ CGUIValue& CDataPoolEntry::Get(unsigned int uiX, unsigned int uiY)
 
 void CDataPoolEntry::Set(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
 {
-    const CGUIValue kOld = Get(uiX, uiY);
+    if (Store(kValue, uiX, uiY) == STORE_REFUSED)
+        LogRefused("CDataPoolEntry::Set", m_eID, kValue);
+}
+
+CDataPoolEntry::Store_t CDataPoolEntry::Store(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
+{
+    // Compared in place: a copy of a long text may not find room.
+    const CGUIValue& kOld = Get(uiX, uiY);
     // Another kind counts as a change even where a conversion would compare equal.
     if (kOld.GetType() == kValue.GetType() && !(kOld != kValue))
-        return;
+        return STORE_UNCHANGED;
     const unsigned long long ullIndex = uiX + static_cast<unsigned long long>(m_uiQuantityX) * uiY;
     if (ullIndex >= m_kValues.GetQuantity())
-        return;
-    m_kValues[static_cast<unsigned int>(ullIndex)] = kValue;
+        return STORE_UNCHANGED;
+    if (!m_kValues[static_cast<unsigned int>(ullIndex)].CopyFrom(kValue))
+        return STORE_REFUSED;
     CGUIDataPool::AddToNotificationQueue(*this);
+    return STORE_CHANGED;
+}
+
+void CDataPoolEntry::LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue)
+{
+    const unsigned int uiLength = kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
+    CGUITrace::LogError(pcCaller, "A text of " + eC_String(uiLength) + " characters does not fit into the free "
+                                  "memory; entry " + eC_String(eID) + " keeps its value.\n");
 }
 
 CDataPoolEntry& CDataPoolEntry::operator=(const CDataPoolEntry& kOther)

@@ -29,7 +29,9 @@ public:
     // The value at (x, y); outside the matrix the value at (0, 0).
     virtual CGUIValue& Get(unsigned int uiX, unsigned int uiY);
     // Stores and queues the value unless it equals the stored one (same kind and
-    // equal) or (x, y) lies outside the matrix.
+    // equal) or (x, y) lies outside the matrix. A text that the heap cannot hold
+    // (or that a copy before lost) is refused with one line; the entry keeps its
+    // value.
     virtual void Set(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
     // Takes over the other entry's ID and bindings; values and dimensions stay.
     virtual CDataPoolEntry& operator=(const CDataPoolEntry& kOther);
@@ -49,6 +51,18 @@ public:
 
 private:
     friend class CGUIDataPool;
+
+    enum Store_t
+    {
+        STORE_UNCHANGED,
+        STORE_CHANGED,
+        // The value's text was lost or does not fit: the entry keeps its value.
+        STORE_REFUSED
+    };
+    // Set without its line, for the file reader, which says a refusal its own way.
+    Store_t Store(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
+    // The line of a value refused for the entry eID, under the caller's name.
+    static void LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue);
 
     CDataPoolEntry(const CDataPoolEntry&);
 

@@ -60,7 +60,7 @@ private:
 
 [[noreturn]] void RefuseFile(const eC_String& kName, const eC_String& kText)
 {
-    CGUITrace::LogError(eC_String(cacReadMethod) + ": " + kText);
+    CGUITrace::LogError(cacReadMethod, kText);
     throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
 }
 
@@ -173,8 +173,8 @@ unsigned long long CGUIDataPool::EntryCost()
 
 void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
 {
-    CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources: Could not allocate " + eC_String(uiNOF) +
-                        " entries.\n");
+    CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources", "Could not allocate " + eC_String(uiNOF) +
+                                                                     " entries.\n");
     throw CGUIException();
 }
 
@@ -196,7 +196,7 @@ CDataPoolEntry* CGUIDataPool::GetEntry(DataPoolResource_t eID)
     return kPool.IsHeld() ? FindEntry(eID) : nullptr;
 }
 
-void CGUIDataPool::Set(DataPoolResource_t eID, CGUIValue kValue, unsigned int uiX, unsigned int uiY)
+void CGUIDataPool::Set(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
 {
     SemaphoreHold kPool(ms_kDataPoolSema);
     if (!kPool.IsHeld())
@@ -215,10 +215,17 @@ void CGUIDataPool::SetLocked(CDataPoolEntry& rkEntry, const CGUIValue& kValue, u
 void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int uiX, unsigned int uiY)
 {
     SemaphoreHold kPool(ms_kDataPoolSema);
-    if (!kPool.IsHeld())
+    CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
+    if (!pkEntry)
         return;
-    if (CDataPoolEntry* pkEntry = FindEntry(eID))
-        rkValue = pkEntry->Get(uiX, uiY);
+    rkValue = pkEntry->Get(uiX, uiY);
+    kPool.Release();
+    // The entry holds no lost text: a copy that lost it reads as empty and equals
+    // no value, which is said.
+    if (rkValue.IsTextLost())
+        CGUITrace::LogError("CGUIDataPool::Get", "A text of " + eC_String(rkValue.GetLostTextLength()) +
+                                                     " characters of entry " + eC_String(eID) +
+                                                     " does not fit into the free memory; the value read has none.\n");
 }
 
 void CGUIDataPool::Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector)
@@ -424,7 +431,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
     {
         if (!pkFile)
         {
-            CGUITrace::LogError(eC_String(cacReadMethod) + ": Could not load file '" + kName + "'.\n");
+            CGUITrace::LogError(cacReadMethod, "Could not load file '" + kName + "'.\n");
             throw CGUIException();
         }
         kReader.SetStreamingFile(pkFile);
@@ -436,7 +443,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
         if (pkFile)
             kFiles.Close(pkFile);
         e.SetFileName(kName);
-        CGUITrace::LogError(eC_String(cacReadMethod) + ": Caught a streaming exception." + e.Report());
+        CGUITrace::LogError(cacReadMethod, "Caught a streaming exception. " + e.Report());
         return;
     }
     catch (...)
@@ -444,11 +451,29 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
         kReader.ResetStreamingFile();
         if (pkFile)
             kFiles.Close(pkFile);
-        CGUITrace::LogError(eC_String(cacReadMethod) + ": Error while reading DataPool from file.\n");
+        CGUITrace::LogError("CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n");
         throw;
     }
     kReader.ResetStreamingFile();
     kFiles.Close(pkFile);
+}
+
+bool CGUIDataPool::StoreReadValue(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX,
+                                  unsigned int uiY)
+{
+    // A text is known only once it is read: it is refused when the reader could
+    // not make it, or when its copy in the entry would not leave the dialog
+    // loader's reserve free (the start dialog is read after the pool). A text
+    // lost and stored as empty would cost nothing, and the next would pass.
+    if (kValue.IsTextLost())
+        return false;
+    if (kValue.GetType() == CGUIValue::VALUE_STRING &&
+        !eC_FitsFreeMemory(1, eC_GetBlockCost(2ull * kValue.GetTextLengthBound() + 2u),
+                           CGUIFactoryManager::RECORD_HEAP_RESERVE))
+        return false;
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
+    return !pkEntry || pkEntry->Store(kValue, uiX, uiY) != CDataPoolEntry::STORE_REFUSED;
 }
 
 void CGUIDataPool::ReadRecords(const eC_String& kName)
@@ -461,7 +486,7 @@ void CGUIDataPool::ReadRecords(const eC_String& kName)
     if (uiVersion > DATAPOOL_FILE_VERSION)
     {
         CGUIStreamingException kException(kName, kReader.GetCurrentLine(), "", "");
-        CGUITrace::LogError(eC_String(cacReadMethod) + ": Invalid file version " + eC_String(uiVersion) + ".\n");
+        CGUITrace::LogError(cacReadMethod, "Invalid file version " + eC_String(uiVersion) + ".\n");
         throw kException;
     }
 
@@ -509,10 +534,8 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
     {
         CGUIValue kValue;
         kValue.ReadFromStream();
-        SemaphoreHold kPool(ms_kDataPoolSema);
-        CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
-        if (pkEntry)
-            pkEntry->Set(kValue, 0, 0);
+        if (!StoreReadValue(eID, kValue, 0, 0))
+            CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
     }
     else if (uiVersion == 3)
     {
@@ -560,9 +583,21 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
                 }
                 CGUIValue kValue;
                 kValue.ReadFromStream();
-                SemaphoreHold kPool(ms_kDataPoolSema);
-                if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
-                    pkEntry->Set(kValue, x, y);
+                if (StoreReadValue(eID, kValue, x, y))
+                    continue;
+                // A text that does not fit: an entry of one value keeps its value
+                // and the file goes on; a matrix goes again with what was read of it.
+                if (ullValues == 1)
+                {
+                    CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
+                    continue;
+                }
+                {
+                    SemaphoreHold kPool(ms_kDataPoolSema);
+                    if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+                        pkEntry->SetQuantity(1, 1, false);
+                }
+                RefuseMatrix(kName, uiRows, uiColumns);
             }
         }
     }

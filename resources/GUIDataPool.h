@@ -57,8 +57,9 @@ public:
     static unsigned int GetNOFDataPoolResources();
 
     // Any task.
-    static void Set(DataPoolResource_t eID, CGUIValue kValue, unsigned int uiX = 0, unsigned int uiY = 0);
-    // Any task; leaves rkValue unchanged for an unknown ID.
+    static void Set(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX = 0, unsigned int uiY = 0);
+    // Any task; leaves rkValue unchanged for an unknown ID. A text that the heap
+    // cannot copy into rkValue leaves it lost (CGUIValue::IsTextLost), with one line.
     static void Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int uiX = 0, unsigned int uiY = 0);
     // The entry itself, or null; for controls that read a whole matrix.
     static CDataPoolEntry* GetEntry(DataPoolResource_t eID);
@@ -112,6 +113,9 @@ private:
     // The records of the file, from the opening tag to the closing one.
     static void ReadRecords(const eC_String& kName);
     static void ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, const eC_String& kName);
+    // Stores a value read from the file; false, storing nothing, when its text was
+    // lost or does not fit beside the dialog loader's reserve.
+    static bool StoreReadValue(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
 
     static eC_TArray<CDataPoolEntry*> ms_kDataPool;
     static eC_TListDoubleLinked<DataRegistryElement> ms_kDataRegistry;

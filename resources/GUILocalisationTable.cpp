@@ -5,6 +5,7 @@
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
+#include "resources/GUIFactoryManager.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUIResourceFileHandler.h"
 
@@ -16,16 +17,30 @@ namespace
 {
 const unsigned int cuiTableGrowth = 10;
 
-// The text with every backslash-n pair turned into a line feed.
-eC_String WithLineBreaks(const eC_String& kText)
+const char cacLoadMethod[] = "CGUILocalisationTable::LoadLocalisationFile";
+
+// Turns every backslash-n pair of the text into a line feed; false, changing
+// nothing, when the heap cannot hold the new text. Its buffer is taken over, so
+// that the text is never held more than twice.
+bool TurnLineBreaks(eC_String& kText)
 {
     const unsigned short* pusUnits = kText.GetInternalUTF16();
     const unsigned int uiLength = kText.GetLength();
-    if (!pusUnits || kText.Find("\\n") == 0xFFFFFFFFu)
-        return kText;
-    unsigned short* pusResult = new (std::nothrow) unsigned short[uiLength + 1];
+    unsigned int uiPairs = 0;
+    for (unsigned int i = 0; i + 1 < uiLength; ++i)
+    {
+        if (pusUnits[i] == '\\' && pusUnits[i + 1] == 'n')
+        {
+            ++uiPairs;
+            ++i;
+        }
+    }
+    if (uiPairs == 0)
+        return true;
+    const unsigned int uiOutLength = uiLength - uiPairs;
+    unsigned short* pusResult = new (std::nothrow) unsigned short[uiOutLength + 1];
     if (!pusResult)
-        return kText;
+        return false;
     unsigned int uiOut = 0;
     for (unsigned int i = 0; i < uiLength; ++i)
     {
@@ -40,9 +55,8 @@ eC_String WithLineBreaks(const eC_String& kText)
         }
     }
     pusResult[uiOut] = 0;
-    const eC_String kResult(pusResult, uiOut);
-    delete[] pusResult;
-    return kResult;
+    kText.AssignBuffer(pusResult, 2u * uiOutLength + 2u, false);
+    return true;
 }
 }  // namespace
 
@@ -99,8 +113,36 @@ void CGUILocalisationTable::SetText(TextResource_t eID, const eC_String& kText)
     eC_String*& pkText = m_kEntries[static_cast<unsigned int>(eID)].pkText;
     if (pkText && *pkText == kText)
         return;
+    eC_String kCopy;
+    if (!kCopy.CopyFrom(kText) || !TakeText(eID, kCopy))
+        CGUITrace::LogError("CGUILocalisationTable::SetText", "A text of " + eC_String(kText.GetLength()) +
+                                                                 " characters does not fit into the free memory; "
+                                                                 "text " + eC_String(eID) + " keeps its text.\n");
+}
+
+bool CGUILocalisationTable::TakeText(TextResource_t eID, eC_String& kText)
+{
+    if (!TurnLineBreaks(kText))
+        return false;
+    eC_String*& pkText = m_kEntries[static_cast<unsigned int>(eID)].pkText;
+    if (pkText && *pkText == kText)
+        return true;
+    eC_String* pkNew = new (std::nothrow) eC_String;
+    if (!pkNew)
+        return false;
+    pkNew->Swap(kText);
     delete pkText;
-    pkText = new eC_String(WithLineBreaks(kText));
+    pkText = pkNew;
+    return true;
+}
+
+void CGUILocalisationTable::LeaveEmpty(TextResource_t eID)
+{
+    // Another language's text must not stand in for the line; no room even for the
+    // empty text leaves the ID without one, which reads as empty too.
+    eC_String*& pkText = m_kEntries[static_cast<unsigned int>(eID)].pkText;
+    delete pkText;
+    pkText = new (std::nothrow) eC_String(ms_kDummyTextStr);
 }
 
 const eC_String* CGUILocalisationTable::GetText(const TextResource_t& eID) const
@@ -156,6 +198,10 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     CGUIResourceFileHandler& kHandler = kRegistry.GetResourceFileHandler();
     eC_File* pkFile = kHandler.Open(kName, CGUIResourceFileHandler::BUFFERING_IN_PLACE);
+    // A load that fails says its own line; the refused lines of the one before are
+    // no longer the table's.
+    const Refused_t kRefusedBefore = m_kRefused;
+    m_kRefused = Refused_t();
     if (!pkFile || !pkFile->IsOpen())
     {
         if (pkFile)
@@ -197,21 +243,23 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     const unsigned long long ullCount = m_kEntries.GetQuantity();
     const unsigned long long ullNewCount =
         uiLines >= ullCount ? ullCount + ((uiLines - ullCount) / cuiTableGrowth + 1) * cuiTableGrowth : ullCount;
-    // Every line becomes a string object with a buffer of at most two bytes a
-    // byte of the file (and the terminator), and the conversion's copies are no
-    // larger; all of it must fit the heap beside a grown table.
+    // Every line becomes a string object with at least its terminator, beside a
+    // grown table; a line's own text is weighed when it is read.
     const unsigned long long ullLineCost = eC_GetBlockCost(sizeof(eC_String)) + eC_GetBlockCost(2);
     const unsigned long long ullReserved =
-        (ullNewCount > ullCount ? eC_GetBlockCost(ullNewCount * sizeof(Entry_t)) : 0) + 6ull * uiSize;
+        ullNewCount > ullCount ? eC_GetBlockCost(ullNewCount * sizeof(Entry_t)) : 0;
     const bool bRoom = eC_FitsFreeMemory(uiLines, ullLineCost, ullReserved) && ullNewCount <= 0xFFFFFFFFull &&
                        SetNOFLocalisationTexts(static_cast<unsigned int>(ullNewCount));
     if (!bRoom)
     {
         delete[] pubBuffer;
-        CGUITrace::LogError("CGUILocalisationTable::LoadLocalisationFile: Could not make room for " +
-                            eC_String(uiLines) + " texts.\n");
+        CGUITrace::LogError(cacLoadMethod, "Could not make room for " + eC_String(uiLines) + " texts.\n");
         throw CGUIException();
     }
+    // The first line that did not fit, its length, and how many more did not.
+    TextResource_t eRefused = 0;
+    unsigned int uiRefusedBytes = 0;
+    unsigned int uiMoreRefused = 0;
     try
     {
         for (TextResource_t eID = 1; uiPosition < uiSize; ++eID)
@@ -226,9 +274,32 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
                 --uiEnd;
             pubBuffer[uiEnd] = 0;
             ++uiPosition;
+            // The line's text: at most two bytes a byte of the file and the
+            // terminator, held twice while line breaks are turned in it, and its
+            // string object. Like a dialog's record it leaves the dialog loader's
+            // reserve free: the start dialog is read after the language.
+            const unsigned int uiBytes = uiEnd - uiStart;
+            bool bBreaks = false;
+            for (unsigned int i = uiStart; i + 1 < uiEnd && !bBreaks; ++i)
+                bBreaks = pubBuffer[i] == '\\' && pubBuffer[i + 1] == 'n';
+            const unsigned long long ullCost =
+                eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * eC_GetBlockCost(2ull * uiBytes + 2u);
             eC_String kLine;
-            kLine.FromUTF8(pubBuffer + uiStart);
-            SetText(eID, kLine);
+            if (eC_FitsFreeMemory(1, ullCost, CGUIFactoryManager::RECORD_HEAP_RESERVE))
+                kLine.FromUTF8(pubBuffer + uiStart);
+            if (kLine.IsNull() || !TakeText(eID, kLine))
+            {
+                LeaveEmpty(eID);
+                if (eRefused == 0)
+                {
+                    eRefused = eID;
+                    uiRefusedBytes = uiBytes;
+                }
+                else
+                {
+                    ++uiMoreRefused;
+                }
+            }
         }
     }
     catch (...)
@@ -237,4 +308,27 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         throw;
     }
     delete[] pubBuffer;
+    SayRefusedLines(kName, kRefusedBefore, eRefused, uiRefusedBytes, uiMoreRefused);
+}
+
+void CGUILocalisationTable::SayRefusedLines(const eC_String& kName, const Refused_t& kBefore, TextResource_t eFirst,
+                                            unsigned int uiBytes, unsigned int uiMore)
+{
+    // The same file refused alike again (the start loads the configured language,
+    // an application may load it once more) is the same cause: said once.
+    const bool bSaid = eFirst != 0 && kBefore.eFirst == eFirst && kBefore.uiBytes == uiBytes &&
+                       kBefore.uiMore == uiMore && !kBefore.kName.IsNull() && kBefore.kName == kName;
+    m_kRefused.eFirst = eFirst;
+    m_kRefused.uiBytes = uiBytes;
+    m_kRefused.uiMore = uiMore;
+    if (eFirst == 0 || !m_kRefused.kName.CopyFrom(kName))
+        m_kRefused.kName.Empty();
+    if (eFirst == 0 || bSaid)
+        return;
+    eC_String kMore;
+    if (uiMore > 0)
+        kMore = " (and " + eC_String(uiMore) + (uiMore == 1 ? " more line)" : " more lines)");
+    CGUITrace::LogError(cacLoadMethod, "Line " + eC_String(eFirst) + " of '" + kName + "' (" + eC_String(uiBytes) +
+                                           " bytes) does not fit into the free memory; its text is left empty" +
+                                           kMore + ".\n");
 }

@@ -23,7 +23,8 @@ public:
     unsigned int GetNOFLocalisationTexts() const { return m_kEntries.GetQuantity(); }
 
     // Stores a copy of the text with every backslash-n pair turned into a line
-    // feed. An ID outside the table is logged and thrown as CGUIException.
+    // feed. An ID outside the table is logged and thrown as CGUIException; a text
+    // that the heap cannot hold is refused with one line, the ID keeping its text.
     void SetText(TextResource_t eID, const eC_String& kText);
     // Null for an ID outside the table or without a text.
     const eC_String* GetText(const TextResource_t& eID) const;
@@ -36,7 +37,10 @@ public:
 
     // Reads a UTF-8 language file, line k being text k. A file that cannot be
     // opened empties the table, notifies the handler's observers, is logged and
-    // thrown as CGUIException.
+    // thrown as CGUIException. A line whose text does not fit into the free heap
+    // beside the dialog loader's reserve leaves its text empty; the load goes on
+    // and names the first such line in one line, which a load of the same file
+    // refused alike does not repeat.
     void LoadLocalisationFile(const eC_String& kName);
 
     static const eC_String ms_kDummyTextStr;
@@ -47,6 +51,11 @@ private:
 
     // Deletes what the IDs from uiFirst to the end of the arrays hold.
     void DeleteEntries(unsigned int uiFirst);
+    // Stores the text of a valid ID, taking kText's buffer, with its line breaks
+    // turned; false when the heap cannot hold it (the ID then keeps its text).
+    bool TakeText(TextResource_t eID, eC_String& kText);
+    // The empty text for a valid ID.
+    void LeaveEmpty(TextResource_t eID);
 
     // What one ID holds, all owned. One array of these rather than three
     // parallel ones, so that a resize either succeeds whole or changes nothing.
@@ -59,6 +68,22 @@ private:
     };
 
     eC_TArray<Entry_t> m_kEntries;
+
+    // What the last load refused.
+    struct Refused_t
+    {
+        Refused_t() : eFirst(0), uiBytes(0), uiMore(0) {}
+        eC_String kName;
+        TextResource_t eFirst;
+        unsigned int uiBytes;
+        unsigned int uiMore;
+    };
+    Refused_t m_kRefused;
+
+    // The line of a load's refused lines (eFirst 0: none), unless the load before,
+    // kBefore, refused the same; remembers them.
+    void SayRefusedLines(const eC_String& kName, const Refused_t& kBefore, TextResource_t eFirst, unsigned int uiBytes,
+                         unsigned int uiMore);
 };
 
 #endif

@@ -67,7 +67,8 @@ void CGUIProperties::SetGlobalProperty(GlobalProperty_t iID, const CGUIValue& kV
         CGUITrace::LogError("CGUIProperties::SetGlobalProperty: Invalid property ID " + eC_String(iID) + ".\n");
         return;
     }
-    pkSlot->kValue = kValue;
+    if (!StoreValue(pkSlot->kValue, kValue, "CGUIProperties::SetGlobalProperty", iID))
+        return;
     pkSlot->bDefined = true;
     if (pkSlot->pkSubject)
         pkSlot->pkSubject->NotifyObservers();
@@ -189,10 +190,25 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
         CGUITrace::LogError("CGUIProperties::AddDynamicProperty: Out of memory.\n");
         throw CGUIException();
     }
-    kSlot.kValue = kValue;
+    const GlobalProperty_t iID = static_cast<GlobalProperty_t>(uiIndex) - ID_OFFSET;
+    // A text that does not fit leaves the property its default value: it keeps its
+    // ID, so that the records after it get theirs.
+    StoreValue(kSlot.kValue, kValue, "CGUIProperties::AddDynamicProperty", iID);
     kSlot.bDefined = true;
     m_uiFirstFree = uiIndex + 1;
-    return static_cast<GlobalProperty_t>(uiIndex) - ID_OFFSET;
+    return iID;
+}
+
+bool CGUIProperties::StoreValue(CGUIValue& kSlotValue, const CGUIValue& kValue, const char* pcCaller,
+                                GlobalProperty_t iID)
+{
+    if (kSlotValue.CopyFrom(kValue))
+        return true;
+    const unsigned int uiLength = kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
+    CGUITrace::LogError(pcCaller, "A text of " + eC_String(uiLength) +
+                                      " characters does not fit into the free memory; property " + eC_String(iID) +
+                                      " keeps its value.\n");
+    return false;
 }
 
 void CGUIProperties::ReadGlobalPropertiesFromFile(const eC_String& kFileName)
@@ -224,7 +240,7 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const eC_String& kFileName)
         if (pkFile)
             kFiles.Close(pkFile);
         e.SetFileName(kName);
-        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile: Caught a streaming exception." +
+        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile: Caught a streaming exception. " +
                             e.Report());
         return;
     }
@@ -268,8 +284,8 @@ void CGUIProperties::ReadRecords(const eC_String& kName)
                            3ull * sizeof(PropertySlot_t) + eC_GetBlockCost(sizeof(CGUISubject)),
                            eC_GetBlockCost(static_cast<unsigned long long>(m_uiSlotCount) * sizeof(PropertySlot_t))))
     {
-        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile: " + eC_String(iCount) +
-                            " properties do not fit into the free memory.\n");
+        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile",
+                            eC_String(iCount) + " properties do not fit into the free memory.\n");
         throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
     }
 

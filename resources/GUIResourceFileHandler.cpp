@@ -466,7 +466,7 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
         pkFile = new (std::nothrow) eC_ROMFile(pubBytes, pkEntry->uiSize);
         if (!pkFile)
         {
-            CGUITrace::LogError("CGUIResourceFileHandler::Open: Out of memory for file '" + kName + "'.\n");
+            CGUITrace::LogError("CGUIResourceFileHandler::Open", "Out of memory for file '" + kName + "'.\n");
             return nullptr;
         }
         // An empty file does not open in place.

@@ -790,8 +790,7 @@ void CGUIResourceManager::GrowForList(ListKind_t eKind, unsigned int uiEnd)
     }
     if (!bGrown)
     {
-        CGUITrace::LogError(eC_String(DescribeList(eKind).pcMethod) + ": Out of memory for " +
-                            eC_String(uiEnd) + " entries.\n");
+        CGUITrace::LogError(DescribeList(eKind).pcMethod, "Out of memory for " + eC_String(uiEnd) + " entries.\n");
         throw CGUIException();
     }
 }
@@ -910,13 +909,13 @@ const CGUIResourceManager::ListDescription_t& CGUIResourceManager::DescribeList(
 {
     static const ListDescription_t s_akLists[] = {
         {"CGUIResourceManager::RegisterImageResourcesFromFile", "Images", "IDofFirstImage", "ImageCount", "Image",
-         "ImagePath", "/Image", "/Images", cuiImageIndexOffset, "images_", 3, "'.\n", "Caught a streaming exception.",
+         "ImagePath", "/Image", "/Images", cuiImageIndexOffset, "images_", 3, "'.\n", "Caught a streaming exception. ",
          "Error while reading images from file.\n", true, false},
         {"CGUIResourceManager::RegisterFontResourcesFromFile", "Fonts", "IDofFirstFont", "FontCount", "Font",
-         "FontPath", "/Font", "/Fonts", cuiFontIndexOffset, "fonts_", 5, "'\n", "Caught a streaming exception.",
+         "FontPath", "/Font", "/Fonts", cuiFontIndexOffset, "fonts_", 5, "'\n", "Caught a streaming exception. ",
          "Could not read font resources.\n", true, true},
         {"CGUIResourceManager::RegisterSoundResourcesFromFile", "Sounds", "IDofFirstSound", "SoundCount", "Sound",
-         "SoundPath", "/Sound", "/Sounds", cuiSoundIndexOffset, "sounds_", 3, "'.\n", "Caught a streaming exception.",
+         "SoundPath", "/Sound", "/Sounds", cuiSoundIndexOffset, "sounds_", 3, "'.\n", "Caught a streaming exception. ",
          "Could not read sound resources.\n", false, false},
         {"CGUIResourceManager::RegisterGeneralResourcesFromFile", "GeneralResources", "IDofFirstResource",
          "ResourceCount", "Resource", "ResourcePath", "/Resource", "/GeneralResources", cuiGeneralIndexOffset,

@@ -146,8 +146,8 @@ void Configurator::ReadLayers()
     if (uiCount > 0 && !eC_FitsFreeMemory(1, eC_GetBlockCost(ullLayerBytes * uiCount) +
                                                  eC_GetBlockCost(ullLayerBytes * (uiBefore + uiCount))))
     {
-        CGUITrace::LogError("Configurator::LoadConfiguration: " + eC_String(uiCount) +
-                            " layers do not fit into the free memory.\n");
+        CGUITrace::LogError("Configurator::LoadConfiguration",
+                            eC_String(uiCount) + " layers do not fit into the free memory.\n");
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     // Read into one array and joined to the others once, also when a later block

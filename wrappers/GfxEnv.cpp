@@ -176,8 +176,7 @@ void CGfxEnv::AddMainLayer(const unsigned int& uiLayerID, const bool& bMainLayer
     unsigned int uiCount = m_kLayers.GetQuantity();
     if (!m_kLayers.SetQuantity(uiCount + 1, true))
     {
-        CGUITrace::LogError("CGfxEnv::AddMainLayer: out of memory for layer-id: " +
-                            eC_String(uiLayerID) + "\n");
+        CGUITrace::LogError("CGfxEnv::AddMainLayer", "out of memory for layer-id: " + eC_String(uiLayerID) + "\n");
         return;
     }
     if (m_uiMainLayerID == NO_LAYER_ID && uiLayerID != NO_LAYER_ID)

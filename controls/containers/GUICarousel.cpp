@@ -367,8 +367,8 @@ bool CGUICarousel::AddObject(CGUIObject* pkObject)
     {
         // A child whose size cannot be kept would never get it back: it goes.
         CGUICompositeObject::RemoveObject(pkObject);
-        CGUITrace::LogError("CGUICarousel::AddObject: The child of ID " + eC_String(pkObject->GetID()) +
-                            " does not fit into the free memory; it is refused.\n");
+        CGUITrace::LogError("CGUICarousel::AddObject", "The child of ID " + eC_String(pkObject->GetID()) +
+                                                           " does not fit into the free memory; it is refused.\n");
         return false;
     }
     EnforceFocusBehaviour();

@@ -42,7 +42,7 @@ float NotBelowZero(float fValue)
 
 void LogNoMemoryForItem(const eC_String& kText)
 {
-    CGUITrace::LogError("CGUIComboBox::AddItem: No memory for the item '" + kText + "'.\n");
+    CGUITrace::LogError("CGUIComboBox::AddItem", "No memory for the item '" + kText + "'.\n");
 }
 
 // The combo box's text goes to the bound entries that hold one value. An entry of
@@ -70,7 +70,8 @@ CGUIComboBox::CGUIComboBox()
       m_eInputAction(COMBO_INPUT_SEARCH),
       m_bInputInProgress(false),
       m_fFrameBorderWidth(1.0f),
-      m_iSelection(-1)
+      m_iSelection(-1),
+      m_kRefused{nullptr, 0, 0}
 {
     Init(0.0f);
 }
@@ -503,10 +504,19 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
     }
     if (ullCount > 1 && !ItemsFitFreeMemory(kEntry, ullCount))
     {
-        CGUITrace::LogError("CGUIComboBox::SetValue: " + eC_String(static_cast<unsigned int>(ullCount)) +
-                            " values do not fit into the free memory; the list keeps its items.\n");
+        unsigned long long ullLengths = 0;
+        for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
+            ullLengths += kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound();
+        const bool bSaid = m_kRefused.pkEntry == &kEntry && m_kRefused.ullCount == ullCount &&
+                           m_kRefused.ullLengths == ullLengths;
+        m_kRefused = {&kEntry, ullCount, ullLengths};
+        if (!bSaid)
+            CGUITrace::LogError("CGUIComboBox::SetValue", eC_String(static_cast<unsigned int>(ullCount)) +
+                                                              " values do not fit into the free memory; the list "
+                                                              "keeps its items.\n");
         return false;
     }
+    m_kRefused = {nullptr, 0, 0};
     if (ullCount > 1)
     {
         Reset();

@@ -414,8 +414,8 @@ bool CGUIPageContainer::AddObject(CGUIObject* pkObject)
     {
         // A page without its indicator could not be reached by it: it goes.
         CGUICompositeObject::RemoveObject(pkObject);
-        CGUITrace::LogError("CGUIPageContainer::AddObject: The page of ID " + eC_String(pkObject->GetID()) +
-                            " does not fit into the free memory; it is refused.\n");
+        CGUITrace::LogError("CGUIPageContainer::AddObject", "The page of ID " + eC_String(pkObject->GetID()) +
+                                                                " does not fit into the free memory; it is refused.\n");
         return false;
     }
     ArrangeChildren();

@@ -177,7 +177,7 @@ void CGUIWheel::AttachText(NodeInfo& kNode)
     if (!kNode.pkText)
     {
         // The entry stays, without a text to print it.
-        CGUITrace::LogError("CGUIWheel::AttachText: No memory for the text of the entry '" + kNode.kString + "'.\n");
+        CGUITrace::LogError("CGUIWheel::AttachText", "No memory for the text of the entry '" + kNode.kString + "'.\n");
         return;
     }
     kNode.pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
@@ -450,8 +450,8 @@ void CGUIWheel::CreateNodesFromRange()
     }
     else if (iCount > 0 && !RangeFitsFreeMemory(static_cast<unsigned long long>(iCount)))
     {
-        CGUITrace::LogError("CGUIWheel::CreateNodesFromRange: The range's " + eC_String(static_cast<int>(iCount)) +
-                            " entries do not fit into the free memory.\n");
+        CGUITrace::LogError("CGUIWheel::CreateNodesFromRange", "The range's " + eC_String(static_cast<int>(iCount)) +
+                                                                   " entries do not fit into the free memory.\n");
     }
     else if (iCount > 0)
     {

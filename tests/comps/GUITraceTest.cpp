@@ -194,7 +194,11 @@ TEST(CGUITrace, LinesAreWrittenWhenTheHeapIsDry)
         LOG_WITH_POSITION,
         LOG_ERROR,
         LOG_ERROR_8BIT,
-        LOG_INFO_LOST
+        LOG_INFO_LOST,
+        // Under the caller's name, CGUIA::B.
+        LOG_CALLER,
+        LOG_CALLER_LOST,
+        LOG_CALLER_8BIT
     };
     enum Heap_t
     {
@@ -219,6 +223,12 @@ TEST(CGUITrace, LinesAreWrittenWhenTheHeapIsDry)
         {"8-bit text", LOG_ERROR_8BIT, "CGUIA::B: Out of memory.\n", DRY, "ERROR: CGUIA::B: Out of memory.\n"},
         {"a text its caller could not make", LOG_INFO_LOST, "", DRY,
          "INFO: CGUITrace::Log: The text of a line did not fit into the free memory.\n"},
+        {"a named caller's text", LOG_CALLER, "text\n", DRY, "ERROR: CGUIA::B: text\n"},
+        {"a named caller's text, with the heap", LOG_CALLER, "text\n", WHOLE, "ERROR: CGUIA::B: text\n"},
+        {"a named caller's 8-bit text", LOG_CALLER_8BIT, "Out of memory.\n", DRY, "ERROR: CGUIA::B: Out of memory.\n"},
+        // The part that needs no heap says who could not go on.
+        {"a text a named caller could not make", LOG_CALLER_LOST, "", DRY,
+         "ERROR: CGUIA::B: The text of a line did not fit into the free memory.\n"},
         {"beyond ASCII", LOG_ERROR, "\xC3\xBC \xE2\x82\xAC\n", DRY, "ERROR: \xC3\xBC \xE2\x82\xAC\n"},
         {"the buffer's length", LOG_ERROR, Message(uiBuffer - 1, "\n"), DRY, "ERROR: " + Message(uiBuffer - 1, "\n")},
         {"a byte more", LOG_ERROR, Message(uiBuffer, "\n"), DRY, "ERROR: " + Message(uiBuffer - 1, "\n")},
@@ -269,6 +279,15 @@ TEST(CGUITrace, LinesAreWrittenWhenTheHeapIsDry)
                 break;
             case LOG_INFO_LOST:
                 CGUITrace::LogInfo(eC_String());
+                break;
+            case LOG_CALLER:
+                CGUITrace::LogError("CGUIA::B", kMessage);
+                break;
+            case LOG_CALLER_LOST:
+                CGUITrace::LogError("CGUIA::B", eC_String());
+                break;
+            case LOG_CALLER_8BIT:
+                CGUITrace::LogError("CGUIA::B", c.kMessage.c_str());
                 break;
             }
         }

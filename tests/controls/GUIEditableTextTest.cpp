@@ -1586,6 +1586,47 @@ TEST_F(GUIEditableTextHeap, TheWeighingAdmitsOnlyTextsThatFit)
     }
 }
 
+// The same text refused again (a data-pool value delivered by its binding, then
+// once more in the next pass) is refused without a second line; another text,
+// also one of the same length, or the same after a text was taken, is said again.
+// (Each delivery said its line.)
+TEST_F(GUIEditableTextHeap, TheSameTextRefusedAgainIsSaidOnce)
+{
+    const eC_String kLong = FromUtf16(Repeated(u"w", 1000));
+    const eC_String kOther = FromUtf16(Repeated(u"v", 1000));
+    const eC_String kShort("short");
+    const std::string kLine = "ERROR: CGUIEditableText::SetTextString: A text of 1000 characters does not fit into the "
+                              "free memory; it is refused.\n";
+    const struct
+    {
+        const char* pcName;
+        const eC_String& kText;
+        bool bRoom;
+        bool bSaid;
+    } ckSteps[] = {
+        {"refused", kLong, false, true},
+        {"the same, refused again", kLong, false, false},
+        {"another of its length", kOther, false, true},
+        {"the first again", kLong, false, true},
+        {"a text taken", kShort, true, false},
+        {"the first after it", kLong, false, true},
+    };
+    std::unique_ptr<CGUIEditableText> pkText(new CGUIEditableText(m_pkHolder, eC_String("xy"), 0, 0, 1000, false));
+    std::string kHeld = "xy";
+    for (const auto& c : ckSteps)
+    {
+        SCOPED_TRACE(c.pcName);
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        // 20 KB do not hold a thousand characters with their widths.
+        WithFreeHeap(c.bRoom ? 4 * 1024 * 1024 : 20 * 1024, [&]() { pkText->SetTextString(c.kText); });
+        EXPECT_EQ(c.bSaid ? std::vector<std::string>{kLine} : std::vector<std::string>(), kLog.m_vLines);
+        // A refused text leaves the one held.
+        kHeld = c.bRoom ? "short" : kHeld;
+        EXPECT_EQ(kHeld, ToStd(pkText->GetText()));
+    }
+}
+
 // The lines a multi-line text wraps into are known only once it is laid out: a
 // text admitted by its one paragraph whose lines then find the heap dry is
 // refused there, with the same one line, and left empty, its lists freed; it is

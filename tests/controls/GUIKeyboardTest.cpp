@@ -344,7 +344,7 @@ TEST_F(KeyboardTest, BrokenLayoutsAreRefused)
         Strings kLines;
         std::string kKeys;
     };
-    const std::string kCaught = kError + "Caught a streaming exception.";
+    const std::string kCaught = kError + "Caught a streaming exception. Problem";
     const std::vector<LayoutPage> vOtherTypes = {
         {0, {{{1, "x", 0x78, 1, {}}}}}, {5, {{{1, "y", 0x79, 1, {}}}}}, {4, {{{1, "a", 0x61, 1, {}}}}}};
     // Nothing is laid out after a fault: the keys keep the size they were made with.
@@ -581,7 +581,7 @@ TEST_F(KeyboardTest, AnyFailureWhileBuildingKeysIsLoggedAndTheKeyboardGoesOn)
         {"not even an exception", [] { throw 7; }, kError + "Could not read layout.\n"},
         {"the framework's exception", [] { throw CGUIException(); }, kError + "Could not read layout.\n"},
         {"a streaming exception", [] { throw CGUIStreamingException("", 0, "", ""); },
-         kError + "Caught a streaming exception."},
+         kError + "Caught a streaming exception. Problem"},
     };
     const std::vector<std::vector<LayoutGroupRow>> ckGroups = {{{1.0f, {"A", "!", "C"}}}, {{1.0f, {"b"}}}, {}, {}};
     for (const auto& kCase : ckCases)
@@ -665,7 +665,7 @@ TEST_F(KeyboardTest, LayoutResourcesAreReleasedOnEveryPath)
         {"", "", "ERROR: layout file not found!\n"},
         {"missing.xml", "", "ERROR: CGUIGeneralResourceManager::ApplyInterpreter: Requested resource not found"},
         {"broken.xml", "-4:\n-3:\n-2:\n-1:\n",
-         "ERROR: CGUIKeyboard::LoadLayout: Caught a streaming exception.Problem encountered while streaming file "
+         "ERROR: CGUIKeyboard::LoadLayout: Caught a streaming exception. Problem encountered while streaming file "
          "broken.xml (Line 3) \n"},
     };
     for (const Case& kCase : ckCases)

@@ -587,7 +587,7 @@ TEST_F(GUIOnscreenKeyboards, BrokenOrMissingLayoutFiles)
     } ckCases[] = {
         // The report names the file, which the reader does not know.
         {"<KeyboardLayout>\n<Version>2</Version>\n<Pages>1</Pages>\n<Row>\n",
-         "ERROR: CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception.Problem encountered while streaming "
+         "ERROR: CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception. Problem encountered while streaming "
          "file kbd.xml (Line 3) \n"},
         {"", "ERROR: layout file not found!\n"},
         {"absent", "ERROR: CGUIGeneralResourceManager::ApplyInterpreter: Requested resource not found: 1."},

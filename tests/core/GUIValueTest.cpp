@@ -2,6 +2,7 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/MemoryStreamWriter.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,62 @@ TEST(GUIValue, ConvertToAnUnknownKindChangesNothing)
 }
 
 // Values compare as the kind of the left one, so equality is not symmetric.
+// A copy whose text the heap could not hold has lost it: it equals no value,
+// not the empty text nor another such copy nor its source, and says how long
+// the text was; a copy that says whether it was had keeps the old value. Texts
+// compare in place, without copies that a dry heap could not hold; a number's
+// text that the comparison cannot make equals no text.
+TEST(GUIValue, ACopyThatLostItsTextEqualsNoValue)
+{
+    const CGUIValue kLong = String(std::string(3000, 'x').c_str());
+    const CGUIValue kLongToo(kLong);
+    const CGUIValue kEmpty = String("");
+    CGUIValue kTarget(5);
+    bool bCopied = true;
+    bool bLongsEqual = false;
+    const CGUIValue kFive = String("5");
+    bool bFiveEqualsNumber = true;
+    {
+        HeapBudgetGuard kGuard;
+        kGuard.Exhaust();
+        const CGUIValue kLost(kLong);
+        CGUIValue kAssigned;
+        kAssigned = kLong;
+        bCopied = kTarget.CopyFrom(kLong);
+        bLongsEqual = kLong == kLongToo;
+        bFiveEqualsNumber = kFive == CGUIValue(5);
+        kGuard.Restore();
+        const CGUIValue* const apkLost[] = {&kLost, &kAssigned};
+        const CGUIValue* const apkOthers[] = {&kLong, &kEmpty, &kLost, &kAssigned};
+        for (const CGUIValue* pkLost : apkLost)
+        {
+            EXPECT_TRUE(pkLost->IsTextLost());
+            EXPECT_EQ(3000u, pkLost->GetLostTextLength());
+            EXPECT_EQ(CGUIValue::VALUE_STRING, pkLost->GetType());
+            for (const CGUIValue* pkOther : apkOthers)
+            {
+                EXPECT_FALSE(*pkLost == *pkOther);
+                EXPECT_FALSE(*pkOther == *pkLost);
+                EXPECT_TRUE(*pkLost != *pkOther);
+            }
+            // A lost text is lost in every copy, and converts to nothing.
+            CGUIValue kAgain(*pkLost);
+            EXPECT_TRUE(kAgain.IsTextLost());
+            EXPECT_FALSE(kAgain.ConvertTo(CGUIValue::VALUE_INT));
+            EXPECT_FALSE(kTarget.CopyFrom(*pkLost));
+        }
+    }
+    EXPECT_FALSE(bCopied);
+    EXPECT_EQ(CGUIValue::VALUE_INT, kTarget.GetType());
+    EXPECT_EQ(5, kTarget.ToInt());
+    EXPECT_TRUE(bLongsEqual);
+    EXPECT_FALSE(bFiveEqualsNumber);
+    EXPECT_TRUE(kFive == CGUIValue(5));
+    EXPECT_TRUE(kTarget.CopyFrom(kLong));
+    EXPECT_FALSE(kTarget.IsTextLost());
+    EXPECT_TRUE(kTarget == kLong);
+}
+
 TEST(GUIValue, ComparesAsTheLeftKind)
 {
     const CGUIValue kHexText(eC_String("1"), CGUIValue::VALUE_HEX_TEXT);

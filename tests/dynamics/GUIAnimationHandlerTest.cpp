@@ -259,7 +259,7 @@ TEST_F(AnimationFileTest, AStreamingFaultNamesTheFile)
     bool bThrew;
     const std::string kLogged = Read("Broken", bThrew);
     EXPECT_NE(std::string::npos,
-              kLogged.find("ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception."
+              kLogged.find("ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception. "
                            "Problem encountered while streaming file Broken"))
         << kLogged;
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -175,6 +176,91 @@ TEST_F(DataPoolTest, OnlyChangesAreDeliveredOncePerPass)
     EXPECT_EQ(std::vector<std::string>{"0:8"}, pkObject->m_kShown);
 }
 
+// A changed text that the heap cannot copy into the entry, or that a copy on
+// its way lost, is refused with one line naming the entry and the text's
+// length; the entry keeps its value and queues nothing. The same text compares
+// equal without a copy, and a number needs no heap. (Two copies that both failed
+// compared equal, and the change passed for none, without a line.) A read whose
+// copy of a text fails says so too.
+TEST_F(DataPoolTest, AChangedTextThatCannotBeCopiedIsRefusedWithOneLine)
+{
+    const std::string kA(4000, 'a');
+    const CGUIValue kTextA(eC_String(kA.c_str()), CGUIValue::VALUE_STRING);
+    const CGUIValue kSameA(kTextA);
+    // One character longer: a text of the same length would take the stored one's buffer.
+    const CGUIValue kTextB(eC_String(std::string(4001, 'b').c_str()), CGUIValue::VALUE_STRING);
+    const CGUIValue kSeven(7);
+    const std::string kRefused = "A text of 4001 characters does not fit into the free memory; entry 1 keeps its "
+                                 "value.\n";
+    const struct
+    {
+        const char* pcName;
+        const CGUIValue& kValue;
+        bool bLostOnTheWay;  // copied on the dry heap before it is set
+        std::string kLog;
+        std::string kStored;
+    } ckCases[] = {
+        {"another text", kTextB, false, "ERROR: CDataPoolEntry::Set: " + kRefused, "2:" + kA},
+        {"another text, its copy lost on the way", kTextB, true, "ERROR: CDataPoolEntry::Set: " + kRefused, "2:" + kA},
+        {"the same text", kSameA, false, "", "2:" + kA},
+        {"a number", kSeven, false, "", "0:7"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CGUIDataPool::Set(1, kTextA);
+        CGUIDataPool::ProcessNotifications();
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            // Room for the lines, not for a copy of a text.
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
+            if (c.bLostOnTheWay)
+                CGUIDataPool::Set(1, CGUIValue(c.kValue));
+            else
+                CGUIDataPool::Set(1, c.kValue);
+        }
+        EXPECT_EQ(c.kLog, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(c.kStored != "2:" + kA, CGUIDataPool::HasPendingNotifications());
+        EXPECT_TRUE(c.kStored == Value(1)) << Value(1).substr(0, 8);
+    }    // A read that cannot copy the text says so; the value read has lost it.
+    CGUIValue kRead;
+    CGUIDataPool::Set(1, kTextA);
+    testing::internal::CaptureStdout();
+    {
+        HeapBudgetGuard kGuard;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
+        CGUIDataPool::Get(1, kRead);
+    }
+    EXPECT_EQ("ERROR: CGUIDataPool::Get: A text of 4000 characters of entry 1 does not fit into the free memory; the "
+              "value read has none.\n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(kRead.IsTextLost());
+}
+
+// A line whose text the heap cannot hold still names who could not go on.
+TEST_F(DataPoolTest, ALineWhoseTextTheHeapCannotHoldNamesItsCaller)
+{
+    bool bThrew = false;
+    testing::internal::CaptureStdout();
+    {
+        HeapBudgetGuard kGuard;
+        kGuard.Exhaust();
+        try
+        {
+            CGUIDataPool::SetNOFDataPoolResources(100000);
+        }
+        catch (const CGUIException&)
+        {
+            bThrew = true;
+        }
+    }
+    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: The text of a line did not fit into the free memory.\n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(bThrew);
+    EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
+}
+
 // An object's own change reaches the entry and, through the next delivery, every
 // bound object; the originator's echo ends the exchange.
 TEST_F(DataPoolTest, AnObjectsChangeIsWrittenBackAndDeliveredToAll)
@@ -318,6 +404,35 @@ private:
     size_t m_uiFree;
 };
 
+// After it read the text of the given value record (counting from 1), the reader
+// leaves the kernel heap exactly the given number of bytes free, or, with
+// bLose, gives the null string that a reader gives for a text it could not make,
+// its buffer still holding the text read.
+template <typename Reader_t>
+class FreeHeapAtText : public Reader_t
+{
+public:
+    FreeHeapAtText(unsigned int uiText, size_t uiFree, bool bLose) : m_uiText(uiText), m_uiFree(uiFree), m_bLose(bLose)
+    {
+    }
+    eC_String ReadString(const char* pcTag) override
+    {
+        eC_String kText = Reader_t::ReadString(pcTag);
+        if (std::strcmp(pcTag, CGUIValue::XMLTAG_PROPERTYVALUE) != 0 || ++m_uiRead != m_uiText)
+            return kText;
+        if (m_bLose)
+            return eC_String();
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + m_uiFree);
+        return kText;
+    }
+
+private:
+    unsigned int m_uiText;
+    size_t m_uiFree;
+    bool m_bLose;
+    unsigned int m_uiRead = 0;
+};
+
 class DataPoolFileTest : public DataPoolTest, public testing::WithParamInterface<bool>
 {
 protected:
@@ -334,7 +449,6 @@ protected:
     // weighed.
     std::string Read(const std::string& kBytes, size_t uiFreeAtColumnCount = 0)
     {
-        InstalledResourceImage kImage({{"pool", kBytes}});
         std::unique_ptr<CGUIStreamReader> pkReader;
         if (uiFreeAtColumnCount != 0 && GetParam())
             pkReader.reset(new FreeHeapAtColumnCount<CGUIStreamReaderBinary>(uiFreeAtColumnCount));
@@ -344,19 +458,26 @@ protected:
             pkReader.reset(new CGUIStreamReaderBinary);
         else
             pkReader.reset(new CGUIStreamReaderXML);
+        return ReadWith(kBytes, *pkReader);
+    }
+
+    // The same with a reader of the test's own, current already.
+    std::string ReadWith(const std::string& kBytes, CGUIStreamReader& kReader)
+    {
+        InstalledResourceImage kImage({{"pool", kBytes}});
         testing::internal::CaptureStdout();
         {
             HeapBudgetGuard kGuard;
             CGUIDataPool::ReadDataPoolFromFile("pool");
         }
-        EXPECT_EQ(nullptr, pkReader->GetStreamingFile());
+        EXPECT_EQ(nullptr, kReader.GetStreamingFile());
         EXPECT_EQ(0u, CGUIComponentManager::GetInstance().GetResourceFileHandler().GetNumberOfOpenFiles());
         return testing::internal::GetCapturedStdout();
     }
 
     static std::string StreamingError(const std::string& kLine)
     {
-        return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception.Problem encountered while "
+        return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception. Problem encountered while "
                "streaming file pool (Line " + kLine + ") \n";
     }
 };
@@ -481,10 +602,10 @@ TEST_P(DataPoolFileTest, HostileCountsAreRefused)
 // Where a matrix is weighed the heap must hold it, its entry's place among the
 // pending changes and the dialog loader's reserve, which the start dialog read
 // after the pool needs: one byte less and the matrix is refused before it is
-// made. Texts that take the heap below the reserve as they are read refuse the
-// matrix too, which goes again with them: the pool holds (and gives back when
-// it is cleared) what it holds after a matrix refused before its first value,
-// and the changed entry's place among the pending changes.
+// made. Texts that would take the heap below the reserve as they are read
+// refuse the matrix too, which goes again with them: the pool holds (and gives
+// back when it is cleared) what it holds after a matrix refused before its first
+// value, and at most the changed entry's place among the pending changes.
 TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
 {
     const unsigned int uiColumns = 1000;
@@ -530,7 +651,93 @@ TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
         CGUIDataPool::Clear();
         auiHeld[i] = xPortGetFreeHeapSize() - uiFree;
     }
-    EXPECT_EQ(auiHeld[1] + sizeof(ListNode<CDataPoolEntry*>) + HOST_HEAP_BLOCK_OVERHEAD, auiHeld[2]);
+    // A text is weighed beside the reserve before it is stored: the first may be
+    // refused before the entry changed.
+    EXPECT_LE(auiHeld[1], auiHeld[2]);
+    EXPECT_LE(auiHeld[2], auiHeld[1] + sizeof(ListNode<CDataPoolEntry*>) + HOST_HEAP_BLOCK_OVERHEAD);
+}
+
+// A value's text is weighed beside the dialog loader's reserve once it is read,
+// and refused when it does not fit or when the reader could not make it: an
+// entry of one value keeps its value with one line naming it and the text's
+// length, and the file goes on; a matrix goes back to one value with its line,
+// and the read ends. (A text that did not fit was stored empty without a line;
+// costing nothing, the next passed, and a matrix of them was never refused.)
+TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
+{
+    const unsigned int uiLength = 12000;
+    const size_t uiFits = eC_GetBlockCost(2 * uiLength + 2) + CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const std::string kRefused = "ERROR: CGUIDataPool::ReadDataPoolFromFile: A text of 12000 characters does not fit "
+                                 "into the free memory; entry 5 keeps its value.\n";
+    const auto Matrix = [](const char* pcShape) {
+        return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + std::string(pcShape) +
+               " values does not fit into the free memory.\n";
+    };
+    const std::string kCaught = "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception. Problem "
+                                "encountered while streaming file pool (Line ";
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiVersion;
+        unsigned int uiRows;  // of the first entry's text values
+        unsigned int uiColumns;
+        unsigned int uiText;  // the text read with uiFree bytes free, or lost
+        size_t uiFree;
+        bool bLose;
+        std::string kFirstLine;
+        bool bKept;  // entry 5 holds its texts
+    } ckCases[] = {
+        {"a text that fits exactly", 3, 1, 1, 1, uiFits, false, "", true},
+        {"a text one byte short", 3, 1, 1, 1, uiFits - 1, false, kRefused, false},
+        {"a text the reader could not make", 3, 1, 1, 1, 0, true, kRefused, false},
+        {"version 2, one byte short", 2, 1, 1, 1, uiFits - 1, false, kRefused, false},
+        {"a row's texts that fit", 3, 1, 3, 3, uiFits, false, "", true},
+        {"a row's second text one byte short", 3, 1, 3, 2, uiFits - 1, false, Matrix("1 x 3"), false},
+        {"a row's text the reader could not make", 3, 1, 3, 3, 0, true, Matrix("1 x 3"), false},
+        {"a column's second text one byte short", 3, 3, 1, 2, uiFits - 1, false, Matrix("3 x 1"), false},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        const unsigned int uiValues = c.uiRows * c.uiColumns;
+        DataPoolFileEntry kTexts = {{}, {}, c.uiRows, c.uiColumns};
+        for (unsigned int i = 0; i < uiValues; ++i)
+            kTexts.kValues.push_back({CGUIValue::VALUE_STRING, std::string(uiLength, static_cast<char>('a' + i))});
+        const DataPoolFileEntry kNext = {{}, {{CGUIValue::VALUE_INT, "42"}}, 1, 1};
+        std::unique_ptr<StreamFileWriter> pkWriter = Writer(c.uiVersion);
+        const std::string kFile = DataPoolFile(*pkWriter, c.uiVersion, 5, {kTexts, kNext});
+        std::unique_ptr<CGUIStreamReader> pkReader;
+        if (GetParam())
+            pkReader.reset(new FreeHeapAtText<CGUIStreamReaderBinary>(c.uiText, c.uiFree, c.bLose));
+        else
+            pkReader.reset(new FreeHeapAtText<CGUIStreamReaderXML>(c.uiText, c.uiFree, c.bLose));
+        const std::string kLog = ReadWith(kFile, *pkReader);
+        if (uiValues > 1 && !c.bKept)
+        {
+            EXPECT_EQ(c.kFirstLine, kLog.substr(0, kLog.find('\n') + 1));
+            EXPECT_EQ(kCaught, kLog.substr(std::min(kLog.size(), c.kFirstLine.size()), kCaught.size()));
+            EXPECT_EQ(2, std::count(kLog.begin(), kLog.end(), '\n')) << kLog;
+            // The read ended with the matrix.
+            EXPECT_EQ("0:0", Value(6));
+        }
+        else
+        {
+            EXPECT_EQ(c.kFirstLine, kLog);
+            EXPECT_EQ("0:42", Value(6));
+        }
+        const CDataPoolEntry& kEntry = *CGUIDataPool::GetEntry(5);
+        EXPECT_EQ(c.bKept ? c.uiColumns : 1u, kEntry.GetQuantityX());
+        EXPECT_EQ(c.bKept ? c.uiRows : 1u, kEntry.GetQuantityY());
+        for (unsigned int i = 0; i < (c.bKept ? uiValues : 0u); ++i)
+            EXPECT_TRUE("2:" + std::string(uiLength, static_cast<char>('a' + i)) ==
+                        Value(5, i % c.uiColumns, i / c.uiColumns))
+                << i;
+        if (!c.bKept)
+        {
+            EXPECT_EQ("0:0", Value(5));
+        }
+        CGUIDataPool::Clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DataPoolFileTest, testing::Values(false, true),

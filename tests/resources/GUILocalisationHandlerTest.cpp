@@ -6,6 +6,8 @@
 #include "comps/eC/code/eC_String.h"
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIResourceFileHandler.h"
+#include "resources/GUIFactoryManager.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/RecordingFntWrap.h"
 #include "tools/ResourceImageBuilder.h"
 
@@ -142,6 +144,82 @@ TEST_F(LocalisationTest, AMissingFileEmptiesTheTable)
     Localisation().LoadLocalisationFile("plain");
     EXPECT_EQ("C", Text(3));
     EXPECT_EQ(10u, Localisation().GetTable().GetNOFLocalisationTexts());
+}
+
+// A line whose text does not fit into the free heap beside the dialog loader's
+// reserve leaves its text empty, and the load goes on with the next: one line
+// names the first such line, its file and its length, and counts the others. A
+// load of the same file refused alike says nothing more (the start loads the
+// configured language, the application the same once again); another load in
+// between makes it new. (The whole file was refused with "Could not make room
+// for 3 texts.", once per load.)
+TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
+{
+    const std::string kLong(12000, 'x');
+    CResourceImageBuilder kBuilder;
+    kBuilder.AddFile("long.lng", "one\n" + kLong + "\nthree\\nnext\n");
+    kBuilder.AddFile("longer.lng", "one\n" + kLong + "\n" + kLong + "y\nthree\n");
+    kBuilder.AddFile("short.lng", "eins\n");
+    kBuilder.AddFile("break.lng", "one\n" + kLong + "\\ny\nthree\\nnext\n");
+    std::vector<unsigned char> kImage;
+    ASSERT_TRUE(kBuilder.Build(kImage));
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(kFiles.SetResourceData(kImage.data(), static_cast<unsigned int>(kImage.size())));
+    const std::string kMethod = "ERROR: CGUILocalisationTable::LoadLocalisationFile: ";
+    const std::string kLine2 = kMethod + "Line 2 of 'long.lng' (12000 bytes) does not fit into the free memory; its "
+                                         "text is left empty.\n";
+    // Free beside the reserve: room for the file's buffer, not for a long line.
+    const size_t uiShort = CGUIFactoryManager::RECORD_HEAP_RESERVE + 30000;
+    const size_t uiRoomy = CGUIFactoryManager::RECORD_HEAP_RESERVE + 200000;
+    // Beside the file's buffer, the long line's text once and a half: room for it
+    // as it is read, not for it twice, as turning line breaks in it takes.
+    const size_t uiOnce = CGUIFactoryManager::RECORD_HEAP_RESERVE + eC_GetBlockCost(12020) +
+                          3 * eC_GetBlockCost(2 * kLong.size() + 2) / 2;
+    const struct
+    {
+        const char* pcFile;
+        size_t uiFree;
+        std::string kLog;
+        std::string kSecond;  // text 2
+    } ckCases[] = {
+        {"long.lng", uiRoomy, "", kLong},
+        {"long.lng", uiOnce, "", kLong},
+        {"break.lng", uiOnce,
+         kMethod + "Line 2 of 'break.lng' (12003 bytes) does not fit into the free memory; its text is left empty.\n",
+         ""},
+        {"long.lng", uiShort, kLine2, ""},
+        {"long.lng", uiShort, "", ""},
+        {"short.lng", uiShort, "", ""},
+        {"long.lng", uiShort, kLine2, ""},
+        {"longer.lng", uiShort,
+         kMethod + "Line 2 of 'longer.lng' (12000 bytes) does not fit into the free memory; its text is left empty "
+                   "(and 1 more line).\n",
+         ""},
+    };
+    CGUILocalisationTable kTable;
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(std::string(c.pcFile) + (c.uiFree == uiRoomy ? ", roomy" : c.uiFree == uiOnce ? ", once" : ", short"));
+        // Text 2 held something before: it does not stand in for the refused line.
+        kTable.SetText(2, "before");
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+            kTable.LoadLocalisationFile(c.pcFile);
+        }
+        EXPECT_EQ(c.kLog, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(std::string(c.pcFile) == "short.lng" ? "eins" : "one", Utf8Of(kTable.GetText(1)));
+        if (std::string(c.pcFile) != "short.lng")
+        {
+            EXPECT_TRUE(c.kSecond == Utf8Of(kTable.GetText(2))) << Utf8Of(kTable.GetText(2)).substr(0, 8);
+            const bool bThird = std::string(c.pcFile) != "longer.lng";
+            EXPECT_EQ(bThird ? "three\nnext" : "", Utf8Of(kTable.GetText(3)));
+            // The line break took the place of two characters.
+            EXPECT_EQ(bThird ? 10u : 0u, kTable.GetText(3)->GetLength());
+        }
+    }
+    kFiles.DeInit();
 }
 
 TEST(LocalisationTable, SetTextChecksTheIDAndTurnsBackslashNIntoLineBreaks)

@@ -7,6 +7,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ResourceImage.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,38 @@ protected:
     InstalledResourceImage m_kImage;
 };
 }  // namespace
+
+// A text that the heap cannot copy into its slot is refused with one line naming
+// the property and the text's length: a set property keeps its value and tells
+// nobody, a new dynamic one keeps its ID with the default value. (The copy was
+// stored empty, without a line.)
+TEST_F(PropertiesTest, ATextThatDoesNotFitIsRefusedWithOneLine)
+{
+    const CGUIValue kOld(eC_String("42"), CGUIValue::VALUE_STRING);
+    const CGUIValue kLong(eC_String(std::string(4000, 'x').c_str()), CGUIValue::VALUE_STRING);
+    Properties().SetGlobalProperty(-7, kOld);
+    CountingObserver kObserver;
+    Properties().AddObserver(-7, &kObserver);
+    GlobalProperty_t iDynamic = 0;
+    testing::internal::CaptureStdout();
+    {
+        HeapBudgetGuard kGuard;
+        // Room for the lines, not for a copy of the text.
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
+        Properties().SetGlobalProperty(-7, kLong);
+        iDynamic = Properties().AddDynamicProperty(kLong);
+    }
+    EXPECT_EQ("ERROR: CGUIProperties::SetGlobalProperty: A text of 4000 characters does not fit into the free memory; "
+              "property -7 keeps its value.\n"
+              "ERROR: CGUIProperties::AddDynamicProperty: A text of 4000 characters does not fit into the free "
+              "memory; property 2 keeps its value.\n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_EQ(42, Properties().GetGlobalIntegerProperty(-7));
+    EXPECT_EQ(0, kObserver.m_iCount);
+    EXPECT_EQ(2, iDynamic);
+    EXPECT_EQ(0, Properties().GetGlobalIntegerProperty(2));
+    Properties().RemoveObserver(-7, &kObserver);
+}
 
 TEST_F(PropertiesTest, SlotsReadAsZeroUntilSetAndOnlyTheTwentyIDsAreInRange)
 {
@@ -277,7 +310,8 @@ TEST_F(PropertiesTest, AFileSetsFrameworkAndDynamicPropertiesAndReloadsInPlace)
 // records were stored under).
 TEST_F(PropertiesTest, BrokenFilesAreLoggedAndKeepWhatWasRead)
 {
-    const std::string kCaught = "ERROR: CGUIProperties::ReadGlobalPropertiesFromFile: Caught a streaming exception.";
+    const std::string kCaught =
+        "ERROR: CGUIProperties::ReadGlobalPropertiesFromFile: Caught a streaming exception. ";
     const struct
     {
         const char* pcCase;

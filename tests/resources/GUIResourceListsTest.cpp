@@ -224,7 +224,7 @@ TEST_F(ResourceListTest, ListsOfEveryKindAndFormRegisterTheirEntriesAndGrowTheTa
 TEST_F(ResourceListTest, BrokenAndHostileListsAreLoggedAndKeepWhatWasRead)
 {
     const std::vector<Entry_t> kThree = {{"a", false}, {"b", false}, {"c", false}};
-    const std::string kCaughtImages = "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a streaming exception.";
+    const std::string kCaughtImages = "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Caught a streaming exception. ";
     const struct
     {
         const char* pcName;
@@ -238,7 +238,7 @@ TEST_F(ResourceListTest, BrokenAndHostileListsAreLoggedAndKeepWhatWasRead)
          "ERROR: CGUIResourceManager::RegisterImageResourcesFromFile: Invalid file version 2.\n" + kCaughtImages, 0},
         {"font version 2", FONTS, ListXML(FONTS, 2, 1, 3, kThree), false,
          "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Invalid file version 2.\n"
-         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Caught a streaming exception.",
+         "ERROR: CGUIResourceManager::RegisterFontResourcesFromFile: Caught a streaming exception. ",
          0},
         {"sound version 2", SOUNDS, ListXML(SOUNDS, 2, 1, 3, kThree), true,
          "ERROR: CGUIResourceManager::RegisterSoundResourcesFromFile: Invalid file version 2.\n"

@@ -114,6 +114,16 @@ private:
     CGUISubject m_kSelectionSubject;
     float m_fFrameBorderWidth;
     int m_iSelection;
+    // The values last refused for want of memory: their entry, count and text
+    // lengths. The same values delivered again (a binding's own delivery, then the
+    // file's change in the next pass) are refused without a second line.
+    struct Refused_t
+    {
+        const CDataPoolEntry* pkEntry;
+        unsigned long long ullCount;
+        unsigned long long ullLengths;
+    };
+    Refused_t m_kRefused;
 };
 
 #endif

@@ -385,6 +385,12 @@ private:
 
     // The outermost operation that makes the text's lists, while one runs.
     const char* m_pcBuilding;
+    // The text SetTextString refused last, by its length and a hash of its units
+    // (length 0: none): the same text given again (a data-pool value delivered
+    // by a binding, then once more in the next pass) is refused without a second
+    // line.
+    unsigned int m_uiRefusedLength;
+    unsigned int m_uiRefusedHash;
 };
 
 template <typename Operation_t>

@@ -14,18 +14,18 @@ namespace
 unsigned char s_aubLine[CGUITrace::LINE_BUFFER_BYTES];
 }  // namespace
 
-// The line "file(line): " type message, its parts 8-bit texts (a byte per
-// character, as eC_String reads them) or strings, each part there or not; the
+// The line "file(line): " type "caller: " message, its parts 8-bit texts (a byte
+// per character, as eC_String reads them) or strings, each part there or not; the
 // line ends at its last part or at a zero character, as a string written to the
-// targets does. It holds six pointers and nothing more: the log is called in
+// targets does. It holds seven pointers and nothing more: the log is called in
 // handlers just after an exception unwound the stack, where the 32-bit sanitized
 // build can find stale stack poisoning under a frame's object of 32 bytes or more.
 class CGUITrace::CLine
 {
 public:
     CLine()
-        : m_pkFile(nullptr), m_pkLine(nullptr), m_pcType(nullptr), m_pkType(nullptr), m_pcMessage(nullptr),
-          m_pkMessage(nullptr)
+        : m_pkFile(nullptr), m_pkLine(nullptr), m_pcType(nullptr), m_pkType(nullptr), m_pcCaller(nullptr),
+          m_pcMessage(nullptr), m_pkMessage(nullptr)
     {
     }
 
@@ -36,16 +36,22 @@ public:
     }
     void SetType(const char* pcType) { m_pcType = pcType; }
     void SetType(const eC_String& kType) { m_pkType = &kType; }
+    // The reporting class and method, which the line puts before its message with
+    // a colon and a blank; set before the message.
+    void SetCaller(const char* pcCaller) { m_pcCaller = pcCaller; }
     void SetMessage(const char* pcMessage) { m_pcMessage = pcMessage; }
     // A message that is the null string is one that its caller could not make
     // for want of memory (a text, even an empty one, is never null): the line
-    // says so instead of leaving the type alone without a line end.
+    // says so, under the caller's name where it has one (that needs no heap),
+    // instead of leaving the type alone without a line end.
     void SetMessage(const eC_String& kMessage)
     {
-        if (kMessage.GetInternalUTF16() == glob_empty_string_placeholder_UTF16)
-            m_pcMessage = "CGUITrace::Log: The text of a line did not fit into the free memory.\n";
-        else
+        if (kMessage.GetInternalUTF16() != glob_empty_string_placeholder_UTF16)
             m_pkMessage = &kMessage;
+        else if (m_pcCaller)
+            m_pcMessage = "The text of a line did not fit into the free memory.\n";
+        else
+            m_pcMessage = "CGUITrace::Log: The text of a line did not fit into the free memory.\n";
     }
 
     // The parts joined into kText; false when the heap could not hold them.
@@ -110,6 +116,8 @@ private:
             return;
         if ((m_pcType || m_pkType) && !fnPart(m_pcType, m_pkType))
             return;
+        if (m_pcCaller && !(fnPart(m_pcCaller, nullptr) && fnPart(": ", nullptr)))
+            return;
         if (m_pcMessage || m_pkMessage)
             fnPart(m_pcMessage, m_pkMessage);
     }
@@ -127,6 +135,10 @@ private:
                         return false;
                 return true;
             }
+            // Every part is one or the other; the check keeps the compiler from
+            // seeing a path with neither.
+            if (!pkText)
+                return true;
             const unsigned short* pusUnits = pkText->GetInternalUTF16();
             const unsigned int uiLength = pkText->GetLength();
             for (unsigned int i = 0; i < uiLength; ++i)
@@ -160,6 +172,7 @@ private:
     const eC_String* m_pkLine;
     const char* m_pcType;
     const eC_String* m_pkType;
+    const char* m_pcCaller;
     const char* m_pcMessage;
     const eC_String* m_pkMessage;
 };
@@ -186,25 +199,41 @@ void CGUITrace::DeleteInstance()
 
 void CGUITrace::LogError(const eC_String& kMessage)
 {
-    LogTyped("ERROR: ", &kMessage, nullptr);
+    LogTyped("ERROR: ", nullptr, &kMessage, nullptr);
 }
 
 void CGUITrace::LogInfo(const eC_String& kMessage)
 {
-    LogTyped("INFO: ", &kMessage, nullptr);
+    LogTyped("INFO: ", nullptr, &kMessage, nullptr);
 }
 
 void CGUITrace::LogError(const char* pcMessage)
 {
-    LogTyped("ERROR: ", nullptr, pcMessage);
+    LogTyped("ERROR: ", nullptr, nullptr, pcMessage);
 }
 
 void CGUITrace::LogInfo(const char* pcMessage)
 {
-    LogTyped("INFO: ", nullptr, pcMessage);
+    LogTyped("INFO: ", nullptr, nullptr, pcMessage);
 }
 
-void CGUITrace::LogTyped(const char* pcType, const eC_String* pkMessage, const char* pcMessage)
+void CGUITrace::LogError(const char* pcCaller, const eC_String& kText)
+{
+    LogTyped("ERROR: ", pcCaller, &kText, nullptr);
+}
+
+void CGUITrace::LogInfo(const char* pcCaller, const eC_String& kText)
+{
+    LogTyped("INFO: ", pcCaller, &kText, nullptr);
+}
+
+void CGUITrace::LogError(const char* pcCaller, const char* pcText)
+{
+    LogTyped("ERROR: ", pcCaller, nullptr, pcText);
+}
+
+void CGUITrace::LogTyped(const char* pcType, const char* pcCaller, const eC_String* pkMessage,
+                         const char* pcMessage)
 {
     // A log that cannot be created (no memory) loses the line instead of stopping
     // the system, as a line that finds the lock taken does.
@@ -214,6 +243,7 @@ void CGUITrace::LogTyped(const char* pcType, const eC_String* pkMessage, const c
     // The type stays 8-bit text: a string of it would need the heap.
     CLine kLine;
     kLine.SetType(pcType);
+    kLine.SetCaller(pcCaller);
     if (pkMessage)
         kLine.SetMessage(*pkMessage);
     else

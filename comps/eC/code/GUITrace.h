@@ -34,6 +34,15 @@ public:
     // lines that say the memory ran out are of this kind.
     static void LogError(const char* pcMessage);
     static void LogInfo(const char* pcMessage);
+    // The same for a message in two parts: the reporting class and method as
+    // 8-bit text ("CGUIClass::Method"), and the text after its colon and blank,
+    // which carries the line end. A line whose text is made of numbers and names
+    // where the heap may be short is logged so: when its caller could not make the
+    // text, the line still says who could not.
+    static void LogError(const char* pcCaller, const eC_String& kText);
+    static void LogInfo(const char* pcCaller, const eC_String& kText);
+    // And with both parts 8-bit text, which needs no heap at all.
+    static void LogError(const char* pcCaller, const char* pcText);
 
     virtual ~CGUITrace();
 
@@ -103,8 +112,10 @@ private:
     CGUITrace(const CGUITrace&);
     CGUITrace& operator=(const CGUITrace&);
 
-    // The message is *pkMessage, or pcMessage where there is no string.
-    static void LogTyped(const char* pcType, const eC_String* pkMessage, const char* pcMessage);
+    // The message is *pkMessage, or pcMessage where there is no string; behind the
+    // caller's name when there is one.
+    static void LogTyped(const char* pcType, const char* pcCaller, const eC_String* pkMessage,
+                         const char* pcMessage);
     // Hands the line to the observers under the lock, joined into one string,
     // when the heap holds the string and the walk over them; otherwise the log's
     // own targets write it from its parts (an observer of another kind takes a

@@ -253,6 +253,63 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     EXPECT_EQ("Espresso", Header());
 }
 
+// The same values refused again for want of memory (a binding's own delivery,
+// then the file's change in the next pass) are refused without a second line;
+// other values, or the same after values were taken, are said again. (Each
+// delivery said its line.)
+TEST_F(ComboBoxTest, TheSameValuesRefusedAgainAreSaidOnce)
+{
+    CDataPoolEntry kEntry, kLonger;
+    for (CDataPoolEntry* pkEntry : {&kEntry, &kLonger})
+    {
+        pkEntry->SetQuantity(3, 1, false);
+        for (unsigned int uiValue = 0; uiValue < 3; ++uiValue)
+        {
+            const std::string kText(pkEntry == &kEntry ? 5 : 6, static_cast<char>('a' + uiValue));
+            pkEntry->Set(CGUIValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING), uiValue, 0);
+        }
+    }
+    const std::string kLine =
+        "ERROR: CGUIComboBox::SetValue: 3 values do not fit into the free memory; the list keeps its items.\n";
+    const struct
+    {
+        const char* pcName;
+        CDataPoolEntry& kValues;
+        bool bRoom;
+        bool bSaid;
+    } ckSteps[] = {
+        {"refused", kEntry, false, true},
+        {"the same, refused again", kEntry, false, false},
+        {"other values", kLonger, false, true},
+        {"the first again", kEntry, false, true},
+        {"taken", kEntry, true, false},
+        {"refused after it was taken", kEntry, false, true},
+    };
+    Combo_t* pkCombo = MakeCombo(100, {"Old"});
+    unsigned int uiItems = 1;
+    m_pkGfx->ClearRecords();
+    m_pkGfx->m_kCalls.reserve(1u << 12);
+    for (const auto& c : ckSteps)
+    {
+        SCOPED_TRACE(c.pcName);
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        bool bSet = false;
+        {
+            HeapBudgetGuard kHeap;
+            if (!c.bRoom)
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() +
+                                   CGUIFactoryManager::RECORD_HEAP_RESERVE - 1);
+            bSet = pkCombo->SetValue(c.kValues);
+        }
+        EXPECT_EQ(c.bRoom, bSet);
+        EXPECT_EQ(c.bSaid ? std::vector<std::string>{kLine} : std::vector<std::string>(), kLog.m_vLines);
+        // The list keeps its items while values are refused.
+        uiItems = c.bRoom ? 3u : uiItems;
+        EXPECT_EQ(uiItems, pkCombo->GetListBox()->GetItemCount());
+    }
+}
+
 // An entry's values are weighed against the free heap before the list changes, by
 // an item this build makes: a heap with a quarter and two items more than the
 // items take at their peak (beside the reserve of a dialog's record; the two for
