@@ -693,6 +693,7 @@ void CGUIRichText::ParseTextToRich()
     // Nothing can be measured before the wrappers exist.
     if (!CGUIComponentManager::GetInstance().HasGfxWrap())
         return;
+    RotationReset kReset;
     PreformatText();
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
@@ -1144,6 +1145,7 @@ void CGUIRichText::AdaptText()
     if (!m_bLayoutDirty)
         return;
     m_bLayoutDirty = false;
+    RotationReset kReset;
     m_bTextCut = false;
     if (m_bAutoSize && m_pkParent)
     {
@@ -1350,6 +1352,7 @@ void CGUIRichText::PrintText()
 {
     if (!m_pkParent || m_eTextID == DUMMY_TEXT)
         return;
+    RotationReset kReset;
     AdaptText();
     if (m_kLayout.IsEmpty())
         return;
@@ -1363,7 +1366,6 @@ void CGUIRichText::PrintText()
          pkNode = pkNode->pNext)
     {
     }
-    SetFontWrapRotation(CGUICommonEnums::ROTATION_0);
     kGfx.SetCliprect(kSavedClip);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -420,6 +421,49 @@ TEST_F(GUIRichText, ADryHeapEndsAParseOrALayoutWithOneLine)
     pkText->GetRequiredTextSpace(fWidth, fHeight);
     EXPECT_EQ(kWhole, PlacedOf(*pkText));
     EXPECT_FALSE(pkText->IsTextCut());
+}
+
+// A turned rich text measures its runs turned and leaves the font wrapper
+// unturned after every step, as the plain text does, also where a print ends
+// early: the controls that draw through the wrapper without setting a rotation
+// draw upright after it.
+TEST_F(GUIRichText, EveryStepLeavesTheFontWrapperUnturned)
+{
+    const struct
+    {
+        const char* pcWhat;
+        std::function<void(CGUIRichText&)> fnStep;
+    } ckSteps[] = {
+        {"a parse of a new text", [](CGUIRichText& kText) { kText.SetTextString("aaaa <b>bbbbbb</b> cc dddddd"); }},
+        {"a parse of new colours", [](CGUIRichText& kText) { kText.SetTextColor(1u, 2u, 3u, 4u); }},
+        {"a layout",
+         [](CGUIRichText& kText) {
+             float fWidth = 0.0f;
+             float fHeight = 0.0f;
+             kText.GetRequiredTextSpace(fWidth, fHeight);
+         }},
+        {"a layout for a width", [](CGUIRichText& kText) { kText.GetRequiredTextHeightForWidth(30); }},
+        {"a print that its clip ends early",
+         [](CGUIRichText& kText) {
+             kText.SetOwnClipRect(CGUIRect(-500, -500, -490, -490));
+             kText.PrintText();
+         }},
+        {"a whole print", [](CGUIRichText& kText) { kText.PrintText(); }},
+    };
+    for (const CGUICommonEnums::Rotation_t eRotation :
+         {CGUICommonEnums::ROTATION_90, CGUICommonEnums::ROTATION_180, CGUICommonEnums::ROTATION_270})
+        for (const auto& kStep : ckSteps)
+        {
+            SCOPED_TRACE(std::string(kStep.pcWhat) + " at " + std::to_string(static_cast<int>(eRotation)));
+            // Lines of 4 glyphs, so that the layout measures the heads of split runs.
+            CGUIRichText* pkText = Rich("aaaa <b>bbbbbb</b> cc dddddd", 40, 40);
+            pkText->SetRotation(eRotation);
+            m_pkGfx->SetCliprect(CGUIRect(0, 0, 800, 480));
+            m_pkFnt->SetTextRotation(CFntWrap::TEXT_ROTATION_0);
+            m_pkFnt->m_kCalls.clear();
+            kStep.fnStep(*pkText);
+            EXPECT_EQ(0, static_cast<int>(m_pkFnt->GetTextRotation()));
+        }
 }
 
 // Records of every version; the copy parses its own text with the same settings.
