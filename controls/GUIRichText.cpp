@@ -71,6 +71,21 @@ eC_String Number(unsigned int uiNumber)
     return eC_String(acText);
 }
 
+// Sets a flag for a scope, and gives it back its value at the scope's end, on
+// every way out.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& bFlag) : m_bFlag(bFlag), m_bWas(bFlag) { bFlag = true; }
+    ~FlagScope() { m_bFlag = m_bWas; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_bFlag;
+    bool m_bWas;
+};
+
 // Whether the needle stands in the text at uiAt (never for an empty needle).
 bool StandsAt(const eC_String& kText, unsigned int uiAt, const eC_String& kNeedle)
 {
@@ -127,6 +142,7 @@ CGUIRichText::CGUIRichText(const CGUIRichText& kOther) : CGUIText(kOther)
     m_fSignWidth = kOther.m_fSignWidth;
     m_fListIndent = kOther.m_fListIndent;
     m_kListSign = kOther.m_kListSign;
+    m_bParseHeld = false;
     RequestRichFonts();
     ParseTextToRich();
     SetXMLTag(cacClassTag);
@@ -145,6 +161,7 @@ void CGUIRichText::Init()
     m_fSignWidth = 0.0f;
     m_fListIndent = 5.0f;
     m_kListSign = "* ";
+    m_bParseHeld = false;
     ParseTextToRich();
     SetXMLTag(cacClassTag);
 }
@@ -224,16 +241,21 @@ void CGUIRichText::OnNotification()
 {
     unsigned int auiBefore[4];
     GetTextColor(auiBefore[0], auiBefore[1], auiBefore[2], auiBefore[3]);
-    CGUIText::OnNotification();
+    {
+        // A text shown by its ID is set anew there, in two steps.
+        FlagScope kHold(m_bParseHeld);
+        CGUIText::OnNotification();
+    }
     unsigned int auiAfter[4];
     GetTextColor(auiAfter[0], auiAfter[1], auiAfter[2], auiAfter[3]);
+    // The language's text may have changed, and the runs take the colours.
+    bool bParse = IsTextID();
     for (unsigned int i = 0; i < 4; ++i)
-        if (auiBefore[i] != auiAfter[i])
-        {
-            ParseTextToRich();
-            m_bLayoutDirty = true;
-            return;
-        }
+        bParse = bParse || auiBefore[i] != auiAfter[i];
+    if (!bParse)
+        return;
+    ParseTextToRich();
+    m_bLayoutDirty = true;
 }
 
 void CGUIRichText::SetTag(Tag_t eTag, const eC_String& kValue)
@@ -692,6 +714,11 @@ void CGUIRichText::ParseTextToRich()
         return;
     // Nothing can be measured before the wrappers exist.
     if (!CGUIComponentManager::GetInstance().HasGfxWrap())
+        return;
+    // A change under way parses once, at its end, with all it set: a parse on
+    // the way would read the text with tags and fonts not yet set, and say
+    // again what is wrong with it.
+    if (m_bParseHeld)
         return;
     RotationReset kReset;
     PreformatText();
@@ -1385,19 +1412,23 @@ void CGUIRichText::ReadFromStream()
     // Until the record is through, the slots hold nothing to release.
     for (unsigned int i = 0; i < 3; ++i)
         m_aeRichFonts[i] = 0;
-    if (uiVersion >= 2)
     {
-        CGUIText::ReadFromStream();
-        if (uiVersion >= 3)
-            kReader.DeleteCommentTag(cacClassTag);
-        ReadOwn();
-        if (uiVersion >= 3)
-            kReader.DeleteCommentTag("/GUIRichText");
-    }
-    else
-    {
-        ReadOwn();
-        CGUIText::ReadFromStream();
+        // The text record sets the text before the tags and fonts are read.
+        FlagScope kHold(m_bParseHeld);
+        if (uiVersion >= 2)
+        {
+            CGUIText::ReadFromStream();
+            if (uiVersion >= 3)
+                kReader.DeleteCommentTag(cacClassTag);
+            ReadOwn();
+            if (uiVersion >= 3)
+                kReader.DeleteCommentTag("/GUIRichText");
+        }
+        else
+        {
+            ReadOwn();
+            CGUIText::ReadFromStream();
+        }
     }
     RequestRichFonts();
     ParseTextToRich();

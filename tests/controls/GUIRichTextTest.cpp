@@ -423,6 +423,91 @@ TEST_F(GUIRichText, ADryHeapEndsAParseOrALayoutWithOneLine)
     EXPECT_FALSE(pkText->IsTextCut());
 }
 
+namespace
+{
+// A rich text's record of the version (after its text type ID): bold font 4, the
+// default tag strings but for the delimiters, and the literal text in font 3.
+void AddRichRecord(MemoryStreamReader& kReader, int iVersion, const char* pcText, const char* pcOpening,
+                   const char* pcClosing)
+{
+    static const char* const apcTags[] = {"TagBold",        "TagItalic",   "TagUnderlined", "TagColor",
+                                          "TagNoBreak",     "TagLineBreak", "TagOrderedList", "TagUnorderedList",
+                                          "TagListItem",    "TagOpening",  "TagClosing",    "TagFinished"};
+    const char* const apcValues[] = {"b", "i", "u", "color", "nobr", "br", "ol", "ul", "li", pcOpening, pcClosing, "/"};
+    kReader.Add("ClassVersion", iVersion);
+    const auto Own = [&]() {
+        kReader.Add("BoldFontID", 4).Add("ItalicFontID", 0).Add("Bold-ItalicFontID", 0);
+        for (unsigned int i = 0; i < 12; ++i)
+            kReader.Add(apcTags[i], apcValues[i]);
+    };
+    if (iVersion < 2)
+        Own();
+    AddTextRecord(kReader, 3, 0, pcText);
+    if (iVersion >= 2)
+    {
+        if (iVersion == 3)
+            kReader.AddTag("GUIRichText");
+        Own();
+        if (iVersion == 3)
+            kReader.AddTag("/GUIRichText");
+    }
+}
+}  // namespace
+
+// One cause, one line: a markup whose closing tags close nothing says so once
+// for each thing done to the text, however many steps that takes (a record sets
+// the text before its tags and fonts, a colour property's change sets a text
+// shown by its ID anew), and a record with delimiters of its own reads its text
+// with them only.
+TEST_F(GUIRichText, EachChangeSaysOnceWhatIsWrongWithTheMarkup)
+{
+    const std::string kLine = "ERROR: CGUIRichText::ParseTextToRich: Closing tag /b found. But it wasn't opened "
+                              "before! (and 2 more unmatched closing tags)\n";
+    const char* const pcMarkup = "x</b></b></b>";
+    CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, pcMarkup);
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    kProperties.SetGlobalColorProperty(-13, 0xFF00FF00u);
+    const auto Record = [](int iVersion, const char* pcText, const char* pcOpening, const char* pcClosing) {
+        return [=](CGUIRichText& kText) {
+            MemoryStreamReader kReader;
+            AddRichRecord(kReader, iVersion, pcText, pcOpening, pcClosing);
+            kText.ReadFromStream();
+        };
+    };
+    const struct
+    {
+        const char* pcWhat;
+        TextResource_t eTextID;  // -1: the literal "" before the change
+        std::function<void(CGUIRichText&)> fnChange;
+        std::string kLog;
+    } ckCases[] = {
+        {"a record of version 3", -1, Record(3, pcMarkup, "<", ">"), kLine},
+        {"a record of version 2", -1, Record(2, pcMarkup, "<", ">"), kLine},
+        {"a record of version 1", -1, Record(1, pcMarkup, "<", ">"), kLine},
+        {"a record with delimiters of its own", -1, Record(3, "[b]x[/b]</b>", "[", "]"), ""},
+        {"a colour property's change", 1,
+         [&](CGUIRichText&) { kProperties.SetGlobalColorProperty(-13, 0xFF0000FFu); }, kLine},
+        {"a language change", 1,
+         [](CGUIRichText&) { CGUIComponentManager::GetInstance().GetLocalisationHandler().NotifyObservers(); },
+         kLine},
+        {"a text set", -1, [&](CGUIRichText& kText) { kText.SetTextString(pcMarkup); }, kLine},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcWhat);
+        kProperties.SetGlobalColorProperty(-13, 0xFF00FF00u);
+        CGUIRichText* pkText = kCase.eTextID == -1 ? new CGUIRichText(m_pkHolder, eC_String(""), 0, 0, false)
+                                                   : new CGUIRichText(m_pkHolder, kCase.eTextID, 0, 0, false);
+        Hold(pkText);
+        LogOf([&]() {
+            pkText->SetRichFonts(3, 4, 5, 6);
+            pkText->SetTextColor(-13, -13, -13, -13);
+        });
+        EXPECT_EQ(kCase.kLog, LogOf([&]() { kCase.fnChange(*pkText); }));
+        EXPECT_EQ("x|", RunsOf(pkText->GetParsedFragments()).at(0).substr(0, 2));
+    }
+}
+
 // A turned rich text measures its runs turned and leaves the font wrapper
 // unturned after every step, as the plain text does, also where a print ends
 // early: the controls that draw through the wrapper without setting a rotation

@@ -197,6 +197,9 @@ private:
     float m_fSignWidth;
     float m_fListIndent;
     eC_String m_kListSign;
+    // Set while a change that sets the text and its settings in several steps (a
+    // record read, a notification) is under way: it parses once, at its end.
+    bool m_bParseHeld;
 };
 
 #endif
