@@ -24,7 +24,6 @@
 #include <new>
 
 using NTextUnits::LastBlank;
-using NTextUnits::Mid;
 using NTextUnits::Min;
 using NTextUnits::UnitAt;
 using NTextUnits::cusLineFeed;
@@ -79,8 +78,11 @@ void TakePiece(const eC_String& kText, unsigned int uiStart, unsigned int uiCoun
 {
     const unsigned int uiLength = kText.GetLength();
     const unsigned int uiWanted = uiStart >= uiLength ? 0 : Min(uiCount, uiLength - uiStart);
-    eC_String kTaken = Mid(kText, uiStart, uiCount);
-    eC_CheckAllocation(kTaken.GetLength() == uiWanted);
+    // Made from the units where they stand, into one buffer: a piece that
+    // SubString takes is copied once more on its way out.
+    eC_String kTaken =
+        uiWanted == 0 ? eC_String("") : eC_String(kText.GetInternalUTF16() + uiStart, uiWanted);
+    eC_CheckAllocation(uiWanted == 0 || !kTaken.IsNull());
     kPiece.Swap(kTaken);
 }
 
@@ -89,7 +91,7 @@ void TakePiece(const eC_String& kText, unsigned int uiStart, unsigned int uiCoun
 void TakeJoined(const eC_String& kHead, const eC_String& kTail, eC_String& kResult)
 {
     eC_String kJoined = kHead + kTail;
-    eC_CheckAllocation(kJoined.GetLength() == kHead.GetLength() + kTail.GetLength());
+    eC_CheckAllocation((kHead.IsEmpty() && kTail.IsEmpty()) || !kJoined.IsNull());
     kResult.Swap(kJoined);
 }
 

@@ -128,6 +128,9 @@ TEST_F(GUIRichText, MarkupBecomesStyledRuns)
         {"a<br/>b", {"a|3|0|0", "b|3|0|0"}, kClosing + "r/ found. But it wasn't opened before!\n"},
         {"a<br>b<br><br>c", {"a|3|0|0", "b|3|0|1", "c|3|0|2"}, ""},
         {"two  \n  words ", {"two words|3|0|0"}, ""},
+        // A single blank at either end goes, with nothing else to preformat.
+        {" lead", {"lead|3|0|0"}, ""},
+        {"trail ", {"trail|3|0|0"}, ""},
         {"a<b", {"a|3|0|0", "|4|4|0"}, ""},
         {"<x>y</x>", {"y|3|0|0"}, ""},
     };
@@ -532,10 +535,15 @@ TEST_F(GUIRichTextOnASmallHeap, APieceThatDoesNotFitEndsTheParseOrTheLayoutWithO
         {"a run between tags", "a<b>b</b>" + kLong + "<i>c</i>", PARSE, 200, false, 3000, {"a|3|0|0", "b|4|4|0"}},
         {"a run inside tags", "a<b>" + kLong + "</b>c", PARSE, 200, false, 3000, {"a|3|0|0"}},
         {"the last run", "a<b>b</b>" + kLong, PARSE, 200, false, 3000, {"a|3|0|0", "b|4|4|0"}},
-        {"an item's sign before its text", "a<ul><li>" + kLong.substr(0, 1000) + "</li></ul>", PARSE, 200, false,
-         3000, {"a|3|0|0"}},
+        // Room for the item's text and its run, not for the sign before the text.
+        {"an item's sign before its text", "a<ul><li>" + kLong.substr(0, 2000) + "</li></ul>", PARSE, 200, false,
+         6500, {"a|3|0|0"}},
         {"a tag's name", "a<b><" + kLong + ">z", PARSE, 200, false, 3000, {"a|3|0|0"}},
         {"a colour's value", "a<color" + std::string(3000, 'f') + ">z", PARSE, 200, false, 9000, {"a|3|0|0"}},
+        // Room for the value, and for the tag's entry after it, not for the value
+        // as 8-bit text beside it.
+        {"a colour's value as 8-bit text", "a<color" + std::string(3000, 'f') + ">z", PARSE, 200, false, 14000,
+         {"a|3|0|0"}},
         {"a run without its marks", "a<b>b</b>" + kMarked, PARSE, 200, false, 5000, {"a|3|0|0", "b|4|4|0"}},
         {"the text preformatted", "a  " + kLong + "<b>z</b>", PARSE, 200, false, 3000, {}},
         {"the layout's copy of a run", kLong, LAYOUT, 100000, false, 3000, {}},
