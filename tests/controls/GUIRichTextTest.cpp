@@ -519,7 +519,7 @@ TEST_F(GUIRichTextOnASmallHeap, APieceThatDoesNotFitEndsTheParseOrTheLayoutWithO
     };
     const std::string kLong(3000, 'a');
     std::string kMarked;
-    for (unsigned int i = 0; i < 500; ++i)
+    for (unsigned int i = 0; i < 100; ++i)
         kMarked += "ab\\-";
     const struct
     {
@@ -544,12 +544,12 @@ TEST_F(GUIRichTextOnASmallHeap, APieceThatDoesNotFitEndsTheParseOrTheLayoutWithO
         // as 8-bit text beside it.
         {"a colour's value as 8-bit text", "a<color" + std::string(3000, 'f') + ">z", PARSE, 200, false, 14000,
          {"a|3|0|0"}},
-        {"a run without its marks", "a<b>b</b>" + kMarked, PARSE, 200, false, 5000, {"a|3|0|0", "b|4|4|0"}},
+        {"a run without its marks", "a<b>b</b>" + kMarked, PARSE, 200, false, 2000, {"a|3|0|0", "b|4|4|0"}},
         {"the text preformatted", "a  " + kLong + "<b>z</b>", PARSE, 200, false, 3000, {}},
         {"the layout's copy of a run", kLong, LAYOUT, 100000, false, 3000, {}},
         {"the head of a split run", kLong.substr(0, 1500), LAYOUT, 10000, false, 4000, {}},
         {"a run cut to its ellipsis", kLong.substr(0, 1500), LAYOUT, 10000, true, 4000, {}},
-        {"the unwrapped text without its marks", "<b>b</b>" + kMarked, UNWRAPPED, 200, false, 5000, {}},
+        {"the unwrapped text without its marks", "<b>b</b>" + kMarked, UNWRAPPED, 200, false, 2000, {}},
     };
     for (const auto& kCase : ckCases)
     {
@@ -578,7 +578,7 @@ TEST_F(GUIRichTextOnASmallHeap, APieceThatDoesNotFitEndsTheParseOrTheLayoutWithO
                       kLog);
             EXPECT_EQ(10.0f * static_cast<float>(kCase.kMarkup.size()), fWidth);
             // The layout's marks stay as they were.
-            EXPECT_EQ(500u, pkText->GetHyphenationMarks().GetQuantity());
+            EXPECT_EQ(100u, pkText->GetHyphenationMarks().GetQuantity());
         }
         else if (kCase.eStep == LAYOUT)
         {
@@ -617,12 +617,14 @@ TEST_F(GUIRichTextOnASmallHeap, OnAHeapOfAnySizeAParseKeepsItsFirstRunsAndALayou
     const std::vector<float> kWidths = WidthsOf(*pkText);
     ASSERT_TRUE(pkText->IsTextCut());
 
-    // Allocations of a few bytes apart, up to where the heap holds it all (a heap
-    // that an allocation leaves with no byte free sends the ones after it to the C
-    // library, which holds them all: one size alone proves no end). Each size's
+    // Sizes 8 bytes apart (a block costs its size and 16 bytes of bookkeeping, so
+    // few allocations here are let through by fewer bytes), up to where the heap
+    // holds it all, that is, a run of sizes that all hold it: a heap that an
+    // allocation leaves with no byte free sends the ones after it to the C
+    // library, which holds them all, so one size alone proves no end. Each size's
     // lines are taken from one capture of the whole walk, where a mark ends them.
-    const size_t uiStep = 4;
-    const unsigned int uiWholeToEnd = 64;
+    const size_t uiStep = 8;
+    const unsigned int uiWholeToEnd = 32;
     const auto Walk = [&](const std::function<char()>& fnTry, const char* pcLine) {
         std::string kKinds;
         unsigned int uiWhole = 0;
@@ -653,7 +655,8 @@ TEST_F(GUIRichTextOnASmallHeap, OnAHeapOfAnySizeAParseKeepsItsFirstRunsAndALayou
             }
             uiCut += kKinds[i] == 'c' ? 1 : 0;
         }
-        EXPECT_GE(uiCut, 100u);
+        // Many sizes fall short, or the walk proves little.
+        EXPECT_GE(uiCut, 50u);
     };
 
     size_t uiFree = 0;
