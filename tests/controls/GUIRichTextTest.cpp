@@ -789,26 +789,37 @@ TEST_F(GUIRichText, EachChangeSaysOnceWhatIsWrongWithTheMarkup)
 // draw upright after it.
 TEST_F(GUIRichText, EveryStepLeavesTheFontWrapperUnturned)
 {
+    enum Print_t
+    {
+        NO_PRINT,
+        ENDS_EARLY,
+        DRAWS
+    };
     const struct
     {
         const char* pcWhat;
         std::function<void(CGUIRichText&)> fnStep;
+        Print_t ePrint;
     } ckSteps[] = {
-        {"a parse of a new text", [](CGUIRichText& kText) { kText.SetTextString("aaaa <b>bbbbbb</b> cc dddddd"); }},
-        {"a parse of new colours", [](CGUIRichText& kText) { kText.SetTextColor(1u, 2u, 3u, 4u); }},
+        {"a parse of a new text", [](CGUIRichText& kText) { kText.SetTextString("aaaa <b>bbbbbb</b> cc dddddd"); },
+         NO_PRINT},
+        {"a parse of new colours", [](CGUIRichText& kText) { kText.SetTextColor(1u, 2u, 3u, 4u); }, NO_PRINT},
         {"a layout",
          [](CGUIRichText& kText) {
              float fWidth = 0.0f;
              float fHeight = 0.0f;
              kText.GetRequiredTextSpace(fWidth, fHeight);
-         }},
-        {"a layout for a width", [](CGUIRichText& kText) { kText.GetRequiredTextHeightForWidth(30); }},
+         },
+         NO_PRINT},
+        {"a layout for a width", [](CGUIRichText& kText) { kText.GetRequiredTextHeightForWidth(30); }, NO_PRINT},
+        // The redraw lays the text out, and its clip leaves nothing to draw.
         {"a print that its clip ends early",
-         [](CGUIRichText& kText) {
+         [&](CGUIRichText& kText) {
              kText.SetOwnClipRect(CGUIRect(-500, -500, -490, -490));
-             kText.PrintText();
-         }},
-        {"a whole print", [](CGUIRichText& kText) { kText.PrintText(); }},
+             Redraw();
+         },
+         ENDS_EARLY},
+        {"a whole print", [&](CGUIRichText&) { Redraw(); }, DRAWS},
     };
     for (const CGUICommonEnums::Rotation_t eRotation :
          {CGUICommonEnums::ROTATION_90, CGUICommonEnums::ROTATION_180, CGUICommonEnums::ROTATION_270})
@@ -818,11 +829,11 @@ TEST_F(GUIRichText, EveryStepLeavesTheFontWrapperUnturned)
             // Lines of 4 glyphs, so that the layout measures the heads of split runs.
             CGUIRichText* pkText = Rich("aaaa <b>bbbbbb</b> cc dddddd", 40, 40);
             pkText->SetRotation(eRotation);
-            m_pkGfx->SetCliprect(CGUIRect(0, 0, 800, 480));
             m_pkFnt->SetTextRotation(CFntWrap::TEXT_ROTATION_0);
-            m_pkFnt->m_kCalls.clear();
             kStep.fnStep(*pkText);
             EXPECT_EQ(0, static_cast<int>(m_pkFnt->GetTextRotation()));
+            if (kStep.ePrint != NO_PRINT)
+                EXPECT_EQ(kStep.ePrint == DRAWS, !Calls("Text").empty());
         }
 }
 
