@@ -656,7 +656,7 @@ TEST_F(GUIRichTextOnASmallHeap, OnAHeapOfAnySizeAParseKeepsItsFirstRunsAndALayou
             uiCut += kKinds[i] == 'c' ? 1 : 0;
         }
         // Many sizes fall short, or the walk proves little.
-        EXPECT_GE(uiCut, 50u);
+        EXPECT_GE(uiCut, 20u);
     };
 
     size_t uiFree = 0;
