@@ -5,6 +5,7 @@
 #include "controls/GUITextShared.h"
 #include "controls/GUITextUnits.h"
 #include "core/GUIComponentManager.h"
+#include "resources/GUILocalisationHandler.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -23,9 +24,7 @@
 #include <new>
 
 using NTextUnits::LastBlank;
-using NTextUnits::Mid;
-using NTextUnits::Prefix;
-using NTextUnits::Suffix;
+using NTextUnits::Min;
 using NTextUnits::UnitAt;
 using NTextUnits::cusLineFeed;
 
@@ -45,6 +44,7 @@ const char* const capcTagKeys[CGUIRichText::TAG_COUNT] = {
 const char* const capcTagDefaults[CGUIRichText::TAG_COUNT] = {"b",  "i",  "u", "color", "nobr", "br",
                                                               "ol", "ul", "li", "<",    ">",    "/"};
 const char* const capcFontKeys[3] = {"BoldFontID", "ItalicFontID", "Bold-ItalicFontID"};
+const char cacParseOutOfMemory[] = "CGUIRichText::ParseTextToRich: Out of memory; the rest of the text is dropped.\n";
 
 CGfxWrap& Gfx()
 {
@@ -70,6 +70,77 @@ eC_String Number(unsigned int uiNumber)
     eC_snprintf(acText, sizeof(acText), "%u. ", uiNumber);
     return eC_String(acText);
 }
+
+// kPiece becomes the uiCount units of kText from uiStart, clamped to the text as
+// Mid takes them. A string that the heap cannot hold is left null, which nothing
+// else tells from an empty one: this throws CGUIOutOfMemoryException instead.
+void TakePiece(const eC_String& kText, unsigned int uiStart, unsigned int uiCount, eC_String& kPiece)
+{
+    const unsigned int uiLength = kText.GetLength();
+    const unsigned int uiWanted = uiStart >= uiLength ? 0 : Min(uiCount, uiLength - uiStart);
+    // Made from the units where they stand, into one buffer: a piece that
+    // SubString takes is copied once more on its way out.
+    eC_String kTaken =
+        uiWanted == 0 ? eC_String("") : eC_String(kText.GetInternalUTF16() + uiStart, uiWanted);
+    eC_CheckAllocation(uiWanted == 0 || !kTaken.IsNull());
+    kPiece.Swap(kTaken);
+}
+
+// kResult becomes kHead followed by kTail (either may be kResult), or
+// CGUIOutOfMemoryException as for TakePiece.
+void TakeJoined(const eC_String& kHead, const eC_String& kTail, eC_String& kResult)
+{
+    eC_String kJoined = kHead + kTail;
+    eC_CheckAllocation((kHead.IsEmpty() && kTail.IsEmpty()) || !kJoined.IsNull());
+    kResult.Swap(kJoined);
+}
+
+// Whether preformatting changes the units: a line feed, a blank at either end or
+// two blanks in a row.
+bool NeedsPreformat(const unsigned short* pusText, unsigned int uiLength)
+{
+    // A blank at the start counts as one after a blank.
+    bool bAfterBlank = true;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        if (pusText[i] == cusLineFeed)
+            return true;
+        const bool bBlank = pusText[i] == cusBlank;
+        if (bBlank && bAfterBlank)
+            return true;
+        bAfterBlank = bBlank;
+    }
+    return uiLength > 0 && bAfterBlank;
+}
+
+// Whether every run of the copy holds its original's text: the copy of a list
+// copies each run's string, which the heap may not hold.
+bool CopiedWhole(const CGUIRichText::FragmentList_t& kCopy, const CGUIRichText::FragmentList_t& kOriginal)
+{
+    if (kCopy.GetQuantity() != kOriginal.GetQuantity())
+        return false;
+    const ListNode<CGUIRichText::CRichTextFragment>* pkOriginal = kOriginal.GetFirstNode();
+    for (const ListNode<CGUIRichText::CRichTextFragment>* pkNode = kCopy.GetFirstNode(); pkNode && pkOriginal;
+         pkNode = pkNode->pNext, pkOriginal = pkOriginal->pNext)
+        if (pkNode->value.kText.GetLength() != pkOriginal->value.kText.GetLength())
+            return false;
+    return true;
+}
+
+// Sets a flag for a scope, and gives it back its value at the scope's end, on
+// every way out.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& bFlag) : m_bFlag(bFlag), m_bWas(bFlag) { bFlag = true; }
+    ~FlagScope() { m_bFlag = m_bWas; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_bFlag;
+    bool m_bWas;
+};
 
 // Whether the needle stands in the text at uiAt (never for an empty needle).
 bool StandsAt(const eC_String& kText, unsigned int uiAt, const eC_String& kNeedle)
@@ -128,6 +199,7 @@ CGUIRichText::CGUIRichText(const CGUIRichText& kOther) : CGUIText(kOther)
     m_fSignWidth = kOther.m_fSignWidth;
     m_fListIndent = kOther.m_fListIndent;
     m_kListSign = kOther.m_kListSign;
+    m_bParseHeld = false;
     RequestRichFonts();
     ParseTextToRich();
     SetXMLTag(cacClassTag);
@@ -147,6 +219,7 @@ void CGUIRichText::Init()
     m_fSignWidth = 0.0f;
     m_fListIndent = 5.0f;
     m_kListSign = "* ";
+    m_bParseHeld = false;
     ParseTextToRich();
     SetXMLTag(cacClassTag);
 }
@@ -226,16 +299,21 @@ void CGUIRichText::OnNotification()
 {
     unsigned int auiBefore[4];
     GetTextColor(auiBefore[0], auiBefore[1], auiBefore[2], auiBefore[3]);
-    CGUIText::OnNotification();
+    {
+        // A text shown by its ID is set anew there, in two steps.
+        FlagScope kHold(m_bParseHeld);
+        CGUIText::OnNotification();
+    }
     unsigned int auiAfter[4];
     GetTextColor(auiAfter[0], auiAfter[1], auiAfter[2], auiAfter[3]);
+    // The language's text may have changed, and the runs take the colours.
+    bool bParse = IsTextID();
     for (unsigned int i = 0; i < 4; ++i)
-        if (auiBefore[i] != auiAfter[i])
-        {
-            ParseTextToRich();
-            m_bLayoutDirty = true;
-            return;
-        }
+        bParse = bParse || auiBefore[i] != auiAfter[i];
+    if (!bParse)
+        return;
+    ParseTextToRich();
+    m_bLayoutDirty = true;
 }
 
 void CGUIRichText::SetTag(Tag_t eTag, const eC_String& kValue)
@@ -260,42 +338,55 @@ void CGUIRichText::SetListSign(const eC_String& kSign)
 
 // ---- Parsing ----
 
-void CGUIRichText::PreformatText()
+bool CGUIRichText::PreformatText()
 {
+    // A text shown by its ID is parsed from a copy of its own. One that the heap
+    // cannot hold is given up, so that the next parse copies it anew.
+    const bool bCopies = IsTextID() && !m_bLocalCopyInUse;
     CreateLocalTextCopy();
+    if (bCopies && (!m_pkLocalString || m_pkLocalString->GetLength() !=
+                                             CGUIComponentManager::GetInstance()
+                                                 .GetLocalisationHandler()
+                                                 .GetText(m_eTextID)
+                                                 .GetLength()))
+    {
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_bLocalCopyInUse = false;
+        return false;
+    }
     if (!m_pkLocalString)
-        return;
+        return true;
     // Line feeds become blanks, runs of blanks one blank, and a blank at the start
-    // and one at the end go: in one pass.
+    // and one at the end go: in one pass, into a buffer only where the text changes.
     eC_String& kText = *m_pkLocalString;
     const unsigned int uiLength = kText.GetLength();
     const unsigned short* pusText = kText.GetInternalUTF16();
-    // The text never grows: a buffer of its length takes what it becomes. Without
-    // one the text stays as it stands.
+    if (!NeedsPreformat(pusText, uiLength))
+        return true;
+    // The text never grows: a buffer of its length takes what it becomes.
     unsigned short* pusBuffer = new (std::nothrow) unsigned short[uiLength + 1];
     if (!pusBuffer)
-        return;
+        return false;
     unsigned int uiUnits = 0;
-    bool bChanged = false;
     for (unsigned int i = 0; i < uiLength; ++i)
     {
         const unsigned short usUnit = pusText[i] == cusLineFeed ? cusBlank : pusText[i];
-        bChanged = bChanged || usUnit != pusText[i];
         if (usUnit == cusBlank && (uiUnits == 0 || pusBuffer[uiUnits - 1] == cusBlank))
             continue;
         pusBuffer[uiUnits++] = usUnit;
     }
     if (uiUnits > 0 && pusBuffer[uiUnits - 1] == cusBlank)
         --uiUnits;
-    if ((!bChanged && uiUnits == uiLength) || uiUnits == 0)
+    if (uiUnits == 0)
     {
         delete[] pusBuffer;
-        if (uiUnits == 0 && uiLength > 0)
-            kText = eC_String("");
-        return;
+        kText = eC_String("");
+        return true;
     }
     pusBuffer[uiUnits] = 0;
     kText.AssignBuffer(pusBuffer, (uiUnits + 1) * 2u, false);
+    return true;
 }
 
 unsigned int CGUIRichText::ExtractTag(const eC_String& kText, unsigned int uiPos, eC_String& kTag) const
@@ -304,8 +395,7 @@ unsigned int CGUIRichText::ExtractTag(const eC_String& kText, unsigned int uiPos
     const unsigned int uiName = uiPos + 1;
     const unsigned int uiClose = kText.Find(m_akTags[TAG_CLOSING], uiName);
     const unsigned int uiEnd = uiClose == cuiNotFound ? uiLength : uiClose;
-    eC_String kName = Mid(kText, uiName, uiEnd - uiName);
-    kTag.Swap(kName);
+    TakePiece(kText, uiName, uiEnd - uiName, kTag);
     return uiClose == cuiNotFound ? uiLength : uiClose + 1;
 }
 
@@ -429,9 +519,11 @@ private:
             kName.eKind = KIND_COLOR;
             // The value follows the first five characters; a value without a digit
             // is no colour (the scan would read it as 0).
-            const eC_String kValue = Suffix(kTag, 5);
+            eC_String kValue;
+            TakePiece(kTag, 5, kTag.GetLength(), kValue);
             char* pcValue = kValue.ToASCII_Alloc();
-            kName.bColor = pcValue && std::isxdigit(static_cast<unsigned char>(pcValue[0])) &&
+            eC_CheckAllocation(pcValue != nullptr);
+            kName.bColor = std::isxdigit(static_cast<unsigned char>(pcValue[0])) &&
                            eC_sscanf(pcValue, "%x", &kName.uiColor) == 1;
             delete[] pcValue;
         }
@@ -441,7 +533,14 @@ private:
             kName.eKind = KIND_NOBREAK;
         else if (kTag == m_pkTags[CGUIRichText::TAG_LINEBREAK])
             kName.eKind = KIND_LINEBREAK;
-        return m_kNames.insert(std::make_pair(kTag, kName)).first->second;
+        const auto kAdded = m_kNames.try_emplace(kTag, kName).first;
+        // The key is a copy of the name, which the heap may not hold.
+        if (kAdded->first.GetLength() != kTag.GetLength())
+        {
+            m_kNames.erase(kAdded);
+            throw CGUIOutOfMemoryException();
+        }
+        return kAdded->second;
     }
 
     void Forget(const Name_t& kName, unsigned long ulOpenedAt)
@@ -486,8 +585,9 @@ public:
     }
 
     // Reads the text into runs: the text before each tag, and after the tags the
-    // text up to the next one, shaped by the tags open. A heap that runs dry ends
-    // the reading with the runs read so far, and a line that says so.
+    // text up to the next one, shaped by the tags open. A heap that runs dry (a
+    // run, a tag or anything the text sizes that it cannot hold) ends the reading
+    // with the runs before, and a line that says so.
     void Run();
     // One line for the closing tags that closed nothing, however many there were.
     void LogUnmatched() const;
@@ -498,7 +598,8 @@ private:
     // Reads the tags that stand one after the other at the position.
     void ReadTags();
     void Open(const eC_String& kTag);
-    void Close(const eC_String& kName);
+    // kName is the name of the tag closed; the first that closes nothing is kept.
+    void Close(eC_String& kName);
     // The text up to the next tag as a run, begun from its template.
     void TakeRun(CRichTextFragment& kRun);
     // What the open tags make of a run: its font, style, colours and whether it breaks.
@@ -535,14 +636,14 @@ void CGUIRichText::MarkupParser::Run()
             const unsigned int uiOpen = m_kMarkup.Find(m_kOpening, m_uiPos);
             if (uiOpen == cuiNotFound)
             {
-                kRun.kText = Mid(m_kMarkup, m_uiPos, m_uiLength - m_uiPos);
+                TakePiece(m_kMarkup, m_uiPos, m_uiLength - m_uiPos, kRun.kText);
                 Append(kRun);
                 break;
             }
             if (uiOpen > m_uiPos)
             {
                 CRichTextFragment kBefore(kRun);
-                kBefore.kText = Mid(m_kMarkup, m_uiPos, uiOpen - m_uiPos);
+                TakePiece(m_kMarkup, m_uiPos, uiOpen - m_uiPos, kBefore.kText);
                 Append(kBefore);
                 m_uiPos = uiOpen;
             }
@@ -553,7 +654,7 @@ void CGUIRichText::MarkupParser::Run()
     }
     catch (const CGUIOutOfMemoryException&)
     {
-        CGUITrace::LogError("CGUIRichText::ParseTextToRich: Out of memory; the rest of the text is dropped.\n");
+        CGUITrace::LogError(cacParseOutOfMemory);
     }
 }
 
@@ -593,7 +694,11 @@ void CGUIRichText::MarkupParser::ReadTags()
         eC_String kTag;
         m_uiPos = m_kText.ExtractTag(m_kMarkup, m_uiPos, kTag);
         if (Contains(kTag, kFinished))
-            Close(Suffix(kTag, 1));
+        {
+            eC_String kName;
+            TakePiece(kTag, 1, kTag.GetLength(), kName);
+            Close(kName);
+        }
         else
             Open(kTag);
     }
@@ -616,13 +721,13 @@ void CGUIRichText::MarkupParser::Open(const eC_String& kTag)
     }
 }
 
-void CGUIRichText::MarkupParser::Close(const eC_String& kName)
+void CGUIRichText::MarkupParser::Close(eC_String& kName)
 {
     const eC_String* pkTags = m_kText.m_akTags;
     if (!m_kOpen.Close(kName))
     {
         if (m_uiUnmatched++ == 0)
-            m_kFirstUnmatched = kName;
+            m_kFirstUnmatched.Swap(kName);
         return;
     }
     if (kName == pkTags[TAG_ORDERED_LIST] || kName == pkTags[TAG_UNORDERED_LIST])
@@ -637,7 +742,7 @@ void CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
 {
     const unsigned int uiNext = m_kMarkup.Find(m_kOpening, m_uiPos);
     const unsigned int uiRunEnd = uiNext == cuiNotFound ? m_uiLength : uiNext;
-    kRun.kText = Mid(m_kMarkup, m_uiPos, uiRunEnd - m_uiPos);
+    TakePiece(m_kMarkup, m_uiPos, uiRunEnd - m_uiPos, kRun.kText);
     m_uiPos = uiRunEnd;
     // The template's number was taken before this run's tags were read.
     const bool bNewItem = (kRun.uiListNumber != m_uiListNumber || m_bItemRead) && m_eListType != LIST_NONE;
@@ -648,8 +753,15 @@ void CGUIRichText::MarkupParser::TakeRun(CRichTextFragment& kRun)
     // A line break acts once.
     m_kOpen.CloseAll(m_kText.m_akTags[TAG_LINEBREAK]);
     kRun.bItemStart = bNewItem;
-    if (bNewItem)
-        kRun.kText = (m_eListType == LIST_UNORDERED ? m_kText.m_kListSign : Number(m_uiListNumber)) + kRun.kText;
+    if (bNewItem && m_eListType == LIST_UNORDERED)
+        TakeJoined(m_kText.m_kListSign, kRun.kText, kRun.kText);
+    else if (bNewItem)
+    {
+        // A number is never empty but where the heap could not hold it.
+        const eC_String kNumber = Number(m_uiListNumber);
+        eC_CheckAllocation(!kNumber.IsEmpty());
+        TakeJoined(kNumber, kRun.kText, kRun.kText);
+    }
     Append(kRun);
 }
 
@@ -678,7 +790,7 @@ void CGUIRichText::MarkupParser::Style(CRichTextFragment& kRun) const
 void CGUIRichText::MarkupParser::Append(CRichTextFragment& kRun)
 {
     if (m_bMarks)
-        m_kText.CollectHyphenationMarks(kRun.kText, m_uiOffset);
+        m_kText.CollectRunMarks(kRun.kText, m_uiOffset);
     kRun.uiTextOffset = m_uiOffset;
     m_uiOffset += kRun.kText.GetLength();
     m_kText.MeasureFragment(kRun);
@@ -695,7 +807,13 @@ void CGUIRichText::ParseTextToRich()
     // Nothing can be measured before the wrappers exist.
     if (!CGUIComponentManager::GetInstance().HasGfxWrap())
         return;
-    PreformatText();
+    // A change under way parses once, at its end, with all it set: a parse on
+    // the way would read the text with tags and fonts not yet set, and say
+    // again what is wrong with it.
+    if (m_bParseHeld)
+        return;
+    RotationReset kReset;
+    const bool bPreformatted = PreformatText();
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
@@ -711,6 +829,11 @@ void CGUIRichText::ParseTextToRich()
         m_kHyphenationMarks.RemoveAll();
     m_kParsed.RemoveAll();
     m_bLayoutDirty = true;
+    if (!bPreformatted)
+    {
+        CGUITrace::LogError(cacParseOutOfMemory);
+        return;
+    }
     MarkupParser kParser(*this, bMarks);
     kParser.Run();
     kParser.LogUnmatched();
@@ -722,23 +845,26 @@ void CGUIRichText::ParseTextToRich()
 // indent where the run begins an item (it holds the item's sign, or no earlier
 // line began in its item); the list indent and the sign's width where it goes on
 // with the item of the last line that began in a list, so that its text lines up
-// with the item's text after the sign. The layout and the
-// printing each walk the lines' first runs in order through one of these, and so
-// indent every line alike.
+// with the item's text after the sign. The layout walks the lines' first runs in
+// order through one of these and keeps each line's indent, which the printing
+// takes from there.
 class CGUIRichText::LineIndents
 {
 public:
     explicit LineIndents(const CGUIRichText& kText) : m_kText(kText), m_bInItem(false), m_uiItem(0) {}
 
-    // The indent of a line that the run would begin.
+    // The indent of a line that the run would begin; CGUIOutOfMemoryException
+    // when the heap cannot hold the item's number to measure it.
     float Of(const CRichTextFragment& kFirst) const
     {
         if (kFirst.eListType == LIST_NONE)
             return 0.0f;
         if (kFirst.bItemStart || !m_bInItem || kFirst.uiListNumber != m_uiItem)
             return m_kText.m_fListIndent;
-        return m_kText.m_fListIndent +
-               m_kText.GetListSignSpace(static_cast<ListType_t>(kFirst.eListType), kFirst.uiListNumber);
+        float fSign = 0.0f;
+        eC_CheckAllocation(
+            m_kText.MeasureListSign(static_cast<ListType_t>(kFirst.eListType), kFirst.uiListNumber, fSign));
+        return m_kText.m_fListIndent + fSign;
     }
 
     // The run begins a line.
@@ -786,7 +912,8 @@ public:
           m_bEndedWithSpace(false),
           m_kIndents(kText),
           m_pkRestNode(nullptr),
-          m_kLineWidths(1, 0.0f)
+          m_kLineWidths(1, 0.0f),
+          m_kLineIndents(1, 0.0f)
     {
     }
 
@@ -833,6 +960,7 @@ private:
     Rest_t m_kRest;
     Node_t* m_pkRestNode;
     eC_TCheckedVector<float> m_kLineWidths;
+    eC_TCheckedVector<float> m_kLineIndents;
 };
 
 CGUIRichText::LineCursor::Node_t* CGUIRichText::LineCursor::Place(Node_t* pkNode)
@@ -876,17 +1004,26 @@ void CGUIRichText::LineCursor::Finish()
 {
     // A text of blanks and tags only lays out nothing, and has no height.
     if (m_kText.m_kLayout.IsEmpty() && !m_kText.m_kParsed.IsEmpty() && !m_kText.m_bTextCut)
+    {
         m_kLineWidths.assign(1, 0.0f);
+        m_kLineIndents.assign(1, 0.0f);
+    }
     else
         m_kText.m_fRequiredHeight = static_cast<float>(m_uiLine + 1) * m_kText.m_fLineHeight;
-    eC_CheckAllocation(m_kText.m_kLineWidths.SetQuantity(static_cast<unsigned int>(m_kLineWidths.size()), false));
+    const unsigned int uiLines = static_cast<unsigned int>(m_kLineWidths.size());
+    eC_CheckAllocation(m_kText.m_kLineWidths.SetQuantity(uiLines, false) &&
+                       m_kText.m_kLineIndents.SetQuantity(uiLines, false));
     std::copy(m_kLineWidths.begin(), m_kLineWidths.end(), m_kText.m_kLineWidths.GetArray());
+    std::copy(m_kLineIndents.begin(), m_kLineIndents.end(), m_kText.m_kLineIndents.GetArray());
 }
 
 void CGUIRichText::LineCursor::StartLine(const CRichTextFragment& kFragment)
 {
     if (m_bLineEmpty)
-        m_fLineLeft = m_fLineLength - m_kIndents.Of(kFragment);
+    {
+        m_kLineIndents[m_uiLine] = m_kIndents.Of(kFragment);
+        m_fLineLeft = m_fLineLength - m_kLineIndents[m_uiLine];
+    }
     m_kLineWidths[m_uiLine] = m_fLineLength - m_fLineLeft;
 }
 
@@ -898,6 +1035,7 @@ void CGUIRichText::LineCursor::EndLine()
         return;
     }
     m_kLineWidths.push_back(0.0f);
+    m_kLineIndents.push_back(0.0f);
     ++m_uiLine;
     m_fLineLeft = m_fLineLength;
     m_fRoomLeft -= m_kText.m_fLineHeight;
@@ -982,10 +1120,22 @@ void CGUIRichText::LineCursor::AddRest(Node_t* pkNode, CRichTextFragment& kRest,
 
 float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) const
 {
+    float fWidth = 0.0f;
+    MeasureListSign(eType, uiNumber, fWidth);
+    return fWidth;
+}
+
+bool CGUIRichText::MeasureListSign(ListType_t eType, unsigned int uiNumber, float& fWidth) const
+{
+    fWidth = 0.0f;
     if (eType == LIST_UNORDERED)
-        return m_fSignWidth;
+        fWidth = m_fSignWidth;
     if (eType != LIST_ORDERED)
-        return 0.0f;
+        return true;
+    // A number is never empty but where the heap could not hold it.
+    const eC_String kNumber = Number(uiNumber);
+    if (kNumber.IsEmpty())
+        return false;
     // The caller may be measuring or printing a run in its own font: it is set
     // again afterwards.
     CFntWrap& kFnt = CGUIComponentManager::GetInstance().GetFntWrap();
@@ -994,12 +1144,11 @@ float CGUIRichText::GetListSignSpace(ListType_t eType, unsigned int uiNumber) co
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
-    float fWidth = 0.0f;
     float fHeight = 0.0f;
-    Measure(Number(uiNumber), fWidth, fHeight);
+    Measure(kNumber, fWidth, fHeight);
     kGfx.SetFont(eFont);
     kGfx.SetFontSpacing(fSpacing);
-    return fWidth;
+    return true;
 }
 
 unsigned int CGUIRichText::Rest_t::FirstBlank(const eC_String& kText)
@@ -1026,8 +1175,7 @@ void CGUIRichText::Settle(CRichTextFragment& kFragment, unsigned int& uiSkip) co
 {
     if (uiSkip == 0)
         return;
-    eC_String kRest = Suffix(kFragment.kText, uiSkip);
-    kFragment.kText.Swap(kRest);
+    TakePiece(kFragment.kText, uiSkip, kFragment.kText.GetLength(), kFragment.kText);
     uiSkip = 0;
 }
 
@@ -1042,7 +1190,9 @@ void CGUIRichText::FitFragmentWithEllipsis(CRichTextFragment& kFragment, float f
     Measure(ms_kEllipsis, fEllipsis, fHeight);
     const unsigned int uiFit =
         Gfx().FittingNumCharsInRange(&kFragment.kText, 0, kFragment.kText.GetLength(), fAvailable - fEllipsis);
-    kFragment.kText = Prefix(kFragment.kText, uiFit) + ms_kEllipsis;
+    eC_String kCut;
+    TakePiece(kFragment.kText, 0, uiFit, kCut);
+    TakeJoined(kCut, ms_kEllipsis, kFragment.kText);
     MeasureFragment(kFragment);
 }
 
@@ -1066,7 +1216,8 @@ void CGUIRichText::SplitFragment(CRichTextFragment& kFragment, Rest_t& kHead, CR
         uiSplit = 1;
     // The head is copied out; the rest keeps the whole text and starts further on.
     const float fOldWidth = kFragment.fWidth;
-    eC_String kHeadText = Mid(kText, uiSkip, uiSplit);
+    eC_String kHeadText;
+    TakePiece(kText, uiSkip, uiSplit, kHeadText);
     kRest.kText.Swap(kFragment.kText);
     kFragment.kText.Swap(kHeadText);
     kTail.uiSkip = uiSkip + uiSplit;
@@ -1125,10 +1276,24 @@ bool CGUIRichText::NarrowerThan(const eC_String& kText, unsigned int uiStart, un
     {
         float fMeasured = 0.0f;
         float fHeight = 0.0f;
-        Measure(Mid(kText, uiStart, uiCount), fMeasured, fHeight);
+        eC_String kPart;
+        TakePiece(kText, uiStart, uiCount, kPart);
+        Measure(kPart, fMeasured, fHeight);
         return fMeasured < fWidth;
     }
     return Gfx().FittingPrefix(&kText, uiStart, uiStart + uiCount, std::nextafter(fWidth, -FLT_MAX)) >= uiCount;
+}
+
+void CGUIRichText::CollectRunMarks(eC_String& kText, unsigned int uiOffset)
+{
+    const unsigned int uiLength = kText.GetLength();
+    const unsigned int uiMarks = m_kHyphenationMarks.GetQuantity();
+    CollectHyphenationMarks(kText, uiOffset);
+    // Each mark taken out leaves the text a mark shorter and adds its entry; a
+    // text that the heap could not hold without a mark is left null.
+    const unsigned int uiAdded = m_kHyphenationMarks.GetQuantity() - uiMarks;
+    eC_CheckAllocation(kText.GetLength() + uiAdded * ms_cuiHyphMarkLength == uiLength &&
+                       (uiLength == 0 || !kText.IsNull()));
 }
 
 CGUIRichText::CRichTextFragment CGUIRichText::WithoutText(CRichTextFragment& kFragment)
@@ -1146,6 +1311,7 @@ void CGUIRichText::AdaptText()
     if (!m_bLayoutDirty)
         return;
     m_bLayoutDirty = false;
+    RotationReset kReset;
     m_bTextCut = false;
     if (m_bAutoSize && m_pkParent)
     {
@@ -1157,7 +1323,7 @@ void CGUIRichText::AdaptText()
     try
     {
         m_kLayout = m_kParsed;
-        eC_CheckAllocation(m_kLayout.GetQuantity() == m_kParsed.GetQuantity());
+        eC_CheckAllocation(CopiedWhole(m_kLayout, m_kParsed));
         MeasureLineHeight();
         LineCursor kCursor(*this);
         for (ListNode<CRichTextFragment>* pkNode = m_kLayout.GetFirstNode(); pkNode;)
@@ -1171,6 +1337,7 @@ void CGUIRichText::AdaptText()
         CGUITrace::LogError("CGUIRichText::AdaptText: Out of memory; the text is not laid out.\n");
         m_kLayout.RemoveAll();
         m_kLineWidths.SetQuantity(0, false);
+        m_kLineIndents.SetQuantity(0, false);
         m_fRequiredWidth = 0.0f;
         m_fRequiredHeight = 0.0f;
         m_bTextCut = true;
@@ -1196,15 +1363,33 @@ void CGUIRichText::MeasureLineHeight()
 
 void CGUIRichText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)
 {
-    eC_String kCopy(GetText());
-    // Collecting into a scratch list keeps the layout's marks.
-    eC_TListDoubleLinked<unsigned int> kMarks(m_kHyphenationMarks);
-    CollectHyphenationMarks(kCopy, 0);
-    m_kHyphenationMarks = kMarks;
     CGfxWrap& kGfx = Gfx();
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
-    Measure(kCopy, m_fUnwrappedWidth, m_fUnwrappedHeight);
+    const eC_String& kText = GetText();
+    // Only a text with marks is measured from a copy without them; the marks
+    // found in it are taken off the layout's again.
+    const unsigned int uiMarks = m_kHyphenationMarks.GetQuantity();
+    eC_String kCopy;
+    bool bMeasureCopy = false;
+    try
+    {
+        bMeasureCopy = ContainsHyphenationMarks(kText);
+        if (bMeasureCopy)
+        {
+            eC_CheckAllocation(kCopy.CopyFrom(kText));
+            CollectRunMarks(kCopy, 0);
+        }
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        CGUITrace::LogError("CGUIRichText::GetRequiredOrgTextSpace: Out of memory; the text is measured with its "
+                            "hyphenation marks.\n");
+        bMeasureCopy = false;
+    }
+    while (m_kHyphenationMarks.GetQuantity() > uiMarks)
+        m_kHyphenationMarks.Remove(m_kHyphenationMarks.GetLastNode());
+    Measure(bMeasureCopy ? kCopy : kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
     fWidth = m_fUnwrappedWidth;
     fHeight = m_fUnwrappedHeight;
 }
@@ -1256,7 +1441,6 @@ private:
     // The pen along the line.
     float m_fAlong;
     unsigned int m_uiLine;
-    LineIndents m_kIndents;
 };
 
 CGUIRichText::RunPrinter::RunPrinter(CGUIRichText& kText)
@@ -1275,8 +1459,7 @@ CGUIRichText::RunPrinter::RunPrinter(CGUIRichText& kText)
       m_fStopMargin(kText.m_eRotation == CGUICommonEnums::ROTATION_180 ? kText.m_fLineHeight : 0.0f),
       m_fLineHeight(kText.m_fLineHeight),
       m_fAlong(0.0f),
-      m_uiLine(cuiNotFound),
-      m_kIndents(kText)
+      m_uiLine(cuiNotFound)
 {
     CGUIRect kClip;
     m_kGfx.GetCliprect(kClip);
@@ -1314,12 +1497,13 @@ void CGUIRichText::RunPrinter::StartLine(const CRichTextFragment& kFirst)
 {
     m_uiLine = kFirst.uiLine;
     const eC_TArray<float>& kWidths = m_kText.m_kLineWidths;
+    const eC_TArray<float>& kIndents = m_kText.m_kLineIndents;
     const float fWidth = kFirst.uiLine < kWidths.GetQuantity() ? kWidths[kFirst.uiLine] : 0.0f;
+    const float fIndent = kFirst.uiLine < kIndents.GetQuantity() ? kIndents[kFirst.uiLine] : 0.0f;
     // The line's width holds its indent; the run starts after it.
     const float fStart = m_bAlongY ? m_kText.GetPrintLineAbsYPos(fWidth, m_fLineHeight)
                                    : m_kText.GetPrintLineAbsXPos(fWidth, m_fLineHeight);
-    m_fAlong = fStart + m_fAlongSign * m_kIndents.Of(kFirst);
-    m_kIndents.Enter(kFirst);
+    m_fAlong = fStart + m_fAlongSign * fIndent;
 }
 
 void CGUIRichText::RunPrinter::Draw(const CRichTextFragment& kRun, float fAcross)
@@ -1352,6 +1536,7 @@ void CGUIRichText::PrintText()
 {
     if (!m_pkParent || m_eTextID == DUMMY_TEXT)
         return;
+    RotationReset kReset;
     AdaptText();
     if (m_kLayout.IsEmpty())
         return;
@@ -1365,7 +1550,6 @@ void CGUIRichText::PrintText()
          pkNode = pkNode->pNext)
     {
     }
-    SetFontWrapRotation(CGUICommonEnums::ROTATION_0);
     kGfx.SetCliprect(kSavedClip);
 }
 
@@ -1389,19 +1573,23 @@ void CGUIRichText::ReadFromStream()
     // Until the record is through, the slots hold nothing to release.
     for (unsigned int i = 0; i < 3; ++i)
         m_aeRichFonts[i] = 0;
-    if (uiVersion >= 2)
     {
-        CGUIText::ReadFromStream();
-        if (uiVersion >= 3)
-            kReader.DeleteCommentTag(cacClassTag);
-        ReadOwn();
-        if (uiVersion >= 3)
-            kReader.DeleteCommentTag("/GUIRichText");
-    }
-    else
-    {
-        ReadOwn();
-        CGUIText::ReadFromStream();
+        // The text record sets the text before the tags and fonts are read.
+        FlagScope kHold(m_bParseHeld);
+        if (uiVersion >= 2)
+        {
+            CGUIText::ReadFromStream();
+            if (uiVersion >= 3)
+                kReader.DeleteCommentTag(cacClassTag);
+            ReadOwn();
+            if (uiVersion >= 3)
+                kReader.DeleteCommentTag("/GUIRichText");
+        }
+        else
+        {
+            ReadOwn();
+            CGUIText::ReadFromStream();
+        }
     }
     RequestRichFonts();
     ParseTextToRich();

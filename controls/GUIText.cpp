@@ -69,14 +69,6 @@ CGfxWrap& Gfx()
     return CGUIComponentManager::GetInstance().GetGfxWrap();
 }
 
-// The font wrapper measures in the text's rotation only while the text needs it:
-// every measuring operation leaves it at 0 again.
-class RotationReset
-{
-public:
-    ~RotationReset() { SetFontWrapRotation(CGUICommonEnums::ROTATION_0); }
-};
-
 // The position of the next hyphenation mark at or after uiStart that is no
 // escaped mark, or cuiNotFound.
 unsigned int FindMark(const eC_String& kText, unsigned int uiStart)

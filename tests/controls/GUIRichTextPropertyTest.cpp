@@ -24,10 +24,14 @@
 //   rotation, at its line's start (where the alignment puts a line of the line's
 //   width) plus the line's indent and the widths of the runs before it, on the
 //   line's bottom; an underlined run has its underline along it.
-// - widths: a line's width is its indent plus its runs' widths; the indent is 0 on
-//   a line whose first run is in no list, else the list indent or that plus the
-//   sign space of the line's first run. No line is wider than the box (a last blank
-//   may overhang its end) unless the text is cut or the line holds a single glyph.
+// - widths: a line's width is its indent plus its runs' widths. The indent is 0 on
+//   a line whose first run is in no list; the list indent where that run begins an
+//   item (it holds the start of a parsed run that begins with the item's sign or
+//   number), where no line before began in a list, or where the last that did
+//   began in another item; else the list indent and the sign's width, so that a
+//   line going on with an item lines up with the item's text. No line is wider
+//   than the box (a last blank may overhang its end) unless the text is cut or the
+//   line holds a single glyph.
 // - characters: the laid-out runs hold the parsed runs' characters in order, each at
 //   most once and every non-blank one exactly once, each run in its parsed run's
 //   font. A run's leading blank goes where nothing shows on the line yet or the run
@@ -411,11 +415,14 @@ public:
     {
         if (LinesInRange())
         {
-            Indents();
             Drawn();
             Widths();
+            // The indents follow from which runs begin items, found by matching.
             if (Characters())
+            {
+                Indents();
                 Lines();
+            }
         }
         Empty();
         return m_kFaults;
@@ -440,20 +447,44 @@ private:
         return "\"" + m_kOut.kLaid[uiRun].kText + "\" (line " + std::to_string(m_kOut.kLaid[uiRun].uiLine) + ")";
     }
 
-    float SignSpace(const Outcome_t::Run_t& kRun) const
+    // The sign of the item a run is in: "* ", or its number and ". ".
+    static std::string Sign(const Outcome_t::Run_t& kRun)
     {
         if (kRun.eListType == CGUIRichText::LIST_UNORDERED)
-            return 2 * cfGlyph;  // "* "
+            return "* ";
         if (kRun.eListType == CGUIRichText::LIST_ORDERED)
-            return cfGlyph * static_cast<float>(std::to_string(kRun.uiListNumber).size() + 2);  // "N. "
-        return 0.0f;
+            return std::to_string(kRun.uiListNumber) + ". ";
+        return "";
     }
 
-    bool IndentAllowed(float fIndent, const Outcome_t::Run_t* pkFirst) const
+    float SignSpace(const Outcome_t::Run_t& kRun) const
     {
-        if (!pkFirst || pkFirst->eListType == CGUIRichText::LIST_NONE)
-            return Near(fIndent, 0.0f);
-        return Near(fIndent, m_kCase.fListIndent) || Near(fIndent, m_kCase.fListIndent + SignSpace(*pkFirst));
+        return cfGlyph * static_cast<float>(Sign(kRun).size());
+    }
+
+    // Whether laid-out run uiPiece begins a list item: it holds the start of a
+    // parsed run that begins with its item's sign, which no word of a markup holds.
+    bool BeginsItem(unsigned int uiPiece) const
+    {
+        const Match_t& kMatch = m_kMatches[uiPiece];
+        const Outcome_t::Run_t& kParsed = m_kOut.kParsed[kMatch.uiRun];
+        const std::string kSign = Sign(kParsed);
+        return !kSign.empty() && kMatch.uiStart == m_kRunStart[kMatch.uiRun] &&
+               kParsed.kText.compare(0, kSign.size(), kSign) == 0;
+    }
+
+    // The indent of a line that laid-out run uiPiece begins: none outside a list;
+    // the list indent where the run begins an item, where no line before began in
+    // a list, or where the last that did began in another item; else, going on
+    // with that item, the list indent and the item's sign, under the item's text.
+    float IndentOf(unsigned int uiPiece, int iItem) const
+    {
+        const Outcome_t::Run_t& kFirst = m_kOut.kLaid[uiPiece];
+        if (kFirst.eListType == CGUIRichText::LIST_NONE)
+            return 0.0f;
+        if (BeginsItem(uiPiece) || static_cast<int>(kFirst.uiListNumber) != iItem)
+            return m_kCase.fListIndent;
+        return m_kCase.fListIndent + SignSpace(kFirst);
     }
 
     bool LinesInRange()
@@ -487,26 +518,30 @@ private:
 
     void Indents()
     {
+        // The item of the last line that began in a list; -1 before one did.
+        int iItem = -1;
         for (unsigned int uiLine = 0; uiLine < m_kOut.kWidths.size(); ++uiLine)
         {
             const float fIndent = Indent(uiLine);
-            if (m_kFirstOnLine[uiLine] >= 0)
+            const int iFirst = m_kFirstOnLine[uiLine];
+            if (iFirst >= 0)
             {
-                if (!IndentAllowed(fIndent, &m_kOut.kLaid[m_kFirstOnLine[uiLine]]))
+                const float fWanted = IndentOf(static_cast<unsigned int>(iFirst), iItem);
+                if (!Near(fIndent, fWanted))
                     Fault("widths: line " + std::to_string(uiLine) + " is " + Number(m_kOut.kWidths[uiLine]) +
                           " wide, its runs " + Number(m_kRunsWidth[uiLine]) + ": an indent of " + Number(fIndent) +
-                          " for its first run " + Run(m_kFirstOnLine[uiLine]));
+                          " where its first run " + Run(static_cast<unsigned int>(iFirst)) + " takes " +
+                          Number(fWanted));
+                if (m_kOut.kLaid[iFirst].eListType != CGUIRichText::LIST_NONE)
+                    iItem = static_cast<int>(m_kOut.kLaid[iFirst].uiListNumber);
                 continue;
             }
-            // A line left empty: what indent the run after it would have started it with.
-            const Outcome_t::Run_t* pkNext = nullptr;
-            for (const Outcome_t::Run_t& kRun : m_kOut.kLaid)
-                if (kRun.uiLine > uiLine)
-                {
-                    pkNext = &kRun;
-                    break;
-                }
-            if (!Near(fIndent, 0.0f) && !IndentAllowed(fIndent, pkNext))
+            // A line left empty: none, or the indent the run after it would have
+            // started it with.
+            unsigned int uiNext = 0;
+            while (uiNext < m_kOut.kLaid.size() && m_kOut.kLaid[uiNext].uiLine <= uiLine)
+                ++uiNext;
+            if (!Near(fIndent, 0.0f) && (uiNext == m_kOut.kLaid.size() || !Near(fIndent, IndentOf(uiNext, iItem))))
                 Fault("widths: the empty line " + std::to_string(uiLine) + " is " + Number(fIndent) + " wide");
         }
     }

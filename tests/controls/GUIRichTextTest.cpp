@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,9 @@ TEST_F(GUIRichText, MarkupBecomesStyledRuns)
         {"a<br/>b", {"a|3|0|0", "b|3|0|0"}, kClosing + "r/ found. But it wasn't opened before!\n"},
         {"a<br>b<br><br>c", {"a|3|0|0", "b|3|0|1", "c|3|0|2"}, ""},
         {"two  \n  words ", {"two words|3|0|0"}, ""},
+        // A single blank at either end goes, with nothing else to preformat.
+        {" lead", {"lead|3|0|0"}, ""},
+        {"trail ", {"trail|3|0|0"}, ""},
         {"a<b", {"a|3|0|0", "|4|4|0"}, ""},
         {"<x>y</x>", {"y|3|0|0"}, ""},
     };
@@ -420,6 +424,417 @@ TEST_F(GUIRichText, ADryHeapEndsAParseOrALayoutWithOneLine)
     pkText->GetRequiredTextSpace(fWidth, fHeight);
     EXPECT_EQ(kWhole, PlacedOf(*pkText));
     EXPECT_FALSE(pkText->IsTextCut());
+}
+
+namespace
+{
+// Fits as the FreeType wrapper finds them, from the glyphs' widths, without a
+// string of its own for each prefix: the base wrapper's prefixes would take the
+// heap that the texts are weighed against, and fail where the text's own pieces
+// are to.
+class UnitWidthFntWrap : public RecordingFntWrap
+{
+public:
+    UnitWidthFntWrap() { m_bRecordMeasures = false; }
+
+    unsigned int FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd, float fMaxWidth,
+                               float* pfWidths, unsigned int uiCapacity, float* pfHeight) override
+    {
+        if (!pkText || uiStart >= uiEnd || uiStart >= pkText->GetLength())
+            return 0;
+        const unsigned int uiCount = std::min(uiEnd, pkText->GetLength()) - uiStart;
+        const auto kHeight = m_kFontHeights.find(GetCurrentFont());
+        if (pfHeight)
+            *pfHeight = kHeight != m_kFontHeights.end() ? kHeight->second : m_fHeight;
+        for (unsigned int n = 1; n <= uiCount; ++n)
+        {
+            const float fWidth = m_fCharWidth * static_cast<float>(n);
+            if (pfWidths && n <= uiCapacity)
+                pfWidths[n - 1] = fWidth;
+            if (fWidth > fMaxWidth)
+                return n - 1;
+        }
+        return uiCount;
+    }
+};
+
+// Leaves uiFree bytes of the heap free; a HeapBudgetGuard gives the budget back.
+void LeaveFree(size_t uiFree)
+{
+    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+}
+
+const char acParseOutOfMemory[] =
+    "ERROR: CGUIRichText::ParseTextToRich: Out of memory; the rest of the text is dropped.\n";
+const char acLayoutOutOfMemory[] = "ERROR: CGUIRichText::AdaptText: Out of memory; the text is not laid out.\n";
+}  // namespace
+
+// Texts on a heap that may not hold them. The rich texts have no parent, so that
+// measuring sets no colour, which the recording wrapper would keep on the heap.
+class GUIRichTextOnASmallHeap : public GUIRichText
+{
+protected:
+    RecordingFntWrap* MakeFntWrap() override { return new UnitWidthFntWrap(); }
+
+    CGUIRichText* Loose(float fWidth, bool bSingleLine)
+    {
+        CGUIRichText* pkText = new CGUIRichText(nullptr, eC_String(""), 0, 0, bSingleLine);
+        Hold(pkText);
+        pkText->SetRichFonts(3, 4, 5, 6);
+        pkText->SetTextWidth(fWidth);
+        pkText->SetTextHeight(FLT_MAX);
+        return pkText;
+    }
+
+    // The markup set as the text, not parsed, and the runs of the last parse let go.
+    static void SetUnparsed(CGUIRichText& kText, const std::string& kMarkup)
+    {
+        kText.SetTextString("");
+        kText.CGUIText::SetTextString(eC_String(kMarkup.c_str()));
+    }
+
+    // A parse of the text as it stands (the colours are those it has).
+    static void Parse(CGUIRichText& kText)
+    {
+        kText.SetTextColor(0xFF102030u, 0xFF102031u, 0xFF102032u, 0xFF102033u);
+    }
+};
+
+// A piece of the markup that the heap cannot hold (a run, an item's sign before
+// its text, a tag's name, a colour's value, a run without its hyphenation marks,
+// the text preformatted) ends the parse: the runs before it stay, none after it,
+// and one line says so. A run's piece that a layout cannot hold (its copy, the
+// head of a split, a run cut to its ellipsis) leaves the text laid out as
+// nothing, cut, with one line. A text that the unwrapped size cannot take its
+// marks out of is measured with them, with one line. Texts of a few thousand
+// characters beside a few thousand free bytes.
+TEST_F(GUIRichTextOnASmallHeap, APieceThatDoesNotFitEndsTheParseOrTheLayoutWithOneLine)
+{
+    enum Step_t
+    {
+        PARSE,
+        // After the parse on the whole heap.
+        LAYOUT,
+        UNWRAPPED
+    };
+    const std::string kLong(3000, 'a');
+    std::string kMarked;
+    for (unsigned int i = 0; i < 100; ++i)
+        kMarked += "ab\\-";
+    const struct
+    {
+        const char* pcWhat;
+        std::string kMarkup;
+        Step_t eStep;
+        float fWidth;
+        bool bSingleLine;
+        size_t uiFree;
+        Runs_t kRuns;
+    } ckCases[] = {
+        {"the first run", kLong + "<b>z</b>", PARSE, 200, false, 3000, {}},
+        {"a run between tags", "a<b>b</b>" + kLong + "<i>c</i>", PARSE, 200, false, 3000, {"a|3|0|0", "b|4|4|0"}},
+        {"a run inside tags", "a<b>" + kLong + "</b>c", PARSE, 200, false, 3000, {"a|3|0|0"}},
+        {"the last run", "a<b>b</b>" + kLong, PARSE, 200, false, 3000, {"a|3|0|0", "b|4|4|0"}},
+        // Room for the item's text and its run, not for the sign before the text.
+        {"an item's sign before its text", "a<ul><li>" + kLong.substr(0, 2000) + "</li></ul>", PARSE, 200, false,
+         6500, {"a|3|0|0"}},
+        {"a tag's name", "a<b><" + kLong + ">z", PARSE, 200, false, 3000, {"a|3|0|0"}},
+        {"a colour's value", "a<color" + std::string(3000, 'f') + ">z", PARSE, 200, false, 9000, {"a|3|0|0"}},
+        // Room for the value, and for the tag's entry after it, not for the value
+        // as 8-bit text beside it.
+        {"a colour's value as 8-bit text", "a<color" + std::string(3000, 'f') + ">z", PARSE, 200, false, 14000,
+         {"a|3|0|0"}},
+        {"a run without its marks", "a<b>b</b>" + kMarked, PARSE, 200, false, 2000, {"a|3|0|0", "b|4|4|0"}},
+        {"the text preformatted", "a  " + kLong + "<b>z</b>", PARSE, 200, false, 3000, {}},
+        {"the layout's copy of a run", kLong, LAYOUT, 100000, false, 3000, {}},
+        {"the head of a split run", kLong.substr(0, 1500), LAYOUT, 10000, false, 4000, {}},
+        {"a run cut to its ellipsis", kLong.substr(0, 1500), LAYOUT, 10000, true, 4000, {}},
+        {"the unwrapped text without its marks", "<b>b</b>" + kMarked, UNWRAPPED, 200, false, 2000, {}},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcWhat);
+        CGUIRichText* pkText = Loose(kCase.fWidth, kCase.bSingleLine);
+        SetUnparsed(*pkText, kCase.kMarkup);
+        if (kCase.eStep != PARSE)
+            Parse(*pkText);
+        const Runs_t kParsed = RunsOf(pkText->GetParsedFragments());
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        const std::string kLog = LogOf([&]() {
+            HeapBudgetGuard kHeap;
+            LeaveFree(kCase.uiFree);
+            if (kCase.eStep == LAYOUT)
+                pkText->GetRequiredTextSpace(fWidth, fHeight);
+            else if (kCase.eStep == UNWRAPPED)
+                pkText->GetRequiredOrgTextSpace(fWidth, fHeight);
+            else
+                Parse(*pkText);
+        });
+        if (kCase.eStep == UNWRAPPED)
+        {
+            EXPECT_EQ("ERROR: CGUIRichText::GetRequiredOrgTextSpace: Out of memory; the text is measured with its "
+                      "hyphenation marks.\n",
+                      kLog);
+            EXPECT_EQ(10.0f * static_cast<float>(kCase.kMarkup.size()), fWidth);
+            // The layout's marks stay as they were.
+            EXPECT_EQ(100u, pkText->GetHyphenationMarks().GetQuantity());
+        }
+        else if (kCase.eStep == LAYOUT)
+        {
+            EXPECT_EQ(acLayoutOutOfMemory, kLog);
+            EXPECT_EQ(1u, kParsed.size());
+            EXPECT_TRUE(PlacedOf(*pkText).empty());
+            EXPECT_TRUE(pkText->IsTextCut());
+            EXPECT_EQ(0.0f, fHeight);
+        }
+        else
+        {
+            EXPECT_EQ(acParseOutOfMemory, kLog);
+            EXPECT_EQ(kCase.kRuns, RunsOf(pkText->GetParsedFragments()));
+        }
+    }
+}
+
+// On a heap of every size from nothing to enough, a parse keeps a prefix of the
+// runs of the whole parse, with its line when it is not whole, and a layout is
+// the whole layout or, with its line, nothing: nothing the markup sizes is lost
+// without a line.
+TEST_F(GUIRichTextOnASmallHeap, OnAHeapOfAnySizeAParseKeepsItsFirstRunsAndALayoutAllOrNothing)
+{
+    const std::string kMarkup = "ab  cd\n<b>bold <i>both</i></b> <color0xFF00FF00>green</color0xFF00FF00> "
+                                "hy\\-phen\\-ated <nobr>kept whole</nobr><br><ol><li>one</li><li>two words</li>"
+                                "</ol><ul><li>sign</li></ul><u>under</u> a tail cut to its ellipsis";
+    CGUIRichText* pkText = Loose(60, false);
+    pkText->SetTextHeight(150);
+    SetUnparsed(*pkText, kMarkup);
+    Parse(*pkText);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    pkText->GetRequiredTextSpace(fWidth, fHeight);
+    const Runs_t kRuns = RunsOf(pkText->GetParsedFragments());
+    const Runs_t kPlaced = PlacedOf(*pkText);
+    const std::vector<float> kWidths = WidthsOf(*pkText);
+    ASSERT_TRUE(pkText->IsTextCut());
+
+    // Sizes 8 bytes apart (a block costs its size and 16 bytes of bookkeeping, so
+    // few allocations here are let through by fewer bytes), up to where the heap
+    // holds it all, that is, a run of sizes that all hold it: a heap that an
+    // allocation leaves with no byte free sends the ones after it to the C
+    // library, which holds them all, so one size alone proves no end. Each size's
+    // lines are taken from one capture of the whole walk, where a mark ends them.
+    const size_t uiStep = 8;
+    const unsigned int uiWholeToEnd = 32;
+    const auto Walk = [&](const std::function<char()>& fnTry, const char* pcLine) {
+        std::string kKinds;
+        unsigned int uiWhole = 0;
+        const std::string kLog = LogOf([&]() {
+            for (size_t uiFree = uiStep; uiWhole < uiWholeToEnd && kKinds.size() < 10000; uiFree += uiStep)
+            {
+                const char cKind = fnTry();
+                kKinds += cKind;
+                uiWhole = cKind == 'w' ? uiWhole + 1 : 0;
+                std::printf("@\n");
+                std::fflush(stdout);
+            }
+        });
+        size_t uiAt = 0;
+        unsigned int uiCut = 0;
+        for (size_t i = 0; i < kKinds.size(); ++i)
+        {
+            const size_t uiMark = kLog.find("@\n", uiAt);
+            ASSERT_NE(std::string::npos, uiMark);
+            const std::string kLines = kLog.substr(uiAt, uiMark - uiAt);
+            uiAt = uiMark + 2;
+            const bool bSaid = kKinds[i] == 'w' ? kLines.empty() : kKinds[i] == 'c' && kLines == pcLine;
+            if (!bSaid)
+            {
+                ADD_FAILURE() << (i + 1) * uiStep << " bytes free: " << (kKinds[i] == 'w' ? "whole" : "lost")
+                              << ", said: " << kLines;
+                return;
+            }
+            uiCut += kKinds[i] == 'c' ? 1 : 0;
+        }
+        // Many sizes fall short, or the walk proves little.
+        EXPECT_GE(uiCut, 20u);
+    };
+
+    size_t uiFree = 0;
+    Walk(
+        [&]() {
+            uiFree += uiStep;
+            SetUnparsed(*pkText, kMarkup);
+            {
+                HeapBudgetGuard kHeap;
+                LeaveFree(uiFree);
+                Parse(*pkText);
+            }
+            const Runs_t kRead = RunsOf(pkText->GetParsedFragments());
+            if (kRead == kRuns)
+                return 'w';
+            // Cut: the first runs only.
+            return kRead.size() < kRuns.size() && std::equal(kRead.begin(), kRead.end(), kRuns.begin()) ? 'c' : 'x';
+        },
+        acParseOutOfMemory);
+
+    uiFree = 0;
+    Walk(
+        [&]() {
+            uiFree += uiStep;
+            // The layout before, of another width, is let go by each.
+            pkText->SetTextWidth(70);
+            pkText->GetRequiredTextSpace(fWidth, fHeight);
+            pkText->SetTextWidth(60);
+            {
+                HeapBudgetGuard kHeap;
+                LeaveFree(uiFree);
+                pkText->GetRequiredTextSpace(fWidth, fHeight);
+            }
+            if (PlacedOf(*pkText) == kPlaced && WidthsOf(*pkText) == kWidths)
+                return 'w';
+            // Cut: nothing at all.
+            return PlacedOf(*pkText).empty() && WidthsOf(*pkText).empty() && fHeight == 0.0f ? 'c' : 'x';
+        },
+        acLayoutOutOfMemory);
+}
+
+namespace
+{
+// A rich text's record of the version (after its text type ID): bold font 4, the
+// default tag strings but for the delimiters, and the literal text in font 3.
+void AddRichRecord(MemoryStreamReader& kReader, int iVersion, const char* pcText, const char* pcOpening,
+                   const char* pcClosing)
+{
+    static const char* const apcTags[] = {"TagBold",        "TagItalic",   "TagUnderlined", "TagColor",
+                                          "TagNoBreak",     "TagLineBreak", "TagOrderedList", "TagUnorderedList",
+                                          "TagListItem",    "TagOpening",  "TagClosing",    "TagFinished"};
+    const char* const apcValues[] = {"b", "i", "u", "color", "nobr", "br", "ol", "ul", "li", pcOpening, pcClosing, "/"};
+    kReader.Add("ClassVersion", iVersion);
+    const auto Own = [&]() {
+        kReader.Add("BoldFontID", 4).Add("ItalicFontID", 0).Add("Bold-ItalicFontID", 0);
+        for (unsigned int i = 0; i < 12; ++i)
+            kReader.Add(apcTags[i], apcValues[i]);
+    };
+    if (iVersion < 2)
+        Own();
+    AddTextRecord(kReader, 3, 0, pcText);
+    if (iVersion >= 2)
+    {
+        if (iVersion == 3)
+            kReader.AddTag("GUIRichText");
+        Own();
+        if (iVersion == 3)
+            kReader.AddTag("/GUIRichText");
+    }
+}
+}  // namespace
+
+// One cause, one line: a markup whose closing tags close nothing says so once
+// for each thing done to the text, however many steps that takes (a record sets
+// the text before its tags and fonts, a colour property's change sets a text
+// shown by its ID anew), and a record with delimiters of its own reads its text
+// with them only.
+TEST_F(GUIRichText, EachChangeSaysOnceWhatIsWrongWithTheMarkup)
+{
+    const std::string kLine = "ERROR: CGUIRichText::ParseTextToRich: Closing tag /b found. But it wasn't opened "
+                              "before! (and 2 more unmatched closing tags)\n";
+    const char* const pcMarkup = "x</b></b></b>";
+    CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, pcMarkup);
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    kProperties.SetGlobalColorProperty(-13, 0xFF00FF00u);
+    const auto Record = [](int iVersion, const char* pcText, const char* pcOpening, const char* pcClosing) {
+        return [=](CGUIRichText& kText) {
+            MemoryStreamReader kReader;
+            AddRichRecord(kReader, iVersion, pcText, pcOpening, pcClosing);
+            kText.ReadFromStream();
+        };
+    };
+    const struct
+    {
+        const char* pcWhat;
+        TextResource_t eTextID;  // -1: the literal "" before the change
+        std::function<void(CGUIRichText&)> fnChange;
+        std::string kLog;
+    } ckCases[] = {
+        {"a record of version 3", -1, Record(3, pcMarkup, "<", ">"), kLine},
+        {"a record of version 2", -1, Record(2, pcMarkup, "<", ">"), kLine},
+        {"a record of version 1", -1, Record(1, pcMarkup, "<", ">"), kLine},
+        {"a record with delimiters of its own", -1, Record(3, "[b]x[/b]</b>", "[", "]"), ""},
+        {"a colour property's change", 1,
+         [&](CGUIRichText&) { kProperties.SetGlobalColorProperty(-13, 0xFF0000FFu); }, kLine},
+        {"a language change", 1,
+         [](CGUIRichText&) { CGUIComponentManager::GetInstance().GetLocalisationHandler().NotifyObservers(); },
+         kLine},
+        {"a text set", -1, [&](CGUIRichText& kText) { kText.SetTextString(pcMarkup); }, kLine},
+    };
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcWhat);
+        kProperties.SetGlobalColorProperty(-13, 0xFF00FF00u);
+        CGUIRichText* pkText = kCase.eTextID == -1 ? new CGUIRichText(m_pkHolder, eC_String(""), 0, 0, false)
+                                                   : new CGUIRichText(m_pkHolder, kCase.eTextID, 0, 0, false);
+        Hold(pkText);
+        LogOf([&]() {
+            pkText->SetRichFonts(3, 4, 5, 6);
+            pkText->SetTextColor(-13, -13, -13, -13);
+        });
+        EXPECT_EQ(kCase.kLog, LogOf([&]() { kCase.fnChange(*pkText); }));
+        EXPECT_EQ("x|", RunsOf(pkText->GetParsedFragments()).at(0).substr(0, 2));
+    }
+}
+
+// A turned rich text measures its runs turned and leaves the font wrapper
+// unturned after every step, as the plain text does, also where a print ends
+// early: the controls that draw through the wrapper without setting a rotation
+// draw upright after it.
+TEST_F(GUIRichText, EveryStepLeavesTheFontWrapperUnturned)
+{
+    enum Print_t
+    {
+        NO_PRINT,
+        ENDS_EARLY,
+        DRAWS
+    };
+    const struct
+    {
+        const char* pcWhat;
+        std::function<void(CGUIRichText&)> fnStep;
+        Print_t ePrint;
+    } ckSteps[] = {
+        {"a parse of a new text", [](CGUIRichText& kText) { kText.SetTextString("aaaa <b>bbbbbb</b> cc dddddd"); },
+         NO_PRINT},
+        {"a parse of new colours", [](CGUIRichText& kText) { kText.SetTextColor(1u, 2u, 3u, 4u); }, NO_PRINT},
+        {"a layout",
+         [](CGUIRichText& kText) {
+             float fWidth = 0.0f;
+             float fHeight = 0.0f;
+             kText.GetRequiredTextSpace(fWidth, fHeight);
+         },
+         NO_PRINT},
+        {"a layout for a width", [](CGUIRichText& kText) { kText.GetRequiredTextHeightForWidth(30); }, NO_PRINT},
+        // The redraw lays the text out, and its clip leaves nothing to draw.
+        {"a print that its clip ends early",
+         [&](CGUIRichText& kText) {
+             kText.SetOwnClipRect(CGUIRect(-500, -500, -490, -490));
+             Redraw();
+         },
+         ENDS_EARLY},
+        {"a whole print", [&](CGUIRichText&) { Redraw(); }, DRAWS},
+    };
+    for (const CGUICommonEnums::Rotation_t eRotation :
+         {CGUICommonEnums::ROTATION_90, CGUICommonEnums::ROTATION_180, CGUICommonEnums::ROTATION_270})
+        for (const auto& kStep : ckSteps)
+        {
+            SCOPED_TRACE(std::string(kStep.pcWhat) + " at " + std::to_string(static_cast<int>(eRotation)));
+            // Lines of 4 glyphs, so that the layout measures the heads of split runs.
+            CGUIRichText* pkText = Rich("aaaa <b>bbbbbb</b> cc dddddd", 40, 40);
+            pkText->SetRotation(eRotation);
+            m_pkFnt->SetTextRotation(CFntWrap::TEXT_ROTATION_0);
+            kStep.fnStep(*pkText);
+            EXPECT_EQ(0, static_cast<int>(m_pkFnt->GetTextRotation()));
+            if (kStep.ePrint != NO_PRINT)
+                EXPECT_EQ(kStep.ePrint == DRAWS, !Calls("Text").empty());
+        }
 }
 
 // Records of every version; the copy parses its own text with the same settings.

@@ -101,11 +101,14 @@ public:
                               const FontResource_t& eItalic, const FontResource_t& eBoldItalic);
 
     void ParseTextToRich();
-    void PreformatText();
+    // False when the heap cannot hold the text to parse: the text stays as it
+    // stood, and the parse reads nothing of it.
+    bool PreformatText();
     // Called with the opening delimiter at uiPos of kText: kTag receives the name
     // up to the closing delimiter (or, without one, the rest of the text); returns
     // where the text goes on after the tag. Each delimiter counts as one
-    // character, so at least one character is always consumed.
+    // character, so at least one character is always consumed. A name that the
+    // heap cannot hold throws CGUIOutOfMemoryException.
     unsigned int ExtractTag(const eC_String& kText, unsigned int uiPos, eC_String& kTag) const;
     void PreparePrintForFragment(const CRichTextFragment& kFragment) const;
     // Measured in the normal font; the wrappers' font and spacing are left as
@@ -149,11 +152,14 @@ private:
     class MarkupParser;
     // The tags open while the markup is read.
     class OpenTags;
-    // The indent of each line, from its first run: the layout and the printing
-    // both take it from here.
+    // The indent of each line, from its first run, found by the layout; the
+    // printing takes it from the layout.
     class LineIndents;
     // Fills the lines with the runs, in AdaptText.
     class LineCursor;
+    // The width of the list sign of an item in the normal font, as
+    // GetListSignSpace; false when the heap cannot hold its number.
+    bool MeasureListSign(ListType_t eType, unsigned int uiNumber, float& fWidth) const;
     // Draws the laid-out runs, in PrintText.
     class RunPrinter;
     // Splits the fragment (its text from kHead.uiSkip on, wider than fAvailable)
@@ -184,10 +190,16 @@ private:
     bool NarrowerThan(const eC_String& kText, unsigned int uiStart, unsigned int uiCount, float fWidth) const;
     // A copy of the fragment but for its text, made without copying the text.
     static CRichTextFragment WithoutText(CRichTextFragment& kFragment);
+    // CollectHyphenationMarks on a run's text, which throws
+    // CGUIOutOfMemoryException when the heap could not hold the text without its
+    // marks or a mark's entry.
+    void CollectRunMarks(eC_String& kText, unsigned int uiOffset);
 
     FragmentList_t m_kLayout;
     FragmentList_t m_kParsed;
     eC_TArray<float> m_kLineWidths;
+    // Per laid-out line, the indent its first run gave it, within its width.
+    eC_TArray<float> m_kLineIndents;
     // Bold, italic and bold-italic; 0 for the normal font.
     FontResource_t m_aeRichFonts[3];
     // Whether a slot holds a request on its font, so that only its own is released.
@@ -197,6 +209,9 @@ private:
     float m_fSignWidth;
     float m_fListIndent;
     eC_String m_kListSign;
+    // Set while a change that sets the text and its settings in several steps (a
+    // record read, a notification) is under way: it parses once, at its end.
+    bool m_bParseHeld;
 };
 
 #endif
