@@ -833,7 +833,9 @@ TEST_F(GUIRichText, EveryStepLeavesTheFontWrapperUnturned)
             kStep.fnStep(*pkText);
             EXPECT_EQ(0, static_cast<int>(m_pkFnt->GetTextRotation()));
             if (kStep.ePrint != NO_PRINT)
+            {
                 EXPECT_EQ(kStep.ePrint == DRAWS, !Calls("Text").empty());
+            }
         }
 }
 
