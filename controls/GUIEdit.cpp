@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIEdit.h"
 
+#include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
@@ -108,12 +109,20 @@ unsigned int CGUIEdit::CursorIndex() const
     return m_pkText ? m_pkText->GetCursorIndex() : 0;
 }
 
-eC_String CGUIEdit::Cut(const eC_String& kText, unsigned int uiCount)
+const eC_String& CGUIEdit::Cut(const eC_String& kText, unsigned int uiCount, eC_String& kCut)
 {
+    // A text that needs no cut is handed on as it is: a copy of it might find no
+    // room, and the empty text it would leave would pass for the text.
     if (kText.GetLength() <= uiCount)
         return kText;
     // SubString takes a count of 0 for "to the end".
-    return uiCount == 0 ? eC_String("") : kText.SubString(0, uiCount);
+    eC_String kPart = uiCount == 0 ? eC_String("") : kText.SubString(0, uiCount);
+    if (kPart.IsNull())
+        CGUITrace::LogError("CGUIEdit::Cut", "A text of " + eC_String(uiCount) +
+                                                 " characters does not fit into the free memory; it is read as the "
+                                                 "empty text.\n");
+    kCut.Swap(kPart);
+    return kCut;
 }
 
 void CGUIEdit::ReportChange()
@@ -121,7 +130,19 @@ void CGUIEdit::ReportChange()
     CDataPoolConnector* pkConnector = FindDataPoolConnector();
     if (!pkConnector || !m_pkText)
         return;
-    pkConnector->NotifyObservers(CGUIValue(m_pkText->GetPassword(), CGUIValue::VALUE_STRING), this, 0, 0);
+    const eC_String kText = m_pkText->GetPassword();
+    const CGUIValue kValue(kText, CGUIValue::VALUE_STRING);
+    // A copy that found no room would hand the bound entries the empty text for
+    // this one.
+    const unsigned int uiLength = m_pkText->GetText().GetLength();
+    if ((kText.IsNull() || kValue.IsTextLost()) && uiLength > 0)
+    {
+        CGUITrace::LogError("CGUIEdit::ReportChange", "A text of " + eC_String(uiLength) +
+                                                          " characters does not fit into the free memory; the bound "
+                                                          "entries keep their values.\n");
+        return;
+    }
+    pkConnector->NotifyObservers(kValue, this, 0, 0);
 }
 
 void CGUIEdit::SetTextString(const eC_String& kText)
@@ -129,7 +150,8 @@ void CGUIEdit::SetTextString(const eC_String& kText)
     if (!m_pkText)
         return;
     m_bProvisional = false;
-    m_pkText->SetTextString(Cut(kText, static_cast<unsigned int>(m_iMaxLength)));
+    eC_String kCut;
+    m_pkText->SetTextString(Cut(kText, static_cast<unsigned int>(m_iMaxLength), kCut));
     EnsureCursorVisible();
     InvalidateArea();
     ReportChange();
@@ -140,8 +162,7 @@ void CGUIEdit::SetTextID(const TextResource_t& eTextID)
     CGUILocalisationHandler& kTexts = CGUIComponentManager::GetInstance().GetLocalisationHandler();
     if (!kTexts.IsValidID(eTextID))
         return;
-    const eC_String kText(kTexts.GetText(eTextID));
-    SetTextString(kText);
+    SetTextString(kTexts.GetText(eTextID));
 }
 
 bool CGUIEdit::SetValue(const CGUIValue& kValue)
@@ -149,7 +170,8 @@ bool CGUIEdit::SetValue(const CGUIValue& kValue)
     if (m_pkText)
     {
         m_bProvisional = false;
-        m_pkText->SetTextString(Cut(kValue.ToString(), static_cast<unsigned int>(m_iMaxLength)));
+        eC_String kCut;
+        m_pkText->SetTextString(Cut(kValue.ToString(), static_cast<unsigned int>(m_iMaxLength), kCut));
         EnsureCursorVisible();
         InvalidateArea();
     }
@@ -167,7 +189,10 @@ void CGUIEdit::InsertTextString(const eC_String& kText)
     const unsigned int uiMax = static_cast<unsigned int>(m_iMaxLength);
     const unsigned int uiLength = m_pkText->GetPassword().GetLength();
     if (uiLength < uiMax)
-        m_pkText->Insert(Cut(kText, uiMax - uiLength));
+    {
+        eC_String kCut;
+        m_pkText->Insert(Cut(kText, uiMax - uiLength, kCut));
+    }
     EnsureCursorVisible();
     InvalidateArea();
     ReportChange();

@@ -46,9 +46,11 @@ eC_String Spliced(const eC_String& kText, unsigned int uiFrom, unsigned int uiTo
     uiFrom = Min(uiFrom, uiTo);
     const unsigned int uiInserted = kInserted.GetLength();
     const unsigned int uiNew = uiLength - (uiTo - uiFrom) + uiInserted;
-    eC_String kResult;
+    // One named result on every way out, made in the caller's place: a copy on
+    // the way out could find no room.
+    eC_String kResult("");
     if (uiNew == 0)
-        return eC_String("");
+        return kResult;
     unsigned short* pusUnits = new (std::nothrow) unsigned short[uiNew + 1];
     eC_CheckAllocation(pusUnits != nullptr);
     const unsigned short* pusText = kText.GetInternalUTF16();
@@ -63,10 +65,13 @@ eC_String Spliced(const eC_String& kText, unsigned int uiFrom, unsigned int uiTo
 // kPiece uiCount times over, made in one copy.
 eC_String Repeated(const eC_String& kPiece, unsigned int uiCount)
 {
+    // One named result on every way out, made in the caller's place: a copy on
+    // the way out could find no room.
+    eC_String kResult("");
     const unsigned int uiPiece = kPiece.GetLength();
     const unsigned long long ullUnits = static_cast<unsigned long long>(uiPiece) * uiCount;
     if (ullUnits == 0)
-        return eC_String("");
+        return kResult;
     eC_CheckAllocation(ullUnits < 0x7FFFFFFFull);
     unsigned short* pusUnits = new (std::nothrow) unsigned short[ullUnits + 1];
     eC_CheckAllocation(pusUnits != nullptr);
@@ -74,7 +79,6 @@ eC_String Repeated(const eC_String& kPiece, unsigned int uiCount)
     for (unsigned int i = 0; i < uiCount; ++i)
         std::copy(pusPiece, pusPiece + uiPiece, pusUnits + static_cast<size_t>(i) * uiPiece);
     pusUnits[ullUnits] = 0;
-    eC_String kResult;
     kResult.AssignBuffer(pusUnits, static_cast<unsigned int>((ullUnits + 1) * 2), false);
     return kResult;
 }

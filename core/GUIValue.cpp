@@ -2,6 +2,7 @@
 
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_Printf.h"
 #include "comps/eC/code/eC_Saturate.h"
@@ -337,6 +338,22 @@ int CGUIValue::ToFix() const
     }
 }
 
+namespace
+{
+// Its receivers take a copy that found no room for the empty text: it is said
+// here, once. The one named result is made in the caller's place; a copy on the
+// way out could find no room as well, silently.
+eC_String CopyOfText(const eC_String& kText)
+{
+    eC_String kCopy;
+    if (!kCopy.CopyFrom(kText))
+        CGUITrace::LogError("CGUIValue::ToString", "A text of " + eC_String(kText.GetLength()) +
+                                                       " characters does not fit into the free memory; it is read "
+                                                       "as the empty text.\n");
+    return kCopy;
+}
+}  // namespace
+
 eC_String CGUIValue::ToString() const
 {
     switch (m_eType)
@@ -354,7 +371,7 @@ eC_String CGUIValue::ToString() const
     case VALUE_VALUE:
         return eC_String(GetFloat(), 6);
     case VALUE_STRING:
-        return m_kString;
+        return CopyOfText(m_kString);
     case VALUE_HEX:
     case VALUE_HEX_TEXT:
         return HexText(m_uiNumber);

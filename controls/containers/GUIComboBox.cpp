@@ -524,8 +524,8 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
             AddItem(kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString(), true);
     }
-    else
-        SetValue(kEntry.Get(0, 0));
+    // The header shows the first value. A single value is applied once: applied
+    // again it changes nothing, and a text that did not fit would be said twice.
     SetValue(kEntry.Get(0, 0));
     return true;
 }

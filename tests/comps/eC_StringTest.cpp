@@ -673,3 +673,31 @@ TEST(eC_String, CopyFromSaysWhetherTheCopyWasHadAndKeepsTheTextWhenNot)
     EXPECT_FALSE(kString.IsNull());
     EXPECT_FALSE(eC_String("").IsNull());
 }
+
+// A piece or a cut needs room for itself once: a second copy on its way to the
+// caller would lose it where that room is all there is.
+TEST(eC_String, APieceNeedsRoomForItselfOnly)
+{
+    const eC_String kLong('x', 1000);
+    unsigned int uiPiece = 0;
+    unsigned int uiLeft = 0;
+    unsigned int uiCut = 0;
+    {
+        const size_t uiBudget = HostHeap_GetBudget();
+        // Room for 999 characters once, with a few bytes to spare, not twice.
+        HostHeap_SetBudget(uiBudget - xPortGetFreeHeapSize() + 2000 + 64);
+        {
+            const eC_String kPiece = kLong.SubString(1, 999);
+            uiPiece = kPiece.GetLength();
+        }
+        {
+            eC_String kLeft;
+            uiCut = kLong.CutString(999, &kLeft, nullptr);
+            uiLeft = kLeft.GetLength();
+        }
+        HostHeap_SetBudget(uiBudget);
+    }
+    EXPECT_EQ(999u, uiPiece);
+    EXPECT_EQ(999u, uiLeft);
+    EXPECT_EQ(1998u, uiCut);
+}

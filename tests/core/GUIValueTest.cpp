@@ -3,11 +3,13 @@
 #include "comps/eC/code/GUIException.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -256,6 +258,33 @@ TEST(GUIValue, ACopyThatLostItsTextEqualsNoValue)
     EXPECT_TRUE(kTarget.CopyFrom(kLong));
     EXPECT_FALSE(kTarget.IsTextLost());
     EXPECT_TRUE(kTarget == kLong);
+}
+
+// A text read out that finds no room is read as empty, which its receivers take
+// for a text without a line of their own: the reading says it, once.
+TEST(GUIValue, ATextReadOutThatFindsNoRoomIsSaidOnce)
+{
+    const CGUIValue kLong = String(std::string(3000, 'x').c_str());
+    const CGUIValue kShort = String("abc");
+    eC_String kLongRead("unchanged");
+    eC_String kShortRead;
+    std::vector<std::string> vLines;
+    {
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        HeapBudgetGuard kGuard;
+        // Room for the line and a short text, not for 6,002 bytes.
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 2000);
+        kLongRead = kLong.ToString();
+        kShortRead = kShort.ToString();
+        kGuard.Restore();
+        vLines = kLog.m_vLines;
+    }
+    EXPECT_TRUE(kLongRead.IsNull());
+    EXPECT_TRUE(kShortRead == eC_String("abc"));
+    EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIValue::ToString: A text of 3000 characters does not fit into the "
+                                       "free memory; it is read as the empty text.\n"},
+              vLines);
 }
 
 TEST(GUIValue, ComparesAsTheLeftKind)

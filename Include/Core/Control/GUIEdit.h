@@ -95,8 +95,9 @@ private:
     void MoveCursor(unsigned int uiIndex, bool bExtend);
     void ShowCursorAndRestartBlink();
     void ReportChange();
-    // The text cut to the number of characters.
-    static eC_String Cut(const eC_String& kText, unsigned int uiCount);
+    // The text cut to the number of characters: the text itself when it is no
+    // longer, else the cut, made in kCut.
+    static const eC_String& Cut(const eC_String& kText, unsigned int uiCount, eC_String& kCut);
 
     CGUIEditableText* m_pkText;
     bool m_bProvisional;

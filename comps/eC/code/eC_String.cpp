@@ -673,18 +673,20 @@ unsigned int eC_String::Find(const eC_String& kNeedle, const unsigned int& uiSta
 
 eC_String eC_String::SubString(unsigned int uiStart, unsigned int uiCount, unsigned long ulStop) const
 {
-    const unsigned int uiLength = GetLength();
-    if (IsEmpty() || uiStart >= uiLength)
-        return ms_ckEmptyString;
-    const unsigned int uiRest = uiLength - uiStart;
-    const unsigned int uiLimit = (uiCount == 0 || uiCount >= uiRest) ? uiRest : uiCount;
-    unsigned int uiTaken = 0;
-    while (uiTaken < uiLimit && m_pBuffer[uiStart + uiTaken] != ulStop)
-        ++uiTaken;
-    if (uiTaken == 0)
-        return ms_ckEmptyString;
+    // One named result on every way out is made in the caller's place: a copy on
+    // the way out would need the piece's room twice, and could lose it silently.
     eC_String kResult;
-    kResult.SetUnits(m_pBuffer + uiStart, uiTaken);
+    const unsigned int uiLength = GetLength();
+    unsigned int uiTaken = 0;
+    if (!IsEmpty() && uiStart < uiLength)
+    {
+        const unsigned int uiRest = uiLength - uiStart;
+        const unsigned int uiLimit = (uiCount == 0 || uiCount >= uiRest) ? uiRest : uiCount;
+        while (uiTaken < uiLimit && m_pBuffer[uiStart + uiTaken] != ulStop)
+            ++uiTaken;
+    }
+    // Nothing taken gives the empty text.
+    kResult.SetUnits(uiTaken != 0 ? m_pBuffer + uiStart : nullptr, uiTaken);
     return kResult;
 }
 
@@ -707,19 +709,21 @@ unsigned int eC_String::CutString(unsigned int uiPosition, eC_String* pkLeft, eC
         kLeft.SetUnits(m_pBuffer, uiCut);
     if (pkRight)
         kRight.SetUnits(m_pBuffer + uiCut, uiLength - uiCut);
+    // Handed over, not copied again.
     if (pkLeft)
-        *pkLeft = kLeft;
+        pkLeft->Swap(kLeft);
     if (pkRight)
-        *pkRight = kRight;
+        pkRight->Swap(kRight);
     return uiCut * 2u;
 }
 
 eC_String eC_String::GetCharacterAt(unsigned int uiIndex) const
 {
-    if (uiIndex >= GetLength())
-        return ms_ckEmptyString;
     eC_String kResult;
-    kResult.SetUnits(m_pBuffer + uiIndex, 1);
+    if (uiIndex < GetLength())
+        kResult.SetUnits(m_pBuffer + uiIndex, 1);
+    else
+        kResult.SetUnits(nullptr, 0);
     return kResult;
 }
 

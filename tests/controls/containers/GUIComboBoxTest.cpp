@@ -253,6 +253,46 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     EXPECT_EQ("Espresso", Header());
 }
 
+// A single value is shown by the header once: a text that finds no room on its way
+// there, or in the header, is said in one line.
+TEST_F(ComboBoxTest, ASingleValueThatDoesNotFitIsSaidOnce)
+{
+    CDataPoolEntry kSingle;
+    kSingle.SetQuantity(1, 1, false);
+    kSingle.Set(CGUIValue(eC_String('v', 3000), CGUIValue::VALUE_STRING), 0, 0);
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const struct
+    {
+        const char* pcName;
+        unsigned long long ullFree;
+        const char* pcLine;
+    } ckCases[] = {
+        {"no room for its copy", 2000,
+         "ERROR: CGUIValue::ToString: A text of 3000 characters does not fit into the free memory; it is read as "
+         "the empty text.\n"},
+        {"no room in the header", ullReserve / 2,
+         "ERROR: CGUIEditableText::SetTextString: A text of 3000 characters does not fit into the free memory; it "
+         "is refused.\n"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        Combo_t* pkCombo = MakeCombo(100, {"Old"});
+        std::vector<std::string> vLines;
+        {
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.ullFree);
+            pkCombo->SetValue(kSingle);
+            kHeap.Restore();
+            vLines = kLog.m_vLines;
+        }
+        EXPECT_EQ(std::vector<std::string>{c.pcLine}, vLines);
+        EXPECT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
+    }
+}
+
 // The same values refused again for want of memory (a binding's own delivery,
 // then the file's change in the next pass) are refused without a second line;
 // other values, or the same after values were taken, are said again. (Each
