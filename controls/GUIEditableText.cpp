@@ -695,12 +695,6 @@ bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigne
            eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
 }
 
-void CGUIEditableText::LogRefused(const char* pcMethod, unsigned int uiLength)
-{
-    CGUITrace::LogError(eC_String("CGUIEditableText::") + pcMethod + ": A text of " + eC_String(uiLength) +
-                        " characters does not fit into the free memory; it is refused.\n");
-}
-
 void CGUIEditableText::RefuseLaidOut()
 {
     // Inside an operation that makes the lists, that operation refuses the text.
@@ -739,7 +733,7 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
         ResetPositions();
     }
     m_pcBuilding = pcOuter;
-    LogRefused(pcMethod, uiLength);
+    ReportRefused(pcMethod, uiLength);
 }
 
 // ---- Widths of prefixes of a single-line text
@@ -1319,7 +1313,7 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
         for (unsigned int i = 0; i < uiLength; ++i)
             uiHash = (uiHash ^ pusUnits[i]) * 16777619u;
         if (uiLength != m_uiRefusedLength || uiHash != m_uiRefusedHash)
-            LogRefused("SetTextString", uiLength);
+            ReportRefused("SetTextString", uiLength);
         m_uiRefusedLength = uiLength;
         m_uiRefusedHash = uiHash;
         return;
@@ -1416,7 +1410,7 @@ void CGUIEditableText::Insert(const eC_String& kText)
     const unsigned int uiLength = GetText().GetLength() + uiAdded;
     if (uiLength < uiAdded || !Fits(uiLength, uiAdded, NewLines(kText), 0))
     {
-        LogRefused("Insert", uiLength);
+        ReportRefused("Insert", uiLength);
         return;
     }
     Building("Insert", [&]() { InsertAdmitted(kText); });

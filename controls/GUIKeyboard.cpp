@@ -484,8 +484,8 @@ void CGUIKeyboard::CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels)
         eC_String& kLabel = kLabels[uiKey];
         if (CGUIText::TextFits(kLabel, true, CGUIBiDiHelper::IsActive()))
             continue;
-        CGUITrace::LogError(eC_String(cacLoadLayout) + ": A key's label of " + eC_String(kLabel.GetLength()) +
-                            " characters does not fit into the free memory; it is refused.\n");
+        CGUITrace::LogError(cacLoadLayout, "A key's label of " + eC_String(kLabel.GetLength()) +
+                                               " characters does not fit into the free memory; it is refused.\n");
         kLabel.Empty();
     }
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;

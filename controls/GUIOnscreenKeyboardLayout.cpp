@@ -92,8 +92,8 @@ void TakeLabel(CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey, const eC_String&
          kKey.kLabel.CopyFrom(kLabel)))
         return;
     kKey.kLabel.Empty();
-    CGUITrace::LogError(eC_String(cacReadFromStream) + ": A key's label of " + eC_String(uiLength) +
-                        " characters does not fit into the free memory; it is refused.\n");
+    CGUITrace::LogError(cacReadFromStream, "A key's label of " + eC_String(uiLength) +
+                                               " characters does not fit into the free memory; it is refused.\n");
 }
 
 // An empty label shows the code as one character.

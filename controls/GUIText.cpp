@@ -15,6 +15,7 @@
 #include "resources/GUIFactoryManager.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Printf.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "Include/Core/Utils/eC_TCheckedAllocator.h"
@@ -416,8 +417,12 @@ bool CGUIText::TextFits(const eC_String& kText, bool bSingleLine, bool bBidi)
 
 void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
 {
-    CGUITrace::LogError(eC_String(m_pcTypeName) + "::" + pcMethod + ": A text of " + eC_String(uiLength) +
-                        " characters does not fit into the free memory; it is refused.\n");
+    // The caller's name is made without the heap: a line that the heap cannot
+    // hold still says where it was.
+    char acCaller[64];
+    eC_snprintf(acCaller, sizeof(acCaller), "%s::%s", m_pcTypeName, pcMethod);
+    CGUITrace::LogError(acCaller, "A text of " + eC_String(uiLength) +
+                                      " characters does not fit into the free memory; it is refused.\n");
 }
 
 void CGUIText::SetTextString(const eC_String& kText)
@@ -511,9 +516,10 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
             if (!pkShown)
             {
                 // Shown as stored rather than not at all.
-                CGUITrace::LogError("CGUIText::SetTextID: The display order of the text " + eC_String(m_eTextID) +
-                                    ", a text of " + eC_String(kStored.GetLength()) +
-                                    " characters, does not fit into the free memory; it is shown as stored.\n");
+                CGUITrace::LogError("CGUIText::SetTextID", "The display order of the text " + eC_String(m_eTextID) +
+                                                               ", a text of " + eC_String(kStored.GetLength()) +
+                                                               " characters, does not fit into the free memory; "
+                                                               "it is shown as stored.\n");
                 return;
             }
             pkShown->Swap(kConverted);

@@ -589,7 +589,9 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
                 // and the file goes on; a matrix goes again with what was read of it.
                 if (ullValues == 1)
                 {
-                    CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
+                    // A text the reader could not make it has said itself.
+                    if (!kValue.IsTextLost())
+                        CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
                     continue;
                 }
                 {

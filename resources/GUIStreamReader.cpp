@@ -188,8 +188,9 @@ eC_String CGUIStreamReader::DecodeReadBuffer(const char* pcOperation, const char
         // Counted without a buffer: twice the characters the text would have had.
         const unsigned int uiLength =
             eC_String::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(pcText), nullptr) / 2u;
-        CGUITrace::LogError(eC_String(pcOperation) + ": A text of " + eC_String(uiLength) + " characters in " +
-                            (pcTag ? pcTag : "") + " does not fit into the free memory; it is refused.\n");
+        CGUITrace::LogError(pcOperation, "A text of " + eC_String(uiLength) + " characters in " +
+                                             (pcTag ? pcTag : "") + " does not fit into the free memory; it is "
+                                                                    "refused.\n");
     }
     return kText;
 }

@@ -689,7 +689,8 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
     } ckCases[] = {
         {"a text that fits exactly", 3, 1, 1, 1, uiFits, false, "", true},
         {"a text one byte short", 3, 1, 1, 1, uiFits - 1, false, kRefused, false},
-        {"a text the reader could not make", 3, 1, 1, 1, 0, true, kRefused, false},
+        // The reader says what it could not make.
+        {"a text the reader could not make", 3, 1, 1, 1, 0, true, "", false},
         {"version 2, one byte short", 2, 1, 1, 1, uiFits - 1, false, kRefused, false},
         {"a row's texts that fit", 3, 1, 3, 3, uiFits, false, "", true},
         {"a row's second text one byte short", 3, 1, 3, 2, uiFits - 1, false, Matrix("1 x 3"), false},

@@ -325,8 +325,6 @@ private:
     // operations inside another leave that to the outermost, named pcMethod.
     template <typename Operation_t>
     void Building(const char* pcMethod, Operation_t Operation);
-    // The line of the operation pcMethod: a text of uiLength characters is refused.
-    static void LogRefused(const char* pcMethod, unsigned int uiLength);
     // The text is left empty, with what its lists held freed, and the line says
     // that a text of uiLength characters is refused.
     void Refuse(const char* pcMethod, unsigned int uiLength);
