@@ -88,42 +88,6 @@ unsigned int FindMark(const eC_String& kText, unsigned int uiStart)
     }
 }
 
-// A streamed literal keeps line breaks as the pair backslash, n: each pair, taken
-// from left to right, becomes a line feed, in one pass. False, and the text as it
-// was, when the heap has no room for the result.
-bool UnescapeLineFeeds(eC_String& kText)
-{
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
-    const unsigned int uiLength = kText.GetLength();
-    const auto PairAt = [&](unsigned int i) {
-        return pusUnits[i] == cusBackslash && i + 1 < uiLength && pusUnits[i + 1] == 'n';
-    };
-    unsigned int uiPairs = 0;
-    for (unsigned int i = 0; i < uiLength; ++i)
-        if (PairAt(i))
-        {
-            ++uiPairs;
-            ++i;
-        }
-    if (uiPairs == 0)
-        return true;
-    const unsigned int uiResult = uiLength - uiPairs;
-    unsigned short* pusResult = new (std::nothrow) unsigned short[uiResult + 1];
-    if (!pusResult)
-        return false;
-    unsigned int uiOut = 0;
-    for (unsigned int i = 0; i < uiLength; ++i)
-    {
-        const bool bPair = PairAt(i);
-        pusResult[uiOut++] = bPair ? NTextUnits::cusLineFeed : pusUnits[i];
-        if (bPair)
-            ++i;
-    }
-    pusResult[uiOut] = 0;
-    kText.AssignBuffer(pusResult, (uiResult + 1) * 2u, false);
-    return true;
-}
-
 // A piece of a text that the layout made: null only where the heap had no room
 // for it (a piece of no characters is the empty text).
 const eC_String& Had(const eC_String& kPiece)
@@ -1716,7 +1680,7 @@ void CGUIText::ReadFromStream()
         // A text that the reader could not hold is said by the reader and read as
         // the empty text.
         eC_String kText = kReader.ReadString("Text");
-        if (UnescapeLineFeeds(kText))
+        if (StringOperations::UnescapeLineFeeds(kText))
             SetTextString(kText);
         else
             ReportRefused("ReadFromStream", kText.GetLength());

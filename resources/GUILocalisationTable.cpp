@@ -1,5 +1,7 @@
 #include "resources/GUILocalisationTable.h"
 
+#include "comps/eC/code/StringOperations.h"
+
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
@@ -19,45 +21,6 @@ const unsigned int cuiTableGrowth = 10;
 
 const char cacLoadMethod[] = "CGUILocalisationTable::LoadLocalisationFile";
 
-// Turns every backslash-n pair of the text into a line feed; false, changing
-// nothing, when the heap cannot hold the new text. Its buffer is taken over, so
-// that the text is never held more than twice.
-bool TurnLineBreaks(eC_String& kText)
-{
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
-    const unsigned int uiLength = kText.GetLength();
-    unsigned int uiPairs = 0;
-    for (unsigned int i = 0; i + 1 < uiLength; ++i)
-    {
-        if (pusUnits[i] == '\\' && pusUnits[i + 1] == 'n')
-        {
-            ++uiPairs;
-            ++i;
-        }
-    }
-    if (uiPairs == 0)
-        return true;
-    const unsigned int uiOutLength = uiLength - uiPairs;
-    unsigned short* pusResult = new (std::nothrow) unsigned short[uiOutLength + 1];
-    if (!pusResult)
-        return false;
-    unsigned int uiOut = 0;
-    for (unsigned int i = 0; i < uiLength; ++i)
-    {
-        if (pusUnits[i] == '\\' && i + 1 < uiLength && pusUnits[i + 1] == 'n')
-        {
-            pusResult[uiOut++] = '\n';
-            ++i;
-        }
-        else
-        {
-            pusResult[uiOut++] = pusUnits[i];
-        }
-    }
-    pusResult[uiOut] = 0;
-    kText.AssignBuffer(pusResult, 2u * uiOutLength + 2u, false);
-    return true;
-}
 }  // namespace
 
 CGUILocalisationTable::CGUILocalisationTable()
@@ -122,7 +85,7 @@ void CGUILocalisationTable::SetText(TextResource_t eID, const eC_String& kText)
 
 bool CGUILocalisationTable::TakeText(TextResource_t eID, eC_String& kText)
 {
-    if (!TurnLineBreaks(kText))
+    if (!StringOperations::UnescapeLineFeeds(kText))
         return false;
     eC_String*& pkText = m_kEntries[static_cast<unsigned int>(eID)].pkText;
     if (pkText && *pkText == kText)

@@ -89,6 +89,33 @@ TEST(StringOperations, UnescapeXMLAllocatesOnceForAnyNumberOfEntities)
     EXPECT_EQ(kExpected, ToStd(kText));
 }
 
+// Pairs are taken left to right, once; a text the heap cannot hold the result of
+// stays as it was.
+TEST(StringOperations, UnescapeLineFeeds)
+{
+    const struct
+    {
+        const char* pcText;
+        const char* pcResult;
+    } ckCases[] = {
+        {"a\\nb", "a\nb"}, {"\\n\\n", "\n\n"}, {"\\\\n", "\\\n"}, {"x\\", "x\\"},
+        {"\\x\\n", "\\x\n"}, {"n\\", "n\\"}, {"plain", "plain"},   {"", ""},
+    };
+    for (const auto& c : ckCases)
+    {
+        eC_String kText(c.pcText);
+        EXPECT_TRUE(StringOperations::UnescapeLineFeeds(kText)) << c.pcText;
+        EXPECT_EQ(c.pcResult, ToStd(kText)) << c.pcText;
+    }
+    eC_String kLong(std::string(1000, 'x').append("\\n").c_str());
+    const size_t uiBudget = HostHeap_GetBudget();
+    HostHeap_SetBudget(uiBudget - xPortGetFreeHeapSize() + 64);
+    const bool bTurned = StringOperations::UnescapeLineFeeds(kLong);
+    HostHeap_SetBudget(uiBudget);
+    EXPECT_FALSE(bTurned);
+    EXPECT_EQ(std::string(1000, 'x').append("\\n"), ToStd(kLong));
+}
+
 TEST(StringOperations, TokenizeString)
 {
     struct Case

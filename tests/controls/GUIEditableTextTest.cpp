@@ -1455,37 +1455,10 @@ private:
     }
 };
 
-// Texts at the heap's end. The font wrapper records no measures, so that what the
-// heap holds is the text's alone.
-class GUIEditableTextHeap : public TextFixture
+class GUIEditableTextHeap : public TextHeapFixture
 {
 protected:
-    void SetUp() override
-    {
-        TextFixture::SetUp();
-        m_pkFnt->m_bRecordMeasures = false;
-    }
-
     RecordingFntWrap* MakeFntWrap() override { return new NoCopyFntWrap(); }
-
-    // What an operation left of a text that held kOld: the new text whole, the
-    // old one kept, or an empty one.
-    enum Outcome_t
-    {
-        LOADED,
-        KEPT,
-        EMPTIED,
-        OTHER
-    };
-
-    // Runs the operation with uiFree bytes of the heap free.
-    template <typename Operation_t>
-    static void WithFreeHeap(size_t uiFree, Operation_t Operation)
-    {
-        HeapBudgetGuard kBudget;
-        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
-        Operation();
-    }
 
     // The least free heap at which Try(free) does not keep the old text, by halving
     // between 20 KB (kept) and 4 MB (loaded).

@@ -701,17 +701,18 @@ TEST_F(GUIRichTextOnASmallHeap, OnAHeapOfAnySizeAParseKeepsItsFirstRunsAndALayou
 namespace
 {
 // A rich text's record of the version (after its text type ID): bold font 4, the
-// default tag strings but for the delimiters, and the literal text in font 3.
+// bold-italic font, the default tag strings but for the delimiters and the bold
+// tag, and the literal text in font 3.
 void AddRichRecord(MemoryStreamReader& kReader, int iVersion, const char* pcText, const char* pcOpening,
-                   const char* pcClosing)
+                   const char* pcClosing, const char* pcBold = "b", FontResource_t eBoldItalic = 0)
 {
     static const char* const apcTags[] = {"TagBold",        "TagItalic",   "TagUnderlined", "TagColor",
                                           "TagNoBreak",     "TagLineBreak", "TagOrderedList", "TagUnorderedList",
                                           "TagListItem",    "TagOpening",  "TagClosing",    "TagFinished"};
-    const char* const apcValues[] = {"b", "i", "u", "color", "nobr", "br", "ol", "ul", "li", pcOpening, pcClosing, "/"};
+    const char* const apcValues[] = {pcBold, "i", "u", "color", "nobr", "br", "ol", "ul", "li", pcOpening, pcClosing, "/"};
     kReader.Add("ClassVersion", iVersion);
     const auto Own = [&]() {
-        kReader.Add("BoldFontID", 4).Add("ItalicFontID", 0).Add("Bold-ItalicFontID", 0);
+        kReader.Add("BoldFontID", 4).Add("ItalicFontID", 0).Add("Bold-ItalicFontID", eBoldItalic);
         for (unsigned int i = 0; i < 12; ++i)
             kReader.Add(apcTags[i], apcValues[i]);
     };
@@ -842,10 +843,6 @@ TEST_F(GUIRichText, EveryStepLeavesTheFontWrapperUnturned)
 // Records of every version; the copy parses its own text with the same settings.
 TEST_F(GUIRichText, RecordVersionsAndClone)
 {
-    static const char* const apcTags[] = {"TagBold",        "TagItalic",   "TagUnderlined", "TagColor",
-                                          "TagNoBreak",     "TagLineBreak", "TagOrderedList", "TagUnorderedList",
-                                          "TagListItem",    "TagOpening",  "TagClosing",    "TagFinished"};
-    static const char* const apcValues[] = {"B", "i", "u", "color", "nobr", "br", "ol", "ul", "li", "[", "]", "/"};
     for (int iVersion : {0, 1, 2, 3})
     {
         SCOPED_TRACE(iVersion);
@@ -854,23 +851,7 @@ TEST_F(GUIRichText, RecordVersionsAndClone)
         CGUIRichText* pkText = dynamic_cast<CGUIRichText*>(pkMade.get());
         ASSERT_NE(nullptr, pkText);
         MemoryStreamReader kReader;
-        kReader.Add("ClassVersion", iVersion);
-        const auto Own = [&]() {
-            kReader.Add("BoldFontID", 4).Add("ItalicFontID", 0).Add("Bold-ItalicFontID", 6);
-            for (unsigned int i = 0; i < 12; ++i)
-                kReader.Add(apcTags[i], apcValues[i]);
-        };
-        if (iVersion < 2)
-            Own();
-        AddTextRecord(kReader, 3, 0, "a[B]b[/B]");
-        if (iVersion >= 2)
-        {
-            if (iVersion == 3)
-                kReader.AddTag("GUIRichText");
-            Own();
-            if (iVersion == 3)
-                kReader.AddTag("/GUIRichText");
-        }
+        AddRichRecord(kReader, iVersion, "a[B]b[/B]", "[", "]", "B", 6);
         pkText->ReadFromStream();
         EXPECT_EQ(0u, kReader.GetRemaining());
         EXPECT_EQ((Runs_t{"a|3|0|0", "b|4|4|0"}), RunsOf(pkText->GetParsedFragments(), 0xFF000001u));

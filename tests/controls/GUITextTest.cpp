@@ -788,33 +788,9 @@ TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
 
 namespace
 {
-// Texts on a small heap: measures go unrecorded, so that what the heap holds is
-// the texts' own.
-class GUITextHeap : public TextFixture
+class GUITextHeap : public TextHeapFixture
 {
 protected:
-    void SetUp() override
-    {
-        TextFixture::SetUp();
-        m_pkFnt->m_bRecordMeasures = false;
-    }
-
-    enum Outcome_t
-    {
-        LOADED,
-        KEPT,
-        EMPTIED,
-        OTHER
-    };
-
-    template <typename Operation_t>
-    static void WithFreeHeap(size_t uiFree, Operation_t Operation)
-    {
-        HeapBudgetGuard kBudget;
-        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
-        Operation();
-    }
-
     static std::string Line(const std::string& kWhere, unsigned int uiLength)
     {
         return "ERROR: " + kWhere + ": A text of " + std::to_string(uiLength) +

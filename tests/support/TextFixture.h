@@ -9,6 +9,7 @@
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIResourceManager.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/RecordingFntWrap.h"
 #include "tests/support/RecordingGfxWrap.h"
@@ -132,6 +133,37 @@ protected:
     RecordingFntWrap* m_pkFnt = nullptr;
     CGUI* m_pkRoot = nullptr;
     TextHolder* m_pkHolder = nullptr;
+};
+
+// Texts at the heap's end. The font wrapper records no measures, so that what the
+// heap holds is the texts' own.
+class TextHeapFixture : public TextFixture
+{
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        m_pkFnt->m_bRecordMeasures = false;
+    }
+
+    // What an operation left of a text that held an old one: the new text whole,
+    // the old one kept, or an empty one.
+    enum Outcome_t
+    {
+        LOADED,
+        KEPT,
+        EMPTIED,
+        OTHER
+    };
+
+    // Runs the operation with uiFree bytes of the heap free.
+    template <typename Operation_t>
+    static void WithFreeHeap(size_t uiFree, Operation_t Operation)
+    {
+        HeapBudgetGuard kBudget;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+        Operation();
+    }
 };
 
 // A version-7 record of a literal text (after its text type ID), stopped before

@@ -116,6 +116,37 @@ void StringOperations::UnescapeXML(eC_String& kText)
     kText.AssignBuffer(pusResult, (uiOut + 1) * 2, false);
 }
 
+bool StringOperations::UnescapeLineFeeds(eC_String& kText)
+{
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    const unsigned int uiLength = kText.GetLength();
+    const auto PairAt = [&](unsigned int i) { return pusUnits[i] == '\\' && i + 1 < uiLength && pusUnits[i + 1] == 'n'; };
+    unsigned int uiPairs = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+        if (PairAt(i))
+        {
+            ++uiPairs;
+            ++i;
+        }
+    if (uiPairs == 0)
+        return true;
+    const unsigned int uiResult = uiLength - uiPairs;
+    unsigned short* pusResult = new (std::nothrow) unsigned short[uiResult + 1];
+    if (!pusResult)
+        return false;
+    unsigned int uiOut = 0;
+    for (unsigned int i = 0; i < uiLength; ++i)
+    {
+        const bool bPair = PairAt(i);
+        pusResult[uiOut++] = bPair ? '\n' : pusUnits[i];
+        if (bPair)
+            ++i;
+    }
+    pusResult[uiOut] = 0;
+    kText.AssignBuffer(pusResult, (uiResult + 1) * 2u, false);
+    return true;
+}
+
 eC_TListDoubleLinked<eC_String> StringOperations::TokenizeString(const eC_String& kText,
                                                                  char cDelimiter)
 {

@@ -21,6 +21,11 @@ public:
     // two characters backslash and n, which the text object reads as a line break.
     // A text the heap has no room to unescape is logged and stays as it is.
     static void UnescapeXML(eC_String& kText);
+    // Turns every pair backslash, n, taken from left to right, into a line feed, in
+    // one pass: texts from files keep their line breaks so. The result's buffer is
+    // taken over, so that the text is never held more than twice. False, and the
+    // text as it was, when the heap has no room for the result.
+    static bool UnescapeLineFeeds(eC_String& kText);
     // The tokens between the delimiters, in text order; consecutive delimiters give
     // empty tokens, and an empty text gives one empty token.
     static eC_TListDoubleLinked<eC_String> TokenizeString(const eC_String& kText, char cDelimiter);
