@@ -134,7 +134,7 @@ void CGUIEdit::ReportChange()
     const CGUIValue kValue(kText, CGUIValue::VALUE_STRING);
     // A copy that found no room would hand the bound entries the empty text for
     // this one.
-    const unsigned int uiLength = m_pkText->GetText().GetLength();
+    const unsigned int uiLength = m_pkText->GetPasswordLength();
     if ((kText.IsNull() || kValue.IsTextLost()) && uiLength > 0)
     {
         CGUITrace::LogError("CGUIEdit::ReportChange", "A text of " + eC_String(uiLength) +
@@ -187,7 +187,7 @@ void CGUIEdit::InsertTextString(const eC_String& kText)
     if (m_pkText->HasSelection())
         m_pkText->DeleteSelection();
     const unsigned int uiMax = static_cast<unsigned int>(m_iMaxLength);
-    const unsigned int uiLength = m_pkText->GetPassword().GetLength();
+    const unsigned int uiLength = m_pkText->GetPasswordLength();
     if (uiLength < uiMax)
     {
         eC_String kCut;
@@ -277,7 +277,7 @@ bool CGUIEdit::DoChar(const unsigned int& uiCharacter, const GUIKeyIdentifier_t&
     if (!bProvisional && !Accepts(m_eAccepted, usUnit))
         return false;
     const bool bSelection = m_pkText->HasSelection();
-    if (m_pkText->GetPassword().GetLength() >= static_cast<unsigned int>(m_iMaxLength) && !bSelection)
+    if (m_pkText->GetPasswordLength() >= static_cast<unsigned int>(m_iMaxLength) && !bSelection)
         return false;
     if (bSelection)
     {

@@ -1552,6 +1552,11 @@ eC_String CGUIEditableText::GetPassword() const
     return m_bPasswordMode ? *m_pkPasswordStore : GetText();
 }
 
+unsigned int CGUIEditableText::GetPasswordLength() const
+{
+    return m_bPasswordMode ? m_pkPasswordStore->GetLength() : GetText().GetLength();
+}
+
 // ---- Record
 
 void CGUIEditableText::ReadFromStream()

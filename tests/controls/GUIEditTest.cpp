@@ -5,7 +5,9 @@
 #include "Include/Core/Control/GUIEditableText.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/EditRecords.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScrollRecords.h"
 #include "tests/support/TestClock.h"
 
@@ -277,6 +279,36 @@ TEST_F(GUIEdits, TextsAreCutToTheMaximumLength)
     pkLoose->DoKeyDown(KEYID_BACKSPACE, 0);
     pkLoose->InsertTextString("x");
     EXPECT_EQ(nullptr, pkLoose->FindDataPoolConnector());
+}
+
+// A change is reported to the bound entries with the text: a copy of it that finds
+// no room is said, and nothing is reported, so that the entries keep their values
+// instead of taking the empty text.
+TEST_F(GUIEdits, AReportWhoseTextFindsNoRoomIsSaidInsteadOfEmptyingTheEntries)
+{
+    const std::string kLong(3000, 'r');
+    m_pkEdit->SetMaxLength(3000);
+    Set(kLong.c_str(), 0, 0);
+    m_kReports.m_vValues.reserve(4);
+    m_kReports.m_vColumns.reserve(4);
+    m_kReports.m_vTyped.reserve(4);
+    m_kReports.m_vTexts.reserve(4);
+    std::vector<std::string> vLines;
+    {
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        HeapBudgetGuard kHeap;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 2000);
+        // The edit is full: nothing is inserted, and the text is reported.
+        m_pkEdit->InsertTextString("x");
+        kHeap.Restore();
+        vLines = kLog.m_vLines;
+    }
+    EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIEdit::ReportChange: A text of 3000 characters does not fit into the "
+                                       "free memory; the bound entries keep their values.\n"},
+              vLines);
+    EXPECT_TRUE(m_kReports.m_vTexts.empty());
+    EXPECT_EQ(kLong, TextOf(*m_pkEdit));
 }
 
 TEST_F(GUIEdits, PointerEditingAndTheBlinkingCursor)

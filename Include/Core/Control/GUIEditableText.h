@@ -75,6 +75,8 @@ public:
 
     // In password mode the typed characters, otherwise the shown string.
     virtual eC_String GetPassword() const;
+    // The length of GetPassword's text, without a copy that might find no room.
+    unsigned int GetPasswordLength() const;
 
     void Init(const float& fWidth);
     void CopyAttributes(const CGUIEditableText& kSource);
