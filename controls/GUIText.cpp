@@ -381,11 +381,13 @@ bool CGUIText::TextFits(const eC_String& kText, bool bSingleLine, bool bBidi)
 
 void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
 {
-    // The caller's name is made without the heap: a line that the heap cannot
-    // hold still says where it was.
-    char acCaller[64];
-    eC_snprintf(acCaller, sizeof(acCaller), "%s::%s", m_pcTypeName, pcMethod);
-    CGUITrace::LogError(acCaller, "A text of " + eC_String(uiLength) +
+    // The caller's name is made without the heap, so that a line the heap cannot
+    // hold still says where it was; and off the stack, as the line is said just
+    // after an exception unwound it, where the 32-bit sanitized build can find
+    // stale poisoning under a large frame. Texts live on the GUI task alone.
+    static char s_acCaller[64];
+    eC_snprintf(s_acCaller, sizeof(s_acCaller), "%s::%s", m_pcTypeName, pcMethod);
+    CGUITrace::LogError(s_acCaller, "A text of " + eC_String(uiLength) +
                                       " characters does not fit into the free memory; it is refused.\n");
 }
 
