@@ -281,6 +281,46 @@ TEST_F(GUIEdits, TextsAreCutToTheMaximumLength)
     EXPECT_EQ(nullptr, pkLoose->FindDataPoolConnector());
 }
 
+// A text that needs no cut is taken as it is, without a copy: at its maximum
+// length it is taken on the least heap that takes it in an edit without a maximum,
+// set or given as a value.
+TEST_F(GUIEdits, ATextAtItsMaximumLengthIsTakenWithoutACopy)
+{
+    const std::string kLong(1000, 'm');
+    const eC_String kText(kLong.c_str());
+    // Measures unrecorded, and without a connector, so that the heap holds the
+    // texts alone.
+    m_pkFnt->m_bRecordMeasures = false;
+    CGUIEdit* pkEdit = new CGUIEdit(m_pkRoot, 0, 0, 100, 30, eC_String(""));
+    const auto Taken = [&](int iMaxLength, bool bValue, size_t uiFree) {
+        pkEdit->SetTextString(eC_String(""));
+        pkEdit->SetMaxLength(iMaxLength);
+        {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            if (bValue)
+                pkEdit->SetValue(CGUIValue(kText, CGUIValue::VALUE_STRING));
+            else
+                pkEdit->SetTextString(kText);
+        }
+        return TextOf(*pkEdit) == kLong;
+    };
+    for (const bool bValue : {false, true})
+    {
+        SCOPED_TRACE(bValue ? "a value" : "a text");
+        size_t uiRefused = 0;
+        size_t uiTaken = 1024 * 1024;
+        ASSERT_TRUE(Taken(CGUIEdit::MAX_LENGTH, bValue, uiTaken));
+        while (uiTaken - uiRefused > 1)
+        {
+            const size_t uiMiddle = uiRefused + (uiTaken - uiRefused) / 2;
+            (Taken(CGUIEdit::MAX_LENGTH, bValue, uiMiddle) ? uiTaken : uiRefused) = uiMiddle;
+        }
+        EXPECT_TRUE(Taken(1000, bValue, uiTaken));
+        EXPECT_FALSE(Taken(1000, bValue, uiTaken - 1));
+    }
+}
+
 // A change is reported to the bound entries with the text: a copy of it that finds
 // no room is said, and nothing is reported, so that the entries keep their values
 // instead of taking the empty text.
