@@ -1235,37 +1235,39 @@ unsigned int CGUIText::FitStringWithHyphen(const eC_String& kPrefix, eC_String& 
 
 CGUIText::ExtendedString_t CGUIText::FitStringWithEllipsis(const eC_String& kText, bool bForce)
 {
+    // One named result on every way out, made in the caller's place: a copy on the
+    // way out would need the line's room twice (without an ellipsis the line is the
+    // whole text), and could lose it silently.
+    ExtendedString_t kLine;
     if (kText.IsEmpty())
-        return ms_ckEmptyExtendedString;
-    float fWidth = m_fUnwrappedWidth;
-    float fHeight = m_fUnwrappedHeight;
+        return kLine;
+    kLine.fWidth = m_fUnwrappedWidth;
+    kLine.fHeight = m_fUnwrappedHeight;
     if (!m_bSingleLine)
-        Measure(kText, fWidth, fHeight);
+        Measure(kText, kLine.fWidth, kLine.fHeight);
     const float fBudget = LineBudget();
-    if (m_bEllipsis && (bForce || fWidth > fBudget))
+    if (m_bEllipsis && (bForce || kLine.fWidth > fBudget))
     {
         float fEllipsisWidth = 0.0f;
         float fEllipsisHeight = 0.0f;
         Measure(ms_kEllipsis, fEllipsisWidth, fEllipsisHeight);
         unsigned int uiFit = 0;
-        eC_String kLine;
         if (m_bBidi)
         {
             Gfx().FittingNumChars(&kText, fBudget - fEllipsisWidth, uiFit, true);
-            kLine = ms_kEllipsis + Had(Suffix(kText, uiFit));
+            kLine.kString = ms_kEllipsis + Had(Suffix(kText, uiFit));
         }
         else
         {
             Gfx().FittingNumChars(&kText, fBudget - fEllipsisWidth, uiFit, false);
-            kLine = Had(Prefix(kText, uiFit)) + ms_kEllipsis;
+            kLine.kString = Had(Prefix(kText, uiFit)) + ms_kEllipsis;
         }
-        Had(kLine);
+        Had(kLine.kString);
         m_bTextCut = true;
-        Measure(kLine, fWidth, fHeight);
-        return ExtendedString_t(kLine, fWidth, fHeight);
+        Measure(kLine.kString, kLine.fWidth, kLine.fHeight);
     }
-    ExtendedString_t kLine(kText, fWidth, fHeight);
-    Had(kLine.kString);
+    else
+        eC_CheckAllocation(kLine.kString.CopyFrom(kText));
     return kLine;
 }
 

@@ -874,6 +874,40 @@ TEST_F(GUITextHeap, TheWeighingAdmitsOnlyTextsThatFit)
     }
 }
 
+// A single-line text wider than its box and shown without an ellipsis is laid out
+// as one line of the whole text. On every heap from too small to ample it is laid
+// out whole or refused with its line and left empty: never a line that lost its
+// text without a word.
+TEST_F(GUITextHeap, AWideTextWithoutEllipsisIsLaidOutWholeOrRefused)
+{
+    const eC_String kLong = Repeated(u"w", 3000);
+    unsigned int uiWhole = 0;
+    unsigned int uiRefused = 0;
+    for (size_t uiFree = 2000; uiFree <= 16000; uiFree += 250)
+    {
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, kLong, 0, 0, true));
+        pkText->SetEllipsis(false);
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        unsigned int uiLines = 0;
+        unsigned int uiLineLength = 0;
+        WithFreeHeap(uiFree, [&]() {
+            pkText->AdaptText();
+            uiLines = pkText->GetLines().GetQuantity();
+            uiLineLength = uiLines > 0 ? pkText->GetLines().GetFirstNode()->value.kString.GetLength() : 0;
+        });
+        const bool bWhole = uiLines == 1 && uiLineLength == 3000 && kLog.m_vLines.empty();
+        const bool bRefused = pkText->GetText().IsEmpty() &&
+                              kLog.m_vLines == std::vector<std::string>{Line("CGUIText::AdaptText", 3000)};
+        EXPECT_TRUE(bWhole || bRefused) << uiFree << " free: " << uiLines << " lines, the first of " << uiLineLength
+                                        << " characters, " << kLog.m_vLines.size() << " log lines";
+        uiWhole += bWhole ? 1 : 0;
+        uiRefused += bRefused ? 1 : 0;
+    }
+    EXPECT_GT(uiWhole, 0u);
+    EXPECT_GT(uiRefused, 0u);
+}
+
 // A copy or a layout that finds no room refuses its text with one line naming the
 // type and the length: a literal text made in code and a copy start empty, a
 // scrolling text whose lines of the whole text do not fit when it starts to move
