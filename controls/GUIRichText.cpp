@@ -790,7 +790,7 @@ void CGUIRichText::MarkupParser::Style(CRichTextFragment& kRun) const
 void CGUIRichText::MarkupParser::Append(CRichTextFragment& kRun)
 {
     if (m_bMarks)
-        m_kText.CollectRunMarks(kRun.kText, m_uiOffset);
+        m_kText.CollectMarksWhole(kRun.kText, m_uiOffset);
     kRun.uiTextOffset = m_uiOffset;
     m_uiOffset += kRun.kText.GetLength();
     m_kText.MeasureFragment(kRun);
@@ -1284,18 +1284,6 @@ bool CGUIRichText::NarrowerThan(const eC_String& kText, unsigned int uiStart, un
     return Gfx().FittingPrefix(&kText, uiStart, uiStart + uiCount, std::nextafter(fWidth, -FLT_MAX)) >= uiCount;
 }
 
-void CGUIRichText::CollectRunMarks(eC_String& kText, unsigned int uiOffset)
-{
-    const unsigned int uiLength = kText.GetLength();
-    const unsigned int uiMarks = m_kHyphenationMarks.GetQuantity();
-    CollectHyphenationMarks(kText, uiOffset);
-    // Each mark taken out leaves the text a mark shorter and adds its entry; a
-    // text that the heap could not hold without a mark is left null.
-    const unsigned int uiAdded = m_kHyphenationMarks.GetQuantity() - uiMarks;
-    eC_CheckAllocation(kText.GetLength() + uiAdded * ms_cuiHyphMarkLength == uiLength &&
-                       (uiLength == 0 || !kText.IsNull()));
-}
-
 CGUIRichText::CRichTextFragment CGUIRichText::WithoutText(CRichTextFragment& kFragment)
 {
     eC_String kText;
@@ -1367,28 +1355,15 @@ void CGUIRichText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)
     kGfx.SetFont(m_eFont);
     kGfx.SetFontSpacing(m_fFontSpacing);
     const eC_String& kText = GetText();
-    // Only a text with marks is measured from a copy without them; the marks
-    // found in it are taken off the layout's again.
-    const unsigned int uiMarks = m_kHyphenationMarks.GetQuantity();
+    // Only a text with marks is measured from a copy without them.
     eC_String kCopy;
-    bool bMeasureCopy = false;
-    try
-    {
-        bMeasureCopy = ContainsHyphenationMarks(kText);
-        if (bMeasureCopy)
-        {
-            eC_CheckAllocation(kCopy.CopyFrom(kText));
-            CollectRunMarks(kCopy, 0);
-        }
-    }
-    catch (const CGUIOutOfMemoryException&)
+    bool bMeasureCopy = ContainsHyphenationMarks(kText);
+    if (bMeasureCopy && !CopyWithoutMarks(kCopy))
     {
         CGUITrace::LogError("CGUIRichText::GetRequiredOrgTextSpace: Out of memory; the text is measured with its "
                             "hyphenation marks.\n");
         bMeasureCopy = false;
     }
-    while (m_kHyphenationMarks.GetQuantity() > uiMarks)
-        m_kHyphenationMarks.Remove(m_kHyphenationMarks.GetLastNode());
     Measure(bMeasureCopy ? kCopy : kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
     fWidth = m_fUnwrappedWidth;
     fHeight = m_fUnwrappedHeight;

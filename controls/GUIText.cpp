@@ -725,6 +725,33 @@ void CGUIText::CollectHyphenationMarks(eC_String& kText, unsigned int uiOffset)
     }
 }
 
+void CGUIText::CollectMarksWhole(eC_String& kText, unsigned int uiOffset)
+{
+    const unsigned int uiLength = kText.GetLength();
+    const unsigned int uiMarks = m_kHyphenationMarks.GetQuantity();
+    CollectHyphenationMarks(kText, uiOffset);
+    // Each mark taken out leaves the text a mark shorter and adds its entry; a
+    // text that the heap could not hold without a mark is left null.
+    const unsigned int uiAdded = m_kHyphenationMarks.GetQuantity() - uiMarks;
+    eC_CheckAllocation(kText.GetLength() + uiAdded * ms_cuiHyphMarkLength == uiLength &&
+                       (uiLength == 0 || !kText.IsNull()));
+}
+
+bool CGUIText::CopyWithoutMarks(eC_String& kCopy)
+{
+    // The marks found in the copy are taken off the layout's list again.
+    const unsigned int uiMarks = m_kHyphenationMarks.GetQuantity();
+    bool bHad = kCopy.CopyFrom(GetText());
+    if (bHad)
+    {
+        CollectHyphenationMarks(kCopy, 0);
+        bHad = !kCopy.IsNull();
+    }
+    while (m_kHyphenationMarks.GetQuantity() > uiMarks)
+        m_kHyphenationMarks.Remove(m_kHyphenationMarks.GetLastNode());
+    return bHad;
+}
+
 bool CGUIText::ContainsHyphenationMarks(const eC_String& kText) const
 {
     return FindMark(kText, 0) != cuiNotFound;
@@ -807,8 +834,8 @@ void CGUIText::LayOut()
             const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
             eC_String kParagraph(Mid(kText, uiStart, uiEnd - uiStart));
             Had(kParagraph);
-            CollectHyphenationMarks(kParagraph, uiOffset);
-            uiOffset += Had(kParagraph).GetLength();
+            CollectMarksWhole(kParagraph, uiOffset);
+            uiOffset += kParagraph.GetLength();
             ExtendedString_t kLine(eC_String(), 0.0f, 0.0f);
             kLine.kString.Swap(kParagraph);
             AddLine(m_kLines, kLine);
@@ -837,10 +864,7 @@ void CGUIText::LayOut()
         if (IsTextID())
             eC_CheckAllocation(CreateLocalTextCopy());
         if (m_pkLocalString)
-        {
-            CollectHyphenationMarks(*m_pkLocalString, 0);
-            Had(*m_pkLocalString);
-        }
+            CollectMarksWhole(*m_pkLocalString, 0);
     }
     const eC_String& kText = GetText();
     MeasureUnwrapped(kText, m_fUnwrappedWidth, m_fUnwrappedHeight);
@@ -1291,17 +1315,10 @@ void CGUIText::GetRequiredOrgTextSpace(float& fWidth, float& fHeight)
         {
             // Measured without its marks, from a copy.
             eC_String kCopy;
-            eC_TListDoubleLinked<unsigned int> kMarks(m_kHyphenationMarks);
-            if (kCopy.CopyFrom(GetText()))
-            {
-                // Collecting into a scratch list keeps the layout's marks.
-                CollectHyphenationMarks(kCopy, 0);
-                m_kHyphenationMarks = kMarks;
-            }
-            if (kCopy.IsNull())
-                RefuseLaidOut();
-            else
+            if (CopyWithoutMarks(kCopy))
                 Measure(kCopy, m_fUnwrappedWidth, m_fUnwrappedHeight);
+            else
+                RefuseLaidOut();
         }
     }
     fWidth = m_fUnwrappedWidth;

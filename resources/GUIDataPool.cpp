@@ -451,7 +451,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
         kReader.ResetStreamingFile();
         if (pkFile)
             kFiles.Close(pkFile);
-        CGUITrace::LogError("CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n");
+        CGUITrace::LogError(cacReadMethod, "Error while reading DataPool from file.\n");
         throw;
     }
     kReader.ResetStreamingFile();

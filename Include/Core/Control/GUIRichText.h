@@ -190,10 +190,6 @@ private:
     bool NarrowerThan(const eC_String& kText, unsigned int uiStart, unsigned int uiCount, float fWidth) const;
     // A copy of the fragment but for its text, made without copying the text.
     static CRichTextFragment WithoutText(CRichTextFragment& kFragment);
-    // CollectHyphenationMarks on a run's text, which throws
-    // CGUIOutOfMemoryException when the heap could not hold the text without its
-    // marks or a mark's entry.
-    void CollectRunMarks(eC_String& kText, unsigned int uiOffset);
 
     FragmentList_t m_kLayout;
     FragmentList_t m_kParsed;

@@ -242,6 +242,13 @@ protected:
     // The line of a text of uiLength characters refused in pcMethod, naming the type.
     void ReportRefused(const char* pcMethod, unsigned int uiLength) const;
 
+    // CollectHyphenationMarks, which throws CGUIOutOfMemoryException when the heap
+    // could not hold the text without its marks or a mark's entry.
+    void CollectMarksWhole(eC_String& kText, unsigned int uiOffset);
+    // kCopy becomes the text without its hyphenation marks, the layout's marks
+    // left as they are; false when the heap cannot hold it.
+    bool CopyWithoutMarks(eC_String& kCopy);
+
     // Font, spacing and the text's rotation in the wrappers, before measuring.
     void SelectFont() const;
     float LineBudget() const;

@@ -222,11 +222,6 @@ void CGUITrace::LogError(const char* pcCaller, const eC_String& kText)
     LogTyped("ERROR: ", pcCaller, &kText, nullptr);
 }
 
-void CGUITrace::LogInfo(const char* pcCaller, const eC_String& kText)
-{
-    LogTyped("INFO: ", pcCaller, &kText, nullptr);
-}
-
 void CGUITrace::LogError(const char* pcCaller, const char* pcText)
 {
     LogTyped("ERROR: ", pcCaller, nullptr, pcText);

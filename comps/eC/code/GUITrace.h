@@ -40,7 +40,6 @@ public:
     // where the heap may be short is logged so: when its caller could not make the
     // text, the line still says who could not.
     static void LogError(const char* pcCaller, const eC_String& kText);
-    static void LogInfo(const char* pcCaller, const eC_String& kText);
     // And with both parts 8-bit text, which needs no heap at all.
     static void LogError(const char* pcCaller, const char* pcText);
 
