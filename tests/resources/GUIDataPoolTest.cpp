@@ -223,7 +223,8 @@ TEST_F(DataPoolTest, AChangedTextThatCannotBeCopiedIsRefusedWithOneLine)
         EXPECT_EQ(c.kLog, testing::internal::GetCapturedStdout());
         EXPECT_EQ(c.kStored != "2:" + kA, CGUIDataPool::HasPendingNotifications());
         EXPECT_TRUE(c.kStored == Value(1)) << Value(1).substr(0, 8);
-    }    // A read that cannot copy the text says so; the value read has lost it.
+    }
+    // A read that cannot copy the text says so; the value read has lost it.
     CGUIValue kRead;
     CGUIDataPool::Set(1, kTextA);
     testing::internal::CaptureStdout();
