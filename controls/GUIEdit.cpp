@@ -535,6 +535,16 @@ void CGUIEdit::ReadFromStream()
         if (m_pkText->GetTextHeight() != GetHeight())
             m_pkText->SetTextHeight(GetHeight());
     }
+    else if (!(m_pkText->GetTextHeight() > 0.0f))
+    {
+        // A wider text whose record leaves its box empty has no line to show in:
+        // it takes the edit's height as a narrower one does, and the part around
+        // the cursor shows, as after an edit.
+        if (m_pkText->GetRelYPos() != 0.0f)
+            m_pkText->SetRelYPos(0.0f);
+        m_pkText->SetTextHeight(GetHeight());
+        EnsureCursorVisible();
+    }
 }
 
 void CGUIEdit::WriteToStream(const bool bWriteClassID)

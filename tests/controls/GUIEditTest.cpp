@@ -4,6 +4,7 @@
 #include "core/GUITimer.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "resources/DataPoolConnector.h"
+#include "tests/support/BidiSwitch.h"
 #include "tests/support/EditRecords.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
@@ -457,6 +458,88 @@ TEST_F(GUIEdits, RecordsOfEveryVersion)
             EXPECT_EQ(0.0f, kText.GetRelYPos());
             EXPECT_EQ(100.0f, kText.GetTextWidth());
             EXPECT_EQ(50.0f, kText.GetTextHeight());
+            delete pkDialog;
+        }
+    }
+}
+
+// A text whose record leaves its box empty (as every edit of the gallery has) is
+// placed by the edit however wide it is: it gets the edit's height and shows the
+// part around the cursor, before and after it is replaced by a short one. The
+// edit is 100 wide: ten characters reach its right edge.
+TEST_F(GUIEdits, ATextInAnEmptyBoxShowsAroundTheCursorHoweverWide)
+{
+    std::u16string kLetters;
+    for (unsigned int i = 0; kLetters.size() < 107; ++i)
+        kLetters += i % 6 == 5 ? u' ' : static_cast<char16_t>(i % 2 ? 0x0628 : 0x0645);
+    const eC_String kArabic = FromUtf16(kLetters);
+    const struct
+    {
+        std::string kText;
+        bool bBidi;
+        bool bPassword;
+        std::string kShown;
+    } ckCases[] = {
+        {"Caffe latte with milk foam and a little extra cinnamon", false, false, ""},
+        {Utf8Of(&kArabic), true, false, ""},
+        {"Caffe latte with milk foam and a little extra cinnamon", false, true, std::string(54, '*')},
+        // Both sides of the edit's width.
+        {"abcdefghij", false, false, ""},
+        {"abcdefghi", false, false, ""},
+        {"abcdefghij", false, true, "**********"},
+    };
+    // The fixture's own edit prints nothing here.
+    m_pkEdit->SetInvisible(true);
+    for (const auto& kCase : ckCases)
+    {
+        for (bool bBinary : {false, true})
+        {
+            SCOPED_TRACE(kCase.kText + (kCase.bPassword ? " masked" : "") + (bBinary ? " binary" : " XML"));
+            BidiSwitch kBidi(kCase.bBidi);
+            EditOptions_t kOptions;
+            kOptions.iAccepted = 0;
+            kOptions.iMaxLength = 0x7FFFFFFF;
+            kOptions.pcText = kCase.kText.c_str();
+            kOptions.bEmptyTextBox = true;
+            kOptions.bPassword = kCase.bPassword;
+            const std::string kFile =
+                ScrollDialog(bBinary, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+            CGUIObject* pkDialog = LoadDialog(kFile, bBinary);
+            ASSERT_NE(nullptr, pkDialog);
+            m_pkRoot->AddObject(pkDialog);
+            CGUIEdit* pkEdit = static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+            ASSERT_NE(nullptr, pkEdit);
+            CGUIEditableText& kText = *pkEdit->GetLabel();
+            ASSERT_EQ(kCase.bBidi, kText.IsBidi());
+            for (const char* pcText : {"", "x"})
+            {
+                SCOPED_TRACE(pcText);
+                if (*pcText)
+                    pkEdit->SetTextString(pcText);
+                // (A right-to-left text shows its display form.)
+                if (*pcText || !kCase.bBidi)
+                {
+                    EXPECT_EQ(*pcText ? (kCase.bPassword ? "*" : pcText)
+                                      : (kCase.bPassword ? kCase.kShown : kCase.kText),
+                              Utf8Of(&kText.GetText()));
+                }
+                EXPECT_EQ(0.0f, kText.GetRelYPos());
+                EXPECT_EQ(50.0f, kText.GetTextHeight());
+                Redraw();
+                const std::vector<std::string> kPrinted = Calls("Text");
+                EXPECT_EQ(1u, kPrinted.size());
+                if (!kPrinted.empty())
+                    EXPECT_EQ(Utf8Of(&kText.GetText()), kPrinted[0].substr(kPrinted[0].find(' ', 5) + 1));
+                // The cursor inside the edit, on the text's line (at the text's
+                // end it stands on the edit's right edge, as after typing).
+                const CGUIRect kEdit = pkEdit->GetAbsRect();
+                const CGUIRect kCursor = kText.GetCursorAbsRect();
+                EXPECT_LE(kEdit.GetX1(), kCursor.GetX1());
+                EXPECT_GE(kEdit.GetX2(), kCursor.GetX1());
+                EXPECT_LE(kEdit.GetY1(), kCursor.GetY1());
+                EXPECT_GE(kEdit.GetY2(), kCursor.GetY2());
+            }
+            m_pkRoot->RemoveObject(pkDialog);
             delete pkDialog;
         }
     }

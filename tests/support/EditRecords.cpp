@@ -8,7 +8,8 @@ void ColorField(StreamFileWriter& kWriter, const char* pcTag, uint32_t uiColor)
 }
 
 // A text record of version 7 with the literal, after its type ID.
-static void TextFields(StreamFileWriter& kWriter, const char* pcText, bool bSingleLine = true)
+static void TextFields(StreamFileWriter& kWriter, const char* pcText, bool bSingleLine = true,
+                       bool bEmptyBox = false)
 {
     kWriter.Int("ClassVersion", 7);
     for (const char* pcTag : {"TextColorStandard", "TextColorHighlighted", "TextColorGrayedOut", "TextColorPressed"})
@@ -19,18 +20,39 @@ static void TextFields(StreamFileWriter& kWriter, const char* pcText, bool bSing
     kWriter.Bool("SingleLine", bSingleLine);
     kWriter.Int("VerticalAlignment", 1);
     kWriter.Int("HorizontalAlignment", 0);
-    kWriter.Float("TextXPos", 3.0f);
-    kWriter.Float("TextYPos", 4.0f);
-    kWriter.Float("TextWidth", 60.0f);
-    kWriter.Float("TextHeight", 20.0f);
+    kWriter.Float("TextXPos", bEmptyBox ? 0.0f : 3.0f);
+    kWriter.Float("TextYPos", bEmptyBox ? 0.0f : 4.0f);
+    kWriter.Float("TextWidth", bEmptyBox ? 0.0f : 60.0f);
+    kWriter.Float("TextHeight", bEmptyBox ? 0.0f : 20.0f);
     kWriter.Bool("AutoSize", false);
     kWriter.Int("Rotation", 0);
     kWriter.Int("TextID", -1);
     kWriter.String("Text", pcText);
 }
 
+// The editable text's record (-1) with its text fields.
+static void EditableTextRecord(StreamFileWriter& kWriter, const char* pcText, bool bEmptyBox, bool bPassword)
+{
+    kWriter.Tag("GUIText");
+    kWriter.Int("TextTypeID", -1);
+    kWriter.Int("ClassVersion", 5);
+    TextFields(kWriter, pcText, true, bEmptyBox);
+    kWriter.Tag("GUIEditableText");
+    kWriter.Float("CursorWidth", 2.0f);
+    ColorField(kWriter, "SelectionColor", 0xFF96BEE6u);
+    kWriter.Bool("PasswordMode", bPassword);
+    kWriter.String("PasswordCharacter", "*");
+    kWriter.Tag("/GUIEditableText");
+    kWriter.Tag("/GUIText");
+}
+
 void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText, bool bSingleLine)
 {
+    if (iType == -1)
+    {
+        EditableTextRecord(kWriter, pcText, false, false);
+        return;
+    }
     kWriter.Tag("GUIText");
     kWriter.Int("TextTypeID", iType);
     if (iType == -2)
@@ -60,17 +82,6 @@ void TextRecord(StreamFileWriter& kWriter, int iType, const char* pcText, bool b
         for (const auto& kTag : apcTags)
             kWriter.String(kTag[0], kTag[1]);
         kWriter.Tag("/GUIRichText");
-    }
-    else if (iType == -1)
-    {
-        kWriter.Int("ClassVersion", 5);
-        TextFields(kWriter, pcText);
-        kWriter.Tag("GUIEditableText");
-        kWriter.Float("CursorWidth", 2.0f);
-        ColorField(kWriter, "SelectionColor", 0xFF96BEE6u);
-        kWriter.Bool("PasswordMode", false);
-        kWriter.String("PasswordCharacter", "*");
-        kWriter.Tag("/GUIEditableText");
     }
     kWriter.Tag("/GUIText");
 }
@@ -155,7 +166,10 @@ void EditRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int 
     kWriter.Int("ClassVersion", static_cast<int>(uiVersion));
     if (uiVersion >= 4)
         ObjectFields(kWriter, uiID);
-    TextRecord(kWriter, kOptions.iTextType, kOptions.pcText);
+    if (kOptions.iTextType == -1)
+        EditableTextRecord(kWriter, kOptions.pcText, kOptions.bEmptyTextBox, kOptions.bPassword);
+    else
+        TextRecord(kWriter, kOptions.iTextType, kOptions.pcText);
     if (uiVersion >= 5)
         kWriter.Tag("GUIEdit");
     kWriter.Int("AcceptedCharSet", kOptions.iAccepted);
