@@ -3,11 +3,12 @@
 // edit and stepping its cursor, laying out a long paragraph of a plain text and
 // redrawing a text of which only the top shows, at 100 to 100,000 characters; each
 // both built in code and streamed from a dialog. Right-to-left editable texts on one
-// line and on several, loaded and typed into, at 1,000 and 8,000 characters. The rows measure with DejaVu Sans
-// through the FreeType font wrapper, whatever the program's main() has set up: what
-// is missing (graphics wrapper, font wrapper, GUI root, fonts, the standard factory)
-// is made once here, and the font and the dialogs come from a resource image of this
-// file's own, registered beside any other.
+// line and on several, loaded and typed into, and the blink of a single-line one
+// whose whole text is selected, at 1,000 and 8,000 characters. The rows measure
+// with DejaVu Sans through the FreeType font wrapper, whatever the program's main()
+// has set up: what is missing (graphics wrapper, font wrapper, GUI root, fonts, the
+// standard factory) is made once here, and the font and the dialogs come from a
+// resource image of this file's own, registered beside any other.
 #include "Include/Core/Control/GUI.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIEdit.h"
@@ -829,6 +830,35 @@ void RightToLeftLinesLoad(benchmark::State& state)
     }
 }
 
+// The whole text of that edit selected, with the cursor at its start (on the
+// edit's right edge) blinking: each blink redraws the cursor's area, where the
+// selection, the text and the cursor are drawn.
+void RightToLeftSelectionBlink(benchmark::State& state)
+{
+    TextBench& kBench = TextBench::Get();
+    if (!kBench.Ready(state))
+        return;
+    const BidiOn kBidi;
+    CGUIEdit* pkEdit = LoadedEdit(kBench, "rtl_edit", static_cast<int>(state.range(0)));
+    Remove kRemove(pkEdit);
+    if (!pkEdit || !pkEdit->GetLabel()->IsBidi())
+    {
+        state.SkipWithError("the dialog holds no right-to-left edit");
+        return;
+    }
+    CGUIEditableText* pkText = pkEdit->GetLabel();
+    pkText->SetCursorPosition(0, 0);
+    pkText->SetSelection(0, pkText->GetWidths().GetQuantity() - 1);
+    pkEdit->EnsureCursorVisible();
+    pkEdit->InvalidateArea();
+    kBench.Redraw();
+    for (auto _ : state)
+    {
+        pkEdit->DoAnimate(0.0f);
+        kBench.Redraw();
+    }
+}
+
 void RightToLeftLinesType(benchmark::State& state)
 {
     TextBench& kBench = TextBench::Get();
@@ -889,5 +919,6 @@ const Series akSeries[] = {
     {"rtl_singleline_type_middle", RightToLeftEditType, aiRightToLeftSizes},
     {"rtl_multiline_load_dialog", RightToLeftLinesLoad, aiRightToLeftSizes},
     {"rtl_multiline_type_middle", RightToLeftLinesType, aiRightToLeftSizes},
+    {"rtl_singleline_selection_blink", RightToLeftSelectionBlink, aiRightToLeftSizes},
 };
 }  // namespace
