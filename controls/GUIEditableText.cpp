@@ -1181,26 +1181,8 @@ void CGUIEditableText::DrawSelection()
     const float fHeight = m_fLineHeight;
     if (IsBidi())
     {
-        // Left-to-right runs are mirrored: one rectangle per character. The last
-        // position of a line has no character after it on that line.
-        unsigned int uiLine = 0;
-        BidiLine_t kLine = BidiLineOf(0);
-        for (unsigned int i = m_kSelectionStart.uiIndex; i < m_kSelectionEnd.uiIndex; ++i)
-        {
-            unsigned int uiColumn = 0;
-            unsigned int uiAt = 0;
-            ToColumnLine(i, uiColumn, uiAt);
-            if (uiAt != uiLine)
-            {
-                uiLine = uiAt;
-                kLine = BidiLineOf(uiLine);
-            }
-            if (!m_bSingleLine && uiColumn >= kLine.uiLength)
-                continue;
-            CGUIRect kRect;
-            RectOfColumn(kLine, uiColumn, fY0 + static_cast<float>(uiLine) * fHeight, kRect);
-            Gfx().FilledRect(kRect);
-        }
+        // Left-to-right runs are mirrored: one rectangle per character.
+        DrawBidiSelection(fY0);
         return;
     }
     if (m_bSingleLine)

@@ -243,44 +243,171 @@ float CGUIEditableText::BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn
     return EntryAt(kLine.uiFirstIndex + uiColumn);
 }
 
-float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+namespace
 {
-    BidiTurningPoint_t::Run_t kRun;
-    if (!RunAt(*kLine.pkTurns, uiColumn, kRun))
-        return kLine.fRight - (BidiEntry(kLine, uiColumn) + m_fCursorWidth);
-    const float fRunLeft = kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1);
+typedef CGUIEditableText::BidiTurningPoint_t::Run_t Run_t;
+
+// The x of a column of a line of bidirectional text whose first position lies at
+// fRight, from the line's entries and runs as Entry(column) and RunOf(position,
+// run) give them: one rule for a single position and for a selection walked at
+// once. At a run's end bRtlSide places it on the run's right-to-left side.
+template <typename Entry_t, typename RunOf_t>
+float ColumnX(float fRight, float fCursorWidth, const Entry_t& Entry, const RunOf_t& RunOf, unsigned int uiColumn,
+              bool bRtlSide)
+{
+    Run_t kRun;
+    if (!RunOf(uiColumn, kRun))
+        return fRight - (Entry(uiColumn) + fCursorWidth);
+    const float fRunLeft = fRight - Entry(kRun.uiStart + 1);
     // The run's end seen from the right-to-left text before it is the run's left
     // edge; its own entry holds a mirrored width.
     if (bRtlSide && uiColumn == kRun.uiEnd)
-        return fRunLeft - m_fCursorWidth;
-    return fRunLeft + (BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - BidiEntry(kLine, kRun.uiStart) -
-                       m_fCursorWidth);
+        return fRunLeft - fCursorWidth;
+    return fRunLeft + (Entry(kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - Entry(kRun.uiStart) - fCursorWidth);
+}
+
+// The rectangle of the line's character uiColumn, from fTop down fHeight.
+template <typename Entry_t, typename RunOf_t>
+CGUIRect ColumnRect(float fRight, float fCursorWidth, const Entry_t& Entry, const RunOf_t& RunOf,
+                    unsigned int uiColumn, float fTop, float fHeight)
+{
+    float fLeftEdge = 0.0f;
+    float fRightEdge = 0.0f;
+    Run_t kRun;
+    if (RunOf(uiColumn + 1, kRun))
+    {
+        // A left-to-right character: from its start to its end, rightwards.
+        fLeftEdge = uiColumn == kRun.uiStart ? fRight - Entry(kRun.uiStart + 1) - fCursorWidth
+                                             : ColumnX(fRight, fCursorWidth, Entry, RunOf, uiColumn, false);
+        fRightEdge = ColumnX(fRight, fCursorWidth, Entry, RunOf, uiColumn + 1, false);
+    }
+    else
+    {
+        fLeftEdge = ColumnX(fRight, fCursorWidth, Entry, RunOf, uiColumn + 1, false);
+        fRightEdge = ColumnX(fRight, fCursorWidth, Entry, RunOf, uiColumn, true);
+    }
+    return CGUIRect(fLeftEdge, fTop, fRightEdge, fTop + fHeight);
+}
+}  // namespace
+
+float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+{
+    return ColumnX(
+        kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
+        [&](unsigned int uiAt, Run_t& kRun) { return RunAt(*kLine.pkTurns, uiAt, kRun); }, uiColumn, bRtlSide);
 }
 
 void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
 {
-    float fLeft = 0.0f;
-    float fRight = 0.0f;
-    BidiTurningPoint_t::Run_t kRun;
-    if (RunAt(*kLine.pkTurns, uiColumn + 1, kRun))
-    {
-        // A left-to-right character: from its start to its end, rightwards.
-        fLeft = uiColumn == kRun.uiStart ? kLine.fRight - BidiEntry(kLine, kRun.uiStart + 1) - m_fCursorWidth
-                                         : BidiX(kLine, uiColumn, false);
-        fRight = BidiX(kLine, uiColumn + 1, false);
-    }
-    else
-    {
-        fLeft = BidiX(kLine, uiColumn + 1, false);
-        fRight = BidiX(kLine, uiColumn, true);
-    }
-    kRect = CGUIRect(fLeft, fTop, fRight, fTop + m_fLineHeight);
+    kRect = ColumnRect(
+        kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
+        [&](unsigned int uiAt, Run_t& kRun) { return RunAt(*kLine.pkTurns, uiAt, kRun); }, uiColumn, fTop,
+        m_fLineHeight);
 }
 
 bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
 {
-    RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
+    if (m_bSingleLine)
+    {
+        RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
+        return true;
+    }
+    unsigned int uiColumn = 0;
+    unsigned int uiLine = 0;
+    ToColumnLine(uiIndex, uiColumn, uiLine);
+    const BidiLine_t kLine = BidiLineOf(uiLine);
+    // The last position of a line has no character after it on that line.
+    if (uiColumn >= kLine.uiLength)
+        return false;
+    RectOfColumn(kLine, uiColumn, GetVerStartAbsYPos() + static_cast<float>(uiLine) * m_fLineHeight, kRect);
     return true;
+}
+
+void CGUIEditableText::DrawBidiSelection(float fY0)
+{
+    unsigned int uiStartColumn = m_kSelectionStart.uiIndex;
+    unsigned int uiStartLine = 0;
+    unsigned int uiEndColumn = m_kSelectionEnd.uiIndex;
+    unsigned int uiEndLine = 0;
+    if (!m_bSingleLine)
+    {
+        ToColumnLine(m_kSelectionStart.uiIndex, uiStartColumn, uiStartLine);
+        ToColumnLine(m_kSelectionEnd.uiIndex, uiEndColumn, uiEndLine);
+    }
+    for (unsigned int uiLine = uiStartLine; uiLine <= uiEndLine; ++uiLine)
+    {
+        const BidiLine_t kLine = BidiLineOf(uiLine);
+        const unsigned int uiFrom = uiLine == uiStartLine ? uiStartColumn : 0;
+        unsigned int uiTo = uiLine == uiEndLine ? uiEndColumn : kLine.uiLength;
+        if (!m_bSingleLine)
+            uiTo = Min(uiTo, kLine.uiLength);
+        if (uiFrom < uiTo)
+            DrawBidiColumns(kLine, uiFrom, uiTo, fY0 + static_cast<float>(uiLine) * m_fLineHeight);
+    }
+}
+
+void CGUIEditableText::DrawBidiColumns(const BidiLine_t& kLine, unsigned int uiFrom, unsigned int uiTo, float fTop)
+{
+    CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+    // The characters' boundaries [uiFrom, uiTo] look up their runs, and a run's
+    // boundaries their entries from its start to its end: the entries and runs of
+    // that stretch are taken once, in one walk each.
+    eC_TCheckedVector<Run_t> kRuns;
+    eC_TCheckedVector<unsigned int> kRunOf;
+    eC_TCheckedVector<float> kEntries;
+    unsigned int uiLow = uiFrom;
+    unsigned int uiHigh = uiTo;
+    try
+    {
+        for (const ListNode<Run_t>* pkNode = kLine.pkTurns->kRuns.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            const Run_t& kRun = pkNode->value;
+            if (kRun.uiStart < kRun.uiEnd && std::max(kRun.uiStart + 1, uiFrom) <= Min(kRun.uiEnd, uiTo))
+            {
+                kRuns.push_back(kRun);
+                uiLow = Min(uiLow, kRun.uiStart);
+                uiHigh = std::max(uiHigh, kRun.uiEnd);
+            }
+        }
+        // A position in two runs takes the first, as the lookup by position does.
+        const unsigned int cuiNone = 0xFFFFFFFFu;
+        kRunOf.assign(uiTo - uiFrom + 1, cuiNone);
+        for (unsigned int r = 0; r < kRuns.size(); ++r)
+            for (unsigned int p = std::max(kRuns[r].uiStart + 1, uiFrom); p <= Min(kRuns[r].uiEnd, uiTo); ++p)
+                if (kRunOf[p - uiFrom] == cuiNone)
+                    kRunOf[p - uiFrom] = r;
+        // Entries past the list's end read as its last, as one by one.
+        kEntries.resize(uiHigh - uiLow + 1);
+        const unsigned int uiFirst = kLine.uiFirstIndex + uiLow;
+        const ListNode<float>* pkEntry = m_bSingleLine ? NodeNear(uiFirst) : EntryNode(uiFirst);
+        for (float& fEntry : kEntries)
+        {
+            fEntry = pkEntry ? pkEntry->value : 0.0f;
+            if (pkEntry && pkEntry->pNext)
+                pkEntry = pkEntry->pNext;
+        }
+    }
+    catch (const CGUIOutOfMemoryException&)
+    {
+        // Without room for the stretch, each character is looked up on its own.
+        for (unsigned int uiColumn = uiFrom; uiColumn < uiTo; ++uiColumn)
+        {
+            CGUIRect kRect;
+            RectOfColumn(kLine, uiColumn, fTop, kRect);
+            kGfx.FilledRect(kRect);
+        }
+        return;
+    }
+    const auto Entry = [&](unsigned int uiAt) { return kEntries[uiAt - uiLow]; };
+    const auto RunOf = [&](unsigned int uiAt, Run_t& kRun) {
+        const unsigned int uiRun = kRunOf[uiAt - uiFrom];
+        if (uiRun >= kRuns.size())
+            return false;
+        kRun = kRuns[uiRun];
+        return true;
+    };
+    for (unsigned int uiColumn = uiFrom; uiColumn < uiTo; ++uiColumn)
+        kGfx.FilledRect(ColumnRect(kLine.fRight, m_fCursorWidth, Entry, RunOf, uiColumn, fTop, m_fLineHeight));
 }
 
 void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn)

@@ -529,7 +529,9 @@ TEST_F(GUIEdits, ATextInAnEmptyBoxShowsAroundTheCursorHoweverWide)
                 const std::vector<std::string> kPrinted = Calls("Text");
                 EXPECT_EQ(1u, kPrinted.size());
                 if (!kPrinted.empty())
+                {
                     EXPECT_EQ(Utf8Of(&kText.GetText()), kPrinted[0].substr(kPrinted[0].find(' ', 5) + 1));
+                }
                 // The cursor inside the edit, on the text's line (at the text's
                 // end it stands on the edit's right edge, as after typing).
                 const CGUIRect kEdit = pkEdit->GetAbsRect();

@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -1316,6 +1318,80 @@ TEST_F(GUIEditableTextBidiLines, SelectionOverALineEndFillsEachCharacterOnItsLin
     EXPECT_EQ((Lines_t{"109,50,119,62", "99,50,109,62", "289,62,299,74", "279,62,289,74", "269,62,279,74",
                        "239,62,249,74", "249,62,259,74"}),
               kRects);
+}
+
+namespace
+{
+// A text of Arabic and Latin words, digits, blanks and, with bParagraphs, line
+// feeds, of 1 to 120 units; lam and alef meet now and then (one shape of the two).
+std::u16string MixedText(std::mt19937& kRandom, bool bParagraphs)
+{
+    static const char16_t aucArabic[] = {AR, AR2, 0x062A, 0x0644, 0x0627};
+    const size_t uiLength = 1 + kRandom() % 120;
+    std::u16string kText(1, AR);
+    while (kText.size() < uiLength)
+    {
+        const unsigned int uiKind = kRandom() % 8;
+        const size_t uiWord = 1 + kRandom() % 7;
+        for (size_t i = 0; i < uiWord; ++i)
+            kText += uiKind < 4   ? aucArabic[kRandom() % 5]
+                     : uiKind < 7 ? static_cast<char16_t>(u'a' + kRandom() % 26)
+                                  : static_cast<char16_t>(u'0' + kRandom() % 10);
+        kText += bParagraphs && kRandom() % 6 == 0 ? u'\n' : u' ';
+    }
+    kText.resize(uiLength);
+    return kText;
+}
+}  // namespace
+
+// A selection of right-to-left text draws each of its characters' rectangles in
+// one pass; they are the rectangles of the characters one by one, over random
+// selections of random mixed texts on one line and on several.
+TEST_F(GUIEditableTextBidiLines, ASelectionDrawsTheRectanglesOfItsCharactersOneByOne)
+{
+    std::mt19937 kRandom(103);
+    typedef std::vector<std::array<float, 4>> Rects_t;
+    const auto Corners = [](const CGUIRect& kRect) {
+        return std::array<float, 4>{{kRect.GetX1(), kRect.GetY1(), kRect.GetX2(), kRect.GetY2()}};
+    };
+    for (unsigned int uiText = 0; uiText < 48; ++uiText)
+    {
+        const bool bSingleLine = uiText % 2 == 0;
+        const std::u16string kLogical = MixedText(kRandom, !bSingleLine);
+        SCOPED_TRACE(Utf8Of(&static_cast<const eC_String&>(FromUtf16(kLogical))) +
+                     (bSingleLine ? " on one line" : " on several"));
+        CGUIEditableText* pkText = bSingleLine ? MakeBidi(kLogical) : MakeLines(kLogical);
+        ASSERT_TRUE(pkText->IsBidi());
+        const unsigned int uiLast = pkText->GetWidths().GetQuantity() - 1;
+        for (unsigned int uiSelection = 0; uiSelection < 8; ++uiSelection)
+        {
+            unsigned int uiStart = kRandom() % (uiLast + 1);
+            unsigned int uiEnd = kRandom() % (uiLast + 1);
+            if (uiSelection == 0)
+            {
+                uiStart = 0;
+                uiEnd = uiLast;
+            }
+            if (uiStart > uiEnd)
+                std::swap(uiStart, uiEnd);
+            SCOPED_TRACE(std::to_string(uiStart) + "-" + std::to_string(uiEnd));
+            pkText->SetSelection(uiStart, uiEnd);
+            Rects_t kExpected;
+            for (unsigned int i = uiStart; i < uiEnd; ++i)
+            {
+                CGUIRect kRect;
+                if (pkText->GetRectOfIndex(i, kRect))
+                    kExpected.push_back(Corners(kRect));
+            }
+            m_pkGfx->ClearRecords();
+            pkText->DrawSelection();
+            Rects_t kDrawn;
+            for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+                if (kCall.kWhat == "FilledRect")
+                    kDrawn.push_back(Corners(kCall.kRect));
+            EXPECT_EQ(kExpected, kDrawn);
+        }
+    }
 }
 
 TEST_F(GUIEditableTextBidiLines, EditsSpliceTheLogicalTextAndKeepTheCursorOnIt)

@@ -95,7 +95,8 @@ public:
     // The smallest left-to-right run end not below uiColumn; with exactly one run
     // recorded that run's end; 0xFFFFFFFF when no run is recorded or none fits.
     unsigned int GetLtrTurnPnt(unsigned int uiColumn) const;
-    // The rectangle of character uiIndex, for drawing the selection.
+    // The rectangle of character uiIndex, for drawing the selection; false at the
+    // last position of a line of several, which has no character on that line.
     bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect);
     const BidiTurningPoint_t& GetTurningPoints() const { return m_kTurningPoints; }
     // Which of the two places of a run's end the cursor takes: set by a hit on the
@@ -247,6 +248,10 @@ private:
     float BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
     // The rectangle of the line's character uiColumn, from fTop down one line.
     void RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const;
+    // The selection's characters, one rectangle each as RectOfColumn gives it, in
+    // one pass over each line's part of it; fY0 is the first line's top.
+    void DrawBidiSelection(float fY0);
+    void DrawBidiColumns(const BidiLine_t& kLine, unsigned int uiFrom, unsigned int uiTo, float fTop);
     // The column nearest to fM, a distance from the line's right edge; sets the
     // turning-point side.
     void BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn);
