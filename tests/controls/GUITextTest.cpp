@@ -788,6 +788,60 @@ TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
 
 namespace
 {
+// The recording wrapper that counts the units it measures instead of recording
+// the measures.
+class UnitCountingFntWrap : public RecordingFntWrap
+{
+public:
+    UnitCountingFntWrap() { m_bRecordMeasures = false; }
+    virtual void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight)
+    {
+        m_uiUnits += pkText ? pkText->GetLength() : 0;
+        RecordingFntWrap::RequiredSpace(pkText, fWidth, fHeight);
+    }
+    size_t m_uiUnits = 0;
+};
+
+class GUITextMeasures : public TextFixture
+{
+protected:
+    RecordingFntWrap* MakeFntWrap() override { return new UnitCountingFntWrap(); }
+    size_t& Units() { return static_cast<UnitCountingFntWrap*>(m_pkFnt)->m_uiUnits; }
+};
+}  // namespace
+
+// Lines taken from the end of a long bidirectional paragraph measure about as much
+// for each line whatever is left before it: four times the text, about four times
+// the units measured (measuring the whole rest for each line would make it sixteen).
+TEST_F(GUITextMeasures, LinesOfABidirectionalTextMeasureWhatTheirLengthNeeds)
+{
+    BidiSwitch kOn(true);
+    size_t auiUnits[2] = {};
+    for (unsigned int uiRun = 0; uiRun < 2; ++uiRun)
+    {
+        const size_t uiLength = uiRun == 0 ? 500 : 2000;
+        std::u16string kText;
+        for (unsigned int i = 0; kText.size() < uiLength; ++i)
+            kText += i % 7 == 6 ? u' ' : static_cast<char16_t>(i % 2 ? 0x0628 : 0x0645);
+        kText.resize(uiLength);
+        CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, false));
+        pkText->SetTextString(FromUtf16(kText));
+        ASSERT_TRUE(pkText->IsBidi());
+        pkText->SetTextWidth(100);
+        pkText->SetTextHeight(1.0e6f);
+        Units() = 0;
+        pkText->AdaptText();
+        auiUnits[uiRun] = Units();
+        // Lines of up to ten characters, the text whole.
+        EXPECT_LE(uiLength / 10, pkText->GetLines().GetQuantity());
+        EXPECT_FALSE(pkText->IsTextCut());
+    }
+    EXPECT_LT(3 * auiUnits[0], auiUnits[1]);
+    EXPECT_GT(6 * auiUnits[0], auiUnits[1]);
+}
+
+namespace
+{
 class GUITextHeap : public TextHeapFixture
 {
 protected:
