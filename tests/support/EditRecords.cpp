@@ -20,8 +20,8 @@ static void TextFields(StreamFileWriter& kWriter, const char* pcText, bool bSing
     kWriter.Bool("SingleLine", bSingleLine);
     kWriter.Int("VerticalAlignment", 1);
     kWriter.Int("HorizontalAlignment", 0);
-    kWriter.Float("TextXPos", bEmptyBox ? 0.0f : 3.0f);
-    kWriter.Float("TextYPos", bEmptyBox ? 0.0f : 4.0f);
+    kWriter.Float("TextXPos", 3.0f);
+    kWriter.Float("TextYPos", 4.0f);
     kWriter.Float("TextWidth", bEmptyBox ? 0.0f : 60.0f);
     kWriter.Float("TextHeight", bEmptyBox ? 0.0f : 20.0f);
     kWriter.Bool("AutoSize", false);

@@ -15,8 +15,8 @@ struct EditOptions_t
     // 0: no text record, -1: an editable text, -2: a standard text.
     int iTextType = -1;
     const char* pcText = "12";
-    // The editable text's box: (3, 4), 60 x 20, or an empty one at (0, 0) that
-    // leaves the edit to place the text.
+    // The editable text's box at (3, 4): 60 x 20, or empty (0 x 0), which leaves
+    // the edit to place the text.
     bool bEmptyTextBox = false;
     bool bPassword = false;
 };
