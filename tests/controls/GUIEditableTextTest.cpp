@@ -1383,13 +1383,26 @@ TEST_F(GUIEditableTextBidiLines, ASelectionDrawsTheRectanglesOfItsCharactersOneB
                 if (pkText->GetRectOfIndex(i, kRect))
                     kExpected.push_back(Corners(kRect));
             }
-            m_pkGfx->ClearRecords();
-            pkText->DrawSelection();
-            Rects_t kDrawn;
-            for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
-                if (kCall.kWhat == "FilledRect")
-                    kDrawn.push_back(Corners(kCall.kRect));
-            EXPECT_EQ(kExpected, kDrawn);
+            // The whole text is drawn once more without room for the pass's
+            // copies: each character looked up on its own, the same rectangles.
+            for (unsigned int uiRound = 0; uiRound < (uiSelection == 0 ? 2u : 1u); ++uiRound)
+            {
+                const bool bDry = uiRound == 1;
+                m_pkGfx->ClearRecords();
+                m_pkGfx->m_kCalls.reserve(kExpected.size() + 1);
+                m_pkGfx->m_kColors.reserve(1);
+                {
+                    HeapBudgetGuard kHeap;
+                    if (bDry)
+                        kHeap.Exhaust();
+                    pkText->DrawSelection();
+                }
+                Rects_t kDrawn;
+                for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+                    if (kCall.kWhat == "FilledRect")
+                        kDrawn.push_back(Corners(kCall.kRect));
+                EXPECT_EQ(kExpected, kDrawn) << (bDry ? "without room" : "");
+            }
         }
     }
 }
