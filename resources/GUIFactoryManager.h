@@ -3,6 +3,7 @@
 
 #include "resources/GUIStreamReader.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "Include/Core/Utils/SharedPtr.h"
 #include "comps/eC/code/eC_String.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
@@ -69,7 +70,8 @@ public:
     CGUIObject* LoadDialogFromStream();
     // The heap a control record must find free before it is read: room for the
     // control and what it reads, and for refusing the dialog when that is short.
-    static constexpr unsigned int RECORD_HEAP_RESERVE = 16384;
+    // Every text taken beside it leaves it free.
+    static constexpr unsigned int RECORD_HEAP_RESERVE = CGUITextIntake::HEAP_RESERVE;
     // Refuses the dialog being read as LoadDialogFromStream refuses one that runs
     // out of memory: logs the text, throws CGUIStreamingControlException with no
     // object, and the tree read so far is deleted.

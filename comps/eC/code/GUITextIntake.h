@@ -1,0 +1,87 @@
+#ifndef GUITEXTINTAKE_H
+#define GUITEXTINTAKE_H
+
+#include "comps/eC/code/eC_String.h"
+
+// The one way a text whose length input decides is taken into its owner (a text
+// object, a key's label, a value, a pool entry, a property, a language line, a
+// reader's string): weighed beside the heap's reserve, copied, or refused with one
+// whole line that names the owner and the text's length, said once per cause.
+//
+// Its lines are made in a fixed buffer: their numbers and names need no heap, so a
+// line is whole on a dry heap too, never a line that lost a piece in its middle.
+class CGUITextIntake
+{
+public:
+    // What a text leaves free: the room a dialog's record needs (the dialog loader
+    // refuses a record with less free), so that a large text never keeps the next
+    // dialog from opening.
+    static constexpr unsigned int HEAP_RESERVE = 16384;
+
+    // The heap block of a string of ullLength characters: its UTF-16 units and
+    // terminator.
+    static unsigned long long StringCost(unsigned long long ullLength);
+
+    // True when what a text costs fits into the free heap beside the reserve and
+    // ullReserved more. A text that replaces another first gives back what that
+    // one cost (ullFreed), so that one that grows nothing always fits.
+    static bool Fits(unsigned long long ullCost, unsigned long long ullFreed = 0,
+                     unsigned long long ullReserved = 0);
+    // True when ullCount things of ullEach each fit beside the reserve and
+    // ullReserved more; false whenever less than the reserve is free.
+    static bool FitsEach(unsigned long long ullCount, unsigned long long ullEach,
+                         unsigned long long ullReserved = 0);
+
+    // Copies kText into kOwned when its string fits beside the reserve and the copy
+    // is had; otherwise kOwned keeps its text and the result is false. Says nothing.
+    // An empty text is always taken (as the null string when not even its
+    // terminator finds room): clearing works on a dry heap.
+    static bool Copy(eC_String& kOwned, const eC_String& kText);
+
+    // Copy, or refuse with the refusal line below (place none): said unless the
+    // owner's memory, when it gives one, holds the same text as the last refused;
+    // a text taken clears the memory.
+    class Memory;
+    static bool Take(eC_String& kOwned, const eC_String& kText, Memory* pkMemory, const char* pcCaller,
+                     const char* pcConsequence, ...);
+
+    // The refusal line: "ERROR: <caller>: A text of <length> characters[ in
+    // <place>] does not fit into the free memory; <consequence>", the consequence
+    // formatted as by eC_snprintf and carrying its own line end ("it is
+    // refused.\n", "property %d keeps its value.\n"). A null place leaves out
+    // " in <place>".
+    static void Refuse(const char* pcCaller, unsigned int uiLength, const char* pcPlace,
+                       const char* pcConsequence, ...);
+
+    // Any other line said for want of memory: "ERROR: <caller>: <text>", the text
+    // formatted as by eC_snprintf and carrying its own line end.
+    static void Say(const char* pcCaller, const char* pcFormat, ...);
+
+    // An owner's memory of the last refusal it said: the same cause met again (a
+    // binding's delivery and the file's change; a language loaded twice) is said
+    // once. The cause is the owner's to choose: a text, or a few numbers.
+    class Memory
+    {
+    public:
+        Memory() : m_ullCause(0), m_bHolds(false) {}
+        // True when the cause is not the one last said; it is then remembered.
+        bool IsNew(unsigned long long ullCause);
+        // After a text was taken: the next refusal is said again.
+        void Forget() { m_bHolds = false; }
+
+    private:
+        unsigned long long m_ullCause;
+        bool m_bHolds;
+    };
+    // A cause made of a text (its length and units), and one made of numbers.
+    static unsigned long long CauseOf(const eC_String& kText);
+    static unsigned long long CauseOf(unsigned long long ullFirst, unsigned long long ullSecond,
+                                      unsigned long long ullThird = 0);
+
+    // The size of the buffer a line's text is made in; a longer text is cut, its
+    // line end kept. Names and texts given to a line are 8-bit text, as the log
+    // takes them.
+    static constexpr unsigned int LINE_BYTES = 256;
+};
+
+#endif

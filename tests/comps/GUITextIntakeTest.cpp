@@ -1,0 +1,258 @@
+#include "comps/eC/code/GUITextIntake.h"
+#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_String.h"
+#include "core/GUIComponentManager.h"
+#include "platform/host/HostKernel.h"
+#include "tests/support/HeapBudgetGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+const unsigned int cuiReserve = CGUITextIntake::HEAP_RESERVE;
+
+// Leaves exactly uiFree bytes of the kernel heap free.
+void LeaveFree(size_t uiFree)
+{
+    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+}
+
+// What an operation wrote to the standard output, where the log's own target
+// writes a line also when the heap is dry.
+template <typename Operation_t>
+std::string OutputOf(Operation_t fnOperation)
+{
+    CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
+    testing::internal::CaptureStdout();
+    fnOperation();
+    return testing::internal::GetCapturedStdout();
+}
+} // namespace
+
+TEST(GUITextIntake, AStringCostsTheBlockOfItsUnitsAndTerminator)
+{
+    const struct
+    {
+        unsigned long long ullLength;
+        unsigned long long ullCost;
+    } ckCases[] = {
+        // 2 bytes, 8 with the alignment; 6 and 8 exactly; 10 rounds up to 16.
+        {0, 8 + EC_HEAP_BLOCK_OVERHEAD},
+        {2, 8 + EC_HEAP_BLOCK_OVERHEAD},
+        {3, 8 + EC_HEAP_BLOCK_OVERHEAD},
+        {4, 16 + EC_HEAP_BLOCK_OVERHEAD},
+        {7, 16 + EC_HEAP_BLOCK_OVERHEAD},
+        {1000000, 2000008 + EC_HEAP_BLOCK_OVERHEAD},
+        // Beyond 32 bits, without wrapping.
+        {0x80000000ull, 0x100000008ull + EC_HEAP_BLOCK_OVERHEAD},
+    };
+    for (const auto& c : ckCases)
+        EXPECT_EQ(c.ullCost, CGUITextIntake::StringCost(c.ullLength)) << c.ullLength;
+}
+
+// A cost fits when the reserve and what is set aside stay free after it, to the
+// byte; what the replaced text gives back is counted first.
+TEST(GUITextIntake, ACostFitsBesideTheReserveToTheByte)
+{
+    const struct
+    {
+        const char* pcName;
+        size_t uiFree;
+        unsigned long long ullCost;
+        unsigned long long ullFreed;
+        unsigned long long ullReserved;
+        bool bFits;
+    } ckCases[] = {
+        {"exact fit", cuiReserve + 1000, 1000, 0, 0, true},
+        {"a byte short", cuiReserve + 999, 1000, 0, 0, false},
+        {"set aside, exact", cuiReserve + 1300, 1000, 0, 300, true},
+        {"set aside, a byte short", cuiReserve + 1299, 1000, 0, 300, false},
+        {"growth over the freed, exact", cuiReserve + 400, 1000, 600, 0, true},
+        {"growth over the freed, a byte short", cuiReserve + 399, 1000, 600, 0, false},
+        {"no growth on a dry heap", 1, 1000, 1000, 0, true},
+        {"nothing on a dry heap", 1, 0, 0, 0, true},
+        {"beyond 32 bits", cuiReserve + 1000, 0x100000000ull, 0, 0, false},
+    };
+    for (const auto& c : ckCases)
+    {
+        bool bFits = !c.bFits;
+        {
+            HeapBudgetGuard kGuard;
+            LeaveFree(c.uiFree);
+            bFits = CGUITextIntake::Fits(c.ullCost, c.ullFreed, c.ullReserved);
+        }
+        EXPECT_EQ(c.bFits, bFits) << c.pcName;
+    }
+}
+
+TEST(GUITextIntake, ThingsOfACostEachFitBesideTheReserveToTheByte)
+{
+    const struct
+    {
+        const char* pcName;
+        size_t uiFree;
+        unsigned long long ullCount;
+        unsigned long long ullEach;
+        unsigned long long ullReserved;
+        bool bFits;
+    } ckCases[] = {
+        {"exact fit", cuiReserve + 3 * 500 + 70, 3, 500, 70, true},
+        {"a byte short", cuiReserve + 3 * 500 + 69, 3, 500, 70, false},
+        {"the reserve alone", cuiReserve, 1, 0, 0, true},
+        {"less than the reserve", cuiReserve - 1, 1, 0, 0, false},
+        {"a count whose product wraps", cuiReserve + 1000, 0x100000001ull, 0x100000000ull, 0, false},
+    };
+    for (const auto& c : ckCases)
+    {
+        bool bFits = !c.bFits;
+        {
+            HeapBudgetGuard kGuard;
+            LeaveFree(c.uiFree);
+            bFits = CGUITextIntake::FitsEach(c.ullCount, c.ullEach, c.ullReserved);
+        }
+        EXPECT_EQ(c.bFits, bFits) << c.pcName;
+    }
+}
+
+TEST(GUITextIntake, ACopyIsTakenWhenItFitsBesideTheReserveAndOtherwiseTheOwnerKeepsItsText)
+{
+    const eC_String kNew('n', 3000);
+    const unsigned long long ullCost = CGUITextIntake::StringCost(3000);
+    const struct
+    {
+        const char* pcName;
+        const eC_String kText;
+        size_t uiFree;
+        bool bTaken;
+    } ckCases[] = {
+        {"fits", kNew, static_cast<size_t>(cuiReserve + ullCost), true},
+        {"a byte short of the reserve", kNew, static_cast<size_t>(cuiReserve + ullCost - 1), false},
+        {"an empty text on a dry heap", eC_String(""), 1, true},
+    };
+    for (const auto& c : ckCases)
+    {
+        eC_String kOwned("old");
+        bool bTaken = !c.bTaken;
+        std::string kLog = OutputOf([&]() {
+            HeapBudgetGuard kGuard;
+            LeaveFree(c.uiFree);
+            bTaken = CGUITextIntake::Copy(kOwned, c.kText);
+        });
+        EXPECT_EQ(c.bTaken, bTaken) << c.pcName;
+        EXPECT_TRUE(c.bTaken ? kOwned == c.kText : kOwned == eC_String("old")) << c.pcName;
+        EXPECT_EQ("", kLog) << c.pcName;
+    }
+}
+
+// A refused text is said in one whole line naming its owner and length, the
+// same text refused again by the same owner is said once, and a text taken in
+// between makes the next refusal new again.
+TEST(GUITextIntake, ARefusedTextIsSaidOncePerCauseInOneWholeLine)
+{
+    const eC_String kFirst('a', 3000);
+    const eC_String kSame('a', 3000);
+    const eC_String kSameLengthOtherText('b', 3000);
+    const eC_String kLonger('a', 3001);
+    const std::string kLine = "ERROR: CGUIA::B: A text of 3000 characters does not fit into the free memory; property "
+                              "-7 keeps its value.\n";
+    const std::string kLonger1 = "ERROR: CGUIA::B: A text of 3001 characters does not fit into the free memory; "
+                                 "property -7 keeps its value.\n";
+    const struct
+    {
+        const char* pcName;
+        const eC_String* pkText;
+        bool bRoom;
+        std::string kSaid;
+    } ckSteps[] = {
+        {"first refusal", &kFirst, false, kLine},
+        {"the same text again", &kSame, false, ""},
+        {"another text of the same length", &kSameLengthOtherText, false, kLine},
+        {"a longer text", &kLonger, false, kLonger1},
+        {"the longer text again", &kLonger, false, ""},
+        {"taken", &kLonger, true, ""},
+        {"refused after it was taken", &kLonger, false, kLonger1},
+    };
+    CGUITextIntake::Memory kMemory;
+    for (const auto& s : ckSteps)
+    {
+        eC_String kOwned("old");
+        bool bTaken = false;
+        const std::string kLog = OutputOf([&]() {
+            HeapBudgetGuard kGuard;
+            LeaveFree(s.bRoom ? 64 * 1024 : 1);
+            bTaken = CGUITextIntake::Take(kOwned, *s.pkText, &kMemory, "CGUIA::B", "property %d keeps its value.\n",
+                                          -7);
+        });
+        EXPECT_EQ(s.bRoom, bTaken) << s.pcName;
+        EXPECT_EQ(s.kSaid, kLog) << s.pcName;
+    }
+    // Without a memory every refusal is said.
+    for (int i = 0; i < 2; ++i)
+    {
+        eC_String kOwned;
+        EXPECT_EQ(kLine, OutputOf([&]() {
+                      HeapBudgetGuard kGuard;
+                      kGuard.Exhaust();
+                      CGUITextIntake::Take(kOwned, kFirst, nullptr, "CGUIA::B", "property %d keeps its value.\n", -7);
+                  }));
+    }
+}
+
+// Lines are made without the heap: whole on a dry heap, with their numbers and
+// names; a name longer than the line's buffer is cut, the line end kept.
+TEST(GUITextIntake, LinesAreWholeOnADryHeap)
+{
+    const unsigned int cuiBytes = CGUITextIntake::LINE_BYTES;
+    const std::string kOpening = "A text of 4294967295 characters in ";
+    const std::string kClosing = " does not fit into the free memory; it is refused.\n";
+    // A place that fills the buffer to its last byte, line end and terminator left.
+    const std::string kFull(cuiBytes - 1 - kOpening.size() - kClosing.size(), 'p');
+    const struct
+    {
+        const char* pcName;
+        bool bDry;
+        std::string kPlace;
+        std::string kSaid;
+    } ckCases[] = {
+        {"a place", true, "PropertyValue", "ERROR: C::M: " + kOpening + "PropertyValue" + kClosing},
+        // With the heap, the log takes the line as it comes.
+        {"the buffer's length", false, kFull, "ERROR: C::M: " + kOpening + kFull + kClosing},
+        {"a byte more, cut", false, kFull + "q",
+         "ERROR: C::M: " + kOpening + kFull + "q" + kClosing.substr(0, kClosing.size() - 2) + "\n"},
+    };
+    for (const auto& c : ckCases)
+    {
+        const std::string kLog = OutputOf([&]() {
+            HeapBudgetGuard kGuard;
+            if (c.bDry)
+                kGuard.Exhaust();
+            CGUITextIntake::Refuse("C::M", 0xFFFFFFFFu, c.kPlace.c_str(), "it is %s.\n", "refused");
+        });
+        EXPECT_EQ(c.kSaid, kLog) << c.pcName;
+    }
+    EXPECT_EQ("ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 100 values does not fit into the free "
+              "memory.\n",
+              OutputOf([]() {
+                  HeapBudgetGuard kGuard;
+                  kGuard.Exhaust();
+                  CGUITextIntake::Say("CGUIDataPool::ReadDataPoolFromFile",
+                                      "Matrix of %u x %u values does not fit into the free memory.\n", 1u, 100u);
+              }));
+    EXPECT_EQ("ERROR: C::M: A text of 5 characters does not fit into the free memory; it is refused.\n",
+              OutputOf([]() { CGUITextIntake::Refuse("C::M", 5, nullptr, "it is refused.\n"); }));
+}
+
+TEST(GUITextIntake, CausesDifferInEveryPart)
+{
+    const eC_String kText("abc");
+    EXPECT_EQ(CGUITextIntake::CauseOf(kText), CGUITextIntake::CauseOf(eC_String("abc")));
+    EXPECT_NE(CGUITextIntake::CauseOf(kText), CGUITextIntake::CauseOf(eC_String("abd")));
+    EXPECT_NE(CGUITextIntake::CauseOf(kText), CGUITextIntake::CauseOf(eC_String("abc ")));
+    EXPECT_EQ(CGUITextIntake::CauseOf(1, 2, 3), CGUITextIntake::CauseOf(1, 2, 3));
+    EXPECT_NE(CGUITextIntake::CauseOf(1, 2, 3), CGUITextIntake::CauseOf(2, 1, 3));
+    EXPECT_NE(CGUITextIntake::CauseOf(1, 2, 3), CGUITextIntake::CauseOf(1, 2, 4));
+    EXPECT_NE(CGUITextIntake::CauseOf(1, 2), CGUITextIntake::CauseOf(1, 3));
+}
