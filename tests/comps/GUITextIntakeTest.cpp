@@ -147,6 +147,61 @@ TEST(GUITextIntake, ACopyIsTakenWhenItFitsBesideTheReserveAndOtherwiseTheOwnerKe
     }
 }
 
+// A text its owner weighed is copied without the reserve: only the copy's own
+// block decides.
+TEST(GUITextIntake, AWeighedCopyNeedsOnlyItsOwnBlock)
+{
+    const eC_String kNew('n', 3000);
+    const size_t uiBlock = static_cast<size_t>(CGUITextIntake::StringCost(3000));
+    const struct
+    {
+        const char* pcName;
+        const eC_String kText;
+        size_t uiFree;
+        bool bTaken;
+    } ckCases[] = {
+        {"its block and no reserve", kNew, uiBlock + EC_HEAP_BLOCK_SLACK, true},
+        {"a dry heap", kNew, 1, false},
+        {"an empty text on a dry heap", eC_String(""), 1, true},
+    };
+    for (const auto& c : ckCases)
+    {
+        eC_String kOwned("old");
+        bool bTaken = !c.bTaken;
+        {
+            HeapBudgetGuard kGuard;
+            LeaveFree(c.uiFree);
+            bTaken = CGUITextIntake::CopyWeighed(kOwned, c.kText);
+        }
+        EXPECT_EQ(c.bTaken, bTaken) << c.pcName;
+        EXPECT_TRUE(c.bTaken ? kOwned == c.kText : kOwned == eC_String("old")) << c.pcName;
+    }
+}
+
+// What a probe refuses goes unsaid and is told to its owner; probes nest, and
+// lines are said again once the last is gone.
+TEST(GUITextIntake, AProbeRefusesQuietlyAndTellsItsOwner)
+{
+    const std::string kLine = "ERROR: C::M: A text of 9 characters does not fit into the free memory; it is refused.\n";
+    std::string kLog = OutputOf([&]() {
+        CGUITextIntake::Probe kOuter;
+        EXPECT_FALSE(kOuter.Refused());
+        {
+            CGUITextIntake::Probe kInner;
+            CGUITextIntake::Refuse("C::M", 9, nullptr, "it is refused.\n");
+            EXPECT_TRUE(kInner.Refused());
+        }
+        CGUITextIntake::Probe kLater;
+        EXPECT_FALSE(kLater.Refused());
+        CGUITextIntake::Say("C::M", "x\n");
+        EXPECT_TRUE(kLater.Refused());
+        EXPECT_TRUE(kOuter.Refused());
+    });
+    EXPECT_EQ("", kLog);
+    kLog = OutputOf([&]() { CGUITextIntake::Refuse("C::M", 9, nullptr, "it is refused.\n"); });
+    EXPECT_EQ(kLine, kLog);
+}
+
 // A refused text is said in one whole line naming its owner and length, the
 // same text refused again by the same owner is said once, and a text taken in
 // between makes the next refusal new again.

@@ -46,9 +46,18 @@ int MakeText(char* pcBuffer, unsigned int uiSize, const char* pcFormat, va_list 
 std::atomic_flag s_kBufferInUse = ATOMIC_FLAG_INIT;
 char s_acBuffer[CGUITextIntake::LINE_BYTES];
 
+// The probes alive, and the lines left unsaid under them.
+std::atomic<unsigned int> s_uiProbes(0);
+std::atomic<unsigned int> s_uiUnsaid(0);
+
 template <typename Make_t>
 void LogMade(const char* pcCaller, Make_t fnMake)
 {
+    if (s_uiProbes.load() != 0)
+    {
+        ++s_uiUnsaid;
+        return;
+    }
     if (!s_kBufferInUse.test_and_set(std::memory_order_acquire))
     {
         EndCutText(s_acBuffer, sizeof(s_acBuffer), fnMake(s_acBuffer, sizeof(s_acBuffer)));
@@ -88,13 +97,17 @@ bool CGUITextIntake::FitsEach(unsigned long long ullCount, unsigned long long ul
 
 bool CGUITextIntake::Copy(eC_String& kOwned, const eC_String& kText)
 {
-    if (kText.IsEmpty())
-    {
-        if (!kOwned.CopyFrom(kText))
-            kOwned.Empty();
+    return (kText.IsEmpty() || Fits(StringCost(kText.GetLength()))) && CopyWeighed(kOwned, kText);
+}
+
+bool CGUITextIntake::CopyWeighed(eC_String& kOwned, const eC_String& kText)
+{
+    if (kOwned.CopyFrom(kText))
         return true;
-    }
-    return Fits(StringCost(kText.GetLength())) && kOwned.CopyFrom(kText);
+    if (!kText.IsEmpty())
+        return false;
+    kOwned.Empty();
+    return true;
 }
 
 bool CGUITextIntake::Take(eC_String& kOwned, const eC_String& kText, Memory* pkMemory, const char* pcCaller,
@@ -132,6 +145,21 @@ void CGUITextIntake::Say(const char* pcCaller, const char* pcFormat, ...)
     LogMade(pcCaller,
             [&](char* pcBuffer, unsigned int uiSize) { return MakeText(pcBuffer, uiSize, pcFormat, kArguments); });
     va_end(kArguments);
+}
+
+CGUITextIntake::Probe::Probe() : m_uiUnsaidBefore(s_uiUnsaid.load())
+{
+    ++s_uiProbes;
+}
+
+CGUITextIntake::Probe::~Probe()
+{
+    --s_uiProbes;
+}
+
+bool CGUITextIntake::Probe::Refused() const
+{
+    return s_uiUnsaid.load() != m_uiUnsaidBefore;
 }
 
 bool CGUITextIntake::Memory::IsNew(unsigned long long ullCause)

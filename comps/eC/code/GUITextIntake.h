@@ -37,6 +37,10 @@ public:
     // An empty text is always taken (as the null string when not even its
     // terminator finds room): clearing works on a dry heap.
     static bool Copy(eC_String& kOwned, const eC_String& kText);
+    // The same for a text whose owner weighed it already by a formula of its own
+    // (a text object weighs its copy together with its layout's): copied when the
+    // copy is had, the empty text always.
+    static bool CopyWeighed(eC_String& kOwned, const eC_String& kText);
 
     // Copy, or refuse with the refusal line below (place none): said unless the
     // owner's memory, when it gives one, holds the same text as the last refused;
@@ -73,6 +77,25 @@ public:
         unsigned long long m_ullCause;
         bool m_bHolds;
     };
+    // While a probe lives (a thing made only to be weighed: an item with the
+    // longest text, a key), the intake's lines are not said: what the probe
+    // refuses is the weighing's answer, which its owner says. Probes are made on
+    // the GUI task, where texts live.
+    class Probe
+    {
+    public:
+        Probe();
+        ~Probe();
+        // Whether a line went unsaid while this probe lived.
+        bool Refused() const;
+
+    private:
+        Probe(const Probe&);
+        Probe& operator=(const Probe&);
+
+        unsigned int m_uiUnsaidBefore;
+    };
+
     // A cause made of a text (its length and units), and one made of numbers.
     static unsigned long long CauseOf(const eC_String& kText);
     static unsigned long long CauseOf(unsigned long long ullFirst, unsigned long long ullSecond,
