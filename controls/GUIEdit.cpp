@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIEdit.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIEvent.h"
@@ -118,9 +119,7 @@ const eC_String& CGUIEdit::Cut(const eC_String& kText, unsigned int uiCount, eC_
     // SubString takes a count of 0 for "to the end".
     eC_String kPart = uiCount == 0 ? eC_String("") : kText.SubString(0, uiCount);
     if (kPart.IsNull())
-        CGUITrace::LogError("CGUIEdit::Cut", "A text of " + eC_String(uiCount) +
-                                                 " characters does not fit into the free memory; it is read as the "
-                                                 "empty text.\n");
+        CGUITextIntake::Refuse("CGUIEdit::Cut", uiCount, nullptr, "it is read as the empty text.\n");
     kCut.Swap(kPart);
     return kCut;
 }
@@ -137,9 +136,8 @@ void CGUIEdit::ReportChange()
     const unsigned int uiLength = m_pkText->GetPasswordLength();
     if ((kText.IsNull() || kValue.IsTextLost()) && uiLength > 0)
     {
-        CGUITrace::LogError("CGUIEdit::ReportChange", "A text of " + eC_String(uiLength) +
-                                                          " characters does not fit into the free memory; the bound "
-                                                          "entries keep their values.\n");
+        CGUITextIntake::Refuse("CGUIEdit::ReportChange", uiLength, nullptr,
+                               "the bound entries keep their values.\n");
         return;
     }
     pkConnector->NotifyObservers(kValue, this, 0, 0);

@@ -126,8 +126,7 @@ void CGUIEditableText::InitFields()
 {
     m_pcTypeName = "CGUIEditableText";
     m_pcBuilding = nullptr;
-    m_uiRefusedLength = 0;
-    m_uiRefusedHash = 0;
+    m_kRefused.Forget();
     m_kLineTable.Forget();
     m_fBlankHeight = 0.0f;
     m_fPrefixHeight = 0.0f;
@@ -669,7 +668,7 @@ bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigne
     if (uiLength == 0)
         return true;
     const unsigned long long ullEntry = eC_GetBlockCost(sizeof(ListNode<float>));
-    const unsigned long long ullString = eC_GetBlockCost(2ull * uiLength + 2u);
+    const unsigned long long ullString = CGUITextIntake::StringCost(uiLength);
     // The string made beside the one it replaces and the layout's copy of it; the
     // lines' texts of a multi-line text, the real characters kept apart in
     // password mode, and the conversions between the forms of bidirectional
@@ -1289,18 +1288,11 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
     const unsigned int uiLength = kText.GetLength();
     if (!Fits(uiLength, uiLength, NewLines(kText), m_kWidths.GetQuantity()))
     {
-        // FNV-1a over the units.
-        unsigned int uiHash = 2166136261u;
-        const unsigned short* pusUnits = kText.GetInternalUTF16();
-        for (unsigned int i = 0; i < uiLength; ++i)
-            uiHash = (uiHash ^ pusUnits[i]) * 16777619u;
-        if (uiLength != m_uiRefusedLength || uiHash != m_uiRefusedHash)
+        if (m_kRefused.IsNew(CGUITextIntake::CauseOf(kText)))
             ReportRefused("SetTextString", uiLength);
-        m_uiRefusedLength = uiLength;
-        m_uiRefusedHash = uiHash;
         return;
     }
-    m_uiRefusedLength = 0;
+    m_kRefused.Forget();
     Building("SetTextString", [&]() {
         m_kWidths.RemoveAll();
         eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));

@@ -3,6 +3,7 @@
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIText.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "controls/GUIBiDiHelper.h"
@@ -484,13 +485,13 @@ void CGUIKeyboard::CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels)
         eC_String& kLabel = kLabels[uiKey];
         if (CGUIText::TextFits(kLabel, true, CGUIBiDiHelper::IsActive()))
             continue;
-        CGUITrace::LogError(cacLoadLayout, "A key's label of " + eC_String(kLabel.GetLength()) +
-                                               " characters does not fit into the free memory; it is refused.\n");
+        CGUITextIntake::Say(cacLoadLayout,
+                            "A key's label of %u characters does not fit into the free memory; it is refused.\n",
+                            kLabel.GetLength());
         kLabel.Empty();
     }
-    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
     // Less than the reserve free: not even the probe is made.
-    bool bFits = eC_FitsFreeMemory(1, 0, ullReserve);
+    bool bFits = CGUITextIntake::FitsEach(1, 0);
     if (bFits && kLabels.GetQuantity() > 0)
     {
         // Every key is weighed as one made as a probe with a label of one character
@@ -499,7 +500,7 @@ void CGUIKeyboard::CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels)
         // order and its laid-out children; and by the units its own label has more.
         // One key more for what the making of a key holds for a moment.
         const auto MoreUnits = [](unsigned int uiLength) {
-            return uiLength > 1 ? eC_GetBlockCost(2ull * uiLength + 2u) - eC_GetBlockCost(4u) : 0ull;
+            return uiLength > 1 ? CGUITextIntake::StringCost(uiLength) - CGUITextIntake::StringCost(1) : 0ull;
         };
         unsigned long long ullLabels = 0;
         bool bPageKeys = false;
@@ -513,12 +514,13 @@ void CGUIKeyboard::CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels)
         const unsigned long long ullPageKey = bPageKeys ? WeighKey(true) : 0;
         bFits = ullKey != 0;
         ullKey = (ullPageKey > ullKey ? ullPageKey : ullKey) + 3 * eC_GetBlockCost(sizeof(ListNode<CGUIObject*>));
-        bFits = bFits && eC_FitsFreeMemory(1, (kLabels.GetQuantity() + 1ull) * ullKey + ullLabels, ullReserve);
+        bFits = bFits && CGUITextIntake::Fits((kLabels.GetQuantity() + 1ull) * ullKey + ullLabels);
     }
     if (bFits)
         return;
-    CGUITrace::LogError(eC_String(cacLoadLayout) + ": A row of " + eC_String(kLabels.GetQuantity()) +
-                        " keys does not fit into the free memory; the layout is not read further.\n");
+    CGUITextIntake::Say(cacLoadLayout, "A row of %u keys does not fit into the free memory; the layout is not read "
+                                       "further.\n",
+                        kLabels.GetQuantity());
     throw RowRefused();
 }
 

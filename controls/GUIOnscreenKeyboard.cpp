@@ -498,9 +498,12 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix,
     {
         pkReader->SetStreamingFile(pkFile);
         if (!m_pkLayout)
-            m_pkLayout = new CGUIOnscreenKeyboardLayout;
+            m_pkLayout = new (std::nothrow) CGUIOnscreenKeyboardLayout;
         try
         {
+            // A layout the heap cannot hold is a layout that cannot be read.
+            if (!m_pkLayout)
+                throw CGUIException();
             m_pkLayout->ReadFromStream();
         }
         catch (const CGUIStreamingException& kException)
@@ -512,7 +515,7 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix,
         }
         catch (...)
         {
-            CGUITrace::LogError("CGUIOnscreenKeyboard::LoadLayout: Could not read layout.");
+            CGUITrace::LogError("CGUIOnscreenKeyboard::LoadLayout: Could not read layout.\n");
             delete m_pkLayout;
             m_pkLayout = nullptr;
         }

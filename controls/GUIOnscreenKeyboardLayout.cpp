@@ -1,6 +1,7 @@
 #include "controls/GUIOnscreenKeyboardLayout.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
@@ -86,14 +87,12 @@ void CheckRowWeight(CGUIStreamReader& kReader, unsigned int uiWeight)
 // keeps its place, type and code, without a label.
 void TakeLabel(CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey, const eC_String& kLabel)
 {
-    const unsigned int uiLength = kLabel.GetLength();
-    if (kLabel.IsEmpty() ||
-        (eC_FitsFreeMemory(1, eC_GetBlockCost(2ull * uiLength + 2u), CGUIFactoryManager::RECORD_HEAP_RESERVE) &&
-         kKey.kLabel.CopyFrom(kLabel)))
+    if (kLabel.IsEmpty() || CGUITextIntake::Copy(kKey.kLabel, kLabel))
         return;
     kKey.kLabel.Empty();
-    CGUITrace::LogError(cacReadFromStream, "A key's label of " + eC_String(uiLength) +
-                                               " characters does not fit into the free memory; it is refused.\n");
+    CGUITextIntake::Say(cacReadFromStream,
+                        "A key's label of %u characters does not fit into the free memory; it is refused.\n",
+                        kLabel.GetLength());
 }
 
 // An empty label shows the code as one character.

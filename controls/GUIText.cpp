@@ -14,6 +14,7 @@
 #include "resources/GUIStreamWriter.h"
 #include "resources/GUIFactoryManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Printf.h"
 #include "comps/eC/code/StringOperations.h"
@@ -111,17 +112,6 @@ void AddLine(eC_TListDoubleLinked<CGUIText::ExtendedString_t>& kLines, CGUIText:
     MoveLine(kLines.GetLastNode()->value, kLine);
 }
 
-// Copies kSource into kTarget; an empty text is always had (as the null string
-// where even its two bytes find no room).
-bool CopyText(eC_String& kTarget, const eC_String& kSource)
-{
-    if (kTarget.CopyFrom(kSource))
-        return true;
-    if (!kSource.IsEmpty())
-        return false;
-    kTarget.Empty();
-    return true;
-}
 }  // namespace
 
 void SetFontWrapRotation(CGUICommonEnums::Rotation_t eRotation)
@@ -149,7 +139,7 @@ CGUIText::CGUIText(const CGUIObject* pkParent, const eC_String& kText, const flo
     Init(pkParent, fX, fY, bSingleLine);
     // Its owner weighed the text, if anyone did: only a copy that finds no room
     // is refused here, and the text starts empty.
-    if (!kText.IsEmpty() && !(m_pkLocalString && m_pkLocalString->CopyFrom(kText)))
+    if (!kText.IsEmpty() && !(m_pkLocalString && CGUITextIntake::CopyWeighed(*m_pkLocalString, kText)))
         ReportRefused("CGUIText", kText.GetLength());
 }
 
@@ -359,7 +349,7 @@ unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, 
         return 0;
     // Its own copy, the shaped units it is converted through, and the copy of a
     // multi-line text taken apart into paragraphs.
-    const unsigned long long ullString = eC_GetBlockCost(2ull * uiLength + 2u);
+    const unsigned long long ullString = CGUITextIntake::StringCost(uiLength);
     unsigned long long ullCost = (1u + (bBidi ? 1u : 0u) + (bSingleLine ? 0u : 1u)) * ullString;
     if (!bSingleLine)
     {
@@ -368,15 +358,14 @@ unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, 
         for (unsigned int uiAt = NextLineFeed(kText, 0, uiLength); uiAt < uiLength;
              uiAt = NextLineFeed(kText, uiAt + 1, uiLength))
             ++ullParagraphs;
-        ullCost += ullParagraphs * (eC_GetBlockCost(2u) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
+        ullCost += ullParagraphs * (CGUITextIntake::StringCost(0) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
     }
     return ullCost;
 }
 
 bool CGUIText::TextFits(const eC_String& kText, bool bSingleLine, bool bBidi)
 {
-    return kText.IsEmpty() ||
-           eC_FitsFreeMemory(1, TextCost(kText, bSingleLine, bBidi), CGUIFactoryManager::RECORD_HEAP_RESERVE);
+    return CGUITextIntake::Fits(TextCost(kText, bSingleLine, bBidi));
 }
 
 void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
@@ -387,8 +376,7 @@ void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
     // stale poisoning under a large frame. Texts live on the GUI task alone.
     static char s_acCaller[64];
     eC_snprintf(s_acCaller, sizeof(s_acCaller), "%s::%s", m_pcTypeName, pcMethod);
-    CGUITrace::LogError(s_acCaller, "A text of " + eC_String(uiLength) +
-                                      " characters does not fit into the free memory; it is refused.\n");
+    CGUITextIntake::Refuse(s_acCaller, uiLength, nullptr, "it is refused.\n");
 }
 
 void CGUIText::SetTextString(const eC_String& kText)
@@ -400,9 +388,7 @@ void CGUIText::SetTextString(const eC_String& kText)
     const bool bBidi = CGUIBiDiHelper::IsActive();
     const unsigned long long ullCost = TextCost(kText, m_bSingleLine, bBidi);
     const unsigned long long ullFreed = m_pkLocalString ? TextCost(*m_pkLocalString, m_bSingleLine, bBidi) : 0;
-    const bool bFits =
-        ullCost <= ullFreed || eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
-    if (!bFits || !ReplaceText(kText))
+    if (!CGUITextIntake::Fits(ullCost, ullFreed) || !ReplaceText(kText))
         ReportRefused("SetTextString", kText.GetLength());
 }
 
@@ -425,7 +411,7 @@ bool CGUIText::ReplaceText(const eC_String& kText)
         m_pkLocalString->Swap(kShown);
         m_bBidi = bBidi;
     }
-    else if (m_pkLocalString && !CopyText(*m_pkLocalString, kText))
+    else if (m_pkLocalString && !CGUITextIntake::CopyWeighed(*m_pkLocalString, kText))
         return false;
     if (IsTextID())
     {
@@ -482,10 +468,10 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
             if (!pkShown)
             {
                 // Shown as stored rather than not at all.
-                CGUITrace::LogError("CGUIText::SetTextID", "The display order of the text " + eC_String(m_eTextID) +
-                                                               ", a text of " + eC_String(kStored.GetLength()) +
-                                                               " characters, does not fit into the free memory; "
-                                                               "it is shown as stored.\n");
+                CGUITextIntake::Say("CGUIText::SetTextID",
+                                    "The display order of the text %d, a text of %u characters, does not fit into "
+                                    "the free memory; it is shown as stored.\n",
+                                    static_cast<int>(m_eTextID), kStored.GetLength());
                 return;
             }
             pkShown->Swap(kConverted);
@@ -502,7 +488,7 @@ bool CGUIText::CreateLocalTextCopy()
     if (!IsTextID() || m_bLocalCopyInUse)
         return true;
     eC_String* pkCopy = new (std::nothrow) eC_String();
-    if (!pkCopy || !CopyText(*pkCopy, CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID)))
+    if (!pkCopy || !CGUITextIntake::CopyWeighed(*pkCopy, CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID)))
     {
         delete pkCopy;
         return false;

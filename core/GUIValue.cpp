@@ -2,6 +2,7 @@
 
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_Printf.h"
@@ -347,9 +348,7 @@ eC_String CopyOfText(const eC_String& kText)
 {
     eC_String kCopy;
     if (!kCopy.CopyFrom(kText))
-        CGUITrace::LogError("CGUIValue::ToString", "A text of " + eC_String(kText.GetLength()) +
-                                                       " characters does not fit into the free memory; it is read "
-                                                       "as the empty text.\n");
+        CGUITextIntake::Refuse("CGUIValue::ToString", kText.GetLength(), nullptr, "it is read as the empty text.\n");
     return kCopy;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "resources/DataPoolEntry.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/GUIDataPool.h"
@@ -48,8 +49,7 @@ CDataPoolEntry::Store_t CDataPoolEntry::Store(const CGUIValue& kValue, unsigned 
 void CDataPoolEntry::LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue)
 {
     const unsigned int uiLength = kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
-    CGUITrace::LogError(pcCaller, "A text of " + eC_String(uiLength) + " characters does not fit into the free "
-                                  "memory; entry " + eC_String(eID) + " keeps its value.\n");
+    CGUITextIntake::Refuse(pcCaller, uiLength, nullptr, "entry %d keeps its value.\n", static_cast<int>(eID));
 }
 
 CDataPoolEntry& CDataPoolEntry::operator=(const CDataPoolEntry& kOther)

@@ -1,6 +1,7 @@
 #include "resources/GUIDataPool.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
@@ -66,8 +67,9 @@ private:
 
 [[noreturn]] void RefuseMatrix(const eC_String& kName, unsigned int uiRows, unsigned int uiColumns)
 {
-    RefuseFile(kName, "Matrix of " + eC_String(uiRows) + " x " + eC_String(uiColumns) +
-                          " values does not fit into the free memory.\n");
+    CGUITextIntake::Say(cacReadMethod, "Matrix of %u x %u values does not fit into the free memory.\n", uiRows,
+                        uiColumns);
+    throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
 }
 }  // namespace
 
@@ -223,9 +225,10 @@ void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int 
     // The entry holds no lost text: a copy that lost it reads as empty and equals
     // no value, which is said.
     if (rkValue.IsTextLost())
-        CGUITrace::LogError("CGUIDataPool::Get", "A text of " + eC_String(rkValue.GetLostTextLength()) +
-                                                     " characters of entry " + eC_String(eID) +
-                                                     " does not fit into the free memory; the value read has none.\n");
+        CGUITextIntake::Say("CGUIDataPool::Get",
+                            "A text of %u characters of entry %d does not fit into the free memory; the value read "
+                            "has none.\n",
+                            rkValue.GetLostTextLength(), static_cast<int>(eID));
 }
 
 void CGUIDataPool::Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector)
@@ -468,8 +471,7 @@ bool CGUIDataPool::StoreReadValue(DataPoolResource_t eID, const CGUIValue& kValu
     if (kValue.IsTextLost())
         return false;
     if (kValue.GetType() == CGUIValue::VALUE_STRING &&
-        !eC_FitsFreeMemory(1, eC_GetBlockCost(2ull * kValue.GetTextLengthBound() + 2u),
-                           CGUIFactoryManager::RECORD_HEAP_RESERVE))
+        !CGUITextIntake::Fits(CGUITextIntake::StringCost(kValue.GetTextLengthBound())))
         return false;
     SemaphoreHold kPool(ms_kDataPoolSema);
     CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
@@ -524,7 +526,10 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
                                                eC_GetBlockCost(sizeof(ListNode<DataPoolResource_t>)) +
                                                4ull * sizeof(ListNode<DataRegistryElement>*);
     if (!eC_FitsFreeMemory(static_cast<unsigned int>(iObservers), ullObserverCost))
-        RefuseFile(kName, eC_String(iObservers) + " observers do not fit into the free memory.\n");
+    {
+        CGUITextIntake::Say(cacReadMethod, "%d observers do not fit into the free memory.\n", iObservers);
+        throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
+    }
     kReader.DeleteCommentTag("Observers");
     for (int i = 0; i < iObservers; ++i)
         AutoRegister(eID, kReader.ReadObjectID("ObserverObjectID"));

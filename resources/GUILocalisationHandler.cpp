@@ -53,9 +53,10 @@ void CGUILocalisationHandler::LoadLocalisationFile(const eC_String& kName)
     eC_String kFileName(kName);
     if (kFileName.Find(".") == 0xFFFFFFFFu)
         kFileName += ".lng";
+    bool bChanged = false;
     try
     {
-        m_pkTable->LoadLocalisationFile(kFileName);
+        bChanged = m_pkTable->LoadLocalisationFile(kFileName);
     }
     catch (...)
     {
@@ -63,7 +64,9 @@ void CGUILocalisationHandler::LoadLocalisationFile(const eC_String& kName)
         return;
     }
     m_kLanguage = kName;
-    NotifyObservers();
+    // The file the table held already, unchanged, changes no text.
+    if (bChanged)
+        NotifyObservers();
 }
 
 const eC_String& CGUILocalisationHandler::GetText(const TextResource_t& eID) const

@@ -4,6 +4,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
@@ -21,9 +22,46 @@ const unsigned int cuiTableGrowth = 10;
 
 const char cacLoadMethod[] = "CGUILocalisationTable::LoadLocalisationFile";
 
+// A file by its name, size and contents, read in steps from where it stands (no
+// copy of it is made); the file is rewound.
+unsigned long long FileCause(eC_File& kFile, const eC_String& kName, unsigned int uiSize)
+{
+    unsigned long long ullHash = 14695981039346656037ull;
+    unsigned char aubStep[256];
+    for (unsigned int uiLeft = uiSize; uiLeft > 0;)
+    {
+        const unsigned int uiStep = uiLeft < sizeof(aubStep) ? uiLeft : static_cast<unsigned int>(sizeof(aubStep));
+        const unsigned int uiRead = kFile.Read8(aubStep, uiStep);
+        for (unsigned int i = 0; i < uiRead; ++i)
+            ullHash = (ullHash ^ aubStep[i]) * 1099511628211ull;
+        if (uiRead != uiStep)
+            break;
+        uiLeft -= uiStep;
+    }
+    kFile.Reset();
+    return CGUITextIntake::CauseOf(CGUITextIntake::CauseOf(kName), uiSize, ullHash);
+}
+
+// The file's name as 8-bit text, for a line that needs no heap; a character
+// beyond it shows as '?'. Texts live on the GUI task alone.
+const char* NameOf(const eC_String& kName)
+{
+    static char s_acName[128];
+    const unsigned int uiLength = kName.GetLength();
+    const unsigned short* pusUnits = kName.GetInternalUTF16();
+    unsigned int i = 0;
+    for (; i < uiLength && i + 1 < sizeof(s_acName); ++i)
+    {
+        const unsigned short usUnit = pusUnits[i];
+        s_acName[i] = usUnit <= 0xFFu ? static_cast<char>(usUnit) : '?';
+    }
+    s_acName[i] = '\0';
+    return s_acName;
+}
+
 }  // namespace
 
-CGUILocalisationTable::CGUILocalisationTable()
+CGUILocalisationTable::CGUILocalisationTable() : m_ullHeldFile(0), m_bHoldsFile(false)
 {
     SetNOFLocalisationTexts(cuiNOFTextResources);
     if (IsValidID(0))
@@ -50,6 +88,7 @@ void CGUILocalisationTable::DeleteEntries(unsigned int uiFirst)
 
 bool CGUILocalisationTable::SetNOFLocalisationTexts(unsigned int uiCount)
 {
+    m_bHoldsFile = false;
     const unsigned int uiOldCount = m_kEntries.GetQuantity();
     if (uiCount < uiOldCount)
         DeleteEntries(uiCount);
@@ -76,11 +115,11 @@ void CGUILocalisationTable::SetText(TextResource_t eID, const eC_String& kText)
     eC_String*& pkText = m_kEntries[static_cast<unsigned int>(eID)].pkText;
     if (pkText && *pkText == kText)
         return;
+    m_bHoldsFile = false;
     eC_String kCopy;
     if (!kCopy.CopyFrom(kText) || !TakeText(eID, kCopy))
-        CGUITrace::LogError("CGUILocalisationTable::SetText", "A text of " + eC_String(kText.GetLength()) +
-                                                                 " characters does not fit into the free memory; "
-                                                                 "text " + eC_String(eID) + " keeps its text.\n");
+        CGUITextIntake::Refuse("CGUILocalisationTable::SetText", kText.GetLength(), nullptr,
+                               "text %d keeps its text.\n", static_cast<int>(eID));
 }
 
 bool CGUILocalisationTable::TakeText(TextResource_t eID, eC_String& kText)
@@ -147,6 +186,7 @@ eC_String* CGUILocalisationTable::FormatText(const unsigned int& uiID) const
 
 void CGUILocalisationTable::DeleteTextFragments(const unsigned int& uiID)
 {
+    m_bHoldsFile = false;
     if (uiID >= m_kEntries.GetQuantity() || !m_kEntries[uiID].pkFragments)
         return;
     eC_TArray<eC_String*>* pkFragments = m_kEntries[uiID].pkFragments;
@@ -156,17 +196,16 @@ void CGUILocalisationTable::DeleteTextFragments(const unsigned int& uiID)
     m_kEntries[uiID].pkFragments = nullptr;
 }
 
-void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
+bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
 {
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     CGUIResourceFileHandler& kHandler = kRegistry.GetResourceFileHandler();
     eC_File* pkFile = kHandler.Open(kName, CGUIResourceFileHandler::BUFFERING_IN_PLACE);
-    // A load that fails says its own line; the refused lines of the one before are
-    // no longer the table's.
-    const Refused_t kRefusedBefore = m_kRefused;
-    m_kRefused = Refused_t();
     if (!pkFile || !pkFile->IsOpen())
     {
+        // A load that fails says its own line; the refused lines of the one before
+        // are no longer the table's.
+        m_kRefused.Forget();
         if (pkFile)
             kHandler.Close(pkFile);
         SetNOFLocalisationTexts(0);
@@ -177,14 +216,24 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         throw CGUIException();
     }
 
-    // One byte more than the file, so that the last line is terminated too.
+    // The file the table holds, unchanged, is not read again: the same file read
+    // again where the heap is shorter would refuse lines it holds, or not find
+    // room for the file at all, while its texts are shown.
     const unsigned int uiSize = pkFile->GetRemainingBytes();
+    const unsigned long long ullFile = FileCause(*pkFile, kName, uiSize);
+    if (m_bHoldsFile && ullFile == m_ullHeldFile)
+    {
+        kHandler.Close(pkFile);
+        return false;
+    }
+    // One byte more than the file, so that the last line is terminated too.
     unsigned char* pubBuffer = new (std::nothrow) unsigned char[static_cast<size_t>(uiSize) + 1];
     const unsigned int uiRead = pubBuffer ? pkFile->Read8(pubBuffer, uiSize) : 0;
     pkFile->Reset();
     kHandler.Close(pkFile);
     if (!pubBuffer || uiRead != uiSize)
     {
+        m_kRefused.Forget();
         delete[] pubBuffer;
         CGUITrace::LogError("CGUILocalisationTable::LoadLocalisationFile: Could not read language file: '" + kName +
                             "'.\n");
@@ -208,13 +257,14 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         uiLines >= ullCount ? ullCount + ((uiLines - ullCount) / cuiTableGrowth + 1) * cuiTableGrowth : ullCount;
     // Every line becomes a string object with at least its terminator, beside a
     // grown table; a line's own text is weighed when it is read.
-    const unsigned long long ullLineCost = eC_GetBlockCost(sizeof(eC_String)) + eC_GetBlockCost(2);
+    const unsigned long long ullLineCost = eC_GetBlockCost(sizeof(eC_String)) + CGUITextIntake::StringCost(0);
     const unsigned long long ullReserved =
         ullNewCount > ullCount ? eC_GetBlockCost(ullNewCount * sizeof(Entry_t)) : 0;
     const bool bRoom = eC_FitsFreeMemory(uiLines, ullLineCost, ullReserved) && ullNewCount <= 0xFFFFFFFFull &&
                        SetNOFLocalisationTexts(static_cast<unsigned int>(ullNewCount));
     if (!bRoom)
     {
+        m_kRefused.Forget();
         delete[] pubBuffer;
         CGUITrace::LogError(cacLoadMethod, "Could not make room for " + eC_String(uiLines) + " texts.\n");
         throw CGUIException();
@@ -246,9 +296,9 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
             for (unsigned int i = uiStart; i + 1 < uiEnd && !bBreaks; ++i)
                 bBreaks = pubBuffer[i] == '\\' && pubBuffer[i + 1] == 'n';
             const unsigned long long ullCost =
-                eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * eC_GetBlockCost(2ull * uiBytes + 2u);
+                eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * CGUITextIntake::StringCost(uiBytes);
             eC_String kLine;
-            if (eC_FitsFreeMemory(1, ullCost, CGUIFactoryManager::RECORD_HEAP_RESERVE))
+            if (CGUITextIntake::Fits(ullCost))
                 kLine.FromUTF8(pubBuffer + uiStart);
             if (kLine.IsNull() || !TakeText(eID, kLine))
             {
@@ -271,27 +321,32 @@ void CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         throw;
     }
     delete[] pubBuffer;
-    SayRefusedLines(kName, kRefusedBefore, eRefused, uiRefusedBytes, uiMoreRefused);
+    SayRefusedLines(kName, eRefused, uiRefusedBytes, uiMoreRefused);
+    m_ullHeldFile = ullFile;
+    m_bHoldsFile = true;
+    return true;
 }
 
-void CGUILocalisationTable::SayRefusedLines(const eC_String& kName, const Refused_t& kBefore, TextResource_t eFirst,
-                                            unsigned int uiBytes, unsigned int uiMore)
+void CGUILocalisationTable::SayRefusedLines(const eC_String& kName, TextResource_t eFirst, unsigned int uiBytes,
+                                            unsigned int uiMore)
 {
+    if (eFirst == 0)
+    {
+        m_kRefused.Forget();
+        return;
+    }
     // The same file refused alike again (the start loads the configured language,
     // an application may load it once more) is the same cause: said once.
-    const bool bSaid = eFirst != 0 && kBefore.eFirst == eFirst && kBefore.uiBytes == uiBytes &&
-                       kBefore.uiMore == uiMore && !kBefore.kName.IsNull() && kBefore.kName == kName;
-    m_kRefused.eFirst = eFirst;
-    m_kRefused.uiBytes = uiBytes;
-    m_kRefused.uiMore = uiMore;
-    if (eFirst == 0 || !m_kRefused.kName.CopyFrom(kName))
-        m_kRefused.kName.Empty();
-    if (eFirst == 0 || bSaid)
+    if (!m_kRefused.IsNew(CGUITextIntake::CauseOf(CGUITextIntake::CauseOf(kName),
+                                                  static_cast<unsigned long long>(eFirst) << 32 | uiBytes, uiMore)))
         return;
-    eC_String kMore;
-    if (uiMore > 0)
-        kMore = " (and " + eC_String(uiMore) + (uiMore == 1 ? " more line)" : " more lines)");
-    CGUITrace::LogError(cacLoadMethod, "Line " + eC_String(eFirst) + " of '" + kName + "' (" + eC_String(uiBytes) +
-                                           " bytes) does not fit into the free memory; its text is left empty" +
-                                           kMore + ".\n");
+    if (uiMore == 0)
+        CGUITextIntake::Say(cacLoadMethod,
+                            "Line %d of '%s' (%u bytes) does not fit into the free memory; its text is left empty.\n",
+                            static_cast<int>(eFirst), NameOf(kName), uiBytes);
+    else
+        CGUITextIntake::Say(cacLoadMethod,
+                            "Line %d of '%s' (%u bytes) does not fit into the free memory; its text is left empty "
+                            "(and %u more %s).\n",
+                            static_cast<int>(eFirst), NameOf(kName), uiBytes, uiMore, uiMore == 1 ? "line" : "lines");
 }

@@ -2,6 +2,7 @@
 #define GUILOCALISATIONTABLE_H
 
 #include "core/GUIIDTypes.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/eC_String.h"
 #include "Include/Core/Utils/eC_TArray.h"
 
@@ -40,8 +41,10 @@ public:
     // thrown as CGUIException. A line whose text does not fit into the free heap
     // beside the dialog loader's reserve leaves its text empty; the load goes on
     // and names the first such line in one line, which a load of the same file
-    // refused alike does not repeat.
-    void LoadLocalisationFile(const eC_String& kName);
+    // refused alike does not repeat. The file the table holds already, unchanged
+    // (the start loads the configured language, the application may load it once
+    // more), is not read again: false, the table as it is.
+    bool LoadLocalisationFile(const eC_String& kName);
 
     static const eC_String ms_kDummyTextStr;
 
@@ -69,21 +72,17 @@ private:
 
     eC_TArray<Entry_t> m_kEntries;
 
-    // What the last load refused.
-    struct Refused_t
-    {
-        Refused_t() : eFirst(0), uiBytes(0), uiMore(0) {}
-        eC_String kName;
-        TextResource_t eFirst;
-        unsigned int uiBytes;
-        unsigned int uiMore;
-    };
-    Refused_t m_kRefused;
+    // The lines the last loads refused: a load of the same file refused alike says
+    // nothing more.
+    CGUITextIntake::Memory m_kRefused;
+    // The file the table holds as it was read, by its name, size and contents
+    // (m_bHoldsFile), until a text is changed otherwise.
+    unsigned long long m_ullHeldFile;
+    bool m_bHoldsFile;
 
-    // The line of a load's refused lines (eFirst 0: none), unless the load before,
-    // kBefore, refused the same; remembers them.
-    void SayRefusedLines(const eC_String& kName, const Refused_t& kBefore, TextResource_t eFirst, unsigned int uiBytes,
-                         unsigned int uiMore);
+    // The line of a load's refused lines (eFirst 0: none), unless it is the cause
+    // said last.
+    void SayRefusedLines(const eC_String& kName, TextResource_t eFirst, unsigned int uiBytes, unsigned int uiMore);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "resources/GUIProperties.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
@@ -205,9 +206,7 @@ bool CGUIProperties::StoreValue(CGUIValue& kSlotValue, const CGUIValue& kValue, 
     if (kSlotValue.CopyFrom(kValue))
         return true;
     const unsigned int uiLength = kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
-    CGUITrace::LogError(pcCaller, "A text of " + eC_String(uiLength) +
-                                      " characters does not fit into the free memory; property " + eC_String(iID) +
-                                      " keeps its value.\n");
+    CGUITextIntake::Refuse(pcCaller, uiLength, nullptr, "property %d keeps its value.\n", static_cast<int>(iID));
     return false;
 }
 
@@ -284,8 +283,8 @@ void CGUIProperties::ReadRecords(const eC_String& kName)
                            3ull * sizeof(PropertySlot_t) + eC_GetBlockCost(sizeof(CGUISubject)),
                            eC_GetBlockCost(static_cast<unsigned long long>(m_uiSlotCount) * sizeof(PropertySlot_t))))
     {
-        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile",
-                            eC_String(iCount) + " properties do not fit into the free memory.\n");
+        CGUITextIntake::Say("CGUIProperties::ReadGlobalPropertiesFromFile",
+                            "%d properties do not fit into the free memory.\n", iCount);
         throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
     }
 
@@ -298,12 +297,20 @@ void CGUIProperties::ReadRecords(const eC_String& kName)
         kValue.ReadFromStream();
         const GlobalProperty_t iID = static_cast<GlobalProperty_t>(llID);
         const PropertySlot_t* pkSlot = llID <= INT32_MAX ? FindSlot(iID) : nullptr;
+        // A text the reader could not make the reader has said: the property
+        // keeps its value (a new one its default), without a second line.
+        const bool bLost = kValue.IsTextLost();
         if (pkSlot && pkSlot->pkSubject)
-            SetGlobalProperty(iID, kValue);
+        {
+            if (!bLost)
+                SetGlobalProperty(iID, kValue);
+        }
         else
+        {
             // A record for no slot in use joins under the next free dynamic ID,
             // whatever ID the file gives it.
-            AddDynamicProperty(kValue);
+            AddDynamicProperty(bLost ? CGUIValue() : kValue);
+        }
         kReader.ReadString("Comment");
         kReader.DeleteCommentTag("/GlobalProp");
     }

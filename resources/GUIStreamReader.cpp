@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
@@ -188,9 +189,7 @@ eC_String CGUIStreamReader::DecodeReadBuffer(const char* pcOperation, const char
         // Counted without a buffer: twice the characters the text would have had.
         const unsigned int uiLength =
             eC_String::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(pcText), nullptr) / 2u;
-        CGUITrace::LogError(pcOperation, "A text of " + eC_String(uiLength) + " characters in " +
-                                             (pcTag ? pcTag : "") + " does not fit into the free memory; it is "
-                                                                    "refused.\n");
+        CGUITextIntake::Refuse(pcOperation, uiLength, pcTag ? pcTag : "", "it is refused.\n");
     }
     return kText;
 }

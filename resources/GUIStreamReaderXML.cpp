@@ -3,6 +3,7 @@
 #include "comps/eC/code/GUIBase64.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Printf.h"
@@ -214,7 +215,14 @@ eC_String CGUIStreamReaderXML::ReadString(const char* pcTag)
 {
     ParseNode(pcTag);
     eC_String kText = DecodeReadBuffer("CGUIStreamReaderXML::ReadString", pcTag);
-    StringOperations::UnescapeXML(kText);
+    if (!StringOperations::UnescapeXML(kText))
+    {
+        // Shown with its entities the text would not be the one written: it is
+        // refused as one that does not fit, by the length it would have had.
+        CGUITextIntake::Refuse("CGUIStreamReaderXML::ReadString", StringOperations::UnescapedXMLLength(kText),
+                               pcTag ? pcTag : "", "it is refused.\n");
+        kText.Empty();
+    }
     return kText;
 }
 

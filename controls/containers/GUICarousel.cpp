@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUICarousel.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
@@ -367,8 +368,9 @@ bool CGUICarousel::AddObject(CGUIObject* pkObject)
     {
         // A child whose size cannot be kept would never get it back: it goes.
         CGUICompositeObject::RemoveObject(pkObject);
-        CGUITrace::LogError("CGUICarousel::AddObject", "The child of ID " + eC_String(pkObject->GetID()) +
-                                                           " does not fit into the free memory; it is refused.\n");
+        CGUITextIntake::Say("CGUICarousel::AddObject",
+                            "The child of ID %u does not fit into the free memory; it is refused.\n",
+                            static_cast<unsigned int>(pkObject->GetID()));
         return false;
     }
     EnforceFocusBehaviour();

@@ -7,6 +7,7 @@
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIScrollBar.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUICommand.h"
@@ -26,6 +27,7 @@
 #include "wrappers/GfxWrap.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 namespace
@@ -42,7 +44,7 @@ float NotBelowZero(float fValue)
 
 void LogNoMemoryForItem(const eC_String& kText)
 {
-    CGUITrace::LogError("CGUIComboBox::AddItem", "No memory for the item '" + kText + "'.\n");
+    CGUITextIntake::Say("CGUIComboBox::AddItem", "No memory for an item of %u characters.\n", kText.GetLength());
 }
 
 // The combo box's text goes to the bound entries that hold one value. An entry of
@@ -71,7 +73,7 @@ CGUIComboBox::CGUIComboBox()
       m_bInputInProgress(false),
       m_fFrameBorderWidth(1.0f),
       m_iSelection(-1),
-      m_kRefused{nullptr, 0, 0}
+      m_kRefused()
 {
     Init(0.0f);
 }
@@ -351,9 +353,8 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
 
 bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount) const
 {
-    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
     // Less than the reserve free: not even the probe is made.
-    if (!eC_FitsFreeMemory(1, 0, ullReserve))
+    if (!CGUITextIntake::FitsEach(1, 0))
         return false;
     unsigned int uiLongest = 0;
     for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
@@ -363,7 +364,12 @@ bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long
     }
     // Every item is weighed as one of the longest text, made as a probe, and its
     // places in the list box's lists: its children, its drawing order and its items.
+    // A probe that refuses its text weighs what does not fit: the values do not,
+    // which their refusal says, not the probe.
     const eC_String kLongest('x', uiLongest);
+    if (kLongest.GetLength() != uiLongest)
+        return false;
+    CGUITextIntake::Probe kQuiet;
     unsigned long long ullItem = 0;
     {
         eC_HeapProbe kProbe;
@@ -399,7 +405,7 @@ bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long
         delete pkCopy;
     }
     // One item more for what the making of an item holds for a moment.
-    return eC_FitsFreeMemory(ullCount + 1, ullItem, ullReserve + ullHeader);
+    return !kQuiet.Refused() && CGUITextIntake::FitsEach(ullCount + 1, ullItem, ullHeader);
 }
 
 void CGUIComboBox::Reset()
@@ -507,16 +513,13 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         unsigned long long ullLengths = 0;
         for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
             ullLengths += kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound();
-        const bool bSaid = m_kRefused.pkEntry == &kEntry && m_kRefused.ullCount == ullCount &&
-                           m_kRefused.ullLengths == ullLengths;
-        m_kRefused = {&kEntry, ullCount, ullLengths};
-        if (!bSaid)
-            CGUITrace::LogError("CGUIComboBox::SetValue", eC_String(static_cast<unsigned int>(ullCount)) +
-                                                              " values do not fit into the free memory; the list "
-                                                              "keeps its items.\n");
+        if (m_kRefused.IsNew(CGUITextIntake::CauseOf(reinterpret_cast<uintptr_t>(&kEntry), ullCount, ullLengths)))
+            CGUITextIntake::Say("CGUIComboBox::SetValue",
+                                "%u values do not fit into the free memory; the list keeps its items.\n",
+                                static_cast<unsigned int>(ullCount));
         return false;
     }
-    m_kRefused = {nullptr, 0, 0};
+    m_kRefused.Forget();
     if (ullCount > 1)
     {
         Reset();

@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIPageContainer.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIImageRequests.h"
@@ -414,8 +415,9 @@ bool CGUIPageContainer::AddObject(CGUIObject* pkObject)
     {
         // A page without its indicator could not be reached by it: it goes.
         CGUICompositeObject::RemoveObject(pkObject);
-        CGUITrace::LogError("CGUIPageContainer::AddObject", "The page of ID " + eC_String(pkObject->GetID()) +
-                                                                " does not fit into the free memory; it is refused.\n");
+        CGUITextIntake::Say("CGUIPageContainer::AddObject",
+                            "The page of ID %u does not fit into the free memory; it is refused.\n",
+                            static_cast<unsigned int>(pkObject->GetID()));
         return false;
     }
     ArrangeChildren();

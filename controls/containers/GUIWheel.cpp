@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIWheel.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_Saturate.h"
@@ -177,7 +178,8 @@ void CGUIWheel::AttachText(NodeInfo& kNode)
     if (!kNode.pkText)
     {
         // The entry stays, without a text to print it.
-        CGUITrace::LogError("CGUIWheel::AttachText", "No memory for the text of the entry '" + kNode.kString + "'.\n");
+        CGUITextIntake::Say("CGUIWheel::AttachText", "No memory for the text of an entry of %u characters.\n",
+                            kNode.kString.GetLength());
         return;
     }
     kNode.pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
@@ -450,8 +452,8 @@ void CGUIWheel::CreateNodesFromRange()
     }
     else if (iCount > 0 && !RangeFitsFreeMemory(static_cast<unsigned long long>(iCount)))
     {
-        CGUITrace::LogError("CGUIWheel::CreateNodesFromRange", "The range's " + eC_String(static_cast<int>(iCount)) +
-                                                                   " entries do not fit into the free memory.\n");
+        CGUITextIntake::Say("CGUIWheel::CreateNodesFromRange",
+                            "The range's %d entries do not fit into the free memory.\n", static_cast<int>(iCount));
     }
     else if (iCount > 0)
     {

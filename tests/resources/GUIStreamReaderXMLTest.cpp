@@ -176,9 +176,9 @@ TEST_F(XMLReaderTest, ValuesLongerThanTheBufferAreReadWhole)
 }
 
 // A text of 60,000 entities (240,000 bytes) on a heap of 4 MB, 1 MB and 300 KB: read
-// and unescaped whole; read, but kept as it stands, with one line, when the heap has
-// no room for its unescaped copy, the next value read as ever; refused with one line
-// when the read buffer cannot grow to hold it.
+// and unescaped whole; refused with the reader's line, when the heap has no room for
+// its unescaped copy, the next value read as ever; refused with one line when the
+// read buffer cannot grow to hold it.
 TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
 {
     std::string kEscaped;
@@ -192,9 +192,11 @@ TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
         std::string kLine;
     } ckCases[] = {
         {4u << 20, true, true, ""},
+        // Its entities kept, it would be another text: it is refused by the length it
+        // would have had, with the reader's line naming where it stood.
         {1u << 20, true, false,
-         "ERROR: StringOperations::UnescapeXML: No memory for a text of 240000 characters; its entities stay as they "
-         "are.\n"},
+         "ERROR: CGUIStreamReaderXML::ReadString: A text of 60000 characters in S does not fit into the free memory; "
+         "it is refused.\n"},
         {300u << 10, false, false, "ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n"},
     };
     for (const auto& kCase : ckCases)
@@ -227,7 +229,7 @@ TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
             ASSERT_NE(nullptr, pkText);
             const std::string kRead = ToStd(*pkText);
             // Compared without printing 240,000 characters.
-            EXPECT_TRUE((kCase.bUnescaped ? std::string(60000, '<') : kEscaped) == kRead) << kRead.size();
+            EXPECT_TRUE((kCase.bUnescaped ? std::string(60000, '<') : std::string()) == kRead) << kRead.size();
             EXPECT_EQ(7, iNext);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "Include/Core/Control/GUICompositeObject.h"
 #include "Include/Core/Utils/SharedPtr.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/eC_String.h"
 #include "core/GUIColorPropertyObserver.h"
 #include "core/GUISubject.h"
@@ -114,16 +115,10 @@ private:
     CGUISubject m_kSelectionSubject;
     float m_fFrameBorderWidth;
     int m_iSelection;
-    // The values last refused for want of memory: their entry, count and text
+    // The values last refused for want of memory, by their entry, count and text
     // lengths. The same values delivered again (a binding's own delivery, then the
     // file's change in the next pass) are refused without a second line.
-    struct Refused_t
-    {
-        const CDataPoolEntry* pkEntry;
-        unsigned long long ullCount;
-        unsigned long long ullLengths;
-    };
-    Refused_t m_kRefused;
+    CGUITextIntake::Memory m_kRefused;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define GUIEDITABLETEXT_H
 
 #include "Include/Core/Control/GUIText.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "Include/Core/Utils/eC_TIterator.h"
 #include "controls/GUITextLineTable.h"
@@ -390,12 +391,10 @@ private:
 
     // The outermost operation that makes the text's lists, while one runs.
     const char* m_pcBuilding;
-    // The text SetTextString refused last, by its length and a hash of its units
-    // (length 0: none): the same text given again (a data-pool value delivered
-    // by a binding, then once more in the next pass) is refused without a second
-    // line.
-    unsigned int m_uiRefusedLength;
-    unsigned int m_uiRefusedHash;
+    // The text SetTextString refused last: the same text given again (a
+    // data-pool value delivered by a binding, then once more in the next pass) is
+    // refused without a second line.
+    CGUITextIntake::Memory m_kRefused;
 };
 
 template <typename Operation_t>

@@ -50,12 +50,15 @@ bool EntityAt(const unsigned short* pusUnits, unsigned int uiLength, unsigned in
 }
 }  // namespace
 
+namespace
+{
 // One pass from left to right, with the results of replacing the entities one
 // after the other, each everywhere, in the order quot, apos, gt, lt, amp, #10:
 // an entity's own result is never read again, except that the ampersand of
 // "&amp;" followed by "#10;" makes a line-feed entity, as the later pass for
-// "&#10;" would find it. Text is never longer after unescaping.
-void StringOperations::UnescapeXML(eC_String& kText)
+// "&#10;" would find it. Text is never longer after unescaping. Writes the
+// result into pusResult when it is given; returns its length either way.
+unsigned int Unescape(const unsigned short* pusUnits, unsigned int uiLength, unsigned short* pusResult)
 {
     static const struct
     {
@@ -64,18 +67,6 @@ void StringOperations::UnescapeXML(eC_String& kText)
     } ckEntities[] = {
         {"&quot;", "\""}, {"&apos;", "'"}, {"&gt;", ">"}, {"&lt;", "<"}, {"&#10;", "\\n"},
     };
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
-    const unsigned int uiLength = kText.GetLength();
-    if (kText.Find("&") == 0xFFFFFFFFu)
-        return;
-
-    unsigned short* pusResult = new (std::nothrow) unsigned short[uiLength + 1];
-    if (!pusResult)
-    {
-        CGUITrace::LogError("StringOperations::UnescapeXML: No memory for a text of " + eC_String(uiLength) +
-                            " characters; its entities stay as they are.\n");
-        return;
-    }
     unsigned int uiOut = 0;
     unsigned int uiIn = 0;
     while (uiIn < uiLength)
@@ -103,17 +94,40 @@ void StringOperations::UnescapeXML(eC_String& kText)
         }
         if (pcResult)
         {
-            for (; *pcResult; ++pcResult)
-                pusResult[uiOut++] = static_cast<unsigned char>(*pcResult);
+            for (; *pcResult; ++pcResult, ++uiOut)
+                if (pusResult)
+                    pusResult[uiOut] = static_cast<unsigned char>(*pcResult);
         }
         else
         {
-            pusResult[uiOut++] = usUnit;
+            if (pusResult)
+                pusResult[uiOut] = usUnit;
+            ++uiOut;
         }
         uiIn += uiSkip;
     }
-    pusResult[uiOut] = 0;
+    if (pusResult)
+        pusResult[uiOut] = 0;
+    return uiOut;
+}
+}  // namespace
+
+bool StringOperations::UnescapeXML(eC_String& kText)
+{
+    if (kText.Find("&") == 0xFFFFFFFFu)
+        return true;
+    const unsigned int uiLength = kText.GetLength();
+    unsigned short* pusResult = new (std::nothrow) unsigned short[uiLength + 1];
+    if (!pusResult)
+        return false;
+    const unsigned int uiOut = Unescape(kText.GetInternalUTF16(), uiLength, pusResult);
     kText.AssignBuffer(pusResult, (uiOut + 1) * 2, false);
+    return true;
+}
+
+unsigned int StringOperations::UnescapedXMLLength(const eC_String& kText)
+{
+    return Unescape(kText.GetInternalUTF16(), kText.GetLength(), nullptr);
 }
 
 bool StringOperations::UnescapeLineFeeds(eC_String& kText)

@@ -19,8 +19,11 @@ public:
     // Turns the XML entities of streamed strings back into characters. "&amp;" is
     // replaced after the others, so "&amp;lt;" becomes "&lt;"; "&#10;" becomes the
     // two characters backslash and n, which the text object reads as a line break.
-    // A text the heap has no room to unescape is logged and stays as it is.
-    static void UnescapeXML(eC_String& kText);
+    // False, and the text as it was, when the heap has no room for the result:
+    // its owner says so.
+    static bool UnescapeXML(eC_String& kText);
+    // The length the text has once unescaped, counted without the heap.
+    static unsigned int UnescapedXMLLength(const eC_String& kText);
     // Turns every pair backslash, n, taken from left to right, into a line feed, in
     // one pass: texts from files keep their line breaks so. The result's buffer is
     // taken over, so that the text is never held more than twice. False, and the
