@@ -274,6 +274,17 @@ eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabi
     return eC_String(&kShaped[0], uiShaped);
 }
 
+bool ArabicUTFConverter::HasArabicLetter(const eC_String& kText)
+{
+    const unsigned int uiLength = kText.GetLength();
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    // Shaping ends at a 0 unit.
+    for (unsigned int i = 0; i < uiLength && pusUnits[i] != 0; ++i)
+        if (IsLigature(pusUnits[i]) || IsLetter(GetCharRep(pusUnits[i])))
+            return true;
+    return false;
+}
+
 eC_String ArabicUTFConverter::GetInternTextData(const eC_String& kText, const bool& bBidi)
 {
     const unsigned int uiLength = kText.GetLength();

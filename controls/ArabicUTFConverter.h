@@ -24,6 +24,10 @@ public:
     // The display form of a logical text; bArabic tells whether an Arabic letter
     // was found (only then is the text reordered).
     static eC_String ConvertArabic(const eC_String& kText, bool& bArabic);
+    // Whether the text holds an Arabic letter, as ConvertArabic finds it, asked
+    // without the heap: a text whose shaping found no room is not taken for one
+    // without.
+    static bool HasArabicLetter(const eC_String& kText);
     // The logical form (base letters, logical order) of a display text.
     static eC_String GetInternTextData(const eC_String& kText, const bool& bBidi);
     // The number of characters of a display text with every lam-alef ligature

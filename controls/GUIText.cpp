@@ -213,6 +213,7 @@ void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY
     m_bLocalCopyInUse = false;
     m_bTextCut = false;
     m_bBidi = false;
+    m_bStoredOrderUnsaid = false;
     m_bEllipsis = true;
     if (m_pkParent)
     {
@@ -438,6 +439,7 @@ bool CGUIText::TakeTextString(eC_String& kText)
 
 void CGUIText::SetTextID(const TextResource_t& eTextID)
 {
+    m_bStoredOrderUnsaid = false;
     const TextResource_t eID = (eTextID == -1) ? DUMMY_TEXT : eTextID;
     if (!IsTextID())
     {
@@ -462,16 +464,22 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
         bool bRightToLeft = false;
         const eC_String& kStored = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
         eC_String kConverted = ArabicUTFConverter::ConvertArabic(kStored, bRightToLeft);
+        // A text whose shaping found no room comes back as it was, said to hold no
+        // Arabic letter.
+        if (!bRightToLeft && ArabicUTFConverter::HasArabicLetter(kStored))
+        {
+            bRightToLeft = true;
+            kConverted.Empty();
+        }
         if (bRightToLeft)
         {
             eC_String* pkShown = kConverted.IsNull() ? nullptr : new (std::nothrow) eC_String();
             if (!pkShown)
             {
-                // Shown as stored rather than not at all.
-                CGUITextIntake::Say("CGUIText::SetTextID",
-                                    "The display order of the text %d, a text of %u characters, does not fit into "
-                                    "the free memory; it is shown as stored.\n",
-                                    static_cast<int>(m_eTextID), kStored.GetLength());
+                // Shown as stored rather than not at all, which its layout says; a
+                // text that cannot be laid out as stored either is refused there,
+                // with the layout's one line.
+                m_bStoredOrderUnsaid = true;
                 return;
             }
             pkShown->Swap(kConverted);
@@ -768,6 +776,12 @@ void CGUIText::AdaptText()
     {
         RefuseLaidOut();
     }
+    if (m_bStoredOrderUnsaid && IsTextID())
+        CGUITextIntake::Say("CGUIText::SetTextID",
+                            "The display order of the text %d, a text of %u characters, does not fit into the free "
+                            "memory; it is shown as stored.\n",
+                            static_cast<int>(m_eTextID), GetText().GetLength());
+    m_bStoredOrderUnsaid = false;
 }
 
 void CGUIText::RefuseLaidOut()

@@ -966,7 +966,8 @@ TEST_F(GUITextHeap, AWideTextWithoutEllipsisIsLaidOutWholeOrRefused)
 // type and the length: a literal text made in code and a copy start empty, a
 // scrolling text whose lines of the whole text do not fit when it starts to move
 // is left empty, and a language text whose display order finds no room is shown
-// as stored. The holder goes on: it is drawn, and its text takes a new one.
+// as stored, which its layout says. The holder goes on: it is drawn, and its text
+// takes a new one.
 TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
 {
     const eC_String kLong = Repeated(u"w ", 1500);
@@ -1016,6 +1017,9 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          },
          [&](CGUIText* pkText) {
              pkText->SetTextID(1);
+             float fWidth = 0.0f;
+             float fHeight = 0.0f;
+             pkText->GetRequiredTextSpace(fWidth, fHeight);
              return pkText;
          },
          "ERROR: CGUIText::SetTextID: The display order of the text 1, a text of 3000 characters, does not fit into "

@@ -268,6 +268,9 @@ protected:
     float m_fUnwrappedWidth;
     float m_fUnwrappedHeight;
     bool m_bBidi;
+    // A text ID's display order found no room, which its layout says: that it is
+    // shown as stored, or that it is refused when it cannot be laid out either.
+    bool m_bStoredOrderUnsaid;
     CGUIObject* m_pkParent;
     float m_fXPos;
     float m_fYPos;

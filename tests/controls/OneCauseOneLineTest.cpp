@@ -1,0 +1,312 @@
+// A text that does not fit is one cause: whoever meets it on its way (a reader,
+// a table, a probe, a copy, a layout, a second load) says it once, in one whole
+// line, and no line is made without its end.
+
+#include "Include/Core/Control/GUIButton.h"
+#include "Include/Core/Control/GUIComboBox.h"
+#include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIListBox.h"
+#include "Include/Core/Control/GUIOnscreenKeyboard.h"
+#include "controls/GUIOnscreenKeyboardLayout.h"
+#include "comps/eC/code/eC_Memory.h"
+#include "resources/DataPoolEntry.h"
+#include "resources/GUIDataPool.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/BidiSwitch.h"
+#include "tests/support/DialogFiles.h"
+#include "tests/support/KeyboardLayoutFiles.h"
+#include "tests/support/ResourceImage.h"
+#include "tests/support/ScrollFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef std::vector<std::string> Lines_t;
+
+// The lines written to the standard output, where the log writes a line also when
+// the heap is dry; a piece after the last line end is a line of its own.
+Lines_t LinesOf(const std::string& kOutput)
+{
+    Lines_t kLines;
+    std::istringstream kStream(kOutput);
+    std::string kLine;
+    while (std::getline(kStream, kLine))
+        kLines.push_back(kStream.eof() ? kLine : kLine + "\n");
+    return kLines;
+}
+
+// A properties file of one string property (ID -2, a framework slot) holding kText.
+std::string PropertiesFile(const std::string& kText)
+{
+    StreamFileWriter kWriter("Properties", 2);
+    kWriter.Int("IDofFirstProp", -2);
+    kWriter.Int("PropertyCount", 1);
+    kWriter.Tag("GlobalProp");
+    kWriter.Int("ClassVersion", 2);
+    kWriter.Int("PropertyType", CGUIValue::VALUE_STRING);
+    kWriter.String("PropertyValue", kText);
+    kWriter.String("Comment", "");
+    kWriter.Tag("/GlobalProp");
+    return kWriter.Text();
+}
+
+// The UTF-8 of uiCount Arabic letters beh.
+std::string Arabic(unsigned int uiCount)
+{
+    std::string kText;
+    for (unsigned int i = 0; i < uiCount; ++i)
+        kText += "\xD8\xA8";
+    return kText;
+}
+
+// The scroll fixture's framework images serve the combo box; the font wrapper
+// records no measures, which the heap's end would not hold.
+class OneCauseOneLine : public ScrollFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScrollFixture::SetUp();
+        m_pkFnt->m_bRecordMeasures = false;
+    }
+
+    // Runs the step with uiFree bytes of the heap free and returns what it wrote.
+    template <typename Step_t>
+    static std::string WithFree(size_t uiFree, Step_t fnStep)
+    {
+        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            fnStep();
+        }
+        return testing::internal::GetCapturedStdout();
+    }
+
+    // A combo box bound to an entry of three values, the first of 20,000
+    // characters: the binding delivers them, and the file's change once more.
+    Lines_t ComboBoxValues()
+    {
+        CGUIComboBox* pkCombo = new CGUIComboBox;
+        m_pkRoot->AddObject(pkCombo);
+        pkCombo->SetWidth(200);
+        pkCombo->SetHeight(30);
+        pkCombo->GetHeader()->GetButton()->SetWidth(30);
+        pkCombo->GetHeader()->SetWidth(200);
+        CDataPoolEntry kEntry;
+        kEntry.SetQuantity(3, 1, false);
+        const char* apcValues[] = {nullptr, "Medium", "Large"};
+        for (unsigned int i = 0; i < 3; ++i)
+            kEntry.Set(CGUIValue(apcValues[i] ? eC_String(apcValues[i]) : eC_String('x', 20000),
+                                 CGUIValue::VALUE_STRING),
+                       i, 0);
+        const std::string kOutput = WithFree(CGUITextIntake::HEAP_RESERVE + 30000, [&]() {
+            pkCombo->SetValue(kEntry);
+            pkCombo->SetValue(kEntry);
+        });
+        EXPECT_EQ(0u, pkCombo->GetListBox()->GetItemCount());
+        return LinesOf(kOutput);
+    }
+
+    // The properties file read where its text finds no room for the reader's
+    // string (kText plain) or for its unescaped form (kText of entities).
+    Lines_t PropertyRead(const std::string& kText, size_t uiFree)
+    {
+        m_kImage.Install({{"props.xml", PropertiesFile(kText)}});
+        CGUIStreamReaderXML kReader;
+        CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+        kProperties.SetGlobalProperty(-2, CGUIValue(eC_String("42"), CGUIValue::VALUE_STRING));
+        const std::string kOutput =
+            WithFree(uiFree, [&]() { kProperties.ReadGlobalPropertiesFromFile("props.xml"); });
+        // The property keeps its value.
+        EXPECT_EQ(42, kProperties.GetGlobalIntegerProperty(-2));
+        return LinesOf(kOutput);
+    }
+
+    // A language whose first line is kLine, loaded with the heap free, shown by a
+    // text (in display order under bBidi) with uiFree bytes free, and loaded once
+    // more, as the start and then the application load it.
+    Lines_t LanguageLoadedTwice(const std::string& kLine, bool bBidi, size_t uiFree)
+    {
+        BidiSwitch kBidi(bBidi);
+        m_kImage.Install({{"ar.lng", kLine + "\nzwei\n"}});
+        CGUILocalisationHandler& kLanguage = CGUIComponentManager::GetInstance().GetLocalisationHandler();
+        Hold(nullptr);
+        std::string kOutput = WithFree(64u << 20, [&]() { kLanguage.LoadLocalisationFile("ar.lng"); });
+        kOutput += WithFree(uiFree, [&]() {
+            Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, true))->SetTextID(1);
+            Redraw();
+            kLanguage.LoadLocalisationFile("ar.lng");
+            Redraw();
+        });
+        EXPECT_EQ("zwei", ToStd(kLanguage.GetText(2)));
+        return LinesOf(kOutput);
+    }
+
+    // The drawn keyboard's layout read on heaps of shrinking size, down to the least
+    // that makes its reader and its layout, until a read fails otherwise than by
+    // its streaming exception.
+    Lines_t DrawnKeyboardLayout()
+    {
+        m_kImage.Install({{"kbd.xml", LayoutVersion2(false, {{1, {{{1, "q", 'q', 1, {}}}}}})}});
+        Resources().RegisterImageResource("image-41.png", -41, false);
+        Resources().RegisterImageResource("image-44.png", -44, false);
+        CGUIOnscreenKeyboard* pkKeyboard = new CGUIOnscreenKeyboard;
+        m_pkRoot->AddObject(pkKeyboard);
+        unsigned long long ullLeast = 0;
+        {
+            eC_HeapProbe kProbe;
+            std::unique_ptr<CGUIStreamReader> pkReader(new CGUIStreamReaderXML);
+            std::unique_ptr<CGUIOnscreenKeyboardLayout> pkLayout(new CGUIOnscreenKeyboardLayout);
+            ullLeast = kProbe.Weight();
+        }
+        CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+        for (size_t uiFree = static_cast<size_t>(ullLeast) + 4096; uiFree >= ullLeast; uiFree -= 8)
+        {
+            eC_File* pkFile = kFiles.Open("kbd.xml", CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
+            const std::string kOutput =
+                WithFree(uiFree, [&]() { pkKeyboard->LoadLayout(pkFile, "xml", "kbd.xml"); });
+            if (kOutput.find("Could not read layout.") != std::string::npos)
+                return LinesOf(kOutput);
+        }
+        ADD_FAILURE() << "no heap between " << ullLeast << " and " << ullLeast + 4096 << " bytes failed the read";
+        return Lines_t();
+    }
+
+    InstalledResourceImage m_kImage;
+};
+}  // namespace
+
+TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
+{
+    std::string kEntities;
+    for (int i = 0; i < 60000; ++i)
+        kEntities += "&lt;";
+    const std::string kStored = "ERROR: CGUIText::SetTextID: The display order of the text 1, a text of 30000 "
+                                "characters, does not fit into the free memory; it is shown as stored.\n";
+    const struct
+    {
+        const char* pcName;
+        std::function<Lines_t()> fnRun;
+        Lines_t kLines;
+    } ckRows[] = {
+        // Its probe item and header copy, the item made and the header said it, each
+        // delivery: seven lines.
+        {"a combo box's values of which one does not fit", [&]() { return ComboBoxValues(); },
+         {"ERROR: CGUIComboBox::SetValue: 3 values do not fit into the free memory; the list keeps its items.\n"}},
+        // The table said the lost text as well.
+        {"a property the reader could not make",
+         [&]() { return PropertyRead(std::string(100000, 'p'), 280u << 10); },
+         {"ERROR: CGUIStreamReaderXML::ReadString: A text of 100000 characters in PropertyValue does not fit into "
+          "the free memory; it is refused.\n"}},
+        // Said by the unescaping, without an owner, with the length as written; and
+        // the escaped text went on to the property.
+        {"an escaped property whose unescaped form finds no room", [&]() { return PropertyRead(kEntities, 1u << 20); },
+         {"ERROR: CGUIStreamReaderXML::ReadString: A text of 60000 characters in PropertyValue does not fit into the "
+          "free memory; it is refused.\n"}},
+        // "Shown as stored", then the second load left it empty.
+        {"a right-to-left language line whose second load finds no room for it",
+         [&]() { return LanguageLoadedTwice(Arabic(30000), true, CGUITextIntake::HEAP_RESERVE + 64000); },
+         {kStored}},
+        // Its shaping found no room and took it for a text without Arabic letters:
+        // nothing was said.
+        {"a right-to-left language line whose shaping finds no room",
+         [&]() { return LanguageLoadedTwice(Arabic(30000), true, CGUITextIntake::HEAP_RESERVE + 20000); },
+         {kStored}},
+        // The second load could not have the file's buffer and said it could not
+        // read the file whose texts were shown.
+        {"a language file whose second load finds no room for it",
+         [&]() { return LanguageLoadedTwice(std::string(30000, 'x'), false, CGUITextIntake::HEAP_RESERVE + 10000); },
+         {"ERROR: CGUIText::AdaptText: A text of 30000 characters does not fit into the free memory; it is "
+          "refused.\n"}},
+        // Its line had no end, and the next was written after it.
+        {"the drawn keyboard's layout that cannot be read", [&]() { return DrawnKeyboardLayout(); },
+         {"ERROR: CGUIOnscreenKeyboard::LoadLayout: Could not read layout.\n"}},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        const Lines_t kLines = r.fnRun();
+        // The drawn keyboard's read may say its own cause first.
+        const Lines_t kSaid = std::string(r.pcName).find("keyboard") != std::string::npos && kLines.size() > 1
+                                  ? Lines_t(kLines.end() - 1, kLines.end())
+                                  : kLines;
+        EXPECT_EQ(r.kLines, kSaid);
+        for (const std::string& kLine : kLines)
+            EXPECT_EQ('\n', kLine.back()) << kLine;
+    }
+}
+
+// A refusal line on a heap of 1 to 700 bytes free is its whole line or, where its
+// caller could not even make its text, the caller's own line: never a line that
+// lost a number, a name or its end on the way. (A piece that found no room was
+// dropped and the rest written: "...SetGlobalProperty: 2 keeps its value.", "A
+// text of 50002 keeps its value.")
+TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
+{
+    const eC_String kLong('t', 5000);
+    const CGUIValue kValue(kLong, CGUIValue::VALUE_STRING);
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    CDataPoolEntry kEntry;
+    kEntry.SetID(9);
+    CGUIDataPool::SetNOFDataPoolResources(3);
+    CGUIDataPool::Set(2, kValue);
+    CGUIValue kRead;
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("short"), 0, 0, true));
+    CGUIComboBox* pkCombo = new CGUIComboBox;
+    m_pkRoot->AddObject(pkCombo);
+    // Two entries in turn, as the combo box says the same values refused once.
+    CDataPoolEntry akValues[2];
+    akValues[0].SetQuantity(3, 1, false);
+    akValues[1].SetQuantity(3, 1, false);
+    unsigned int uiTurn = 0;
+    const std::string kOf5000 = ": A text of 5000 characters does not fit into the free memory; ";
+    const struct
+    {
+        const char* pcCaller;
+        std::function<void()> fnRefuse;
+        std::string kLine;
+    } ckRows[] = {
+        {"CGUIProperties::SetGlobalProperty", [&]() { kProperties.SetGlobalProperty(-7, kValue); },
+         "property -7 keeps its value.\n"},
+        {"CDataPoolEntry::Set", [&]() { kEntry.Set(kValue, 0, 0); }, "entry 9 keeps its value.\n"},
+        {"CGUIDataPool::Get", [&]() { CGUIDataPool::Get(2, kRead); },
+         "A text of 5000 characters of entry 2 does not fit into the free memory; the value read has none.\n"},
+        {"CGUIValue::ToString", [&]() { kValue.ToString(); }, "it is read as the empty text.\n"},
+        {"CGUIText::SetTextString", [&]() { pkText->SetTextString(kLong); }, "it is refused.\n"},
+        {"CGUILocalisationTable::SetText", [&]() { kTable.SetText(1, kLong); }, "text 1 keeps its text.\n"},
+        {"CGUIComboBox::SetValue", [&]() { pkCombo->SetValue(akValues[++uiTurn % 2]); },
+         "3 values do not fit into the free memory; the list keeps its items.\n"},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcCaller);
+        const std::string kCaller = std::string("ERROR: ") + r.pcCaller + ": ";
+        const std::string kWhole = kCaller + (r.kLine.compare(0, 9, "A text of") == 0 || r.kLine[0] == '3'
+                                                  ? r.kLine
+                                                  : kOf5000.substr(2) + r.kLine);
+        const std::string kDry = kCaller + "The text of a line did not fit into the free memory.\n";
+        unsigned int uiWrong = 0;
+        for (size_t uiFree = 1; uiFree <= 700; ++uiFree)
+        {
+            const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnRefuse));
+            // Said, and said whole.
+            if (kLines.empty())
+                ADD_FAILURE() << "nothing said with " << uiFree << " bytes free";
+            for (const std::string& kLine : kLines)
+                if (kLine != kWhole && kLine != kDry && ++uiWrong <= 3)
+                    ADD_FAILURE() << uiFree << " bytes free: " << kLine;
+        }
+        EXPECT_EQ(0u, uiWrong);
+    }
+    CGUIDataPool::Clear();
+}
