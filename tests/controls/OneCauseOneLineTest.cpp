@@ -92,7 +92,9 @@ protected:
     }
 
     // A combo box bound to an entry of three values, the first of 20,000
-    // characters: the binding delivers them, and the file's change once more.
+    // characters, where the heap holds the longest text once but not a probe item
+    // that holds it beside the reserve: the binding delivers them, and the file's
+    // change once more.
     Lines_t ComboBoxValues()
     {
         CGUIComboBox* pkCombo = new CGUIComboBox;
@@ -108,7 +110,7 @@ protected:
             kEntry.Set(CGUIValue(apcValues[i] ? eC_String(apcValues[i]) : eC_String('x', 20000),
                                  CGUIValue::VALUE_STRING),
                        i, 0);
-        const std::string kOutput = WithFree(CGUITextIntake::HEAP_RESERVE + 30000, [&]() {
+        const std::string kOutput = WithFree(CGUITextIntake::HEAP_RESERVE + 60000, [&]() {
             pkCombo->SetValue(kEntry);
             pkCombo->SetValue(kEntry);
         });
@@ -221,6 +223,11 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
         {"a right-to-left language line whose shaping finds no room",
          [&]() { return LanguageLoadedTwice(Arabic(30000), true, CGUITextIntake::HEAP_RESERVE + 20000); },
          {kStored}},
+        // "Shown as stored", then its layout refused it.
+        {"a right-to-left language line that cannot be laid out as stored either",
+         [&]() { return LanguageLoadedTwice(Arabic(30000), true, CGUITextIntake::HEAP_RESERVE + 5000); },
+         {"ERROR: CGUIText::AdaptText: A text of 30000 characters does not fit into the free memory; it is "
+          "refused.\n"}},
         // The second load could not have the file's buffer and said it could not
         // read the file whose texts were shown.
         {"a language file whose second load finds no room for it",
