@@ -8,6 +8,8 @@
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
+#include "comps/eC/code/GUITextIntake.h"
+#include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
