@@ -4,6 +4,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUIValue.h"
 #include "Include/Core/Control/GUIText.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIProperties.h"
@@ -62,7 +63,8 @@ void CGUIBaseButton::CreateLabel(const eC_String& kLabel, bool bCentred)
     if (!m_pkLabel)
     {
         // The button goes on without a label, as one made with an empty text.
-        CGUITrace::LogError("CGUIBaseButton::CreateLabel", "No memory for the label '" + kLabel + "'.\n");
+        CGUITextIntake::Say("CGUIBaseButton::CreateLabel", "No memory for a label of %u characters.\n",
+                            kLabel.GetLength());
         return;
     }
     if (bCentred)

@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIChart.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIAxisHelpers.h"
@@ -235,7 +236,7 @@ bool CGUIChart::SetValue(CDataPoolEntry& kEntry)
         // New series: the selection named an entry of the old ones.
         m_kSeries.SetQuantity(0, false);
         if (!m_kSeries.SetQuantity(uiRows, false))
-            CGUITrace::LogError("CGUIChart::SetValue", "No memory for " + eC_String(uiRows) + " series.\n");
+            CGUITextIntake::Say("CGUIChart::SetValue", "No memory for %u series.\n", uiRows);
         m_bSelectionValid = false;
         m_bDataAreaOutdated = true;
         InvalidateArea();
@@ -250,7 +251,7 @@ bool CGUIChart::SetValue(CDataPoolEntry& kEntry)
         unsigned int uiEnd = uiColumns;
         if (uiColumns > uiOld && !kSeries.SetQuantity(uiColumns, true))
         {
-            CGUITrace::LogError("CGUIChart::SetValue", "No memory for " + eC_String(uiColumns) + " entries.\n");
+            CGUITextIntake::Say("CGUIChart::SetValue", "No memory for %u entries.\n", uiColumns);
             uiEnd = kSeries.GetQuantity();
         }
         for (unsigned int uiColumn = 0; uiColumn < uiEnd; ++uiColumn)

@@ -22,6 +22,7 @@
 #include "wrappers/GUIFileSysWrap.h"
 
 #include <memory>
+#include <new>
 
 namespace
 {
@@ -82,7 +83,7 @@ void Size(eC_TArray<T>& kArray, unsigned int uiCount)
 {
     if (!kArray.SetQuantity(uiCount, false))
     {
-        CGUITrace::LogError(eC_String(cacLoadLayout) + ": Out of memory.\n");
+        CGUITrace::LogError(cacLoadLayout, "Out of memory.\n");
         throw CGUIException();
     }
 }
@@ -225,9 +226,16 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const e
 {
     std::unique_ptr<CGUIStreamReader> pkReader;
     if (kSuffix == "xml")
-        pkReader.reset(new CGUIStreamReaderXML());
+        pkReader.reset(new (std::nothrow) CGUIStreamReaderXML());
     else
-        pkReader.reset(new CGUIStreamReaderBinary());
+        pkReader.reset(new (std::nothrow) CGUIStreamReaderBinary());
+    if (!pkReader)
+    {
+        // Without a reader the layout cannot be read: the keyboard keeps what it has.
+        CGUITrace::LogError("CGUIKeyboard::LoadLayout: Could not read layout.\n");
+        CGUIComponentManager::GetInstance().GetResourceFileHandler().Close(pkFile);
+        return;
+    }
     if (pkFile)
     {
         pkReader->SetStreamingFile(pkFile);

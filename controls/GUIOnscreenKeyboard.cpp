@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 namespace
 {
@@ -491,10 +492,13 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix,
 {
     std::unique_ptr<CGUIStreamReader> pkReader;
     if (kSuffix == eC_String("xml"))
-        pkReader.reset(new CGUIStreamReaderXML);
+        pkReader.reset(new (std::nothrow) CGUIStreamReaderXML);
     else
-        pkReader.reset(new CGUIStreamReaderBinary);
-    if (pkFile)
+        pkReader.reset(new (std::nothrow) CGUIStreamReaderBinary);
+    // Without a reader the layout cannot be read: the keyboard keeps what it has.
+    if (!pkReader)
+        CGUITrace::LogError("CGUIOnscreenKeyboard::LoadLayout: Could not read layout.\n");
+    else if (pkFile)
     {
         pkReader->SetStreamingFile(pkFile);
         if (!m_pkLayout)
@@ -520,7 +524,8 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix,
             m_pkLayout = nullptr;
         }
     }
-    pkReader->ResetStreamingFile();
+    if (pkReader)
+        pkReader->ResetStreamingFile();
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     if (kRegistry.HasResourceFileHandler())
         kRegistry.GetResourceFileHandler().Close(pkFile);

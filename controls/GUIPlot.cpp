@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIPlot.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Saturate.h"
 #include "controls/GUIAxisHelpers.h"
@@ -115,7 +116,7 @@ void CGUIPlot::SetNumberOfDataSources(const unsigned int& uiCount)
         return;
     if (!MakeBuffers(uiCount, m_uiBufferSize))
     {
-        CGUITrace::LogError("CGUIPlot::SetNumberOfDataSources", "No memory for " + eC_String(uiCount) + " sources.\n");
+        CGUITextIntake::Say("CGUIPlot::SetNumberOfDataSources", "No memory for %u sources.\n", uiCount);
         return;
     }
     m_uiSources = uiCount;
@@ -135,7 +136,7 @@ bool CGUIPlot::SetBufferSize(const unsigned int& uiSize)
         return true;
     if (!MakeBuffers(m_uiSources, uiNewSize))
     {
-        CGUITrace::LogError("CGUIPlot::SetBufferSize", "No memory for BufferSize " + eC_String(uiNewSize) + ".\n");
+        CGUITextIntake::Say("CGUIPlot::SetBufferSize", "No memory for BufferSize %u.\n", uiNewSize);
         return false;
     }
     m_uiBufferSize = uiNewSize;

@@ -42,21 +42,12 @@ unsigned long long FileCause(eC_File& kFile, const eC_String& kName, unsigned in
     return CGUITextIntake::CauseOf(CGUITextIntake::CauseOf(kName), uiSize, ullHash);
 }
 
-// The file's name as 8-bit text, for a line that needs no heap; a character
-// beyond it shows as '?'. Texts live on the GUI task alone.
+// The file's name as 8-bit text, for a line that needs no heap. Texts live on
+// the GUI task alone.
 const char* NameOf(const eC_String& kName)
 {
     static char s_acName[128];
-    const unsigned int uiLength = kName.GetLength();
-    const unsigned short* pusUnits = kName.GetInternalUTF16();
-    unsigned int i = 0;
-    for (; i < uiLength && i + 1 < sizeof(s_acName); ++i)
-    {
-        const unsigned short usUnit = pusUnits[i];
-        s_acName[i] = usUnit <= 0xFFu ? static_cast<char>(usUnit) : '?';
-    }
-    s_acName[i] = '\0';
-    return s_acName;
+    return CGUITextIntake::NameOf(kName, s_acName, sizeof(s_acName));
 }
 
 }  // namespace
@@ -266,7 +257,7 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     {
         m_kRefused.Forget();
         delete[] pubBuffer;
-        CGUITrace::LogError(cacLoadMethod, "Could not make room for " + eC_String(uiLines) + " texts.\n");
+        CGUITextIntake::Say(cacLoadMethod, "Could not make room for %u texts.\n", uiLines);
         throw CGUIException();
     }
     // The first line that did not fit, its length, and how many more did not.

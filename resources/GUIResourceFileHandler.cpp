@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_Memory.h"
@@ -446,8 +447,10 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
         unsigned char* pubCopy = pkEntry->uiSize > 0 ? new (std::nothrow) unsigned char[pkEntry->uiSize] : nullptr;
         if (!pubCopy)
         {
-            CGUITrace::LogError("Could not buffer file " + kName + " into memory. Memory allocation (" +
-                                eC_String(pkEntry->uiSize) + " Byte) failed. \n");
+            // Said without the heap, which has just come short.
+            char acName[128];
+            CGUITextIntake::Say(nullptr, "Could not buffer file %s into memory. Memory allocation (%u Byte) failed. \n",
+                                CGUITextIntake::NameOf(kName, acName, sizeof(acName)), pkEntry->uiSize);
             CGUITrace::LogError("Aborting load operation. \n");
             return nullptr;
         }
@@ -466,7 +469,9 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
         pkFile = new (std::nothrow) eC_ROMFile(pubBytes, pkEntry->uiSize);
         if (!pkFile)
         {
-            CGUITrace::LogError("CGUIResourceFileHandler::Open", "Out of memory for file '" + kName + "'.\n");
+            char acName[128];
+            CGUITextIntake::Say("CGUIResourceFileHandler::Open", "Out of memory for file '%s'.\n",
+                                CGUITextIntake::NameOf(kName, acName, sizeof(acName)));
             return nullptr;
         }
         // An empty file does not open in place.

@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_String.h"
 #include "resources/GUIGeneralResourceManager.h"
@@ -790,7 +791,7 @@ void CGUIResourceManager::GrowForList(ListKind_t eKind, unsigned int uiEnd)
     }
     if (!bGrown)
     {
-        CGUITrace::LogError(DescribeList(eKind).pcMethod, "Out of memory for " + eC_String(uiEnd) + " entries.\n");
+        CGUITextIntake::Say(DescribeList(eKind).pcMethod, "Out of memory for %u entries.\n", uiEnd);
         throw CGUIException();
     }
 }

@@ -1,6 +1,7 @@
 #include "runtime/Configurator.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
@@ -146,8 +147,8 @@ void Configurator::ReadLayers()
     if (uiCount > 0 && !eC_FitsFreeMemory(1, eC_GetBlockCost(ullLayerBytes * uiCount) +
                                                  eC_GetBlockCost(ullLayerBytes * (uiBefore + uiCount))))
     {
-        CGUITrace::LogError("Configurator::LoadConfiguration",
-                            eC_String(uiCount) + " layers do not fit into the free memory.\n");
+        CGUITextIntake::Say("Configurator::LoadConfiguration", "%u layers do not fit into the free memory.\n",
+                            uiCount);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     // Read into one array and joined to the others once, also when a later block

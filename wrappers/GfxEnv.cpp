@@ -5,6 +5,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "core/GUIRect.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "wrappers/GfxEnvNull.h"
 #include "comps/eC/code/eC_Saturate.h"
@@ -176,7 +177,7 @@ void CGfxEnv::AddMainLayer(const unsigned int& uiLayerID, const bool& bMainLayer
     unsigned int uiCount = m_kLayers.GetQuantity();
     if (!m_kLayers.SetQuantity(uiCount + 1, true))
     {
-        CGUITrace::LogError("CGfxEnv::AddMainLayer", "out of memory for layer-id: " + eC_String(uiLayerID) + "\n");
+        CGUITextIntake::Say("CGfxEnv::AddMainLayer", "out of memory for layer-id: %u\n", uiLayerID);
         return;
     }
     if (m_uiMainLayerID == NO_LAYER_ID && uiLayerID != NO_LAYER_ID)

@@ -5,8 +5,10 @@
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIComboBox.h"
 #include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
+#include "Include/Core/Control/GUIPlot.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
@@ -278,7 +280,10 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     akValues[0].SetQuantity(3, 1, false);
     akValues[1].SetQuantity(3, 1, false);
     unsigned int uiTurn = 0;
-    const std::string kOf5000 = ": A text of 5000 characters does not fit into the free memory; ";
+    // Plot buffers of 2,000 values each, far beyond the heap's few hundred bytes.
+    CGUIPlot* pkPlot = new CGUIPlot;
+    m_pkRoot->AddObject(pkPlot);
+    const std::string kOf5000 = "A text of 5000 characters does not fit into the free memory; ";
     const struct
     {
         const char* pcCaller;
@@ -286,23 +291,24 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         std::string kLine;
     } ckRows[] = {
         {"CGUIProperties::SetGlobalProperty", [&]() { kProperties.SetGlobalProperty(-7, kValue); },
-         "property -7 keeps its value.\n"},
-        {"CDataPoolEntry::Set", [&]() { kEntry.Set(kValue, 0, 0); }, "entry 9 keeps its value.\n"},
+         kOf5000 + "property -7 keeps its value.\n"},
+        {"CDataPoolEntry::Set", [&]() { kEntry.Set(kValue, 0, 0); }, kOf5000 + "entry 9 keeps its value.\n"},
         {"CGUIDataPool::Get", [&]() { CGUIDataPool::Get(2, kRead); },
          "A text of 5000 characters of entry 2 does not fit into the free memory; the value read has none.\n"},
-        {"CGUIValue::ToString", [&]() { kValue.ToString(); }, "it is read as the empty text.\n"},
-        {"CGUIText::SetTextString", [&]() { pkText->SetTextString(kLong); }, "it is refused.\n"},
-        {"CGUILocalisationTable::SetText", [&]() { kTable.SetText(1, kLong); }, "text 1 keeps its text.\n"},
+        {"CGUIValue::ToString", [&]() { kValue.ToString(); }, kOf5000 + "it is read as the empty text.\n"},
+        {"CGUIText::SetTextString", [&]() { pkText->SetTextString(kLong); }, kOf5000 + "it is refused.\n"},
+        {"CGUILocalisationTable::SetText", [&]() { kTable.SetText(1, kLong); }, kOf5000 + "text 1 keeps its text.\n"},
         {"CGUIComboBox::SetValue", [&]() { pkCombo->SetValue(akValues[++uiTurn % 2]); },
          "3 values do not fit into the free memory; the list keeps its items.\n"},
+        {"CGUIPlot::SetBufferSize", [&]() { pkPlot->SetBufferSize(2000); }, "No memory for BufferSize 2000.\n"},
+        {"CGUIPlot::SetNumberOfDataSources", [&]() { pkPlot->SetNumberOfDataSources(7); },
+         "No memory for 7 sources.\n"},
     };
     for (const auto& r : ckRows)
     {
         SCOPED_TRACE(r.pcCaller);
         const std::string kCaller = std::string("ERROR: ") + r.pcCaller + ": ";
-        const std::string kWhole = kCaller + (r.kLine.compare(0, 9, "A text of") == 0 || r.kLine[0] == '3'
-                                                  ? r.kLine
-                                                  : kOf5000.substr(2) + r.kLine);
+        const std::string kWhole = kCaller + r.kLine;
         const std::string kDry = kCaller + "The text of a line did not fit into the free memory.\n";
         unsigned int uiWrong = 0;
         for (size_t uiFree = 1; uiFree <= 700; ++uiFree)
@@ -318,4 +324,38 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         EXPECT_EQ(0u, uiWrong);
     }
     CGUIDataPool::Clear();
+}
+
+// A keyboard whose layout is read where the heap cannot hold the reader keeps what
+// it has and says so in one line, instead of reading through a reader it never had.
+TEST_F(OneCauseOneLine, AKeyboardWhoseReaderFindsNoRoomKeepsWhatItHas)
+{
+    m_kImage.Install({{"kbd.xml", LayoutVersion2(false, {{1, {{{1, "q", 'q', 1, {}}}}}})}});
+    Resources().RegisterImageResource("image-41.png", -41, false);
+    Resources().RegisterImageResource("image-44.png", -44, false);
+    CGUIKeyboard* pkButtons = new CGUIKeyboard;
+    m_pkRoot->AddObject(pkButtons);
+    CGUIOnscreenKeyboard* pkDrawn = new CGUIOnscreenKeyboard;
+    m_pkRoot->AddObject(pkDrawn);
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    const struct
+    {
+        const char* pcName;
+        std::function<void(eC_File*)> fnLoad;
+        const char* pcLine;
+    } ckRows[] = {
+        {"button keyboard", [&](eC_File* pkFile) { pkButtons->LoadLayout(pkFile, "xml", "kbd.xml"); },
+         "ERROR: CGUIKeyboard::LoadLayout: Could not read layout.\n"},
+        {"drawn keyboard", [&](eC_File* pkFile) { pkDrawn->LoadLayout(pkFile, "xml", "kbd.xml"); },
+         "ERROR: CGUIOnscreenKeyboard::LoadLayout: Could not read layout.\n"},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        const unsigned int uiChildren = pkButtons->GetNumberOfChildren();
+        eC_File* pkFile = kFiles.Open("kbd.xml", CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
+        ASSERT_NE(nullptr, pkFile);
+        EXPECT_EQ(Lines_t{r.pcLine}, LinesOf(WithFree(16, [&]() { r.fnLoad(pkFile); })));
+        EXPECT_EQ(uiChildren, pkButtons->GetNumberOfChildren());
+    }
 }

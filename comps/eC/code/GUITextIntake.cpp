@@ -147,6 +147,19 @@ void CGUITextIntake::Say(const char* pcCaller, const char* pcFormat, ...)
     va_end(kArguments);
 }
 
+const char* CGUITextIntake::NameOf(const eC_String& kName, char* pcBuffer, unsigned int uiSize)
+{
+    if (uiSize == 0)
+        return "";
+    const unsigned int uiLength = kName.GetLength();
+    const unsigned short* pusUnits = kName.GetInternalUTF16();
+    unsigned int i = 0;
+    for (; pusUnits && i < uiLength && i + 1 < uiSize; ++i)
+        pcBuffer[i] = pusUnits[i] <= 0xFFu ? static_cast<char>(pusUnits[i]) : '?';
+    pcBuffer[i] = '\0';
+    return pcBuffer;
+}
+
 CGUITextIntake::Probe::Probe() : m_uiUnsaidBefore(s_uiUnsaid.load())
 {
     ++s_uiProbes;

@@ -61,6 +61,11 @@ public:
     // formatted as by eC_snprintf and carrying its own line end.
     static void Say(const char* pcCaller, const char* pcFormat, ...);
 
+    // A name (a file's, a tag's) as 8-bit text in the caller's buffer, for a line
+    // that needs no heap: a character beyond 8 bits shows as '?', and a name too
+    // long for the buffer is cut. Returns the buffer.
+    static const char* NameOf(const eC_String& kName, char* pcBuffer, unsigned int uiSize);
+
     // An owner's memory of the last refusal it said: the same cause met again (a
     // binding's delivery and the file's change; a language loaded twice) is said
     // once. The cause is the owner's to choose: a text, or a few numbers.
