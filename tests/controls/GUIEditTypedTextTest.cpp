@@ -1,0 +1,344 @@
+#include "Include/Core/Control/GUIBaseInputField.h"
+#include "Include/Core/Control/GUIEdit.h"
+#include "Include/Core/Control/GUIEditableText.h"
+#include "core/GUIClipboard.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIMouseEvent.h"
+#include "resources/DataPoolConnector.h"
+#include "tests/support/BidiSwitch.h"
+#include "tests/support/ImageControlFixture.h"
+#include "tests/support/StringText.h"
+#include "tests/support/TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What was typed into an edit stays as typed while the bidirectional switch shows
+// right-to-left text in display order: the edit's text, the value it hands its
+// bound entries, the field's value at the end of editing, the clipboard and the
+// maximum length all read the characters in the order they were typed.
+namespace typed_text
+{
+typedef std::u16string Units_t;
+
+// "abc 123 مرحبا 45 " repeated to the length.
+Units_t Mixed(size_t uiLength)
+{
+    const Units_t kPiece = u"abc 123 \u0645\u0631\u062D\u0628\u0627 45 ";
+    Units_t kText;
+    while (kText.size() < uiLength)
+        kText += kPiece;
+    return kText.substr(0, uiLength);
+}
+
+Units_t Repeated(const Units_t& kPiece, size_t uiCount)
+{
+    Units_t kText;
+    for (size_t i = 0; i < uiCount; ++i)
+        kText += kPiece;
+    return kText;
+}
+
+// The texts an object hands on, in order.
+class TextRecorder : public CGUIObserver
+{
+public:
+    using CGUIObserver::OnNotification;
+    void OnNotification(const CGUIValue& kValue, const CGUIObject*, unsigned int, unsigned int) override
+    {
+        m_kTexts.push_back(ToUtf16(kValue.ToString()));
+    }
+    std::vector<Units_t> m_kTexts;
+};
+
+// Two texts alike, or where they part and how many positions differ.
+testing::AssertionResult SameUnits(const Units_t& kExpected, const Units_t& kHeld)
+{
+    if (kExpected == kHeld)
+        return testing::AssertionSuccess();
+    size_t uiDiffer = 0;
+    size_t uiFirst = std::string::npos;
+    for (size_t i = 0; i < std::max(kExpected.size(), kHeld.size()); ++i)
+        if (i >= kExpected.size() || i >= kHeld.size() || kExpected[i] != kHeld[i])
+        {
+            ++uiDiffer;
+            uiFirst = std::min(uiFirst, i);
+        }
+    // Twenty characters either side of the first.
+    const size_t uiFrom = uiFirst > 20 ? uiFirst - 20 : 0;
+    const eC_String kNear = FromUtf16(kHeld.substr(std::min(uiFrom, kHeld.size()), 40));
+    const eC_String kNearExpected = FromUtf16(kExpected.substr(std::min(uiFrom, kExpected.size()), 40));
+    return testing::AssertionFailure() << uiDiffer << " of " << kExpected.size() << " positions differ, the first at "
+                                       << uiFirst << ": from " << uiFrom << " \"" << Utf8Of(&kNear)
+                                       << "\" instead of \"" << Utf8Of(&kNearExpected) << "\"";
+}
+
+// The fixture's font, measuring the prefixes of a text in one walk as a font
+// engine does, not a copy of each: long texts are measured at every key.
+class PrefixFntWrap : public RecordingFntWrap
+{
+public:
+    unsigned int FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd, float fMaxWidth,
+                               float* pfWidths, unsigned int uiCapacity, float* pfHeight) override
+    {
+        const unsigned int uiLength = pkText ? pkText->GetLength() : 0;
+        const unsigned int uiCount = uiStart < uiEnd && uiStart < uiLength ? std::min(uiEnd, uiLength) - uiStart : 0;
+        for (unsigned int n = 1; n <= uiCount; ++n)
+        {
+            const float fWidth = m_fCharWidth * static_cast<float>(n);
+            if (pfWidths && n <= uiCapacity)
+                pfWidths[n - 1] = fWidth;
+            if (pfHeight)
+                *pfHeight = m_fHeight;
+            if (fWidth > fMaxWidth)
+                return n - 1;
+        }
+        return uiCount;
+    }
+};
+
+// A base input field 300 x 40 at (100, 200) under the bidirectional switch: its
+// edit, 296 x 36 at (102, 202), reports to m_kReports, the field to m_kFinished.
+// Every character is 10 pixels wide (TextFixture).
+class GUIEditTypedText : public ImageControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImageControlFixture::SetUp();
+        // Long texts are measured often: the font wrapper keeps no copy of each.
+        m_pkFnt->m_bRecordMeasures = false;
+        CGUIComponentManager::GetInstance().GetProperties().SetGlobalProperty(-1, CGUIValue(false));
+        m_pkField = new CGUIBaseInputField(m_pkRoot, 100, 200, 300, 40, eC_String(""));
+        m_pkEdit = m_pkField->GetEdit();
+        m_pkEdit->GetDataPoolConnector()->AddObserver(&m_kReports);
+        m_pkField->AddInputFinishedObserver(&m_kFinished);
+        Redraw();
+    }
+
+    RecordingFntWrap* MakeFntWrap() override { return new PrefixFntWrap(); }
+
+    CGUIEditableText& Text() const { return *m_pkEdit->GetLabel(); }
+    static CGUIClipboard& Clipboard() { return CGUIComponentManager::GetInstance().GetClipboard(); }
+    Units_t Typed() const { return ToUtf16(Text().GetPassword()); }
+
+    // Every unit as a key of the on-screen keyboard.
+    void TypeKeys(const Units_t& kKeys)
+    {
+        for (const char16_t cKey : kKeys)
+            m_pkEdit->DoChar(cKey, KEYID_NONE, 0);
+    }
+
+    // The right end of the shown text, where a right-to-left text ends.
+    float RightEnd() const
+    {
+        const CGUIEditableText& kText = Text();
+        return m_pkEdit->GetAbsXPos() + kText.GetRelXPos() + kText.GetTextWidth();
+    }
+
+    // Types each key where no other is shown and checks that it shows where the
+    // cursor stood, inside the edit: its right edge as far from the text's right
+    // end as the cursor's was (a text shown from the right keeps what follows a
+    // key where it was).
+    void TypeAtTheCursor(const Units_t& kKeys)
+    {
+        for (const char16_t cKey : kKeys)
+        {
+            SCOPED_TRACE(ToStd(FromUtf16(Units_t(1, cKey))));
+            const CGUIRect kCursor = Text().GetCursorAbsRect();
+            const float fFromEnd = RightEnd() - (kCursor.GetX1() + Text().GetCursorWidth());
+            ASSERT_EQ(Units_t::npos, ToUtf16(Text().GetText()).find(cKey));
+            m_pkEdit->DoChar(cKey, KEYID_NONE, 0);
+            const Units_t kShown = ToUtf16(Text().GetText());
+            const size_t uiAt = kShown.find(cKey);
+            ASSERT_NE(Units_t::npos, uiAt);
+            const float fLeft = Text().GetPrintLineAbsXPos() + 10.0f * static_cast<float>(uiAt);
+            EXPECT_EQ(fFromEnd, RightEnd() - (fLeft + 10.0f));
+            EXPECT_LE(m_pkEdit->GetAbsXPos(), fLeft);
+            EXPECT_GE(m_pkEdit->GetAbsXPos() + m_pkEdit->GetWidth(), fLeft + 10.0f);
+        }
+    }
+
+    // A tap on the edit uiGlyphs characters left of the cursor: the cursor goes
+    // to the nearest boundary, shown there.
+    void TapLeftOfTheCursor(unsigned int uiGlyphs, unsigned int uiColumn)
+    {
+        const float fX = Text().GetCursorAbsRect().GetX1() + Text().GetCursorWidth() - 10.0f * uiGlyphs;
+        ASSERT_TRUE(m_pkEdit->DoButtonDown(fX, 220.0f));
+        EXPECT_EQ(uiColumn, Text().GetCursorIndex());
+        EXPECT_EQ(fX, Text().GetCursorAbsRect().GetX1() + Text().GetCursorWidth());
+    }
+
+    BidiSwitch m_kSwitch{true};
+    // The clipboard's wait passes on it.
+    TestClock m_kClock;
+    CGUIBaseInputField* m_pkField = nullptr;
+    CGUIEdit* m_pkEdit = nullptr;
+    TextRecorder m_kReports;
+    TextRecorder m_kFinished;
+};
+
+// One thing done to the field.
+struct Step_t
+{
+    enum Kind_t
+    {
+        SET,     // the edit's SetTextString
+        VALUE,   // a value from the data pool
+        CURSOR,  // the cursor to the position
+        SELECT,  // the selection from the position to the other
+        CLIP,    // the clipboard's text
+        TYPE,    // each unit a key
+        KEY,     // an editing key of the edit (the position is the key)
+        FIELD,   // a key of the field (select all, copy, cut, paste)
+        TYPE_AT_THE_CURSOR,
+        TAP,     // left of the cursor by the text's length in characters, to the position
+    } eKind;
+    Units_t kText;
+    unsigned int uiAt;
+    unsigned int uiTo;
+};
+
+Step_t Set(const Units_t& kText) { return {Step_t::SET, kText, 0, 0}; }
+Step_t Value(const Units_t& kText) { return {Step_t::VALUE, kText, 0, 0}; }
+Step_t Cursor(unsigned int uiAt) { return {Step_t::CURSOR, u"", uiAt, 0}; }
+Step_t Select(unsigned int uiFrom, unsigned int uiTo) { return {Step_t::SELECT, u"", uiFrom, uiTo}; }
+Step_t Clip(const Units_t& kText) { return {Step_t::CLIP, kText, 0, 0}; }
+Step_t Keys(const Units_t& kText) { return {Step_t::TYPE, kText, 0, 0}; }
+Step_t Key(GUIKeyIdentifier_t eKey) { return {Step_t::KEY, u"", static_cast<unsigned int>(eKey), 0}; }
+Step_t Field(GUIKeyIdentifier_t eKey) { return {Step_t::FIELD, u"", static_cast<unsigned int>(eKey), 0}; }
+Step_t Seen(const Units_t& kText) { return {Step_t::TYPE_AT_THE_CURSOR, kText, 0, 0}; }
+Step_t TapBack(unsigned int uiGlyphs, unsigned int uiColumn)
+{
+    return {Step_t::TAP, Units_t(uiGlyphs, u' '), uiColumn, 0};
+}
+
+const Units_t kQahwa = u"\u0642\u0647\u0648\u0629";                         // قهوة
+const Units_t kBilHalib = u"\u0628\u0627\u0644\u062D\u0644\u064A\u0628";      // بالحليب
+const Units_t kMarhaba = u"\u0645\u0631\u062D\u0628\u0627";                  // مرحبا
+const Units_t kSalam = u"\u0633\u0644\u0627\u0645";                          // سلام
+const Units_t kAhlan = u"\u0623\u0647\u0644\u0627";                          // أهلا
+const Units_t kLamAlef = u"\u0644\u0627";                                    // لا, shown as one glyph
+// Forty keys that the mixed text does not hold.
+const Units_t kForty = u"defghijklmnopqrstuvwxyzDEFGHIJKLMNOPQRS";
+
+// Each case the issue met, in a table: what is done, then the text as typed, the
+// last value the edit reported and the clipboard. Every row also ends editing,
+// and the field reports the text as typed.
+TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
+{
+    const Units_t kLong = Mixed(1000);
+    const Units_t kLonger = Mixed(1100);
+    const struct
+    {
+        const char* pcName;
+        int iMaxLength;
+        std::vector<Step_t> kSteps;
+        Units_t kTyped;
+        Units_t kReported;
+        Units_t kClipboard;
+    } ckRows[] = {
+        // Typing reorders or changes characters.
+        {"digits after Arabic read back", 100, {Set(kQahwa + u" 12 Latte")}, kQahwa + u" 12 Latte",
+         kQahwa + u" 12 Latte", u""},
+        {"digits between Arabic and Latin read back", 100, {Set(kMarhaba + u" 12 abc")}, kMarhaba + u" 12 abc",
+         kMarhaba + u" 12 abc", u""},
+        {"brackets read back", 100, {Set(kMarhaba + u" (12) abc")}, kMarhaba + u" (12) abc",
+         kMarhaba + u" (12) abc", u""},
+        {"a letter typed into a long mixed text", 0x7FFFFFFF, {Set(kLong), Cursor(17), Keys(u"x")},
+         kLong.substr(0, 17) + u"x" + kLong.substr(17), kLong.substr(0, 17) + u"x" + kLong.substr(17), u""},
+        {"digits typed in front of Latte", 100, {Set(kQahwa + u" Latte " + kBilHalib), Cursor(5), Keys(u"12 3")},
+         kQahwa + u" 12 3Latte " + kBilHalib, kQahwa + u" 12 3Latte " + kBilHalib, u""},
+        // The bound value is the display form.
+        {"a text set is reported as typed", 100, {Set(kSalam + u" ab")}, kSalam + u" ab", kSalam + u" ab", u""},
+        {"letters typed are reported as typed", 100, {Keys(kMarhaba)}, kMarhaba, kMarhaba, u""},
+        // The maximum length counts shown glyphs.
+        {"lam-alef pairs typed up to the maximum", 8, {Keys(Repeated(kLamAlef, 8))}, Repeated(kLamAlef, 4),
+         Repeated(kLamAlef, 4), u""},
+        {"lam-alef pairs set beyond the maximum", 8, {Set(Repeated(kLamAlef, 8))}, Repeated(kLamAlef, 4),
+         Repeated(kLamAlef, 4), u""},
+        {"lam-alef pairs from the data pool beyond the maximum", 8,
+         {Value(Repeated(kLamAlef, 6)), Key(KEYID_END), Keys(kLamAlef)}, Repeated(kLamAlef, 4), Repeated(kLamAlef, 6),
+         u""},
+        {"lam-alef pairs pasted beyond the maximum", 8,
+         {Set(kLamAlef), Key(KEYID_END), Clip(Repeated(kLamAlef, 5)), Field(KEYID_PASTE)}, Repeated(kLamAlef, 4),
+         Repeated(kLamAlef, 4), Repeated(kLamAlef, 5)},
+        // Select-all, then copy or cut, loses one character per lam-alef.
+        {"everything copied", 100, {Set(kAhlan), Field(KEYID_SELECT_ALL), Field(KEYID_COPY)}, kAhlan, kAhlan, kAhlan},
+        {"everything cut", 100, {Set(kAhlan), Field(KEYID_SELECT_ALL), Field(KEYID_CUT)}, u"", u"", kAhlan},
+        {"a part with a ligature cut", 100, {Set(kAhlan + u" 12"), Select(1, 6), Field(KEYID_CUT)}, u"\u06232",
+         u"\u06232", u"\u0647\u0644\u0627 1"},
+        {"a part with a ligature copied and pasted", 100,
+         {Set(kAhlan + u" (12)"), Select(2, 8), Field(KEYID_COPY), Cursor(0), Field(KEYID_PASTE)},
+         u"\u0644\u0627 (12" + kAhlan + u" (12)", u"\u0644\u0627 (12" + kAhlan + u" (12)", u"\u0644\u0627 (12"},
+        // Past 1,024 units, where the display order stops, a key lands where the
+        // cursor is, and a tap shows the cursor where it was.
+        {"keys typed past the display order's end",
+         0x7FFFFFFF,
+         {Set(kLonger), Key(KEYID_END), Seen(kForty.substr(0, 37)), TapBack(3, 1134), Seen(u"Z"), Key(KEYID_END),
+          Seen(kForty.substr(37))},
+         kLonger + kForty.substr(0, 34) + u"Z" + kForty.substr(34), kLonger + kForty.substr(0, 34) + u"Z" + kForty.substr(34),
+         u""},
+    };
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        m_pkEdit->SetTextString(eC_String(""));
+        m_pkEdit->SetMaxLength(kRow.iMaxLength);
+        Clipboard().PutString(eC_String(""));
+        m_kReports.m_kTexts.clear();
+        m_kFinished.m_kTexts.clear();
+        // Editing, as after a tap on the field.
+        m_pkField->StartEditing();
+        for (const Step_t& kStep : kRow.kSteps)
+        {
+            switch (kStep.eKind)
+            {
+            case Step_t::SET:
+                m_pkEdit->SetTextString(FromUtf16(kStep.kText));
+                break;
+            case Step_t::VALUE:
+                m_pkEdit->SetValue(CGUIValue(FromUtf16(kStep.kText), CGUIValue::VALUE_STRING));
+                break;
+            case Step_t::CURSOR:
+                Text().SetCursorPosition(kStep.uiAt, 0);
+                break;
+            case Step_t::SELECT:
+                Text().SetCursorPosition(kStep.uiAt, 0);
+                Text().ExtendSelection(kStep.uiTo, 0);
+                break;
+            case Step_t::CLIP:
+                Clipboard().PutString(FromUtf16(kStep.kText));
+                break;
+            case Step_t::TYPE:
+                TypeKeys(kStep.kText);
+                break;
+            case Step_t::KEY:
+                m_pkEdit->DoKeyDown(static_cast<GUIKeyIdentifier_t>(kStep.uiAt), 0);
+                break;
+            case Step_t::FIELD:
+                m_pkField->DoKeyDown(static_cast<GUIKeyIdentifier_t>(kStep.uiAt), 0);
+                break;
+            case Step_t::TYPE_AT_THE_CURSOR:
+                TypeAtTheCursor(kStep.kText);
+                break;
+            case Step_t::TAP:
+                TapLeftOfTheCursor(static_cast<unsigned int>(kStep.kText.size()), kStep.uiAt);
+                break;
+            }
+        }
+        EXPECT_TRUE(SameUnits(kRow.kTyped, Typed()));
+        ASSERT_FALSE(m_kReports.m_kTexts.empty());
+        EXPECT_TRUE(SameUnits(kRow.kReported, m_kReports.m_kTexts.back()));
+        EXPECT_TRUE(SameUnits(kRow.kClipboard, ToUtf16(Clipboard().GetString())));
+        // Editing ends: the field hands on the text as typed.
+        CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+        ASSERT_EQ(1u, m_kFinished.m_kTexts.size());
+        EXPECT_TRUE(SameUnits(kRow.kTyped, m_kFinished.m_kTexts.back()));
+    }
+}
+}  // namespace typed_text
