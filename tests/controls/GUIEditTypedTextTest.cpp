@@ -341,4 +341,241 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
         EXPECT_TRUE(SameUnits(kRow.kTyped, m_kFinished.m_kTexts.back()));
     }
 }
+
+// ---- Random edits against a plain string
+
+// A linear congruential sequence: the same for the same seed on every build.
+class Draw
+{
+public:
+    explicit Draw(uint32_t uiSeed) : m_uiState(uiSeed * 2654435761u + 12345u) {}
+    unsigned int Below(unsigned int uiBound)
+    {
+        m_uiState = m_uiState * 1664525u + 1013904223u;
+        return uiBound == 0 ? 0 : (m_uiState >> 8) % uiBound;
+    }
+    bool OneIn(unsigned int uiBound) { return Below(uiBound) == 0; }
+
+private:
+    uint32_t m_uiState;
+};
+
+// What is typed or pasted: Arabic letters and words, a lam-alef pair, Hebrew
+// letters, Latin, digits of both kinds, brackets and blanks; line feeds on
+// several lines only (the last two).
+const Units_t akPieces[] = {u"\u0645",
+                            u"\u0631",
+                            kLamAlef,
+                            u"\u0644",
+                            u"\u0627",
+                            u"a",
+                            u"Z",
+                            u"1",
+                            u"7",
+                            u"(",
+                            u")",
+                            u"[",
+                            u"<",
+                            u" ",
+                            u"\u05D0",
+                            u"\u05E9",
+                            u"\u0661",
+                            kMarhaba,
+                            u"abc",
+                            u"12",
+                            u"(\u0663)",
+                            u"\u05E9\u05DC\u05D5\u05DD",
+                            u" 45 ",
+                            kLamAlef + kLamAlef,
+                            u"x(1)y",
+                            kQahwa + u" 12 Latte",
+                            u"\n",
+                            u"ab\ncd"};
+const unsigned int cuiPieces = sizeof(akPieces) / sizeof(akPieces[0]);
+
+// A text of about uiLength units made of the pieces.
+Units_t RandomText(Draw& kDraw, size_t uiLength, bool bMultiLine, bool bLatin)
+{
+    Units_t kText;
+    while (kText.size() < uiLength)
+        kText += bLatin ? (kDraw.OneIn(2) ? Units_t(u"ab ") : Units_t(u"\u05D0 1 "))
+                        : akPieces[kDraw.Below(bMultiLine ? cuiPieces : cuiPieces - 2)];
+    return kText;
+}
+
+// What one run does: on one line through an input field, or on several in a
+// text of its own; from a text of about uiStart units (Latin and Hebrew alone,
+// or all the pieces), with the password mask switched now and then, or not.
+struct Run_t
+{
+    const char* pcName;
+    bool bMultiLine;
+    size_t uiStart;
+    bool bLatin;
+    bool bPassword;
+    unsigned int uiSteps;
+};
+
+// Random inserts (typed and pasted), deletes, backspaces, selections cut or
+// copied and pasted, new texts and switches of the password mask, at random
+// places, in texts of every direction and across the 1024 units the display
+// order reaches. After every step the text as typed, the value last reported
+// and the clipboard are those of a plain string put through the same edits.
+// Several lines are edited on a text of their own: what a cut puts on the
+// clipboard is its selected text, and nothing is reported.
+TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
+{
+    const Run_t ckRuns[] = {
+        {"one line, Latin and Hebrew", false, 30, true, true, 80},
+        {"one line, long", false, 1000, false, false, 90},
+        {"one line, long, password", false, 1012, false, true, 90},
+        {"several lines", true, 60, false, true, 80},
+        {"several lines, long", true, 1000, false, false, 60},
+    };
+    for (const Run_t& kRun : ckRuns)
+    {
+        SCOPED_TRACE(kRun.pcName);
+        Draw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
+        std::unique_ptr<CGUIEditableText> pkOwn;
+        if (kRun.bMultiLine)
+            pkOwn.reset(new CGUIEditableText(m_pkField, eC_String(""), 0, 0, 300, true));
+        CGUIEditableText& kText = kRun.bMultiLine ? *pkOwn : Text();
+        m_pkEdit->SetMaxLength(0x7FFFFFFF);
+        Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.bLatin);
+        Units_t kClipboard;
+        bool bPassword = false;
+        kText.SetPasswordMode(false);
+        if (kRun.bMultiLine)
+            kText.SetTextString(FromUtf16(kPlain));
+        else
+            m_pkEdit->SetTextString(FromUtf16(kPlain));
+        Clipboard().PutString(eC_String(""));
+        // The offset in the plain string of a position: on one line the position,
+        // on several the length of the text before it.
+        const auto Offset = [&](unsigned int uiIndex) {
+            if (!kRun.bMultiLine)
+                return uiIndex;
+            const unsigned int uiCursor = kText.GetCursorIndex();
+            kText.SetSelection(0, uiIndex);
+            const unsigned int uiOffset = kText.GetSelectedText().GetLength();
+            kText.SetIndexOfWidthList(uiCursor);
+            return uiOffset;
+        };
+        const auto Masked = [&](const Units_t& kUnits) { return bPassword ? Units_t(kUnits.size(), u'*') : kUnits; };
+        for (unsigned int uiStep = 0; uiStep < kRun.uiSteps; ++uiStep)
+        {
+            const size_t uiReports = m_kReports.m_kTexts.size();
+            const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
+            const unsigned int uiAt = kDraw.Below(uiLast + 1);
+            const unsigned int uiKind = kDraw.Below(10);
+            const Units_t& kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? cuiPieces : cuiPieces - 2)];
+            std::string kEdit;
+            bool bReports = !kRun.bMultiLine;
+            if (uiKind <= 2)
+            {
+                // Typed, a key at a time, or pasted.
+                kEdit = "insert at " + std::to_string(uiAt);
+                const unsigned int uiOffset = Offset(uiAt);
+                kText.SetIndexOfWidthList(uiAt);
+                if (kRun.bMultiLine)
+                    kText.Insert(FromUtf16(kPiece));
+                else if (kPiece.size() == 1)
+                    m_pkEdit->DoChar(kPiece[0], KEYID_NONE, 0);
+                else
+                {
+                    kClipboard = kPiece;
+                    Clipboard().PutString(FromUtf16(kPiece));
+                    m_pkField->DoKeyDown(KEYID_PASTE, 0);
+                }
+                kPlain.insert(uiOffset, kPiece);
+            }
+            else if (uiKind <= 4)
+            {
+                // The delete key, or backspace.
+                const bool bBack = uiKind == 4;
+                kEdit = std::string(bBack ? "backspace" : "delete") + " at " + std::to_string(uiAt);
+                const unsigned int uiFrom = bBack ? (uiAt > 0 ? uiAt - 1 : 0) : uiAt;
+                const unsigned int uiTo = bBack ? uiAt : (uiAt < uiLast ? uiAt + 1 : uiAt);
+                const unsigned int uiOffset = Offset(uiFrom);
+                const unsigned int uiEnd = Offset(uiTo);
+                kText.SetIndexOfWidthList(uiAt);
+                if (kRun.bMultiLine)
+                    kText.RemoveString(uiFrom, uiTo);
+                else
+                    m_pkEdit->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
+                bReports = bReports && uiFrom < uiTo;
+                kPlain.erase(uiOffset, uiEnd - uiOffset);
+            }
+            else if (uiKind <= 7)
+            {
+                // A selection cut, or copied and pasted elsewhere.
+                const unsigned int uiEnd = std::min(uiLast, uiAt + kDraw.Below(40));
+                const bool bCut = uiKind != 7;
+                kEdit = std::string(bCut ? "cut " : "copy ") + std::to_string(uiAt) + ".." + std::to_string(uiEnd);
+                const unsigned int uiFrom = Offset(uiAt);
+                const unsigned int uiTo = Offset(uiEnd);
+                kText.SetIndexOfWidthList(uiAt);
+                kText.SetSelection(uiAt, uiEnd);
+                kClipboard = Masked(kPlain.substr(uiFrom, uiTo - uiFrom));
+                if (kRun.bMultiLine)
+                {
+                    Clipboard().PutString(kText.GetSelectedText());
+                    if (bCut)
+                        kText.DeleteSelection();
+                }
+                else
+                    m_pkField->DoKeyDown(bCut ? KEYID_CUT : KEYID_COPY, 0);
+                if (bCut)
+                    kPlain.erase(uiFrom, uiTo - uiFrom);
+                else
+                {
+                    const unsigned int uiPaste = kDraw.Below(kText.GetWidths().GetQuantity());
+                    kEdit += " pasted at " + std::to_string(uiPaste);
+                    const unsigned int uiOffset = Offset(uiPaste);
+                    kText.SetIndexOfWidthList(uiPaste);
+                    if (kRun.bMultiLine)
+                        kText.Insert(Clipboard().GetString());
+                    else
+                        m_pkField->DoKeyDown(KEYID_PASTE, 0);
+                    kPlain.insert(uiOffset, kClipboard);
+                }
+            }
+            else if (uiKind == 8 && kRun.bPassword)
+            {
+                bPassword = !bPassword;
+                kEdit = bPassword ? "password on" : "password off";
+                kText.SetPasswordMode(bPassword);
+                bReports = false;
+            }
+            else
+            {
+                // A new text, set or from the data pool, now and then across 1024.
+                kPlain = RandomText(kDraw, kDraw.OneIn(3) ? 1000 + kDraw.Below(60) : kDraw.Below(40), kRun.bMultiLine,
+                                    kRun.bLatin);
+                kEdit = "set " + std::to_string(kPlain.size());
+                if (kRun.bMultiLine)
+                    kText.SetTextString(FromUtf16(kPlain));
+                else if (kDraw.OneIn(2))
+                    m_pkEdit->SetTextString(FromUtf16(kPlain));
+                else
+                    m_pkEdit->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
+            }
+            SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit);
+            ASSERT_TRUE(SameUnits(kPlain, ToUtf16(kText.GetPassword())));
+            ASSERT_TRUE(SameUnits(kClipboard, ToUtf16(Clipboard().GetString())));
+            if (bReports)
+            {
+                ASSERT_LT(uiReports, m_kReports.m_kTexts.size());
+                ASSERT_TRUE(SameUnits(kPlain, m_kReports.m_kTexts.back()));
+            }
+            else
+                ASSERT_EQ(uiReports, m_kReports.m_kTexts.size());
+            // One position per character typed on one line.
+            if (!kRun.bMultiLine)
+            {
+                ASSERT_EQ(kPlain.size() + 1, kText.GetWidths().GetQuantity());
+            }
+        }
+    }
+}
 }  // namespace typed_text
