@@ -4,9 +4,14 @@
 #include "core/GUIClipboard.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
+#include "resources/GUILocalisationHandler.h"
+#include "resources/GUILocalisationTable.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/BidiSwitch.h"
+#include "controls/ArabicUTFConverter.h"
 #include "tests/support/ImageControlFixture.h"
+#include "tests/support/MemoryStreamReader.h"
+#include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
 
@@ -339,6 +344,83 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
         CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
         ASSERT_EQ(1u, m_kFinished.m_kTexts.size());
         EXPECT_TRUE(SameUnits(kRow.kTyped, m_kFinished.m_kTexts.back()));
+    }
+}
+
+// The display form of a text: its paragraphs ordered on their own on several
+// lines, the whole on one.
+Units_t Shown(const Units_t& kTyped, bool bMultiLine)
+{
+    Units_t kShown;
+    for (size_t uiStart = 0;;)
+    {
+        const size_t uiEnd = bMultiLine ? std::min(kTyped.find(u'\n', uiStart), kTyped.size()) : kTyped.size();
+        bool bArabic = false;
+        kShown += ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kTyped.substr(uiStart, uiEnd - uiStart)), bArabic));
+        if (uiEnd == kTyped.size())
+            return kShown;
+        kShown += u'\n';
+        uiStart = uiEnd + 1;
+    }
+}
+
+// Every other way a text takes or keeps its string, on one line and on
+// several: what was typed stays as typed, and what is shown is made of it anew.
+TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    for (const bool bMultiLine : {false, true})
+    {
+        SCOPED_TRACE(bMultiLine ? "several lines" : "one line");
+        const Units_t kTyped = bMultiLine ? kQahwa + u" 12 Latte\n" + kMarhaba + u" (3) " + kLamAlef
+                                          : kMarhaba + u" (12) abc " + kLamAlef;
+        std::unique_ptr<CGUIEditableText> pkText(
+            new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 200, bMultiLine));
+        const auto Holds = [&](CGUIEditableText& kText, const Units_t& kWhat, const char* pcWay) {
+            SCOPED_TRACE(pcWay);
+            EXPECT_TRUE(SameUnits(kWhat, ToUtf16(kText.GetPassword())));
+            EXPECT_TRUE(SameUnits(Shown(kWhat, bMultiLine), ToUtf16(kText.GetText())));
+            kText.SelectAll();
+            EXPECT_TRUE(SameUnits(kWhat, ToUtf16(kText.GetSelectedText())));
+        };
+        pkText->SetTextString(FromUtf16(kTyped));
+        Holds(*pkText, kTyped, "set");
+
+        MemoryStreamWriter kWriter;
+        pkText->WriteToStream(false);
+        Holds(*pkText, kTyped, "written");
+        std::unique_ptr<CGUIEditableText> pkRead(new CGUIEditableText(m_pkHolder, eC_String(""), 0, 0, 200, false));
+        {
+            MemoryStreamReader kReader(kWriter.GetEntries());
+            pkRead->ReadFromStream();
+        }
+        Holds(*pkRead, kTyped, "read");
+
+        std::unique_ptr<CGUIText> pkClone(pkText->Clone());
+        static_cast<CGUIEditableText&>(*pkClone).SetParent(m_pkHolder);
+        Holds(static_cast<CGUIEditableText&>(*pkClone), kTyped, "cloned");
+
+        pkText->SetFont(4);
+        Holds(*pkText, kTyped, "in another font");
+        pkText->SetPasswordMode(true);
+        EXPECT_TRUE(SameUnits(kTyped, ToUtf16(pkText->GetPassword())));
+        pkText->SetPasswordMode(false);
+        Holds(*pkText, kTyped, "password on and off");
+        // Made single-line (multi-line), the whole text (each paragraph) is ordered.
+        pkText->SetTextSingleLine(bMultiLine);
+        EXPECT_TRUE(SameUnits(kTyped, ToUtf16(pkText->GetPassword())));
+        EXPECT_TRUE(SameUnits(Shown(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
+        pkText->SetTextSingleLine(!bMultiLine);
+        pkText->SetFont(3);
+        Holds(*pkText, kTyped, "single-line switched and back");
+
+        // A language text: the language's, and after a change of language the new one's.
+        kTable.SetText(1, FromUtf16(kTyped));
+        pkText->SetTextID(1);
+        Holds(*pkText, kTyped, "a language text");
+        kTable.SetText(1, FromUtf16(u"1 " + kTyped));
+        pkText->OnNotification();
+        Holds(*pkText, u"1 " + kTyped, "the language changed");
     }
 }
 
