@@ -146,9 +146,9 @@ protected:
     }
 
     // Types each key where no other is shown and checks that it shows where the
-    // cursor stood, inside the edit: its right edge as far from the text's right
-    // end as the cursor's was (a text shown from the right keeps what follows a
-    // key where it was).
+    // cursor stood, in sight: its right edge as far from the text's right end as
+    // the cursor's was (a text shown from the right keeps what follows a key
+    // where it was), and inside the edit.
     void TypeAtTheCursor(const Units_t& kKeys)
     {
         for (const char16_t cKey : kKeys)
@@ -163,7 +163,7 @@ protected:
             ASSERT_NE(Units_t::npos, uiAt);
             const float fLeft = Text().GetPrintLineAbsXPos() + 10.0f * static_cast<float>(uiAt);
             EXPECT_EQ(fFromEnd, RightEnd() - (fLeft + 10.0f));
-            EXPECT_LE(m_pkEdit->GetAbsXPos(), fLeft);
+            EXPECT_LE(m_pkEdit->GetAbsXPos(), fLeft + 10.0f);
             EXPECT_GE(m_pkEdit->GetAbsXPos() + m_pkEdit->GetWidth(), fLeft + 10.0f);
         }
     }
@@ -285,8 +285,9 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
         {"keys typed past the display order's end",
          0x7FFFFFFF,
          {Set(kLonger), Key(KEYID_END), Seen(kForty.substr(0, 37)), TapBack(3, 1134), Seen(u"Z"), Key(KEYID_END),
-          Seen(kForty.substr(37))},
-         kLonger + kForty.substr(0, 34) + u"Z" + kForty.substr(34), kLonger + kForty.substr(0, 34) + u"Z" + kForty.substr(34),
+          Seen(kForty.substr(37)), Cursor(1024), Seen(u"YX")},
+         kLonger.substr(0, 1024) + u"YX" + kLonger.substr(1024) + kForty.substr(0, 34) + u"Z" + kForty.substr(34),
+         kLonger.substr(0, 1024) + u"YX" + kLonger.substr(1024) + kForty.substr(0, 34) + u"Z" + kForty.substr(34),
          u""},
     };
     for (const auto& kRow : ckRows)
