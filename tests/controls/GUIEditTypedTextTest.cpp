@@ -502,8 +502,9 @@ struct Run_t
 // Random inserts (typed and pasted), deletes, backspaces, selections cut or
 // copied and pasted, new texts and switches of the password mask, at random
 // places, in texts of every direction and across the 1024 units the display
-// order reaches. After every step the text as typed, the value last reported
-// and the clipboard are those of a plain string put through the same edits.
+// order reaches. After every step the text as typed, the cursor's place in it,
+// the value last reported and the clipboard are those of a plain string put
+// through the same edits.
 // Several lines are edited on a text of their own: what a cut puts on the
 // clipboard is its selected text, and nothing is reported.
 TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
@@ -526,6 +527,8 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         m_pkEdit->SetMaxLength(0x7FFFFFFF);
         Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.bLatin);
         Units_t kClipboard;
+        // Where the cursor stands in the plain string.
+        unsigned int uiCursor = static_cast<unsigned int>(kPlain.size());
         bool bPassword = false;
         kText.SetPasswordMode(false);
         if (kRun.bMultiLine)
@@ -571,6 +574,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkField->DoKeyDown(KEYID_PASTE, 0);
                 }
                 kPlain.insert(uiOffset, kPiece);
+                uiCursor = uiOffset + static_cast<unsigned int>(kPiece.size());
             }
             else if (uiKind <= 4)
             {
@@ -588,6 +592,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkEdit->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
                 bReports = bReports && uiFrom < uiTo;
                 kPlain.erase(uiOffset, uiEnd - uiOffset);
+                uiCursor = uiFrom < uiTo ? uiOffset : Offset(uiAt);
             }
             else if (uiKind <= 7)
             {
@@ -609,7 +614,10 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 else
                     m_pkField->DoKeyDown(bCut ? KEYID_CUT : KEYID_COPY, 0);
                 if (bCut)
+                {
                     kPlain.erase(uiFrom, uiTo - uiFrom);
+                    uiCursor = uiFrom;
+                }
                 else
                 {
                     const unsigned int uiPaste = kDraw.Below(kText.GetWidths().GetQuantity());
@@ -621,6 +629,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     else
                         m_pkField->DoKeyDown(KEYID_PASTE, 0);
                     kPlain.insert(uiOffset, kClipboard);
+                    uiCursor = uiOffset + static_cast<unsigned int>(kClipboard.size());
                 }
             }
             else if (uiKind == 8 && kRun.bPassword)
@@ -629,6 +638,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 kEdit = bPassword ? "password on" : "password off";
                 kText.SetPasswordMode(bPassword);
                 bReports = false;
+                uiCursor = static_cast<unsigned int>(kPlain.size());
             }
             else
             {
@@ -642,9 +652,11 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkEdit->SetTextString(FromUtf16(kPlain));
                 else
                     m_pkEdit->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
+                uiCursor = static_cast<unsigned int>(kPlain.size());
             }
             SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit);
             ASSERT_TRUE(SameUnits(kPlain, ToUtf16(kText.GetPassword())));
+            ASSERT_EQ(uiCursor, Offset(kText.GetCursorIndex()));
             ASSERT_TRUE(SameUnits(kClipboard, ToUtf16(Clipboard().GetString())));
             if (bReports)
             {
