@@ -1154,6 +1154,22 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     const float afX[] = {279, 269, 259, 279, 289, 299};
     for (unsigned int p = 0; p <= 5; ++p)
         EXPECT_EQ(afX[p], CursorX(*pkText, p)) << p;
+    // Hits (x relative to the holder) on "ab" walk it rightwards; left of the
+    // ordered part's end, whose place is the start of "ab", the nearest is its
+    // last character's.
+    const struct
+    {
+        float fX;
+        unsigned int uiColumn;
+    } kHits[] = {{199, 5}, {186, 4}, {184, 3}, {175, 1}, {155, 2}, {20, 2}};
+    for (const auto& kHit : kHits)
+    {
+        unsigned int uiColumn = 99;
+        unsigned int uiLine = 99;
+        pkText->GetBestCursorPosition(kHit.fX, 5, uiColumn, uiLine);
+        EXPECT_EQ(kHit.uiColumn, uiColumn) << kHit.fX;
+        EXPECT_FALSE(pkText->GetTurningPointSide()) << kHit.fX;
+    }
 }
 
 // Several lines of right-to-left text: each line holds the next part of the
