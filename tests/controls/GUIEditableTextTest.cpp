@@ -1154,14 +1154,14 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     const float afX[] = {279, 269, 259, 279, 289, 299};
     for (unsigned int p = 0; p <= 5; ++p)
         EXPECT_EQ(afX[p], CursorX(*pkText, p)) << p;
-    // Hits (x relative to the holder) on "ab" walk it rightwards; left of the
-    // ordered part's end, whose place is the start of "ab", the nearest is its
-    // last character's.
+    // Hits (x relative to the holder) on "ab" walk it rightwards, a middle going
+    // after its character; left of the ordered part's end, whose place is the
+    // start of "ab", the nearest is its last character's.
     const struct
     {
         float fX;
         unsigned int uiColumn;
-    } kHits[] = {{199, 5}, {186, 4}, {184, 3}, {175, 1}, {155, 2}, {20, 2}};
+    } kHits[] = {{199, 5}, {185, 4}, {184, 3}, {175, 1}, {155, 2}, {20, 2}};
     for (const auto& kHit : kHits)
     {
         unsigned int uiColumn = 99;
