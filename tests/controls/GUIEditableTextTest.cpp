@@ -1170,6 +1170,16 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
         EXPECT_EQ(kHit.uiColumn, uiColumn) << kHit.fX;
         EXPECT_FALSE(pkText->GetTurningPointSide()) << kHit.fX;
     }
+    // Each character's rectangle where it shows: the line feed at the ordered
+    // part's left end, "ab" at the right.
+    const char* const apcRects[] = {"269,50,279,62", "259,50,269,62", "249,50,259,62", "279,50,289,62",
+                                    "289,50,299,62"};
+    for (unsigned int i = 0; i < 5; ++i)
+    {
+        CGUIRect kRect;
+        EXPECT_TRUE(pkText->GetRectOfIndex(i, kRect));
+        EXPECT_EQ(apcRects[i], RectText(kRect)) << i;
+    }
 }
 
 // Several lines of right-to-left text: each line holds the next part of the
