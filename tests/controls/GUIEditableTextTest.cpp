@@ -1172,14 +1172,22 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     }
     // Each character's rectangle where it shows: the line feed at the ordered
     // part's left end, "ab" at the right.
-    const char* const apcRects[] = {"269,50,279,62", "259,50,269,62", "249,50,259,62", "279,50,289,62",
-                                    "289,50,299,62"};
+    const Lines_t kRects = {"269,50,279,62", "259,50,269,62", "249,50,259,62", "279,50,289,62", "289,50,299,62"};
     for (unsigned int i = 0; i < 5; ++i)
     {
         CGUIRect kRect;
         EXPECT_TRUE(pkText->GetRectOfIndex(i, kRect));
-        EXPECT_EQ(apcRects[i], RectText(kRect)) << i;
+        EXPECT_EQ(kRects[i], RectText(kRect)) << i;
     }
+    // Drawn as a selection in one pass, the same.
+    pkText->SetSelection(0, 5);
+    m_pkGfx->ClearRecords();
+    pkText->DrawSelection();
+    Lines_t kDrawn;
+    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        if (kCall.kWhat == "FilledRect")
+            kDrawn.push_back(RectText(kCall.kRect));
+    EXPECT_EQ(kRects, kDrawn);
 }
 
 // Several lines of right-to-left text: each line holds the next part of the
