@@ -480,12 +480,13 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
         {
             float fAt = kLine.fInOrderAt;
             uiColumn = kLine.uiInOrder;
-            while (uiColumn < kLine.uiLength)
+            // Their entries one after the other, from the list's node on.
+            for (const ListNode<float>* pkNext = NodeAt(kLine.uiFirstIndex + uiColumn + 1);
+                 pkNext && uiColumn < kLine.uiLength; pkNext = pkNext->pNext)
             {
-                const float fNext = BidiEntry(kLine, uiColumn + 1);
-                if (fX < fAt + (fNext - fAt) * 0.5f)
+                if (fX < fAt + (pkNext->value - fAt) * 0.5f)
                     break;
-                fAt = fNext;
+                fAt = pkNext->value;
                 ++uiColumn;
             }
             return;
