@@ -1,14 +1,14 @@
 #include "Include/Core/Control/GUIBaseInputField.h"
 #include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
+#include "controls/ArabicUTFConverter.h"
 #include "core/GUIClipboard.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
+#include "resources/DataPoolConnector.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUILocalisationTable.h"
-#include "resources/DataPoolConnector.h"
 #include "tests/support/BidiSwitch.h"
-#include "controls/ArabicUTFConverter.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/MemoryStreamWriter.h"
@@ -202,7 +202,7 @@ struct Step_t
         KEY,     // an editing key of the edit (the position is the key)
         FIELD,   // a key of the field (select all, copy, cut, paste)
         TYPE_AT_THE_CURSOR,
-        TAP,     // left of the cursor by the text's length in characters, to the position
+        TAP,     // left of the cursor by the other position's count of characters, to the position
     } eKind;
     Units_t kText;
     unsigned int uiAt;
@@ -220,7 +220,7 @@ Step_t Field(GUIKeyIdentifier_t eKey) { return {Step_t::FIELD, u"", static_cast<
 Step_t Seen(const Units_t& kText) { return {Step_t::TYPE_AT_THE_CURSOR, kText, 0, 0}; }
 Step_t TapBack(unsigned int uiGlyphs, unsigned int uiColumn)
 {
-    return {Step_t::TAP, Units_t(uiGlyphs, u' '), uiColumn, 0};
+    return {Step_t::TAP, u"", uiColumn, uiGlyphs};
 }
 
 const Units_t kQahwa = u"\u0642\u0647\u0648\u0629";                         // قهوة
@@ -232,9 +232,9 @@ const Units_t kLamAlef = u"\u0644\u0627";                                    // 
 // Forty keys that the mixed text does not hold.
 const Units_t kForty = u"defghijklmnopqrstuvwxyzDEFGHIJKLMNOPQRS";
 
-// Each case the issue met, in a table: what is done, then the text as typed, the
-// last value the edit reported and the clipboard. Every row also ends editing,
-// and the field reports the text as typed.
+// What is done to right-to-left text in a field, in a table: then the text as
+// typed, the last value the edit reported and the clipboard. Every row also ends
+// editing, and the field reports the text as typed.
 TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
 {
     const Units_t kLong = Mixed(1000);
@@ -248,7 +248,7 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
         Units_t kReported;
         Units_t kClipboard;
     } ckRows[] = {
-        // Typing reorders or changes characters.
+        // Digits, brackets and a key keep their order and shape.
         {"digits after Arabic read back", 100, {Set(kQahwa + u" 12 Latte")}, kQahwa + u" 12 Latte",
          kQahwa + u" 12 Latte", u""},
         {"digits between Arabic and Latin read back", 100, {Set(kMarhaba + u" 12 abc")}, kMarhaba + u" 12 abc",
@@ -259,10 +259,10 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
          kLong.substr(0, 17) + u"x" + kLong.substr(17), kLong.substr(0, 17) + u"x" + kLong.substr(17), u""},
         {"digits typed in front of Latte", 100, {Set(kQahwa + u" Latte " + kBilHalib), Cursor(5), Keys(u"12 3")},
          kQahwa + u" 12 3Latte " + kBilHalib, kQahwa + u" 12 3Latte " + kBilHalib, u""},
-        // The bound value is the display form.
+        // The bound entries get the text as typed, not its display form.
         {"a text set is reported as typed", 100, {Set(kSalam + u" ab")}, kSalam + u" ab", kSalam + u" ab", u""},
         {"letters typed are reported as typed", 100, {Keys(kMarhaba)}, kMarhaba, kMarhaba, u""},
-        // The maximum length counts shown glyphs.
+        // The maximum length counts the characters typed, not the glyphs shown.
         {"lam-alef pairs typed up to the maximum", 8, {Keys(Repeated(kLamAlef, 8))}, Repeated(kLamAlef, 4),
          Repeated(kLamAlef, 4), u""},
         {"lam-alef pairs set beyond the maximum", 8, {Set(Repeated(kLamAlef, 8))}, Repeated(kLamAlef, 4),
@@ -273,7 +273,7 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
         {"lam-alef pairs pasted beyond the maximum", 8,
          {Set(kLamAlef), Key(KEYID_END), Clip(Repeated(kLamAlef, 5)), Field(KEYID_PASTE)}, Repeated(kLamAlef, 4),
          Repeated(kLamAlef, 4), Repeated(kLamAlef, 5)},
-        // Select-all, then copy or cut, loses one character per lam-alef.
+        // The clipboard gets the characters typed, a lam-alef pair as two.
         {"everything copied", 100, {Set(kAhlan), Field(KEYID_SELECT_ALL), Field(KEYID_COPY)}, kAhlan, kAhlan, kAhlan},
         {"everything cut", 100, {Set(kAhlan), Field(KEYID_SELECT_ALL), Field(KEYID_CUT)}, u"", u"", kAhlan},
         {"a part with a ligature cut", 100, {Set(kAhlan + u" 12"), Select(1, 6), Field(KEYID_CUT)}, u"\u06232",
@@ -334,7 +334,7 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
                 TypeAtTheCursor(kStep.kText);
                 break;
             case Step_t::TAP:
-                TapLeftOfTheCursor(static_cast<unsigned int>(kStep.kText.size()), kStep.uiAt);
+                TapLeftOfTheCursor(kStep.uiTo, kStep.uiAt);
                 break;
             }
         }
