@@ -1366,15 +1366,16 @@ void CGUIEditableText::TakeTypedOfTextID()
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
     // Bidirectional text is ordered for display whole on one line and a paragraph
-    // at a time on several, each made of the text as typed.
-    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine && m_kTyped.Find(eC_String("\n")) != 0xFFFFFFFFu;
+    // at a time on several, each made of the text as typed; the base lets the
+    // display form of a language text go.
+    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine &&
+                          (IsTextID() || m_kTyped.Find(eC_String("\n")) != 0xFFFFFFFFu);
     Building("SetTextSingleLine", [&]() {
         CGUIText::SetTextSingleLine(bSingleLine);
         if (!bReorder)
             return;
         if (IsTextID())
         {
-            // The base let a language text's display form go: it is shown anew.
             const TextResource_t eID = m_eTextID;
             CGUIText::SetTextID(DUMMY_TEXT);
             CGUIText::SetTextID(eID);

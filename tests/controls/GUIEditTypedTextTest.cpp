@@ -420,6 +420,11 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         kTable.SetText(1, FromUtf16(kTyped));
         pkText->SetTextID(1);
         Holds(*pkText, kTyped, "a language text");
+        pkText->SetTextSingleLine(bMultiLine);
+        EXPECT_TRUE(SameUnits(Shown(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
+        pkText->SetTextSingleLine(!bMultiLine);
+        pkText->SetFont(4);
+        Holds(*pkText, kTyped, "a language text single-line switched and back");
         kTable.SetText(1, FromUtf16(u"1 " + kTyped));
         pkText->OnNotification();
         Holds(*pkText, u"1 " + kTyped, "the language changed");
