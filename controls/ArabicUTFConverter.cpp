@@ -2,6 +2,7 @@
 
 #include "Include/Core/Utils/eC_TArray.h"
 #include "controls/GUIBiDiHelper.h"
+#include "controls/bidi.h"
 
 namespace
 {
@@ -248,11 +249,21 @@ void ArabicUTFConverter::GetTextInUTF16(const eC_String& kText, unsigned int& ui
             ++uiCount;
 }
 
+unsigned int ArabicUTFConverter::OrderedUnits(const unsigned short* pusShaped, unsigned int uiCount)
+{
+    const unsigned int uiLimit = static_cast<unsigned int>(NBidi::MAX_UNITS);
+    const unsigned int uiResolved = uiCount > uiLimit ? uiLimit : uiCount;
+    for (unsigned int i = 0; i < uiResolved; ++i)
+        if (NBidi::ClassOf(pusShaped[i]) == NBidi::B)
+            return i + 1;
+    return uiResolved;
+}
+
 void ArabicUTFConverter::Reorder(unsigned short* pusText, unsigned int uiCount)
 {
     // The reordering ends its part with a 0 unit; a longer text keeps the unit
     // there and its tail in stored order.
-    const unsigned int uiLimit = 1024;
+    const unsigned int uiLimit = static_cast<unsigned int>(NBidi::MAX_UNITS);
     const unsigned short usKept = uiCount > uiLimit ? pusText[uiLimit] : 0;
     CGUIBiDiHelper::BidiResolve(pusText, static_cast<int>(uiCount > uiLimit ? uiLimit : uiCount));
     if (uiCount > uiLimit)

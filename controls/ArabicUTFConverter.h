@@ -46,6 +46,10 @@ public:
     static bool IsLamAlef(unsigned short usUnit) { return usUnit >= 0xFEF5 && usUnit <= 0xFEFC; }
     // The shape record holding the unit in any column, or a record of zeros.
     static const unsigned short* GetCharRep(unsigned short usUnit);
+    // How many of the uiCount shaped units ConvertArabic orders for display: its
+    // first paragraph (its line feed included), of at most 1024 units. The units
+    // after them are shown in stored order, after the ordered ones.
+    static unsigned int OrderedUnits(const unsigned short* pusShaped, unsigned int uiCount);
 
 private:
     // Reorders the first paragraph of a buffer of uiCount units (room for one

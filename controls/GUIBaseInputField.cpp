@@ -1,6 +1,5 @@
 #include "Include/Core/Control/GUIBaseInputField.h"
 
-#include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
 #include "core/GUIClipboard.h"
 #include "core/GUICommandHandler.h"
@@ -69,10 +68,8 @@ CGUIValue CGUIBaseInputField::TextValue() const
     const CGUIEditableText* pkText = GetLabel();
     if (!pkText)
         return CGUIValue(eC_String(""), CGUIValue::VALUE_STRING);
-    eC_String kText(pkText->GetPassword());
-    if (pkText->IsBidi())
-        kText = ArabicUTFConverter::GetInternTextData(kText, true);
-    return CGUIValue(kText, CGUIValue::VALUE_STRING);
+    // The characters as typed, also of right-to-left text shown in display order.
+    return CGUIValue(pkText->GetPassword(), CGUIValue::VALUE_STRING);
 }
 
 void CGUIBaseInputField::SetText(const eC_String& kText)

@@ -9,6 +9,7 @@
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUILocalisationHandler.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
@@ -135,6 +136,9 @@ void CGUIEditableText::InitFields()
     m_uiPrefixFonts = 0;
     m_uiPrefixTextLength = 0;
     m_bTurningPointSide = false;
+    m_uiInOrderFrom = 0xFFFFFFFFu;
+    m_fInOrderAt = 0.0f;
+    m_kTyped.Empty();
     m_fCursorWidth = 1.0f;
     m_bCursorVisible = false;
     m_bPasswordMode = false;
@@ -187,7 +191,7 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
         AddColorProperty(INDEX_COLOR_SELECTION, false, 0, 0);
     SetColorProperty(INDEX_COLOR_SELECTION, kSource.GetSelectionColor());
     m_fCursorWidth = kSource.m_fCursorWidth;
-    const unsigned int uiLength = kSource.GetText().GetLength();
+    const unsigned int uiLength = kSource.LogicalText().GetLength();
     if (!Fits(uiLength, kSource.m_kWidths.GetQuantity(), kSource.m_kLines.GetQuantity(), m_kWidths.GetQuantity()))
     {
         Refuse("CopyAttributes", uiLength);
@@ -201,9 +205,15 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
         // The base's copy of the string and the lines copied here report no failure
         // but by what they hold.
         eC_CheckAllocation(m_kLines.GetQuantity() == kSource.m_kLines.GetQuantity() &&
-                           GetText().GetLength() == uiLength);
+                           GetText().GetLength() == kSource.GetText().GetLength());
+        // The display form shown stands for the source's typed text.
+        m_kTyped.Empty();
+        if (kSource.IsBidi() && IsBidi())
+            eC_CheckAllocation(m_kTyped.CopyFrom(kSource.m_kTyped));
         m_kTurningPoints = kSource.m_kTurningPoints;
         m_kLineTurns = kSource.m_kLineTurns;
+        m_uiInOrderFrom = kSource.m_uiInOrderFrom;
+        m_fInOrderAt = kSource.m_fInOrderAt;
         InvalidateLines();
         ForgetPrefixWidths(0);
         ResetPositions();
@@ -672,10 +682,10 @@ bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigne
     // The string made beside the one it replaces and the layout's copy of it; the
     // lines' texts of a multi-line text, the real characters kept apart in
     // password mode, and the conversions between the forms of bidirectional
-    // text, which also takes a level, two unit counts and a prefix width per
-    // character.
+    // text, with the text as typed kept beside its display form, which also
+    // takes a level, two unit counts and a prefix width per character.
     const bool bBidi = m_bBidi || CGUIBiDiHelper::IsActive();
-    const unsigned int uiStrings = 2u + (m_bSingleLine ? 0u : 1u) + (m_bPasswordMode ? 1u : 0u) + (bBidi ? 2u : 0u);
+    const unsigned int uiStrings = 2u + (m_bSingleLine ? 0u : 1u) + (m_bPasswordMode ? 1u : 0u) + (bBidi ? 3u : 0u);
     unsigned long long ullCost = uiStrings * ullString;
     if (bBidi)
         ullCost += eC_GetBlockCost((sizeof(int) + sizeof(unsigned int) + sizeof(unsigned short) + sizeof(float)) *
@@ -715,6 +725,7 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
     eC_TCheckedVector<float>().swap(m_kPrefixWidths);
     ResetTurningPoints();
     m_pkPasswordStore->Empty();
+    m_kTyped.Empty();
     CGUIText::SetTextString(eC_String(""));
     m_uiPrefixTextLength = 0;
     ResetPositions();
@@ -737,11 +748,20 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
 
 // ---- Widths of prefixes of a single-line text
 
-void CGUIEditableText::ShowString(const eC_String& kText, unsigned int uiChangedFrom)
+void CGUIEditableText::ShowString(eC_String& kText, unsigned int uiChangedFrom)
 {
     ForgetPrefixWidths(uiChangedFrom);
+    // What the text held as typed goes first, so that its room is had again.
+    m_kTyped.Empty();
     eC_CheckAllocation(ReplaceText(kText));
-    ShowParagraphs(kText);
+    // A text shown as given is no display form, whatever the text before was.
+    if (!CGUIBiDiHelper::IsActive())
+        m_bBidi = false;
+    if (m_bBidi)
+    {
+        m_kTyped.Swap(kText);
+        ShowParagraphs(m_kTyped);
+    }
     m_uiPrefixTextLength = GetText().GetLength();
 }
 
@@ -933,7 +953,7 @@ bool CGUIEditableText::GetSpan(unsigned int uiLine, LineSpan_t& kSpan) const
 {
     if (m_bSingleLine)
     {
-        kSpan = {0, GetText().GetLength(), 0};
+        kSpan = {0, LogicalText().GetLength(), 0};
         return uiLine == 0;
     }
     const CGUITextLineTable& kTable = Table();
@@ -981,7 +1001,7 @@ unsigned int CGUIEditableText::ToOffset(unsigned int uiIndex) const
         return 0;
     // Bidirectional lines count logical characters, past the last of which the
     // last line's paragraph ends.
-    unsigned int uiLength = GetText().GetLength();
+    unsigned int uiLength = LogicalText().GetLength();
     if (!m_bSingleLine && IsBidi() && !Table().IsEmpty())
         uiLength = Table().Back().uiParagraphEnd;
     return Min(kSpan.uiOffset + Min(uiColumn, kSpan.uiLength), uiLength);
@@ -1282,7 +1302,7 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
 
 void CGUIEditableText::SetTextString(const eC_String& kText)
 {
-    if (GetText() == kText)
+    if (LogicalText() == kText)
         return;
     // A text that does not fit is refused before the one shown goes.
     const unsigned int uiLength = kText.GetLength();
@@ -1300,7 +1320,8 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
         InvalidateLines();
         if (!m_bSingleLine)
             eC_CheckAllocation(m_kLines.AddAtEnd(ms_ckEmptyExtendedString));
-        ShowString(eC_String(""), 0);
+        eC_String kEmpty;
+        ShowString(kEmpty, 0);
         ResetPositions();
         if (m_bPasswordMode)
             m_pkPasswordStore->Empty();
@@ -1314,31 +1335,50 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
 void CGUIEditableText::SetTextID(const TextResource_t& eTextID)
 {
     Building("SetTextID", [&]() {
+        m_kTyped.Empty();
         CGUIText::SetTextID(eTextID);
-        // The base converted the whole text; a multi-line one shows each paragraph
-        // in its own order.
-        if (!m_bSingleLine && m_bBidi)
-            ShowParagraphs(ArabicUTFConverter::GetInternTextData(GetText(), true));
+        TakeTypedOfTextID();
         Rebuild();
     });
+}
+
+void CGUIEditableText::TakeTypedOfTextID()
+{
+    m_kTyped.Empty();
+    if (!m_bBidi)
+        return;
+    // The language holds the text as typed; the base showed it converted whole.
+    const eC_String& kStored = IsTextID()
+                                   ? CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID)
+                                   : GetText();
+    eC_CheckAllocation(m_kTyped.CopyFrom(kStored));
+    ShowParagraphs(m_kTyped);
 }
 
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
     // Bidirectional text is ordered for display whole on one line and a paragraph
-    // at a time on several. (The whole text's display form moves its first line
-    // feed to the front and leaves the rest unordered, so a text of several
-    // paragraphs made multi-line from one line does not get its order back.)
-    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine && m_pkLocalString &&
-                          GetText().Find(eC_String("\n")) != 0xFFFFFFFFu;
+    // at a time on several, each made of the text as typed; the base lets the
+    // display form of a language text go.
+    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine &&
+                          (IsTextID() || m_kTyped.Find(eC_String("\n")) != 0xFFFFFFFFu);
     Building("SetTextSingleLine", [&]() {
-        const eC_String kLogical = bReorder ? LogicalText() : eC_String("");
         CGUIText::SetTextSingleLine(bSingleLine);
         if (!bReorder)
             return;
+        if (IsTextID())
+        {
+            const TextResource_t eID = m_eTextID;
+            CGUIText::SetTextID(DUMMY_TEXT);
+            CGUIText::SetTextID(eID);
+            TakeTypedOfTextID();
+            return;
+        }
         bool bArabic = false;
-        *m_pkLocalString =
-            bSingleLine ? ArabicUTFConverter::ConvertArabic(kLogical, bArabic) : ShownByParagraph(kLogical);
+        eC_String kShown =
+            bSingleLine ? ArabicUTFConverter::ConvertArabic(m_kTyped, bArabic) : ShownByParagraph(m_kTyped);
+        eC_CheckAllocation(m_pkLocalString && (kShown.GetLength() > 0 || m_kTyped.IsEmpty()));
+        m_pkLocalString->Swap(kShown);
     });
 }
 
@@ -1355,7 +1395,7 @@ void CGUIEditableText::SetFont(const FontResource_t& eFontID)
     });
 }
 
-void CGUIEditableText::ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset)
+void CGUIEditableText::ReplaceMultiLine(eC_String& kText, unsigned int uiCursorOffset)
 {
     ShowString(kText, 0);
     WidenToParent();
@@ -1381,7 +1421,7 @@ void CGUIEditableText::Insert(const eC_String& kText)
         return;
     // The mask is one character, so the text shown grows by the length inserted.
     const unsigned int uiAdded = kText.GetLength();
-    const unsigned int uiLength = GetText().GetLength() + uiAdded;
+    const unsigned int uiLength = LogicalText().GetLength() + uiAdded;
     if (uiLength < uiAdded || !Fits(uiLength, uiAdded, NewLines(kText), 0))
     {
         ReportRefused("Insert", uiLength);
@@ -1399,17 +1439,16 @@ void CGUIEditableText::InsertAdmitted(const eC_String& kText)
         ArabicUTFConverter::ConvertArabic(kText, bArabic);
     if (bArabic && !m_bPasswordMode)
     {
-        // Positions count the characters of the internal form, where a ligature
-        // is two.
-        unsigned int uiInserted = 0;
-        ArabicUTFConverter::GetTextInUTF16(kText, uiInserted);
-        const eC_String kLogical = LogicalText();
+        // Positions count the characters typed: the text as typed takes the new
+        // ones at the cursor and is shown anew.
+        const unsigned int uiInserted = kText.GetLength();
+        const eC_String& kLogical = LogicalText();
         const unsigned int uiAt = Min(m_bSingleLine ? uiCursor : uiOffset, kLogical.GetLength());
-        const eC_String kNew = Prefix(kLogical, uiAt) + kText + Suffix(kLogical, uiAt);
+        eC_String kNew = Spliced(kLogical, uiAt, uiAt, kText);
         if (m_bSingleLine)
-            ReplaceLogical(kNew, uiCursor + uiInserted);
+            ReplaceLogical(kNew, uiAt + uiInserted);
         else
-            ReplaceMultiLine(kNew, uiOffset + uiInserted);
+            ReplaceMultiLine(kNew, uiAt + uiInserted);
         WidenToParent();
         return;
     }
@@ -1457,16 +1496,16 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
         if (IsBidi() && m_bSingleLine && !m_bPasswordMode)
         {
             // Measured again from the start: the levels of what is left may change.
-            const eC_String kLogical = LogicalText();
-            ReplaceLogical(Prefix(kLogical, uiStart) + Suffix(kLogical, uiEnd), uiStart);
+            eC_String kNew = Spliced(LogicalText(), uiStart, uiEnd, eC_String(""));
+            ReplaceLogical(kNew, uiStart);
             return;
         }
         const unsigned int uiFrom = ToOffset(uiStart);
         const unsigned int uiTo = ToOffset(uiEnd);
         if (IsBidi() && !m_bPasswordMode)
         {
-            const eC_String kLogical = LogicalText();
-            ReplaceMultiLine(Prefix(kLogical, uiFrom) + Suffix(kLogical, uiTo), uiFrom);
+            eC_String kNew = Spliced(LogicalText(), uiFrom, uiTo, eC_String(""));
+            ReplaceMultiLine(kNew, uiFrom);
             WidenToParent();
             return;
         }
@@ -1506,12 +1545,13 @@ void CGUIEditableText::SetPasswordMode(bool bOn)
     if (bOn == m_bPasswordMode)
         return;
     m_bPasswordMode = bOn;
-    const eC_String kShown(GetText());
+    // The characters as typed, not the display form of right-to-left text.
+    const eC_String kTyped(LogicalText());
     if (bOn)
     {
         m_pkPasswordStore->Empty();
         SetTextString(eC_String(""));
-        Insert(kShown);
+        Insert(kTyped);
     }
     else
     {
@@ -1523,12 +1563,12 @@ void CGUIEditableText::SetPasswordMode(bool bOn)
 
 eC_String CGUIEditableText::GetPassword() const
 {
-    return m_bPasswordMode ? *m_pkPasswordStore : GetText();
+    return m_bPasswordMode ? *m_pkPasswordStore : LogicalText();
 }
 
 unsigned int CGUIEditableText::GetPasswordLength() const
 {
-    return m_bPasswordMode ? m_pkPasswordStore->GetLength() : GetText().GetLength();
+    return m_bPasswordMode ? m_pkPasswordStore->GetLength() : LogicalText().GetLength();
 }
 
 // ---- Record
@@ -1584,16 +1624,22 @@ void CGUIEditableText::WriteToStream(const bool bWriteClassID)
     // the record would convert again.
     const bool bPassword = m_bPasswordMode;
     SetPasswordMode(false);
-    eC_String kShown;
-    const bool bLogical = IsBidi() && !IsTextID() && m_pkLocalString;
-    if (bLogical)
     {
-        kShown = *m_pkLocalString;
-        *m_pkLocalString = LogicalText();
+        // The text as typed stands in the shown string's place while it is written.
+        struct Typed_t
+        {
+            eC_String* pkShown;
+            eC_String& kTyped;
+            ~Typed_t()
+            {
+                if (pkShown)
+                    pkShown->Swap(kTyped);
+            }
+        } kTyped = {IsBidi() && !IsTextID() ? m_pkLocalString : nullptr, m_kTyped};
+        if (kTyped.pkShown)
+            kTyped.pkShown->Swap(m_kTyped);
+        CGUIText::WriteToStream(false);
     }
-    CGUIText::WriteToStream(false);
-    if (bLogical)
-        m_pkLocalString->Swap(kShown);
     SetPasswordMode(bPassword);
     kWriter.WriteCommentTag("GUIEditableText");
     kWriter.WriteFloat(m_fCursorWidth, "CursorWidth");

@@ -29,15 +29,15 @@ void AddTurn(eC_TListDoubleLinked<T>& kList, const T& kValue)
 }
 }  // namespace
 
-eC_String CGUIEditableText::LogicalText() const
+const eC_String& CGUIEditableText::LogicalText() const
 {
-    if (!IsBidi())
-        return GetText();
-    return m_bSingleLine ? ArabicUTFConverter::GetInternTextData(GetText(), true) : LogicalByParagraph(GetText());
+    return IsBidi() ? m_kTyped : GetText();
 }
 
 void CGUIEditableText::ResetTurningPoints()
 {
+    m_uiInOrderFrom = 0xFFFFFFFFu;
+    m_fInOrderAt = 0.0f;
     m_kTurningPoints.kTurnsToLtr.RemoveAll();
     m_kTurningPoints.kLtrEnds.RemoveAll();
     m_kTurningPoints.kRuns.RemoveAll();
@@ -49,7 +49,7 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
     Building("ComputeBidiWidths", [&]() {
         if (!StartMeasuring(uiIndex))
             return;
-        const eC_String kLogical = LogicalText();
+        const eC_String& kLogical = LogicalText();
         const unsigned int uiLength = kLogical.GetLength();
         // One level per character of the text, however long: the resolution covers
         // the first paragraph of at most 1024 units, and the characters past it take
@@ -70,10 +70,14 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         Reseat();
         ResetTurningPoints();
 
-        MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints);
+        MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints, &m_uiInOrderFrom,
+                    &m_fInOrderAt);
 
+        // A text whose end is shown in stored order ends at its last position.
         BidiTurningPoint_t::Run_t kLast;
-        if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
+        if (m_uiInOrderFrom < uiLength)
+            m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+        else if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
             m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
         else
             m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
@@ -82,7 +86,7 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
 }
 
 void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
-                                   BidiTurningPoint_t& kTurns) const
+                                   BidiTurningPoint_t& kTurns, unsigned int* puiInOrder, float* pfInOrderAt) const
 {
     const unsigned int uiLength = kLogical.GetLength();
     // Prefixes are measured in the shapes the letters take in the whole text, as
@@ -127,17 +131,36 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         return kUnits[uiCount] == 0 ? 0.0f : kPrefixWidths[kUnits[uiCount] - 1];
     };
 
+    // The display order of a whole line reaches its first paragraph of at most
+    // 1024 shaped units; the characters after those are shown in stored order
+    // after them, at the right end, and lie where their prefixes end.
+    unsigned int uiOrdered = uiLength;
+    if (puiInOrder)
+    {
+        const unsigned int uiShapedOrdered = ArabicUTFConverter::OrderedUnits(&kShapedUnits[0], uiShaped);
+        if (uiShapedOrdered < uiShaped)
+            for (uiOrdered = 0; uiOrdered < uiLength && kUnits[uiOrdered] < uiShapedOrdered;)
+                ++uiOrdered;
+        *puiInOrder = uiOrdered < uiLength ? uiOrdered : 0xFFFFFFFFu;
+        *pfInOrderAt = ShownWidth(uiOrdered);
+    }
+    // The ordered characters' distances from the right edge are longer by the
+    // width of those in stored order.
+    const float fInOrder = ShownWidth(uiLength) - ShownWidth(uiOrdered);
+    if (fInOrder != 0.0f)
+        pkFirst->value = fInOrder;
+
     const int iRightToLeft = 2;
     ListNode<float>* pkEntry = pkFirst;
     unsigned int i = 1;
-    while (i <= uiLength)
+    while (i <= uiOrdered)
     {
         pkEntry = pkEntry->pNext;
         if (CGUIBiDiHelper::EmbeddingDirection(piLevels[i - 1]) == iRightToLeft)
         {
             const float fWidth = ShownWidth(i);
-            if (fWidth != 0.0f)
-                pkEntry->value = fWidth;
+            if (fWidth != 0.0f || fInOrder != 0.0f)
+                pkEntry->value = fWidth + fInOrder;
             ++i;
             continue;
         }
@@ -145,12 +168,12 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         // that the first of them holds the widest prefix.
         const unsigned int uiStart = i - 1;
         unsigned int uiEnd = i;
-        while (uiEnd < uiLength && CGUIBiDiHelper::EmbeddingDirection(piLevels[uiEnd]) != iRightToLeft)
+        while (uiEnd < uiOrdered && CGUIBiDiHelper::EmbeddingDirection(piLevels[uiEnd]) != iRightToLeft)
             ++uiEnd;
         ListNode<float>* pkNode = pkEntry;
         for (unsigned int uiPrefix = uiEnd; uiPrefix > uiStart; --uiPrefix)
         {
-            pkNode->value = ShownWidth(uiPrefix);
+            pkNode->value = ShownWidth(uiPrefix) + fInOrder;
             pkEntry = pkNode;
             pkNode = pkNode->pNext;
         }
@@ -161,6 +184,11 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         AddTurn(kTurns.kTurnsToLtr, uiStart);
         AddTurn(kTurns.kLtrEnds, uiEnd);
         i = uiEnd + 1;
+    }
+    for (; i <= uiLength; ++i)
+    {
+        pkEntry = pkEntry->pNext;
+        pkEntry->value = ShownWidth(i);
     }
 }
 
@@ -217,9 +245,12 @@ CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
     BidiLine_t kLine;
     kLine.pkTurns = &m_kTurningPoints;
     kLine.uiFirstIndex = 0;
-    ArabicUTFConverter::GetTextInUTF16(GetText(), kLine.uiLength);
-    kLine.uiLength = Min(kLine.uiLength, LastIndex());
+    kLine.uiLength = Min(LogicalText().GetLength(), LastIndex());
     kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    kLine.uiInOrder = m_uiInOrderFrom;
+    kLine.fInOrderAt = m_fInOrderAt;
+    // The last entry is the widest when the text's end is shown in stored order.
+    kLine.fLeft = kLine.fRight - (m_kWidths.IsEmpty() ? 0.0f : m_kWidths.GetLastNode()->value);
     return kLine;
 }
 
@@ -235,6 +266,9 @@ CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
     kLine.uiLength = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiLength : 0;
     // The line's right edge, where its first position lies.
     kLine.fRight = fStart + (uiLine < kTable.Size() ? kTable[uiLine].fWidth : 0.0f);
+    kLine.uiInOrder = 0xFFFFFFFFu;
+    kLine.fInOrderAt = 0.0f;
+    kLine.fLeft = fStart;
     return kLine;
 }
 
@@ -292,6 +326,16 @@ CGUIRect ColumnRect(float fRight, float fCursorWidth, const Entry_t& Entry, cons
 
 float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
 {
+    if (uiColumn < kLine.uiInOrder)
+        return OrderedX(kLine, uiColumn, bRtlSide);
+    // Shown in stored order at the right end: placed from the text's left end. A
+    // key typed at the first such position comes first among them.
+    return kLine.fLeft + (uiColumn == kLine.uiInOrder ? kLine.fInOrderAt : BidiEntry(kLine, uiColumn)) -
+           m_fCursorWidth;
+}
+
+float CGUIEditableText::OrderedX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+{
     return ColumnX(
         kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
         [&](unsigned int uiAt, Run_t& kRun) { return RunAt(*kLine.pkTurns, uiAt, kRun); }, uiColumn, bRtlSide);
@@ -299,6 +343,12 @@ float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bo
 
 void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
 {
+    if (uiColumn >= kLine.uiInOrder)
+    {
+        // Shown in stored order: rightwards.
+        kRect = CGUIRect(BidiX(kLine, uiColumn, false), fTop, BidiX(kLine, uiColumn + 1, false), fTop + m_fLineHeight);
+        return;
+    }
     kRect = ColumnRect(
         kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
         [&](unsigned int uiAt, Run_t& kRun) { return RunAt(*kLine.pkTurns, uiAt, kRun); }, uiColumn, fTop,
@@ -406,18 +456,48 @@ void CGUIEditableText::DrawBidiColumns(const BidiLine_t& kLine, unsigned int uiF
         kRun = kRuns[uiRun];
         return true;
     };
+    // Those shown in stored order lie rightwards from the text's left end.
+    const auto InOrderX = [&](unsigned int uiAt) {
+        return kLine.fLeft + (uiAt == kLine.uiInOrder ? kLine.fInOrderAt : Entry(uiAt)) - m_fCursorWidth;
+    };
     for (unsigned int uiColumn = uiFrom; uiColumn < uiTo; ++uiColumn)
-        kGfx.FilledRect(ColumnRect(kLine.fRight, m_fCursorWidth, Entry, RunOf, uiColumn, fTop, m_fLineHeight));
+        kGfx.FilledRect(uiColumn >= kLine.uiInOrder
+                            ? CGUIRect(InOrderX(uiColumn), fTop, InOrderX(uiColumn + 1), fTop + m_fLineHeight)
+                            : ColumnRect(kLine.fRight, m_fCursorWidth, Entry, RunOf, uiColumn, fTop, m_fLineHeight));
 }
 
 void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn)
 {
     const BidiTurningPoint_t& kTurns = *kLine.pkTurns;
+    m_bTurningPointSide = false;
+    const bool bInOrder = kLine.uiInOrder < kLine.uiLength;
+    if (bInOrder)
+    {
+        // Right of where the characters shown in stored order start, the walk
+        // goes rightwards through them from the text's left end.
+        const float fX = (kLine.fRight - kLine.fLeft) - fM;
+        if (fX >= kLine.fInOrderAt)
+        {
+            float fAt = kLine.fInOrderAt;
+            uiColumn = kLine.uiInOrder;
+            // Their entries one after the other, from the list's node on.
+            for (const ListNode<float>* pkNext = NodeAt(kLine.uiFirstIndex + uiColumn + 1);
+                 pkNext && uiColumn < kLine.uiLength; pkNext = pkNext->pNext)
+            {
+                if (fX < fAt + (pkNext->value - fAt) * 0.5f)
+                    break;
+                fAt = pkNext->value;
+                ++uiColumn;
+            }
+            return;
+        }
+    }
+    const unsigned int uiOrdered = bInOrder ? kLine.uiInOrder : kLine.uiLength;
     // Inside a run the mirrored entries ascend like the others.
     float fStop = BidiEntry(kLine, 0);
     uiColumn = 0;
     BidiTurningPoint_t::Run_t kRun;
-    while (uiColumn < kLine.uiLength)
+    while (uiColumn < uiOrdered)
     {
         const unsigned int uiNext = uiColumn + 1;
         const float fNext = RunAt(kTurns, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
@@ -429,7 +509,6 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
     }
     const int iTurn = TurnBefore(kTurns, uiColumn);
     const unsigned int uiEnd = LtrEndFrom(kTurns, uiColumn);
-    m_bTurningPointSide = false;
     if (RunAt(kTurns, uiColumn, kRun))
     {
         if (uiColumn == uiEnd)
@@ -447,32 +526,26 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
         m_bTurningPointSide = uiColumn == uiEnd;
         uiColumn = uiEnd;
     }
+    // The end of the ordered characters is shown where those in stored order
+    // start; beyond that end, the last ordered character's place is the nearest.
+    if (bInOrder && uiColumn >= uiOrdered)
+    {
+        uiColumn = uiOrdered - 1;
+        m_bTurningPointSide = false;
+    }
 }
 
-namespace
+eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
 {
-// Whether a shown paragraph holds an Arabic letter, so that it was ordered for
-// display.
-bool HoldsArabic(const unsigned short* pusUnits, unsigned int uiCount)
-{
-    for (unsigned int i = 0; i < uiCount; ++i)
-        if (ArabicUTFConverter::IsLamAlef(pusUnits[i]) ||
-            ArabicUTFConverter::GetCharRep(pusUnits[i])[ArabicUTFConverter::FORM_LETTER] != 0)
-            return true;
-    return false;
-}
-
-// Each paragraph of kText converted on its own, joined by the line feeds again.
-template <typename Convert_t>
-eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
-{
-    const unsigned int uiLength = kText.GetLength();
+    // Each paragraph converted on its own, joined by the line feeds again.
+    const unsigned int uiLength = kLogical.GetLength();
     eC_TCheckedVector<unsigned short> kUnits;
     kUnits.reserve(uiLength + 1);
     for (unsigned int uiStart = 0;;)
     {
-        const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
-        const eC_String kDone = Convert(Mid(kText, uiStart, uiEnd - uiStart));
+        const unsigned int uiEnd = NextLineFeed(kLogical, uiStart, uiLength);
+        bool bArabic = false;
+        const eC_String kDone = ArabicUTFConverter::ConvertArabic(Mid(kLogical, uiStart, uiEnd - uiStart), bArabic);
         const unsigned short* pusDone = kDone.GetInternalUTF16();
         kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
         if (uiEnd >= uiLength)
@@ -482,59 +555,54 @@ eC_String EachParagraph(const eC_String& kText, Convert_t Convert)
     }
     return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
 }
-}  // namespace
-
-eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
-{
-    return EachParagraph(kLogical, [](const eC_String& kParagraph) {
-        bool bArabic = false;
-        return ArabicUTFConverter::ConvertArabic(kParagraph, bArabic);
-    });
-}
-
-eC_String CGUIEditableText::LogicalByParagraph(const eC_String& kShown)
-{
-    return EachParagraph(kShown, [](const eC_String& kParagraph) {
-        return HoldsArabic(kParagraph.GetInternalUTF16(), kParagraph.GetLength())
-                   ? ArabicUTFConverter::GetInternTextData(kParagraph, true)
-                   : kParagraph;
-    });
-}
 
 void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
 {
     if (m_bSingleLine || !m_bBidi || !m_pkLocalString || kLogical.Find(eC_String("\n")) == 0xFFFFFFFFu)
         return;
-    *m_pkLocalString = ShownByParagraph(kLogical);
+    eC_String kShown = ShownByParagraph(kLogical);
+    // A paragraph's display form is as long as it is but for its ligatures.
+    eC_CheckAllocation(!kShown.IsEmpty());
+    m_pkLocalString->Swap(kShown);
 }
 
 void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) const
 {
     kTexts.clear();
     const eC_String& kShown = GetText();
+    const eC_String& kTyped = LogicalText();
     const unsigned int uiLength = kShown.GetLength();
+    const unsigned int uiTypedLength = kTyped.GetLength();
     const unsigned short* pusShown = kShown.GetInternalUTF16();
-    // The paragraph [uiStart, uiEnd) of the shown string, with its logical offset
-    // and length, and how much of it the lines so far took (from its end).
+    // The paragraph [uiStart, uiEnd) of the shown string and [uiOffset,
+    // uiTypedEnd) of the typed text, and how much of each the lines so far took
+    // (of the shown one from its end).
     unsigned int uiStart = 0;
     unsigned int uiEnd = 0;
     unsigned int uiOffset = 0;
-    unsigned int uiLogical = 0;
-    bool bArabic = false;
+    unsigned int uiTypedEnd = 0;
     unsigned int uiTaken = 0;
-    unsigned int uiLogicalTaken = 0;
+    unsigned int uiTypedTaken = 0;
     bool bAny = false;
-    const auto Paragraph = [&](unsigned int uiFrom) {
+    // The paragraph's last line takes what its lines left of it.
+    const auto EndParagraph = [&]() {
+        if (!bAny || uiOffset + uiTypedTaken >= uiTypedEnd)
+            return;
+        BidiLineText_t& kLast = kTexts.back();
+        kLast.kLogical = Mid(kTyped, kLast.uiOffset, uiTypedEnd - kLast.uiOffset);
+        eC_CheckAllocation(kLast.kLogical.GetLength() == uiTypedEnd - kLast.uiOffset);
+        uiTypedTaken = uiTypedEnd - uiOffset;
+    };
+    const auto Paragraph = [&](unsigned int uiFrom, unsigned int uiTypedFrom) {
         uiStart = uiFrom;
         uiEnd = NextLineFeed(kShown, uiFrom, uiLength);
-        bArabic = HoldsArabic(pusShown + uiStart, uiEnd - uiStart);
-        uiLogical = 0;
-        ArabicUTFConverter::GetTextInUTF16(Mid(kShown, uiStart, uiEnd - uiStart), uiLogical);
+        uiOffset = uiTypedFrom;
+        uiTypedEnd = NextLineFeed(kTyped, uiTypedFrom, uiTypedLength);
         uiTaken = 0;
-        uiLogicalTaken = 0;
+        uiTypedTaken = 0;
         bAny = false;
     };
-    Paragraph(0);
+    Paragraph(0, 0);
     for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
     {
         const eC_String& kLine = pkLine->value.kString;
@@ -548,20 +616,26 @@ void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) 
         }
         if (!bContinues && uiEnd < uiLength)
         {
-            uiOffset += uiLogical + 1;
-            Paragraph(uiEnd + 1);
+            EndParagraph();
+            Paragraph(uiEnd + 1, uiTypedEnd < uiTypedLength ? uiTypedEnd + 1 : uiTypedLength);
         }
+        // As many typed characters as the line shows, a ligature standing for two.
+        unsigned int uiCount = 0;
+        ArabicUTFConverter::GetTextInUTF16(kLine, uiCount);
+        const unsigned int uiAt = Min(uiOffset + uiTypedTaken, uiTypedEnd);
         BidiLineText_t kText;
         kText.pkLine = pkLine;
-        kText.kLogical = bArabic ? ArabicUTFConverter::GetInternTextData(kLine, true) : kLine;
-        kText.uiOffset = uiOffset + Min(uiLogicalTaken, uiLogical);
-        kText.uiParagraphEnd = uiOffset + uiLogical;
+        kText.kLogical = Mid(kTyped, uiAt, Min(uiCount, uiTypedEnd - uiAt));
+        eC_CheckAllocation(kText.kLogical.GetLength() == Min(uiCount, uiTypedEnd - uiAt));
+        kText.uiOffset = uiAt;
+        kText.uiParagraphEnd = uiTypedEnd;
         kText.bParagraphStart = !bAny;
         uiTaken += uiLineLength;
-        uiLogicalTaken += kText.kLogical.GetLength();
+        uiTypedTaken = uiAt - uiOffset + kText.kLogical.GetLength();
         bAny = true;
         kTexts.push_back(kText);
     }
+    EndParagraph();
 }
 
 void CGUIEditableText::BidiTable(const eC_TCheckedVector<BidiLineText_t>& kTexts) const
@@ -622,7 +696,7 @@ void CGUIEditableText::RebuildBidiLines()
             ListNode<float>* pkFirst = m_kWidths.GetLastNode();
             for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
                 eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
-            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k]);
+            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k], nullptr, nullptr);
             uiAt += kLogical.GetLength();
         }
         i = j;
@@ -632,7 +706,7 @@ void CGUIEditableText::RebuildBidiLines()
     Reseat();
 }
 
-void CGUIEditableText::ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor)
+void CGUIEditableText::ReplaceLogical(eC_String& kLogical, unsigned int uiCursor)
 {
     ShowString(kLogical, 0);
     WidenToParent();

@@ -898,12 +898,13 @@ std::vector<Units_t> Paragraphs(const Units_t& kText)
     return kParagraphs;
 }
 
-// What the text must hold, made plainly from what it shows: its lines (taken
-// from each paragraph's end when it is bidirectional, its own otherwise) and the
-// entries of each, each line measured as one string per prefix. False for
-// left-to-right text other than masks: its entries follow the pair rule and
-// what its edits measured.
-bool PlainLayout(CGUIEditableText& kText, std::vector<Units_t>& kLines, std::vector<float>& kEntries)
+// What the text must hold, made plainly from what it shows and what was typed:
+// its lines (taken from each paragraph's end when it is bidirectional, its own
+// otherwise) and the entries of each, each line measured as one string per
+// prefix. False for left-to-right text other than masks: its entries follow the
+// pair rule and what its edits measured.
+bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Units_t>& kLines,
+                 std::vector<float>& kEntries)
 {
     kLines.clear();
     kEntries.clear();
@@ -923,23 +924,31 @@ bool PlainLayout(CGUIEditableText& kText, std::vector<Units_t>& kLines, std::vec
     }
     if (kText.IsSingleLine())
     {
-        const Units_t kLogical = ToUtf16(ArabicUTFConverter::GetInternTextData(kText.GetText(), true));
-        kEntries = PlainBidiEntries(kLogical, LevelsOf(kLogical).data());
+        kEntries = PlainBidiEntries(kTyped, LevelsOf(kTyped).data());
         return true;
     }
-    for (const Units_t& kParagraph : Paragraphs(ToUtf16(kText.GetText())))
+    const std::vector<Units_t> kShownParagraphs = Paragraphs(ToUtf16(kText.GetText()));
+    const std::vector<Units_t> kTypedParagraphs = Paragraphs(kTyped);
+    if (kShownParagraphs.size() != kTypedParagraphs.size())
+        return false;
+    for (size_t p = 0; p < kShownParagraphs.size(); ++p)
     {
-        const std::vector<Units_t> kOwn = PlainLinesFromEnd(kParagraph, kText.GetTextWidth());
-        // A line's logical text is what it shows turned back, where its
-        // paragraph was ordered for display; the levels come from all of them.
+        const std::vector<Units_t> kOwn = PlainLinesFromEnd(kShownParagraphs[p], kText.GetTextWidth());
+        // The lines take the paragraph's typed text one after the other, each as
+        // many characters as it shows (a ligature two), the last what is left;
+        // the levels come from all of it.
+        const Units_t& kWhole = kTypedParagraphs[p];
         std::vector<Units_t> kLogical;
-        Units_t kWhole;
-        for (const Units_t& kLine : kOwn)
+        size_t uiTaken = 0;
+        for (size_t k = 0; k < kOwn.size(); ++k)
         {
-            kLogical.push_back(HoldsArabic(kParagraph)
-                                   ? ToUtf16(ArabicUTFConverter::GetInternTextData(FromUtf16(kLine), true))
-                                   : kLine);
-            kWhole += kLogical.back();
+            size_t uiCount = kOwn[k].size();
+            for (const char16_t c : kOwn[k])
+                uiCount += ArabicUTFConverter::IsLamAlef(c) ? 1 : 0;
+            if (k + 1 == kOwn.size())
+                uiCount = kWhole.size() - std::min(uiTaken, kWhole.size());
+            kLogical.push_back(kWhole.substr(std::min(uiTaken, kWhole.size()), uiCount));
+            uiTaken += kLogical.back().size();
         }
         const std::vector<int> kLevels = LevelsOf(kWhole);
         size_t uiAt = 0;
@@ -1043,15 +1052,13 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
                 }
                 else
                 {
-                    const Units_t kHeld = kRun.bMultiLine
-                                              ? Logical(kText)
-                                              : ToUtf16(ArabicUTFConverter::GetInternTextData(kText.GetText(), true));
-                    ASSERT_EQ(Printable(kTyped), Printable(kHeld));
+                    ASSERT_EQ(Printable(kTyped), Printable(Logical(kText)));
+                    ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(kText.GetPassword())));
                     ASSERT_EQ(HoldsArabic(kTyped), kText.IsBidi());
                 }
                 std::vector<Units_t> kLines;
                 std::vector<float> kEntries;
-                if (!PlainLayout(kText, kLines, kEntries))
+                if (!PlainLayout(kText, kTyped, kLines, kEntries))
                     continue;
                 ++uiCompared;
                 if (kRun.bMultiLine)

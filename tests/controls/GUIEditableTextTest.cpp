@@ -1106,16 +1106,17 @@ TEST_F(GUIEditableTextBidi, EditingCutsTheLogicalText)
     CGUIEditableText* pkText = MakeBidi({AR, AR2});
     pkText->SetCursorPosition(1, 0);
     pkText->Insert("xy");
-    EXPECT_EQ((std::u16string{AR, 'x', 'y', AR2}),
-              ToUtf16(ArabicUTFConverter::GetInternTextData(pkText->GetText(), true)));
+    EXPECT_EQ((std::u16string{AR, 'x', 'y', AR2}), ToUtf16(pkText->GetPassword()));
     EXPECT_EQ(3u, pkText->GetCursorIndex());
     EXPECT_EQ((Widths_t{0, 10, 30, 20, 40}), WidthsOf(*pkText));
-    // A ligature counts as the two letters it stands for.
-    pkText->Insert(FromUtf16({0xFEFB}));
-    EXPECT_EQ(5u, pkText->GetCursorIndex());
-    EXPECT_EQ(7u, pkText->GetWidths().GetQuantity());
-    pkText->RemoveString(1, 5);
-    EXPECT_EQ((std::u16string{AR, AR2}), ToUtf16(ArabicUTFConverter::GetInternTextData(pkText->GetText(), true)));
+    // Lam and alef typed count as the two letters they are, shown as one
+    // ligature; a ligature typed as one character counts as one.
+    pkText->Insert(FromUtf16({0x0644, 0x0627, 0xFEFB}));
+    EXPECT_EQ((std::u16string{AR, 'x', 'y', 0x0644, 0x0627, 0xFEFB, AR2}), ToUtf16(pkText->GetPassword()));
+    EXPECT_EQ(6u, pkText->GetCursorIndex());
+    EXPECT_EQ(8u, pkText->GetWidths().GetQuantity());
+    pkText->RemoveString(1, 6);
+    EXPECT_EQ((std::u16string{AR, AR2}), ToUtf16(pkText->GetPassword()));
     EXPECT_EQ((Widths_t{0, 10, 20}), WidthsOf(*pkText));
     EXPECT_EQ(1u, pkText->GetCursorIndex());
     // Removing every Arabic letter leaves a left-to-right text measured as such.
@@ -1139,14 +1140,54 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     EXPECT_EQ(11020.0f, WidthsOf(*pkText)[1102]);
     EXPECT_EQ(15000.0f, WidthsOf(*pkText)[1500]);
 
-    // Shown, the paragraph's end comes first; the first paragraph holds no strong
-    // character, so the base level is 0 and the rest, past the paragraph, is one
-    // left-to-right run.
+    // On one line only the first paragraph is ordered for display, its line feed
+    // first; the rest follows it in stored order at the right. The letters lie
+    // from the right edge left of "ab" (20 wide), the line feed left of them; the
+    // positions of "ab" from where the ordered part ends rightwards, its first
+    // where a key typed there shows, at the start of "ab". No run is recorded.
     pkText = MakeBidi({AR, AR2, '\n', 'a', 'b'});
-    ASSERT_EQ(6u, pkText->GetWidths().GetQuantity());
-    ASSERT_EQ(1u, pkText->GetTurningPoints().kRuns.GetQuantity());
-    EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiStart);
-    EXPECT_EQ(5u, pkText->GetTurningPoints().kRuns.GetFirstNode()->value.uiEnd);
+    bool bArabic = false;
+    EXPECT_EQ(ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16({AR, AR2, '\n'}), bArabic)) + u"ab",
+              ToUtf16(pkText->GetText()));
+    EXPECT_EQ((Widths_t{20, 30, 40, 50, 40, 50}), WidthsOf(*pkText));
+    EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetQuantity());
+    const float afX[] = {279, 269, 259, 279, 289, 299};
+    for (unsigned int p = 0; p <= 5; ++p)
+        EXPECT_EQ(afX[p], CursorX(*pkText, p)) << p;
+    // Hits (x relative to the holder) on "ab" walk it rightwards, a middle going
+    // after its character; left of the ordered part's end, whose place is the
+    // start of "ab", the nearest is its last character's.
+    const struct
+    {
+        float fX;
+        unsigned int uiColumn;
+    } kHits[] = {{199, 5}, {185, 4}, {184, 3}, {175, 1}, {155, 2}, {20, 2}};
+    for (const auto& kHit : kHits)
+    {
+        unsigned int uiColumn = 99;
+        unsigned int uiLine = 99;
+        pkText->GetBestCursorPosition(kHit.fX, 5, uiColumn, uiLine);
+        EXPECT_EQ(kHit.uiColumn, uiColumn) << kHit.fX;
+        EXPECT_FALSE(pkText->GetTurningPointSide()) << kHit.fX;
+    }
+    // Each character's rectangle where it shows: the line feed at the ordered
+    // part's left end, "ab" at the right.
+    const Lines_t kRects = {"269,50,279,62", "259,50,269,62", "249,50,259,62", "279,50,289,62", "289,50,299,62"};
+    for (unsigned int i = 0; i < 5; ++i)
+    {
+        CGUIRect kRect;
+        EXPECT_TRUE(pkText->GetRectOfIndex(i, kRect));
+        EXPECT_EQ(kRects[i], RectText(kRect)) << i;
+    }
+    // Drawn as a selection in one pass, the same.
+    pkText->SetSelection(0, 5);
+    m_pkGfx->ClearRecords();
+    pkText->DrawSelection();
+    Lines_t kDrawn;
+    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        if (kCall.kWhat == "FilledRect")
+            kDrawn.push_back(RectText(kCall.kRect));
+    EXPECT_EQ(kRects, kDrawn);
 }
 
 // Several lines of right-to-left text: each line holds the next part of the

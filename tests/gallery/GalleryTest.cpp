@@ -922,6 +922,9 @@ const Point_t DRAWN_BACKSPACE = DrawnKey(2, 341);
 const Point_t DRAWN_PAGE = DrawnKey(3, 41);
 const Point_t DRAWN_SPACE = DrawnKey(3, 229);
 const Point_t EDIT_END = {500, 90};
+// The Arabic edit where reading comes to "Latte": between the blank after the
+// first word and the word's last letter, right of it.
+const Point_t ARABIC_BEFORE_LATTE = {488, 228};
 
 void WalkDrawnKeyboard(Walk& kWalk, std::vector<int>& kCounts)
 {
@@ -1173,6 +1176,18 @@ void WalkAgain(Walk& kWalk)
     kWalk.Tap(IndexButton(CHARTS_PAGE));
     kWalk.Drag(GRAPH_GRIP, {GRAPH_GRIP.iX + 80, GRAPH_GRIP.iY - 40});
     kWalk.Frame("charts/graph-panned");
+    kWalk.Tap(BACK);
+    // Edit fields: a tap on the Arabic edit just in front of "Latte" puts the
+    // cursor there, and 1, 2, a blank and 3 on the drawn keyboard's digits page
+    // stand there in the order typed: right to left, "3Latte" left of "12".
+    kWalk.Tap(IndexButton(EDIT_PAGE));
+    kWalk.Tap(ARABIC_BEFORE_LATTE);
+    kWalk.Tap(DRAWN_PAGE);
+    for (const Point_t& kKey : {DrawnKey(0, 18.75), DrawnKey(0, 56.25), DRAWN_SPACE, DrawnKey(0, 93.75)})
+        kWalk.Tap(kKey);
+    // A whole blink on, so that the frame catches the cursor shown.
+    kWalk.Wait(1000);
+    kWalk.Frame("edit/arabic-digits");
     kWalk.Tap(BACK);
 }
 

@@ -13,6 +13,11 @@
 // mode it shows one mask character per typed character and keeps the real ones
 // apart.
 //
+// Right-to-left text is shown in display order, which does not tell what was
+// typed (digits after Arabic letters, mirrored brackets and lam-alef ligatures
+// show alike for different texts): the text keeps what was typed beside its
+// display form, edits that, and makes the display form of it anew.
+//
 // The width list holds one entry per cursor position: a single-line text of n
 // characters n + 1 entries (0.0, then the x after each character); a multi-line
 // text, for each of the base's lines, 0.0 and one entry per character of that
@@ -74,7 +79,8 @@ public:
     // it reaches.
     virtual void CreateStringList();
 
-    // In password mode the typed characters, otherwise the shown string.
+    // In password mode the typed characters, otherwise the text as typed (the
+    // shown string, but for right-to-left text).
     virtual eC_String GetPassword() const;
     // The length of GetPassword's text, without a copy that might find no room.
     unsigned int GetPasswordLength() const;
@@ -86,11 +92,14 @@ public:
     void ComputeWidths(const eC_String& kInserted, unsigned int uiIndex);
 
     // ---- Bidirectional text (the base's bidi flag set)
-    // Positions are logical (boundaries of the internal form's characters) and the
-    // width list holds distances from the right edge of the text box (of each
-    // line's right edge, on several lines); inside a left-to-right run the entries
-    // are mirrored. The whole text is measured again whatever the arguments, as the
-    // levels depend on all of it.
+    // Positions are logical (boundaries of the typed characters) and the width
+    // list holds distances from the right edge of the text box (of each line's
+    // right edge, on several lines); inside a left-to-right run the entries are
+    // mirrored. The whole text is measured again whatever the arguments, as the
+    // levels depend on all of it. On one line, the characters past what the
+    // display order reaches (its first paragraph, of at most 1024 shaped units)
+    // are shown in stored order at the right: their entries are distances from the
+    // text's left end, as those of left-to-right text are.
     void ComputeBidiWidths(const eC_String& kInserted, unsigned int uiIndex);
     void ResetTurningPoints();
     // The smallest left-to-right run end not below uiColumn; with exactly one run
@@ -196,8 +205,8 @@ private:
     void RebuildMultiLine();
     void WidenToParent();
     // Replaces the shown string of a multi-line text, lays it out again and
-    // re-measures every line; the cursor goes to the offset.
-    void ReplaceMultiLine(const eC_String& kText, unsigned int uiCursorOffset);
+    // re-measures every line; the cursor goes to the offset. kText is taken over.
+    void ReplaceMultiLine(eC_String& kText, unsigned int uiCursorOffset);
     // The same for kText made of the shown string by replacing its characters
     // [uiFrom, uiTo) by uiInserted others: only the lines the change reaches are
     // broken and measured again, when they can be.
@@ -216,27 +225,35 @@ private:
     // text was measured again whole; else the text's font is set for measuring.
     bool StartMeasuring(unsigned int uiIndex);
     void SetDrawColor(unsigned int uiColor) const;
-    // The string whose characters the positions count: the internal form of
+    // The string whose characters the positions count: the text as typed of
     // bidirectional text, else the shown string.
-    eC_String LogicalText() const;
+    const eC_String& LogicalText() const;
     // One line of bidirectional text as its positions are placed: its turning
     // points, its first position index, its number of characters and the absolute
-    // x its entries are distances from. A single-line text is one such line.
+    // x its entries are distances from. A single-line text is one such line. The
+    // characters from uiInOrder on (none: 0xFFFFFFFF) are shown in stored order
+    // after the others, from fInOrderAt on, their entries distances from the
+    // text's left end, at fLeft.
     struct BidiLine_t
     {
         const BidiTurningPoint_t* pkTurns;
         unsigned int uiFirstIndex;
         unsigned int uiLength;
         float fRight;
+        unsigned int uiInOrder;
+        float fInOrderAt;
+        float fLeft;
     };
     BidiLine_t WholeBidiLine() const;
     BidiLine_t BidiLineOf(unsigned int uiLine);
     float BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const;
     // Measures the entries after pkFirst of a logical text (the single-line rules:
     // right-to-left prefixes from the right, left-to-right runs mirrored) with one
-    // level per character, and records its runs.
+    // level per character, and records its runs. With puiInOrder (a whole single
+    // line) the characters that its display form shows in stored order are found
+    // and measured so: their first position and its entry are given back.
     void MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
-                     BidiTurningPoint_t& kTurns) const;
+                     BidiTurningPoint_t& kTurns, unsigned int* puiInOrder, float* pfInOrderAt) const;
     // The left-to-right run holding position uiPosition (start < position <= end),
     // of the single line's runs or of kTurns.
     bool RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const;
@@ -247,6 +264,9 @@ private:
     // The absolute x of a column of a line of bidirectional text; at a run's end
     // bRtlSide places it on the run's right-to-left side.
     float BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
+    // The same for the characters the display order reaches, a column at their
+    // end included.
+    float OrderedX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
     // The rectangle of the line's character uiColumn, from fTop down one line.
     void RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const;
     // The selection's characters, one rectangle each as RectOfColumn gives it, in
@@ -257,8 +277,9 @@ private:
     // turning-point side.
     void BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn);
     // The lines of a multi-line bidirectional text with their logical texts, as
-    // the table and the measuring take them: a line's logical text is the internal
-    // form of what it shows, and its paragraph's lines follow one another in it.
+    // the table and the measuring take them: a paragraph's lines take its typed
+    // text one after the other, each as many characters as it shows (a ligature
+    // two), the last what is left.
     struct BidiLineText_t
     {
         ListNode<ExtendedString_t>* pkLine;
@@ -273,16 +294,18 @@ private:
     // Measures the entries of every line of a multi-line bidirectional text, each
     // line by the single-line rules with the levels its paragraph gives it.
     void RebuildBidiLines();
-    // Each paragraph in its own display form, and back: the conversion orders one
+    // Each paragraph in its own display form: the conversion orders one
     // paragraph, so a multi-line text is converted a paragraph at a time.
     static eC_String ShownByParagraph(const eC_String& kLogical);
-    static eC_String LogicalByParagraph(const eC_String& kShown);
     // A multi-line bidirectional text's shown string made of its logical text, a
     // paragraph at a time.
     void ShowParagraphs(const eC_String& kLogical);
     // Replaces the shown text by a new logical text (converted by the base) and
-    // measures it again.
-    void ReplaceLogical(const eC_String& kLogical, unsigned int uiCursor);
+    // measures it again; kLogical is taken over.
+    void ReplaceLogical(eC_String& kLogical, unsigned int uiCursor);
+    // After the base showed a text ID: its typed text is the language's, and a
+    // multi-line one shows each paragraph in its own order.
+    void TakeTypedOfTextID();
     void InvalidateCursor();
 
     // ---- The line table of a multi-line text
@@ -348,8 +371,11 @@ private:
     // Forgets the widths of prefixes longer than uiKept characters (the text
     // changed from there on).
     void ForgetPrefixWidths(unsigned int uiKept);
-    // Replaces the shown string; its characters before uiChangedFrom stayed.
-    void ShowString(const eC_String& kText, unsigned int uiChangedFrom);
+    // Shows kText, the text as typed: as it is, or its display form while it
+    // holds Arabic under the bidirectional switch, when it is kept (taken over
+    // from kText) as the typed text. The shown characters before uiChangedFrom
+    // stayed.
+    void ShowString(eC_String& kText, unsigned int uiChangedFrom);
     // The same, taking over kText's units where it can (kText is left with the
     // string it replaced).
     void TakeString(eC_String& kText, unsigned int uiChangedFrom);
@@ -363,6 +389,13 @@ private:
     BidiTurningPoint_t m_kTurningPoints;
     // Those of each line of a multi-line bidirectional text, by line.
     eC_TCheckedVector<BidiTurningPoint_t> m_kLineTurns;
+    // Of a single-line bidirectional text: the first position shown in stored
+    // order (0xFFFFFFFF: none) and where it lies from the text's left end.
+    unsigned int m_uiInOrderFrom;
+    float m_fInOrderAt;
+    // The text as typed while the shown string is its display form (the bidi
+    // flag set); empty otherwise, when the shown string is what was typed.
+    eC_String m_kTyped;
     bool m_bTurningPointSide;
     eC_TListDoubleLinked<float> m_kWidths;
     Position_t m_kCursor;
