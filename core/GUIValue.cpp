@@ -561,15 +561,12 @@ void CGUIValue::ReadFromStream()
         break;
     case VALUE_STRING:
     {
-        // Taken over without a copy. A text the reader could not make is lost;
-        // its length is what the reader's buffer still holds.
+        // Taken over without a copy. A text the reader could not make is lost,
+        // with the length the reader refused.
         eC_String kText = kReader.ReadString(XMLTAG_PROPERTYVALUE);
         m_kString.Swap(kText);
         if (m_kString.IsNull())
-        {
-            const unsigned char* pubRead = reinterpret_cast<const unsigned char*>(kReader.GetReadBuffer());
-            LoseText(pubRead ? eC_String::UTF8ToUTF16(pubRead, nullptr) / 2 : 0);
-        }
+            LoseText(kReader.GetRefusedTextLength());
         break;
     }
     case VALUE_HEX:

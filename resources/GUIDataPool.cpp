@@ -65,11 +65,25 @@ private:
     throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
 }
 
-[[noreturn]] void RefuseMatrix(const eC_String& kName, unsigned int uiRows, unsigned int uiColumns)
+void RefuseMatrix(unsigned int uiRows, unsigned int uiColumns)
 {
     CGUITextIntake::Say(cacReadMethod, "Matrix of %u x %u values does not fit into the free memory.\n", uiRows,
                         uiColumns);
-    throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
+}
+
+// Reads past the next value records without keeping them (their texts are not
+// even made). The count was weighed against the bytes left in the file, and the
+// reading stops where the file ends all the same: the binary reader reads on
+// there without complaint.
+void PassOverValues(unsigned long long ullCount)
+{
+    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    CGUIStreamReader::StringsPassedOver kPassing(kReader);
+    for (; ullCount > 0 && kReader.GetRemainingBytes() > 0; --ullCount)
+    {
+        CGUIValue kValue;
+        kValue.ReadFromStream();
+    }
 }
 }  // namespace
 
@@ -561,52 +575,61 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
                                eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue)) +
                                    eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>)),
                                ullReserve))
-            RefuseMatrix(kName, uiRows, uiColumns);
         {
-            SemaphoreHold kPool(ms_kDataPoolSema);
-            if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
-                pkEntry->SetQuantity(uiColumns, uiRows, false);
+            // The entry keeps its one value; the file goes on with the next entry.
+            RefuseMatrix(uiRows, uiColumns);
+            PassOverValues(ullValues);
         }
-        // A matrix without columns or rows holds no value, whatever the other
-        // count says: the loops are not entered.
-        const unsigned int uiValueRows = uiColumns == 0 ? 0 : uiRows;
-        for (unsigned int y = 0; y < uiValueRows; ++y)
+        else
         {
-            for (unsigned int x = 0; x < uiColumns; ++x)
-            {
-                // The values' texts are known only as they are read: each value
-                // too starts only with the reserve free, or the matrix goes again
-                // with what was read of it.
-                if (!eC_FitsFreeMemory(1, ullReserve))
-                {
-                    {
-                        SemaphoreHold kPool(ms_kDataPoolSema);
-                        if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
-                            pkEntry->SetQuantity(1, 1, false);
-                    }
-                    RefuseMatrix(kName, uiRows, uiColumns);
-                }
-                CGUIValue kValue;
-                kValue.ReadFromStream();
-                if (StoreReadValue(eID, kValue, x, y))
-                    continue;
-                // A text that does not fit: an entry of one value keeps its value
-                // and the file goes on; a matrix goes again with what was read of it.
-                if (ullValues == 1)
-                {
-                    // A text the reader could not make it has said itself.
-                    if (!kValue.IsTextLost())
-                        CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
-                    continue;
-                }
-                {
-                    SemaphoreHold kPool(ms_kDataPoolSema);
-                    if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
-                        pkEntry->SetQuantity(1, 1, false);
-                }
-                RefuseMatrix(kName, uiRows, uiColumns);
-            }
+            ReadMatrix(eID, uiRows, uiColumns);
         }
     }
     kReader.DeleteCommentTag("/DataPoolEntry");
+}
+
+void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsigned int uiColumns)
+{
+    {
+        SemaphoreHold kPool(ms_kDataPoolSema);
+        if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+            pkEntry->SetQuantity(uiColumns, uiRows, false);
+    }
+    // A matrix without columns or rows holds no value, whatever the other count
+    // says (the count was weighed against the file).
+    const unsigned long long ullValues = static_cast<unsigned long long>(uiRows) * uiColumns;
+    unsigned long long ullRead = 0;
+    while (ullRead < ullValues)
+    {
+        const unsigned int x = static_cast<unsigned int>(ullRead % uiColumns);
+        const unsigned int y = static_cast<unsigned int>(ullRead / uiColumns);
+        // The values' texts are known only as they are read: each value too
+        // starts only with the reserve free, or the matrix goes.
+        if (eC_FitsFreeMemory(1, CGUIFactoryManager::RECORD_HEAP_RESERVE))
+        {
+            CGUIValue kValue;
+            kValue.ReadFromStream();
+            ++ullRead;
+            if (StoreReadValue(eID, kValue, x, y))
+                continue;
+            // A text that does not fit: an entry of one value keeps its value,
+            // and a text the reader could not make it has said itself.
+            if (ullValues == 1)
+            {
+                if (!kValue.IsTextLost())
+                    CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
+                return;
+            }
+        }
+        // The matrix goes back to one value with what was read of it, and the rest
+        // of its values is read past, so that the file goes on with the next entry.
+        {
+            SemaphoreHold kPool(ms_kDataPoolSema);
+            if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+                pkEntry->SetQuantity(1, 1, false);
+        }
+        RefuseMatrix(uiRows, uiColumns);
+        PassOverValues(ullValues - ullRead);
+        return;
+    }
 }

@@ -113,6 +113,10 @@ private:
     // The records of the file, from the opening tag to the closing one.
     static void ReadRecords(const eC_String& kName);
     static void ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, const eC_String& kName);
+    // The values of a matrix the heap can hold, row by row. A value that does not
+    // fit sends the matrix back to one value with its line, and the rest of its
+    // values is read past.
+    static void ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsigned int uiColumns);
     // Stores a value read from the file; false, storing nothing, when its text was
     // lost or does not fit beside the dialog loader's reserve.
     static bool StoreReadValue(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);

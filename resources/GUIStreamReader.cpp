@@ -45,7 +45,11 @@ CGUIStreamReader::CGUIStreamReader(FileType_t eFileType, FileEndianess_t eFileEn
       m_uiLine(1),
       m_eFileType(eFileType),
       m_eFileEndianess(eFileEndianess),
-      m_eFileAlignment(eFileAlignment)
+      m_eFileAlignment(eFileAlignment),
+      m_uiStringBytes(0),
+      m_bStringHeld(false),
+      m_uiRefusedTextLength(0),
+      m_bPassingOverStrings(false)
 {
     eC_TArrayStack<CGUIStreamReader*>* pkStack = GetStack();
     if (!pkStack || !pkStack->Push(this))
@@ -180,6 +184,64 @@ bool CGUIStreamReader::StoreInReadBuffer(unsigned int uiIndex, char cByte)
     return true;
 }
 
+void CGUIStreamReader::BeginString()
+{
+    ResizeReadBuffer(true);
+    m_uiStringBytes = 0;
+    m_bStringHeld = true;
+    m_kStringCounter = eC_String::UTF8Counter();
+}
+
+void CGUIStreamReader::AddStringByte(unsigned char ubByte)
+{
+    if (m_bPassingOverStrings)
+        return;
+    if (m_bStringHeld)
+    {
+        if (StoreInReadBuffer(m_uiStringBytes, static_cast<char>(ubByte)))
+        {
+            ++m_uiStringBytes;
+            return;
+        }
+        // The buffer cannot grow (it doubles, holding the old one meanwhile): the
+        // text is refused, and only its length is still needed for its line.
+        LetGoOfString();
+    }
+    m_kStringCounter.Add(ubByte);
+}
+
+void CGUIStreamReader::LetGoOfString()
+{
+    m_bStringHeld = false;
+    for (unsigned int i = 0; i < m_uiStringBytes; ++i)
+        m_kStringCounter.Add(static_cast<unsigned char>(m_pcReadBuffer[i]));
+}
+
+eC_String CGUIStreamReader::EndString(const char* pcOperation, const char* pcTag)
+{
+    if (m_bPassingOverStrings)
+    {
+        if (m_pcReadBuffer)
+            m_pcReadBuffer[0] = 0;
+        return eC_String();
+    }
+    if (m_bStringHeld && StoreInReadBuffer(m_uiStringBytes, 0))
+        return DecodeReadBuffer(pcOperation, pcTag);
+    // Its terminator found no room.
+    if (m_bStringHeld)
+        LetGoOfString();
+    const unsigned int uiLength = m_kStringCounter.GetCount();
+    if (uiLength > 0)
+    {
+        RefuseString(pcOperation, pcTag, uiLength);
+        return eC_String();
+    }
+    // Decoded, a text of no character (not UTF-8, say) would be the empty text.
+    if (m_pcReadBuffer)
+        m_pcReadBuffer[0] = 0;
+    return eC_String("");
+}
+
 eC_String CGUIStreamReader::DecodeReadBuffer(const char* pcOperation, const char* pcTag)
 {
     const char* pcText = GetReadBuffer();
@@ -187,11 +249,21 @@ eC_String CGUIStreamReader::DecodeReadBuffer(const char* pcOperation, const char
     if (kText.IsNull() && pcText)
     {
         // Counted without a buffer: twice the characters the text would have had.
-        const unsigned int uiLength =
-            eC_String::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(pcText), nullptr) / 2u;
-        CGUITextIntake::Refuse(pcOperation, uiLength, pcTag ? pcTag : "", "it is refused.\n");
+        RefuseString(pcOperation, pcTag,
+                     eC_String::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(pcText), nullptr) / 2u);
     }
     return kText;
+}
+
+void CGUIStreamReader::RefuseString(const char* pcOperation, const char* pcTag, unsigned int uiLength)
+{
+    m_uiRefusedTextLength = uiLength;
+    // The buffer may have grown to megabytes for the text: what comes after it
+    // needs that room.
+    ResizeReadBuffer(true);
+    if (m_pcReadBuffer)
+        m_pcReadBuffer[0] = 0;
+    CGUITextIntake::Refuse(pcOperation, uiLength, pcTag ? pcTag : "", "it is refused.\n");
 }
 
 unsigned int CGUIStreamReader::GetRemainingBytes() const

@@ -121,6 +121,32 @@ public:
     char* GetReadBuffer() { return m_pcReadBuffer; }
     unsigned int GetReadBufferSize() const { return m_uiReadBufferSize; }
 
+    // The characters of the last string that came back as the null string, which
+    // the reader refused with its line.
+    unsigned int GetRefusedTextLength() const { return m_uiRefusedTextLength; }
+
+    // While one stands, every string is read past without taking it into the
+    // buffer or the heap, and comes back as the null string without a line: for
+    // values that are read only to be passed over, whose texts would cost the
+    // heap (and its refusals) for nothing.
+    class StringsPassedOver
+    {
+    public:
+        explicit StringsPassedOver(CGUIStreamReader& kReader)
+            : m_kReader(kReader), m_bBefore(kReader.m_bPassingOverStrings)
+        {
+            kReader.m_bPassingOverStrings = true;
+        }
+        ~StringsPassedOver() { m_kReader.m_bPassingOverStrings = m_bBefore; }
+
+        StringsPassedOver(const StringsPassedOver&) = delete;
+        StringsPassedOver& operator=(const StringsPassedOver&) = delete;
+
+    private:
+        CGUIStreamReader& m_kReader;
+        bool m_bBefore;
+    };
+
     CGUIStreamReader(const CGUIStreamReader&) = delete;
     CGUIStreamReader& operator=(const CGUIStreamReader&) = delete;
 
@@ -138,13 +164,29 @@ protected:
     // index lies beyond it. False when the buffer could not grow (out of memory).
     bool StoreInReadBuffer(unsigned int uiIndex, char cByte);
 
-    // The read buffer's text decoded from UTF-8, read for the tag pcTag. A text whose
-    // decoded form finds no room is said, under pcOperation ("CGUIClass::Method"),
-    // and comes back as the null string, which its owner takes as the empty text
-    // without a line of its own.
-    eC_String DecodeReadBuffer(const char* pcOperation, const char* pcTag);
+    // A string of unknown length, taken byte by byte: BeginString empties the read
+    // buffer, AddStringByte stores each byte as far as the buffer can grow and
+    // from there on only counts the text's characters, and EndString gives the
+    // text decoded from UTF-8, read for the tag pcTag. A text that the buffer
+    // could not hold, or whose decoded form finds no room, is said under
+    // pcOperation ("CGUIClass::Method") with its length and comes back as the null
+    // string, which its owner takes as the empty text without a line of its own;
+    // the buffer then holds the empty text. So one text too long for the heap is
+    // refused alone, and the record, the file and their owner go on.
+    void BeginString();
+    void AddStringByte(unsigned char ubByte);
+    eC_String EndString(const char* pcOperation, const char* pcTag);
+    // Says that the string of uiLength characters read for pcTag is refused (the
+    // caller gives the null string) and gives the buffer back, keeping the empty
+    // text in it.
+    void RefuseString(const char* pcOperation, const char* pcTag, unsigned int uiLength);
 
 private:
+    // The string being taken is no longer held: the bytes the buffer holds of it
+    // are counted, as those after them will be.
+    void LetGoOfString();
+    // The read buffer's text decoded from UTF-8, or refused as EndString says.
+    eC_String DecodeReadBuffer(const char* pcOperation, const char* pcTag);
     // The stack of readers, created empty on first need; null when that failed.
     static eC_TArrayStack<CGUIStreamReader*>* GetStack();
 
@@ -156,6 +198,13 @@ private:
     FileEndianess_t m_eFileEndianess;
     FileAlignment_t m_eFileAlignment;
     eC_String m_kCurrentTag;
+    // The string being taken: the bytes the buffer holds, whether it still holds
+    // all of them, and the characters of one it could not hold.
+    unsigned int m_uiStringBytes;
+    bool m_bStringHeld;
+    eC_String::UTF8Counter m_kStringCounter;
+    unsigned int m_uiRefusedTextLength;
+    bool m_bPassingOverStrings;
 };
 
 #endif

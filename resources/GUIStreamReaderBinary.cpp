@@ -152,24 +152,22 @@ ColorValue_t CGUIStreamReaderBinary::ReadColor(const char* pcTag)
 eC_String CGUIStreamReaderBinary::ReadString(const char* pcTag)
 {
     eC_File& kFile = GetFile("ReadString");
-    ResizeReadBuffer(true);
+    BeginString();
+    // Only the filler after the string needs its byte count, and only its lowest
+    // bits, which a count beyond 32 bits would keep.
     unsigned int uiLength = 0;
     for (;;)
     {
         // Past the end of the file the byte stays 0, which ends the string there.
         unsigned char ubByte = 0;
         kFile.Read8(&ubByte, 1);
-        if (!StoreInReadBuffer(uiLength, static_cast<char>(ubByte)))
-        {
-            CGUITrace::LogError("CGUIStreamReaderBinary::ReadString: Out of memory for the read buffer.\n");
-            throw CGUIException();
-        }
         if (ubByte == 0)
             break;
+        AddStringByte(ubByte);
         ++uiLength;
     }
     ReadPadding(uiLength + 1);
-    return DecodeReadBuffer("CGUIStreamReaderBinary::ReadString", pcTag);
+    return EndString("CGUIStreamReaderBinary::ReadString", pcTag);
 }
 
 void CGUIStreamReaderBinary::ReadBinary(eC_TArray<unsigned char>& kData, const char*)

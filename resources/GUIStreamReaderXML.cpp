@@ -3,7 +3,6 @@
 #include "comps/eC/code/GUIBase64.h"
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITrace.h"
-#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Printf.h"
@@ -119,12 +118,16 @@ bool CGUIStreamReaderXML::ParseNode(const char* pcTag)
     for (unsigned char ubByte = ReadNextByte(); ubByte != '<'; ubByte = ReadNextByte())
         Store(uiLength++, ubByte);
     Store(uiLength, 0);
+    SkipClosingTag();
+    return true;
+}
 
-    // The closing tag is passed over unread: its name is never compared.
+void CGUIStreamReaderXML::SkipClosingTag()
+{
+    // Its name is never compared.
     while (ReadNextByte() != '>')
     {
     }
-    return true;
 }
 
 void CGUIStreamReaderXML::Convert(const char* pcFormat, void* pvTarget, const char* pcOperation)
@@ -213,14 +216,17 @@ ColorValue_t CGUIStreamReaderXML::ReadColor(const char* pcTag)
 
 eC_String CGUIStreamReaderXML::ReadString(const char* pcTag)
 {
-    ParseNode(pcTag);
-    eC_String kText = DecodeReadBuffer("CGUIStreamReaderXML::ReadString", pcTag);
+    DeleteCommentTag(pcTag);
+    BeginString();
+    for (unsigned char ubByte = ReadNextByte(); ubByte != '<'; ubByte = ReadNextByte())
+        AddStringByte(ubByte);
+    SkipClosingTag();
+    eC_String kText = EndString("CGUIStreamReaderXML::ReadString", pcTag);
     if (!StringOperations::UnescapeXML(kText))
     {
         // Shown with its entities the text would not be the one written: it is
         // refused as one that does not fit, by the length it would have had.
-        CGUITextIntake::Refuse("CGUIStreamReaderXML::ReadString", StringOperations::UnescapedXMLLength(kText),
-                               pcTag ? pcTag : "", "it is refused.\n");
+        RefuseString("CGUIStreamReaderXML::ReadString", pcTag, StringOperations::UnescapedXMLLength(kText));
         kText.Empty();
     }
     return kText;

@@ -34,7 +34,8 @@ public:
     // global colour property.
     virtual ColorValue_t ReadColor(const char* pcTag);
     virtual float ReadFloat(const char* pcTag);
-    // UTF-8 text with the XML entities replaced; white space stays.
+    // UTF-8 text with the XML entities replaced; white space stays. A text that the
+    // heap cannot hold is refused alone (the null string, with a line).
     virtual eC_String ReadString(const char* pcTag);
     virtual unsigned short ReadUShort(const char* pcTag);
     virtual short ReadShort(const char* pcTag);
@@ -63,6 +64,8 @@ private:
     // The next byte of the file. Logs and throws when the file reports an error or
     // yields no byte; counts line feeds.
     unsigned char ReadNextByte();
+    // Reads up to the end of an element's closing tag.
+    void SkipClosingTag();
     // Stores a byte of a tag or value; throws when the buffer cannot grow.
     void Store(unsigned int uiIndex, unsigned char ubByte);
     // Scans the value text in the read buffer with the format; logs and throws

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,35 @@ TEST(eC_String, FromUTF8)
     eC_String kString("text");
     kString.FromUTF8(nullptr);
     ExpectString(kNull, kString, "null");
+}
+
+// Counted byte by byte, as a reader counts a text too long to hold, a text has
+// the characters that UTF8ToUTF16 counts in it whole, up to its zero byte: over
+// random texts of every kind of byte (leads of one to six bytes, continuation
+// bytes, bytes that lead nothing, zeros), half of them of leads and continuation
+// bytes only.
+TEST(eC_String, TheCounterCountsAsTheWholeTextIsCounted)
+{
+    const unsigned char aubKinds[] = {'a', 0xC3, 0xE2, 0xF0, 0xF8, 0xFC, 0x80, 0xBF, 0xFE, 0xFF, 0};
+    std::mt19937 kRandom(104);
+    for (int iText = 0; iText < 2000; ++iText)
+    {
+        const size_t uiLength = kRandom() % 40;
+        // Mostly characters that decode, so that long valid runs occur.
+        const bool bValid = kRandom() % 2 == 0;
+        std::vector<unsigned char> kBytes;
+        for (size_t i = 0; i < uiLength; ++i)
+        {
+            const unsigned int uiKind = kRandom() % (bValid ? 4 : sizeof(aubKinds));
+            kBytes.push_back(bValid && kRandom() % 2 == 0 ? 0x80 + kRandom() % 64 : aubKinds[uiKind]);
+        }
+        eC_String::UTF8Counter kCounter;
+        for (unsigned char ubByte : kBytes)
+            kCounter.Add(ubByte);
+        kBytes.push_back(0);
+        EXPECT_EQ(eC_String::UTF8ToUTF16(kBytes.data(), nullptr) / 2, kCounter.GetCount())
+            << testing::PrintToString(kBytes);
+    }
 }
 
 TEST(eC_String, ToUTF8)

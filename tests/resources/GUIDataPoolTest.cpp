@@ -643,8 +643,7 @@ TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
         }
         else
         {
-            EXPECT_EQ(kRefused, kLog.substr(0, kLog.find('\n') + 1));
-            EXPECT_NE(std::string::npos, kLog.find("Caught a streaming exception.")) << kLog;
+            EXPECT_EQ(kRefused, kLog);
             EXPECT_EQ("0:0", Value(5));
         }
         EXPECT_EQ(c.uiKeptColumns, CGUIDataPool::GetEntry(5)->GetQuantityX());
@@ -661,9 +660,10 @@ TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
 // A value's text is weighed beside the dialog loader's reserve once it is read,
 // and refused when it does not fit or when the reader could not make it: an
 // entry of one value keeps its value with one line naming it and the text's
-// length, and the file goes on; a matrix goes back to one value with its line,
-// and the read ends. (A text that did not fit was stored empty without a line;
-// costing nothing, the next passed, and a matrix of them was never refused.)
+// length; a matrix goes back to one value with its line, the rest of its values
+// read past. Either way the file goes on with the next entry. (A text that did
+// not fit was stored empty without a line; costing nothing, the next passed, and
+// a matrix of them was never refused; then a refused matrix ended the file.)
 TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
 {
     const unsigned int uiLength = 12000;
@@ -674,8 +674,6 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
         return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + std::string(pcShape) +
                " values does not fit into the free memory.\n";
     };
-    const std::string kCaught = "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception. Problem "
-                                "encountered while streaming file pool (Line ";
     const struct
     {
         const char* pcName;
@@ -714,19 +712,8 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
         else
             pkReader.reset(new FreeHeapAtText<CGUIStreamReaderXML>(c.uiText, c.uiFree, c.bLose));
         const std::string kLog = ReadWith(kFile, *pkReader);
-        if (uiValues > 1 && !c.bKept)
-        {
-            EXPECT_EQ(c.kFirstLine, kLog.substr(0, kLog.find('\n') + 1));
-            EXPECT_EQ(kCaught, kLog.substr(std::min(kLog.size(), c.kFirstLine.size()), kCaught.size()));
-            EXPECT_EQ(2, std::count(kLog.begin(), kLog.end(), '\n')) << kLog;
-            // The read ended with the matrix.
-            EXPECT_EQ("0:0", Value(6));
-        }
-        else
-        {
-            EXPECT_EQ(c.kFirstLine, kLog);
-            EXPECT_EQ("0:42", Value(6));
-        }
+        EXPECT_EQ(c.kFirstLine, kLog);
+        EXPECT_EQ("0:42", Value(6));
         const CDataPoolEntry& kEntry = *CGUIDataPool::GetEntry(5);
         EXPECT_EQ(c.bKept ? c.uiColumns : 1u, kEntry.GetQuantityX());
         EXPECT_EQ(c.bKept ? c.uiRows : 1u, kEntry.GetQuantityY());
@@ -739,6 +726,97 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
             EXPECT_EQ("0:0", Value(5));
         }
         CGUIDataPool::Clear();
+    }
+}
+
+// Matrices that the board's heap cannot hold, refused before their first value
+// (a million values) or as their texts fill the heap (a hundred texts of 100,000
+// characters, a hundred thousand short ones): each goes back to one value with its
+// line, the rest of its values is read past (in the binary form with the filler
+// after each text), and the entries after it are read. (A refused matrix ended
+// the file: the entries after it were never read.)
+TEST_F(DataPoolTest, ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn)
+{
+    const size_t cuiBoardHeap = 6144000;
+    const struct
+    {
+        bool bBinary;
+        unsigned int uiRows;
+        unsigned int uiColumns;
+        unsigned int uiLength;  // of each text
+    } ckCases[] = {
+        {false, 1, 100, 100000},
+        {true, 10, 10000, 14},
+        {true, 1, 1000000, 2},
+        {true, 1000, 1000, 2},
+    };
+    for (const auto& c : ckCases)
+    {
+        const std::string kShape = std::to_string(c.uiRows) + " x " + std::to_string(c.uiColumns);
+        SCOPED_TRACE(kShape + (c.bBinary ? " binary" : " XML"));
+        const auto Writer = [&c]() {
+            return c.bBinary ? StreamFileWriter("DataPool", 3, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                             : StreamFileWriter("DataPool", 3);
+        };
+        const size_t uiHeader = Writer().Text().size();
+        // Entry 5 up to its values, each value (the same text each time), then the
+        // rest: entries 6 and 7.
+        StreamFileWriter kHead = Writer();
+        kHead.Int("IDofFirstEntry", 5);
+        kHead.Int("NumberOfEntries", 3);
+        kHead.Tag("DataPoolEntry");
+        kHead.Int("NumberOfObservers", 0);
+        kHead.Tag("Observers");
+        kHead.Tag("/Observers");
+        kHead.UInt("RowCount", c.uiRows);
+        kHead.UInt("ColumnCount", c.uiColumns);
+        StreamFileWriter kValue = Writer();
+        WriteDataPoolValue(kValue, {CGUIValue::VALUE_STRING, std::string(c.uiLength, 'w')});
+        const std::string kRecord = kValue.Text().substr(uiHeader);
+        StreamFileWriter kTail = Writer();
+        kTail.Tag("/DataPoolEntry");
+        for (const DataPoolFileValue& kAfter : {DataPoolFileValue{CGUIValue::VALUE_INT, "42"},
+                                                DataPoolFileValue{CGUIValue::VALUE_STRING, "tea"}})
+        {
+            kTail.Tag("DataPoolEntry");
+            kTail.Int("NumberOfObservers", 0);
+            kTail.Tag("Observers");
+            kTail.Tag("/Observers");
+            kTail.UInt("RowCount", 1);
+            kTail.UInt("ColumnCount", 1);
+            WriteDataPoolValue(kTail, kAfter);
+            kTail.Tag("/DataPoolEntry");
+        }
+        kTail.Tag("/DataPool");
+        const unsigned int uiValues = c.uiRows * c.uiColumns;
+        std::string kFile = kHead.Text();
+        kFile.reserve(kFile.size() + uiValues * kRecord.size() + kTail.Text().size());
+        for (unsigned int i = 0; i < uiValues; ++i)
+            kFile += kRecord;
+        kFile += kTail.Text().substr(uiHeader);
+        InstalledResourceImage kImage({{"pool", kFile}});
+        kFile.clear();
+        kFile.shrink_to_fit();
+
+        std::unique_ptr<CGUIStreamReader> pkReader(c.bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
+                                                             : new CGUIStreamReaderXML);
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + cuiBoardHeap);
+            CGUIDataPool::ReadDataPoolFromFile("pool");
+        }
+        EXPECT_EQ("ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + kShape +
+                      " values does not fit into the free memory.\n",
+                  testing::internal::GetCapturedStdout());
+        const CDataPoolEntry* pkEntry = CGUIDataPool::GetEntry(5);
+        ASSERT_NE(nullptr, pkEntry);
+        EXPECT_EQ(1u, pkEntry->GetQuantityX());
+        EXPECT_EQ(1u, pkEntry->GetQuantityY());
+        EXPECT_EQ("0:0", Value(5));
+        EXPECT_EQ("0:42", Value(6));
+        EXPECT_EQ("2:tea", Value(7));
+        EXPECT_EQ(nullptr, pkReader->GetStreamingFile());
     }
 }
 

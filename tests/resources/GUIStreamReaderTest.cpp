@@ -1,11 +1,21 @@
 #include "resources/GUIStreamReader.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/eC_MemoryFile.h"
+#include "core/GUIValue.h"
+#include "resources/GUIStreamReaderBinary.h"
+#include "resources/GUIStreamReaderXML.h"
+#include "tests/support/DataPoolFile.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/StringText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -139,4 +149,141 @@ TEST(GUIStreamReader, TheInMemoryReaderChecksCountsAgainstItsEntries)
     EXPECT_FALSE(kReader.CheckCount(uiCount, 2, "CTest::Load"));
     EXPECT_EQ("ERROR: CTest::Load: Count 2 does not fit into the 2 bytes left in the file.\n",
               testing::internal::GetCapturedStdout());
+}
+
+// A text is taken into the read buffer as far as the buffer can grow (it doubles,
+// holding the old one meanwhile): on a heap where it reaches 16 KB but cannot
+// double to 32 KB beside them, in both forms, a text that the buffer cannot hold
+// is read past and refused alone, with one line naming its characters, and read as
+// a lost text; the next value is read as ever (in the binary form after the filler
+// that the text's whole length asks for), and the buffer gives its room back. A
+// text the buffer holds is decoded, or refused by the same line when its decoded
+// form finds no room. (Beyond the buffer the read threw, and its owner went.)
+TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
+{
+    const size_t cuiFree = 40000;
+    const auto Times = [](const std::string& kPiece, unsigned int uiCount) {
+        std::string kText;
+        for (unsigned int i = 0; i < uiCount; ++i)
+            kText += kPiece;
+        return kText;
+    };
+    const std::string kEuro = "\xE2\x82\xAC";
+    const struct
+    {
+        const char* pcName;
+        std::string kText;
+        // The characters of a refused text, or -1 for one that is taken.
+        int iRefused;
+        unsigned int uiTaken;  // the length of a text taken
+    } ckCases[] = {
+        {"16,383 bytes, held, the decoded form without room", std::string(16383, 'w'), 16383, 0},
+        {"16,384 bytes, one past what the buffer holds", std::string(16384, 'w'), 16384, 0},
+        {"a text of three-byte characters that the buffer holds", Times(kEuro, 5461), -1, 5461},
+        {"one three-byte character more", Times(kEuro, 5462), 5462, 0},
+        {"mixed, two-byte characters after the buffer's end", std::string(16380, 'w') + Times("\xC3\xA9", 100), 16480, 0},
+        // What the decoder gives whole, without a line.
+        {"not UTF-8 beyond the buffer", "\xFF" + std::string(20000, 'w'), -1, 0},
+        {"a character cut short by the text's end", std::string(20000, 'w') + "\xE2\x82", 20000, 0},
+    };
+    for (bool bBinary : {false, true})
+    {
+        for (const auto& c : ckCases)
+        {
+            SCOPED_TRACE(std::string(c.pcName) + (bBinary ? ", binary" : ", XML"));
+            std::unique_ptr<StreamFileWriter> pkWriter(
+                bBinary ? new StreamFileWriter("Root", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_4BYTE)
+                        : new StreamFileWriter("Root", 1));
+            WriteDataPoolValue(*pkWriter, {CGUIValue::VALUE_STRING, c.kText});
+            pkWriter->Int("Next", 7);
+            std::string kBytes = pkWriter->Text();
+            eC_MemoryFile kFile(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
+            std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
+                                                               : new CGUIStreamReaderXML);
+            pkReader->SetStreamingFile(&kFile);
+            pkReader->DeleteCommentTag("Root");
+            pkReader->ReadStreamingFileHeader();
+            LogLines kLog;
+            kLog.m_vLines.reserve(2);
+            std::unique_ptr<CGUIValue> pkValue(new CGUIValue);
+            int iNext = 0;
+            size_t uiHeld = 0;
+            {
+                HeapBudgetGuard kGuard;
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + cuiFree);
+                pkValue->ReadFromStream();
+                iNext = pkReader->ReadInt("Next");
+                uiHeld = cuiFree - xPortGetFreeHeapSize();
+            }
+            pkReader->ResetStreamingFile();
+            EXPECT_EQ(7, iNext);
+            EXPECT_EQ(c.iRefused >= 0, pkValue->IsTextLost());
+            if (c.iRefused >= 0)
+            {
+                EXPECT_EQ(std::vector<std::string>{"ERROR: " +
+                                                   std::string(bBinary ? "CGUIStreamReaderBinary" : "CGUIStreamReaderXML") +
+                                                   "::ReadString: A text of " + std::to_string(c.iRefused) +
+                                                   " characters in PropertyValue does not fit into the free memory; it "
+                                                   "is refused.\n"},
+                          kLog.m_vLines);
+                EXPECT_EQ(static_cast<unsigned int>(c.iRefused), pkValue->GetLostTextLength());
+                EXPECT_EQ(static_cast<unsigned int>(c.iRefused), pkReader->GetRefusedTextLength());
+                // The 16 KB the text took are given back (the line's capture holds a
+                // few hundred bytes).
+                EXPECT_EQ(128u, pkReader->GetReadBufferSize());
+                EXPECT_GT(size_t(1024), uiHeld);
+            }
+            else
+            {
+                EXPECT_TRUE(kLog.m_vLines.empty()) << kLog.m_vLines[0];
+                EXPECT_EQ(c.uiTaken, pkValue->ToString().GetLength());
+                EXPECT_FALSE(pkValue->ToString().IsNull());
+            }
+        }
+    }
+}
+
+// While strings are passed over they are read past without the buffer or the heap
+// and come back as the null string without a line, whatever their length; the
+// value after them is read as ever, and the reader takes texts again after.
+TEST(GUIStreamReader, PassedOverStringsTakeNoRoomAndSayNothing)
+{
+    for (bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Root", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_8BYTE)
+                    : new StreamFileWriter("Root", 1));
+        pkWriter->String("A", std::string(30000, 'w'));
+        pkWriter->Int("B", 7);
+        pkWriter->String("C", "tea");
+        std::string kBytes = pkWriter->Text();
+        eC_MemoryFile kFile(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
+        std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
+                                                           : new CGUIStreamReaderXML);
+        pkReader->SetStreamingFile(&kFile);
+        pkReader->DeleteCommentTag("Root");
+        pkReader->ReadStreamingFileHeader();
+        LogLines kLog;
+        bool bNull = false;
+        int iNext = 0;
+        size_t uiFreeAfter = 0;
+        {
+            HeapBudgetGuard kGuard;
+            // Room for the reset buffer of the tags, nothing more.
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 1024);
+            {
+                CGUIStreamReader::StringsPassedOver kPassing(*pkReader);
+                bNull = pkReader->ReadString("A").IsNull();
+                iNext = pkReader->ReadInt("B");
+            }
+            uiFreeAfter = xPortGetFreeHeapSize();
+        }
+        EXPECT_TRUE(bNull);
+        EXPECT_EQ(7, iNext);
+        EXPECT_TRUE(kLog.m_vLines.empty());
+        EXPECT_LE(size_t(1024 - 128 - HOST_HEAP_BLOCK_OVERHEAD), uiFreeAfter);
+        EXPECT_EQ("tea", ToStd(pkReader->ReadString("C")));
+        pkReader->ResetStreamingFile();
+    }
 }

@@ -176,9 +176,10 @@ TEST_F(XMLReaderTest, ValuesLongerThanTheBufferAreReadWhole)
 }
 
 // A text of 60,000 entities (240,000 bytes) on a heap of 4 MB, 1 MB and 300 KB: read
-// and unescaped whole; refused with the reader's line, when the heap has no room for
-// its unescaped copy, the next value read as ever; refused with one line when the
-// read buffer cannot grow to hold it.
+// and unescaped whole; refused with the reader's line naming the length it would
+// have had, when the heap has no room for its unescaped copy; refused alone with
+// one line naming its length as read when the read buffer cannot grow to hold it.
+// The next value is read as ever.
 TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
 {
     std::string kEscaped;
@@ -187,17 +188,18 @@ TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
     const struct
     {
         size_t uiFree;
-        bool bRead;
-        bool bUnescaped;
+        bool bRead;  // the text taken, not refused
         std::string kLine;
     } ckCases[] = {
-        {4u << 20, true, true, ""},
+        {4u << 20, true, ""},
         // Its entities kept, it would be another text: it is refused by the length it
         // would have had, with the reader's line naming where it stood.
-        {1u << 20, true, false,
+        {1u << 20, false,
          "ERROR: CGUIStreamReaderXML::ReadString: A text of 60000 characters in S does not fit into the free memory; "
          "it is refused.\n"},
-        {300u << 10, false, false, "ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n"},
+        {300u << 10, false,
+         "ERROR: CGUIStreamReaderXML::ReadString: A text of 240000 characters in S does not fit into the free memory; "
+         "it is refused.\n"},
     };
     for (const auto& kCase : ckCases)
     {
@@ -221,17 +223,59 @@ TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
                 bThrown = true;
             }
         }
-        EXPECT_EQ(!kCase.bRead, bThrown);
+        EXPECT_FALSE(bThrown);
         EXPECT_EQ(kCase.kLine.empty() ? std::vector<std::string>() : std::vector<std::string>{kCase.kLine},
                   kLog.m_vLines);
+        ASSERT_NE(nullptr, pkText);
+        EXPECT_EQ(!kCase.bRead, pkText->IsNull());
         if (kCase.bRead)
         {
-            ASSERT_NE(nullptr, pkText);
             const std::string kRead = ToStd(*pkText);
             // Compared without printing 240,000 characters.
-            EXPECT_TRUE((kCase.bUnescaped ? std::string(60000, '<') : std::string()) == kRead) << kRead.size();
-            EXPECT_EQ(7, iNext);
+            EXPECT_TRUE(std::string(60000, '<') == kRead) << kRead.size();
         }
+        EXPECT_EQ(7, iNext);
+    }
+}
+
+// A value that is no text and runs past what the read buffer can hold (it reaches
+// 16 KB and cannot double beside them) is bad input: one line, and the read
+// throws, as for any broken element. Only texts are refused alone.
+TEST_F(XMLReaderTest, ANumberPastTheBufferIsBadInput)
+{
+    const struct
+    {
+        const char* pcName;
+        std::function<void(CGUIStreamReaderXML&)> kRead;
+    } ckCases[] = {
+        {"int", [](CGUIStreamReaderXML& r) { r.ReadInt("N"); }},
+        {"hex", [](CGUIStreamReaderXML& r) { r.ReadHex("N"); }},
+        {"float", [](CGUIStreamReaderXML& r) { r.ReadFloat("N"); }},
+        {"bool", [](CGUIStreamReaderXML& r) { r.ReadBool("N"); }},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        Attach("<N>" + std::string(20000, '7') + "</N><B>7</B>");
+        // The buffer that the row before left grown is no room of this one's.
+        m_kReader.ResizeReadBuffer(true);
+        LogLines kLog;
+        bool bThrown = false;
+        {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 40000);
+            try
+            {
+                c.kRead(m_kReader);
+            }
+            catch (const CGUIStreamingException&)
+            {
+                bThrown = true;
+            }
+        }
+        EXPECT_TRUE(bThrown);
+        EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n"},
+                  kLog.m_vLines);
     }
 }
 

@@ -252,9 +252,7 @@ TEST_F(VezevoDadezarGUITest, AMatrixBeyondTheBoardsHeapIsRefusedAndTheStartGoesO
         unsigned int uiKeptColumns;
     } ckCases[] = {
         {100000,
-         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 100000 values does not fit into the free memory.\n"
-         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception. Problem encountered while "
-         "streaming file pool.bin (Line 1) \n",
+         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 100000 values does not fit into the free memory.\n",
          1},
         {1000, "", 1000},
     };

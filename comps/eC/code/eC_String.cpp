@@ -393,6 +393,33 @@ unsigned int eC_String::UTF8ToUTF16(const unsigned char* pubSource, unsigned sho
     return static_cast<unsigned int>(uiCharacters * 2u);
 }
 
+void eC_String::UTF8Counter::Add(unsigned char ubByte)
+{
+    if (m_bEnded)
+        return;
+    if (ubByte == 0)
+    {
+        m_bEnded = true;
+        return;
+    }
+    // Between sequences the byte leads one; within one it is taken as it comes.
+    if (m_ubPresent == m_ubSequence)
+    {
+        m_ubSequence = static_cast<unsigned char>(SequenceLength(ubByte));
+        m_ubPresent = 0;
+        if (m_ubSequence == 0)
+        {
+            m_uiCount = 0;
+            m_bEnded = true;
+            return;
+        }
+    }
+    ++m_ubPresent;
+    // As in DecodeUTF8: a sequence counts once whole, and one beyond three bytes not at all.
+    if (m_ubPresent == m_ubSequence && m_ubSequence <= 3 && m_uiCount != 0xFFFFFFFFu)
+        ++m_uiCount;
+}
+
 unsigned short eC_String::UnitAt(unsigned int uiIndex) const
 {
     return uiIndex < GetLength() ? m_pBuffer[uiIndex] : 0;

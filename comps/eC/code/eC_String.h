@@ -80,6 +80,25 @@ public:
     // Invalid text writes a single zero unit and returns 0.
     static unsigned int UTF8ToUTF16(const unsigned char* pubSource, unsigned short* pusDestination);
 
+    // Counts the characters of UTF-8 text handed in byte by byte as UTF8ToUTF16
+    // counts the same text handed in whole, so that a text too long to be held
+    // can still be named by its length. A zero byte ends the text; a byte that
+    // cannot lead a sequence makes it invalid, which counts 0.
+    class UTF8Counter
+    {
+    public:
+        void Add(unsigned char ubByte);
+        // Never beyond 0xFFFFFFFF, however many bytes were added.
+        unsigned int GetCount() const { return m_uiCount; }
+
+    private:
+        unsigned int m_uiCount = 0;
+        // The bytes of the sequence begun last, and how many of them were added.
+        unsigned char m_ubSequence = 0;
+        unsigned char m_ubPresent = 0;
+        bool m_bEnded = false;
+    };
+
     // Decimal integer after optional blanks and tabs; true when the whole text was read.
     bool ToInt(int& iResult) const;
     // Decimal number with '.' or ',' as separator and no exponent; true when the

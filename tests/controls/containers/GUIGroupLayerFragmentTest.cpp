@@ -10,8 +10,13 @@
 #include "Include/Core/Control/GUIWheel.h"
 
 #include "Include/Core/Control/GUIText.h"
+#include "core/GUIValue.h"
+#include "resources/GUIDataPool.h"
+#include "resources/GUIProperties.h"
+#include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/ContainerFixture.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/EditRecords.h"
 #include "tests/support/KeyboardLayoutFiles.h"
@@ -719,6 +724,20 @@ std::string GroupWithABrokenForeignChildDialog()
     return EndWithPlainObject(kWriter);
 }
 
+// A data-pool entry's value at (0, 0) as "kind:text".
+std::string PoolValue(DataPoolResource_t eID)
+{
+    CGUIValue kValue(eC_String("unset"), CGUIValue::VALUE_STRING);
+    CGUIDataPool::Get(eID, kValue);
+    return std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString());
+}
+
+// A global property read as an integer.
+std::string Property(GlobalProperty_t iID)
+{
+    return std::to_string(CGUIComponentManager::GetInstance().GetProperties().GetGlobalIntegerProperty(iID));
+}
+
 // What a loaded dialog holds: per child its ID, a wheel's entry count and first
 // entry, a fragment container's chain of fragment IDs.
 std::string Outcome(const CGUICompositeObject* pkDialog)
@@ -786,8 +805,8 @@ std::string Outcome(const CGUICompositeObject* pkDialog)
 // chain of distinct fragments stops at the depth limit and says so, a cycle of
 // fragments is recursion, and a wheel whose range is too large or does not fit
 // into the heap makes the placeholder while the dialog reads on; a text that the
-// reader cannot hold is refused with one line naming it (its dialog with it, as
-// any record that could not be read whole); no valid class ID is blamed.
+// reader cannot hold is refused alone with one line naming it; no valid class ID
+// is blamed.
 TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
 {
     // Texts of 6,000 characters (a read buffer of 8 KB, a decoded text of 12 KB) in
@@ -858,16 +877,13 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
         {"Wheel10001", 0, {kTooMany}, "3 wheel 1 'Empty Range';99;"},
         {"Wheel10000", 1u << 20, {kNoRoom}, "3 wheel 1 'Empty Range';99;"},
         {"Text", 0, {}, "2 text 1000;99;"},
-        // A text that the reader's buffer cannot hold: the text is refused, and no
-        // line blames the class of the text, of its field or of the dialog.
+        // A text that the reader's buffer cannot hold: the reader refuses the text
+        // alone with one line naming it, and the dialog reads on.
         {"BigText",
          256u << 10,
-         {"ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n",
-          "ERROR: CGUIFactoryManager::LoadTextFromStream: The text of type -1 is refused: its record could not be "
-          "read at line 74.\n",
-          "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\nProblem encountered "
-          "while streaming file BigText.xml (Line 74) \n"},
-         "refused"},
+         {"ERROR: CGUIStreamReaderXML::ReadString: A text of 300000 characters in Text does not fit into the free "
+          "memory; it is refused.\n"},
+         "2 text 0;99;"},
         // A child whose record was refused is not handed to its container, which
         // would add a line about it.
         {"Group",
@@ -922,5 +938,129 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
         }
         EXPECT_EQ(c.kLines, kLog.m_vLines);
         EXPECT_EQ(c.pcOutcome, Outcome(pkDialog.get()));
+    }
+}
+
+// Texts of 2,090,000 bytes (the reader's buffer of 2 MiB holds them, their decoded
+// form finds no room), of 2,100,000 (the buffer would have to double to 4 MiB
+// beside the 2 MiB it holds) and one byte past 4 MiB, on the board's heap, in each
+// owner that reads texts from a file: a dialog's text field, a keyboard's layout,
+// the data pool and the properties file. The reader refuses the text alone with
+// one line naming its length and tag, and the record, the dialog, the keyboard and
+// the file go on. (From 2,100,000 bytes the whole owner went: the dialog and the
+// keyboard were refused, the rest of the pool and of the properties file was left
+// unread.)
+TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEveryOwner)
+{
+    const size_t cuiBoardHeap = 6144000;
+    // Each file is written with this text, which then becomes the long one.
+    const std::string ckShort(7, 'w');
+    const auto Lengthened = [&ckShort](const std::string& kFile, unsigned int uiLength) {
+        const size_t uiAt = kFile.find(ckShort);
+        std::string kBytes;
+        kBytes.reserve(kFile.size() + uiLength);
+        kBytes.append(kFile, 0, uiAt).append(uiLength, 'w').append(kFile, uiAt + ckShort.size(), std::string::npos);
+        return kBytes;
+    };
+    // Two dynamic properties, which get the IDs 2 and 3: the text, then 41.
+    StreamFileWriter kProperties("Properties", 2);
+    kProperties.Int("IDofFirstProp", 2);
+    kProperties.Int("PropertyCount", 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        kProperties.Tag("GlobalProp");
+        kProperties.Int("ClassVersion", 2);
+        kProperties.Int("PropertyType", i == 0 ? CGUIValue::VALUE_STRING : CGUIValue::VALUE_INT);
+        kProperties.String("PropertyValue", i == 0 ? ckShort : "41");
+        kProperties.String("Comment", "c");
+        kProperties.Tag("/GlobalProp");
+    }
+    // Entry 5 holds the text, entry 6 the number 42.
+    StreamFileWriter kPool("DataPool", 3);
+    DataPoolFile(kPool, 3, 5,
+                 {{{}, {{CGUIValue::VALUE_STRING, ckShort}}, 1, 1}, {{}, {{CGUIValue::VALUE_INT, "42"}}, 1, 1}});
+    enum Owner_t
+    {
+        DIALOG,
+        KEYBOARD,
+        BUTTON_KEYBOARD,
+        POOL,
+        PROPERTIES
+    };
+    const struct
+    {
+        const char* pcName;
+        std::string kFile;
+        const char* pcTag;
+        const char* pcOutcome;
+    } ckOwners[] = {
+        {"dialog", TextFieldDialog(7), "Text", "2 text 0;99;"},
+        // The self-drawn keyboard's; an empty label becomes the key's code.
+        {"keyboard", LongKeyLayout(7), "String", "2 keys 1,1,1;99;"},
+        // The button keyboard's, whose key then has no label.
+        {"button keyboard", LongKeyLayout(7), "String", "20 keys 0,1,1;99;"},
+        {"pool", kPool.Text(), "PropertyValue", "5 0:0;6 0:42"},
+        {"properties", kProperties.Text(), "PropertyValue", "2 0;3 41"},
+    };
+    Resources().RegisterGeneralResource("keys.xml", 1, false);
+    for (ImageResource_t eImage = -45; eImage <= -41; ++eImage)
+        Resources().RegisterImageResource(("framework" + std::to_string(-eImage) + ".png").c_str(), eImage, false);
+    Resources().SetPredictResourceFileExtension(false);
+    Resources().SetAddResourceFilePrefix(false);
+    m_pkFnt->m_bRecordMeasures = false;
+    for (Owner_t eOwner : {DIALOG, KEYBOARD, BUTTON_KEYBOARD, POOL, PROPERTIES})
+    {
+        const auto& kOwner = ckOwners[eOwner];
+        // The button keyboard reads its layout as the self-drawn one does.
+        for (unsigned int uiLength : {2090000u, 2100000u, 4194305u})
+        {
+            if (eOwner == BUTTON_KEYBOARD && uiLength != 2100000u)
+                continue;
+            SCOPED_TRACE(std::string(kOwner.pcName) + " " + std::to_string(uiLength));
+            InstalledResourceImage kImage;
+            if (eOwner == KEYBOARD || eOwner == BUTTON_KEYBOARD)
+                kImage.Install({{"Dialog.xml", KeyboardDialog(eOwner == KEYBOARD)},
+                                {"keys.xml", Lengthened(kOwner.kFile, uiLength)}});
+            else
+                kImage.Install({{eOwner == DIALOG ? "Dialog.xml" : "file", Lengthened(kOwner.kFile, uiLength)}});
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            std::unique_ptr<CGUICompositeObject> pkDialog;
+            {
+                HeapBudgetGuard kGuard;
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + cuiBoardHeap);
+                if (eOwner == POOL || eOwner == PROPERTIES)
+                {
+                    CGUIStreamReaderXML kReader;
+                    if (eOwner == POOL)
+                        CGUIDataPool::ReadDataPoolFromFile("file");
+                    else
+                        CGUIComponentManager::GetInstance().GetProperties().ReadGlobalPropertiesFromFile("file");
+                }
+                else
+                {
+                    RunOnTheGUITaskStack([&]() {
+                        bool bFlag = false;
+                        uint32_t uiValue = 0;
+                        pkDialog.reset(m_pkRoot->LoadDialog("Dialog", bFlag, uiValue));
+                    });
+                }
+            }
+            std::string kOutcome;
+            if (eOwner == POOL)
+                kOutcome = "5 " + PoolValue(5) + ";6 " + PoolValue(6);
+            else if (eOwner == PROPERTIES)
+                kOutcome = "2 " + Property(2) + ";3 " + Property(3);
+            else
+                kOutcome = Outcome(pkDialog.get());
+            EXPECT_EQ(kOutcome, kOwner.pcOutcome);
+            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIStreamReaderXML::ReadString: A text of " +
+                                               std::to_string(uiLength) + " characters in " + kOwner.pcTag +
+                                               " does not fit into the free memory; it is refused.\n"},
+                      kLog.m_vLines);
+            // The next file must set it again.
+            if (eOwner == PROPERTIES)
+                CGUIComponentManager::GetInstance().GetProperties().SetGlobalProperty(3, CGUIValue(0));
+        }
     }
 }
