@@ -79,6 +79,38 @@ void WriteDataPoolSeeds()
                   std::string(1, bBinary ? '\x01' : '\0') + DataPoolFile(*pkWriter, uiVersion, 5, kEntries));
         }
     }
+    // With 64 KB of the heap free (bit 2 of the first byte): a text that the
+    // reader's buffer cannot hold, a row of texts that fill the heap as they are
+    // read, and a matrix beyond the heap (binary only: its 2000 values would take
+    // 190 KB as XML). Each is refused alone, and the entry after it is read.
+    const DataPoolFileEntry kAfter = {{2}, {{CGUIValue::VALUE_INT, "42"}}, 1, 1};
+    const struct
+    {
+        const char* pcName;
+        DataPoolFileEntry kEntry;
+        bool bXML;
+    } ckSmallHeap[] = {
+        {"text_past_the_buffer_small_heap", {{1}, {{CGUIValue::VALUE_STRING, std::string(40000, 'w')}}, 1, 1}, true},
+        {"texts_filling_the_heap_small_heap",
+         {{1}, std::vector<DataPoolFileValue>(4, {CGUIValue::VALUE_STRING, std::string(10000, 't')}), 1, 4},
+         true},
+        {"matrix_beyond_the_heap_small_heap",
+         {{}, std::vector<DataPoolFileValue>(2000, {CGUIValue::VALUE_INT, "7"}), 1, 2000},
+         false},
+    };
+    for (const auto& kSeed : ckSmallHeap)
+    {
+        for (bool bBinary : {false, true})
+        {
+            if (!bBinary && !kSeed.bXML)
+                continue;
+            std::unique_ptr<StreamFileWriter> pkWriter(
+                bBinary ? new StreamFileWriter("DataPool", 3, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                        : new StreamFileWriter("DataPool", 3));
+            Write("data_pool", std::string(kSeed.pcName) + (bBinary ? "_binary" : "_xml"),
+                  std::string(1, bBinary ? '\x05' : '\x04') + DataPoolFile(*pkWriter, 3, 5, {kSeed.kEntry, kAfter}));
+        }
+    }
 }
 
 // Dialogs nested far deeper than the GUI task's stack holds.
@@ -337,10 +369,10 @@ void WriteFontSeeds(const std::string& kFolder)
     g_kFolder = kSeeds;
 }
 
-// The dialog harness's seed of a text field whose editable text holds 1,000,000
-// characters (about a megabyte, as long as libFuzzer's inputs grow), too large to
-// check in: with the whole heap its lists do not fit, and campaigns mutate texts
-// of this size.
+// The dialog harness's seeds too large to check in: a text field whose editable
+// text holds 1,000,000 characters (about a megabyte, as long as libFuzzer's inputs
+// grow): with the whole heap its lists do not fit, and campaigns mutate texts of
+// this size; and texts that the reader's buffer cannot hold in the small heap.
 void WriteLargeDialogSeeds(const std::string& kFolder)
 {
     const std::string kSeeds = g_kFolder;
@@ -351,6 +383,25 @@ void WriteLargeDialogSeeds(const std::string& kFolder)
     LongTextFieldRecord(kWriter, 2, 1000000);
     CloseCompositeRecord(kWriter);
     Write("dialog", "text_field_editable_1000000_xml", std::string(1, '\0') + kWriter.Text());
+    // A text field whose text of 530,000 characters the reader's buffer cannot
+    // hold in the 1 MB of heap that bit 2 of the first byte leaves (it would have
+    // to double to 1 MB beside the 512 KB it holds): refused alone, and the
+    // dialog goes on with the object after it.
+    for (bool bBinary : {false, true})
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter(
+            bBinary ? new StreamFileWriter("Dialog", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
+                    : new StreamFileWriter("Dialog", 1));
+        OpenCompositeRecord(*pkWriter, 1, 2);
+        LongTextFieldRecord(*pkWriter, 2, 530000);
+        pkWriter->Tag("GUIObject");
+        pkWriter->Int("ControlClassID", -22);
+        ObjectFields(*pkWriter, 99);
+        pkWriter->Tag("/GUIObject");
+        CloseCompositeRecord(*pkWriter);
+        Write("dialog", std::string("text_past_the_buffer_small_heap") + (bBinary ? "_binary" : "_xml"),
+              std::string(1, bBinary ? '\x05' : '\x04') + pkWriter->Text());
+    }
     g_kFolder = kSeeds;
 }
 

@@ -1,9 +1,13 @@
 // Data-pool files of any bytes in both forms (the first byte chooses), read by name
 // from a resource image as the start-up reads them, under a root that holds
-// objects with the IDs 1 and 2; an object with the ID 3 is created afterwards, as a
-// streamed dialog would be, and the changes are delivered and written back. The
-// root's destruction deinitialises the pool.
+// objects with the IDs 1 and 2, with the whole heap or 64 KB of it free (bit 2 of
+// the first byte: so that small files reach the texts and matrices that the heap
+// cannot hold); an object with the ID 3 is created afterwards, as a streamed dialog
+// would be, and the changes are delivered and written back. The root's
+// destruction deinitialises the pool.
 #include "fuzz/FuzzSupport.h"
+
+#include "platform/host/HostKernel.h"
 
 #include "Include/Core/Control/GUI.h"
 #include "core/GUIComponentManager.h"
@@ -38,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
             pkReader.reset(new CGUIStreamReaderBinary);
         else
             pkReader.reset(new CGUIStreamReaderXML);
+        // FuzzStart gives the next input the board's budget again.
+        if (ubMode & 4)
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 64 * 1024);
         Refusable([&]() { CGUIDataPool::ReadDataPoolFromFile("Pool"); });
         // Neither the reader nor the handler may keep the file.
         if (pkReader->GetStreamingFile() || kFiles.GetNumberOfOpenFiles() != 0)
