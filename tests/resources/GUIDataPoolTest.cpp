@@ -743,12 +743,12 @@ TEST_F(DataPoolTest, ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn)
         bool bBinary;
         unsigned int uiRows;
         unsigned int uiColumns;
-        unsigned int uiLength;  // of each text
+        int iLength;  // of each text; -1: the values are numbers
     } ckCases[] = {
         {false, 1, 100, 100000},
         {true, 10, 10000, 14},
-        {true, 1, 1000000, 2},
-        {true, 1000, 1000, 2},
+        {true, 1, 1000000, -1},
+        {true, 1000, 1000, -1},
     };
     for (const auto& c : ckCases)
     {
@@ -771,7 +771,9 @@ TEST_F(DataPoolTest, ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn)
         kHead.UInt("RowCount", c.uiRows);
         kHead.UInt("ColumnCount", c.uiColumns);
         StreamFileWriter kValue = Writer();
-        WriteDataPoolValue(kValue, {CGUIValue::VALUE_STRING, std::string(c.uiLength, 'w')});
+        WriteDataPoolValue(kValue, c.iLength < 0 ? DataPoolFileValue{CGUIValue::VALUE_INT, "7"}
+                                                 : DataPoolFileValue{CGUIValue::VALUE_STRING,
+                                                                     std::string(static_cast<size_t>(c.iLength), 'w')});
         const std::string kRecord = kValue.Text().substr(uiHeader);
         StreamFileWriter kTail = Writer();
         kTail.Tag("/DataPoolEntry");
