@@ -12,6 +12,7 @@
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/MemoryStreamWriter.h"
+#include "tests/support/RandomDraw.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
 
@@ -433,22 +434,6 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
 
 // ---- Random edits against a plain string
 
-// A linear congruential sequence: the same for the same seed on every build.
-class Draw
-{
-public:
-    explicit Draw(uint32_t uiSeed) : m_uiState(uiSeed * 2654435761u + 12345u) {}
-    unsigned int Below(unsigned int uiBound)
-    {
-        m_uiState = m_uiState * 1664525u + 1013904223u;
-        return uiBound == 0 ? 0 : (m_uiState >> 8) % uiBound;
-    }
-    bool OneIn(unsigned int uiBound) { return Below(uiBound) == 0; }
-
-private:
-    uint32_t m_uiState;
-};
-
 // What is typed or pasted: Arabic letters and words, a lam-alef pair, Hebrew
 // letters, Latin, digits of both kinds, brackets and blanks; line feeds on
 // several lines only (the last two).
@@ -483,7 +468,7 @@ const Units_t akPieces[] = {u"\u0645",
 const unsigned int cuiPieces = sizeof(akPieces) / sizeof(akPieces[0]);
 
 // A text of about uiLength units made of the pieces.
-Units_t RandomText(Draw& kDraw, size_t uiLength, bool bMultiLine, bool bLatin)
+Units_t RandomText(RandomDraw& kDraw, size_t uiLength, bool bMultiLine, bool bLatin)
 {
     Units_t kText;
     while (kText.size() < uiLength)
@@ -525,7 +510,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
     for (const Run_t& kRun : ckRuns)
     {
         SCOPED_TRACE(kRun.pcName);
-        Draw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
+        RandomDraw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
         std::unique_ptr<CGUIEditableText> pkOwn;
         if (kRun.bMultiLine)
             pkOwn.reset(new CGUIEditableText(m_pkField, eC_String(""), 0, 0, 300, true));

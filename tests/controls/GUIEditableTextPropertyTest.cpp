@@ -3,6 +3,7 @@
 #include "controls/GUIBiDiHelper.h"
 
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/RandomDraw.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 #include "wrappers/FntWrap.h"
@@ -53,22 +54,6 @@ std::string Number(float fValue)
 {
     return std::to_string(fValue);
 }
-
-// A linear congruential sequence: the same for the same seed on every build.
-class Draw
-{
-public:
-    explicit Draw(uint32_t uiSeed) : m_uiState(uiSeed * 2654435761u + 12345u) {}
-    unsigned int Below(unsigned int uiBound)
-    {
-        m_uiState = m_uiState * 1664525u + 1013904223u;
-        return uiBound == 0 ? 0 : (m_uiState >> 8) % uiBound;
-    }
-    bool OneIn(unsigned int uiBound) { return Below(uiBound) == 0; }
-
-private:
-    uint32_t m_uiState;
-};
 
 // A line's place in the logical text and among the position indices.
 struct Span_t
@@ -307,7 +292,7 @@ Units_t Logical(CGUIEditableText& kText)
 
 // Start texts: words of 1 to 9 letters (and now and then one wider than most
 // lines), blanks sometimes doubled, a paragraph or an empty one now and then.
-Units_t Words(Draw& kDraw, unsigned int uiWords, bool bRightToLeft)
+Units_t Words(RandomDraw& kDraw, unsigned int uiWords, bool bRightToLeft)
 {
     Units_t kText;
     for (unsigned int w = 0; w < uiWords; ++w)
@@ -324,7 +309,6 @@ Units_t Words(Draw& kDraw, unsigned int uiWords, bool bRightToLeft)
     }
     return kText;
 }
-
 
 // The fixture's font without the record of its calls, which would cost most of
 // the run here: the same widths and kerning.
@@ -422,7 +406,7 @@ protected:
 
     // One run of random edits from a text of uiWords words; counts the edits
     // that move a line's halving answer.
-    void EditAtRandom(const Run_t& kRun, Draw& kDraw, unsigned int uiWords, unsigned int& uiHalvingEdits)
+    void EditAtRandom(const Run_t& kRun, RandomDraw& kDraw, unsigned int uiWords, unsigned int& uiHalvingEdits)
     {
         const BidiSwitch kSwitch(kRun.bBidi);
         m_pkHolder->SetWidth(kRun.fWidth);
@@ -599,7 +583,7 @@ protected:
             {
                 SCOPED_TRACE("width " + Number(kRun.fWidth) + (kRun.bPassword ? " password" : "") + " seed " +
                              std::to_string(uiSeed));
-                Draw kDraw(uiSeed * 7919u + static_cast<uint32_t>(kRun.fWidth));
+                RandomDraw kDraw(uiSeed * 7919u + static_cast<uint32_t>(kRun.fWidth));
                 // From no words to texts of a few dozen lines, so that one, two
                 // and three lines come about too. Bidirectional text, which
                 // every edit orders and measures again whole, has fewer.
@@ -1007,7 +991,7 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
         for (const uint32_t uiSeed : {1u, 2u, 3u})
         {
             SCOPED_TRACE(std::string(kRun.pcName) + " seed " + std::to_string(uiSeed));
-            Draw kDraw(uiSeed * 104729u + static_cast<uint32_t>(kRun.fWidth));
+            RandomDraw kDraw(uiSeed * 104729u + static_cast<uint32_t>(kRun.fWidth));
             m_pkHolder->SetWidth(kRun.fWidth);
             Units_t kTyped;
             for (unsigned int i = 0, uiCount = 4 + kDraw.Below(20); i < uiCount; ++i)
