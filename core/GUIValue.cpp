@@ -169,6 +169,20 @@ bool CGUIValue::CopyFrom(const CGUIValue& kOther)
     return true;
 }
 
+void CGUIValue::Swap(CGUIValue& kOther)
+{
+    const GUIValue_t eType = m_eType;
+    m_eType = kOther.m_eType;
+    kOther.m_eType = eType;
+    const bool bTextLost = m_bTextLost;
+    m_bTextLost = kOther.m_bTextLost;
+    kOther.m_bTextLost = bTextLost;
+    m_kString.Swap(kOther.m_kString);
+    const uint32_t uiNumber = m_uiNumber;
+    m_uiNumber = kOther.m_uiNumber;
+    kOther.m_uiNumber = uiNumber;
+}
+
 void CGUIValue::LoseText(unsigned int uiLength)
 {
     m_bTextLost = true;
@@ -450,15 +464,14 @@ bool CGUIValue::ConvertTo(const GUIValue_t& eType)
         SetFloat(ToFloat());
         break;
     case VALUE_STRING:
-        // A text stays as it is, without a copy; a number's text that the heap
-        // cannot hold is lost.
+        // A text stays as it is, without a copy; a number whose text the heap
+        // cannot hold stays the number.
         if (m_eType != VALUE_STRING)
         {
             eC_String kText = ToString();
             if (kText.IsNull())
-                LoseText(GetTextLengthBound());
-            else
-                m_kString.Swap(kText);
+                return false;
+            m_kString.Swap(kText);
         }
         break;
     case VALUE_HEX:

@@ -65,6 +65,8 @@ public:
     // keeps what it held and the result is false. A text whose size input decides
     // is copied with this.
     bool CopyFrom(const CGUIValue& kOther);
+    // Exchanges the two values, kinds included, without copying a text.
+    void Swap(CGUIValue& kOther);
 
     // A text value whose text a copy or a read could not have for want of memory:
     // it holds no text, equals no value, and GetLostTextLength tells how long the
@@ -91,7 +93,7 @@ public:
     unsigned int GetTextLengthBound() const;
 
     // Converts the stored value to eType in place. Returns false, changing nothing,
-    // for a kind above VALUE_FIXED.
+    // for a kind above VALUE_FIXED and for a number whose text the heap cannot hold.
     bool ConvertTo(const GUIValue_t& eType);
 
     // A text that the heap cannot hold is read as lost (IsTextLost).

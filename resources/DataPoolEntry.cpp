@@ -80,25 +80,35 @@ void CDataPoolEntry::SetQuantity(unsigned int uiX, unsigned int uiY, const bool&
         throw CGUIException();
     const unsigned int uiCount = static_cast<unsigned int>(ullCount);
 
+    // The kept values move, in and out of the fresh cells: a copy of a text could
+    // find no room.
     eC_TArray<CGUIValue> kFresh;
+    const unsigned int uiRows = uiY < m_uiQuantityY ? uiY : m_uiQuantityY;
+    const unsigned int uiColumns = uiX < m_uiQuantityX ? uiX : m_uiQuantityX;
+    const auto MoveKept = [&]() {
+        for (unsigned int y = 0; y < uiRows; ++y)
+            for (unsigned int x = 0; x < uiColumns; ++x)
+                kFresh[x + uiX * y].Swap(m_kValues[x + m_uiQuantityX * y]);
+    };
     if (bKeepValues)
     {
         if (!kFresh.SetQuantity(uiCount, false))
             throw CGUIException();
-        const unsigned int uiRows = uiY < m_uiQuantityY ? uiY : m_uiQuantityY;
-        const unsigned int uiColumns = uiX < m_uiQuantityX ? uiX : m_uiQuantityX;
-        for (unsigned int y = 0; y < uiRows; ++y)
-            for (unsigned int x = 0; x < uiColumns; ++x)
-                kFresh[x + uiX * y] = m_kValues[x + m_uiQuantityX * y];
+        MoveKept();
     }
-    // The array is resized first: when that fails the entry keeps its old shape.
+    // The array is resized first: when that fails the entry keeps its old shape
+    // and its values.
     if (!m_kValues.SetQuantity(uiCount, false))
+    {
+        if (bKeepValues)
+            MoveKept();
         throw CGUIException();
+    }
     m_uiQuantityX = uiX;
     m_uiQuantityY = uiY;
     if (bKeepValues)
         for (unsigned int i = 0; i < uiCount; ++i)
-            m_kValues[i] = kFresh[i];
+            m_kValues[i].Swap(kFresh[i]);
 }
 
 void CDataPoolEntry::NotifyDataPoolConnectors()

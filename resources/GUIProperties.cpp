@@ -163,7 +163,8 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
         if (m_uiSlotCount + SLOT_GROWTH > m_uiCapacity)
         {
             const unsigned int uiCapacity = m_uiSlotCount + SLOT_GROWTH + m_uiSlotCount / 2;
-            // Observers stay with their property: the subjects move to the new table.
+            // Observers stay with their property: the subjects move to the new table,
+            // and so do the values, which a copy could lose.
             PropertySlot_t* pkSlots = new (std::nothrow) PropertySlot_t[uiCapacity];
             if (!pkSlots)
             {
@@ -172,7 +173,7 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
             }
             for (unsigned int i = 0; i < m_uiSlotCount; ++i)
             {
-                pkSlots[i].kValue = m_pkSlots[i].kValue;
+                pkSlots[i].kValue.Swap(m_pkSlots[i].kValue);
                 pkSlots[i].pkSubject = m_pkSlots[i].pkSubject;
                 pkSlots[i].bDefined = m_pkSlots[i].bDefined;
             }

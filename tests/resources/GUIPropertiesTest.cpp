@@ -129,6 +129,79 @@ TEST_F(PropertiesTest, ATextThatDoesNotFitIsRefusedWithOneLine)
     Properties().RemoveObserver(-7, &kObserver);
 }
 
+// 25 texts of 100,000 characters become dynamic properties, added or read from a
+// file, on a heap that holds them all or only some. The table grows twice on the
+// way and moves the values it holds: each property keeps its text whole, or is
+// refused with its one line and keeps its ID with the default value. (The growth
+// copied the values, and a copy that found no room left a property empty.)
+TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
+{
+    const unsigned int cuiCount = 25;
+    // Read as a number, a text kept whole is 7, a lost or refused one 0.
+    const std::string kText = "7" + std::string(99999, 't');
+    const CGUIValue kValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING);
+    StreamFileWriter kFile("Properties", 2);
+    kFile.Int("IDofFirstProp", 2);
+    kFile.Int("PropertyCount", static_cast<int>(cuiCount));
+    for (unsigned int i = 0; i < cuiCount; ++i)
+    {
+        kFile.Tag("GlobalProp");
+        kFile.Int("ClassVersion", 2);
+        kFile.Int("PropertyType", CGUIValue::VALUE_STRING);
+        kFile.String("PropertyValue", kText);
+        kFile.String("Comment", "");
+        kFile.Tag("/GlobalProp");
+    }
+    const std::string kFileText = kFile.Text();
+    const struct
+    {
+        const char* pcName;
+        bool bFromFile;
+        size_t uiFree;
+        unsigned int uiWhole;
+    } ckCases[] = {
+        {"added, all fit", false, 5500000, cuiCount},
+        {"added, some fit", false, 2900000, 14},
+        {"read, all fit", true, 5500000, cuiCount},
+        // The reader holds each text, read and decoded, while the table takes its copy.
+        {"read, some fit", true, 2800000, 12},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CGUIProperties::DeleteInstance();
+        Properties();
+        // The file and its reader are made before the heap is made small.
+        m_kImage.Install({{"props.xml", kFileText}});
+        CGUIStreamReaderXML kReader;
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+            if (c.bFromFile)
+                Properties().ReadGlobalPropertiesFromFile("props.xml");
+            else
+                for (unsigned int i = 0; i < cuiCount; ++i)
+                    Properties().AddDynamicProperty(kValue);
+        }
+        const std::string kLog = testing::internal::GetCapturedStdout();
+        unsigned int uiWhole = 0;
+        std::string kRefused;
+        for (unsigned int i = 0; i < cuiCount; ++i)
+        {
+            const GlobalProperty_t iID = static_cast<GlobalProperty_t>(2 + i);
+            if (Properties().GetGlobalIntegerProperty(iID) == 7)
+                ++uiWhole;
+            else
+                kRefused += std::string("ERROR: CGUIProperties::AddDynamicProperty: A text of 100000 characters does "
+                                        "not fit into the free memory; property ") +
+                            std::to_string(iID) + " keeps its value.\n";
+        }
+        EXPECT_EQ(c.uiWhole, uiWhole);
+        EXPECT_EQ(kRefused, kLog);
+    }
+}
+
 TEST_F(PropertiesTest, SlotsReadAsZeroUntilSetAndOnlyTheTwentyIDsAreInRange)
 {
     for (int iID = -18; iID <= 1; ++iID)
