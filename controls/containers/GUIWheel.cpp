@@ -33,6 +33,22 @@ void LogRangeTooLarge(int64_t iCount)
                         eC_String(eC_SaturateToInt(double(iCount))) + " entries, more than 10000.\n");
 }
 
+void LogRangeDoesNotFit(int64_t iCount)
+{
+    CGUITrace::LogError("CGUIWheel::CreateNodesFromRange", "The range's " + eC_String(static_cast<int>(iCount)) +
+                                                               " entries do not fit into the free memory.\n");
+}
+
+// The characters of the value's decimal text, its sign included.
+unsigned int DecimalLength(int64_t iValue)
+{
+    unsigned int uiLength = iValue < 0 ? 2 : 1;
+    for (uint64_t uiRest = iValue < 0 ? 0 - static_cast<uint64_t>(iValue) : static_cast<uint64_t>(iValue);
+         uiRest >= 10; uiRest /= 10)
+        ++uiLength;
+    return uiLength;
+}
+
 }  // namespace
 
 CGUIWheel::NodeInfo::NodeInfo(const NodeInfo& kOther)
@@ -415,20 +431,53 @@ int CGUIWheel::SearchEntry(const eC_String& kString)
 
 void CGUIWheel::NormalizeEntry(eC_String& kString)
 {
-    if (m_iMinimalNumberOfDigits < 1 || m_kFillUpString.IsEmpty())
-        return;
+    Normalize(kString);
+}
+
+bool CGUIWheel::IsPadded(unsigned int uiLength) const
+{
+    return m_iMinimalNumberOfDigits >= 1 && !m_kFillUpString.IsEmpty() &&
+           uiLength < static_cast<unsigned int>(m_iMinimalNumberOfDigits);
+}
+
+unsigned long long CGUIWheel::PaddedLength() const
+{
+    return static_cast<unsigned long long>(m_kPrefixString.GetLength()) +
+           static_cast<unsigned int>(m_iMinimalNumberOfDigits) + m_kPostfixString.GetLength();
+}
+
+bool CGUIWheel::Normalize(eC_String& kString) const
+{
+    const unsigned int uiLength = kString.GetLength();
+    if (!IsPadded(uiLength))
+        return true;
+    // Made in one block: the fill repeated in front of the string, as many times
+    // as it takes to reach the width and cut to it, is taken character by
+    // character from the fill, so that a long fill is never copied; the prefix
+    // and the postfix around it.
     const unsigned int uiDigits = static_cast<unsigned int>(m_iMinimalNumberOfDigits);
-    if (kString.GetLength() >= uiDigits)
-        return;
-    // As many copies of the fill as it takes to reach the width; a fill shorter
-    // than the gap would otherwise leave nothing to cut from.
-    eC_String kPadded = kString;
-    do
-        kPadded = m_kFillUpString + kPadded;
-    while (kPadded.GetLength() < uiDigits);
-    eC_String kTail;
-    kPadded.CutString(kPadded.GetLength() - uiDigits, nullptr, &kTail);
-    kString = m_kPrefixString + kTail + m_kPostfixString;
+    const unsigned long long ullLength = PaddedLength();
+    if (ullLength >= 0x7FFFFFFFull)
+        return false;
+    unsigned short* pusText = new (std::nothrow) unsigned short[ullLength + 1];
+    if (!pusText)
+        return false;
+    const unsigned int uiPrefix = m_kPrefixString.GetLength();
+    const unsigned int uiGap = uiDigits - uiLength;
+    const unsigned int uiFill = m_kFillUpString.GetLength();
+    const unsigned int uiFillStart = (uiFill - uiGap % uiFill) % uiFill;
+    const unsigned short* pusFill = m_kFillUpString.GetInternalUTF16();
+    unsigned short* pusAt = pusText;
+    eC_Memcpy(pusAt, m_kPrefixString.GetInternalUTF16(), uiPrefix * sizeof(unsigned short));
+    pusAt += uiPrefix;
+    for (unsigned int i = 0; i < uiGap; ++i)
+        *pusAt++ = pusFill[(uiFillStart + i) % uiFill];
+    eC_Memcpy(pusAt, kString.GetInternalUTF16(), uiLength * sizeof(unsigned short));
+    pusAt += uiLength;
+    eC_Memcpy(pusAt, m_kPostfixString.GetInternalUTF16(), m_kPostfixString.GetLength() * sizeof(unsigned short));
+    pusText[ullLength] = 0;
+    kString.AssignBuffer(pusText, static_cast<unsigned int>(2 * ullLength + 2), false);
+    return true;
 }
 
 int64_t CGUIWheel::RangeEntryCount(int iMin, int iMax, int iStep)
@@ -442,6 +491,13 @@ int64_t CGUIWheel::RangeEntryCount(int iMin, int iMax, int iStep)
     return (iCount < 0 ? -iCount : iCount) + 1;
 }
 
+int64_t CGUIWheel::FirstRangeValue() const
+{
+    if (m_iMinValue > m_iMaxValue)
+        return m_iMaxValue;
+    return m_iStepSize > 0 ? m_iMinValue : m_iMaxValue;
+}
+
 void CGUIWheel::CreateNodesFromRange()
 {
     DeleteAllEntries();
@@ -452,25 +508,49 @@ void CGUIWheel::CreateNodesFromRange()
     }
     else if (iCount > 0 && !RangeFitsFreeMemory(static_cast<unsigned long long>(iCount)))
     {
-        CGUITextIntake::Say("CGUIWheel::CreateNodesFromRange",
-                            "The range's %d entries do not fit into the free memory.\n", static_cast<int>(iCount));
+        LogRangeDoesNotFit(iCount);
     }
     else if (iCount > 0)
     {
+        int64_t iValue = FirstRangeValue();
         if (m_iMinValue > m_iMaxValue)
             m_iMinValue = m_iMaxValue;
-        int64_t iValue = m_iStepSize > 0 ? m_iMinValue : m_iMaxValue;
         for (int64_t i = 0; i < iCount; ++i, iValue += m_iStepSize)
         {
             eC_String kEntry(static_cast<int>(iValue));
-            NormalizeEntry(kEntry);
-            AddNode(kEntry);
+            const unsigned int uiCount = m_kEntries.GetQuantity();
+            if (!kEntry.IsNull() && Normalize(kEntry))
+                AddNode(kEntry);
+            // The weighing let it through, and still an entry lost its text: the
+            // range goes whole or not at all.
+            if (m_kEntries.GetQuantity() == uiCount || m_kEntries.GetFirstNode()->value.kString.IsNull())
+            {
+                DeleteAllEntries();
+                LogRangeDoesNotFit(iCount);
+                break;
+            }
         }
     }
     if (m_kEntries.IsEmpty())
         AddNode(cacEmptyRange);
     m_kEntries.Sort(true);
     SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
+}
+
+void CGUIWheel::RefuseFramingThatDoesNotFit(unsigned long long ullReserve)
+{
+    // A padded entry is made once and copied into its node and its text.
+    while (!eC_FitsFreeMemory(3, eC_GetBlockCost(2 * PaddedLength() + 2), ullReserve) &&
+           (!m_kPrefixString.IsEmpty() || !m_kPostfixString.IsEmpty()))
+    {
+        const bool bPrefix = m_kPrefixString.GetLength() >= m_kPostfixString.GetLength();
+        eC_String& kRefused = bPrefix ? m_kPrefixString : m_kPostfixString;
+        CGUITrace::LogError("CGUIWheel::CreateNodesFromRange",
+                            "A text of " + eC_String(kRefused.GetLength()) + " characters in " +
+                                (bPrefix ? "PrefixString" : "PostfixString") +
+                                " does not fit into the free memory; it is refused.\n");
+        kRefused.Empty();
+    }
 }
 
 bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
@@ -481,17 +561,37 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
     // Less than the reserve free: not even the probe is made.
     if (!eC_FitsFreeMemory(1, 0, ullReserve))
         return false;
-    // Every entry lies between the ends, so none has more digits or a sign where
-    // both ends have none: the longer end is the longest entry.
-    eC_String kFirst(m_iMinValue);
-    eC_String kLast(m_iMaxValue);
-    NormalizeEntry(kFirst);
-    NormalizeEntry(kLast);
-    const eC_String& kLongest = kFirst.GetLength() >= kLast.GetLength() ? kFirst : kLast;
+    // The entry of the longest text, padded and framed where it is short: padded
+    // entries may lie between ends that are not.
+    int64_t iLongest = FirstRangeValue();
+    unsigned long long ullLongest = 0;
+    bool bPadded = false;
+    int64_t iValue = iLongest;
+    for (unsigned long long i = 0; i < ullCount; ++i, iValue += m_iStepSize)
+    {
+        const unsigned int uiLength = DecimalLength(iValue);
+        const bool bPaddedEntry = IsPadded(uiLength);
+        bPadded = bPadded || bPaddedEntry;
+        const unsigned long long ullLength = bPaddedEntry ? PaddedLength() : uiLength;
+        if (ullLength > ullLongest)
+        {
+            ullLongest = ullLength;
+            iLongest = iValue;
+        }
+    }
+    if (bPadded)
+        RefuseFramingThatDoesNotFit(ullReserve);
+    eC_String kLongest(static_cast<int>(iLongest));
+    if (kLongest.IsNull() || !Normalize(kLongest))
+        return false;
     eC_HeapProbe kProbe;
     AddNode(kLongest);
-    CGUIText* pkText = m_kEntries.IsEmpty() ? nullptr : m_kEntries.GetFirstNode()->value.pkText;
-    if (pkText)
+    const NodeList_t::Node* pkNode = m_kEntries.GetFirstNode();
+    CGUIText* pkText = pkNode ? pkNode->value.pkText : nullptr;
+    // Made whole: an entry whose string or text lost the text weighs nothing.
+    const bool bMade =
+        pkText && pkNode->value.kString.GetLength() == kLongest.GetLength() && !pkText->GetText().IsEmpty();
+    if (bMade)
     {
         // Laid out as it is drawn: the lines hold a copy of the text.
         float fWidth = 0.0f;
@@ -499,7 +599,6 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
         pkText->GetRequiredTextSpace(fWidth, fHeight);
     }
     const unsigned long long ullEntry = kProbe.Weight();
-    const bool bMade = pkText != nullptr;
     m_kEntries.RemoveAll();
     // One entry more for what the making of an entry holds for a moment.
     return bMade && eC_FitsFreeMemory(ullCount + 1, ullEntry, ullReserve);

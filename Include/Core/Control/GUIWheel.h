@@ -191,7 +191,19 @@ private:
     // Adds the string at the end with its text.
     void AddNodeAtEnd(const eC_String& kString);
     // Whether the range's entries fit into the free heap: the list must be empty.
+    // A prefix or postfix with which one padded entry alone does not fit is
+    // refused first, with its line.
     bool RangeFitsFreeMemory(unsigned long long ullCount);
+    void RefuseFramingThatDoesNotFit(unsigned long long ullReserve);
+    // The value the range starts from.
+    int64_t FirstRangeValue() const;
+    // Whether an entry of so many characters is padded and framed, and the length
+    // it then has.
+    bool IsPadded(unsigned int uiLength) const;
+    unsigned long long PaddedLength() const;
+    // NormalizeEntry, which says whether the heap had room for the padded text;
+    // when not, the string is left as it was.
+    bool Normalize(eC_String& kString) const;
     // The first entry whose string equals the argument, as an iterator.
     NodeSafeIter_t FindEntry(const eC_String& kString);
     // Whether every entry stands before the next in the sorted order, none equal

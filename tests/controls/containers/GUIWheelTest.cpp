@@ -254,6 +254,75 @@ TEST_F(WheelTest, NormalisationAndSearch)
     EXPECT_EQ("05", Current(pkWheel));
 }
 
+// A framing whose padded entry does not fit into the free heap is refused with one
+// line naming it and its length, and the range is made without it: every entry
+// whole. The padded entries may lie between unpadded ends (-10 .. 10), the long
+// text may be the postfix. A fill longer than the free heap pads all the same. A
+// prefix that makes one entry but not the range makes the placeholder with the
+// range's line; a short prefix frames.
+TEST_F(WheelTest, AFramingThatDoesNotFitIsRefusedWithOneLine)
+{
+    const struct
+    {
+        const char* pcName;
+        int iMin, iMax;
+        unsigned int uiFill, uiPrefix, uiPostfix;
+        size_t uiFree;
+        unsigned int uiEntries;
+        const char* pcPadded;  // the entry of the value 5
+        std::string kLine;
+    } ckCases[] = {
+        {"a prefix of 1,000,000", 0, 23, 1, 1000000, 0, 3000000, 24, "05",
+         "ERROR: CGUIWheel::CreateNodesFromRange: A text of 1000000 characters in PrefixString does not fit into the "
+         "free memory; it is refused.\n"},
+        {"padded between unpadded ends", -10, 10, 1, 1000000, 0, 3000000, 21, "05",
+         "ERROR: CGUIWheel::CreateNodesFromRange: A text of 1000000 characters in PrefixString does not fit into the "
+         "free memory; it is refused.\n"},
+        {"a postfix of 300,000", 0, 23, 1, 1, 300000, 1000000, 24, "h05",
+         "ERROR: CGUIWheel::CreateNodesFromRange: A text of 300000 characters in PostfixString does not fit into the "
+         "free memory; it is refused.\n"},
+        {"a fill of 300,000, which pads without a copy of itself", 0, 23, 300000, 1, 0, 500000, 24, "h05", ""},
+        {"one entry fits, the range does not", 0, 23, 1, 20000, 0, 1000000, 1, nullptr,
+         "ERROR: CGUIWheel::CreateNodesFromRange: The range's 24 entries do not fit into the free memory.\n"},
+        {"a short prefix", 0, 23, 1, 1, 0, 1000000, 24, "h05", ""},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+        pkWheel->SetOrientation(1);
+        pkWheel->SetRange(c.iMin, c.iMax, 1);
+        pkWheel->SetFormat(2, std::string(c.uiFill, '0').c_str(), std::string(c.uiPrefix, 'h').c_str(),
+                           std::string(c.uiPostfix, 'm').c_str());
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+            pkWheel->AdaptWheel();
+        }
+        EXPECT_EQ(c.kLine.empty() ? std::vector<std::string>() : std::vector<std::string>{c.kLine}, kLog.m_vLines);
+        EXPECT_EQ(c.uiEntries, pkWheel->GetEntryCount());
+        unsigned int uiWhole = 0;
+        for (auto* pkNode = pkWheel->GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+        {
+            const eC_String& kString = pkNode->value.kString;
+            uiWhole += !kString.IsEmpty() && pkNode->value.pkText && pkNode->value.pkText->GetText() == kString;
+        }
+        EXPECT_EQ(c.uiEntries, uiWhole);
+        if (c.pcPadded)
+        {
+            EXPECT_LE(0, pkWheel->SearchEntry("5"));
+            const int iIndex = pkWheel->SearchEntry("5");
+            auto* pkNode = pkWheel->GetEntries().GetFirstNode();
+            for (int i = 0; pkNode && i < iIndex; ++i)
+                pkNode = pkNode->pNext;
+            EXPECT_EQ(c.pcPadded, pkNode ? ToStd(pkNode->value.kString) : std::string("none"));
+        }
+        delete pkWheel;
+    }
+}
+
 // Words before numbers, numbers descending; the current entry stays current as
 // entries come and go; the last one gone leaves the placeholder.
 TEST_F(WheelTest, AddedAndDeletedEntries)
