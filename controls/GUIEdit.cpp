@@ -165,6 +165,15 @@ void CGUIEdit::SetTextID(const TextResource_t& eTextID)
 
 bool CGUIEdit::SetValue(const CGUIValue& kValue)
 {
+    // A value whose text a copy lost would read as the empty text: the edit keeps
+    // its own, and the lost value goes no further.
+    if (kValue.IsTextLost())
+    {
+        CGUITrace::LogError("CGUIEdit::SetValue", "A text of " + eC_String(kValue.GetLostTextLength()) +
+                                                      " characters does not fit into the free memory; it is "
+                                                      "refused.\n");
+        return true;
+    }
     if (m_pkText)
     {
         m_bProvisional = false;

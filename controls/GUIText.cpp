@@ -251,10 +251,7 @@ CGUIText& CGUIText::operator=(const CGUIText& kOther)
     m_fTextWidth = kOther.m_fTextWidth;
     m_fTextHeight = kOther.m_fTextHeight;
     m_bSingleLine = kOther.m_bSingleLine;
-    m_bLayoutDirty = kOther.m_bLayoutDirty;
     m_fLineSpacing = kOther.m_fLineSpacing;
-    m_fUnwrappedWidth = kOther.m_fUnwrappedWidth;
-    m_fUnwrappedHeight = kOther.m_fUnwrappedHeight;
     m_bBidi = kOther.m_bBidi;
     m_fXPos = kOther.m_fXPos;
     m_fYPos = kOther.m_fYPos;
@@ -265,9 +262,14 @@ CGUIText& CGUIText::operator=(const CGUIText& kOther)
     m_fYOffset = kOther.m_fYOffset;
     m_bEllipsis = kOther.m_bEllipsis;
     m_fFontSpacing = kOther.m_fFontSpacing;
-    m_bTextCut = kOther.m_bTextCut;
-    m_fRequiredWidth = kOther.m_fRequiredWidth;
-    m_fRequiredHeight = kOther.m_fRequiredHeight;
+    // The other's lines are not copied, and this text may keep its own when the
+    // other's is refused: its layout is its own, made anew.
+    m_bLayoutDirty = true;
+    m_bTextCut = false;
+    m_fUnwrappedWidth = 0.0f;
+    m_fUnwrappedHeight = 0.0f;
+    m_fRequiredWidth = 0.0f;
+    m_fRequiredHeight = 0.0f;
     m_eRotation = kOther.m_eRotation;
     m_bAutoSize = kOther.m_bAutoSize;
     SetXMLTag(kOther.GetXMLTag());
@@ -343,7 +345,7 @@ const eC_String& CGUIText::GetText() const
     return CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
 }
 
-unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, bool bBidi)
+unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, bool bBidi, bool bEllipsis)
 {
     const unsigned int uiLength = kText.GetLength();
     if (uiLength == 0)
@@ -361,6 +363,11 @@ unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, 
             ++ullParagraphs;
         ullCost += ullParagraphs * (CGUITextIntake::StringCost(0) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
     }
+
+    // A single-line text without an ellipsis that is wider than its box keeps a
+    // second copy of itself: its one line.
+    if (bSingleLine && !bEllipsis)
+        ullCost += ullString;
     return ullCost;
 }
 
@@ -387,8 +394,9 @@ void CGUIText::SetTextString(const eC_String& kText)
     // nothing is always taken. One whose buffer finds no room all the same is
     // refused too.
     const bool bBidi = CGUIBiDiHelper::IsActive();
-    const unsigned long long ullCost = TextCost(kText, m_bSingleLine, bBidi);
-    const unsigned long long ullFreed = m_pkLocalString ? TextCost(*m_pkLocalString, m_bSingleLine, bBidi) : 0;
+    const unsigned long long ullCost = TextCost(kText, m_bSingleLine, bBidi, m_bEllipsis);
+    const unsigned long long ullFreed =
+        m_pkLocalString ? TextCost(*m_pkLocalString, m_bSingleLine, bBidi, m_bEllipsis) : 0;
     if (!CGUITextIntake::Fits(ullCost, ullFreed) || !ReplaceText(kText))
         ReportRefused("SetTextString", kText.GetLength());
 }

@@ -1,0 +1,183 @@
+// A text that cannot be had is refused with its line or kept where it was: never
+// lost while the caller is told it was had, and never lost without a word. Each
+// row is one place where that went wrong.
+#include "Include/Core/Control/GUIEdit.h"
+#include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIText.h"
+#include "Include/Core/Control/GUIWheel.h"
+#include "core/GUIValue.h"
+#include "resources/DataPoolConnector.h"
+#include "resources/DataPoolEntry.h"
+#include "resources/GUIFactoryManager.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/ImageControlFixture.h"
+#include "tests/support/LogLines.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Texts and an edit on the recording wrappers (every character 10 pixels wide,
+// the holder's box 200 x 40), the font wrapper recording no measures, so that
+// what the heap holds is the texts' own.
+class TextLoss : public ImageControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImageControlFixture::SetUp();
+        m_pkFnt->m_bRecordMeasures = false;
+    }
+
+    // Runs the operation with uiFree bytes of the heap free (1: every allocation fails).
+    static void WithFreeHeap(size_t uiFree, const std::function<void()>& fnOperation)
+    {
+        HeapBudgetGuard kBudget;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+        fnOperation();
+    }
+
+    static std::string Refused(const std::string& kWhere, unsigned int uiLength)
+    {
+        return "ERROR: " + kWhere + ": A text of " + std::to_string(uiLength) +
+               " characters does not fit into the free memory; it is refused.\n";
+    }
+
+    // What a text shows after a layout: its length, whether it is cut, and its size.
+    static std::string LaidOut(CGUIText& kText)
+    {
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        kText.GetRequiredTextSpace(fWidth, fHeight);
+        return "text " + std::to_string(kText.GetText().GetLength()) + " cut " +
+               std::to_string(kText.IsTextCut() ? 1 : 0) + " size " + std::to_string(static_cast<int>(fWidth)) + "x" +
+               std::to_string(static_cast<int>(fHeight));
+    }
+};
+
+eC_String Repeated(char c, unsigned int uiCount)
+{
+    return eC_String(std::string(uiCount, c).c_str());
+}
+}  // namespace
+
+TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
+{
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const struct
+    {
+        const char* pcName;
+        // Makes what the row needs, runs the step under test on a small heap and
+        // says what is left.
+        std::function<std::string()> fnRun;
+        std::string kOutcome;
+        std::vector<std::string> kLines;
+    } ckCases[] = {
+        {"a number converted to a text that finds no room",
+         [&]() {
+             CGUIValue kValue(12345);
+             bool bConverted = true;
+             WithFreeHeap(1, [&]() { bConverted = kValue.ConvertTo(CGUIValue::VALUE_STRING); });
+             return std::string(bConverted ? "converted" : "refused") + " kind " +
+                    std::to_string(kValue.GetType()) + " lost " + std::to_string(kValue.IsTextLost()) + " " +
+                    ToStd(kValue.ToString());
+         },
+         "refused kind 0 lost 0 12345",
+         {}},
+        {"a pool entry that grows and keeps its texts",
+         [&]() {
+             CDataPoolEntry kEntry;
+             kEntry.SetQuantity(2, 1, false);
+             kEntry.Get(0, 0) = CGUIValue(Repeated('a', 4000), CGUIValue::VALUE_STRING);
+             kEntry.Get(1, 0) = CGUIValue(Repeated('b', 3000), CGUIValue::VALUE_STRING);
+             // Room for the new cells, not for a copy of a text.
+             WithFreeHeap(2000, [&]() { kEntry.SetQuantity(3, 1, true); });
+             std::string kCells;
+             for (unsigned int x = 0; x < 3; ++x)
+                 kCells += std::to_string(kEntry.Get(x, 0).GetTextLengthBound()) +
+                           (kEntry.Get(x, 0).IsTextLost() ? " lost " : " ");
+             return kCells;
+         },
+         "4000 3000 11 ",
+         {}},
+        {"a copy of a laid-out text whose text is refused",
+         [&]() {
+             CGUIText* pkSource = Hold(new CGUIText(m_pkHolder, Repeated('w', 3000), 0, 0, true));
+             LaidOut(*pkSource);
+             CGUIText* pkCopy = nullptr;
+             WithFreeHeap(4096, [&]() { pkCopy = pkSource->Clone(); });
+             std::unique_ptr<CGUIText> pkOwned(pkCopy);
+             return pkCopy ? LaidOut(*pkCopy) : std::string("none");
+         },
+         "text 0 cut 0 size 0x12",
+         {Refused("CGUIText::SetTextString", 3000)}},
+        {"a wheel entry copied whose text is refused",
+         [&]() {
+             CGUIWheel::NodeInfo kSource(Repeated('w', 3000));
+             kSource.pkText = new CGUIText(m_pkHolder, kSource.kString, 0, 0, true);
+             kSource.pkText->SetTextWidth(100);
+             LaidOut(*kSource.pkText);
+             std::unique_ptr<CGUIWheel::NodeInfo> pkCopy;
+             WithFreeHeap(12000, [&]() { pkCopy.reset(new CGUIWheel::NodeInfo(kSource)); });
+             return pkCopy && pkCopy->pkText ? LaidOut(*pkCopy->pkText) : std::string("none");
+         },
+         "text 0 cut 0 size 0x12",
+         {Refused("CGUIText::SetTextString", 3000)}},
+        {"a single-line text without an ellipsis, whose one line is a second copy",
+         [&]() {
+             CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("old"), 0, 0, true));
+             pkText->SetEllipsis(false);
+             LaidOut(*pkText);
+             // The text weighed beside the reserve, but no room for its line beside it:
+             // the window of 37,000 to 40,000 bytes free of a text of 10,000 characters.
+             const size_t uiFree = static_cast<size_t>(ullReserve + eC_GetBlockCost(20002) + 1000);
+             const eC_String kNew = Repeated('w', 10000);
+             WithFreeHeap(uiFree, [&]() {
+                 pkText->SetTextString(kNew);
+                 pkText->AdaptText();
+             });
+             return ToStd(pkText->GetText()).substr(0, 8) + " " + LaidOut(*pkText);
+         },
+         "old text 3 cut 0 size 30x12",
+         {Refused("CGUIText::SetTextString", 10000)}},
+        {"an edit given a value whose text was lost",
+         [&]() {
+             CGUIEdit* pkEdit = new CGUIEdit(m_pkRoot, 100, 100, 100, 30, eC_String("keep"));
+             ValueRecorder kReports;
+             pkEdit->GetDataPoolConnector()->AddObserver(&kReports);
+             const CGUIValue kLong(Repeated('x', 4000), CGUIValue::VALUE_STRING);
+             CGUIValue kLost;
+             WithFreeHeap(1, [&]() { kLost = kLong; });
+             pkEdit->SetValue(kLost);
+             const std::string kShown = ToStd(pkEdit->GetLabel()->GetText()) + " reported " +
+                                        std::to_string(kReports.m_vTexts.size() + kReports.m_vValues.size());
+             delete pkEdit;
+             return kShown;
+         },
+         "keep reported 0",
+         {Refused("CGUIEdit::SetValue", 4000)}},
+        {"a text replaced by a longer one whose copy finds no room",
+         [&]() {
+             CGUIText* pkText = Hold(new CGUIText(m_pkHolder, Repeated('a', 20000), 0, 0, true));
+             LaidOut(*pkText);
+             const eC_String kLonger = Repeated('b', 20010);
+             WithFreeHeap(30000, [&]() { pkText->SetTextString(kLonger); });
+             return ToStd(pkText->GetText()).substr(0, 1) + " " + LaidOut(*pkText);
+         },
+         "a text 20000 cut 1 size 200x12",
+         {Refused("CGUIText::SetTextString", 20010)}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        EXPECT_EQ(c.kOutcome, c.fnRun());
+        EXPECT_EQ(c.kLines, kLog.m_vLines);
+    }
+}
