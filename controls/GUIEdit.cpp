@@ -169,9 +169,7 @@ bool CGUIEdit::SetValue(const CGUIValue& kValue)
     // its own, and the lost value goes no further.
     if (kValue.IsTextLost())
     {
-        CGUITrace::LogError("CGUIEdit::SetValue", "A text of " + eC_String(kValue.GetLostTextLength()) +
-                                                      " characters does not fit into the free memory; it is "
-                                                      "refused.\n");
+        CGUITextIntake::Refuse("CGUIEdit::SetValue", kValue.GetLostTextLength(), nullptr, "it is refused.\n");
         return true;
     }
     if (m_pkText)

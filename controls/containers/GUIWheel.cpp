@@ -35,8 +35,8 @@ void LogRangeTooLarge(int64_t iCount)
 
 void LogRangeDoesNotFit(int64_t iCount)
 {
-    CGUITrace::LogError("CGUIWheel::CreateNodesFromRange", "The range's " + eC_String(static_cast<int>(iCount)) +
-                                                               " entries do not fit into the free memory.\n");
+    CGUITextIntake::Say("CGUIWheel::CreateNodesFromRange", "The range's %d entries do not fit into the free memory.\n",
+                        static_cast<int>(iCount));
 }
 
 // The characters of the value's decimal text, its sign included.
@@ -537,18 +537,16 @@ void CGUIWheel::CreateNodesFromRange()
     SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
 }
 
-void CGUIWheel::RefuseFramingThatDoesNotFit(unsigned long long ullReserve)
+void CGUIWheel::RefuseFramingThatDoesNotFit(unsigned long long ullReserved)
 {
     // A padded entry is made once and copied into its node and its text.
-    while (!eC_FitsFreeMemory(3, eC_GetBlockCost(2 * PaddedLength() + 2), ullReserve) &&
+    while (!CGUITextIntake::FitsEach(3, CGUITextIntake::StringCost(PaddedLength()), ullReserved) &&
            (!m_kPrefixString.IsEmpty() || !m_kPostfixString.IsEmpty()))
     {
         const bool bPrefix = m_kPrefixString.GetLength() >= m_kPostfixString.GetLength();
         eC_String& kRefused = bPrefix ? m_kPrefixString : m_kPostfixString;
-        CGUITrace::LogError("CGUIWheel::CreateNodesFromRange",
-                            "A text of " + eC_String(kRefused.GetLength()) + " characters in " +
-                                (bPrefix ? "PrefixString" : "PostfixString") +
-                                " does not fit into the free memory; it is refused.\n");
+        CGUITextIntake::Refuse("CGUIWheel::CreateNodesFromRange", kRefused.GetLength(),
+                               bPrefix ? "PrefixString" : "PostfixString", "it is refused.\n");
         kRefused.Empty();
     }
 }
@@ -556,8 +554,8 @@ void CGUIWheel::RefuseFramingThatDoesNotFit(unsigned long long ullReserve)
 bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
 {
     // Weighed after the old entries went, with the pointers the sort takes.
-    const unsigned long long ullReserve =
-        CGUIFactoryManager::RECORD_HEAP_RESERVE + eC_GetBlockCost(ullCount * sizeof(void*));
+    const unsigned long long ullPointers = eC_GetBlockCost(ullCount * sizeof(void*));
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE + ullPointers;
     // Less than the reserve free: not even the probe is made.
     if (!eC_FitsFreeMemory(1, 0, ullReserve))
         return false;
@@ -580,7 +578,7 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
         }
     }
     if (bPadded)
-        RefuseFramingThatDoesNotFit(ullReserve);
+        RefuseFramingThatDoesNotFit(ullPointers);
     eC_String kLongest(static_cast<int>(iLongest));
     if (kLongest.IsNull() || !Normalize(kLongest))
         return false;

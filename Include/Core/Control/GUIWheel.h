@@ -191,10 +191,10 @@ private:
     // Adds the string at the end with its text.
     void AddNodeAtEnd(const eC_String& kString);
     // Whether the range's entries fit into the free heap: the list must be empty.
-    // A prefix or postfix with which one padded entry alone does not fit is
-    // refused first, with its line.
+    // A prefix or postfix with which one padded entry alone does not fit beside
+    // the heap's reserve and ullReserved more is refused first, with its line.
     bool RangeFitsFreeMemory(unsigned long long ullCount);
-    void RefuseFramingThatDoesNotFit(unsigned long long ullReserve);
+    void RefuseFramingThatDoesNotFit(unsigned long long ullReserved);
     // The value the range starts from.
     int64_t FirstRangeValue() const;
     // Whether an entry of so many characters is padded and framed, and the length
