@@ -431,7 +431,10 @@ int CGUIWheel::SearchEntry(const eC_String& kString)
 
 void CGUIWheel::NormalizeEntry(eC_String& kString)
 {
-    Normalize(kString);
+    // A padded text the heap has no room for leaves the null string, the string's
+    // own sign that memory ran out.
+    if (!Normalize(kString))
+        kString.Empty();
 }
 
 bool CGUIWheel::IsPadded(unsigned int uiLength) const
@@ -519,7 +522,9 @@ void CGUIWheel::CreateNodesFromRange()
         {
             eC_String kEntry(static_cast<int>(iValue));
             const unsigned int uiCount = m_kEntries.GetQuantity();
-            if (!kEntry.IsNull() && Normalize(kEntry))
+            if (!kEntry.IsNull())
+                NormalizeEntry(kEntry);
+            if (!kEntry.IsNull())
                 AddNode(kEntry);
             // The weighing let it through, and still an entry lost its text: the
             // range goes whole or not at all.
@@ -580,7 +585,9 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
     if (bPadded)
         RefuseFramingThatDoesNotFit(ullPointers);
     eC_String kLongest(static_cast<int>(iLongest));
-    if (kLongest.IsNull() || !Normalize(kLongest))
+    if (!kLongest.IsNull())
+        NormalizeEntry(kLongest);
+    if (kLongest.IsNull())
         return false;
     eC_HeapProbe kProbe;
     AddNode(kLongest);

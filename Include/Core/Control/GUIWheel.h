@@ -107,6 +107,8 @@ public:
     virtual const eC_String& GetCurrentValue() const;
     virtual int SearchEntry(const eC_String& kString);
     virtual void DoAnimate(const float& fStepFactor);
+    // Pads and frames a range entry in place; the null string when the heap has
+    // no room for the padded text.
     virtual void NormalizeEntry(eC_String& kString);
     virtual void OnColorPropertyChange();
     using CGUIColorPropertyObserver::OnNotification;
@@ -201,8 +203,8 @@ private:
     // it then has.
     bool IsPadded(unsigned int uiLength) const;
     unsigned long long PaddedLength() const;
-    // NormalizeEntry, which says whether the heap had room for the padded text;
-    // when not, the string is left as it was.
+    // The padding and framing of NormalizeEntry; false, and the string as it was,
+    // when the heap has no room for the padded text.
     bool Normalize(eC_String& kString) const;
     // The first entry whose string equals the argument, as an iterator.
     NodeSafeIter_t FindEntry(const eC_String& kString);

@@ -74,6 +74,21 @@ protected:
 
     ValueRecorder m_kValues;
 };
+
+// A wheel whose padded entry 5 finds no room, as one that the heap's room ran out
+// for after the weighing would.
+class LosingWheel : public CGUIWheel
+{
+public:
+    using CGUIWheel::CGUIWheel;
+    void NormalizeEntry(eC_String& kString) override
+    {
+        const bool bFive = kString == eC_String("5");
+        CGUIWheel::NormalizeEntry(kString);
+        if (bFive)
+            kString.Empty();
+    }
+};
 }  // namespace
 
 // The range makes its entries greatest first; the count is computed wide, and a
@@ -227,7 +242,7 @@ TEST_F(WheelTest, NormalisationAndSearch)
     } ckCases[] = {
         {2, "0", "h", "m", "5", "h05m"},   {2, "0", "h", "m", "12", "12"},  {3, "00", "", "", "-5", "0-5"},
         {4, "0", "<", ">", "5", "<0005>"}, {5, "ab", "", "", "7", "abab7"}, {0, "0", "h", "m", "5", "5"},
-        {2, "", "h", "m", "5", "5"},       {1, "0", "h", "m", "", "h0m"},
+        {2, "", "h", "m", "5", "5"},       {1, "0", "h", "m", "", "h0m"},   {5, "abc", "", "", "7", "cabc7"},
     };
     CGUIWheel kWheel;
     for (const auto& c : ckCases)
@@ -258,8 +273,8 @@ TEST_F(WheelTest, NormalisationAndSearch)
 // line naming it and its length, and the range is made without it: every entry
 // whole. The padded entries may lie between unpadded ends (-10 .. 10), the long
 // text may be the postfix. A fill longer than the free heap pads all the same. A
-// prefix that makes one entry but not the range makes the placeholder with the
-// range's line; a short prefix frames.
+// prefix that makes one entry but not the range, and an entry that loses its text
+// all the same, make the placeholder with the range's line; a short prefix frames.
 TEST_F(WheelTest, AFramingThatDoesNotFitIsRefusedWithOneLine)
 {
     const struct
@@ -271,25 +286,29 @@ TEST_F(WheelTest, AFramingThatDoesNotFitIsRefusedWithOneLine)
         unsigned int uiEntries;
         const char* pcPadded;  // the entry of the value 5
         std::string kLine;
+        bool bLosing;
     } ckCases[] = {
         {"a prefix of 1,000,000", 0, 23, 1, 1000000, 0, 3000000, 24, "05",
          "ERROR: CGUIWheel::CreateNodesFromRange: A text of 1000000 characters in PrefixString does not fit into the "
-         "free memory; it is refused.\n"},
+         "free memory; it is refused.\n", false},
         {"padded between unpadded ends", -10, 10, 1, 1000000, 0, 3000000, 21, "05",
          "ERROR: CGUIWheel::CreateNodesFromRange: A text of 1000000 characters in PrefixString does not fit into the "
-         "free memory; it is refused.\n"},
+         "free memory; it is refused.\n", false},
         {"a postfix of 300,000", 0, 23, 1, 1, 300000, 1000000, 24, "h05",
          "ERROR: CGUIWheel::CreateNodesFromRange: A text of 300000 characters in PostfixString does not fit into the "
-         "free memory; it is refused.\n"},
-        {"a fill of 300,000, which pads without a copy of itself", 0, 23, 300000, 1, 0, 500000, 24, "h05", ""},
+         "free memory; it is refused.\n", false},
+        {"a fill of 300,000, which pads without a copy of itself", 0, 23, 300000, 1, 0, 500000, 24, "h05", "", false},
         {"one entry fits, the range does not", 0, 23, 1, 20000, 0, 1000000, 1, nullptr,
-         "ERROR: CGUIWheel::CreateNodesFromRange: The range's 24 entries do not fit into the free memory.\n"},
-        {"a short prefix", 0, 23, 1, 1, 0, 1000000, 24, "h05", ""},
+         "ERROR: CGUIWheel::CreateNodesFromRange: The range's 24 entries do not fit into the free memory.\n", false},
+        {"a short prefix", 0, 23, 1, 1, 0, 1000000, 24, "h05", "", false},
+        {"an entry that loses its text", 0, 23, 1, 1, 0, 1000000, 1, nullptr,
+         "ERROR: CGUIWheel::CreateNodesFromRange: The range's 24 entries do not fit into the free memory.\n", true},
     };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.pcName);
-        CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+        CGUIWheel* pkWheel = c.bLosing ? new LosingWheel(m_pkRoot, 100, 40, 100, 400)
+                                       : new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
         pkWheel->SetOrientation(1);
         pkWheel->SetRange(c.iMin, c.iMax, 1);
         pkWheel->SetFormat(2, std::string(c.uiFill, '0').c_str(), std::string(c.uiPrefix, 'h').c_str(),
