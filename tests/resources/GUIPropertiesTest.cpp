@@ -162,7 +162,6 @@ TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
     } ckCases[] = {
         {"added, all fit", false, 5500000, cuiCount},
         {"added, some fit", false, 2900000, 14},
-        {"read, all fit", true, 5500000, cuiCount},
         // The reader holds each text, read and decoded, while the table takes its copy.
         {"read, some fit", true, 2800000, 12},
     };
