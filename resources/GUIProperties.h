@@ -25,8 +25,9 @@ public:
     ~CGUIProperties();
 
     // Stores a copy of the value, kind included, and notifies the slot's observers.
-    // An ID out of range is only logged; a text that the heap cannot hold is
-    // refused with one line, and the property keeps its value unnotified.
+    // An ID out of range is only logged; a text that does not fit beside the
+    // heap's reserve is refused with one line, and the property keeps its value
+    // unnotified.
     void SetGlobalProperty(GlobalProperty_t iID, const CGUIValue& kValue);
     void SetGlobalColorProperty(GlobalProperty_t iID, unsigned int uiARGB);
     void SetGlobalBoolProperty(GlobalProperty_t iID, bool bValue);
@@ -48,8 +49,9 @@ public:
     void RemoveObserver(GlobalProperty_t iID, CGUIObserver* pkObserver);
 
     // Stores the value in the first free dynamic slot, growing the table by 10
-    // slots when there is none, and returns its ID. A text that the heap cannot
-    // hold is refused with one line, the new property keeping its default value.
+    // slots when there is none, and returns its ID. A text that does not fit
+    // beside the heap's reserve is refused with one line, the new property keeping
+    // its default value; the values the table holds move with its growth.
     GlobalProperty_t AddDynamicProperty(const CGUIValue& kValue);
 
     // Reads a properties file: a record whose ID names a slot in use overwrites
@@ -87,9 +89,9 @@ private:
     PropertySlot_t* FindSlot(GlobalProperty_t iID) const;
     const CGUIValue& GetValue(GlobalProperty_t iID) const;
     void ReadRecords(const eC_String& kName);
-    // Copies the value into a slot's; a text that the heap cannot hold (or that a
-    // copy before lost) is refused with one line naming the property, and the
-    // slot keeps its value.
+    // Copies the value into a slot's; a text that does not fit beside the heap's
+    // reserve (or that a copy before lost) is refused with one line naming the
+    // property, and the slot keeps its value.
     static bool StoreValue(CGUIValue& kSlotValue, const CGUIValue& kValue, const char* pcCaller,
                            GlobalProperty_t iID);
 

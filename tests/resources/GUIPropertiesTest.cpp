@@ -1,6 +1,7 @@
 #include "resources/GUIProperties.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUIObserver.h"
 #include "resources/GUIResourceManager.h"
@@ -127,6 +128,33 @@ TEST_F(PropertiesTest, ATextThatDoesNotFitIsRefusedWithOneLine)
     EXPECT_EQ(2, iDynamic);
     EXPECT_EQ(0, Properties().GetGlobalIntegerProperty(2));
     Properties().RemoveObserver(-7, &kObserver);
+}
+
+// A text is taken only when it leaves the heap's reserve free, less what the text
+// it replaces ("42") gives back: at that least free heap it is taken, one byte
+// less refuses it with its line. (Property texts filled the heap to its end, and
+// the start dialog's labels found no room.)
+TEST_F(PropertiesTest, ATextIsTakenOnlyBesideTheHeapsReserve)
+{
+    const CGUIValue kLong(eC_String(std::string(4000, 'x').c_str()), CGUIValue::VALUE_STRING);
+    const size_t uiLeast = static_cast<size_t>(CGUITextIntake::HEAP_RESERVE + CGUITextIntake::StringCost(4000) -
+                                               CGUITextIntake::StringCost(2));
+    for (const size_t uiFree : {uiLeast, uiLeast - 1})
+    {
+        SCOPED_TRACE(uiFree);
+        Properties().SetGlobalProperty(-7, CGUIValue(eC_String("42"), CGUIValue::VALUE_STRING));
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            Properties().SetGlobalProperty(-7, kLong);
+        }
+        const bool bTaken = uiFree == uiLeast;
+        EXPECT_EQ(bTaken ? "" : "ERROR: CGUIProperties::SetGlobalProperty: A text of 4000 characters does not fit into "
+                                "the free memory; property -7 keeps its value.\n",
+                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ(bTaken ? 0 : 42, Properties().GetGlobalIntegerProperty(-7));
+    }
 }
 
 // 25 texts of 100,000 characters become dynamic properties, added or read from a
