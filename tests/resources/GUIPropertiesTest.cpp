@@ -157,7 +157,7 @@ TEST_F(PropertiesTest, ATextIsTakenOnlyBesideTheHeapsReserve)
     }
 }
 
-// 25 texts of 100,000 characters become dynamic properties, added or read from a
+// 25 texts of 50,000 characters become dynamic properties, added or read from a
 // file, on a heap that holds them all or only some. The table grows twice on the
 // way and moves the values it holds: each property keeps its text whole, or is
 // refused with its one line and keeps its ID with the default value. (The growth
@@ -166,7 +166,7 @@ TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
 {
     const unsigned int cuiCount = 25;
     // Read as a number, a text kept whole is 7, a lost or refused one 0.
-    const std::string kText = "7" + std::string(99999, 't');
+    const std::string kText = "7" + std::string(49999, 't');
     const CGUIValue kValue(eC_String(kText.c_str()), CGUIValue::VALUE_STRING);
     StreamFileWriter kFile("Properties", 2);
     kFile.Int("IDofFirstProp", 2);
@@ -188,10 +188,10 @@ TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
         size_t uiFree;
         unsigned int uiWhole;
     } ckCases[] = {
-        {"added, all fit", false, 5500000, cuiCount},
-        {"added, some fit", false, 2900000, 14},
+        {"added, all fit", false, 2750000, cuiCount},
+        {"added, some fit", false, 1460000, 14},
         // The reader holds each text, read and decoded, while the table takes its copy.
-        {"read, some fit", true, 2800000, 12},
+        {"read, some fit", true, 1440000, 12},
     };
     for (const auto& c : ckCases)
     {
@@ -220,7 +220,7 @@ TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
             if (Properties().GetGlobalIntegerProperty(iID) == 7)
                 ++uiWhole;
             else
-                kRefused += std::string("ERROR: CGUIProperties::AddDynamicProperty: A text of 100000 characters does "
+                kRefused += std::string("ERROR: CGUIProperties::AddDynamicProperty: A text of 50000 characters does "
                                         "not fit into the free memory; property ") +
                             std::to_string(iID) + " keeps its value.\n";
         }
