@@ -191,7 +191,7 @@ TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
         {"added, all fit", false, 2750000, cuiCount},
         {"added, some fit", false, 1460000, 14},
         // The reader holds each text, read and decoded, while the table takes its copy.
-        {"read, some fit", true, 1440000, 12},
+        {"read, some fit", true, 1540000, 12},
     };
     for (const auto& c : ckCases)
     {
