@@ -16,7 +16,6 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
-#include "comps/eC/code/eC_Printf.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "Include/Core/Utils/eC_TCheckedAllocator.h"
@@ -381,9 +380,15 @@ void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
     // The caller's name is made without the heap, so that a line the heap cannot
     // hold still says where it was; and off the stack, as the line is said just
     // after an exception unwound it, where the 32-bit sanitized build can find
-    // stale poisoning under a large frame. Texts live on the GUI task alone.
+    // stale poisoning under a large frame. For the same reason it is copied rather
+    // than printed: a formatted print reads its fifth argument from the stack.
+    // Texts live on the GUI task alone.
     static char s_acCaller[64];
-    eC_snprintf(s_acCaller, sizeof(s_acCaller), "%s::%s", m_pcTypeName, pcMethod);
+    size_t uiAt = 0;
+    for (const char* pcPart : {static_cast<const char*>(m_pcTypeName), "::", pcMethod})
+        for (; *pcPart && uiAt + 1 < sizeof(s_acCaller); ++pcPart)
+            s_acCaller[uiAt++] = *pcPart;
+    s_acCaller[uiAt] = '\0';
     CGUITextIntake::Refuse(s_acCaller, uiLength, nullptr, "it is refused.\n");
 }
 
