@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -310,4 +311,28 @@ TEST(GUITextIntake, CausesDifferInEveryPart)
     EXPECT_NE(CGUITextIntake::CauseOf(1, 2, 3), CGUITextIntake::CauseOf(2, 1, 3));
     EXPECT_NE(CGUITextIntake::CauseOf(1, 2, 3), CGUITextIntake::CauseOf(1, 2, 4));
     EXPECT_NE(CGUITextIntake::CauseOf(1, 2), CGUITextIntake::CauseOf(1, 3));
+}
+
+// A name is written as 8-bit text into the caller's buffer: a character beyond 8
+// bits shows as '?', and a name that fills the buffer is cut one short of its end
+// for the terminator.
+TEST(GUITextIntake, ANameIsEightBitTextCutToItsBuffer)
+{
+    const unsigned short ausName[] = {'a', 0xE9, 0x0645, 'z'};
+    const eC_String kName(ausName, 4);
+    const struct
+    {
+        unsigned int uiSize;
+        const char* pcExpected;
+    } ckRows[] = {{8, "a\xE9?z"}, {5, "a\xE9?z"}, {4, "a\xE9?"}, {2, "a"}, {1, ""}};
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.uiSize);
+        char acBuffer[8];
+        std::memset(acBuffer, 'x', sizeof(acBuffer));
+        EXPECT_STREQ(r.pcExpected, CGUITextIntake::NameOf(kName, acBuffer, r.uiSize));
+        // Nothing written past the buffer.
+        for (unsigned int i = r.uiSize; i < sizeof(acBuffer); ++i)
+            EXPECT_EQ('x', acBuffer[i]) << i;
+    }
 }
