@@ -15,10 +15,13 @@ namespace
 {
 const unsigned int cuiReserve = CGUITextIntake::HEAP_RESERVE;
 
-// Leaves exactly uiFree bytes of the kernel heap free.
-void LeaveFree(size_t uiFree)
+// What an operation answers with exactly uiFree bytes of the kernel heap free.
+template <typename Operation_t>
+auto WithFree(size_t uiFree, Operation_t fnOperation)
 {
+    HeapBudgetGuard kGuard;
     HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+    return fnOperation();
 }
 
 // What an operation wrote to the standard output, where the log's own target
@@ -79,12 +82,7 @@ TEST(GUITextIntake, ACostFitsBesideTheReserveToTheByte)
     };
     for (const auto& c : ckCases)
     {
-        bool bFits = !c.bFits;
-        {
-            HeapBudgetGuard kGuard;
-            LeaveFree(c.uiFree);
-            bFits = CGUITextIntake::Fits(c.ullCost, c.ullFreed, c.ullReserved);
-        }
+        const bool bFits = WithFree(c.uiFree, [&]() { return CGUITextIntake::Fits(c.ullCost, c.ullFreed, c.ullReserved); });
         EXPECT_EQ(c.bFits, bFits) << c.pcName;
     }
 }
@@ -108,12 +106,7 @@ TEST(GUITextIntake, ThingsOfACostEachFitBesideTheReserveToTheByte)
     };
     for (const auto& c : ckCases)
     {
-        bool bFits = !c.bFits;
-        {
-            HeapBudgetGuard kGuard;
-            LeaveFree(c.uiFree);
-            bFits = CGUITextIntake::FitsEach(c.ullCount, c.ullEach, c.ullReserved);
-        }
+        const bool bFits = WithFree(c.uiFree, [&]() { return CGUITextIntake::FitsEach(c.ullCount, c.ullEach, c.ullReserved); });
         EXPECT_EQ(c.bFits, bFits) << c.pcName;
     }
 }
@@ -137,11 +130,7 @@ TEST(GUITextIntake, ACopyIsTakenWhenItFitsBesideTheReserveAndOtherwiseTheOwnerKe
     {
         eC_String kOwned("old");
         bool bTaken = !c.bTaken;
-        std::string kLog = OutputOf([&]() {
-            HeapBudgetGuard kGuard;
-            LeaveFree(c.uiFree);
-            bTaken = CGUITextIntake::Copy(kOwned, c.kText);
-        });
+        std::string kLog = OutputOf([&]() { bTaken = WithFree(c.uiFree, [&]() { return CGUITextIntake::Copy(kOwned, c.kText); }); });
         EXPECT_EQ(c.bTaken, bTaken) << c.pcName;
         EXPECT_TRUE(c.bTaken ? kOwned == c.kText : kOwned == eC_String("old")) << c.pcName;
         EXPECT_EQ("", kLog) << c.pcName;
@@ -168,12 +157,7 @@ TEST(GUITextIntake, AWeighedCopyNeedsOnlyItsOwnBlock)
     for (const auto& c : ckCases)
     {
         eC_String kOwned("old");
-        bool bTaken = !c.bTaken;
-        {
-            HeapBudgetGuard kGuard;
-            LeaveFree(c.uiFree);
-            bTaken = CGUITextIntake::CopyWeighed(kOwned, c.kText);
-        }
+        const bool bTaken = WithFree(c.uiFree, [&]() { return CGUITextIntake::CopyWeighed(kOwned, c.kText); });
         EXPECT_EQ(c.bTaken, bTaken) << c.pcName;
         EXPECT_TRUE(c.bTaken ? kOwned == c.kText : kOwned == eC_String("old")) << c.pcName;
     }
@@ -237,10 +221,9 @@ TEST(GUITextIntake, ARefusedTextIsSaidOncePerCauseInOneWholeLine)
         eC_String kOwned("old");
         bool bTaken = false;
         const std::string kLog = OutputOf([&]() {
-            HeapBudgetGuard kGuard;
-            LeaveFree(s.bRoom ? 64 * 1024 : 1);
-            bTaken = CGUITextIntake::Take(kOwned, *s.pkText, &kMemory, "CGUIA::B", "property %d keeps its value.\n",
-                                          -7);
+            bTaken = WithFree(s.bRoom ? 64 * 1024 : 1, [&]() {
+                return CGUITextIntake::Take(kOwned, *s.pkText, &kMemory, "CGUIA::B", "property %d keeps its value.\n", -7);
+            });
         });
         EXPECT_EQ(s.bRoom, bTaken) << s.pcName;
         EXPECT_EQ(s.kSaid, kLog) << s.pcName;

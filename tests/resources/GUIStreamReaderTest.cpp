@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,29 @@ namespace
 const char* const cpcOutOfOrder =
     "ERROR: CGUIStreamReader::~CGUIStreamReader: Destroyed stream reader that is not on top of the stack. "
     "Will try to find and clean it up inside the stack, nevertheless this is a bug and should be fixed.\n";
+
+// A file written in either form, and a reader of that form at its first value after
+// the header.
+struct WrittenFile
+{
+    WrittenFile(bool bBinary, FileAlignment_t eAlignment, const std::function<void(StreamFileWriter&)>& kWrite)
+    {
+        std::unique_ptr<StreamFileWriter> pkWriter(bBinary ? new StreamFileWriter("Root", 1, FILE_ENDIANESS_BIG, eAlignment)
+                                                           : new StreamFileWriter("Root", 1));
+        kWrite(*pkWriter);
+        m_kBytes = pkWriter->Text();
+        m_pkFile.reset(new eC_MemoryFile(&m_kBytes[0], static_cast<unsigned int>(m_kBytes.size()), eC_File::FS_READACCESS));
+        m_pkReader.reset(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary) : new CGUIStreamReaderXML);
+        m_pkReader->SetStreamingFile(m_pkFile.get());
+        m_pkReader->DeleteCommentTag("Root");
+        m_pkReader->ReadStreamingFileHeader();
+    }
+    ~WrittenFile() { m_pkReader->ResetStreamingFile(); }
+
+    std::string m_kBytes;
+    std::unique_ptr<eC_MemoryFile> m_pkFile;
+    std::unique_ptr<CGUIStreamReader> m_pkReader;
+};
 }
 
 TEST(GUIStreamReader, WithoutAReaderGetInstanceLogsAndThrows)
@@ -191,18 +215,11 @@ TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
         for (const auto& c : ckCases)
         {
             SCOPED_TRACE(std::string(c.pcName) + (bBinary ? ", binary" : ", XML"));
-            std::unique_ptr<StreamFileWriter> pkWriter(
-                bBinary ? new StreamFileWriter("Root", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_4BYTE)
-                        : new StreamFileWriter("Root", 1));
-            WriteDataPoolValue(*pkWriter, {CGUIValue::VALUE_STRING, c.kText});
-            pkWriter->Int("Next", 7);
-            std::string kBytes = pkWriter->Text();
-            eC_MemoryFile kFile(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
-            std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
-                                                               : new CGUIStreamReaderXML);
-            pkReader->SetStreamingFile(&kFile);
-            pkReader->DeleteCommentTag("Root");
-            pkReader->ReadStreamingFileHeader();
+            WrittenFile kFile(bBinary, FILE_ALIGNMENT_4BYTE, [&](StreamFileWriter& kWriter) {
+                WriteDataPoolValue(kWriter, {CGUIValue::VALUE_STRING, c.kText});
+                kWriter.Int("Next", 7);
+            });
+            CGUIStreamReader* pkReader = kFile.m_pkReader.get();
             LogLines kLog;
             kLog.m_vLines.reserve(2);
             std::unique_ptr<CGUIValue> pkValue(new CGUIValue);
@@ -215,7 +232,6 @@ TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
                 iNext = pkReader->ReadInt("Next");
                 uiHeld = cuiFree - xPortGetFreeHeapSize();
             }
-            pkReader->ResetStreamingFile();
             EXPECT_EQ(7, iNext);
             EXPECT_EQ(c.iRefused >= 0, pkValue->IsTextLost());
             if (c.iRefused >= 0)
@@ -251,19 +267,12 @@ TEST(GUIStreamReader, PassedOverStringsTakeNoRoomAndSayNothing)
     for (bool bBinary : {false, true})
     {
         SCOPED_TRACE(bBinary ? "binary" : "XML");
-        std::unique_ptr<StreamFileWriter> pkWriter(
-            bBinary ? new StreamFileWriter("Root", 1, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_8BYTE)
-                    : new StreamFileWriter("Root", 1));
-        pkWriter->String("A", std::string(30000, 'w'));
-        pkWriter->Int("B", 7);
-        pkWriter->String("C", "tea");
-        std::string kBytes = pkWriter->Text();
-        eC_MemoryFile kFile(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
-        std::unique_ptr<CGUIStreamReader> pkReader(bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary)
-                                                           : new CGUIStreamReaderXML);
-        pkReader->SetStreamingFile(&kFile);
-        pkReader->DeleteCommentTag("Root");
-        pkReader->ReadStreamingFileHeader();
+        WrittenFile kFile(bBinary, FILE_ALIGNMENT_8BYTE, [](StreamFileWriter& kWriter) {
+            kWriter.String("A", std::string(30000, 'w'));
+            kWriter.Int("B", 7);
+            kWriter.String("C", "tea");
+        });
+        CGUIStreamReader* pkReader = kFile.m_pkReader.get();
         LogLines kLog;
         bool bNull = false;
         int iNext = 0;
@@ -284,6 +293,5 @@ TEST(GUIStreamReader, PassedOverStringsTakeNoRoomAndSayNothing)
         EXPECT_TRUE(kLog.m_vLines.empty());
         EXPECT_LE(size_t(1024 - 128 - HOST_HEAP_BLOCK_OVERHEAD), uiFreeAfter);
         EXPECT_EQ("tea", ToStd(pkReader->ReadString("C")));
-        pkReader->ResetStreamingFile();
     }
 }
