@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
             pkReader.reset(new CGUIStreamReaderBinary);
         else
             pkReader.reset(new CGUIStreamReaderXML);
-        // FuzzStart gives the next input the board's budget again.
+        // The small heap ends with the input (below).
         if (ubMode & 4)
             HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 64 * 1024);
         Refusable([&]() { CGUIDataPool::ReadDataPoolFromFile("Pool"); });
@@ -62,5 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         CGUIDataPool::ProcessNotifications();
     });
     delete pkRoot;
+    // libFuzzer's own copies between inputs (of the corpus it reads again, tens of
+    // kilobytes each) go through the kernel heap too: with 64 KB free they found no
+    // room and libFuzzer wrote through the null.
+    FuzzStart();
     return 0;
 }
