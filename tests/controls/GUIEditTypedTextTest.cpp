@@ -490,8 +490,8 @@ struct Run_t
     unsigned int uiSteps;
 };
 
-// Random inserts (typed and pasted), deletes, backspaces, selections cut or
-// copied and pasted, new texts and switches of the password mask, at random
+// Random inserts (typed and pasted), deletes, backspaces, selections cut, copied
+// and pasted, or replaced by a key or a paste or taken away by a key, new texts and switches of the password mask, at random
 // places, in texts of every direction and across the 1024 units the display
 // order reaches. After every step the text as typed, the cursor's place in it,
 // the value last reported and the clipboard are those of a plain string put
@@ -544,7 +544,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             const size_t uiReports = m_kReports.m_kTexts.size();
             const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
             const unsigned int uiAt = kDraw.Below(uiLast + 1);
-            const unsigned int uiKind = kDraw.Below(10);
+            const unsigned int uiKind = kDraw.Below(11);
             const Units_t& kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? cuiPieces : cuiPieces - 2)];
             std::string kEdit;
             bool bReports = !kRun.bMultiLine;
@@ -622,6 +622,40 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     kPlain.insert(uiOffset, kClipboard);
                     uiCursor = uiOffset + static_cast<unsigned int>(kClipboard.size());
                 }
+            }
+            else if (uiKind == 10 && uiLast > 0)
+            {
+                // A selection of one character or more replaced by a key or a
+                // paste, or taken away by backspace or delete.
+                const unsigned int uiFrom = std::min(uiAt, uiLast - 1);
+                const unsigned int uiEnd = uiFrom + 1 + kDraw.Below(std::min(40u, uiLast - uiFrom));
+                const unsigned int uiHow = kDraw.Below(4);
+                const Units_t kNew = uiHow == 0 ? kPiece.substr(0, 1) : uiHow == 1 ? kPiece : Units_t();
+                kEdit = "replace " + std::to_string(uiFrom) + ".." + std::to_string(uiEnd) + " by " +
+                        std::to_string(kNew.size());
+                const unsigned int uiOffset = Offset(uiFrom);
+                const unsigned int uiTo = Offset(uiEnd);
+                kText.SetIndexOfWidthList(uiFrom);
+                kText.SetSelection(uiFrom, uiEnd);
+                if (uiHow == 1)
+                {
+                    kClipboard = kNew;
+                    Clipboard().PutString(FromUtf16(kNew));
+                }
+                if (kRun.bMultiLine)
+                {
+                    kText.DeleteSelection();
+                    if (!kNew.empty())
+                        kText.Insert(FromUtf16(kNew));
+                }
+                else if (uiHow == 0)
+                    m_pkEdit->DoChar(kNew[0], KEYID_NONE, 0);
+                else if (uiHow == 1)
+                    m_pkField->DoKeyDown(KEYID_PASTE, 0);
+                else
+                    m_pkEdit->DoKeyDown(uiHow == 2 ? KEYID_BACKSPACE : KEYID_DELETE, 0);
+                kPlain.replace(uiOffset, uiTo - uiOffset, kNew);
+                uiCursor = uiOffset + static_cast<unsigned int>(kNew.size());
             }
             else if (uiKind == 8 && kRun.bPassword)
             {
