@@ -278,7 +278,17 @@ eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabi
         return kText;
     eC_TArray<unsigned short> kShaped(uiLength + 1);
     if (kShaped.GetQuantity() == 0)
-        return kText;
+    {
+        // Without room to shape, a text with an Arabic letter has no display form
+        // (the null string, said to hold Arabic, so that no caller takes it for a
+        // text without); one without any is its own display form.
+        bArabic = HasArabicLetter(kText);
+        if (!bArabic)
+            return kText;
+        eC_String kNone;
+        kNone.Empty();
+        return kNone;
+    }
     const unsigned int uiShaped = ShapeArabic(kText.GetInternalUTF16(), uiLength, &kShaped[0], bArabic);
     if (bArabic)
         Reorder(&kShaped[0], uiShaped);

@@ -22,11 +22,11 @@ public:
     };
 
     // The display form of a logical text; bArabic tells whether an Arabic letter
-    // was found (only then is the text reordered).
+    // was found (only then is the text reordered). A text with one whose shaping
+    // finds no room comes back as the null string.
     static eC_String ConvertArabic(const eC_String& kText, bool& bArabic);
     // Whether the text holds an Arabic letter, as ConvertArabic finds it, asked
-    // without the heap: a text whose shaping found no room is not taken for one
-    // without.
+    // without the heap.
     static bool HasArabicLetter(const eC_String& kText);
     // The logical form (base letters, logical order) of a display text.
     static eC_String GetInternTextData(const eC_String& kText, const bool& bBidi);

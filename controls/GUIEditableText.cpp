@@ -1436,7 +1436,7 @@ void CGUIEditableText::InsertAdmitted(const eC_String& kText)
     const unsigned int uiOffset = ToOffset(uiCursor);
     bool bArabic = IsBidi();
     if (!bArabic && !m_bPasswordMode && CGUIBiDiHelper::IsActive())
-        ArabicUTFConverter::ConvertArabic(kText, bArabic);
+        bArabic = ArabicUTFConverter::HasArabicLetter(kText);
     if (bArabic && !m_bPasswordMode)
     {
         // Positions count the characters typed: the text as typed takes the new

@@ -546,6 +546,9 @@ eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
         const unsigned int uiEnd = NextLineFeed(kLogical, uiStart, uiLength);
         bool bArabic = false;
         const eC_String kDone = ArabicUTFConverter::ConvertArabic(Mid(kLogical, uiStart, uiEnd - uiStart), bArabic);
+        // A paragraph without its display form leaves the text without one.
+        if (kDone.IsNull() && uiEnd > uiStart)
+            return kDone;
         const unsigned short* pusDone = kDone.GetInternalUTF16();
         kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
         if (uiEnd >= uiLength)

@@ -264,11 +264,7 @@ CGUIText& CGUIText::operator=(const CGUIText& kOther)
     // The other's lines are not copied, and this text may keep its own when the
     // other's is refused: its layout is its own, made anew.
     m_bLayoutDirty = true;
-    m_bTextCut = false;
-    m_fUnwrappedWidth = 0.0f;
-    m_fUnwrappedHeight = 0.0f;
-    m_fRequiredWidth = 0.0f;
-    m_fRequiredHeight = 0.0f;
+    ForgetMeasures();
     m_eRotation = kOther.m_eRotation;
     m_bAutoSize = kOther.m_bAutoSize;
     SetXMLTag(kOther.GetXMLTag());
@@ -477,13 +473,6 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
         bool bRightToLeft = false;
         const eC_String& kStored = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
         eC_String kConverted = ArabicUTFConverter::ConvertArabic(kStored, bRightToLeft);
-        // A text whose shaping found no room comes back as it was, said to hold no
-        // Arabic letter.
-        if (!bRightToLeft && ArabicUTFConverter::HasArabicLetter(kStored))
-        {
-            bRightToLeft = true;
-            kConverted.Empty();
-        }
         if (bRightToLeft)
         {
             eC_String* pkShown = kConverted.IsNull() ? nullptr : new (std::nothrow) eC_String();
@@ -813,13 +802,18 @@ void CGUIText::RefuseLaidOut()
     if (m_pkLocalString)
         m_pkLocalString->Empty();
     m_bBidi = false;
-    m_bTextCut = false;
     m_bLayoutDirty = false;
+    ForgetMeasures();
+    ReportRefused("AdaptText", uiLength);
+}
+
+void CGUIText::ForgetMeasures()
+{
+    m_bTextCut = false;
     m_fUnwrappedWidth = 0.0f;
     m_fUnwrappedHeight = 0.0f;
     m_fRequiredWidth = 0.0f;
     m_fRequiredHeight = 0.0f;
-    ReportRefused("AdaptText", uiLength);
 }
 
 void CGUIText::LayOut()

@@ -240,6 +240,9 @@ protected:
     // The text, whose layout did not fit into the free heap, is refused: it is left
     // empty, with one line. A type whose own operations refuse it does so itself.
     virtual void RefuseLaidOut();
+    // Forgets what the last layout measured: the text is not cut, and needs
+    // nothing until it is laid out again.
+    void ForgetMeasures();
     // The line of a text of uiLength characters refused in pcMethod, naming the type.
     void ReportRefused(const char* pcMethod, unsigned int uiLength) const;
 
