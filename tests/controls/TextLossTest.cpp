@@ -112,9 +112,17 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
              CGUIText* pkCopy = nullptr;
              WithFreeHeap(4096, [&]() { pkCopy = pkSource->Clone(); });
              std::unique_ptr<CGUIText> pkOwned(pkCopy);
-             return pkCopy ? LaidOut(*pkCopy) : std::string("none");
+             // A text assigned to one that was cut is cut no more, even before it
+             // is laid out again.
+             CGUIText* pkTarget = Hold(new CGUIText(m_pkHolder, Repeated('v', 3000), 0, 0, true));
+             LaidOut(*pkTarget);
+             const bool bWasCut = pkTarget->IsTextCut();
+             *pkTarget = CGUIText(m_pkHolder, eC_String("short"), 0, 0, true);
+             return pkCopy ? "cut " + std::to_string(bWasCut) + std::to_string(pkTarget->IsTextCut()) + ", " +
+                                 LaidOut(*pkCopy)
+                           : std::string("none");
          },
-         "text 0 cut 0 size 0x12",
+         "cut 10, text 0 cut 0 size 0x12",
          {Refused("CGUIText::SetTextString", 3000)}},
         {"a wheel entry copied whose text is refused",
          [&]() {
