@@ -8,7 +8,6 @@
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
-#include "resources/GUIFactoryManager.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIStreamReader.h"
@@ -700,8 +699,7 @@ bool CGUIEditableText::Fits(unsigned int uiLength, unsigned int uiAdded, unsigne
     ullCost += uiLines * (eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)) + eC_GetBlockCost(2u) + ullEntry +
                           4u * sizeof(CGUITextLineTable::Line_t));
     const unsigned long long ullFreed = uiFreed * ullEntry + eC_GetBlockCost(2ull * uiFreed);
-    return ullCost <= ullFreed ||
-           eC_FitsFreeMemory(1, ullCost - ullFreed, CGUIFactoryManager::RECORD_HEAP_RESERVE);
+    return CGUITextIntake::Fits(ullCost, ullFreed);
 }
 
 void CGUIEditableText::RefuseLaidOut()

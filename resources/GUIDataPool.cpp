@@ -10,7 +10,6 @@
 #include "Include/Core/Utils/eC_TSafeIterator.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
-#include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReader.h"
@@ -570,11 +569,8 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         // and its entry's place among the pending changes. Like a dialog's record
         // it leaves the dialog loader's reserve free: the start dialog is read
         // after the pool, and a refusal needs room for its lines.
-        const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
-        if (!eC_FitsFreeMemory(1,
-                               eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue)) +
-                                   eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>)),
-                               ullReserve))
+        if (!CGUITextIntake::Fits(eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue)) +
+                                  eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>))))
         {
             // The entry keeps its one value; the file goes on with the next entry.
             RefuseMatrix(uiRows, uiColumns);
@@ -605,7 +601,7 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
         const unsigned int y = static_cast<unsigned int>(ullRead / uiColumns);
         // The values' texts are known only as they are read: each value too
         // starts only with the reserve free, or the matrix goes.
-        if (eC_FitsFreeMemory(1, CGUIFactoryManager::RECORD_HEAP_RESERVE))
+        if (CGUITextIntake::FitsEach(1, 0))
         {
             CGUIValue kValue;
             kValue.ReadFromStream();

@@ -12,7 +12,6 @@
 #include "core/GUITimer.h"
 #include "core/GUIValue.h"
 #include "resources/DataPoolConnector.h"
-#include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
@@ -560,9 +559,8 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
 {
     // Weighed after the old entries went, with the pointers the sort takes.
     const unsigned long long ullPointers = eC_GetBlockCost(ullCount * sizeof(void*));
-    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE + ullPointers;
     // Less than the reserve free: not even the probe is made.
-    if (!eC_FitsFreeMemory(1, 0, ullReserve))
+    if (!CGUITextIntake::FitsEach(1, 0, ullPointers))
         return false;
     // The entry of the longest text, padded and framed where it is short: padded
     // entries may lie between ends that are not.
@@ -606,7 +604,7 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
     const unsigned long long ullEntry = kProbe.Weight();
     m_kEntries.RemoveAll();
     // One entry more for what the making of an entry holds for a moment.
-    return bMade && eC_FitsFreeMemory(ullCount + 1, ullEntry, ullReserve);
+    return bMade && CGUITextIntake::FitsEach(ullCount + 1, ullEntry, ullPointers);
 }
 
 void CGUIWheel::AdaptWheel()
