@@ -17,6 +17,7 @@
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/KeyboardLayoutFiles.h"
 #include "tests/support/ResourceImage.h"
@@ -53,9 +54,7 @@ std::string PropertiesFile(const std::string& kText)
     kWriter.Int("IDofFirstProp", -2);
     kWriter.Int("PropertyCount", 1);
     kWriter.Tag("GlobalProp");
-    kWriter.Int("ClassVersion", 2);
-    kWriter.Int("PropertyType", CGUIValue::VALUE_STRING);
-    kWriter.String("PropertyValue", kText);
+    WriteDataPoolValue(kWriter, {CGUIValue::VALUE_STRING, kText});
     kWriter.String("Comment", "");
     kWriter.Tag("/GlobalProp");
     return kWriter.Text();

@@ -7,6 +7,7 @@
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ResourceImage.h"
@@ -174,9 +175,7 @@ TEST_F(PropertiesTest, TheTablesGrowthMovesItsValues)
     for (unsigned int i = 0; i < cuiCount; ++i)
     {
         kFile.Tag("GlobalProp");
-        kFile.Int("ClassVersion", 2);
-        kFile.Int("PropertyType", CGUIValue::VALUE_STRING);
-        kFile.String("PropertyValue", kText);
+        WriteDataPoolValue(kFile, {CGUIValue::VALUE_STRING, kText});
         kFile.String("Comment", "");
         kFile.Tag("/GlobalProp");
     }
