@@ -84,11 +84,17 @@ eC_String Repeated(const eC_String& kPiece, unsigned int uiCount)
 }
 }  // namespace
 
+// The text given is shown as a text typed is: the base takes none of it.
 CGUIEditableText::CGUIEditableText(const CGUIObject* pkParent, const eC_String& kText, const float& fX,
                                    const float& fY, const float& fWidth, bool bMultiLine)
-    : CGUIText(pkParent, kText, fX, fY, !bMultiLine)
+    : CGUIText(pkParent, ms_ckEmptyString, fX, fY, !bMultiLine)
 {
     InitFields();
+    Building("CGUIEditableText", [&]() {
+        eC_String kTyped;
+        eC_CheckAllocation(CGUITextIntake::CopyWeighed(kTyped, kText));
+        ShowString(kTyped, 0);
+    });
     Init(fWidth);
 }
 
@@ -97,20 +103,15 @@ CGUIEditableText::CGUIEditableText(const CGUIObject* pkParent, const TextResourc
     : CGUIText(pkParent, eTextID, fX, fY, !bMultiLine)
 {
     InitFields();
+    Building("CGUIEditableText", [&]() { ShowLanguageText(); });
     Init(fWidth);
 }
 
 // A clone starts from the base's copy with empty lists of its own; CopyAttributes
-// then takes over the source's positions and password.
+// then shows what the source holds as typed and takes over its positions and
+// password.
 CGUIEditableText::CGUIEditableText(const CGUIEditableText& kOther) : CGUIText(kOther)
 {
-    // The base's copy converts the shown string again; a shown bidirectional
-    // string is taken as it is.
-    if (kOther.m_bBidi && kOther.m_pkLocalString && m_pkLocalString)
-    {
-        *m_pkLocalString = *kOther.m_pkLocalString;
-        m_bBidi = true;
-    }
     InitFields();
     m_kPasswordCharacter = eC_String("");
     CopyAttributes(kOther);
@@ -137,7 +138,6 @@ void CGUIEditableText::InitFields()
     m_bTurningPointSide = false;
     m_uiInOrderFrom = 0xFFFFFFFFu;
     m_fInOrderAt = 0.0f;
-    m_kTyped.Empty();
     m_fCursorWidth = 1.0f;
     m_bCursorVisible = false;
     m_bPasswordMode = false;
@@ -197,6 +197,14 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
         return;
     }
     Building("CopyAttributes", [&]() {
+        if (kSource.m_pkPasswordStore)
+        {
+            *m_pkPasswordStore = *kSource.m_pkPasswordStore;
+            eC_CheckAllocation(m_pkPasswordStore->GetLength() == kSource.m_pkPasswordStore->GetLength());
+        }
+        // The base's copy took the source's text as typed (or its masks); what it
+        // shows is made of that as the source's is.
+        Reshow();
         m_kWidths.RemoveAll();
         for (ListNode<float>* pkNode = kSource.m_kWidths.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
             eC_CheckAllocation(m_kWidths.AddAtEnd(pkNode->value));
@@ -204,11 +212,8 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
         // The base's copy of the string and the lines copied here report no failure
         // but by what they hold.
         eC_CheckAllocation(m_kLines.GetQuantity() == kSource.m_kLines.GetQuantity() &&
-                           GetText().GetLength() == kSource.GetText().GetLength());
-        // The display form shown stands for the source's typed text.
-        m_kTyped.Empty();
-        if (kSource.IsBidi() && IsBidi())
-            eC_CheckAllocation(m_kTyped.CopyFrom(kSource.m_kTyped));
+                           GetText().GetLength() == kSource.GetText().GetLength() &&
+                           Typed().GetLength() == kSource.Typed().GetLength());
         m_kTurningPoints = kSource.m_kTurningPoints;
         m_kLineTurns = kSource.m_kLineTurns;
         m_uiInOrderFrom = kSource.m_uiInOrderFrom;
@@ -220,12 +225,14 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
         if (kSource.m_kSelectionStart.uiIndex <= kSource.m_kSelectionEnd.uiIndex &&
             kSource.m_kSelectionEnd.uiIndex < m_kWidths.GetQuantity())
             SetSelection(kSource.m_kSelectionStart.uiIndex, kSource.m_kSelectionEnd.uiIndex);
-        if (kSource.m_pkPasswordStore)
-        {
-            *m_pkPasswordStore = *kSource.m_pkPasswordStore;
-            eC_CheckAllocation(m_pkPasswordStore->GetLength() == kSource.m_pkPasswordStore->GetLength());
-        }
-        m_bLayoutDirty = false;
+        // The copied lines stand as the source laid them out, with what it
+        // measured of them: a clone is laid out as its source is.
+        m_bLayoutDirty = kSource.m_bLayoutDirty;
+        m_bTextCut = kSource.m_bTextCut;
+        m_fRequiredWidth = kSource.m_fRequiredWidth;
+        m_fRequiredHeight = kSource.m_fRequiredHeight;
+        m_fUnwrappedWidth = kSource.m_fUnwrappedWidth;
+        m_fUnwrappedHeight = kSource.m_fUnwrappedHeight;
         m_fLineHeight = kSource.m_fLineHeight;
     });
 }
@@ -723,8 +730,9 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
     eC_TCheckedVector<float>().swap(m_kPrefixWidths);
     ResetTurningPoints();
     m_pkPasswordStore->Empty();
-    m_kTyped.Empty();
-    CGUIText::SetTextString(eC_String(""));
+    // The empty text is shown whatever the heap holds.
+    eC_String kEmpty;
+    ShowString(kEmpty, 0);
     m_uiPrefixTextLength = 0;
     ResetPositions();
     try
@@ -746,28 +754,93 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
 
 // ---- Widths of prefixes of a single-line text
 
-void CGUIEditableText::ShowString(eC_String& kText, unsigned int uiChangedFrom)
+CGUIEditableText::ShownForm_t CGUIEditableText::MakeShown(const eC_String& kTyped, eC_String& kShown) const
+{
+    if (m_bPasswordMode)
+    {
+        eC_String kMasks = Repeated(m_kPasswordCharacter, kTyped.GetLength());
+        kShown.Swap(kMasks);
+        return SHOWN_MASKED;
+    }
+    if (!CGUIBiDiHelper::IsActive() || !ArabicUTFConverter::HasArabicLetter(kTyped))
+        return SHOWN_AS_TYPED;
+    bool bArabic = false;
+    eC_String kForm = m_bSingleLine ? ArabicUTFConverter::ConvertArabic(kTyped, bArabic) : ShownByParagraph(kTyped);
+    if (kForm.IsNull())
+        return NO_ROOM_FOR_DISPLAY_ORDER;
+    kShown.Swap(kForm);
+    return SHOWN_IN_DISPLAY_ORDER;
+}
+
+const eC_String& CGUIEditableText::Typed() const
+{
+    return m_bPasswordMode ? *m_pkPasswordStore : LogicalText();
+}
+
+void CGUIEditableText::ShowString(eC_String& kTyped, unsigned int uiChangedFrom)
 {
     ForgetPrefixWidths(uiChangedFrom);
-    // What the text held as typed goes first, so that its room is had again.
-    m_kTyped.Empty();
-    eC_CheckAllocation(ReplaceText(kText));
-    // A text shown as given is no display form, whatever the text before was.
-    if (!CGUIBiDiHelper::IsActive())
-        m_bBidi = false;
-    if (m_bBidi)
-    {
-        m_kTyped.Swap(kText);
-        ShowParagraphs(m_kTyped);
-    }
+    // What the text held as typed beside its display form goes first, so that
+    // its room is had again.
+    m_kStored.Empty();
+    eC_String kShown;
+    const ShownForm_t eForm = MakeShown(kTyped, kShown);
+    // A typed text that has a display form is not shown without it.
+    eC_CheckAllocation(eForm != NO_ROOM_FOR_DISPLAY_ORDER);
+    eC_CheckAllocation(TakeShownString(eForm == SHOWN_AS_TYPED ? kTyped : kShown));
+    if (eForm == SHOWN_IN_DISPLAY_ORDER)
+        m_kStored.Swap(kTyped);
+    else if (eForm == SHOWN_MASKED)
+        m_pkPasswordStore->Swap(kTyped);
+    m_bBidi = eForm == SHOWN_IN_DISPLAY_ORDER;
     m_uiPrefixTextLength = GetText().GetLength();
 }
 
-void CGUIEditableText::TakeString(eC_String& kText, unsigned int uiChangedFrom)
+void CGUIEditableText::ShowLanguageText()
 {
-    ForgetPrefixWidths(uiChangedFrom);
-    eC_CheckAllocation(TakeTextString(kText));
+    ForgetPrefixWidths(0);
+    m_kStored.Empty();
+    m_bStoredOrderUnsaid = false;
+    const eC_String& kTyped = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
+    eC_String kShown;
+    const ShownForm_t eForm = MakeShown(kTyped, kShown);
+    if (eForm == SHOWN_MASKED)
+        eC_CheckAllocation(m_pkPasswordStore->CopyFrom(kTyped));
+    if (eForm == SHOWN_MASKED || eForm == SHOWN_IN_DISPLAY_ORDER)
+    {
+        if (!m_pkLocalString)
+            m_pkLocalString = new (std::nothrow) eC_String();
+        eC_CheckAllocation(m_pkLocalString != nullptr);
+        m_pkLocalString->Swap(kShown);
+        m_bLocalCopyInUse = true;
+    }
+    else
+    {
+        // Shown from the table; as stored, which its layout says, when its display
+        // form found no room.
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_bLocalCopyInUse = false;
+        m_bStoredOrderUnsaid = eForm == NO_ROOM_FOR_DISPLAY_ORDER;
+    }
+    m_bBidi = eForm == SHOWN_IN_DISPLAY_ORDER;
+    m_kHyphenationMarks.RemoveAll();
+    m_bLayoutDirty = true;
     m_uiPrefixTextLength = GetText().GetLength();
+}
+
+void CGUIEditableText::Reshow()
+{
+    if (IsTextID())
+    {
+        ShowLanguageText();
+        return;
+    }
+    eC_String* pkKept = m_bPasswordMode ? m_pkPasswordStore : m_bBidi ? &m_kStored : m_pkLocalString;
+    eC_String kTyped;
+    if (pkKept)
+        kTyped.Swap(*pkKept);
+    ShowString(kTyped, 0);
 }
 
 void CGUIEditableText::ForgetPrefixWidths(unsigned int uiKept)
@@ -1300,7 +1373,8 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
 
 void CGUIEditableText::SetTextString(const eC_String& kText)
 {
-    if (LogicalText() == kText)
+    // Compared with what was typed, not with the masks or the display form shown.
+    if (Typed() == kText)
         return;
     // A text that does not fit is refused before the one shown goes.
     const unsigned int uiLength = kText.GetLength();
@@ -1332,51 +1406,24 @@ void CGUIEditableText::SetTextString(const eC_String& kText)
 
 void CGUIEditableText::SetTextID(const TextResource_t& eTextID)
 {
+    // The language holds the text as typed: what is shown is made of it here,
+    // not by the base.
     Building("SetTextID", [&]() {
-        m_kTyped.Empty();
-        CGUIText::SetTextID(eTextID);
-        TakeTypedOfTextID();
+        StoreTextID(eTextID);
+        ShowLanguageText();
         Rebuild();
     });
 }
 
-void CGUIEditableText::TakeTypedOfTextID()
-{
-    m_kTyped.Empty();
-    if (!m_bBidi)
-        return;
-    // The language holds the text as typed; the base showed it converted whole.
-    const eC_String& kStored = IsTextID()
-                                   ? CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID)
-                                   : GetText();
-    eC_CheckAllocation(m_kTyped.CopyFrom(kStored));
-    ShowParagraphs(m_kTyped);
-}
-
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
+    if (bSingleLine == m_bSingleLine)
+        return;
     // Bidirectional text is ordered for display whole on one line and a paragraph
-    // at a time on several, each made of the text as typed; the base lets the
-    // display form of a language text go.
-    const bool bReorder = m_bBidi && bSingleLine != m_bSingleLine &&
-                          (IsTextID() || m_kTyped.Find(eC_String("\n")) != 0xFFFFFFFFu);
+    // at a time on several, each made of the text as typed.
     Building("SetTextSingleLine", [&]() {
         CGUIText::SetTextSingleLine(bSingleLine);
-        if (!bReorder)
-            return;
-        if (IsTextID())
-        {
-            const TextResource_t eID = m_eTextID;
-            CGUIText::SetTextID(DUMMY_TEXT);
-            CGUIText::SetTextID(eID);
-            TakeTypedOfTextID();
-            return;
-        }
-        bool bArabic = false;
-        eC_String kShown =
-            bSingleLine ? ArabicUTFConverter::ConvertArabic(m_kTyped, bArabic) : ShownByParagraph(m_kTyped);
-        eC_CheckAllocation(m_pkLocalString && (kShown.GetLength() > 0 || m_kTyped.IsEmpty()));
-        m_pkLocalString->Swap(kShown);
+        Reshow();
     });
 }
 
@@ -1406,7 +1453,7 @@ void CGUIEditableText::EditMultiLine(eC_String& kText, unsigned int uiFrom, unsi
 {
     WidenToParent();
     const bool bLines = CanEditLines();
-    TakeString(kText, uiFrom);
+    ShowString(kText, uiFrom);
     if (bLines && !IsBidi() && EditLines(uiFrom, uiTo, uiInserted, uiCursorOffset))
         return;
     RebuildMultiLine();
@@ -1453,17 +1500,18 @@ void CGUIEditableText::InsertAdmitted(const eC_String& kText)
     const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
     eC_String kShown(kText);
     unsigned int uiCount = kText.GetLength();
+    unsigned int uiTyped = uiOffset;
     if (m_bPasswordMode)
     {
-        const unsigned int uiStored = uiOffset / uiMask;
-        *m_pkPasswordStore = Prefix(*m_pkPasswordStore, uiStored) + kText + Suffix(*m_pkPasswordStore, uiStored);
+        uiTyped = uiOffset / uiMask;
         kShown = Repeated(m_kPasswordCharacter, uiCount);
         uiCount *= uiMask;
     }
-    eC_String kNew = Spliced(GetText(), uiOffset, uiOffset, kShown);
+    // What was typed takes the new characters; what is shown is made of it.
+    eC_String kNew = Spliced(Typed(), uiTyped, uiTyped, kText);
     if (m_bSingleLine)
     {
-        TakeString(kNew, uiOffset);
+        ShowString(kNew, uiOffset);
         MeasureInserted(kShown, uiCursor, true);
         SetIndexOfWidthList(uiCursor + uiCount);
     }
@@ -1507,20 +1555,17 @@ void CGUIEditableText::RemoveString(unsigned int uiStart, unsigned int uiEnd)
             WidenToParent();
             return;
         }
-        eC_String kNew = Spliced(GetText(), uiFrom, uiTo, eC_String(""));
-        if (m_bPasswordMode)
-        {
-            const unsigned int uiMask = m_kPasswordCharacter.IsEmpty() ? 1 : m_kPasswordCharacter.GetLength();
-            *m_pkPasswordStore =
-                Prefix(*m_pkPasswordStore, uiFrom / uiMask) + Suffix(*m_pkPasswordStore, uiTo / uiMask);
-        }
+        // What was typed loses the characters; what is shown is made of it.
+        const unsigned int uiMask =
+            m_bPasswordMode && !m_kPasswordCharacter.IsEmpty() ? m_kPasswordCharacter.GetLength() : 1;
+        eC_String kNew = Spliced(Typed(), uiFrom / uiMask, uiTo / uiMask, eC_String(""));
         if (!m_bSingleLine)
         {
             EditMultiLine(kNew, uiFrom, uiTo, 0, uiFrom);
             WidenToParent();
             return;
         }
-        TakeString(kNew, uiFrom);
+        ShowString(kNew, uiFrom);
         SetIndexOfWidthList(uiStart);
         // The entries after the range move left by its width; the new neighbours at
         // the seam are not measured again.
@@ -1542,31 +1587,24 @@ void CGUIEditableText::SetPasswordMode(bool bOn)
 {
     if (bOn == m_bPasswordMode)
         return;
+    // The characters as typed, neither the masks nor the display form of
+    // right-to-left text: emptied in the mode they were typed in, and typed
+    // again in the new one.
+    const eC_String kTyped(Typed());
+    SetTextString(eC_String(""));
     m_bPasswordMode = bOn;
-    // The characters as typed, not the display form of right-to-left text.
-    const eC_String kTyped(LogicalText());
-    if (bOn)
-    {
-        m_pkPasswordStore->Empty();
-        SetTextString(eC_String(""));
-        Insert(kTyped);
-    }
-    else
-    {
-        const eC_String kStored(*m_pkPasswordStore);
-        SetTextString(eC_String(""));
-        Insert(kStored);
-    }
+    m_pkPasswordStore->Empty();
+    Insert(kTyped);
 }
 
 eC_String CGUIEditableText::GetPassword() const
 {
-    return m_bPasswordMode ? *m_pkPasswordStore : LogicalText();
+    return Typed();
 }
 
 unsigned int CGUIEditableText::GetPasswordLength() const
 {
-    return m_bPasswordMode ? m_pkPasswordStore->GetLength() : LogicalText().GetLength();
+    return Typed().GetLength();
 }
 
 // ---- Record
@@ -1605,8 +1643,10 @@ void CGUIEditableText::ReadFromStream()
     if (kCharacter.GetLength() > 1)
         kCharacter = kCharacter.GetCharacterAt(0);
     m_kPasswordCharacter = kCharacter.IsEmpty() ? eC_String("*") : kCharacter;
-    // The record may have changed the text, its font and its lines.
+    // The record may have changed the text, its font, its lines and whether it
+    // is single-line, beside what was typed.
     Building("ReadFromStream", [&]() {
+        Reshow();
         Rebuild();
         ResetPositions();
         SetPasswordMode(bPassword);
@@ -1622,22 +1662,7 @@ void CGUIEditableText::WriteToStream(const bool bWriteClassID)
     // the record would convert again.
     const bool bPassword = m_bPasswordMode;
     SetPasswordMode(false);
-    {
-        // The text as typed stands in the shown string's place while it is written.
-        struct Typed_t
-        {
-            eC_String* pkShown;
-            eC_String& kTyped;
-            ~Typed_t()
-            {
-                if (pkShown)
-                    pkShown->Swap(kTyped);
-            }
-        } kTyped = {IsBidi() && !IsTextID() ? m_pkLocalString : nullptr, m_kTyped};
-        if (kTyped.pkShown)
-            kTyped.pkShown->Swap(m_kTyped);
-        CGUIText::WriteToStream(false);
-    }
+    CGUIText::WriteToStream(false);
     SetPasswordMode(bPassword);
     kWriter.WriteCommentTag("GUIEditableText");
     kWriter.WriteFloat(m_fCursorWidth, "CursorWidth");

@@ -31,7 +31,7 @@ void AddTurn(eC_TListDoubleLinked<T>& kList, const T& kValue)
 
 const eC_String& CGUIEditableText::LogicalText() const
 {
-    return IsBidi() ? m_kTyped : GetText();
+    return GetStoredText();
 }
 
 void CGUIEditableText::ResetTurningPoints()
@@ -557,16 +557,6 @@ eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
         uiStart = uiEnd + 1;
     }
     return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
-}
-
-void CGUIEditableText::ShowParagraphs(const eC_String& kLogical)
-{
-    if (m_bSingleLine || !m_bBidi || !m_pkLocalString || kLogical.Find(eC_String("\n")) == 0xFFFFFFFFu)
-        return;
-    eC_String kShown = ShownByParagraph(kLogical);
-    // A paragraph's display form is as long as it is but for its ligatures.
-    eC_CheckAllocation(!kShown.IsEmpty());
-    m_pkLocalString->Swap(kShown);
 }
 
 void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) const

@@ -137,8 +137,9 @@ CGUIText::CGUIText(const CGUIObject* pkParent, const eC_String& kText, const flo
 {
     Init(pkParent, fX, fY, bSingleLine);
     // Its owner weighed the text, if anyone did: only a copy that finds no room
-    // is refused here, and the text starts empty.
-    if (!kText.IsEmpty() && !(m_pkLocalString && CGUITextIntake::CopyWeighed(*m_pkLocalString, kText)))
+    // is refused here, and the text starts empty. It is shown as a text set later
+    // is, in display order where that differs.
+    if (!kText.IsEmpty() && !(m_pkLocalString && ReplaceText(kText)))
         ReportRefused("CGUIText", kText.GetLength());
 }
 
@@ -155,6 +156,8 @@ CGUIText::CGUIText(const CGUIObject* pkParent, const TextResource_t& eTextID, co
     }
     kLanguage.AddObserver(this);
     Init(pkParent, fX, fY, bSingleLine);
+    // Shown as a text ID set later is, in display order where that differs.
+    ShowTextIDInDisplayOrder();
 }
 
 CGUIText::CGUIText(const CGUIText& kOther)
@@ -251,7 +254,7 @@ CGUIText& CGUIText::operator=(const CGUIText& kOther)
     m_fTextHeight = kOther.m_fTextHeight;
     m_bSingleLine = kOther.m_bSingleLine;
     m_fLineSpacing = kOther.m_fLineSpacing;
-    m_bBidi = kOther.m_bBidi;
+    // The display flag is the text's own: it follows the text taken below.
     m_fXPos = kOther.m_fXPos;
     m_fYPos = kOther.m_fYPos;
     m_eAlignmentProperty = kOther.m_eAlignmentProperty;
@@ -271,10 +274,12 @@ CGUIText& CGUIText::operator=(const CGUIText& kOther)
     ReleaseFont();
     m_eFont = kOther.m_eFont;
     RequestFont();
+    // The other's text as given, not its display form, which would be ordered
+    // for display once more.
     if (kOther.IsTextID())
         SetTextID(kOther.m_eTextID);
     else if (kOther.m_pkLocalString)
-        SetTextString(*kOther.m_pkLocalString);
+        SetTextString(kOther.GetStoredText());
     return *this;
 }
 
@@ -340,13 +345,26 @@ const eC_String& CGUIText::GetText() const
     return CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
 }
 
+const eC_String& CGUIText::GetStoredText() const
+{
+    if (!m_bBidi)
+        return GetText();
+    // A language text is stored in the table; a literal one is kept beside its
+    // display form.
+    if (IsTextID())
+        return CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
+    return m_kStored;
+}
+
 unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, bool bBidi, bool bEllipsis)
 {
     const unsigned int uiLength = kText.GetLength();
     if (uiLength == 0)
         return 0;
-    // Its own copy, the shaped units it is converted through, and the copy of a
-    // multi-line text taken apart into paragraphs.
+    // Its own copy; under the bidirectional switch a second, first the shaped
+    // units it is converted through and then, for right-to-left text, the text as
+    // given kept beside its display form; and the copy of a multi-line text taken
+    // apart into paragraphs.
     const unsigned long long ullString = CGUITextIntake::StringCost(uiLength);
     unsigned long long ullCost = (1u + (bBidi ? 1u : 0u) + (bSingleLine ? 0u : 1u)) * ullString;
     if (!bSingleLine)
@@ -396,33 +414,49 @@ void CGUIText::SetTextString(const eC_String& kText)
     // refused too.
     const bool bBidi = CGUIBiDiHelper::IsActive();
     const unsigned long long ullCost = TextCost(kText, m_bSingleLine, bBidi, m_bEllipsis);
-    const unsigned long long ullFreed =
-        m_pkLocalString ? TextCost(*m_pkLocalString, m_bSingleLine, bBidi, m_bEllipsis) : 0;
+    const eC_String* pkHeld = m_bBidi && !IsTextID() ? &m_kStored : m_pkLocalString;
+    const unsigned long long ullFreed = pkHeld ? TextCost(*pkHeld, m_bSingleLine, bBidi, m_bEllipsis) : 0;
     if (!CGUITextIntake::Fits(ullCost, ullFreed) || !ReplaceText(kText))
         ReportRefused("SetTextString", kText.GetLength());
 }
 
 bool CGUIText::ReplaceText(const eC_String& kText)
 {
+    // The new forms are made beside the text shown, which they then replace:
+    // under the bidirectional switch the display form of right-to-left text, with
+    // the text as given kept beside it; else the text itself.
+    eC_String kShown;
+    eC_String kStored;
+    bool bBidi = false;
+    if (CGUIBiDiHelper::IsActive())
+    {
+        eC_String kConverted = ArabicUTFConverter::ConvertArabic(kText, bBidi);
+        if (kConverted.IsNull() && !kText.IsEmpty())
+            return false;
+        if (bBidi && !CGUITextIntake::CopyWeighed(kStored, kText))
+            return false;
+        kShown.Swap(kConverted);
+    }
+    else if (!CGUITextIntake::CopyWeighed(kShown, kText))
+        return false;
+    if (!TakeShownString(kShown))
+        return false;
+    m_kStored.Swap(kStored);
+    m_bBidi = bBidi;
+    return true;
+}
+
+bool CGUIText::TakeShownString(eC_String& kShown)
+{
     if (!m_pkLocalString)
     {
         m_pkLocalString = new (std::nothrow) eC_String();
         // Without a string of its own a literal text is the empty text.
-        if (!m_pkLocalString && !kText.IsEmpty())
+        if (!m_pkLocalString && !kShown.IsEmpty())
             return false;
     }
-    if (m_pkLocalString && CGUIBiDiHelper::IsActive())
-    {
-        // The display form is made beside the text shown, which it then replaces.
-        bool bBidi = false;
-        eC_String kShown = ArabicUTFConverter::ConvertArabic(kText, bBidi);
-        if (kShown.IsNull() && !kText.IsEmpty())
-            return false;
+    if (m_pkLocalString)
         m_pkLocalString->Swap(kShown);
-        m_bBidi = bBidi;
-    }
-    else if (m_pkLocalString && !CGUITextIntake::CopyWeighed(*m_pkLocalString, kText))
-        return false;
     if (IsTextID())
     {
         m_eTextID = -1;
@@ -435,25 +469,17 @@ bool CGUIText::ReplaceText(const eC_String& kText)
     return true;
 }
 
-bool CGUIText::TakeTextString(eC_String& kText)
-{
-    // Only a literal text shown as given can keep the units themselves.
-    if (IsTextID() || CGUIBiDiHelper::IsActive() || !m_pkLocalString)
-        return ReplaceText(kText);
-    m_pkLocalString->Swap(kText);
-    m_kHyphenationMarks.RemoveAll();
-    m_bLayoutDirty = true;
-    return true;
-}
-
-void CGUIText::SetTextID(const TextResource_t& eTextID)
+void CGUIText::StoreTextID(const TextResource_t& eTextID)
 {
     m_bStoredOrderUnsaid = false;
     const TextResource_t eID = (eTextID == -1) ? DUMMY_TEXT : eTextID;
+    // A display form shown before goes with the text it was made of.
     if (!IsTextID())
     {
         delete m_pkLocalString;
         m_pkLocalString = nullptr;
+        m_kStored.Empty();
+        m_bBidi = false;
         m_eTextID = eID;
         ObserveLanguage(true);
         m_kHyphenationMarks.RemoveAll();
@@ -464,10 +490,21 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
         delete m_pkLocalString;
         m_pkLocalString = nullptr;
         m_bLocalCopyInUse = false;
+        m_bBidi = false;
         m_eTextID = eID;
         m_kHyphenationMarks.RemoveAll();
         m_bLayoutDirty = true;
     }
+}
+
+void CGUIText::SetTextID(const TextResource_t& eTextID)
+{
+    StoreTextID(eTextID);
+    ShowTextIDInDisplayOrder();
+}
+
+void CGUIText::ShowTextIDInDisplayOrder()
+{
     if (m_eTextID != DUMMY_TEXT && CGUIBiDiHelper::IsActive())
     {
         bool bRightToLeft = false;
@@ -801,6 +838,7 @@ void CGUIText::RefuseLaidOut()
     }
     if (m_pkLocalString)
         m_pkLocalString->Empty();
+    m_kStored.Empty();
     m_bBidi = false;
     m_bLayoutDirty = false;
     ForgetMeasures();
@@ -1746,8 +1784,12 @@ void CGUIText::WriteToStream(const bool bWriteClassID)
     kWriter.WriteTextID(m_eTextID, XMLTAG_TEXTID);
     if (!IsTextID())
     {
+        // The text as given: a display form would be ordered once more when read.
         eC_String kText;
-        RestoreHyphenationMarks(kText);
+        if (m_bBidi)
+            kText = m_kStored;
+        else
+            RestoreHyphenationMarks(kText);
         StringOperations::ReplaceAll(kText, eC_String("\n"), eC_String("\\n"));
         kWriter.WriteString(kText, "Text");
     }

@@ -131,7 +131,8 @@ protected:
 
     CGUIEditableText& Text() const { return *m_pkEdit->GetLabel(); }
     static CGUIClipboard& Clipboard() { return CGUIComponentManager::GetInstance().GetClipboard(); }
-    Units_t Typed() const { return ToUtf16(Text().GetPassword()); }
+    Units_t Typed() const { return Typed(Text()); }
+    static Units_t Typed(const CGUIEditableText& kText) { return ToUtf16(kText.GetPassword()); }
 
     // Every unit as a key of the on-screen keyboard.
     void TypeKeys(const Units_t& kKeys)
@@ -429,6 +430,250 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         kTable.SetText(1, FromUtf16(u"1 " + kTyped));
         pkText->OnNotification();
         Holds(*pkText, u"1 " + kTyped, "the language changed");
+    }
+}
+
+// ---- A text made with right-to-left text
+
+// How a text was made, and what is then done to it: keys (a unit each, KEY_END
+// and KEY_BACK for End and Backspace), or a new text given.
+struct Making_t
+{
+    enum Way_t
+    {
+        EDIT,           // new CGUIEdit(parent, ..., text)
+        FIELD,          // new CGUIBaseInputField(parent, ..., text), tapped
+        TEXT,           // new CGUIEditableText(parent, text, ...)
+        LANGUAGE_TEXT,  // new CGUIEditableText(parent, text ID, ...), the language's text the text
+        CLONE,          // the clone of a text made with the text
+    };
+    const char* pcName;
+    Way_t eWay;
+    Units_t kText;
+    bool bMultiLine;
+    bool bPassword;
+    Units_t kKeys;
+    const char16_t* pcGiven;  // then given this text, when not null
+    Units_t kTyped;
+};
+
+const char16_t cKeyEnd = 0xE001;
+const char16_t cKeyBack = 0xE002;
+
+// An edit, an input field or a text made with right-to-left text, in every way
+// one is made, shows it in display order from the start and keeps it as typed:
+// keys without an Arabic letter, Backspace and a new text edit what was typed,
+// the edit hands that on, and the text measures as one given it by SetTextString.
+// A clone is laid out as its source; a password text given the masks takes them.
+TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
+{
+    const Units_t kEnd(1, cKeyEnd);
+    const Units_t kBack(1, cKeyBack);
+    const Making_t ckRows[] = {
+        {"an edit, a blank at the end", Making_t::EDIT, kMarhaba, false, false, kEnd + u" ", nullptr, kMarhaba + u" "},
+        {"an edit, a digit at the end", Making_t::EDIT, kMarhaba, false, false, kEnd + u"1", nullptr, kMarhaba + u"1"},
+        {"an edit, a Latin letter at the end and Backspace", Making_t::EDIT, kMarhaba, false, false,
+         kEnd + u"ab" + kBack, nullptr, kMarhaba + u"a"},
+        {"an edit, Backspace at the end", Making_t::EDIT, kMarhaba, false, false, kEnd + kBack + kBack, nullptr,
+         kMarhaba.substr(0, 3)},
+        {"an edit of mixed text, digits at the end", Making_t::EDIT, kQahwa + u" Latte", false, false, kEnd + u" 12",
+         nullptr, kQahwa + u" Latte 12"},
+        {"an input field, tapped, a digit at the end", Making_t::FIELD, kMarhaba, false, false, kEnd + u"2", nullptr,
+         kMarhaba + u"2"},
+        {"a text, a blank and a letter at the end", Making_t::TEXT, kQahwa + u" 12", false, false, kEnd + u" a",
+         nullptr, kQahwa + u" 12 a"},
+        {"a text of several lines, a digit at the end", Making_t::TEXT, kQahwa + u" 12\n" + kMarhaba, true, false,
+         kEnd + u"3", nullptr, kQahwa + u" 12\n" + kMarhaba + u"3"},
+        {"a language text, a letter at the end", Making_t::LANGUAGE_TEXT, kMarhaba + u" (3)", false, false,
+         kEnd + u"x", nullptr, kMarhaba + u" (3)x"},
+        {"a language text of several lines, Backspace", Making_t::LANGUAGE_TEXT, kSalam + u"\n" + kMarhaba + u" 4",
+         true, false, kEnd + kBack, nullptr, kSalam + u"\n" + kMarhaba + u" "},
+        {"a clone of Arabic text", Making_t::CLONE, kMarhaba + u" 12", false, false, u"", nullptr, kMarhaba + u" 12"},
+        {"a clone of Latin text", Making_t::CLONE, u"Latte", false, false, u"", nullptr, u"Latte"},
+        {"a clone of several lines", Making_t::CLONE, kQahwa + u" 12 Latte\nab", true, false, u"", nullptr,
+         kQahwa + u" 12 Latte\nab"},
+        {"a clone in password mode", Making_t::CLONE, u"ab", false, true, u"", nullptr, u"ab"},
+        {"a password text given the masks", Making_t::TEXT, u"ab", false, true, u"", u"**", u"**"},
+        {"a password edit given the masks", Making_t::EDIT, u"ab", false, true, u"", u"**", u"**"},
+        {"a password text given its text", Making_t::TEXT, u"ab", false, true, u"", u"ab", u"ab"},
+    };
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    for (const Making_t& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        const eC_String kGiven = FromUtf16(kRow.kText);
+        std::unique_ptr<CGUIObject> pkOwner;
+        std::unique_ptr<CGUIText> pkOwn;
+        CGUIEdit* pkEdit = nullptr;
+        TextRecorder kReports;
+        switch (kRow.eWay)
+        {
+        case Making_t::EDIT:
+            pkEdit = new CGUIEdit(m_pkRoot, 100, 300, 300, 36, kGiven, CGUIEdit::ACCEPT_ALL, 0);
+            pkOwner.reset(pkEdit);
+            break;
+        case Making_t::FIELD:
+        {
+            CGUIBaseInputField* pkField = new CGUIBaseInputField(m_pkRoot, 100, 300, 300, 40, kGiven);
+            pkOwner.reset(pkField);
+            pkEdit = pkField->GetEdit();
+            pkField->StartEditing();
+            break;
+        }
+        case Making_t::TEXT:
+            pkOwn.reset(new CGUIEditableText(m_pkHolder, kGiven, 0, 0, 200, kRow.bMultiLine));
+            break;
+        case Making_t::LANGUAGE_TEXT:
+            kTable.SetText(1, kGiven);
+            pkOwn.reset(new CGUIEditableText(m_pkHolder, TextResource_t(1), 0, 0, 200, kRow.bMultiLine));
+            break;
+        case Making_t::CLONE:
+        {
+            CGUIEditableText kSource(m_pkHolder, eC_String(""), 0, 0, 200, kRow.bMultiLine);
+            kSource.SetTextString(kGiven);
+            kSource.SetPasswordMode(kRow.bPassword);
+            pkOwn.reset(kSource.Clone());
+            pkOwn->SetParent(m_pkHolder);
+            break;
+        }
+        }
+        CGUIEditableText& kText = pkEdit ? *pkEdit->GetLabel() : static_cast<CGUIEditableText&>(*pkOwn);
+        if (pkEdit)
+            pkEdit->GetDataPoolConnector()->AddObserver(&kReports);
+        if (kRow.eWay != Making_t::CLONE)
+            kText.SetPasswordMode(kRow.bPassword);
+        // Shown in display order from the start.
+        if (!kRow.bPassword)
+        {
+            EXPECT_TRUE(SameUnits(Shown(kRow.kText, kRow.bMultiLine), ToUtf16(kText.GetText())));
+        }
+        for (const char16_t cKey : kRow.kKeys)
+        {
+            const unsigned int uiCursor = kText.GetCursorIndex();
+            if (pkEdit && cKey == cKeyEnd)
+                pkEdit->DoKeyDown(KEYID_END, 0);
+            else if (pkEdit && cKey == cKeyBack)
+                pkEdit->DoKeyDown(KEYID_BACKSPACE, 0);
+            else if (pkEdit)
+                pkEdit->DoChar(cKey, KEYID_NONE, 0);
+            else if (cKey == cKeyEnd)
+                kText.SetIndexOfWidthList(kText.GetWidths().GetQuantity() - 1);
+            else if (cKey == cKeyBack)
+                kText.RemoveString(uiCursor - 1, uiCursor);
+            else
+                kText.Insert(FromUtf16(Units_t(1, cKey)));
+        }
+        if (kRow.pcGiven)
+        {
+            if (pkEdit)
+                pkEdit->SetTextString(FromUtf16(kRow.pcGiven));
+            else
+                kText.SetTextString(FromUtf16(kRow.pcGiven));
+        }
+        EXPECT_TRUE(SameUnits(kRow.kTyped, Typed(kText)));
+        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*') : Shown(kRow.kTyped, kRow.bMultiLine),
+                              ToUtf16(kText.GetText())));
+        if (pkEdit && (!kRow.kKeys.empty() || kRow.pcGiven))
+        {
+            ASSERT_FALSE(kReports.m_kTexts.empty());
+            EXPECT_TRUE(SameUnits(kRow.kTyped, kReports.m_kTexts.back()));
+        }
+        // Measured as a text given what was typed.
+        CGUIEditableText kReference(kText.GetParent(), eC_String(""), 0, 0, kRow.bMultiLine ? 200 : 0,
+                                    kRow.bMultiLine);
+        kReference.SetPasswordMode(kRow.bPassword);
+        kReference.SetTextString(FromUtf16(kRow.kTyped));
+        float afSize[4] = {};
+        kText.GetRequiredTextSpace(afSize[0], afSize[1]);
+        kReference.GetRequiredTextSpace(afSize[2], afSize[3]);
+        EXPECT_EQ(afSize[2], afSize[0]);
+        EXPECT_EQ(afSize[3], afSize[1]);
+        EXPECT_LT(0.0f, afSize[0]);
+        if (pkEdit)
+            pkEdit->GetDataPoolConnector()->RemoveObserver(&kReports);
+    }
+}
+
+// A text shown in display order hands on the text as it was given: a copy, an
+// assignment and a clone show what the text shows, its record holds the text in
+// stored order and is read back into what the text shows, and an edit's text
+// copied into a text (as a combo box makes its items) shows as the edit does.
+TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
+{
+    const Units_t kGiven = kQahwa + u" 150 ml (" + kLamAlef + u")";
+    const eC_String kText = FromUtf16(kGiven);
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    kTable.SetText(1, kText);
+    enum Way_t
+    {
+        COPIED,
+        ASSIGNED,
+        CLONED,
+        AN_EDITS_TEXT_COPIED,
+    };
+    const struct
+    {
+        const char* pcName;
+        Way_t eWay;
+        bool bLanguage;
+    } ckRows[] = {
+        {"a copy", COPIED, false},
+        {"an assignment", ASSIGNED, false},
+        {"a clone", CLONED, false},
+        {"an edit's text copied into a text", AN_EDITS_TEXT_COPIED, false},
+        {"a copy of a language text", COPIED, true},
+        {"an assignment of a language text", ASSIGNED, true},
+    };
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        std::unique_ptr<CGUIText> pkSource;
+        if (kRow.eWay == AN_EDITS_TEXT_COPIED)
+            pkSource.reset(new CGUIEditableText(m_pkHolder, kText, 0, 0, 0, false));
+        else if (kRow.bLanguage)
+            pkSource.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, true));
+        else
+            pkSource.reset(new CGUIText(m_pkHolder, kText, 0, 0, true));
+        std::unique_ptr<CGUIText> pkCopy;
+        switch (kRow.eWay)
+        {
+        case COPIED:
+        case AN_EDITS_TEXT_COPIED:
+            pkCopy.reset(new CGUIText(*pkSource));
+            break;
+        case ASSIGNED:
+            pkCopy.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, true));
+            *pkCopy = *pkSource;
+            break;
+        case CLONED:
+            pkCopy.reset(pkSource->Clone());
+            break;
+        }
+        pkCopy->SetParent(m_pkHolder);
+        EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(pkSource->GetText())));
+        EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(pkCopy->GetText())));
+        // The record (a text's; an edit's has its own test): the text as given,
+        // read back into the text shown.
+        for (CGUIText* pkWritten : {pkSource.get(), pkCopy.get()})
+        {
+            if (pkWritten == pkSource.get() && kRow.eWay == AN_EDITS_TEXT_COPIED)
+                continue;
+            MemoryStreamWriter kWriter;
+            pkWritten->WriteToStream(false);
+            for (const MemoryStreamEntry& kEntry : kWriter.GetEntries())
+            {
+                if (kEntry.kTag == "Text")
+                {
+                    EXPECT_EQ(Utf8Of(&kText), kEntry.kText);
+                }
+            }
+            CGUIText kRead(m_pkHolder, eC_String(""), 0, 0, true);
+            {
+                MemoryStreamReader kReader(kWriter.GetEntries());
+                kRead.ReadFromStream();
+            }
+            EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(kRead.GetText())));
+        }
     }
 }
 

@@ -16,7 +16,11 @@
 // Right-to-left text is shown in display order, which does not tell what was
 // typed (digits after Arabic letters, mirrored brackets and lam-alef ligatures
 // show alike for different texts): the text keeps what was typed beside its
-// display form, edits that, and makes the display form of it anew.
+// display form (as the base's stored text), edits that, and makes the display
+// form of it anew. What is shown is always made of what was typed, never the
+// other way: one way (ShowString, ShowLanguageText) writes the shown string and
+// the display flag, from the text as typed, the password mode, the single-line
+// flag and the bidirectional switch.
 //
 // The width list holds one entry per cursor position: a single-line text of n
 // characters n + 1 entries (0.0, then the x after each character); a multi-line
@@ -297,15 +301,9 @@ private:
     // Each paragraph in its own display form: the conversion orders one
     // paragraph, so a multi-line text is converted a paragraph at a time.
     static eC_String ShownByParagraph(const eC_String& kLogical);
-    // A multi-line bidirectional text's shown string made of its logical text, a
-    // paragraph at a time.
-    void ShowParagraphs(const eC_String& kLogical);
     // Replaces the shown text by a new logical text (converted by the base) and
     // measures it again; kLogical is taken over.
     void ReplaceLogical(eC_String& kLogical, unsigned int uiCursor);
-    // After the base showed a text ID: its typed text is the language's, and a
-    // multi-line one shows each paragraph in its own order.
-    void TakeTypedOfTextID();
     void InvalidateCursor();
 
     // ---- The line table of a multi-line text
@@ -371,14 +369,36 @@ private:
     // Forgets the widths of prefixes longer than uiKept characters (the text
     // changed from there on).
     void ForgetPrefixWidths(unsigned int uiKept);
-    // Shows kText, the text as typed: as it is, or its display form while it
-    // holds Arabic under the bidirectional switch, when it is kept (taken over
-    // from kText) as the typed text. The shown characters before uiChangedFrom
-    // stayed.
-    void ShowString(eC_String& kText, unsigned int uiChangedFrom);
-    // The same, taking over kText's units where it can (kText is left with the
-    // string it replaced).
-    void TakeString(eC_String& kText, unsigned int uiChangedFrom);
+    // ---- The one way to the shown string
+    // What is shown of kTyped, the text as typed, into kShown: in password mode a
+    // mask per character; under the bidirectional switch, for a text holding an
+    // Arabic letter, its display form (of the whole text on one line, of each
+    // paragraph on several); else kTyped itself (kShown untouched).
+    enum ShownForm_t
+    {
+        SHOWN_AS_TYPED,
+        SHOWN_MASKED,
+        SHOWN_IN_DISPLAY_ORDER,
+        // The display form found no room; kShown untouched.
+        NO_ROOM_FOR_DISPLAY_ORDER
+    };
+    ShownForm_t MakeShown(const eC_String& kTyped, eC_String& kShown) const;
+    // Shows kTyped, the text as typed, which it takes over (kTyped is left with
+    // what it replaced): the text becomes literal, keeps kTyped (as the shown
+    // string, as the stored text beside the display form, or in the password
+    // store) and shows what MakeShown makes of it. The shown characters before
+    // uiChangedFrom stayed.
+    void ShowString(eC_String& kTyped, unsigned int uiChangedFrom);
+    // The same for a language text, whose text as typed is the language's: shown
+    // from the table, or from a copy of what is made of it. A display form
+    // without room shows it as stored, as the base does.
+    void ShowLanguageText();
+    // Shows what was typed anew, where the password mode, the single-line flag
+    // or the base's record changed beside it.
+    void Reshow();
+    // What was typed: the password store in password mode, else the text as
+    // typed (the stored text of a display form).
+    const eC_String& Typed() const;
     // The entry of the index, stepped to from the nearest of the first and last
     // entries and the three positions.
     ListNode<float>* NodeNear(unsigned int uiIndex);
@@ -393,9 +413,6 @@ private:
     // order (0xFFFFFFFF: none) and where it lies from the text's left end.
     unsigned int m_uiInOrderFrom;
     float m_fInOrderAt;
-    // The text as typed while the shown string is its display form (the bidi
-    // flag set); empty otherwise, when the shown string is what was typed.
-    eC_String m_kTyped;
     bool m_bTurningPointSide;
     eC_TListDoubleLinked<float> m_kWidths;
     Position_t m_kCursor;

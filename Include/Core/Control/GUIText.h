@@ -128,6 +128,10 @@ public:
     CGUIObject* GetParent() const { return m_pkParent; }
 
     const eC_String& GetText() const;
+    // The text as it was given, in stored (logical) order: the shown string, but
+    // while that is the display form of right-to-left text. This is what the text
+    // hands on to another owner (a copy, its record, a header, a value).
+    const eC_String& GetStoredText() const;
     bool IsTextID() const { return m_eTextID != -1; }
     TextResource_t GetTextID() const { return m_eTextID; }
     bool IsBidi() const { return m_bBidi; }
@@ -136,7 +140,8 @@ public:
     bool CreateLocalTextCopy();
 
     // What a text of kText's characters takes from the heap while a text keeps and
-    // lays it out: its own copy, the display form of a bidirectional text, for a
+    // lays it out: its own copy, the display form of a bidirectional text (with
+    // the text as given kept beside it), for a
     // multi-line text its paragraphs with their places in the layout's lists, and
     // for a single-line text without an ellipsis its line of the whole text. The
     // other lines of a box are not counted: the box bounds them.
@@ -225,14 +230,19 @@ protected:
                          unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
                          bool& bHyphen) const;
 
-    // SetTextString of this class for a string the caller gives up: kText is left
-    // holding what it replaced (or, when the text must be converted, unchanged).
-    // False, and the text as it was, when the heap has no room for it.
-    bool TakeTextString(eC_String& kText);
+    // Shows kShown as the literal text, taking its units over (kShown is left
+    // with those it replaced): no display form is made of it, and the display
+    // flag and the stored text are the caller's. False, and the text as it was,
+    // when the text has no string of its own and finds no room for one.
+    bool TakeShownString(eC_String& kShown);
     // SetTextString of this class without weighing or a line: false, and the text
     // as it was, when the heap has no room for the new one. An empty text is
     // always taken.
     bool ReplaceText(const eC_String& kText);
+    // SetTextID of this class but for the display form: the ID is stored, the
+    // language followed and a copy shown before dropped, and the text is shown
+    // from the table.
+    void StoreTextID(const TextResource_t& eTextID);
 
     // The layout of AdaptText; throws CGUIOutOfMemoryException where the heap has
     // no room for the lines.
@@ -272,6 +282,10 @@ protected:
     float m_fUnwrappedWidth;
     float m_fUnwrappedHeight;
     bool m_bBidi;
+    // While the shown string of a literal text is the display form of
+    // right-to-left text (the bidi flag set), the text as given, of which that
+    // form was made; empty otherwise (a language text's stays in the table).
+    eC_String m_kStored;
     // A text ID's display order found no room, which its layout says: that it is
     // shown as stored, or that it is refused when it cannot be laid out either.
     bool m_bStoredOrderUnsaid;
@@ -301,6 +315,9 @@ private:
     void RequestFont();
     void ReleaseFont();
     void ObserveLanguage(bool bObserve);
+    // Under the bidirectional switch a language text of right-to-left content is
+    // shown from a copy in its display form.
+    void ShowTextIDInDisplayOrder();
     // The horizontal alignment in effect and the value handed to the font
     // wrapper's adjustment.
     unsigned char EffectiveHorAlignment() const;
