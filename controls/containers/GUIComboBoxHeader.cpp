@@ -31,8 +31,9 @@ void CGUIComboBoxHeader::SetText(const eC_String& kText)
 
 eC_String CGUIComboBoxHeader::GetText() const
 {
+    // The text as typed or chosen, not the display form it may show.
     const CGUIText* pkLabel = m_pkInputField ? m_pkInputField->GetLabel() : nullptr;
-    return pkLabel ? pkLabel->GetText() : eC_String();
+    return pkLabel ? pkLabel->GetStoredText() : eC_String();
 }
 
 void CGUIComboBoxHeader::AddInputStartedObserver(CGUIObserver* pkObserver)

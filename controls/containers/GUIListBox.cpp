@@ -121,7 +121,8 @@ void CGUIListBox::DropItem(CGUIListItem* pkItem)
 
 eC_String CGUIListBox::TextOf(const CGUIListItem* pkItem)
 {
-    return pkItem && pkItem->GetLabel() ? pkItem->GetLabel()->GetText() : eC_String();
+    // The text as the item was given it, not the display form it may show.
+    return pkItem && pkItem->GetLabel() ? pkItem->GetLabel()->GetStoredText() : eC_String();
 }
 
 bool CGUIListBox::HasText(const CGUIListItem* pkItem)

@@ -2,12 +2,16 @@
 
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIInputField.h"
 #include "core/GUICommandHandler.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
+#include "controls/ArabicUTFConverter.h"
+#include "tests/support/BidiSwitch.h"
+#include "tests/support/StringText.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
@@ -595,5 +599,102 @@ TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
             EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
             EXPECT_EQ(0xFF404040u, pkCombo->GetColorValue(Combo_t::INDEX_COLOR_FRAME));
         }
+    }
+}
+
+// Under the bidirectional switch a chosen right-to-left item goes on as it was
+// given: the header shows it as the item shows it, and reads, hands to the bound
+// entry and finds it again as given (stored order). By a tap, a selection, a
+// search typed into the header, a text added from it, and a choice opened and
+// closed again (the header's text finds its item).
+TEST_F(ComboBoxTest, AChosenRightToLeftItemGoesOnAsGiven)
+{
+    BidiSwitch kBidi(true);
+    const std::u16string kQahwa = u"\u0642\u0647\u0648\u0629 150 ml";  // قهوة 150 ml
+    const std::u16string kHalib = u"\u062D\u0644\u064A\u0628 (250)";   // حليب (250)
+    const std::u16string kShay = u"\u0634\u0627\u064A 2";              // شاي 2
+    enum Action_t
+    {
+        TAP,       // a tap on the button, then on the item
+        SELECT,    // SetSelection of the item
+        SEARCH,    // the text typed into the header in the search mode, the list closed
+        ADD,       // the text typed into the header in the add mode, input finished
+        REOPENED,  // a tap on the item, then the list opened and closed
+    };
+    const struct
+    {
+        const char* pcName;
+        Action_t eAction;
+        int iItem;
+        std::u16string kTyped;
+        int iChosen;
+        std::u16string kChosen;
+    } ckRows[] = {
+        {"a tap on the first item", TAP, 0, u"", 0, kQahwa},
+        {"the second item selected", SELECT, 1, u"", 1, kHalib},
+        {"the first item searched", SEARCH, 0, kQahwa.substr(0, 4), 0, kQahwa},
+        {"a new item added", ADD, 0, kShay, 2, kShay},
+        {"the second item tapped, opened and closed", REOPENED, 1, u"", 1, kHalib},
+    };
+    const DataPoolResource_t eChoice = 2;
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        CGUIDataPool::Set(eChoice, CGUIValue(eC_String("none"), CGUIValue::VALUE_STRING));
+        CGUIDataPool::ProcessNotifications();
+        Combo_t* pkCombo = MakeCombo(100, {});
+        pkCombo->AddItem(FromUtf16(kQahwa), true);
+        pkCombo->AddItem(FromUtf16(kHalib), true);
+        CGUIDataPool::Register(eChoice, pkCombo->GetDataPoolConnector());
+        Commit();
+        CGUIComboBoxHeader* pkHeader = pkCombo->GetHeader();
+        CGUIObject* pkField = pkHeader->GetInputField();
+        switch (kRow.eAction)
+        {
+        case TAP:
+        case REOPENED:
+            Tap(185, 115);
+            Commit();
+            Tap(50, 131 + 30 * kRow.iItem + 10);
+            if (kRow.eAction == REOPENED)
+            {
+                pkCombo->Open();
+                pkCombo->Close();
+            }
+            break;
+        case SELECT:
+            pkCombo->SetSelection(kRow.iItem);
+            break;
+        case SEARCH:
+            pkCombo->Open();
+            pkHeader->SetText(FromUtf16(kRow.kTyped));
+            pkCombo->DoChar(kRow.kTyped.back(), KEYID_NONE, 0);
+            pkCombo->Close();
+            break;
+        case ADD:
+            pkCombo->SetInputActionType(Combo_t::COMBO_INPUT_ADD);
+            pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+            pkHeader->SetText(FromUtf16(kRow.kTyped));
+            pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+            break;
+        }
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_FALSE(pkCombo->IsOpen());
+        ASSERT_EQ(kRow.iChosen, pkCombo->GetSelection());
+        const CGUIListItem* pkItem = pkCombo->GetListBox()->GetItem(static_cast<unsigned int>(kRow.iChosen));
+        ASSERT_NE(nullptr, pkItem);
+        // Shown as the item shows it, which is the display form of the text given.
+        bool bArabic = false;
+        EXPECT_EQ(ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kRow.kChosen), bArabic)),
+                  ToUtf16(pkItem->GetLabel()->GetText()));
+        EXPECT_EQ(ToUtf16(pkItem->GetLabel()->GetText()), ToUtf16(pkHeader->GetInputField()->GetLabel()->GetText()));
+        // Read and handed on as given.
+        EXPECT_EQ(kRow.kChosen, ToUtf16(pkHeader->GetText()));
+        EXPECT_EQ(kRow.kChosen, ToUtf16(pkCombo->GetListBox()->GetSelectedItemStr()));
+        CGUIValue kValue;
+        CGUIDataPool::Get(eChoice, kValue, 0);
+        EXPECT_EQ(kRow.kChosen, ToUtf16(kValue.ToString()));
+        delete m_pkCombo;
+        m_pkCombo = nullptr;
     }
 }
