@@ -75,7 +75,7 @@ void CGUIBaseButton::SetLabel(const eC_String& kText)
 {
     if (!m_pkLabel)
         CreateLabel(kText, false);
-    else if (m_pkLabel->GetStoredText() != kText)
+    else if (m_pkLabel->GetText() != kText)
         m_pkLabel->SetTextString(kText);
     else
         return;

@@ -677,6 +677,63 @@ TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
     }
 }
 
+// The display flag says what the text shows now: a text that showed right-to-left
+// text in display order and then shows a left-to-right one, set, by a language
+// text or after a change of language, is no display form any more and reads as
+// it shows.
+TEST_F(GUIEditTypedText, TheDisplayFlagFollowsTheTextShown)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    enum Then_t
+    {
+        SET_LATIN,       // SetTextString("Latte")
+        LATIN_TEXT_ID,   // SetTextID(2), text 2 "Latte"
+        LANGUAGE_LATIN,  // text 1 becomes "Latte", and the language is announced
+    };
+    const struct
+    {
+        const char* pcName;
+        bool bLanguage;
+        Then_t eThen;
+        bool bSwitchOff;
+    } ckRows[] = {
+        {"a text set Latin", false, SET_LATIN, false},
+        {"a text set Latin with the switch off", false, SET_LATIN, true},
+        {"a text given a Latin language text", false, LATIN_TEXT_ID, false},
+        {"a language text given a Latin one", true, LATIN_TEXT_ID, false},
+        {"a language text whose language turned Latin", true, LANGUAGE_LATIN, false},
+    };
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        kTable.SetText(1, FromUtf16(kMarhaba));
+        kTable.SetText(2, eC_String("Latte"));
+        CGUIText kText(m_pkHolder, eC_String(""), 0, 0, true);
+        if (kRow.bLanguage)
+            kText.SetTextID(1);
+        else
+            kText.SetTextString(FromUtf16(kMarhaba));
+        ASSERT_TRUE(kText.IsBidi());
+        BidiSwitch kSwitch(!kRow.bSwitchOff);
+        switch (kRow.eThen)
+        {
+        case SET_LATIN:
+            kText.SetTextString(eC_String("Latte"));
+            break;
+        case LATIN_TEXT_ID:
+            kText.SetTextID(2);
+            break;
+        case LANGUAGE_LATIN:
+            kTable.SetText(1, eC_String("Latte"));
+            kText.OnNotification();
+            break;
+        }
+        EXPECT_FALSE(kText.IsBidi());
+        EXPECT_EQ("Latte", ToStd(kText.GetText()));
+        EXPECT_EQ("Latte", ToStd(kText.GetStoredText()));
+    }
+}
+
 // ---- Random edits against a plain string
 
 // What is typed or pasted: Arabic letters and words, a lam-alef pair, Hebrew
