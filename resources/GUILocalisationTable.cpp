@@ -313,8 +313,10 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     }
     delete[] pubBuffer;
     SayRefusedLines(kName, eRefused, uiRefusedBytes, uiMoreRefused);
+    // A load that left a line empty does not hold the file: the next load of it
+    // reads it again, where the heap may have room for that line.
     m_ullHeldFile = ullFile;
-    m_bHoldsFile = true;
+    m_bHoldsFile = eRefused == 0;
     return true;
 }
 

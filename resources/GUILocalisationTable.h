@@ -43,7 +43,8 @@ public:
     // and names the first such line in one line, which a load of the same file
     // refused alike does not repeat. The file the table holds already, unchanged
     // (the start loads the configured language, the application may load it once
-    // more), is not read again: false, the table as it is.
+    // more), is not read again: false, the table as it is. A load that left a
+    // line empty does not hold the file.
     bool LoadLocalisationFile(const eC_String& kName);
 
     static const eC_String ms_kDummyTextStr;
