@@ -169,6 +169,18 @@ bool CGUIValue::CopyFrom(const CGUIValue& kOther)
     return true;
 }
 
+bool CGUIValue::CopyFitting(const CGUIValue& kOther)
+{
+    if (kOther.m_eType == VALUE_STRING && !kOther.m_bTextLost && !kOther.m_kString.IsEmpty())
+    {
+        const unsigned long long ullFreed =
+            m_eType == VALUE_STRING && !m_bTextLost ? CGUITextIntake::StringCost(m_kString.GetLength()) : 0;
+        if (!CGUITextIntake::Fits(CGUITextIntake::StringCost(kOther.m_kString.GetLength()), ullFreed))
+            return false;
+    }
+    return CopyFrom(kOther);
+}
+
 void CGUIValue::Swap(CGUIValue& kOther)
 {
     const GUIValue_t eType = m_eType;
