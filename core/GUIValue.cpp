@@ -586,12 +586,8 @@ void CGUIValue::ReadFromStream()
         break;
     case VALUE_STRING:
     {
-        // Taken over without a copy. A text the reader could not make is lost,
-        // with the length the reader refused.
         eC_String kText = kReader.ReadString(XMLTAG_PROPERTYVALUE);
-        m_kString.Swap(kText);
-        if (m_kString.IsNull())
-            LoseText(kReader.GetRefusedTextLength());
+        TakeReadText(kText);
         break;
     }
     case VALUE_HEX:
@@ -605,6 +601,15 @@ void CGUIValue::ReadFromStream()
         m_uiNumber = static_cast<uint32_t>(kReader.ReadInt(XMLTAG_PROPERTYVALUE));
         break;
     }
+}
+
+void CGUIValue::TakeReadText(eC_String& kText)
+{
+    m_eType = VALUE_STRING;
+    m_bTextLost = false;
+    m_kString.Swap(kText);
+    if (m_kString.IsNull())
+        LoseText(CGUIStreamReader::GetInstance().GetRefusedTextLength());
 }
 
 void CGUIValue::WriteToStream(const bool bWriteClassID)

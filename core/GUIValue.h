@@ -102,6 +102,10 @@ public:
 
     // A text that the heap cannot hold is read as lost (IsTextLost).
     virtual void ReadFromStream();
+    // Becomes a text value holding the text the current stream reader gave,
+    // taken over without a copy: the null string of a text the reader refused
+    // leaves the text lost, with the length the reader refused.
+    void TakeReadText(eC_String& kText);
     virtual void WriteToStream(const bool bWriteClassID);
 
     // Compares as the kind of the left value, so the comparison is not symmetric
