@@ -108,6 +108,50 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
          },
          "4000 3000 11 ",
          {}},
+        {"a pool entry whose growth finds room for its new cells but not for the grown matrix",
+         [&]() {
+             CDataPoolEntry kEntry;
+             kEntry.SetQuantity(2, 1, false);
+             kEntry.Get(0, 0) = CGUIValue(Repeated('a', 4000), CGUIValue::VALUE_STRING);
+             kEntry.Get(1, 0) = CGUIValue(Repeated('b', 3000), CGUIValue::VALUE_STRING);
+             // The fresh cells are had, the resized matrix not (about 200 bytes): the
+             // kept values move back.
+             const unsigned long long ullCells = eC_GetBlockCost(sizeof(size_t) + 3 * sizeof(CGUIValue));
+             bool bThrew = false;
+             WithFreeHeap(static_cast<size_t>(ullCells + ullCells / 2), [&]() {
+                 try
+                 {
+                     kEntry.SetQuantity(3, 1, true);
+                 }
+                 catch (const CGUIException&)
+                 {
+                     bThrew = true;
+                 }
+             });
+             std::string kCells = std::string(bThrew ? "refused " : "grown ") + std::to_string(kEntry.GetQuantityX());
+             for (unsigned int x = 0; x < kEntry.GetQuantityX(); ++x)
+                 kCells += " " + std::to_string(kEntry.Get(x, 0).GetType()) + ":" +
+                           std::to_string(kEntry.Get(x, 0).GetTextLengthBound());
+             return kCells;
+         },
+         "refused 2 2:4000 2:3000",
+         {}},
+        {"a lost text exchanged with a kept one",
+         [&]() {
+             const CGUIValue kLong(Repeated('x', 4000), CGUIValue::VALUE_STRING);
+             CGUIValue kLost;
+             WithFreeHeap(1, [&]() { kLost = kLong; });
+             CGUIValue kKept(Repeated('k', 30), CGUIValue::VALUE_STRING);
+             kKept.Swap(kLost);
+             std::string kBoth;
+             for (const CGUIValue* pkValue : {&kKept, &kLost})
+                 kBoth += "lost " + std::to_string(pkValue->IsTextLost()) + " " +
+                          std::to_string(pkValue->GetLostTextLength()) + " text " +
+                          std::to_string(pkValue->ToString().GetLength()) + ", ";
+             return kBoth;
+         },
+         "lost 1 4000 text 0, lost 0 0 text 30, ",
+         {}},
         {"a copy of a laid-out text whose text is refused",
          [&]() {
              CGUIText* pkSource = Hold(new CGUIText(m_pkHolder, Repeated('w', 3000), 0, 0, true));
