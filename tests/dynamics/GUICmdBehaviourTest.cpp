@@ -310,8 +310,8 @@ TEST_F(CmdBehaviourTest, AConditionalBehaviourChoosesByThePoolValue)
 // refused (read where the reader's buffer reaches 16 KB but cannot double beside
 // them) does nothing when it runs: the entry keeps its 5, neither command is
 // queued. The reader says its line at the load, the owner one line at its first
-// run, none at the second. A value record's lost text (the command's older
-// version) is the same. (The refused text was read as the empty text: the
+// run, none at the second, nor a clone of the behaviour. A value record's lost
+// text (the command's older version) is the same. (The refused text was read as the empty text: the
 // command set its entry to 0 unsaid, and the behaviour compared 0 with the pool
 // and fired; the older version said the entry's refusal at every run.)
 TEST_F(CmdBehaviourTest, AValueTextTheReaderRefusedActsNot)
@@ -419,6 +419,13 @@ TEST_F(CmdBehaviourTest, AValueTextTheReaderRefusedActsNot)
                 EXPECT_FALSE(pkBehaviour->DoClick(1, 1));
             else
                 CGUIComponentManager::GetInstance().GetCommandHandler().Execute(pkCommand);
+            Run();
+        }
+        // A clone of the behaviour does nothing either, and the refusal was said.
+        if (r.bBehaviour)
+        {
+            std::unique_ptr<CGUIBehaviourDecorator> pkClone(pkBehaviour->Clone());
+            EXPECT_FALSE(pkClone->DoClick(1, 1));
             Run();
         }
         CGUIValue kPool;
