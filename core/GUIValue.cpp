@@ -169,6 +169,18 @@ bool CGUIValue::CopyFrom(const CGUIValue& kOther)
     return true;
 }
 
+bool CGUIValue::CopyFitting(const CGUIValue& kOther)
+{
+    if (kOther.m_eType == VALUE_STRING && !kOther.m_bTextLost && !kOther.m_kString.IsEmpty())
+    {
+        const unsigned long long ullFreed =
+            m_eType == VALUE_STRING && !m_bTextLost ? CGUITextIntake::StringCost(m_kString.GetLength()) : 0;
+        if (!CGUITextIntake::Fits(CGUITextIntake::StringCost(kOther.m_kString.GetLength()), ullFreed))
+            return false;
+    }
+    return CopyFrom(kOther);
+}
+
 void CGUIValue::Swap(CGUIValue& kOther)
 {
     const GUIValue_t eType = m_eType;
@@ -574,12 +586,8 @@ void CGUIValue::ReadFromStream()
         break;
     case VALUE_STRING:
     {
-        // Taken over without a copy. A text the reader could not make is lost,
-        // with the length the reader refused.
         eC_String kText = kReader.ReadString(XMLTAG_PROPERTYVALUE);
-        m_kString.Swap(kText);
-        if (m_kString.IsNull())
-            LoseText(kReader.GetRefusedTextLength());
+        TakeReadText(kText);
         break;
     }
     case VALUE_HEX:
@@ -593,6 +601,15 @@ void CGUIValue::ReadFromStream()
         m_uiNumber = static_cast<uint32_t>(kReader.ReadInt(XMLTAG_PROPERTYVALUE));
         break;
     }
+}
+
+void CGUIValue::TakeReadText(eC_String& kText)
+{
+    m_eType = VALUE_STRING;
+    m_bTextLost = false;
+    m_kString.Swap(kText);
+    if (m_kString.IsNull())
+        LoseText(CGUIStreamReader::GetInstance().GetRefusedTextLength());
 }
 
 void CGUIValue::WriteToStream(const bool bWriteClassID)

@@ -65,6 +65,10 @@ public:
     // keeps what it held and the result is false. A text whose size input decides
     // is copied with this.
     bool CopyFrom(const CGUIValue& kOther);
+    // CopyFrom for an owner that keeps the value (an entry, a property): a text is
+    // copied only when it fits into the free heap beside the reserve of the text
+    // intake, less what this value's own text gives back.
+    bool CopyFitting(const CGUIValue& kOther);
     // Exchanges the two values, kinds included, without copying a text.
     void Swap(CGUIValue& kOther);
 
@@ -98,6 +102,10 @@ public:
 
     // A text that the heap cannot hold is read as lost (IsTextLost).
     virtual void ReadFromStream();
+    // Becomes a text value holding the text the current stream reader gave,
+    // taken over without a copy: the null string of a text the reader refused
+    // leaves the text lost, with the length the reader refused.
+    void TakeReadText(eC_String& kText);
     virtual void WriteToStream(const bool bWriteClassID);
 
     // Compares as the kind of the left value, so the comparison is not symmetric

@@ -6,7 +6,7 @@
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
-CGUIConditionalBehaviour::CGUIConditionalBehaviour() : m_eDataPoolID(0), m_uiX(0), m_uiY(0)
+CGUIConditionalBehaviour::CGUIConditionalBehaviour() : m_eDataPoolID(0), m_uiX(0), m_uiY(0), m_bRefusalSaid(false)
 {
     SetXMLTag("GUIConditionalBehaviour");
 }
@@ -14,6 +14,9 @@ CGUIConditionalBehaviour::CGUIConditionalBehaviour() : m_eDataPoolID(0), m_uiX(0
 bool CGUIConditionalBehaviour::ExecuteCommand(const BehaviourType_t& eType)
 {
     if (eType != BEHAVIOUR_CLICK || m_eDataPoolID == 0)
+        return false;
+    if (NGUIValueText::Refused(m_kValue, m_bRefusalSaid, "CGUIConditionalBehaviour::ExecuteCommand",
+                               "the behaviour does nothing.\n"))
         return false;
     CGUIValue kPoolValue;
     CGUIDataPool::Get(m_eDataPoolID, kPoolValue, m_uiX, m_uiY);
@@ -30,6 +33,7 @@ CGUIBehaviourDecorator* CGUIConditionalBehaviour::Clone() const
         pkClone->m_uiX = m_uiX;
         pkClone->m_uiY = m_uiY;
         pkClone->m_kValue = m_kValue;
+        pkClone->m_bRefusalSaid = m_bRefusalSaid;
         pkClone->m_pkTrueCommand = m_pkTrueCommand;
         pkClone->m_pkFalseCommand = m_pkFalseCommand;
     }
@@ -44,6 +48,7 @@ void CGUIConditionalBehaviour::ReadFromStream()
     m_uiX = kReader.ReadUInt("X");
     m_uiY = kReader.ReadUInt("Y");
     m_kValue = NGUIValueText::Read();
+    m_bRefusalSaid = false;
     kReader.DeleteCommentTag("True");
     ReadCommand(m_pkTrueCommand);
     kReader.DeleteCommentTag("/True");

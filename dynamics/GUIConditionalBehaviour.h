@@ -17,7 +17,8 @@ public:
     CGUIConditionalBehaviour();
 
     // The pool value (integer 0 for an ID the pool does not know) is converted to
-    // the kind of the behaviour's value and compared with it.
+    // the kind of the behaviour's value and compared with it. A value whose text
+    // the reader refused queues neither command, said at the first click.
     virtual bool ExecuteCommand(const BehaviourType_t& eType);
     // Copies the condition and shares the commands, so that a cloned composite
     // behaviour keeps reacting.
@@ -31,6 +32,8 @@ private:
     unsigned int m_uiX;
     unsigned int m_uiY;
     CGUIValue m_kValue;
+    // The refused value was said.
+    bool m_bRefusalSaid;
     NSmartPtr::SharedPtr<CGUICommand> m_pkTrueCommand;
     NSmartPtr::SharedPtr<CGUICommand> m_pkFalseCommand;
 };

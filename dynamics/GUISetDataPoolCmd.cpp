@@ -5,7 +5,8 @@
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
-CGUISetDataPoolCmd::CGUISetDataPoolCmd() : CGUICommand(0, 0, true), m_eDataPoolID(0), m_uiX(0), m_uiY(0)
+CGUISetDataPoolCmd::CGUISetDataPoolCmd()
+    : CGUICommand(0, 0, true), m_eDataPoolID(0), m_uiX(0), m_uiY(0), m_bRefusalSaid(false)
 {
     SetXMLTag("GUISetDataPoolCmd");
 }
@@ -14,6 +15,7 @@ void CGUISetDataPoolCmd::ReadFromStream()
 {
     const unsigned int uiVersion = ReadStreamingHeader(SETDATAPOOLCMD_CLASS_VERSION, SETDATAPOOLCMD_OLDEST_CLASS_VERSION);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
+    m_bRefusalSaid = false;
     m_eDataPoolID = kReader.ReadDataPoolID("DataPoolID");
     if (uiVersion >= 2)
     {
@@ -43,5 +45,7 @@ void CGUISetDataPoolCmd::WriteToStream(const bool bWriteClassID)
 
 void CGUISetDataPoolCmd::Do()
 {
+    if (NGUIValueText::Refused(m_kValue, m_bRefusalSaid, "CGUISetDataPoolCmd::Do", "the command does nothing.\n"))
+        return;
     CGUIDataPool::Set(m_eDataPoolID, m_kValue, m_uiX, m_uiY);
 }

@@ -20,6 +20,8 @@ public:
     // From version 2 on the value is a kind and a text; before, a value record.
     virtual void ReadFromStream();
     virtual void WriteToStream(const bool bWriteClassID);
+    // A value whose text the reader refused is not written: the command does
+    // nothing, and says so at its first run.
     virtual void Do();
 
 private:
@@ -27,6 +29,8 @@ private:
     CGUIValue m_kValue;
     unsigned int m_uiX;
     unsigned int m_uiY;
+    // The refused value was said.
+    bool m_bRefusalSaid;
 };
 
 #endif

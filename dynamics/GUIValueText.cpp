@@ -1,5 +1,6 @@
 #include "dynamics/GUIValueText.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -10,7 +11,11 @@ CGUIValue Read()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     const CGUIValue::GUIValue_t eType =
         static_cast<CGUIValue::GUIValue_t>(kReader.ReadInt(CGUIValue::XMLTAG_PROPERTYTYPE) & 0xFF);
-    CGUIValue kValue(kReader.ReadString(CGUIValue::XMLTAG_PROPERTYVALUE), CGUIValue::VALUE_STRING);
+    // A text the reader refused leaves the value lost, with its length, as a
+    // value record's does: the empty text in its place would read as 0 or "".
+    CGUIValue kValue;
+    eC_String kText = kReader.ReadString(CGUIValue::XMLTAG_PROPERTYVALUE);
+    kValue.TakeReadText(kText);
     kValue.ConvertTo(eType);
     return kValue;
 }
@@ -20,5 +25,16 @@ void Write(const CGUIValue& kValue)
     CGUIStreamWriter& kWriter = CGUIStreamWriter::GetInstance();
     kWriter.WriteInt(kValue.GetType(), CGUIValue::XMLTAG_PROPERTYTYPE);
     kWriter.WriteString(kValue.ToString(), CGUIValue::XMLTAG_PROPERTYVALUE);
+}
+
+bool Refused(const CGUIValue& kValue, bool& bSaid, const char* pcCaller, const char* pcConsequence)
+{
+    if (!kValue.IsTextLost())
+        return false;
+    if (!bSaid)
+        CGUITextIntake::Refuse(pcCaller, kValue.GetLostTextLength(), CGUIValue::XMLTAG_PROPERTYVALUE, "%s",
+                               pcConsequence);
+    bSaid = true;
+    return true;
 }
 }  // namespace NGUIValueText

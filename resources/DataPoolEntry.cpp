@@ -40,7 +40,10 @@ CDataPoolEntry::Store_t CDataPoolEntry::Store(const CGUIValue& kValue, unsigned 
     const unsigned long long ullIndex = uiX + static_cast<unsigned long long>(m_uiQuantityX) * uiY;
     if (ullIndex >= m_kValues.GetQuantity())
         return STORE_UNCHANGED;
-    if (!m_kValues[static_cast<unsigned int>(ullIndex)].CopyFrom(kValue))
+    // A text leaves the heap's reserve free, as every owner's does: an entry
+    // written by a binding or the application must not take the room of the
+    // next dialog.
+    if (!m_kValues[static_cast<unsigned int>(ullIndex)].CopyFitting(kValue))
         return STORE_REFUSED;
     CGUIDataPool::AddToNotificationQueue(*this);
     return STORE_CHANGED;

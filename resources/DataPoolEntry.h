@@ -29,9 +29,9 @@ public:
     // The value at (x, y); outside the matrix the value at (0, 0).
     virtual CGUIValue& Get(unsigned int uiX, unsigned int uiY);
     // Stores and queues the value unless it equals the stored one (same kind and
-    // equal) or (x, y) lies outside the matrix. A text that the heap cannot hold
-    // (or that a copy before lost) is refused with one line; the entry keeps its
-    // value.
+    // equal) or (x, y) lies outside the matrix. A text that does not fit into the
+    // free heap beside its reserve (or that a copy before lost) is refused with
+    // one line; the entry keeps its value.
     virtual void Set(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
     // Takes over the other entry's ID and bindings; values and dimensions stay.
     virtual CDataPoolEntry& operator=(const CDataPoolEntry& kOther);

@@ -42,6 +42,13 @@ unsigned long long FileCause(eC_File& kFile, const eC_String& kName, unsigned in
     return CGUITextIntake::CauseOf(CGUITextIntake::CauseOf(kName), uiSize, ullHash);
 }
 
+// What a text of uiLength characters costs the table as it is taken: its string
+// object and its units, held twice while line breaks are turned in it.
+unsigned long long TextCost(unsigned long long ullLength, bool bBreaks)
+{
+    return eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * CGUITextIntake::StringCost(ullLength);
+}
+
 // The file's name as 8-bit text, for a line that needs no heap. Texts live on
 // the GUI task alone.
 const char* NameOf(const eC_String& kName)
@@ -107,8 +114,17 @@ void CGUILocalisationTable::SetText(TextResource_t eID, const eC_String& kText)
     if (pkText && *pkText == kText)
         return;
     m_bHoldsFile = false;
+    // Weighed beside the heap's reserve, as every owner's text, less what the
+    // text it replaces gives back; the empty text is not (the dummy text is set
+    // whatever the heap).
+    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    bool bBreaks = false;
+    for (unsigned int i = 0; i + 1 < kText.GetLength() && !bBreaks; ++i)
+        bBreaks = pusUnits[i] == '\\' && pusUnits[i + 1] == 'n';
+    const unsigned long long ullFreed = pkText ? TextCost(pkText->GetLength(), false) : 0;
     eC_String kCopy;
-    if (!kCopy.CopyFrom(kText) || !TakeText(eID, kCopy))
+    if (!(kText.IsEmpty() || CGUITextIntake::Fits(TextCost(kText.GetLength(), bBreaks), ullFreed)) ||
+        !CGUITextIntake::CopyWeighed(kCopy, kText) || !TakeText(eID, kCopy))
         CGUITextIntake::Refuse("CGUILocalisationTable::SetText", kText.GetLength(), nullptr,
                                "text %d keeps its text.\n", static_cast<int>(eID));
 }
@@ -286,10 +302,8 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
             bool bBreaks = false;
             for (unsigned int i = uiStart; i + 1 < uiEnd && !bBreaks; ++i)
                 bBreaks = pubBuffer[i] == '\\' && pubBuffer[i + 1] == 'n';
-            const unsigned long long ullCost =
-                eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * CGUITextIntake::StringCost(uiBytes);
             eC_String kLine;
-            if (CGUITextIntake::Fits(ullCost))
+            if (CGUITextIntake::Fits(TextCost(uiBytes, bBreaks)))
                 kLine.FromUTF8(pubBuffer + uiStart);
             if (kLine.IsNull() || !TakeText(eID, kLine))
             {
@@ -313,8 +327,10 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     }
     delete[] pubBuffer;
     SayRefusedLines(kName, eRefused, uiRefusedBytes, uiMoreRefused);
+    // A load that left a line empty does not hold the file: the next load of it
+    // reads it again, where the heap may have room for that line.
     m_ullHeldFile = ullFile;
-    m_bHoldsFile = true;
+    m_bHoldsFile = eRefused == 0;
     return true;
 }
 

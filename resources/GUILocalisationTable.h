@@ -25,7 +25,8 @@ public:
 
     // Stores a copy of the text with every backslash-n pair turned into a line
     // feed. An ID outside the table is logged and thrown as CGUIException; a text
-    // that the heap cannot hold is refused with one line, the ID keeping its text.
+    // that does not fit into the free heap beside its reserve is refused with one
+    // line, the ID keeping its text.
     void SetText(TextResource_t eID, const eC_String& kText);
     // Null for an ID outside the table or without a text.
     const eC_String* GetText(const TextResource_t& eID) const;
@@ -43,7 +44,8 @@ public:
     // and names the first such line in one line, which a load of the same file
     // refused alike does not repeat. The file the table holds already, unchanged
     // (the start loads the configured language, the application may load it once
-    // more), is not read again: false, the table as it is.
+    // more), is not read again: false, the table as it is. A load that left a
+    // line empty does not hold the file.
     bool LoadLocalisationFile(const eC_String& kName);
 
     static const eC_String ms_kDummyTextStr;

@@ -201,27 +201,12 @@ GlobalProperty_t CGUIProperties::AddDynamicProperty(const CGUIValue& kValue)
     return iID;
 }
 
-namespace
-{
-// Whether the value's text fits into the free heap beside its reserve, less what
-// the slot's own text gives back: the properties, kept whole now that the table's
-// growth moves them, would otherwise take the room the dialogs need.
-bool TextFitsSlot(const CGUIValue& kSlotValue, const CGUIValue& kValue)
-{
-    if (kValue.GetType() != CGUIValue::VALUE_STRING || kValue.IsTextLost())
-        return true;
-    const unsigned long long ullFreed = kSlotValue.GetType() == CGUIValue::VALUE_STRING && !kSlotValue.IsTextLost()
-                                            ? CGUITextIntake::StringCost(kSlotValue.GetTextLengthBound())
-                                            : 0;
-    return kValue.GetTextLengthBound() == 0 ||
-           CGUITextIntake::Fits(CGUITextIntake::StringCost(kValue.GetTextLengthBound()), ullFreed);
-}
-}  // namespace
-
 bool CGUIProperties::StoreValue(CGUIValue& kSlotValue, const CGUIValue& kValue, const char* pcCaller,
                                 GlobalProperty_t iID)
 {
-    if (TextFitsSlot(kSlotValue, kValue) && kSlotValue.CopyFrom(kValue))
+    // Weighed beside the heap's reserve: the properties, kept whole now that the
+    // table's growth moves them, would otherwise take the room the dialogs need.
+    if (kSlotValue.CopyFitting(kValue))
         return true;
     const unsigned int uiLength = kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
     CGUITextIntake::Refuse(pcCaller, uiLength, nullptr, "property %d keeps its value.\n", static_cast<int>(iID));

@@ -5,9 +5,12 @@
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUIWheel.h"
+#include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "core/GUIValue.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
@@ -105,6 +108,50 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
          },
          "4000 3000 11 ",
          {}},
+        {"a pool entry whose growth finds room for its new cells but not for the grown matrix",
+         [&]() {
+             CDataPoolEntry kEntry;
+             kEntry.SetQuantity(2, 1, false);
+             kEntry.Get(0, 0) = CGUIValue(Repeated('a', 4000), CGUIValue::VALUE_STRING);
+             kEntry.Get(1, 0) = CGUIValue(Repeated('b', 3000), CGUIValue::VALUE_STRING);
+             // The fresh cells are had, the resized matrix not (about 200 bytes): the
+             // kept values move back.
+             const unsigned long long ullCells = eC_GetBlockCost(sizeof(size_t) + 3 * sizeof(CGUIValue));
+             bool bThrew = false;
+             WithFreeHeap(static_cast<size_t>(ullCells + ullCells / 2), [&]() {
+                 try
+                 {
+                     kEntry.SetQuantity(3, 1, true);
+                 }
+                 catch (const CGUIException&)
+                 {
+                     bThrew = true;
+                 }
+             });
+             std::string kCells = std::string(bThrew ? "refused " : "grown ") + std::to_string(kEntry.GetQuantityX());
+             for (unsigned int x = 0; x < kEntry.GetQuantityX(); ++x)
+                 kCells += " " + std::to_string(kEntry.Get(x, 0).GetType()) + ":" +
+                           std::to_string(kEntry.Get(x, 0).GetTextLengthBound());
+             return kCells;
+         },
+         "refused 2 2:4000 2:3000",
+         {}},
+        {"a lost text exchanged with a kept one",
+         [&]() {
+             const CGUIValue kLong(Repeated('x', 4000), CGUIValue::VALUE_STRING);
+             CGUIValue kLost;
+             WithFreeHeap(1, [&]() { kLost = kLong; });
+             CGUIValue kKept(Repeated('k', 30), CGUIValue::VALUE_STRING);
+             kKept.Swap(kLost);
+             std::string kBoth;
+             for (const CGUIValue* pkValue : {&kKept, &kLost})
+                 kBoth += "lost " + std::to_string(pkValue->IsTextLost()) + " " +
+                          std::to_string(pkValue->GetLostTextLength()) + " text " +
+                          std::to_string(pkValue->ToString().GetLength()) + ", ";
+             return kBoth;
+         },
+         "lost 1 4000 text 0, lost 0 0 text 30, ",
+         {}},
         {"a copy of a laid-out text whose text is refused",
          [&]() {
              CGUIText* pkSource = Hold(new CGUIText(m_pkHolder, Repeated('w', 3000), 0, 0, true));
@@ -188,4 +235,84 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
         EXPECT_EQ(c.kOutcome, c.fnRun());
         EXPECT_EQ(c.kLines, kLog.m_vLines);
     }
+}
+
+// With the heap's reserve and 6,000 bytes free, a text of 5,000 characters is
+// refused by every owner that keeps a text, with its line, the owner keeping its
+// text ("42"): a property, a text object, a pool entry written by the application
+// or by a bound object, and a language text. Where a text replaces a short one it
+// is taken from the least free heap that leaves the reserve free once the short
+// one is given back, and refused one byte below. (The pool entry and the language
+// table took it and left about 12,400 bytes free, below the next dialog's record.)
+TEST_F(TextLoss, EveryOwnerWeighsATextBesideTheReserve)
+{
+    const unsigned int cuiLength = 5000;
+    const eC_String kLong = eC_String("7") + Repeated('x', cuiLength - 1);
+    const CGUIValue kValue(kLong, CGUIValue::VALUE_STRING);
+    const CGUIValue kShort(eC_String("42"), CGUIValue::VALUE_STRING);
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    CGUIDataPool::SetNOFDataPoolResources(3);
+    CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("42"), 0, 0, true));
+    LaidOut(*pkText);
+    const auto First = [](const eC_String& kText) { return ToStd(kText).substr(0, 2); };
+    const auto PoolText = [&]() {
+        CGUIValue kRead;
+        CGUIDataPool::Get(2, kRead);
+        return First(kRead.ToString());
+    };
+    const std::string kOf = "A text of 5000 characters does not fit into the free memory; ";
+    // What the text replaces gives back its string.
+    const unsigned long long ullReplacing =
+        CGUITextIntake::StringCost(cuiLength) - CGUITextIntake::StringCost(kShort.ToString().GetLength());
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnReset;  // gives the owner "42"
+        std::function<void()> fnTake;
+        std::function<std::string()> fnHeld;
+        unsigned long long ullCost;  // what the text costs beside the reserve, 0: not measured here
+        std::string kLine;
+    } ckRows[] = {
+        {"a property", [&]() { kProperties.SetGlobalProperty(-7, kShort); },
+         [&]() { kProperties.SetGlobalProperty(-7, kValue); },
+         [&]() { return std::to_string(kProperties.GetGlobalIntegerProperty(-7)); }, ullReplacing,
+         "ERROR: CGUIProperties::SetGlobalProperty: " + kOf + "property -7 keeps its value.\n"},
+        {"a text object", [&]() { pkText->SetTextString(eC_String("42")); }, [&]() { pkText->SetTextString(kLong); },
+         [&]() { return First(pkText->GetText()); }, 0, "ERROR: CGUIText::SetTextString: " + kOf + "it is refused.\n"},
+        {"a pool entry set by the application", [&]() { CGUIDataPool::Set(2, kShort); },
+         [&]() { CGUIDataPool::Set(2, kValue); }, PoolText, ullReplacing,
+         "ERROR: CDataPoolEntry::Set: " + kOf + "entry 2 keeps its value.\n"},
+        {"a pool entry written back by a bound object", [&]() { CGUIDataPool::Set(2, kShort); },
+         [&]() { CGUIDataPool::GetEntry(2)->OnNotification(kValue, nullptr, 0, 0); }, PoolText, ullReplacing,
+         "ERROR: CDataPoolEntry::Set: " + kOf + "entry 2 keeps its value.\n"},
+        {"a language text", [&]() { kTable.SetText(1, "42"); }, [&]() { kTable.SetText(1, kLong); },
+         [&]() { return First(*kTable.GetText(1)); }, ullReplacing,
+         "ERROR: CGUILocalisationTable::SetText: " + kOf + "text 1 keeps its text.\n"},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        // A property reads as its number.
+        const std::string kTaken = r.pcName == std::string("a property") ? "7" : "7x";
+        std::vector<size_t> kHeaps = {CGUITextIntake::HEAP_RESERVE + 6000};
+        if (r.ullCost != 0)
+        {
+            kHeaps.push_back(static_cast<size_t>(CGUITextIntake::HEAP_RESERVE + r.ullCost));
+            kHeaps.push_back(static_cast<size_t>(CGUITextIntake::HEAP_RESERVE + r.ullCost - 1));
+        }
+        for (size_t i = 0; i < kHeaps.size(); ++i)
+        {
+            SCOPED_TRACE(kHeaps[i]);
+            r.fnReset();
+            ASSERT_EQ("42", r.fnHeld());
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            WithFreeHeap(kHeaps[i], r.fnTake);
+            const bool bTaken = i == 1;
+            EXPECT_EQ(bTaken ? kTaken : "42", r.fnHeld());
+            EXPECT_EQ(bTaken ? std::vector<std::string>() : std::vector<std::string>{r.kLine}, kLog.m_vLines);
+        }
+    }
+    CGUIDataPool::Clear();
 }

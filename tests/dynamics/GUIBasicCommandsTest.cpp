@@ -200,6 +200,11 @@ TEST_F(BasicCommandsTest, SetDataPoolWritesTheValueAtItsPlace)
              [](MemoryStreamReader& r) {
                  r.Add("DataPoolID", 40).Add("X", 0u).Add("Y", 0u).Add("PropertyType", 2).Add("PropertyValue", "x");
              }),
+        // The empty text is a value (no text the reader refused).
+        Read("GUISetDataPoolCmd", -13, 2,
+             [](MemoryStreamReader& r) {
+                 r.Add("DataPoolID", 4).Add("X", 0u).Add("Y", 0u).Add("PropertyType", 2).Add("PropertyValue", "");
+             }),
     };
     for (const CommandPtr_t& pkCommand : pkCommands)
         Execute(pkCommand);
@@ -211,6 +216,9 @@ TEST_F(BasicCommandsTest, SetDataPoolWritesTheValueAtItsPlace)
     CGUIDataPool::Get(3, kValue, 0, 1);
     EXPECT_EQ(CGUIValue::VALUE_INT, kValue.GetType());
     EXPECT_EQ(-4, kValue.ToInt());
+    CGUIDataPool::Get(4, kValue);
+    EXPECT_EQ(CGUIValue::VALUE_STRING, kValue.GetType());
+    EXPECT_FALSE(kValue.IsTextLost());
 }
 
 // Quit ends the loop after the pass; the application call reaches the root.

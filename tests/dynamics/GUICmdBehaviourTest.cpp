@@ -1,5 +1,6 @@
 #include "dynamics/GUICmdBehaviour.h"
 
+#include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
 #include "dynamics/GUIConditionalBehaviour.h"
@@ -8,8 +9,12 @@
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ResourceImage.h"
+#include "tests/support/StringText.h"
 
 #include <functional>
 #include <memory>
@@ -298,6 +303,137 @@ TEST_F(CmdBehaviourTest, AConditionalBehaviourChoosesByThePoolValue)
             Run();
             EXPECT_EQ(kCase.kRuns, RecordedCommand::Runs());
         }
+    }
+}
+
+// A set-data-pool command or a conditional behaviour whose value text the reader
+// refused (read where the reader's buffer reaches 16 KB but cannot double beside
+// them) does nothing when it runs: the entry keeps its 5, neither command is
+// queued. The reader says its line at the load, the owner one line at its first
+// run, none at the second, nor a clone of the behaviour. A value record's lost
+// text (the command's older version) is the same. (The refused text was read as the empty text: the
+// command set its entry to 0 unsaid, and the behaviour compared 0 with the pool
+// and fired; the older version said the entry's refusal at every run.)
+TEST_F(CmdBehaviourTest, AValueTextTheReaderRefusedActsNot)
+{
+    const unsigned int cuiLength = 20000;
+    const std::string kRefused =
+        "A text of " + std::to_string(cuiLength) + " characters in PropertyValue does not fit into the free memory; ";
+    const auto Command = [](StreamFileWriter& w, int iNumber) {
+        w.Tag("GUICommand");
+        w.Int("CommandClassID", 1);
+        w.Int("Number", iNumber);
+        w.Int("ClassVersion", 1);
+        w.Int("AdditionalCmdCount", 0);
+        w.Tag("/GUICommand");
+    };
+    const auto SetPool = [&](int iVersion) {
+        return [=](StreamFileWriter& w) {
+            w.Tag("GUICommand");
+            w.Int("CommandClassID", -13);
+            w.Int("ClassVersion", iVersion);
+            w.Int("DataPoolID", 2);
+            if (iVersion == 1)
+                WriteDataPoolValue(w, {CGUIValue::VALUE_STRING, std::string(cuiLength, '9')});
+            w.UInt("X", 0);
+            w.UInt("Y", 0);
+            if (iVersion == 2)
+            {
+                w.Int("PropertyType", CGUIValue::VALUE_INT);
+                w.String("PropertyValue", std::string(cuiLength, '9'));
+            }
+            w.Int("ClassVersion", 1);
+            w.Int("AdditionalCmdCount", 0);
+            w.Tag("/GUICommand");
+        };
+    };
+    // Compares the pool's integer with a refused "0...0"; the true command is 1,
+    // the false command 2.
+    const auto Conditional = [&](StreamFileWriter& w) {
+        w.Tag("GUIBehaviour");
+        w.Int("BehaviourClassID", -10);
+        w.Int("ClassVersion", 2);
+        w.Int("DataPoolID", 2);
+        w.UInt("X", 0);
+        w.UInt("Y", 0);
+        w.Int("PropertyType", CGUIValue::VALUE_INT);
+        w.String("PropertyValue", std::string(cuiLength, '0'));
+        w.Tag("True");
+        Command(w, 1);
+        w.Tag("/True");
+        w.Tag("False");
+        Command(w, 2);
+        w.Tag("/False");
+        w.Tag("/GUIBehaviour");
+    };
+    const std::string kCommandLine = "ERROR: CGUISetDataPoolCmd::Do: " + kRefused + "the command does nothing.\n";
+    const std::string kBehaviourLine =
+        "ERROR: CGUIConditionalBehaviour::ExecuteCommand: " + kRefused + "the behaviour does nothing.\n";
+    const struct
+    {
+        const char* pcName;
+        std::function<void(StreamFileWriter&)> fnRecord;
+        bool bBehaviour;
+        int iPool;  // the entry's integer before
+        std::string kLine;
+    } ckRows[] = {
+        {"a set-data-pool command", SetPool(2), false, 5, kCommandLine},
+        {"a set-data-pool command of version 1, whose value record lost its text", SetPool(1), false, 5, kCommandLine},
+        {"a conditional behaviour whose pool value would equal the refused text read as 0", Conditional, true, 0,
+         kBehaviourLine},
+        {"a conditional behaviour whose pool value would differ", Conditional, true, 5, kBehaviourLine},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        StreamFileWriter kWriter("Root", 1);
+        r.fnRecord(kWriter);
+        std::string kBytes = kWriter.Text();
+        eC_MemoryFile kFile(&kBytes[0], static_cast<unsigned int>(kBytes.size()), eC_File::FS_READACCESS);
+        CGUIStreamReaderXML kReader;
+        kReader.SetStreamingFile(&kFile);
+        kReader.DeleteCommentTag("Root");
+        kReader.ReadStreamingFileHeader();
+        LogLines kLoadLog;
+        kLoadLog.m_vLines.reserve(2);
+        NSmartPtr::SharedPtr<CGUICommand> pkCommand;
+        std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour;
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 40000);
+            if (r.bBehaviour)
+                pkBehaviour.reset(Factories().LoadBehaviourFromStream());
+            else
+                pkCommand = Factories().LoadCommandFromStream();
+        }
+        kReader.ResetStreamingFile();
+        ASSERT_TRUE(r.bBehaviour ? pkBehaviour != nullptr : pkCommand != nullptr);
+        EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIStreamReaderXML::ReadString: " + kRefused + "it is refused.\n"},
+                  kLoadLog.m_vLines);
+        CGUIDataPool::Set(2, CGUIValue(r.iPool));
+        LogLines kRunLog;
+        RecordedCommand::Runs().clear();
+        for (int i = 0; i < 2; ++i)
+        {
+            if (r.bBehaviour)
+                EXPECT_FALSE(pkBehaviour->DoClick(1, 1));
+            else
+                CGUIComponentManager::GetInstance().GetCommandHandler().Execute(pkCommand);
+            Run();
+        }
+        // A clone of the behaviour does nothing either, and the refusal was said.
+        if (r.bBehaviour)
+        {
+            std::unique_ptr<CGUIBehaviourDecorator> pkClone(pkBehaviour->Clone());
+            EXPECT_FALSE(pkClone->DoClick(1, 1));
+            Run();
+        }
+        CGUIValue kPool;
+        CGUIDataPool::Get(2, kPool);
+        EXPECT_EQ(std::to_string(CGUIValue::VALUE_INT) + ":" + std::to_string(r.iPool),
+                  std::to_string(kPool.GetType()) + ":" + ToStd(kPool.ToString()));
+        EXPECT_EQ(std::vector<int>(), RecordedCommand::Runs());
+        EXPECT_EQ(std::vector<std::string>{r.kLine}, kRunLog.m_vLines);
     }
 }
 }  // namespace

@@ -151,8 +151,12 @@ TEST_F(LocalisationTest, AMissingFileEmptiesTheTable)
 // names the first such line, its file and its length, and counts the others. A
 // load of the same file refused alike says nothing more (the start loads the
 // configured language, the application the same once again); another load in
-// between makes it new. (The whole file was refused with "Could not make room
-// for 3 texts.", once per load.)
+// between makes it new. A load that left a line empty does not hold its file:
+// the same file loaded again with room, the table untouched in between, is read
+// again and the line comes back; once held whole, it is not read again, on a
+// short heap neither. (The whole file was refused with "Could not make room for
+// 3 texts.", once per load; then the refused load held the file, and the line
+// stayed empty until another language was loaded.)
 TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
 {
     const std::string kLong(12000, 'x');
@@ -181,27 +185,39 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         size_t uiFree;
         std::string kLog;
         std::string kSecond;  // text 2
+        // Text 2 is set to this before the load; with false the table is as the
+        // load before left it.
+        bool bSetBefore;
     } ckCases[] = {
-        {"long.lng", uiRoomy, "", kLong},
-        {"long.lng", uiOnce, "", kLong},
+        {"long.lng", uiRoomy, "", kLong, true},
+        {"long.lng", uiOnce, "", kLong, true},
         {"break.lng", uiOnce,
          kMethod + "Line 2 of 'break.lng' (12003 bytes) does not fit into the free memory; its text is left empty.\n",
-         ""},
-        {"long.lng", uiShort, kLine2, ""},
-        {"long.lng", uiShort, "", ""},
-        {"short.lng", uiShort, "", ""},
-        {"long.lng", uiShort, kLine2, ""},
+         "", true},
+        {"long.lng", uiShort, kLine2, "", true},
+        {"long.lng", uiShort, "", "", true},
+        {"short.lng", uiShort, "", "", true},
+        {"long.lng", uiShort, kLine2, "", true},
+        // Read again: the load before left line 2 empty (it stayed empty).
+        {"long.lng", uiRoomy, "", kLong, false},
+        // Held whole: not read again.
+        {"long.lng", uiShort, "", kLong, false},
         {"longer.lng", uiShort,
          kMethod + "Line 2 of 'longer.lng' (12000 bytes) does not fit into the free memory; its text is left empty "
                    "(and 1 more line).\n",
-         ""},
+         "", true},
     };
     CGUILocalisationTable kTable;
     for (const auto& c : ckCases)
     {
-        SCOPED_TRACE(std::string(c.pcFile) + (c.uiFree == uiRoomy ? ", roomy" : c.uiFree == uiOnce ? ", once" : ", short"));
+        SCOPED_TRACE(std::string(c.pcFile) +
+                     (c.uiFree == uiRoomy  ? ", roomy"
+                      : c.uiFree == uiOnce ? ", once"
+                                           : ", short") +
+                     (c.bSetBefore ? "" : ", the table untouched"));
         // Text 2 held something before: it does not stand in for the refused line.
-        kTable.SetText(2, "before");
+        if (c.bSetBefore)
+            kTable.SetText(2, "before");
         testing::internal::CaptureStdout();
         {
             HeapBudgetGuard kGuard;

@@ -259,6 +259,44 @@ TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
     }
 }
 
+// Two texts refused through one reader, in both forms, are each said with their
+// own length, and each value read keeps its own: the reader counts every text
+// afresh. (Counted on from the first, the second would be said with a length not
+// its own, and no test noticed.)
+TEST(GUIStreamReader, EachRefusedTextIsCountedAfresh)
+{
+    const unsigned int auiLengths[] = {20000, 17000};
+    for (bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        WrittenFile kFile(bBinary, FILE_ALIGNMENT_4BYTE, [&](StreamFileWriter& kWriter) {
+            WriteDataPoolValue(kWriter, {CGUIValue::VALUE_STRING, std::string(auiLengths[0], 'w')});
+            WriteDataPoolValue(kWriter, {CGUIValue::VALUE_STRING, std::string(auiLengths[1], 'v')});
+        });
+        LogLines kLog;
+        kLog.m_vLines.reserve(4);
+        std::unique_ptr<CGUIValue[]> pkValues(new CGUIValue[2]);
+        {
+            // The buffer reaches 16 KB and cannot double beside them.
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 40000);
+            pkValues[0].ReadFromStream();
+            pkValues[1].ReadFromStream();
+        }
+        std::vector<std::string> kLines;
+        for (unsigned int i = 0; i < 2; ++i)
+        {
+            kLines.push_back("ERROR: " + std::string(bBinary ? "CGUIStreamReaderBinary" : "CGUIStreamReaderXML") +
+                             "::ReadString: A text of " + std::to_string(auiLengths[i]) +
+                             " characters in PropertyValue does not fit into the free memory; it is refused.\n");
+            EXPECT_TRUE(pkValues[i].IsTextLost()) << i;
+            EXPECT_EQ(auiLengths[i], pkValues[i].GetLostTextLength()) << i;
+        }
+        EXPECT_EQ(kLines, kLog.m_vLines);
+        EXPECT_EQ(auiLengths[1], kFile.m_pkReader->GetRefusedTextLength());
+    }
+}
+
 // While strings are passed over they are read past without the buffer or the heap
 // and come back as the null string without a line, whatever their length; the
 // value after them is read as ever, and the reader takes texts again after.
