@@ -770,16 +770,17 @@ struct Run_t
 // order reaches. After every step the text as typed, the cursor's place in it,
 // the value last reported and the clipboard are those of a plain string put
 // through the same edits.
-// Several lines are edited on a text of their own: what a cut puts on the
-// clipboard is its selected text, and nothing is reported.
+// Several lines are edited on a text of their own (made by its constructor, or a
+// clone of one: no edit takes a clone in): what a cut puts on the clipboard is
+// its selected text, and nothing is reported.
 //
 // Runs of keys type into an edit of their own (one line made by its constructor
 // or a record, several lines by a record, 100 wide: ten characters to a line)
 // with DoChar and DoKeyDown alone, and set a new text now and then. Their plain
 // caret goes one place at a time along the lines the text shows, as a person sees
-// it move; the caret's line and column are compared too, but on several lines of
-// right-to-left text, whose lines hold display forms, where the caret's place is
-// taken from the text after each key.
+// it move, and the caret's line and column are compared too; on several lines of
+// right-to-left text, whose lines hold display forms, the caret's place is taken
+// from the text after each move.
 TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
 {
     const Run_t ckRuns[] = {
