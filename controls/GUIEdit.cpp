@@ -97,7 +97,7 @@ bool CGUIEdit::Accepts(AcceptedChars_t eAccepted, unsigned int uiCharacter)
     return false;
 }
 
-unsigned int CGUIEdit::Length() const
+unsigned int CGUIEdit::LastPosition() const
 {
     if (!m_pkText)
         return 0;
@@ -105,9 +105,11 @@ unsigned int CGUIEdit::Length() const
     return uiEntries > 0 ? uiEntries - 1 : 0;
 }
 
-unsigned int CGUIEdit::CursorIndex() const
+void CGUIEdit::RemoveCharacter(unsigned int uiOffset)
 {
-    return m_pkText ? m_pkText->GetCursorIndex() : 0;
+    // The character's two ends may be shown on two lines: the offsets say which
+    // character it is wherever it shows.
+    m_pkText->RemoveString(m_pkText->GetIndexOfOffset(uiOffset), m_pkText->GetIndexOfOffset(uiOffset + 1));
 }
 
 const eC_String& CGUIEdit::Cut(const eC_String& kText, unsigned int uiCount, eC_String& kCut)
@@ -268,9 +270,9 @@ void CGUIEdit::MoveCursor(unsigned int uiIndex, bool bExtend)
 {
     m_bProvisional = false;
     if (bExtend)
-        m_pkText->ExtendSelection(uiIndex, 0);
+        m_pkText->ExtendSelectionTo(uiIndex);
     else
-        m_pkText->SetCursorPosition(uiIndex, 0);
+        m_pkText->SetIndexOfWidthList(uiIndex);
 }
 
 bool CGUIEdit::DoChar(const unsigned int& uiCharacter, const GUIKeyIdentifier_t& eKeyID, const unsigned int&)
@@ -292,9 +294,9 @@ bool CGUIEdit::DoChar(const unsigned int& uiCharacter, const GUIKeyIdentifier_t&
     }
     if (m_bProvisional)
     {
-        const unsigned int uiCursor = CursorIndex();
-        if (uiCursor > 0)
-            m_pkText->Delete(uiCursor - 1, uiCursor, 0, 0);
+        const unsigned int uiAt = m_pkText->GetOffsetOfIndex(m_pkText->GetCursorIndex());
+        if (uiAt > 0)
+            RemoveCharacter(uiAt - 1);
     }
     m_bProvisional = bProvisional;
     m_pkText->Insert(eC_String(&usUnit, 1));
@@ -310,11 +312,14 @@ bool CGUIEdit::DoKeyDown(const GUIKeyIdentifier_t& eKeyID, const unsigned int& u
         return false;
     const bool bShift = (uiModifiers & MODIFIER_SHIFT) != 0;
     const bool bSelection = m_pkText->HasSelection();
-    const unsigned int uiLength = Length();
-    const unsigned int uiCursor = CursorIndex();
+    // The arrows step over the positions, one character on a line; on several
+    // lines the last position of one line and the first of the next are both
+    // stepped on, so that the caret shows at either end of a wrapped line.
+    const unsigned int uiLast = LastPosition();
+    const unsigned int uiCursor = m_pkText->GetCursorIndex();
     const unsigned int uiStart = m_pkText->GetSelectionStartIndex();
     const unsigned int uiEnd = m_pkText->GetSelectionEndIndex();
-    const auto Forward = [&](unsigned int uiFrom) { return uiFrom + 1 < uiLength ? uiFrom + 1 : uiLength; };
+    const auto Forward = [&](unsigned int uiFrom) { return uiFrom + 1 < uiLast ? uiFrom + 1 : uiLast; };
     const auto Back = [](unsigned int uiFrom) { return uiFrom > 0 ? uiFrom - 1 : 0; };
     switch (eKeyID)
     {
@@ -357,20 +362,34 @@ bool CGUIEdit::DoKeyDown(const GUIKeyIdentifier_t& eKeyID, const unsigned int& u
             m_pkText->DeleteSelection();
             ReportChange();
         }
-        else if (eKeyID == KEYID_DELETE ? uiCursor < uiLength : uiCursor > 0)
+        else
         {
-            m_bProvisional = false;
-            const unsigned int uiFrom = eKeyID == KEYID_DELETE ? uiCursor : uiCursor - 1;
-            m_pkText->Delete(uiFrom, uiFrom + 1, 0, 0);
-            ReportChange();
+            // The character after or before the caret's place in the text.
+            const unsigned int uiAt = m_pkText->GetOffsetOfIndex(uiCursor);
+            if (eKeyID == KEYID_DELETE ? uiAt < m_pkText->GetPasswordLength() : uiAt > 0)
+            {
+                m_bProvisional = false;
+                RemoveCharacter(eKeyID == KEYID_DELETE ? uiAt : uiAt - 1);
+                ReportChange();
+            }
         }
         break;
     case KEYID_HOME:
-        MoveCursor(0, bShift);
-        break;
     case KEYID_END:
-        MoveCursor(uiLength, bShift);
+    {
+        // The ends of the caret's own line, as on one line the ends of the text:
+        // on several lines, a line is what the caret is seen to move along.
+        unsigned int uiColumn = 0;
+        unsigned int uiLine = 0;
+        m_pkText->GetCursorPosition(uiColumn, uiLine);
+        const unsigned int uiTo = eKeyID == KEYID_HOME ? 0u : 0xFFFFFFFFu;
+        m_bProvisional = false;
+        if (bShift)
+            m_pkText->ExtendSelection(uiTo, uiLine);
+        else
+            m_pkText->SetCursorPosition(uiTo, uiLine);
         break;
+    }
     default:
         break;
     }

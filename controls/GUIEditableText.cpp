@@ -1146,7 +1146,12 @@ void CGUIEditableText::SetSelection(unsigned int uiStart, unsigned int uiEnd)
 
 void CGUIEditableText::ExtendSelection(unsigned int uiColumn, unsigned int uiLine)
 {
-    const unsigned int uiTarget = ToIndex(uiColumn, uiLine);
+    ExtendSelectionTo(ToIndex(uiColumn, uiLine));
+}
+
+void CGUIEditableText::ExtendSelectionTo(unsigned int uiIndex)
+{
+    const unsigned int uiTarget = Min(uiIndex, LastIndex());
     const unsigned int uiCursor = m_kCursor.uiIndex;
     if (uiTarget == uiCursor)
         return;

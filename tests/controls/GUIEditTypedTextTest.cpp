@@ -9,10 +9,12 @@
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUILocalisationTable.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/EditRecords.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/MemoryStreamWriter.h"
 #include "tests/support/RandomDraw.h"
+#include "tests/support/ScrollRecords.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
 
@@ -677,6 +679,144 @@ TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
     }
 }
 
+// ---- Keys in a multi-line edit
+
+// The Latin letters of a text, or Arabic ones in their place, none a lam or an
+// alef (which would join to one glyph), so that the text keeps its length and
+// its blanks; X and Y have letters of their own.
+Units_t InScript(const char* pcLatin, bool bArabic)
+{
+    static const char16_t ackLetters[] = u"\u0628\u0629\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633"
+                                         u"\u0634\u0635\u0636\u0637\u0638\u0639\u063A\u0641\u0642\u0643\u0645\u0646"
+                                         u"\u0647\u0648\u0649\u064A";
+    Units_t kText;
+    for (const char* pc = pcLatin; *pc; ++pc)
+    {
+        const char c = *pc;
+        const bool bLetter = (c >= 'a' && c <= 'z') || c == 'X' || c == 'Y';
+        kText += bArabic && bLetter ? ackLetters[c == 'X' ? 26 : c == 'Y' ? 27 : c - 'a'] : static_cast<char16_t>(c);
+    }
+    return kText;
+}
+
+// An edit whose record makes its text multi-line, 230 wide, so that the typed
+// "hello my dear friends abc world" wraps after "friends " (every character is
+// 10 pixels): each key acts at the caret's own line and column, as on one line.
+// The arrows step over the positions of the lines, the end of one line and the
+// start of the next both; Home and End go to the ends of the caret's line. The
+// same in Arabic (its letters for the Latin ones), with and without the
+// bidirectional switch: the text as typed, the value reported and the caret's
+// line and column are those of the Latin text.
+TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
+{
+    const unsigned int S = 0x10000;  // with shift
+    const unsigned int P = 0x20000;  // a provisional character
+    const struct
+    {
+        const char* pcName;
+        const char* pcSet;                // set as the text instead of typing the one above
+        std::vector<unsigned int> kKeys;  // below 32 a key, else a character
+        const char* pcText;
+        unsigned int uiLine, uiColumn;
+    } ckRows[] = {
+        {"backspace at the end", nullptr, {KEYID_BACKSPACE}, "hello my dear friends abc worl", 1, 8},
+        {"left, left, backspace", nullptr, {KEYID_LEFT, KEYID_LEFT, KEYID_BACKSPACE},
+         "hello my dear friends abc wold", 1, 6},
+        {"left, left, delete", nullptr, {KEYID_LEFT, KEYID_LEFT, KEYID_DELETE}, "hello my dear friends abc word", 1, 7},
+        {"left, a key", nullptr, {KEYID_LEFT, 'X'}, "hello my dear friends abc worlXd", 1, 9},
+        {"up, up, backspace as left, left", nullptr, {KEYID_UP, KEYID_UP, KEYID_BACKSPACE},
+         "hello my dear friends abc wold", 1, 6},
+        {"home, a key", nullptr, {KEYID_HOME, 'X'}, "hello my dear friends Xabc world", 1, 1},
+        {"home, end, a key", nullptr, {KEYID_HOME, KEYID_END, 'X'}, "hello my dear friends abc worldX", 1, 10},
+        // Left at a line's start goes to the end of the line before, right at a
+        // line's end to the start of the next; both are the same place in the text.
+        {"left at a line's start", nullptr, {KEYID_HOME, KEYID_LEFT}, "hello my dear friends abc world", 0, 22},
+        {"left at a line's start, backspace", nullptr, {KEYID_HOME, KEYID_LEFT, KEYID_BACKSPACE},
+         "hello my dear friendsabc world", 1, 7},
+        {"left at a line's start, delete", nullptr, {KEYID_HOME, KEYID_LEFT, KEYID_DELETE},
+         "hello my dear friends bc world", 1, 0},
+        {"right at a line's end", nullptr, {KEYID_HOME, KEYID_LEFT, KEYID_RIGHT}, "hello my dear friends abc world", 1,
+         0},
+        {"left twice at a line's start, a key", nullptr, {KEYID_HOME, KEYID_LEFT, KEYID_LEFT, 'X'},
+         "hello my dear friendsX abc world", 0, 22},
+        {"backspace at a line's start", nullptr, {KEYID_HOME, KEYID_BACKSPACE}, "hello my dear friendsabc world", 1, 7},
+        {"home and end on the first line", nullptr, {KEYID_HOME, KEYID_LEFT, KEYID_HOME, KEYID_END},
+         "hello my dear friends abc world", 0, 22},
+        {"shift and home, backspace", nullptr, {KEYID_LEFT, KEYID_LEFT, S | KEYID_HOME, KEYID_BACKSPACE},
+         "hello my dear friends ld", 1, 0},
+        {"shift and end, delete", nullptr, {KEYID_HOME, S | KEYID_END, KEYID_DELETE}, "hello my dear friends ", 0, 22},
+        {"provisional keys", nullptr, {KEYID_LEFT, KEYID_LEFT, P | 'x', P | 'Y'}, "hello my dear friends abc worYld", 1,
+         8},
+        // Paragraphs: the line feed between them is a character of the text.
+        {"backspace at a paragraph's start", "hello my\ndear friends", {KEYID_HOME, KEYID_BACKSPACE},
+         "hello mydear friends", 0, 8},
+        {"delete at a paragraph's end", "hello my\ndear friends", {KEYID_HOME, KEYID_LEFT, KEYID_DELETE},
+         "hello mydear friends", 0, 8},
+        {"right at a paragraph's end", "hello my\ndear friends", {KEYID_HOME, KEYID_LEFT, KEYID_RIGHT, 'X'},
+         "hello my\nXdear friends", 1, 1},
+    };
+    // The fixture's own field prints nothing here.
+    m_pkField->SetInvisible(true);
+    EditOptions_t kOptions;
+    kOptions.iAccepted = 0;
+    kOptions.iMaxLength = 0x7FFFFFFF;
+    kOptions.pcText = "";
+    kOptions.bSingleLine = false;
+    const std::string kFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const struct
+    {
+        const char* pcName;
+        bool bArabic;
+        bool bBidi;
+    } ckScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
+    for (const auto& kScript : ckScripts)
+    {
+        BidiSwitch kBidi(kScript.bBidi);
+        for (const auto& kRow : ckRows)
+        {
+            SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
+            CGUIObject* pkDialog = LoadDialog(kFile, false);
+            ASSERT_NE(nullptr, pkDialog);
+            m_pkRoot->AddObject(pkDialog);
+            CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+            ASSERT_FALSE(kEdit.GetLabel()->IsSingleLine());
+            kEdit.SetWidth(230.0f);
+            TextRecorder kReports;
+            kEdit.GetDataPoolConnector()->AddObserver(&kReports);
+            if (kRow.pcSet)
+                kEdit.SetTextString(FromUtf16(InScript(kRow.pcSet, kScript.bArabic)));
+            else
+            {
+                for (const char16_t cKey : InScript("hello my dear friends abc world", kScript.bArabic))
+                    kEdit.DoChar(cKey, KEYID_NONE, 0);
+                ASSERT_EQ(2u, kEdit.GetLabel()->GetLines().GetQuantity());
+            }
+            ASSERT_EQ(kScript.bBidi, kEdit.GetLabel()->IsBidi());
+            for (const unsigned int uiKey : kRow.kKeys)
+            {
+                const unsigned int uiCode = uiKey & 0xFFFFu;
+                const char acKey[] = {static_cast<char>(uiCode), 0};
+                if (uiCode < 32)
+                    kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(uiCode), uiKey & S ? MODIFIER_SHIFT : 0u);
+                else
+                    kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], uiKey & P ? KEYID_PROVISIONAL : KEYID_NONE, 0);
+            }
+            const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
+            EXPECT_TRUE(SameUnits(kExpected, ToUtf16(kEdit.GetLabel()->GetPassword())));
+            ASSERT_FALSE(kReports.m_kTexts.empty());
+            EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
+            unsigned int uiColumn = 0;
+            unsigned int uiLine = 0;
+            kEdit.GetLabel()->GetCursorPosition(uiColumn, uiLine);
+            EXPECT_EQ(kRow.uiLine, uiLine);
+            EXPECT_EQ(kRow.uiColumn, uiColumn);
+            m_pkRoot->RemoveObject(pkDialog);
+            delete pkDialog;
+        }
+    }
+}
+
 // The display flag says what the text shows now: a text that showed right-to-left
 // text in display order and then shows a left-to-right one, set, by a language
 // text or after a change of language, is no display form any more and reads as
@@ -769,27 +909,161 @@ const Units_t akPieces[] = {u"\u0645",
                             u"ab\ncd"};
 const unsigned int cuiPieces = sizeof(akPieces) / sizeof(akPieces[0]);
 
+// Latin words of every length up to wider than a line of the edits the keys
+// type into (ten characters), and line feeds on several lines (the last).
+const Units_t akWords[] = {u"ab ", u"cde ", u"fghij ", u"x", u" ", u"klmnopqrstuvw ", u"\n"};
+const unsigned int cuiWords = sizeof(akWords) / sizeof(akWords[0]);
+
+// What a text is made of: all the pieces, Latin and Hebrew alone, or Latin words.
+enum Texts_t
+{
+    ALL_PIECES,
+    LATIN_AND_HEBREW,
+    LATIN_WORDS
+};
+
 // A text of about uiLength units made of the pieces.
-Units_t RandomText(RandomDraw& kDraw, size_t uiLength, bool bMultiLine, bool bLatin)
+Units_t RandomText(RandomDraw& kDraw, size_t uiLength, bool bMultiLine, Texts_t eTexts)
 {
     Units_t kText;
     while (kText.size() < uiLength)
-        kText += bLatin ? (kDraw.OneIn(2) ? Units_t(u"ab ") : Units_t(u"\u05D0 1 "))
-                        : akPieces[kDraw.Below(bMultiLine ? cuiPieces : cuiPieces - 2)];
+        kText += eTexts == LATIN_AND_HEBREW ? (kDraw.OneIn(2) ? Units_t(u"ab ") : Units_t(u"\u05D0 1 "))
+                 : eTexts == LATIN_WORDS    ? akWords[kDraw.Below(bMultiLine ? cuiWords : cuiWords - 1)]
+                                            : akPieces[kDraw.Below(bMultiLine ? cuiPieces : cuiPieces - 2)];
     return kText;
 }
 
+// ---- Keys against a plain caret
+
+// A line as a text shows it, in the plain string: where it starts, how long it
+// is, and whether the next line goes on with its paragraph (a wrap: no line feed
+// between them, the line's end and the next line's start are one place).
+struct Span_t
+{
+    unsigned int uiStart;
+    unsigned int uiLength;
+    bool bWraps;
+};
+
+// The lines of a text in the plain string, each checked against it: a
+// single-line text is one line of the whole string.
+testing::AssertionResult SpansOf(const CGUIEditableText& kText, const Units_t& kPlain, std::vector<Span_t>& kSpans)
+{
+    kSpans.clear();
+    if (kText.IsSingleLine())
+    {
+        kSpans.push_back({0, static_cast<unsigned int>(kPlain.size()), false});
+        return testing::AssertionSuccess();
+    }
+    unsigned int uiAt = 0;
+    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+         pkLine = pkLine->pNext)
+    {
+        const Units_t kLine = ToUtf16(pkLine->value.kString);
+        if (kPlain.compare(uiAt, kLine.size(), kLine) != 0)
+            return testing::AssertionFailure() << "line " << kSpans.size() << " is not the plain text from " << uiAt;
+        const unsigned int uiStart = uiAt;
+        uiAt += static_cast<unsigned int>(kLine.size());
+        const bool bFeed = uiAt < kPlain.size() && kPlain[uiAt] == u'\n';
+        kSpans.push_back({uiStart, static_cast<unsigned int>(kLine.size()), pkLine->pNext && !bFeed});
+        uiAt += bFeed ? 1 : 0;
+    }
+    if (kSpans.empty() || uiAt != kPlain.size())
+        return testing::AssertionFailure() << "the lines end at " << uiAt << " of " << kPlain.size();
+    return testing::AssertionSuccess();
+}
+
+// The caret is an offset in the plain string, shown at the end of a wrapped line
+// (bEnd) or else on the last line starting at or before it.
+size_t LineOf(const std::vector<Span_t>& kSpans, unsigned int uiCaret, bool bEnd)
+{
+    size_t uiLine = 0;
+    for (size_t k = 0; k < kSpans.size(); ++k)
+    {
+        if (bEnd && kSpans[k].bWraps && kSpans[k].uiStart + kSpans[k].uiLength == uiCaret)
+            return k;
+        if (kSpans[k].uiStart <= uiCaret)
+            uiLine = k;
+    }
+    return uiLine;
+}
+
+// An arrow, Home or End on the lines: left and right step one place along a
+// line, from a line's start to the end of the line before and from a line's
+// end to the start of the next; Home and End go to the ends of the caret's line.
+void MoveOnLines(const std::vector<Span_t>& kSpans, GUIKeyIdentifier_t eKey, unsigned int& uiCaret, bool& bEnd)
+{
+    const size_t uiLine = LineOf(kSpans, uiCaret, bEnd);
+    const Span_t& kLine = kSpans[uiLine];
+    const unsigned int uiColumn = uiCaret - kLine.uiStart;
+    switch (eKey)
+    {
+    case KEYID_LEFT:
+    case KEYID_UP:
+        if (uiColumn > 0)
+        {
+            --uiCaret;
+            bEnd = false;
+        }
+        else if (uiLine > 0)
+        {
+            uiCaret = kSpans[uiLine - 1].uiStart + kSpans[uiLine - 1].uiLength;
+            bEnd = kSpans[uiLine - 1].bWraps;
+        }
+        break;
+    case KEYID_RIGHT:
+    case KEYID_DOWN:
+        if (uiColumn < kLine.uiLength)
+        {
+            ++uiCaret;
+            bEnd = kLine.bWraps && uiColumn + 1 == kLine.uiLength;
+        }
+        else if (uiLine + 1 < kSpans.size())
+        {
+            uiCaret = kSpans[uiLine + 1].uiStart;
+            bEnd = false;
+        }
+        break;
+    case KEYID_HOME:
+        uiCaret = kLine.uiStart;
+        bEnd = false;
+        break;
+    case KEYID_END:
+        uiCaret = kLine.uiStart + kLine.uiLength;
+        bEnd = kLine.bWraps;
+        break;
+    default:
+        break;
+    }
+}
+
+// How a run's text is made: as the others are (set on the field's edit, or a
+// text of its own made by its constructor and set), or by the edit's
+// constructor, a record or a clone.
+enum Start_t
+{
+    SET,
+    CONSTRUCTOR,
+    RECORD,
+    CLONE
+};
+
 // What one run does: on one line through an input field, or on several in a
-// text of its own; from a text of about uiStart units (Latin and Hebrew alone,
-// or all the pieces), with the password mask switched now and then, or not.
+// text of its own; from a text of about uiStart units, with the password mask
+// switched now and then, or not. A run of keys types into an edit of its own
+// with its keys alone, and a new text now and then.
 struct Run_t
 {
     const char* pcName;
     bool bMultiLine;
     size_t uiStart;
-    bool bLatin;
+    Texts_t eTexts;
     bool bPassword;
     unsigned int uiSteps;
+    Start_t eStart = SET;
+    bool bKeys = false;
+    // The bidirectional switch.
+    bool bBidi = true;
 };
 
 // Random inserts (typed and pasted), deletes, backspaces, selections cut, copied
@@ -798,35 +1072,94 @@ struct Run_t
 // order reaches. After every step the text as typed, the cursor's place in it,
 // the value last reported and the clipboard are those of a plain string put
 // through the same edits.
-// Several lines are edited on a text of their own: what a cut puts on the
-// clipboard is its selected text, and nothing is reported.
+// Several lines are edited on a text of their own (made by its constructor, or a
+// clone of one: no edit takes a clone in): what a cut puts on the clipboard is
+// its selected text, and nothing is reported.
+//
+// Runs of keys type into an edit of their own (one line made by its constructor
+// or a record, several lines by a record, 100 wide: ten characters to a line)
+// with DoChar and DoKeyDown alone, and set a new text now and then. Their plain
+// caret goes one place at a time along the lines the text shows, as a person sees
+// it move, and the caret's line and column are compared too; on several lines of
+// right-to-left text, whose lines hold display forms, the caret's place is taken
+// from the text after each move.
 TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
 {
     const Run_t ckRuns[] = {
-        {"one line, Latin and Hebrew", false, 30, true, true, 80},
-        {"one line, long", false, 1000, false, false, 90},
-        {"one line, long, password", false, 1012, false, true, 90},
-        {"several lines", true, 60, false, true, 80},
-        {"several lines, long", true, 1000, false, false, 60},
+        {"one line, Latin and Hebrew", false, 30, LATIN_AND_HEBREW, true, 80},
+        {"one line, long", false, 1000, ALL_PIECES, false, 90},
+        {"one line, long, password", false, 1012, ALL_PIECES, true, 90},
+        {"several lines", true, 60, ALL_PIECES, true, 80},
+        {"several lines, long", true, 1000, ALL_PIECES, false, 60},
+        {"several lines, a clone", true, 61, ALL_PIECES, true, 60, CLONE},
+        {"keys, one line, set", false, 21, ALL_PIECES, false, 70, SET, true},
+        {"keys, one line, a record", false, 22, ALL_PIECES, false, 70, RECORD, true},
+        {"keys, one line, Latin, the edit's constructor, switch off", false, 23, LATIN_WORDS, false, 50, CONSTRUCTOR,
+         true, false},
+        {"keys, several lines, Latin, a record", true, 50, LATIN_WORDS, false, 90, RECORD, true},
+        {"keys, several lines, Latin, set", true, 58, LATIN_WORDS, false, 90, SET, true},
+        {"keys, several lines, a record, switch off", true, 52, ALL_PIECES, false, 70, RECORD, true, false},
+        {"keys, several lines, a record", true, 53, ALL_PIECES, false, 70, RECORD, true},
+        {"keys, one line, the edit's constructor", false, 20, ALL_PIECES, false, 70, CONSTRUCTOR, true},
     };
     for (const Run_t& kRun : ckRuns)
     {
         SCOPED_TRACE(kRun.pcName);
+        BidiSwitch kBidi(kRun.bBidi);
         RandomDraw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
-        std::unique_ptr<CGUIEditableText> pkOwn;
-        if (kRun.bMultiLine)
-            pkOwn.reset(new CGUIEditableText(m_pkField, eC_String(""), 0, 0, 300, true));
-        CGUIEditableText& kText = kRun.bMultiLine ? *pkOwn : Text();
         m_pkEdit->SetMaxLength(0x7FFFFFFF);
-        Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.bLatin);
+        Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.eTexts);
+        // The edit of a run of keys, in its dialog when read from a record.
+        CGUIObject* pkKeyed = nullptr;
+        CGUIEdit* pkKeys = nullptr;
+        if (kRun.bKeys && (kRun.eStart == RECORD || kRun.bMultiLine))
+        {
+            // Several lines come into an edit by its record alone: a text set
+            // later starts from an empty one.
+            EditOptions_t kOptions;
+            kOptions.iAccepted = CGUIEdit::ACCEPT_ALL;
+            kOptions.iMaxLength = 0x7FFFFFFF;
+            const eC_String kStart = FromUtf16(kRun.eStart == RECORD ? kPlain : Units_t());
+            const std::string kUtf8 = Utf8Of(&kStart);
+            kOptions.pcText = kUtf8.c_str();
+            kOptions.bSingleLine = !kRun.bMultiLine;
+            pkKeyed = LoadDialog(
+                ScrollDialog(true, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); }), true);
+            ASSERT_NE(nullptr, pkKeyed);
+            m_pkRoot->AddObject(pkKeyed);
+            pkKeys = static_cast<CGUIEdit*>(pkKeyed->GetObjectByID(10, false));
+            ASSERT_EQ(!kRun.bMultiLine, pkKeys->GetLabel()->IsSingleLine());
+        }
+        else if (kRun.bKeys)
+            pkKeyed = pkKeys = new CGUIEdit(m_pkRoot, 1, 1, 100, 50,
+                                            kRun.eStart == CONSTRUCTOR ? FromUtf16(kPlain) : eC_String(""));
+        if (pkKeys)
+            pkKeys->GetDataPoolConnector()->AddObserver(&m_kReports);
+        std::unique_ptr<CGUIEditableText> pkOwn;
+        if (kRun.bMultiLine && !kRun.bKeys)
+            pkOwn.reset(new CGUIEditableText(m_pkField, eC_String(""), 0, 0, 300, true));
+        if (kRun.eStart == CLONE)
+        {
+            // A copy of a text that holds the start text, its cursor at the end.
+            pkOwn->SetTextString(FromUtf16(kPlain));
+            pkOwn.reset(static_cast<CGUIEditableText*>(pkOwn->Clone()));
+            pkOwn->SetParent(m_pkField);
+        }
+        CGUIEditableText& kText = kRun.bKeys ? *pkKeys->GetLabel() : kRun.bMultiLine ? *pkOwn : Text();
         Units_t kClipboard;
-        // Where the cursor stands in the plain string.
-        unsigned int uiCursor = static_cast<unsigned int>(kPlain.size());
+        // Where the cursor stands in the plain string, and whether it shows at
+        // the end of a wrapped line rather than at the next line's start: a text
+        // made by a constructor or a record has it at its start, a text set at its end.
+        const bool bMade = kRun.eStart == CONSTRUCTOR || kRun.eStart == RECORD;
+        unsigned int uiCursor = bMade ? 0 : static_cast<unsigned int>(kPlain.size());
+        bool bAtLineEnd = false;
         bool bPassword = false;
         kText.SetPasswordMode(false);
-        if (kRun.bMultiLine)
+        if (kRun.bKeys && kRun.eStart == SET)
+            pkKeys->SetTextString(FromUtf16(kPlain));
+        else if (kRun.bMultiLine && !kRun.bKeys && kRun.eStart != CLONE)
             kText.SetTextString(FromUtf16(kPlain));
-        else
+        else if (!kRun.bKeys && !kRun.bMultiLine)
             m_pkEdit->SetTextString(FromUtf16(kPlain));
         Clipboard().PutString(eC_String(""));
         // The offset in the plain string of a position: on one line the position,
@@ -850,7 +1183,70 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             const Units_t& kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? cuiPieces : cuiPieces - 2)];
             std::string kEdit;
             bool bReports = !kRun.bMultiLine;
-            if (uiKind <= 2)
+            // The lines the caret moves along, as the text shows them, but for
+            // several lines of right-to-left text: its caret's place is its own.
+            std::vector<Span_t> kSpans;
+            const bool bLines = !kRun.bMultiLine || !kText.IsBidi();
+            if (kRun.bKeys && bLines)
+                ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
+            else if (kRun.bKeys)
+                uiCursor = Offset(kText.GetCursorIndex());
+            if (kRun.bKeys && (uiKind <= 2 || (uiKind == 10 && !kDraw.OneIn(3))))
+            {
+                // A key: one unit of a piece, a line feed refused.
+                const Units_t& kFrom = kRun.eTexts == LATIN_WORDS ? akWords[kDraw.Below(cuiWords)] : kPiece;
+                const char16_t cUnit = kFrom[kDraw.Below(static_cast<unsigned int>(kFrom.size()))];
+                kEdit = "key " + std::to_string(cUnit) + " at " + std::to_string(uiCursor);
+                pkKeys->DoChar(cUnit, KEYID_NONE, 0);
+                bReports = cUnit >= 32;
+                if (bReports)
+                {
+                    kPlain.insert(uiCursor++, 1, cUnit);
+                    bAtLineEnd = false;
+                }
+            }
+            else if (kRun.bKeys && uiKind <= 4)
+            {
+                const bool bBack = uiKind == 4;
+                kEdit = std::string(bBack ? "backspace" : "delete") + " at " + std::to_string(uiCursor);
+                pkKeys->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
+                bReports = bBack ? uiCursor > 0 : uiCursor < kPlain.size();
+                if (bReports)
+                {
+                    uiCursor -= bBack ? 1 : 0;
+                    kPlain.erase(uiCursor, 1);
+                    bAtLineEnd = false;
+                }
+            }
+            else if (kRun.bKeys && uiKind <= 9)
+            {
+                // The arrows (up and down as left and right), Home and End.
+                const GUIKeyIdentifier_t aeMoves[] = {KEYID_LEFT,  KEYID_RIGHT, KEYID_END, KEYID_LEFT, KEYID_HOME,
+                                                      KEYID_RIGHT, KEYID_LEFT,  KEYID_UP,  KEYID_DOWN, KEYID_END};
+                const GUIKeyIdentifier_t eKey = aeMoves[uiKind - 5 + (uiAt % 2) * 5];
+                kEdit = "key " + std::to_string(eKey) + " from " + std::to_string(uiCursor) +
+                        (bAtLineEnd ? " at a line's end" : "");
+                pkKeys->DoKeyDown(eKey, 0);
+                bReports = false;
+                if (bLines)
+                    MoveOnLines(kSpans, eKey, uiCursor, bAtLineEnd);
+                else
+                    uiCursor = Offset(kText.GetCursorIndex());
+            }
+            else if (kRun.bKeys)
+            {
+                // A new text, set or from the data pool.
+                kPlain = RandomText(kDraw, kDraw.Below(60), kRun.bMultiLine, kRun.eTexts);
+                kEdit = "set " + std::to_string(kPlain.size());
+                if (kDraw.OneIn(2))
+                    pkKeys->SetTextString(FromUtf16(kPlain));
+                else
+                    pkKeys->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
+                bReports = true;
+                uiCursor = static_cast<unsigned int>(kPlain.size());
+                bAtLineEnd = false;
+            }
+            else if (uiKind <= 2)
             {
                 // Typed, a key at a time, or pasted.
                 kEdit = "insert at " + std::to_string(uiAt);
@@ -971,7 +1367,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             {
                 // A new text, set or from the data pool, now and then across 1024.
                 kPlain = RandomText(kDraw, kDraw.OneIn(3) ? 1000 + kDraw.Below(60) : kDraw.Below(40), kRun.bMultiLine,
-                                    kRun.bLatin);
+                                    kRun.eTexts);
                 kEdit = "set " + std::to_string(kPlain.size());
                 if (kRun.bMultiLine)
                     kText.SetTextString(FromUtf16(kPlain));
@@ -997,6 +1393,22 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             {
                 ASSERT_EQ(kPlain.size() + 1, kText.GetWidths().GetQuantity());
             }
+            // The caret on the line and in the column where it is seen.
+            if (kRun.bKeys && (!kRun.bMultiLine || !kText.IsBidi()))
+            {
+                ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
+                const size_t uiLine = LineOf(kSpans, uiCursor, bAtLineEnd);
+                unsigned int uiColumn = 0;
+                unsigned int uiCaretLine = 0;
+                kText.GetCursorPosition(uiColumn, uiCaretLine);
+                ASSERT_EQ(uiLine, uiCaretLine);
+                ASSERT_EQ(uiCursor - kSpans[uiLine].uiStart, uiColumn);
+            }
+        }
+        if (pkKeyed)
+        {
+            m_pkRoot->RemoveObject(pkKeyed);
+            delete pkKeyed;
         }
     }
 }

@@ -318,7 +318,9 @@ const DataPoolResource_t SIDE_TAB_ENTRY = 60;
 const DataPoolResource_t ADD_COMBO_ENTRY = 61;
 const DataPoolResource_t SEARCH_COMBO_ENTRY = 62;
 const DataPoolResource_t POOL_COMBO_ENTRY = 63;
-const int ENTRY_COUNT = 63;
+// The multi-line edit's text, added after every page's own entries too.
+const DataPoolResource_t MULTI_LINE_ENTRY = 64;
+const int ENTRY_COUNT = 64;
 // The walk settles far more often than this; fewer checks mean the redraw check
 // stopped finding its settled points.
 const unsigned int MIN_REDRAW_CHECKS = 150;
@@ -926,6 +928,51 @@ const Point_t EDIT_END = {500, 90};
 // first word and the word's last letter, right of it.
 const Point_t ARABIC_BEFORE_LATTE = {488, 228};
 
+// The drawn keyboard's letters (rows "qwertyuiop" of ten keys, "asdfghjkl" of nine,
+// and "zxcvbnm" after the page key, which is two keys wide, eleven in all), the
+// digits page's key to the symbols (its third row's first, two of nine wide) and
+// the symbols page's left arrow (its last row's eighth ninth).
+Point_t DrawnLetter(char cLetter)
+{
+    const std::string akRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    const double adParts[] = {10.0, 9.0, 11.0};
+    const double adFirst[] = {0.0, 0.0, 2.0};
+    for (int iRow = 0; iRow < 3; ++iRow)
+    {
+        const size_t uiAt = akRows[iRow].find(cLetter);
+        if (uiAt != std::string::npos)
+            return DrawnKey(iRow, (adFirst[iRow] + static_cast<double>(uiAt) + 0.5) * 375.0 / adParts[iRow]);
+    }
+    ADD_FAILURE() << "no key " << cLetter;
+    return DRAWN_SPACE;
+}
+const Point_t DRAWN_SYMBOLS = DrawnKey(2, 41.7);
+const Point_t DRAWN_LEFT = DrawnKey(3, 312.5);
+// The multi-line edit right of the digits field, right of its text's end.
+const Point_t MULTI_LINE_END = {520, 126};
+
+// The multi-line edit (on the second visit, the drawn keyboard left on its digits
+// page): " cinnammon" typed at its end wraps onto its second line;
+// three steps left on the symbols page and a backspace take the doubled "m" out
+// there, where the caret stands, and the bound entry gets the text as typed.
+void WalkMultiLineEdit(Walk& kWalk)
+{
+    kWalk.Tap(MULTI_LINE_END);
+    kWalk.Tap(DRAWN_PAGE);
+    kWalk.Tap(DRAWN_SPACE);
+    for (const char cLetter : std::string("cinnammon"))
+        kWalk.Tap(DrawnLetter(cLetter));
+    kWalk.ExpectText(MULTI_LINE_ENTRY, "Extra foam, no sugar, cinnammon");
+    kWalk.Frame("edit/multi-line-typed");
+    kWalk.Tap(DRAWN_PAGE);
+    kWalk.Tap(DRAWN_SYMBOLS);
+    for (int n = 0; n < 3; ++n)
+        kWalk.Tap(DRAWN_LEFT);
+    kWalk.Tap(DRAWN_BACKSPACE);
+    kWalk.ExpectText(MULTI_LINE_ENTRY, "Extra foam, no sugar, cinnamon");
+    kWalk.Frame("edit/multi-line");
+}
+
 void WalkDrawnKeyboard(Walk& kWalk, std::vector<int>& kCounts)
 {
     // After the edit's text: " caf", then the "e" held until its box opens, and its
@@ -1188,6 +1235,7 @@ void WalkAgain(Walk& kWalk)
     // A whole blink on, so that the frame catches the cursor shown.
     kWalk.Wait(1000);
     kWalk.Frame("edit/arabic-digits");
+    WalkMultiLineEdit(kWalk);
     kWalk.Tap(BACK);
 }
 

@@ -31,12 +31,13 @@ static void TextFields(StreamFileWriter& kWriter, const char* pcText, bool bSing
 }
 
 // The editable text's record (-1) with its text fields.
-static void EditableTextRecord(StreamFileWriter& kWriter, const char* pcText, bool bEmptyBox, bool bPassword)
+static void EditableTextRecord(StreamFileWriter& kWriter, const char* pcText, bool bEmptyBox, bool bPassword,
+                               bool bSingleLine = true)
 {
     kWriter.Tag("GUIText");
     kWriter.Int("TextTypeID", -1);
     kWriter.Int("ClassVersion", 5);
-    TextFields(kWriter, pcText, true, bEmptyBox);
+    TextFields(kWriter, pcText, bSingleLine, bEmptyBox);
     kWriter.Tag("GUIEditableText");
     kWriter.Float("CursorWidth", 2.0f);
     ColorField(kWriter, "SelectionColor", 0xFF96BEE6u);
@@ -167,7 +168,8 @@ void EditRecord(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int 
     if (uiVersion >= 4)
         ObjectFields(kWriter, uiID);
     if (kOptions.iTextType == -1)
-        EditableTextRecord(kWriter, kOptions.pcText, kOptions.bEmptyTextBox, kOptions.bPassword);
+        EditableTextRecord(kWriter, kOptions.pcText, kOptions.bEmptyTextBox, kOptions.bPassword,
+                           kOptions.bSingleLine);
     else
         TextRecord(kWriter, kOptions.iTextType, kOptions.pcText);
     if (uiVersion >= 5)

@@ -19,6 +19,8 @@ struct EditOptions_t
     // the edit to place the text.
     bool bEmptyTextBox = false;
     bool bPassword = false;
+    // The editable text's "SingleLine".
+    bool bSingleLine = true;
 };
 
 struct FieldOptions_t

@@ -1,11 +1,12 @@
 """Edit fields and keyboards: a stand-alone edit and an input field that takes at
-most four digits, each bound to a data-pool entry whose first value it shows; a
-base input field (the plain two-colour frame), a grayed-out input field and a
+most four digits, each bound to a data-pool entry whose first value it shows; beside
+the digits an edit whose text wraps onto a second line, bound to an entry of its own;
+a base input field (the plain two-colour frame), a grayed-out input field and a
 password field; an edit of Arabic holding a Latin run, shown right-to-left under the
 bidirectional switch (the gallery runs with it on). The lower half holds the keyboards:
 on the left a keyboard of buttons, built from a layout file (version 1, four groups),
 that types into the stand-alone edit; on the right the self-drawn one, typing into the
-focused edit, from a binary layout of four pages."""
+focused edit, from a binary layout of four pages (the symbols' with arrow keys)."""
 import struct
 
 from common import (GRAY, LIGHTGRAY, NAVY, ORANGE, SKY, SMALL, TEXT, WHITE, add_entry, add_framework_font,
@@ -18,6 +19,7 @@ DIGITS = ROOT + 20
 BASE = ROOT + 30
 GRAYED = ROOT + 40
 PASSWORD = ROOT + 50
+MULTI_LINE = ROOT + 70
 ARABIC = ROOT + 90
 
 DRAWN_KEYBOARD = ROOT + 80
@@ -28,19 +30,21 @@ VALUE_STRING = 2
 BORDER = 8
 
 
-def editable_text(literal, password=False):
-    """A single-line editable text (type -1, version 5): left-aligned, centred vertically. Its box
-    is empty, so that the edit gives it its own place and size."""
-    base = text(0, 0, -1, literal, 1, TEXT, 0, 1, single=True)
+def editable_text(literal, password=False, single=True, font_id=1, valign=1):
+    """An editable text (type -1, version 5), single-line unless asked: left-aligned, centred
+    vertically unless asked. Its box is empty, so that the edit gives it its own place and size."""
+    base = text(0, 0, -1, literal, font_id, TEXT, 0, valign, single=single)
     base = base.replace(tag("TextTypeID", -2), tag("TextTypeID", -1) + tag("ClassVersion", 5))
     own = ("<GUIEditableText>\n" + tag("CursorWidth", "2.0") + tag("SelectionColor", "0xFF96BEE6") +
            tag("PasswordMode", b(password)) + tag("PasswordCharacter", "*") + "</GUIEditableText>\n")
     return base.replace("</GUIText>\n", own + "</GUIText>\n")
 
 
-def edit(x, y, w, h, oid, literal, accepted=ACCEPT_ALL, length=0x7FFFFFFF, focussable=True, password=False):
+def edit(x, y, w, h, oid, literal, accepted=ACCEPT_ALL, length=0x7FFFFFFF, focussable=True, password=False,
+         text_record=None):
+    text_record = text_record or editable_text(literal, password)
     return ("<GUIEdit>\n" + tag("ControlClassID", -28) + tag("ClassVersion", 5) + tag("ClassVersion", 6) +
-            obj_block(x, y, w, h, oid, focussable=focussable) + editable_text(literal, password) +
+            obj_block(x, y, w, h, oid, focussable=focussable) + text_record +
             "<GUIEdit>\n" + tag("AcceptedCharSet", accepted) + tag("MaxLength", length) +
             tag("ResetCursorWhenFocusLost", "true") + "</GUIEdit>\n</GUIEdit>\n")
 
@@ -77,6 +81,7 @@ def build():
         edit(x + 4, 70, w - 8, h, EDIT, "Espresso"),
         label(20, 116, 200, 40, "digits, at most 4", font_id=SMALL, halign=0),
         input_field(x, 116, 120, h, DIGITS, "", faces, ACCEPT_DIGITS, 4),
+    ] + multi_line_edit() + [
         label(20, 162, 200, 40, "base input field", font_id=SMALL, halign=0),
         base_field(x, 162, w, h, BASE, "plain frame"),
         label(540, 70, 240, 40, "grayed out", font_id=SMALL, halign=0),
@@ -89,6 +94,21 @@ def build():
     add_entry("Latte", EDIT, kind=VALUE_STRING)
     add_entry(2024, DIGITS)
     dialog("Edit", page(ROOT, "Edit fields and keyboards", items))
+
+
+def multi_line_edit():
+    """Right of the digits field, an edit whose record makes its text multi-line: in the
+    small print two lines fit its height, the text at the top, where the lines stay
+    as they grow."""
+    x, w, h = 360, 170, 40
+    return [label(x, 116, w, h, "", background=0xFFFFFFFF),
+            edit(x + 4, 116, w - 8, h, MULTI_LINE, "", text_record=editable_text(
+                "Extra foam, no sugar,", single=False, font_id=SMALL, valign=0))]
+
+
+def late_entries():
+    """The multi-line edit's text, numbered after every page's own entries."""
+    add_entry("Extra foam, no sugar,", MULTI_LINE, kind=VALUE_STRING)
 
 
 def arabic_edit():
@@ -107,6 +127,8 @@ CHARACTER, SPECIAL, TO_UPPER, TO_LOWER, TO_NUMERIC, TO_SYMBOLS = 1, 2, 4, 5, 6, 
 LOWER, UPPER, NUMERIC, SYMBOLS = 1, 2, 3, 4
 BACKSPACE = (SPECIAL, "\u232b", 8, 2)
 SPACE = (SPECIAL, "space", 32, 5)
+LEFT = (SPECIAL, "\u2190", 0x2190, 1)
+RIGHT = (SPECIAL, "\u2192", 0x2192, 1)
 
 
 def keys(text, subs=None):
@@ -131,7 +153,7 @@ def layout_pages():
                    [(TO_LOWER, "abc", 0, 2), SPACE, (CHARACTER, ".", ord("."), 1)]]),
         (SYMBOLS, [keys("[]{}#%^*+="), keys("_\\|~<>$\u20ac\u00a3"),
                    [(TO_NUMERIC, "123", 0, 2)] + keys(".,?!'") + [BACKSPACE],
-                   [(TO_LOWER, "abc", 0, 2), SPACE, (CHARACTER, ".", ord("."), 1)]]),
+                   [(TO_LOWER, "abc", 0, 2), (SPECIAL, "space", 32, 4), (CHARACTER, ".", ord("."), 1), LEFT, RIGHT]]),
     ]
 
 

@@ -90,8 +90,11 @@ private:
     void Init();
     // An empty single-line editable text of this edit.
     void MakeEmptyText();
-    unsigned int Length() const;
-    unsigned int CursorIndex() const;
+    // The last position of the text, after its last character.
+    unsigned int LastPosition() const;
+    // Removes the character at the offset of the text as typed.
+    void RemoveCharacter(unsigned int uiOffset);
+    // The cursor to the position index, or with bExtend the selection stretched to it.
     void MoveCursor(unsigned int uiIndex, bool bExtend);
     void ShowCursorAndRestartBlink();
     void ReportChange();

@@ -126,6 +126,8 @@ public:
     bool HasSelection() const;
     void SetSelection(unsigned int uiStart, unsigned int uiEnd);
     void ExtendSelection(unsigned int uiColumn, unsigned int uiLine);
+    // The same to a position index.
+    void ExtendSelectionTo(unsigned int uiIndex);
     void ResetSelection();
     void SelectAll();
     eC_String GetSelectedText() const;
@@ -143,6 +145,12 @@ public:
     unsigned int GetSelectionStartIndex() const { return m_kSelectionStart.uiIndex; }
     unsigned int GetSelectionEndIndex() const { return m_kSelectionEnd.uiIndex; }
     const eC_TListDoubleLinked<float>& GetWidths() const { return m_kWidths; }
+    // The place in the text of a position index, as the offset of the characters
+    // typed before it, and the position index of such an offset. At the seam of a
+    // wrapped line, where one line's end and the next line's start are the same
+    // place in the text, an offset is shown at the next line's start.
+    unsigned int GetOffsetOfIndex(unsigned int uiIndex) const { return ToOffset(uiIndex); }
+    unsigned int GetIndexOfOffset(unsigned int uiOffset) const { return FromOffset(uiOffset); }
 
     // ---- Editing
     void Insert(const eC_String& kText);
