@@ -188,8 +188,7 @@ unsigned long long CGUIDataPool::EntryCost()
 
 void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
 {
-    CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources", "Could not allocate " + eC_String(uiNOF) +
-                                                                     " entries.\n");
+    CGUITextIntake::Say("CGUIDataPool::SetNOFDataPoolResources", "Could not allocate %u entries.\n", uiNOF);
     throw CGUIException();
 }
 
@@ -238,10 +237,8 @@ void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int 
     // The entry holds no lost text: a copy that lost it reads as empty and equals
     // no value, which is said.
     if (rkValue.IsTextLost())
-        CGUITextIntake::Say("CGUIDataPool::Get",
-                            "A text of %u characters of entry %d does not fit into the free memory; the value read "
-                            "has none.\n",
-                            rkValue.GetLostTextLength(), static_cast<int>(eID));
+        CGUITextIntake::Refuse("CGUIDataPool::Get", rkValue.GetLostTextLength(), nullptr,
+                               "the value read from entry %d has none.\n", static_cast<int>(eID));
 }
 
 void CGUIDataPool::Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector)

@@ -233,13 +233,15 @@ TEST_F(DataPoolTest, AChangedTextThatCannotBeCopiedIsRefusedWithOneLine)
         HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
         CGUIDataPool::Get(1, kRead);
     }
-    EXPECT_EQ("ERROR: CGUIDataPool::Get: A text of 4000 characters of entry 1 does not fit into the free memory; the "
-              "value read has none.\n",
+    EXPECT_EQ("ERROR: CGUIDataPool::Get: A text of 4000 characters does not fit into the free memory; the value read "
+              "from entry 1 has none.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_TRUE(kRead.IsTextLost());
 }
 
-// A line whose text the heap cannot hold still names who could not go on.
+// A line said where the heap is dry is made without it, whole, numbers and all.
+// (It was joined on the heap, and came out as its caller's line that its text did
+// not fit.)
 TEST_F(DataPoolTest, ALineWhoseTextTheHeapCannotHoldNamesItsCaller)
 {
     bool bThrew = false;
@@ -256,7 +258,7 @@ TEST_F(DataPoolTest, ALineWhoseTextTheHeapCannotHoldNamesItsCaller)
             bThrew = true;
         }
     }
-    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: The text of a line did not fit into the free memory.\n",
+    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 100000 entries.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_TRUE(bThrew);
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());

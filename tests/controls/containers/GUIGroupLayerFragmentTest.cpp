@@ -857,8 +857,8 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
                " characters does not fit into the free memory; it is refused.\n";
     };
     const auto LabelRefused = [](const std::string& kWhere) {
-        return "ERROR: " + kWhere + ": A key's label of " + std::to_string(cuiLong) +
-               " characters does not fit into the free memory; it is refused.\n";
+        return "ERROR: " + kWhere + ": A text of " + std::to_string(cuiLong) +
+               " characters does not fit into the free memory; the key has no label.\n";
     };
     const struct
     {
