@@ -109,7 +109,7 @@ protected:
     // A combo box bound to an entry of three values, the first of 20,000
     // characters, where the heap holds the longest text once but not a probe item
     // that holds it beside the reserve: the binding delivers them, and the file's
-    // change once more.
+    // change once more. The list holds the other two, and the header nothing.
     Lines_t ComboBoxValues()
     {
         CGUIComboBox* pkCombo = new CGUIComboBox;
@@ -129,7 +129,8 @@ protected:
             pkCombo->SetValue(kEntry);
             pkCombo->SetValue(kEntry);
         });
-        EXPECT_EQ(0u, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ(2u, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ("", ToStd(pkCombo->GetHeader()->GetText()));
         return LinesOf(kOutput);
     }
 
@@ -216,9 +217,11 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
         Lines_t kLines;
     } ckRows[] = {
         // Its probe item and header copy, the item made and the header said it, each
-        // delivery: seven lines.
+        // delivery: seven lines. Then all three were refused over an empty list,
+        // which was said to keep its items.
         {"a combo box's values of which one does not fit", [&]() { return ComboBoxValues(); },
-         {"ERROR: CGUIComboBox::SetValue: 3 values do not fit into the free memory; the list keeps its items.\n"}},
+         {"ERROR: CGUIComboBox::SetValue: A text of 20000 characters does not fit into the free memory; value 0 is "
+          "left out of the list, which holds the other 2.\n"}},
         // The table said the lost text as well.
         {"a property the reader could not make",
          [&]() { return PropertyRead(std::string(100000, 'p'), 280u << 10); },
@@ -360,7 +363,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         {"CGUILocalisationTable::SetText", [&]() { kTable.SetText(1, kLong); }, kOf5000 + "text 1 keeps its text.\n",
          {}, {}},
         {"CGUIComboBox::SetValue", [&]() { pkCombo->SetValue(akValues[++uiTurn % 2]); },
-         "3 values do not fit into the free memory; the list keeps its items.\n", {}, {}},
+         "3 values do not fit into the free memory; the list stays empty.\n", {}, {}},
         {"CGUIPlot::SetBufferSize", [&]() { pkPlot->SetBufferSize(2000); }, "No memory for BufferSize 2000.\n", {}, {}},
         {"CGUIPlot::SetNumberOfDataSources", [&]() { pkPlot->SetNumberOfDataSources(7); },
          "No memory for 7 sources.\n", {}, {}},
@@ -466,6 +469,8 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
         std::function<void()> fnStep;
         std::string kLine;
     } ckRows[] = {
+        {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
+         "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n"},
         {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
          "ERROR: CGUIWheel::AttachText: " + kRefused + "the entry is left blank.\n"},
         {"a button's label", [&]() { pkButton->SetLabel(kText); },
