@@ -329,9 +329,13 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     kBinary.ReadStreamingFileHeader();
     CGUIStreamReaderXML kXML;
     kXML.SetStreamingFile(&kXMLBytes);
-    eC_TArray<unsigned char> kData;
-    // Read once, so that the reader's buffer is had.
-    kXML.ReadBinary(kData, "B");
+    // Read once, so that the reader's buffer is had. Each step reads into an array
+    // of its own, which has no block yet.
+    unsigned int uiBlock = 0;
+    {
+        eC_TArray<unsigned char> kData;
+        kXML.ReadBinary(kData, "B");
+    }
     const std::string kOf5000 = "A text of 5000 characters does not fit into the free memory; ";
     const auto Thrown = [](const std::function<void()>& fnStep) {
         try
@@ -385,17 +389,19 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         {"CGUIStreamReaderBinary::ReadBinary",
          [&]() {
              kBinaryBytes.Seek(4, eC_File::FS_SEEK_SET);
+             eC_TArray<unsigned char> kData;
              Thrown([&]() { kBinary.ReadBinary(kData, "Data"); });
          },
          "Out of memory for 1000 bytes.\n", {}, {}},
         // Its block is had on the larger heaps.
         {"CGUIStreamReaderXML::ReadBinary",
          [&]() {
-             kData.SetQuantity(0, false);
              kXMLBytes.Reset();
+             eC_TArray<unsigned char> kData;
              Thrown([&]() { kXML.ReadBinary(kData, "B"); });
+             uiBlock = kData.GetQuantity();
          },
-         "Out of memory for 90 bytes.\n", {}, [&]() { return kData.GetQuantity() == 0; }},
+         "Out of memory for 90 bytes.\n", {}, [&]() { return uiBlock == 0; }},
         // Without a caller. Below the room for a copy of the font's path the face
         // is not opened, which the font wrapper says as it looks the font up.
         {"",
