@@ -306,8 +306,11 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     m_kImage.Install({{"big.lng", std::string(199999, 'l') + "\n"}, {"Face.ttf", kFont}});
     CGUILocalisationTable kLanguage;
     const eC_String kLanguageName("big.lng");
-    const std::string kPrefix =
-        ToStd(CGUIComponentManager::GetInstance().GetResourceFileHandler().GetResourcePathPrefix());
+    // The disk prefix ".", which the line that the file could not be
+    // opened names.
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(kFiles.GetResourcePathPrefix().IsEmpty());
+    kFiles.SetResourcePathPrefix(".");
     Resources().RegisterFontResource("Face.ttf", 7, 12, CFntWrap::FNT_NORMAL, false);
     FT_MemoryRec_ kMemory = {nullptr, &CFreeTypeEnv::FreeType_AllocFunc, &CFreeTypeEnv::FreeType_FreeFunc,
                              &CFreeTypeEnv::FreeType_ReAllocFunc};
@@ -374,7 +377,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         {"CGUILocalisationTable::LoadLocalisationFile",
          [&]() { Thrown([&]() { kLanguage.LoadLocalisationFile(kLanguageName); }); },
          "Could not read language file: 'big.lng'.\n",
-         {"CGUILocalisationTable::LoadLocalisationFile: Could not open language file: '" + kPrefix + "big.lng'.\n",
+         {"CGUILocalisationTable::LoadLocalisationFile: Could not open language file: './big.lng'.\n",
           "CGUIResourceFileHandler::Open: Out of memory for file 'big.lng'.\n",
           "CGUIResourceFileHandler::Open: Out of memory.\n",
           // The handler's search finds no room for the name and no file.
@@ -450,6 +453,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     }
     kBinary.ResetStreamingFile();
     kXML.ResetStreamingFile();
+    kFiles.SetResourcePathPrefix("");
     FT_Done_Library(pkLibrary);
     CGUIDataPool::Clear();
 }
