@@ -300,10 +300,11 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     // Plot buffers of 2,000 values each, far beyond the heap's few hundred bytes.
     CGUIPlot* pkPlot = new CGUIPlot;
     m_pkRoot->AddObject(pkPlot);
-    // A language file of 200,000 bytes, read by a table of its own, and a font
-    // file that FreeType opens through the system's heap.
+    // A language file of 20,000 bytes (its load weighs the whole file each time),
+    // read by a table of its own, and a font file that FreeType opens through the
+    // system's heap.
     const std::string kFont(4096, 'f');
-    m_kImage.Install({{"big.lng", std::string(199999, 'l') + "\n"}, {"Face.ttf", kFont}});
+    m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"}, {"Face.ttf", kFont}});
     CGUILocalisationTable kLanguage;
     const eC_String kLanguageName("big.lng");
     // The disk prefix ".", which the line that the file could not be
