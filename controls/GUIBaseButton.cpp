@@ -63,8 +63,8 @@ void CGUIBaseButton::CreateLabel(const eC_String& kLabel, bool bCentred)
     if (!m_pkLabel)
     {
         // The button goes on without a label, as one made with an empty text.
-        CGUITextIntake::Say("CGUIBaseButton::CreateLabel", "No memory for a label of %u characters.\n",
-                            kLabel.GetLength());
+        CGUITextIntake::Refuse("CGUIBaseButton::CreateLabel", kLabel.GetLength(), nullptr,
+                               "the button has no label.\n");
         return;
     }
     if (bCentred)

@@ -493,9 +493,7 @@ void CGUIKeyboard::CheckRowFitsFreeMemory(eC_TArray<eC_String>& kLabels)
         eC_String& kLabel = kLabels[uiKey];
         if (CGUIText::TextFits(kLabel, true, CGUIBiDiHelper::IsActive()))
             continue;
-        CGUITextIntake::Say(cacLoadLayout,
-                            "A key's label of %u characters does not fit into the free memory; it is refused.\n",
-                            kLabel.GetLength());
+        CGUITextIntake::Refuse(cacLoadLayout, kLabel.GetLength(), nullptr, "the key has no label.\n");
         kLabel.Empty();
     }
     // Less than the reserve free: not even the probe is made.

@@ -87,12 +87,8 @@ void CheckRowWeight(CGUIStreamReader& kReader, unsigned int uiWeight)
 // keeps its place, type and code, without a label.
 void TakeLabel(CGUIOnscreenKeyboardLayout::KeyboardKey_t& kKey, const eC_String& kLabel)
 {
-    if (kLabel.IsEmpty() || CGUITextIntake::Copy(kKey.kLabel, kLabel))
-        return;
-    kKey.kLabel.Empty();
-    CGUITextIntake::Say(cacReadFromStream,
-                        "A key's label of %u characters does not fit into the free memory; it is refused.\n",
-                        kLabel.GetLength());
+    if (!CGUITextIntake::Take(kKey.kLabel, kLabel, nullptr, cacReadFromStream, "the key has no label.\n"))
+        kKey.kLabel.Empty();
 }
 
 // An empty label shows the code as one character.

@@ -816,10 +816,8 @@ void CGUIText::AdaptText()
         RefuseLaidOut();
     }
     if (m_bStoredOrderUnsaid && IsTextID())
-        CGUITextIntake::Say("CGUIText::SetTextID",
-                            "The display order of the text %d, a text of %u characters, does not fit into the free "
-                            "memory; it is shown as stored.\n",
-                            static_cast<int>(m_eTextID), GetText().GetLength());
+        CGUITextIntake::Refuse("CGUIText::SetTextID", GetText().GetLength(), "display order",
+                               "text %d is shown as stored.\n", static_cast<int>(m_eTextID));
     m_bStoredOrderUnsaid = false;
 }
 

@@ -70,6 +70,21 @@ void RefuseMatrix(unsigned int uiRows, unsigned int uiColumns)
                         uiColumns);
 }
 
+// Reads a value record whose text, when the reader cannot make it, the pool
+// refuses itself, naming the entry and the value's place: the reader's line
+// would name neither, and a second line would say the one cause twice.
+void ReadValue(CGUIValue& kValue)
+{
+    CGUITextIntake::Probe kQuiet;
+    kValue.ReadFromStream();
+}
+
+// The length of a text refused, whether the reader lost it or the pool.
+unsigned int RefusedLength(const CGUIValue& kValue)
+{
+    return kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
+}
+
 // Reads past the next value records without keeping them (their texts are not
 // even made). The count was weighed against the bytes left in the file, and the
 // reading stops where the file ends all the same: the binary reader reads on
@@ -188,8 +203,7 @@ unsigned long long CGUIDataPool::EntryCost()
 
 void CGUIDataPool::RefuseTableSize(unsigned int uiNOF)
 {
-    CGUITrace::LogError("CGUIDataPool::SetNOFDataPoolResources", "Could not allocate " + eC_String(uiNOF) +
-                                                                     " entries.\n");
+    CGUITextIntake::Say("CGUIDataPool::SetNOFDataPoolResources", "Could not allocate %u entries.\n", uiNOF);
     throw CGUIException();
 }
 
@@ -238,10 +252,8 @@ void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int 
     // The entry holds no lost text: a copy that lost it reads as empty and equals
     // no value, which is said.
     if (rkValue.IsTextLost())
-        CGUITextIntake::Say("CGUIDataPool::Get",
-                            "A text of %u characters of entry %d does not fit into the free memory; the value read "
-                            "has none.\n",
-                            rkValue.GetLostTextLength(), static_cast<int>(eID));
+        CGUITextIntake::Refuse("CGUIDataPool::Get", rkValue.GetLostTextLength(), nullptr,
+                               "the value read from entry %d has none.\n", static_cast<int>(eID));
 }
 
 void CGUIDataPool::Bind(CDataPoolEntry* pkEntry, CDataPoolConnector* pkConnector)
@@ -551,7 +563,7 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
     if (uiVersion == 2)
     {
         CGUIValue kValue;
-        kValue.ReadFromStream();
+        ReadValue(kValue);
         if (!StoreReadValue(eID, kValue, 0, 0))
             CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
     }
@@ -594,38 +606,73 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
     // A matrix without columns or rows holds no value, whatever the other count
     // says (the count was weighed against the file).
     const unsigned long long ullValues = static_cast<unsigned long long>(uiRows) * uiColumns;
+    // What the matrix holds of the heap: its values' array and the texts kept. A
+    // text that would not fit even with all of that given back does not fit by
+    // itself: it alone is refused, and the others are kept. One that would fit
+    // then is one text too many for the matrix, which goes.
+    unsigned long long ullHeld = eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue));
+    // The first value refused alone, by its place and length, and how many more were.
+    unsigned int uiRefusedX = 0;
+    unsigned int uiRefusedY = 0;
+    unsigned int uiRefusedLength = 0;
+    unsigned long long ullRefused = 0;
     unsigned long long ullRead = 0;
-    while (ullRead < ullValues)
+    bool bGoes = false;
+    while (ullRead < ullValues && !bGoes)
     {
         const unsigned int x = static_cast<unsigned int>(ullRead % uiColumns);
         const unsigned int y = static_cast<unsigned int>(ullRead / uiColumns);
         // The values' texts are known only as they are read: each value too
         // starts only with the reserve free, or the matrix goes.
-        if (CGUITextIntake::FitsEach(1, 0))
+        if (!CGUITextIntake::FitsEach(1, 0))
         {
-            CGUIValue kValue;
-            kValue.ReadFromStream();
-            ++ullRead;
-            if (StoreReadValue(eID, kValue, x, y))
-                continue;
-            // A text that does not fit: an entry of one value keeps its value,
-            // and a text the reader could not make it has said itself.
-            if (ullValues == 1)
-            {
-                if (!kValue.IsTextLost())
-                    CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
-                return;
-            }
+            bGoes = true;
+            break;
         }
-        // The matrix goes back to one value with what was read of it, and the rest
-        // of its values is read past, so that the file goes on with the next entry.
+        CGUIValue kValue;
+        ReadValue(kValue);
+        ++ullRead;
+        if (StoreReadValue(eID, kValue, x, y))
         {
-            SemaphoreHold kPool(ms_kDataPoolSema);
-            if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
-                pkEntry->SetQuantity(1, 1, false);
+            if (kValue.GetType() == CGUIValue::VALUE_STRING)
+                ullHeld += CGUITextIntake::StringCost(kValue.GetTextLengthBound());
+            continue;
         }
-        RefuseMatrix(uiRows, uiColumns);
-        PassOverValues(ullValues - ullRead);
+        // An entry of one value keeps its value.
+        if (ullValues == 1)
+        {
+            CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
+            return;
+        }
+        const unsigned int uiLength = RefusedLength(kValue);
+        bGoes = CGUITextIntake::Fits(CGUITextIntake::StringCost(uiLength), ullHeld);
+        if (!bGoes && ullRefused++ == 0)
+        {
+            uiRefusedX = x;
+            uiRefusedY = y;
+            uiRefusedLength = uiLength;
+        }
+    }
+    if (!bGoes)
+    {
+        if (ullRefused == 1)
+            CGUITextIntake::Refuse(cacReadMethod, uiRefusedLength, nullptr,
+                                   "entry %d keeps its value at column %u, row %u.\n", static_cast<int>(eID),
+                                   uiRefusedX, uiRefusedY);
+        else if (ullRefused > 1)
+            CGUITextIntake::Refuse(cacReadMethod, uiRefusedLength, nullptr,
+                                   "entry %d keeps its value at column %u, row %u (and %u more %s).\n",
+                                   static_cast<int>(eID), uiRefusedX, uiRefusedY,
+                                   static_cast<unsigned int>(ullRefused - 1), ullRefused == 2 ? "value" : "values");
         return;
     }
+    // The matrix goes back to one value with what was read of it, and the rest
+    // of its values is read past, so that the file goes on with the next entry.
+    {
+        SemaphoreHold kPool(ms_kDataPoolSema);
+        if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+            pkEntry->SetQuantity(1, 1, false);
+    }
+    RefuseMatrix(uiRows, uiColumns);
+    PassOverValues(ullValues - ullRead);
 }

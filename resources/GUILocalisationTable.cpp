@@ -49,12 +49,20 @@ unsigned long long TextCost(unsigned long long ullLength, bool bBreaks)
     return eC_GetBlockCost(sizeof(eC_String)) + (bBreaks ? 2u : 1u) * CGUITextIntake::StringCost(ullLength);
 }
 
-// The file's name as 8-bit text, for a line that needs no heap. Texts live on
-// the GUI task alone.
-const char* NameOf(const eC_String& kName)
+// The file's name as 8-bit text, behind a path prefix when one is given, for a
+// line that needs no heap. Texts live on the GUI task alone.
+const char* NameOf(const eC_String& kName, const eC_String* pkPrefix = nullptr)
 {
-    static char s_acName[128];
-    return CGUITextIntake::NameOf(kName, s_acName, sizeof(s_acName));
+    static char s_acName[CGUITextIntake::LINE_BYTES];
+    unsigned int uiPrefix = 0;
+    if (pkPrefix)
+    {
+        CGUITextIntake::NameOf(*pkPrefix, s_acName, sizeof(s_acName));
+        while (s_acName[uiPrefix] != '\0')
+            ++uiPrefix;
+    }
+    CGUITextIntake::NameOf(kName, s_acName + uiPrefix, sizeof(s_acName) - uiPrefix);
+    return s_acName;
 }
 
 }  // namespace
@@ -218,8 +226,8 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         SetNOFLocalisationTexts(0);
         if (kRegistry.HasLocalisationHandler())
             kRegistry.GetLocalisationHandler().NotifyObservers();
-        CGUITrace::LogError("CGUILocalisationTable::LoadLocalisationFile: Could not open language file: '" +
-                            kHandler.GetResourcePathPrefix() + kName + "'.\n");
+        CGUITextIntake::Say(cacLoadMethod, "Could not open language file: '%s'.\n",
+                            NameOf(kName, &kHandler.GetResourcePathPrefix()));
         throw CGUIException();
     }
 
@@ -242,8 +250,7 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     {
         m_kRefused.Forget();
         delete[] pubBuffer;
-        CGUITrace::LogError("CGUILocalisationTable::LoadLocalisationFile: Could not read language file: '" + kName +
-                            "'.\n");
+        CGUITextIntake::Say(cacLoadMethod, "Could not read language file: '%s'.\n", NameOf(kName));
         throw CGUIException();
     }
     pubBuffer[uiSize] = 0;
@@ -278,7 +285,7 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     }
     // The first line that did not fit, its length, and how many more did not.
     TextResource_t eRefused = 0;
-    unsigned int uiRefusedBytes = 0;
+    unsigned int uiRefusedLength = 0;
     unsigned int uiMoreRefused = 0;
     try
     {
@@ -311,7 +318,8 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
                 if (eRefused == 0)
                 {
                     eRefused = eID;
-                    uiRefusedBytes = uiBytes;
+                    // Its characters, counted in place.
+                    uiRefusedLength = eC_String::UTF8ToUTF16(pubBuffer + uiStart, nullptr) / 2u;
                 }
                 else
                 {
@@ -326,7 +334,7 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         throw;
     }
     delete[] pubBuffer;
-    SayRefusedLines(kName, eRefused, uiRefusedBytes, uiMoreRefused);
+    SayRefusedLines(kName, eRefused, uiRefusedLength, uiMoreRefused);
     // A load that left a line empty does not hold the file: the next load of it
     // reads it again, where the heap may have room for that line.
     m_ullHeldFile = ullFile;
@@ -334,7 +342,7 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
     return true;
 }
 
-void CGUILocalisationTable::SayRefusedLines(const eC_String& kName, TextResource_t eFirst, unsigned int uiBytes,
+void CGUILocalisationTable::SayRefusedLines(const eC_String& kName, TextResource_t eFirst, unsigned int uiLength,
                                             unsigned int uiMore)
 {
     if (eFirst == 0)
@@ -345,15 +353,12 @@ void CGUILocalisationTable::SayRefusedLines(const eC_String& kName, TextResource
     // The same file refused alike again (the start loads the configured language,
     // an application may load it once more) is the same cause: said once.
     if (!m_kRefused.IsNew(CGUITextIntake::CauseOf(CGUITextIntake::CauseOf(kName),
-                                                  static_cast<unsigned long long>(eFirst) << 32 | uiBytes, uiMore)))
+                                                  static_cast<unsigned long long>(eFirst) << 32 | uiLength, uiMore)))
         return;
     if (uiMore == 0)
-        CGUITextIntake::Say(cacLoadMethod,
-                            "Line %d of '%s' (%u bytes) does not fit into the free memory; its text is left empty.\n",
-                            static_cast<int>(eFirst), NameOf(kName), uiBytes);
+        CGUITextIntake::Refuse(cacLoadMethod, uiLength, nullptr, "line %d of '%s' is left empty.\n",
+                               static_cast<int>(eFirst), NameOf(kName));
     else
-        CGUITextIntake::Say(cacLoadMethod,
-                            "Line %d of '%s' (%u bytes) does not fit into the free memory; its text is left empty "
-                            "(and %u more %s).\n",
-                            static_cast<int>(eFirst), NameOf(kName), uiBytes, uiMore, uiMore == 1 ? "line" : "lines");
+        CGUITextIntake::Refuse(cacLoadMethod, uiLength, nullptr, "line %d of '%s' is left empty (and %u more %s).\n",
+                               static_cast<int>(eFirst), NameOf(kName), uiMore, uiMore == 1 ? "line" : "lines");
 }

@@ -84,7 +84,7 @@ private:
 
     // The line of a load's refused lines (eFirst 0: none), unless it is the cause
     // said last.
-    void SayRefusedLines(const eC_String& kName, TextResource_t eFirst, unsigned int uiBytes, unsigned int uiMore);
+    void SayRefusedLines(const eC_String& kName, TextResource_t eFirst, unsigned int uiLength, unsigned int uiMore);
 };
 
 #endif

@@ -402,8 +402,10 @@ eC_File* CGUIResourceFileHandler::OpenFileFromDisk(const eC_String& kName, Buffe
         {
             const unsigned int uiError =
                 pkCopy ? pkCopy->GetLastError() : static_cast<unsigned int>(eC_File::FS_ERROR_NOT_OPEN);
-            CGUITrace::LogError("CGUIResourceFileHandler::Open: Could not create Memoryfile '" + kPath +
-                                "' from disk. Reason: " + eC_String(uiError) + ".\n");
+            char acPath[128];
+            CGUITextIntake::Say("CGUIResourceFileHandler::Open",
+                                "Could not create Memoryfile '%s' from disk. Reason: %u.\n",
+                                CGUITextIntake::NameOf(kPath, acPath, sizeof(acPath)), uiError);
             delete pkCopy;
             delete[] pubBuffer;
             return nullptr;
@@ -420,7 +422,9 @@ eC_File* CGUIResourceFileHandler::OpenFileFromResourceFile(const eC_String& kNam
     const SearchResult_t kFound = SearchForFile(kName);
     if (kFound.iPosition < 0)
     {
-        CGUITrace::LogError("CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n");
+        char acName[128];
+        CGUITextIntake::Say("CGUIResourceFileHandler::Open", "Could not find file '%s'.\n",
+                            CGUITextIntake::NameOf(kName, acName, sizeof(acName)));
         return nullptr;
     }
     const FileSearchEntry* pkEntry = m_ppkSearchTable[kFound.iPosition];

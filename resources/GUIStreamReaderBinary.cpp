@@ -1,6 +1,7 @@
 #include "resources/GUIStreamReaderBinary.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
 
@@ -187,8 +188,7 @@ void CGUIStreamReaderBinary::ReadBinary(eC_TArray<unsigned char>& kData, const c
     }
     if (!kData.SetQuantity(uiLength, false))
     {
-        CGUITrace::LogError("CGUIStreamReaderBinary::ReadBinary: Out of memory for " + eC_String(uiLength) +
-                            " bytes.\n");
+        CGUITextIntake::Say("CGUIStreamReaderBinary::ReadBinary", "Out of memory for %u bytes.\n", uiLength);
         throw CGUIException();
     }
     if (uiLength > 0)

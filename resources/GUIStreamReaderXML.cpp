@@ -2,6 +2,7 @@
 
 #include "comps/eC/code/GUIBase64.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_File.h"
@@ -248,8 +249,7 @@ void CGUIStreamReaderXML::ReadBinary(eC_TArray<unsigned char>& kData, const char
     if (!kData.SetQuantity(uiCapacity, false))
     {
         kData.SetQuantity(0, false);
-        CGUITrace::LogError("CGUIStreamReaderXML::ReadBinary: Out of memory for " + eC_String(uiCapacity) +
-                            " bytes.\n");
+        CGUITextIntake::Say("CGUIStreamReaderXML::ReadBinary", "Out of memory for %u bytes.\n", uiCapacity);
         return;
     }
     const int iDecoded = CGUIBase64::Decode(kData.GetArray(), uiCapacity, pcText);
@@ -263,8 +263,7 @@ void CGUIStreamReaderXML::ReadBinary(eC_TArray<unsigned char>& kData, const char
     if (!kData.SetQuantity(static_cast<unsigned int>(iDecoded), true))
     {
         kData.SetQuantity(0, false);
-        CGUITrace::LogError("CGUIStreamReaderXML::ReadBinary: Out of memory for " + eC_String(uiCapacity) +
-                            " bytes.\n");
+        CGUITextIntake::Say("CGUIStreamReaderXML::ReadBinary", "Out of memory for %u bytes.\n", uiCapacity);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "wrappers/FreeTypeEnv.h"
 
 #include "core/GUIComponentManager.h"
-#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_Platform.h"
@@ -96,7 +96,7 @@ FT_Error CFreeTypeEnv::LoadRequestedFont(FontResource_t eFontID, FT_Face* ppkFac
     {
         delete pkStream;
         kFiles.Close(pkFile);
-        CGUITrace::LogError("out of memory id: " + eC_String(eFontID) + "!!\n");
+        CGUITextIntake::Say(nullptr, "out of memory id: %d!!\n", static_cast<int>(eFontID));
         return FT_Err_Out_Of_Memory;
     }
     std::memset(pkStream, 0, sizeof(*pkStream));
@@ -115,10 +115,10 @@ FT_Error CFreeTypeEnv::LoadRequestedFont(FontResource_t eFontID, FT_Face* ppkFac
     // callback, also when the face cannot be opened.
     const FT_Error iError = FT_Open_Face(*ppkLibrary, &kArgs, 0, ppkFace);
     if (FT_ERROR_BASE(iError) == FT_Err_Out_Of_Memory)
-        CGUITrace::LogError("out of memory id: " + eC_String(eFontID) + "!!\n");
+        CGUITextIntake::Say(nullptr, "out of memory id: %d!!\n", static_cast<int>(eFontID));
     else if (iError != 0)
-        CGUITrace::LogError("CFreeTypeEnv::LoadRequestedFont: FreeType returned error code " +
-                            eC_String(static_cast<int>(iError)) + ". Could not load font with id " +
-                            eC_String(eFontID) + "\n");
+        CGUITextIntake::Say("CFreeTypeEnv::LoadRequestedFont",
+                            "FreeType returned error code %d. Could not load font with id %d\n",
+                            static_cast<int>(iError), static_cast<int>(eFontID));
     return iError;
 }

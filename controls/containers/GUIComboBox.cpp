@@ -44,7 +44,19 @@ float NotBelowZero(float fValue)
 
 void LogNoMemoryForItem(const eC_String& kText)
 {
-    CGUITextIntake::Say("CGUIComboBox::AddItem", "No memory for an item of %u characters.\n", kText.GetLength());
+    CGUITextIntake::Refuse("CGUIComboBox::AddItem", kText.GetLength(), nullptr, "no item is added.\n");
+}
+
+// The entry's values refused for want of memory, as the cause said once: the
+// entry, its count and the lengths of its texts, and the length from which values
+// were left out of the list (0: all were refused).
+unsigned long long ValuesCause(CDataPoolEntry& kEntry, unsigned long long ullCount, unsigned long long ullLimit)
+{
+    unsigned long long ullLengths = 0;
+    for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
+        ullLengths += kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound();
+    return CGUITextIntake::CauseOf(CGUITextIntake::CauseOf(reinterpret_cast<uintptr_t>(&kEntry), ullCount, ullLengths),
+                                   ullLimit);
 }
 
 // The combo box's text goes to the bound entries that hold one value. An entry of
@@ -351,31 +363,38 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
     return true;
 }
 
-bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount) const
+CGUIComboBox::ItemsFit_t CGUIComboBox::WeighItems(CDataPoolEntry& kEntry, unsigned long long ullCount,
+                                                  unsigned long long ullLimit, unsigned int& uiLongest) const
 {
     // Less than the reserve free: not even the probe is made.
     if (!CGUITextIntake::FitsEach(1, 0))
-        return false;
-    unsigned int uiLongest = 0;
+        return ITEMS_REFUSED;
+    uiLongest = 0;
+    unsigned long long ullItems = 0;
     for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
     {
         const unsigned int uiLength = kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound();
+        if (uiLength >= ullLimit)
+            continue;
+        ++ullItems;
         uiLongest = uiLength > uiLongest ? uiLength : uiLongest;
     }
+    if (ullItems == 0)
+        return ITEMS_REFUSED;
     // Every item is weighed as one of the longest text, made as a probe, and its
     // places in the list box's lists: its children, its drawing order and its items.
-    // A probe that refuses its text weighs what does not fit: the values do not,
-    // which their refusal says, not the probe.
+    // A probe that refuses its text weighs what does not fit: the longest value
+    // does not, which its refusal says, not the probe.
     const eC_String kLongest('x', uiLongest);
     if (kLongest.GetLength() != uiLongest)
-        return false;
+        return LONGEST_REFUSED;
     CGUITextIntake::Probe kQuiet;
     unsigned long long ullItem = 0;
     {
         eC_HeapProbe kProbe;
         CGUIListItem* pkProbe = MakeItem(kLongest);
         if (!pkProbe)
-            return false;
+            return ITEMS_REFUSED;
         FitItem(*pkProbe);
         // Its text as the list lays it out: the lines hold a copy of it.
         if (CGUIText* pkLabel = pkProbe->GetLabel())
@@ -396,7 +415,7 @@ bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long
         eC_HeapProbe kProbe;
         CGUIText* pkCopy = pkShown->Clone();
         if (!pkCopy)
-            return false;
+            return ITEMS_REFUSED;
         pkCopy->SetTextString(kLongest);
         float fWidth = 0.0f;
         float fHeight = 0.0f;
@@ -404,8 +423,12 @@ bool CGUIComboBox::ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long
         ullHeader = kProbe.Weight();
         delete pkCopy;
     }
+    if (kQuiet.Refused())
+        return LONGEST_REFUSED;
     // One item more for what the making of an item holds for a moment.
-    return !kQuiet.Refused() && CGUITextIntake::FitsEach(ullCount + 1, ullItem, ullHeader);
+    if (CGUITextIntake::FitsEach(ullItems + 1, ullItem, ullHeader))
+        return ITEMS_FIT;
+    return CGUITextIntake::FitsEach(2, ullItem, ullHeader) ? ITEMS_REFUSED : LONGEST_REFUSED;
 }
 
 void CGUIComboBox::Reset()
@@ -508,24 +531,65 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
                             "keeps its items.\n");
         return false;
     }
-    if (ullCount > 1 && !ItemsFitFreeMemory(kEntry, ullCount))
+    // The values at least as long as the limit are left out: those whose item
+    // does not fit by itself, longest first. The others are weighed together.
+    unsigned long long ullLimit = 1ull << 32;
+    if (ullCount > 1)
     {
-        unsigned long long ullLengths = 0;
-        for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
-            ullLengths += kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound();
-        if (m_kRefused.IsNew(CGUITextIntake::CauseOf(reinterpret_cast<uintptr_t>(&kEntry), ullCount, ullLengths)))
-            CGUITextIntake::Say("CGUIComboBox::SetValue",
-                                "%u values do not fit into the free memory; the list keeps its items.\n",
-                                static_cast<unsigned int>(ullCount));
-        return false;
+        unsigned int uiLongest = 0;
+        ItemsFit_t eFit = ITEMS_FIT;
+        while ((eFit = WeighItems(kEntry, ullCount, ullLimit, uiLongest)) == LONGEST_REFUSED)
+            ullLimit = uiLongest;
+        if (eFit == ITEMS_REFUSED)
+        {
+            if (m_kRefused.IsNew(ValuesCause(kEntry, ullCount, 0)))
+                CGUITextIntake::Say("CGUIComboBox::SetValue",
+                                    "%u values do not fit into the free memory; the list %s.\n",
+                                    static_cast<unsigned int>(ullCount),
+                                    m_pkList->GetItemCount() > 0 ? "keeps its items" : "stays empty");
+            return false;
+        }
     }
-    m_kRefused.Forget();
+    const auto IsLeftOut = [&](unsigned long long ullValue) {
+        return kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound() >= ullLimit;
+    };
     if (ullCount > 1)
     {
         Reset();
         // Get walks the matrix row by row when the column runs past the row.
         for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
-            AddItem(kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString(), true);
+            if (!IsLeftOut(ullValue))
+                AddItem(kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString(), true);
+    }
+    if (ullLimit < (1ull << 32))
+    {
+        // Said by the first value left out, and how many more are.
+        unsigned long long ullFirst = 0;
+        while (!IsLeftOut(ullFirst))
+            ++ullFirst;
+        unsigned long long ullMore = 0;
+        for (unsigned long long ullValue = ullFirst + 1; ullValue < ullCount; ++ullValue)
+            ullMore += IsLeftOut(ullValue) ? 1u : 0u;
+        const unsigned int uiKept = static_cast<unsigned int>(ullCount - ullMore - 1);
+        if (m_kRefused.IsNew(ValuesCause(kEntry, ullCount, ullLimit)))
+        {
+            const unsigned int uiLength = kEntry.Get(static_cast<unsigned int>(ullFirst), 0).GetTextLengthBound();
+            if (ullMore == 0)
+                CGUITextIntake::Refuse("CGUIComboBox::SetValue", uiLength, nullptr,
+                                       "value %u is left out of the list, which holds the other %u.\n",
+                                       static_cast<unsigned int>(ullFirst), uiKept);
+            else
+                CGUITextIntake::Refuse("CGUIComboBox::SetValue", uiLength, nullptr,
+                                       "value %u and %u more are left out of the list, which holds the other %u.\n",
+                                       static_cast<unsigned int>(ullFirst), static_cast<unsigned int>(ullMore), uiKept);
+        }
+        // The header has no first value to show.
+        if (ullFirst == 0)
+            return true;
+    }
+    else
+    {
+        m_kRefused.Forget();
     }
     // The header shows the first value. A single value is applied once: applied
     // again it changes nothing, and a text that did not fit would be said twice.

@@ -193,8 +193,8 @@ void CGUIWheel::AttachText(NodeInfo& kNode)
     if (!kNode.pkText)
     {
         // The entry stays, without a text to print it.
-        CGUITextIntake::Say("CGUIWheel::AttachText", "No memory for the text of an entry of %u characters.\n",
-                            kNode.kString.GetLength());
+        CGUITextIntake::Refuse("CGUIWheel::AttachText", kNode.kString.GetLength(), nullptr,
+                               "the entry is left blank.\n");
         return;
     }
     kNode.pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);

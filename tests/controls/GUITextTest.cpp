@@ -1022,8 +1022,8 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
              pkText->GetRequiredTextSpace(fWidth, fHeight);
              return pkText;
          },
-         "ERROR: CGUIText::SetTextID: The display order of the text 1, a text of 3000 characters, does not fit into "
-         "the free memory; it is shown as stored.\n",
+         "ERROR: CGUIText::SetTextID: A text of 3000 characters in display order does not fit into the free memory; "
+         "text 1 is shown as stored.\n",
          ToStd(kArabic)},
     };
     BidiSwitch kBidi(true);

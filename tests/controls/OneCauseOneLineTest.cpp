@@ -9,22 +9,34 @@
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPlot.h"
+#include "Include/Core/Control/GUIWheel.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Memory.h"
+#include "comps/eC/code/eC_ROMFile.h"
+#include "comps/eC/code/GUIException.h"
 #include "resources/DataPoolEntry.h"
+#include "resources/GUILocalisationTable.h"
 #include "resources/GUIDataPool.h"
+#include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/KeyboardLayoutFiles.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/ScrollFixture.h"
 
+#include "wrappers/FreeTypeEnv.h"
+
+#include <ft2build.h>
+#include FT_MODULE_H
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -97,7 +109,7 @@ protected:
     // A combo box bound to an entry of three values, the first of 20,000
     // characters, where the heap holds the longest text once but not a probe item
     // that holds it beside the reserve: the binding delivers them, and the file's
-    // change once more.
+    // change once more. The list holds the other two, and the header nothing.
     Lines_t ComboBoxValues()
     {
         CGUIComboBox* pkCombo = new CGUIComboBox;
@@ -117,7 +129,8 @@ protected:
             pkCombo->SetValue(kEntry);
             pkCombo->SetValue(kEntry);
         });
-        EXPECT_EQ(0u, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ(2u, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ("", ToStd(pkCombo->GetHeader()->GetText()));
         return LinesOf(kOutput);
     }
 
@@ -195,8 +208,8 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
     std::string kEntities;
     for (int i = 0; i < 60000; ++i)
         kEntities += "&lt;";
-    const std::string kStored = "ERROR: CGUIText::SetTextID: The display order of the text 1, a text of 30000 "
-                                "characters, does not fit into the free memory; it is shown as stored.\n";
+    const std::string kStored = "ERROR: CGUIText::SetTextID: A text of 30000 characters in display order does not "
+                                "fit into the free memory; text 1 is shown as stored.\n";
     const struct
     {
         const char* pcName;
@@ -204,9 +217,11 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
         Lines_t kLines;
     } ckRows[] = {
         // Its probe item and header copy, the item made and the header said it, each
-        // delivery: seven lines.
+        // delivery: seven lines. Then all three were refused over an empty list,
+        // which was said to keep its items.
         {"a combo box's values of which one does not fit", [&]() { return ComboBoxValues(); },
-         {"ERROR: CGUIComboBox::SetValue: 3 values do not fit into the free memory; the list keeps its items.\n"}},
+         {"ERROR: CGUIComboBox::SetValue: A text of 20000 characters does not fit into the free memory; value 0 is "
+          "left out of the list, which holds the other 2.\n"}},
         // The table said the lost text as well.
         {"a property the reader could not make",
          [&]() { return PropertyRead(std::string(100000, 'p'), 280u << 10); },
@@ -259,7 +274,10 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
 // caller could not even make its text, the caller's own line: never a line that
 // lost a number, a name or its end on the way. (A piece that found no room was
 // dropped and the rest written: "...SetGlobalProperty: 2 keeps its value.", "A
-// text of 50002 keeps its value.")
+// text of 50002 keeps its value."; a language file that could not be opened or
+// read said "ERROR: '.".) A step whose way passes another caller that runs short
+// first (the file handler opening a file) may say that caller's line instead, as
+// whole; a step that finds the room it needs says nothing.
 TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
 {
     const eC_String kLong('t', 5000);
@@ -282,47 +300,202 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     // Plot buffers of 2,000 values each, far beyond the heap's few hundred bytes.
     CGUIPlot* pkPlot = new CGUIPlot;
     m_pkRoot->AddObject(pkPlot);
+    // A language file of 20,000 bytes (its load weighs the whole file each time),
+    // read by a table of its own, and a font file that FreeType opens through the
+    // system's heap.
+    const std::string kFont(4096, 'f');
+    m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"}, {"Face.ttf", kFont}});
+    CGUILocalisationTable kLanguage;
+    const eC_String kLanguageName("big.lng");
+    // The disk prefix ".", which the line that the file could not be
+    // opened names.
+    CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    ASSERT_TRUE(kFiles.GetResourcePathPrefix().IsEmpty());
+    kFiles.SetResourcePathPrefix(".");
+    Resources().RegisterFontResource("Face.ttf", 7, 12, CFntWrap::FNT_NORMAL, false);
+    FT_MemoryRec_ kMemory = {nullptr, &CFreeTypeEnv::FreeType_AllocFunc, &CFreeTypeEnv::FreeType_FreeFunc,
+                             &CFreeTypeEnv::FreeType_ReAllocFunc};
+    FT_Library pkLibrary = nullptr;
+    ASSERT_EQ(0, FT_New_Library(&kMemory, &pkLibrary));
+    FT_Add_Default_Modules(pkLibrary);
+    FT_Error iFontError = 0;
+    // A binary block of 1,000 bytes, and a Base64 one of 90 that the XML reader's
+    // buffer holds as it is.
+    const std::vector<unsigned char> kBlock(1000, 0x5A);
+    const std::vector<unsigned char> kBinaryFile =
+        BinaryStreamBuilder(FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_PACKED, 1).Binary(kBlock).Bytes();
+    const std::string kXMLFile = "<B>" + std::string(120, 'Q') + "</B>";
+    eC_ROMFile kBinaryBytes(kBinaryFile.data(), static_cast<unsigned int>(kBinaryFile.size()));
+    eC_ROMFile kXMLBytes(reinterpret_cast<const unsigned char*>(kXMLFile.data()),
+                         static_cast<unsigned int>(kXMLFile.size()));
+    CGUIStreamReaderBinary kBinary;
+    kBinary.SetStreamingFile(&kBinaryBytes);
+    kBinary.ReadStreamingFileHeader();
+    CGUIStreamReaderXML kXML;
+    kXML.SetStreamingFile(&kXMLBytes);
+    // Read once, so that the reader's buffer is had. Each step reads into an array
+    // of its own, which has no block yet.
+    unsigned int uiBlock = 0;
+    {
+        eC_TArray<unsigned char> kData;
+        kXML.ReadBinary(kData, "B");
+    }
     const std::string kOf5000 = "A text of 5000 characters does not fit into the free memory; ";
+    const auto Thrown = [](const std::function<void()>& fnStep) {
+        try
+        {
+            fnStep();
+        }
+        catch (const CGUIException&)
+        {
+        }
+    };
     const struct
     {
         const char* pcCaller;
         std::function<void()> fnRefuse;
         std::string kLine;
+        // Whole lines of other callers on the way ("Caller: text"; no caller:
+        // the text alone).
+        Lines_t kOthers;
+        // Whether the step owes a line; none given: always.
+        std::function<bool()> fnOwed;
     } ckRows[] = {
         {"CGUIProperties::SetGlobalProperty", [&]() { kProperties.SetGlobalProperty(-7, kValue); },
-         kOf5000 + "property -7 keeps its value.\n"},
-        {"CDataPoolEntry::Set", [&]() { kEntry.Set(kValue, 0, 0); }, kOf5000 + "entry 9 keeps its value.\n"},
+         kOf5000 + "property -7 keeps its value.\n", {}, {}},
+        {"CDataPoolEntry::Set", [&]() { kEntry.Set(kValue, 0, 0); }, kOf5000 + "entry 9 keeps its value.\n", {}, {}},
         {"CGUIDataPool::Get", [&]() { CGUIDataPool::Get(2, kRead); },
-         "A text of 5000 characters of entry 2 does not fit into the free memory; the value read has none.\n"},
-        {"CGUIValue::ToString", [&]() { kValue.ToString(); }, kOf5000 + "it is read as the empty text.\n"},
-        {"CGUIText::SetTextString", [&]() { pkText->SetTextString(kLong); }, kOf5000 + "it is refused.\n"},
-        {"CGUILocalisationTable::SetText", [&]() { kTable.SetText(1, kLong); }, kOf5000 + "text 1 keeps its text.\n"},
+         kOf5000 + "the value read from entry 2 has none.\n", {}, {}},
+        {"CGUIValue::ToString", [&]() { kValue.ToString(); }, kOf5000 + "it is read as the empty text.\n", {}, {}},
+        {"CGUIText::SetTextString", [&]() { pkText->SetTextString(kLong); }, kOf5000 + "it is refused.\n", {}, {}},
+        {"CGUILocalisationTable::SetText", [&]() { kTable.SetText(1, kLong); }, kOf5000 + "text 1 keeps its text.\n",
+         {}, {}},
         {"CGUIComboBox::SetValue", [&]() { pkCombo->SetValue(akValues[++uiTurn % 2]); },
-         "3 values do not fit into the free memory; the list keeps its items.\n"},
-        {"CGUIPlot::SetBufferSize", [&]() { pkPlot->SetBufferSize(2000); }, "No memory for BufferSize 2000.\n"},
+         "3 values do not fit into the free memory; the list stays empty.\n", {}, {}},
+        {"CGUIPlot::SetBufferSize", [&]() { pkPlot->SetBufferSize(2000); }, "No memory for BufferSize 2000.\n", {}, {}},
         {"CGUIPlot::SetNumberOfDataSources", [&]() { pkPlot->SetNumberOfDataSources(7); },
-         "No memory for 7 sources.\n"},
+         "No memory for 7 sources.\n", {}, {}},
+        {"CGUILocalisationTable::LoadLocalisationFile",
+         [&]() { Thrown([&]() { kLanguage.LoadLocalisationFile(kLanguageName); }); },
+         "Could not read language file: 'big.lng'.\n",
+         {"CGUILocalisationTable::LoadLocalisationFile: Could not open language file: './big.lng'.\n",
+          "CGUIResourceFileHandler::Open: Out of memory for file 'big.lng'.\n",
+          "CGUIResourceFileHandler::Open: Out of memory.\n",
+          // The handler's search finds no room for the name and no file.
+          "CGUIResourceFileHandler::Open: Could not find file 'big.lng'.\n",
+          // Where the file's opening leaves no byte free, the kernel's heap counts
+          // as absent and the C library's is had: the file is read, its lines not.
+          "CGUILocalisationTable::LoadLocalisationFile: Could not make room for 1 texts.\n"},
+         {}},
+        {"CGUIDataPool::SetNOFDataPoolResources",
+         [&]() { Thrown([]() { CGUIDataPool::SetNOFDataPoolResources(100000); }); },
+         "Could not allocate 100000 entries.\n", {}, {}},
+        {"CGUIStreamReaderBinary::ReadBinary",
+         [&]() {
+             kBinaryBytes.Seek(4, eC_File::FS_SEEK_SET);
+             eC_TArray<unsigned char> kData;
+             Thrown([&]() { kBinary.ReadBinary(kData, "Data"); });
+         },
+         "Out of memory for 1000 bytes.\n", {}, {}},
+        // Its block is had on the larger heaps.
+        {"CGUIStreamReaderXML::ReadBinary",
+         [&]() {
+             kXMLBytes.Reset();
+             eC_TArray<unsigned char> kData;
+             Thrown([&]() { kXML.ReadBinary(kData, "B"); });
+             uiBlock = kData.GetQuantity();
+         },
+         "Out of memory for 90 bytes.\n", {}, [&]() { return uiBlock == 0; }},
+        // Without a caller. Below the room for a copy of the font's path the face
+        // is not opened, which the font wrapper says as it looks the font up.
+        {"",
+         [&]() {
+             FT_Face pkFace = nullptr;
+             iFontError = CFreeTypeEnv::LoadRequestedFont(7, &pkFace, &pkLibrary);
+             if (iFontError == 0)
+                 FT_Done_Face(pkFace);
+         },
+         "out of memory id: 7!!\n",
+         {"CGUIResourceFileHandler::Open: Could not find file 'Face.ttf'.\n",
+          "CGUIResourceFileHandler::Open: Out of memory for file 'Face.ttf'.\n",
+          "CGUIResourceFileHandler::Open: Out of memory.\n",
+          // The file is no font: FreeType says so where its probes found room.
+          "CFreeTypeEnv::LoadRequestedFont: FreeType returned error code 2. Could not load font with id 7\n"},
+         [&]() { return FT_ERROR_BASE(iFontError) == FT_Err_Out_Of_Memory; }},
     };
     for (const auto& r : ckRows)
     {
         SCOPED_TRACE(r.pcCaller);
-        const std::string kCaller = std::string("ERROR: ") + r.pcCaller + ": ";
-        const std::string kWhole = kCaller + r.kLine;
-        const std::string kDry = kCaller + "The text of a line did not fit into the free memory.\n";
+        Lines_t kWhole;
+        for (const std::string& kLine : r.kOthers)
+            kWhole.push_back("ERROR: " + kLine);
+        kWhole.push_back("ERROR: " + std::string(r.pcCaller) + (*r.pcCaller ? ": " : "") + r.kLine);
+        // The dry lines of the callers named.
+        Lines_t kAccepted = kWhole;
+        for (const std::string& kLine : kWhole)
+        {
+            const size_t uiColon = kLine.find(": ", 7);
+            if (uiColon != std::string::npos && kLine.find("::") < uiColon)
+                kAccepted.push_back(kLine.substr(0, uiColon) +
+                                    ": The text of a line did not fit into the free memory.\n");
+        }
         unsigned int uiWrong = 0;
         for (size_t uiFree = 1; uiFree <= 700; ++uiFree)
         {
             const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnRefuse));
             // Said, and said whole.
-            if (kLines.empty())
+            if (kLines.empty() && (!r.fnOwed || r.fnOwed()))
                 ADD_FAILURE() << "nothing said with " << uiFree << " bytes free";
             for (const std::string& kLine : kLines)
-                if (kLine != kWhole && kLine != kDry && ++uiWrong <= 3)
+                if (std::find(kAccepted.begin(), kAccepted.end(), kLine) == kAccepted.end() && ++uiWrong <= 3)
                     ADD_FAILURE() << uiFree << " bytes free: " << kLine;
         }
         EXPECT_EQ(0u, uiWrong);
     }
+    kBinary.ResetStreamingFile();
+    kXML.ResetStreamingFile();
+    kFiles.SetResourcePathPrefix("");
+    FT_Done_Library(pkLibrary);
     CGUIDataPool::Clear();
+}
+
+// An object that finds no room for what holds its text says so in the intake's
+// one shape of a refused text, with the text's length and what goes without it,
+// alone: on the heap, growing from one byte, where it first says it. (Each said
+// "No memory for ..." in a shape of its own.)
+TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
+{
+    CGUIComboBox* pkCombo = new CGUIComboBox;
+    m_pkRoot->AddObject(pkCombo);
+    CGUIWheel* pkWheel = new CGUIWheel;
+    m_pkRoot->AddObject(pkWheel);
+    pkWheel->AddEntry("Latte", false);
+    CGUIButton* pkButton = new CGUIButton;
+    m_pkRoot->AddObject(pkButton);
+    const eC_String kText("Espresso");
+    const std::string kRefused = "A text of 8 characters does not fit into the free memory; ";
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnStep;
+        std::string kLine;
+    } ckRows[] = {
+        {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
+         "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n"},
+        {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
+         "ERROR: CGUIWheel::AttachText: " + kRefused + "the entry is left blank.\n"},
+        {"a button's label", [&]() { pkButton->SetLabel(kText); },
+         "ERROR: CGUIBaseButton::CreateLabel: " + kRefused + "the button has no label.\n"},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        Lines_t kLines;
+        for (size_t uiFree = 1; uiFree <= 4096 && std::find(kLines.begin(), kLines.end(), r.kLine) == kLines.end();
+             ++uiFree)
+            kLines = LinesOf(WithFree(uiFree, r.fnStep));
+        EXPECT_EQ(Lines_t{r.kLine}, kLines);
+    }
 }
 
 // A keyboard whose layout is read where the heap cannot hold the reader keeps what

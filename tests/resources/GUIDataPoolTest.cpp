@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -233,13 +234,15 @@ TEST_F(DataPoolTest, AChangedTextThatCannotBeCopiedIsRefusedWithOneLine)
         HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
         CGUIDataPool::Get(1, kRead);
     }
-    EXPECT_EQ("ERROR: CGUIDataPool::Get: A text of 4000 characters of entry 1 does not fit into the free memory; the "
-              "value read has none.\n",
+    EXPECT_EQ("ERROR: CGUIDataPool::Get: A text of 4000 characters does not fit into the free memory; the value read "
+              "from entry 1 has none.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_TRUE(kRead.IsTextLost());
 }
 
-// A line whose text the heap cannot hold still names who could not go on.
+// A line said where the heap is dry is made without it, whole, numbers and all.
+// (It was joined on the heap, and came out as its caller's line that its text did
+// not fit.)
 TEST_F(DataPoolTest, ALineWhoseTextTheHeapCannotHoldNamesItsCaller)
 {
     bool bThrew = false;
@@ -256,7 +259,7 @@ TEST_F(DataPoolTest, ALineWhoseTextTheHeapCannotHoldNamesItsCaller)
             bThrew = true;
         }
     }
-    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: The text of a line did not fit into the free memory.\n",
+    EXPECT_EQ("ERROR: CGUIDataPool::SetNOFDataPoolResources: Could not allocate 100000 entries.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_TRUE(bThrew);
     EXPECT_EQ(5u, CGUIDataPool::GetNOFDataPoolResources());
@@ -407,8 +410,8 @@ private:
 
 // After it read the text of the given value record (counting from 1), the reader
 // leaves the kernel heap exactly the given number of bytes free, or, with
-// bLose, gives the null string that a reader gives for a text it could not make,
-// its buffer still holding the text read.
+// bLose, refuses the text read as a reader refuses a text it could not make,
+// giving the null string.
 template <typename Reader_t>
 class FreeHeapAtText : public Reader_t
 {
@@ -422,7 +425,10 @@ public:
         if (std::strcmp(pcTag, CGUIValue::XMLTAG_PROPERTYVALUE) != 0 || ++m_uiRead != m_uiText)
             return kText;
         if (m_bLose)
+        {
+            this->RefuseString("FreeHeapAtText::ReadString", pcTag, kText.GetLength());
             return eC_String();
+        }
         HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + m_uiFree);
         return kText;
     }
@@ -688,8 +694,8 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
     } ckCases[] = {
         {"a text that fits exactly", 3, 1, 1, 1, uiFits, false, "", true},
         {"a text one byte short", 3, 1, 1, 1, uiFits - 1, false, kRefused, false},
-        // The reader says what it could not make.
-        {"a text the reader could not make", 3, 1, 1, 1, 0, true, "", false},
+        // The pool says what the reader could not make, naming the entry.
+        {"a text the reader could not make", 3, 1, 1, 1, 0, true, kRefused, false},
         {"version 2, one byte short", 2, 1, 1, 1, uiFits - 1, false, kRefused, false},
         {"a row's texts that fit", 3, 1, 3, 3, uiFits, false, "", true},
         {"a row's second text one byte short", 3, 1, 3, 2, uiFits - 1, false, Matrix("1 x 3"), false},
@@ -819,6 +825,74 @@ TEST_F(DataPoolTest, ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn)
         EXPECT_EQ("0:42", Value(6));
         EXPECT_EQ("2:tea", Value(7));
         EXPECT_EQ(nullptr, pkReader->GetStreamingFile());
+    }
+}
+
+// A value whose text does not fit by itself, not even with all that its matrix
+// holds given back, is refused alone with one line naming its entry and its place
+// (the first of several, and how many more); the other values are kept and the
+// file goes on. Said once: the reader's own line would name neither the entry nor
+// the value. (The matrix went back to one value with "Matrix of 1 x 3 values does
+// not fit into the free memory", after the reader's line.)
+TEST_F(DataPoolTest, AValueThatDoesNotFitByItselfIsRefusedAloneAndTheOthersKept)
+{
+    const std::string kMethod = "ERROR: CGUIDataPool::ReadDataPoolFromFile: ";
+    const struct
+    {
+        const char* pcName;
+        bool bBinary;
+        size_t uiFree;
+        unsigned int uiRows;
+        unsigned int uiColumns;
+        // A number: a text of that many characters.
+        std::vector<std::string> kValues;
+        std::string kLine;
+        // As Value gives them, row by row.
+        std::vector<std::string> kKept;
+    } ckCases[] = {
+        {"Small, 4,000,000 characters, Large on the board's heap", true, 6144000, 1, 3, {"Small", "4000000", "Large"},
+         kMethod + "A text of 4000000 characters does not fit into the free memory; entry 5 keeps its value at "
+                   "column 1, row 0.\n",
+         {"2:Small", "0:0", "2:Large"}},
+        {"two of four", false, 40000, 2, 2, {"Small", "60000", "50000", "Large"},
+         kMethod + "A text of 60000 characters does not fit into the free memory; entry 5 keeps its value at "
+                   "column 1, row 0 (and 1 more value).\n",
+         {"2:Small", "0:0", "0:0", "2:Large"}},
+        {"the first of a column", false, 40000, 3, 1, {"50000", "Medium", "Large"},
+         kMethod + "A text of 50000 characters does not fit into the free memory; entry 5 keeps its value at "
+                   "column 0, row 0.\n",
+         {"0:0", "2:Medium", "2:Large"}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        DataPoolFileEntry kMatrix = {{}, {}, c.uiRows, c.uiColumns};
+        for (const std::string& kValue : c.kValues)
+            kMatrix.kValues.push_back(
+                {CGUIValue::VALUE_STRING, std::isdigit(static_cast<unsigned char>(kValue[0]))
+                                              ? std::string(std::stoul(kValue), 'w')
+                                              : kValue});
+        const DataPoolFileEntry kNext = {{}, {{CGUIValue::VALUE_INT, "42"}}, 1, 1};
+        StreamFileWriter kWriter = c.bBinary
+                                       ? StreamFileWriter("DataPool", 3, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                                       : StreamFileWriter("DataPool", 3);
+        InstalledResourceImage kImage({{"pool", DataPoolFile(kWriter, 3, 5, {kMatrix, kNext})}});
+        std::unique_ptr<CGUIStreamReader> pkReader(
+            c.bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary) : new CGUIStreamReaderXML);
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+            CGUIDataPool::ReadDataPoolFromFile("pool");
+        }
+        EXPECT_EQ(c.kLine, testing::internal::GetCapturedStdout());
+        const CDataPoolEntry* pkEntry = CGUIDataPool::GetEntry(5);
+        ASSERT_NE(nullptr, pkEntry);
+        EXPECT_EQ(c.uiColumns, pkEntry->GetQuantityX());
+        EXPECT_EQ(c.uiRows, pkEntry->GetQuantityY());
+        for (unsigned int i = 0; i < c.kKept.size(); ++i)
+            EXPECT_EQ(c.kKept[i], Value(5, i % c.uiColumns, i / c.uiColumns)) << i;
+        EXPECT_EQ("0:42", Value(6));
     }
 }
 

@@ -170,8 +170,8 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     ASSERT_TRUE(kFiles.SetResourceData(kImage.data(), static_cast<unsigned int>(kImage.size())));
     const std::string kMethod = "ERROR: CGUILocalisationTable::LoadLocalisationFile: ";
-    const std::string kLine2 = kMethod + "Line 2 of 'long.lng' (12000 bytes) does not fit into the free memory; its "
-                                         "text is left empty.\n";
+    const std::string kLine2 = kMethod + "A text of 12000 characters does not fit into the free memory; line 2 of "
+                                         "'long.lng' is left empty.\n";
     // Free beside the reserve: room for the file's buffer, not for a long line.
     const size_t uiShort = CGUIFactoryManager::RECORD_HEAP_RESERVE + 30000;
     const size_t uiRoomy = CGUIFactoryManager::RECORD_HEAP_RESERVE + 200000;
@@ -192,7 +192,8 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         {"long.lng", uiRoomy, "", kLong, true},
         {"long.lng", uiOnce, "", kLong, true},
         {"break.lng", uiOnce,
-         kMethod + "Line 2 of 'break.lng' (12003 bytes) does not fit into the free memory; its text is left empty.\n",
+         kMethod + "A text of 12003 characters does not fit into the free memory; line 2 of 'break.lng' is left "
+                   "empty.\n",
          "", true},
         {"long.lng", uiShort, kLine2, "", true},
         {"long.lng", uiShort, "", "", true},
@@ -203,8 +204,8 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         // Held whole: not read again.
         {"long.lng", uiShort, "", kLong, false},
         {"longer.lng", uiShort,
-         kMethod + "Line 2 of 'longer.lng' (12000 bytes) does not fit into the free memory; its text is left empty "
-                   "(and 1 more line).\n",
+         kMethod + "A text of 12000 characters does not fit into the free memory; line 2 of 'longer.lng' is left "
+                   "empty (and 1 more line).\n",
          "", true},
     };
     CGUILocalisationTable kTable;

@@ -103,8 +103,18 @@ private:
     CGUIListItem* MakeItem(const eC_String& kText) const;
     // Sizes an item to the list, as it stands there.
     void FitItem(CGUIListItem& kItem) const;
-    // Whether the items of the entry's first ullCount values fit into the free heap.
-    bool ItemsFitFreeMemory(CDataPoolEntry& kEntry, unsigned long long ullCount) const;
+    // How the items of the entry's first ullCount values shorter than ullLimit
+    // characters weigh against the free heap: they fit together; or an item of the
+    // longest of them (uiLongest) does not fit by itself; or they do not fit
+    // together, or no value is that short.
+    enum ItemsFit_t
+    {
+        ITEMS_FIT,
+        LONGEST_REFUSED,
+        ITEMS_REFUSED
+    };
+    ItemsFit_t WeighItems(CDataPoolEntry& kEntry, unsigned long long ullCount, unsigned long long ullLimit,
+                          unsigned int& uiLongest) const;
 
     CGUIComboBoxHeader* m_pkHeader;
     CGUIListBox* m_pkList;

@@ -18,6 +18,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/ScrollRecords.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -476,6 +477,79 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
         {
             SCOPED_TRACE("less than the reserve");
             ExpectRefused(Fill(ullReserve - 1, kEntry));
+        }
+    }
+}
+
+// A value whose item does not fit by itself is left out alone, the longest first,
+// and the list holds the others, with one line naming the first left out and how
+// many more are; the header shows the first value unless it is left out. Values
+// that do not fit together are refused together, and the line says what the list
+// keeps: its items, or nothing. (A value of 1,000,000 characters among three
+// refused all three, over an empty list too, with "the list keeps its items".)
+TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
+{
+    const std::string kMethod = "ERROR: CGUIComboBox::SetValue: ";
+    const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
+    const struct
+    {
+        const char* pcName;
+        unsigned long long ullFree;
+        // A number: a text of that many characters.
+        std::vector<std::string> kValues;
+        std::vector<std::string> kOld;
+        std::string kLine;
+        std::vector<std::string> kItems;
+        const char* pcHeader;
+    } ckCases[] = {
+        {"1,000,000 characters among three on the board's heap", 6144000, {"Small", "1000000", "Large"}, {"Old"},
+         kMethod + "A text of 1000000 characters does not fit into the free memory; value 1 is left out of the list, "
+                   "which holds the other 2.\n",
+         {"Small", "Large"}, "Small"},
+        {"two of four, the first among them", ullReserve + 100000, {"40000", "Medium", "30000", "Large"}, {"Old"},
+         kMethod + "A text of 40000 characters does not fit into the free memory; value 0 and 1 more are left out of "
+                   "the list, which holds the other 2.\n",
+         {"Medium", "Large"}, ""},
+        {"all of them", ullReserve + 100000, {"40000", "30000"}, {"Old"},
+         kMethod + "2 values do not fit into the free memory; the list keeps its items.\n", {"Old"}, ""},
+        {"all of them over an empty list", ullReserve + 100000, {"40000", "30000"}, {},
+         kMethod + "2 values do not fit into the free memory; the list stays empty.\n", {}, ""},
+    };
+    // Measures go unrecorded: the records would not find room on the heap.
+    m_pkFnt->m_bRecordMeasures = false;
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CDataPoolEntry kEntry;
+        kEntry.SetQuantity(static_cast<unsigned int>(c.kValues.size()), 1, false);
+        for (unsigned int i = 0; i < c.kValues.size(); ++i)
+        {
+            const std::string& kValue = c.kValues[i];
+            kEntry.Set(CGUIValue(std::isdigit(static_cast<unsigned char>(kValue[0]))
+                                     ? eC_String('x', static_cast<unsigned int>(std::stoul(kValue)))
+                                     : eC_String(kValue.c_str()),
+                                 CGUIValue::VALUE_STRING),
+                       i, 0);
+        }
+        Combo_t* pkCombo = MakeCombo(100, c.kOld);
+        std::vector<std::string> vLines;
+        {
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.ullFree);
+            pkCombo->SetValue(kEntry);
+            kHeap.Restore();
+            vLines = kLog.m_vLines;
+        }
+        EXPECT_EQ(std::vector<std::string>{c.kLine}, vLines);
+        std::vector<std::string> kItems;
+        for (unsigned int i = 0; i < pkCombo->GetListBox()->GetItemCount(); ++i)
+            kItems.push_back(ToStd(pkCombo->GetListBox()->GetItem(i)->GetLabel()->GetText()));
+        EXPECT_EQ(c.kItems, kItems);
+        if (!c.kOld.empty())
+        {
+            EXPECT_EQ(c.pcHeader, Header());
         }
     }
 }

@@ -857,8 +857,8 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
                " characters does not fit into the free memory; it is refused.\n";
     };
     const auto LabelRefused = [](const std::string& kWhere) {
-        return "ERROR: " + kWhere + ": A key's label of " + std::to_string(cuiLong) +
-               " characters does not fit into the free memory; it is refused.\n";
+        return "ERROR: " + kWhere + ": A text of " + std::to_string(cuiLong) +
+               " characters does not fit into the free memory; the key has no label.\n";
     };
     const struct
     {
@@ -946,10 +946,10 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
 // beside the 2 MiB it holds) and one byte past 4 MiB, on the board's heap, in each
 // owner that reads texts from a file: a dialog's text field, a keyboard's layout,
 // the data pool and the properties file. The reader refuses the text alone with
-// one line naming its length and tag, and the record, the dialog, the keyboard and
-// the file go on. (From 2,100,000 bytes the whole owner went: the dialog and the
-// keyboard were refused, the rest of the pool and of the properties file was left
-// unread.)
+// one line naming its length and tag (the pool's line names the entry instead),
+// and the record, the dialog, the keyboard and the file go on. (From 2,100,000
+// bytes the whole owner went: the dialog and the keyboard were refused, the rest
+// of the pool and of the properties file was left unread.)
 TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEveryOwner)
 {
     const size_t cuiBoardHeap = 6144000;
@@ -1054,10 +1054,13 @@ TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEv
             else
                 kOutcome = Outcome(pkDialog.get());
             EXPECT_EQ(kOutcome, kOwner.pcOutcome);
-            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIStreamReaderXML::ReadString: A text of " +
-                                               std::to_string(uiLength) + " characters in " + kOwner.pcTag +
-                                               " does not fit into the free memory; it is refused.\n"},
-                      kLog.m_vLines);
+            const std::string kRefused = "A text of " + std::to_string(uiLength) + " characters";
+            const std::string kLine =
+                eOwner == POOL ? "ERROR: CGUIDataPool::ReadDataPoolFromFile: " + kRefused +
+                                     " does not fit into the free memory; entry 5 keeps its value.\n"
+                               : "ERROR: CGUIStreamReaderXML::ReadString: " + kRefused + " in " + kOwner.pcTag +
+                                     " does not fit into the free memory; it is refused.\n";
+            EXPECT_EQ(std::vector<std::string>{kLine}, kLog.m_vLines);
             // The next file must set it again.
             if (eOwner == PROPERTIES)
                 CGUIComponentManager::GetInstance().GetProperties().SetGlobalProperty(3, CGUIValue(0));
