@@ -258,6 +258,22 @@ TEST_F(ComboBoxTest, DataPoolValuesFillTheList)
     EXPECT_EQ("Espresso", Header());
 }
 
+namespace
+{
+// The lines the combo box says as it takes the entry's values with ullFree bytes
+// free on the heap.
+std::vector<std::string> SetValueOnFreeHeap(Combo_t& kCombo, CDataPoolEntry& kEntry, unsigned long long ullFree)
+{
+    LogLines kLog;
+    kLog.m_vLines.reserve(4);
+    HeapBudgetGuard kHeap;
+    HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + static_cast<size_t>(ullFree));
+    kCombo.SetValue(kEntry);
+    kHeap.Restore();
+    return kLog.m_vLines;
+}
+}  // namespace
+
 // A single value is shown by the header once: a text that finds no room on its way
 // there, or in the header, is said in one line.
 TEST_F(ComboBoxTest, ASingleValueThatDoesNotFitIsSaidOnce)
@@ -283,17 +299,7 @@ TEST_F(ComboBoxTest, ASingleValueThatDoesNotFitIsSaidOnce)
     {
         SCOPED_TRACE(c.pcName);
         Combo_t* pkCombo = MakeCombo(100, {"Old"});
-        std::vector<std::string> vLines;
-        {
-            LogLines kLog;
-            kLog.m_vLines.reserve(4);
-            HeapBudgetGuard kHeap;
-            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.ullFree);
-            pkCombo->SetValue(kSingle);
-            kHeap.Restore();
-            vLines = kLog.m_vLines;
-        }
-        EXPECT_EQ(std::vector<std::string>{c.pcLine}, vLines);
+        EXPECT_EQ(std::vector<std::string>{c.pcLine}, SetValueOnFreeHeap(*pkCombo, kSingle, c.ullFree));
         EXPECT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
     }
 }
@@ -532,17 +538,7 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
                        i, 0);
         }
         Combo_t* pkCombo = MakeCombo(100, c.kOld);
-        std::vector<std::string> vLines;
-        {
-            LogLines kLog;
-            kLog.m_vLines.reserve(4);
-            HeapBudgetGuard kHeap;
-            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.ullFree);
-            pkCombo->SetValue(kEntry);
-            kHeap.Restore();
-            vLines = kLog.m_vLines;
-        }
-        EXPECT_EQ(std::vector<std::string>{c.kLine}, vLines);
+        EXPECT_EQ(std::vector<std::string>{c.kLine}, SetValueOnFreeHeap(*pkCombo, kEntry, c.ullFree));
         std::vector<std::string> kItems;
         for (unsigned int i = 0; i < pkCombo->GetListBox()->GetItemCount(); ++i)
             kItems.push_back(ToStd(pkCombo->GetListBox()->GetItem(i)->GetLabel()->GetText()));
