@@ -51,14 +51,15 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
             return;
         const eC_String& kLogical = LogicalText();
         const unsigned int uiLength = kLogical.GetLength();
-        // One level per character of the text, however long: the resolution covers
-        // the first paragraph of at most 1024 units, and the characters past it take
-        // the base level.
+        // One level per character of the text, however long, as the display order
+        // takes them (the positions must lie where the characters are shown): the
+        // resolution covers the first paragraph of at most 1024 units, and the
+        // characters past it take the base level.
         eC_TArray<int> kLevels(uiLength + 1);
         eC_CheckAllocation(kLevels.GetQuantity() != 0);
         for (unsigned int i = 0; i <= uiLength; ++i)
             kLevels[i] = -1;
-        const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
+        const int iBase = CGUIBiDiHelper::GetDisplayLevels(kLogical, &kLevels[0]);
         for (unsigned int i = 0; i < uiLength; ++i)
             if (kLevels[i] < 0)
                 kLevels[i] = iBase;
@@ -686,7 +687,7 @@ void CGUIEditableText::RebuildBidiLines()
         kLevels.assign(uiLength + 1, -1);
         if (uiLength > 0)
         {
-            const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
+            const int iBase = CGUIBiDiHelper::GetDisplayLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
             for (unsigned int u = 0; u < uiLength; ++u)
                 if (kLevels[u] < 0)
                     kLevels[u] = iBase;

@@ -820,13 +820,14 @@ std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels
     return kEntries;
 }
 
-// The levels of a paragraph's characters, past the resolved ones the base level.
+// The levels of a paragraph's characters as its display order takes them, past
+// the resolved ones the base level.
 std::vector<int> LevelsOf(const Units_t& kParagraph)
 {
     std::vector<int> kLevels(kParagraph.size() + 1, -1);
     if (kParagraph.empty())
         return kLevels;
-    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(FromUtf16(kParagraph), kLevels.data());
+    const int iBase = CGUIBiDiHelper::GetDisplayLevels(FromUtf16(kParagraph), kLevels.data());
     for (int& iLevel : kLevels)
         if (iLevel < 0)
             iLevel = iBase;
