@@ -74,16 +74,27 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints, &m_uiInOrderFrom,
                     &m_fInOrderAt);
 
-        // A text whose end is shown in stored order ends at its last position.
-        BidiTurningPoint_t::Run_t kLast;
-        if (m_uiInOrderFrom < uiLength)
-            m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-        else if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
-            m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
-        else
-            m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+        m_fTextWidth = GetContentWidth() + m_fCursorWidth;
         WidenToParent();
     });
+}
+
+float CGUIEditableText::GetContentWidth() const
+{
+    if (m_kWidths.IsEmpty())
+        return 0.0f;
+    const float fLast = m_kWidths.GetLastNode()->value;
+    if (!m_bSingleLine || !IsBidi())
+        return fLast;
+    // A text whose end is shown in stored order ends at its last position; one
+    // whose last character ends a left-to-right run (its last position lies in
+    // the run) holds its whole width in the run's first entry, the run being
+    // mirrored.
+    const unsigned int uiLength = LogicalText().GetLength();
+    BidiTurningPoint_t::Run_t kLast;
+    if (m_uiInOrderFrom >= uiLength && RunAt(uiLength, kLast))
+        return EntryAt(kLast.uiStart + 1);
+    return fLast;
 }
 
 void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
@@ -241,13 +252,15 @@ int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int 
     return iFound;
 }
 
-CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
+CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine()
 {
     BidiLine_t kLine;
     kLine.pkTurns = &m_kTurningPoints;
     kLine.uiFirstIndex = 0;
     kLine.uiLength = Min(LogicalText().GetLength(), LastIndex());
-    kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    // The right end of the line as it is printed, as that of each line of several:
+    // where the text starts, scrolled or not, and as wide as it is.
+    kLine.fRight = GetPrintLineAbsXPos() + m_fRequiredWidth;
     kLine.uiInOrder = m_uiInOrderFrom;
     kLine.fInOrderAt = m_fInOrderAt;
     // The last entry is the widest when the text's end is shown in stored order.
