@@ -32,15 +32,15 @@ int CGUIBiDiHelper::BidiResolve(unsigned short* pusText, int iLength)
     int iParagraph = 0;
     int iBaseLevel = 0;
     if (kLevels.GetQuantity() == 0 || !ResolveForDisplay(pusText, iCount, &kLevels[0], iParagraph, iBaseLevel))
-        return iCount; // no room to resolve: the text stays in stored order
+        return iCount;  // no room to resolve: the text stays in stored order
     return iParagraph;
 }
 
 int CGUIBiDiHelper::GetDisplayLevels(const eC_String& kText, int* piLevels)
 {
     const unsigned int uiLength = kText.GetLength();
-    const int iCount = uiLength > static_cast<unsigned int>(NBidi::MAX_UNITS) ? NBidi::MAX_UNITS
-                                                                              : static_cast<int>(uiLength);
+    const int iCount =
+        uiLength > static_cast<unsigned int>(NBidi::MAX_UNITS) ? NBidi::MAX_UNITS : static_cast<int>(uiLength);
     if (iCount == 0)
         return 0;
     // Resolved as BidiResolve resolves them, on a copy that it reorders.

@@ -34,8 +34,7 @@ private:
     // Resolves the levels of the first paragraph of iCount units (1 to 1024) into
     // piLevels and reorders its units in place; gives the paragraph's length and
     // its base level. False, with nothing changed, when there is no room.
-    static bool ResolveForDisplay(unsigned short* pusText, int iCount, int* piLevels, int& iParagraph,
-                                  int& iBaseLevel);
+    static bool ResolveForDisplay(unsigned short* pusText, int iCount, int* piLevels, int& iParagraph, int& iBaseLevel);
 
     static bool ms_bActive;
 };
