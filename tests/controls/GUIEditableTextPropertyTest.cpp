@@ -1,3 +1,4 @@
+#include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -1063,6 +1065,262 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
         }
     // Most steps leave right-to-left text or masks to compare.
     EXPECT_LT(250u, uiCompared);
+}
+
+// ---- A scrolled text against the same text that fits
+
+// Where an edit shows its text, x positions moved back by a shift: the glyphs it
+// draws, the rectangles of a selection drawn under it, each character's rectangle
+// (bidirectional text), the hits of taps over every character (the column, twice,
+// plus 1 when the hit took the right-to-left side of a run's end), the cursor
+// after each hit and then at every position.
+struct Shown_t
+{
+    std::vector<std::string> kGlyphs;
+    std::vector<std::string> kSelection;
+    std::vector<std::string> kCharacters;
+    std::vector<unsigned int> kHits;
+    std::vector<std::string> kCursors;
+};
+
+std::string Joined(const std::vector<std::string>& kItems)
+{
+    std::string kResult;
+    for (const std::string& kItem : kItems)
+        kResult += " " + kItem;
+    return kResult;
+}
+
+// The same, or the first part where they differ, with both.
+testing::AssertionResult SameShown(const Shown_t& kFit, const Shown_t& kScrolled)
+{
+    const auto Differ = [](const char* pcWhat, const std::vector<std::string>& kA, const std::vector<std::string>& kB) {
+        return testing::AssertionFailure()
+               << pcWhat << " differ\nfitting: " << Joined(kA) << "\nscrolled:" << Joined(kB);
+    };
+    if (kFit.kGlyphs != kScrolled.kGlyphs)
+        return Differ("the glyphs", kFit.kGlyphs, kScrolled.kGlyphs);
+    if (kFit.kSelection != kScrolled.kSelection)
+        return Differ("the selection's rectangles", kFit.kSelection, kScrolled.kSelection);
+    if (kFit.kCharacters != kScrolled.kCharacters)
+        return Differ("the characters' rectangles", kFit.kCharacters, kScrolled.kCharacters);
+    if (kFit.kHits != kScrolled.kHits)
+    {
+        std::vector<std::string> kA;
+        std::vector<std::string> kB;
+        for (const unsigned int uiHit : kFit.kHits)
+            kA.push_back(std::to_string(uiHit));
+        for (const unsigned int uiHit : kScrolled.kHits)
+            kB.push_back(std::to_string(uiHit));
+        return Differ("the hits", kA, kB);
+    }
+    if (kFit.kCursors != kScrolled.kCursors)
+        return Differ("the cursors", kFit.kCursors, kScrolled.kCursors);
+    return testing::AssertionSuccess();
+}
+
+class GUIEditScrollProperty : public GUIEditableTextProperty
+{
+protected:
+    void SetUp() override
+    {
+        GUIEditableTextProperty::SetUp();
+        m_pkFnt->m_bRecordGlyphs = true;
+    }
+
+    // What the edit shows, its x positions moved back by fShift; the taps (absolute
+    // x of the text that fits) are moved by it. A selection [uiFrom, uiTo) is drawn.
+    Shown_t ShownBy(CGUIEdit& kEdit, const std::vector<float>& kTaps, float fShift, unsigned int uiFrom,
+                    unsigned int uiTo)
+    {
+        CGUIEditableText& kText = *kEdit.GetLabel();
+        const auto Back = [fShift](const CGUIRect& kRect) {
+            return RectText(CGUIRect(kRect.GetX1() - fShift, kRect.GetY1(), kRect.GetX2() - fShift, kRect.GetY2()));
+        };
+        Shown_t kShown;
+        kText.SetCursorVisible(false);
+        kText.SetIndexOfWidthList(uiTo);
+        kText.SetSelection(uiFrom, uiTo);
+        m_pkFnt->m_kGlyphs.clear();
+        Redraw();
+        for (const RecordingFntWrap::Glyph_t& kGlyph : m_pkFnt->m_kGlyphs)
+            kShown.kGlyphs.push_back(std::to_string(kGlyph.usUnit) + "@" + Number(kGlyph.fX - fShift) + "," +
+                                     Number(kGlyph.fY));
+        for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+            if (kCall.kWhat == "FilledRect")
+                kShown.kSelection.push_back(Back(kCall.kRect));
+        const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
+        if (kText.IsBidi())
+            for (unsigned int i = 0; i < uiLast; ++i)
+            {
+                CGUIRect kRect;
+                kText.GetRectOfIndex(i, kRect);
+                kShown.kCharacters.push_back(Back(kRect));
+            }
+        const float fY = kEdit.GetHeight() / 2;
+        for (const float fTap : kTaps)
+        {
+            unsigned int uiColumn = 0;
+            unsigned int uiLine = 0;
+            kText.GetBestCursorPosition(fTap + fShift - kEdit.GetAbsXPos(), fY, uiColumn, uiLine);
+            kShown.kHits.push_back(uiColumn * 2 + (kText.GetTurningPointSide() ? 1 : 0));
+            kText.SetCursorPosition(uiColumn, uiLine);
+            kShown.kCursors.push_back(Back(kText.GetCursorAbsRect()));
+        }
+        for (unsigned int p = 0; p <= uiLast; ++p)
+        {
+            kText.SetIndexOfWidthList(p);
+            kShown.kCursors.push_back(Back(kText.GetCursorAbsRect()));
+        }
+        return kShown;
+    }
+};
+
+// A text wider than its edit, scrolled anywhere, draws, selects, hits and places
+// its cursor as the same text in an edit it just fits, moved by the scroll: over
+// random texts of Latin letters (with the kerned pair), digits, Arabic letters
+// (lam and alef among them), Hebrew letters, blanks and brackets, with the
+// bidirectional switch off and on, scrolled to either end by the keys and to
+// random places. Its box is as wide as the text shows, and the glyphs lie in it.
+// And in the text that fits, a tap on a character puts the cursor at one of its
+// edges, and a key then typed lands beside that character: but at a run's
+// boundary, whose two places on the line the side of the hit tells apart.
+TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScroll)
+{
+    // Words of one script each, so that runs of several characters are common.
+    const Units_t akScripts[] = {u"abcx", {AR, AR2, LAM, ALEF}, {0x05D0, 0x05D1, 0x05E9}, u"129"};
+    const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") "};
+    unsigned int uiScrolled = 0;
+    unsigned int uiTapsChecked = 0;
+    for (const bool bSwitch : {false, true})
+        for (uint32_t uiSeed = 1; uiSeed <= 10; ++uiSeed)
+        {
+            const BidiSwitch kSwitch(bSwitch);
+            RandomDraw kDraw(uiSeed * 7919u + (bSwitch ? 1u : 0u));
+            Units_t kTyped;
+            for (unsigned int w = 0, uiWords = 1 + kDraw.Below(7); w < uiWords; ++w)
+            {
+                if (w > 0)
+                    kTyped += akSeparators[kDraw.Below(5)];
+                const Units_t& kScript = akScripts[kDraw.Below(4)];
+                for (unsigned int i = 0, uiCount = 1 + kDraw.Below(6); i < uiCount; ++i)
+                    kTyped += kScript[kDraw.Below(static_cast<unsigned int>(kScript.size()))];
+            }
+            SCOPED_TRACE(std::string(bSwitch ? "switch on, " : "switch off, ") + "[" + Printable(kTyped) + "]");
+
+            // The edit the text just fits, at the same place as the narrow one: as
+            // wide as its shown string measures whole, where a right-to-left text
+            // lies against the right edge; a left-to-right text, drawn from the
+            // left, is as wide as its positions reach (after a kerned pair each
+            // advance is measured with its neighbour, which a string measured whole
+            // is not).
+            std::unique_ptr<CGUIEdit> pkFit(new CGUIEdit(m_pkRoot, 100, 150, 10, 30, eC_String("")));
+            pkFit->SetTextString(FromUtf16(kTyped));
+            CGUIEditableText& kFitText = *pkFit->GetLabel();
+            const float fWidth =
+                kFitText.IsBidi() ? PlainWidth(ToUtf16(kFitText.GetText())) : kFitText.GetWidths().GetLastNode()->value;
+            pkFit->SetWidth(fWidth);
+            pkFit->EnsureCursorVisible();
+            ASSERT_EQ(0.0f, kFitText.GetRelXPos());
+            const unsigned int uiLast = kFitText.GetWidths().GetQuantity() - 1;
+            const unsigned int uiFrom = kDraw.Below(uiLast + 1);
+            const unsigned int uiTo = uiFrom + kDraw.Below(uiLast - uiFrom + 1);
+            // Taps over every character, away from its middle.
+            m_pkFnt->m_kGlyphs.clear();
+            Redraw();
+            const std::vector<RecordingFntWrap::Glyph_t> kGlyphs = m_pkFnt->m_kGlyphs;
+            std::vector<float> kTaps;
+            for (const RecordingFntWrap::Glyph_t& kGlyph : kGlyphs)
+            {
+                kTaps.push_back(kGlyph.fX + 2.0f);
+                kTaps.push_back(kGlyph.fX + 8.0f);
+            }
+            const Shown_t kFitShown = ShownBy(*pkFit, kTaps, 0.0f, uiFrom, uiTo);
+            ASSERT_EQ(kGlyphs.size(), kFitShown.kGlyphs.size());
+
+            // A tap on a character in the text that fits, and a key typed there.
+            const CGUIEditableText::BidiTurningPoint_t& kTurns = kFitText.GetTurningPoints();
+            const auto Boundary = [&kTurns](unsigned int uiPosition) {
+                for (const ListNode<unsigned int>* pkNode = kTurns.kTurnsToLtr.GetFirstNode(); pkNode;
+                     pkNode = pkNode->pNext)
+                    if (pkNode->value == uiPosition)
+                        return true;
+                for (const ListNode<unsigned int>* pkNode = kTurns.kLtrEnds.GetFirstNode(); pkNode;
+                     pkNode = pkNode->pNext)
+                    if (pkNode->value == uiPosition)
+                        return true;
+                return false;
+            };
+            // (Left-to-right text follows the pair rule, which after a kerned pair
+            // is not where the font puts the glyphs.)
+            for (size_t t = 0; kFitText.IsBidi() && t < kTaps.size(); ++t)
+            {
+                const RecordingFntWrap::Glyph_t& kGlyph = kGlyphs[t / 2];
+                pkFit->DoButtonDown(kTaps[t], 165.0f);
+                const unsigned int uiAt = kFitText.GetCursorIndex();
+                if (Boundary(uiAt))
+                    continue;
+                ++uiTapsChecked;
+                SCOPED_TRACE("tap at " + Number(kTaps[t]) + " on " + std::to_string(kGlyph.usUnit) + " at " +
+                             Number(kGlyph.fX) + ": position " + std::to_string(uiAt));
+                const CGUIRect kCursor = kFitText.GetCursorAbsRect();
+                const auto Touches = [&kCursor](float fX) { return kCursor.GetX1() <= fX && fX <= kCursor.GetX2(); };
+                EXPECT_TRUE(Touches(kGlyph.fX) || Touches(kGlyph.fX + 10.0f)) << RectText(kCursor);
+                pkFit->DoChar('Z', KEYID_NONE, 0);
+                const Units_t kWithZ = ToUtf16(kFitText.GetPassword());
+                ASSERT_EQ(uiAt, kWithZ.find(u'Z'));
+                // The character the glyph shows: an Arabic shape its letter, a
+                // lam-alef ligature either, a bracket right-to-left its mirror.
+                const unsigned short usLetter = ArabicUTFConverter::GetCharRep(kGlyph.usUnit)[0];
+                const auto Shows = [&](unsigned int uiOffset) {
+                    if (uiOffset >= kWithZ.size())
+                        return false;
+                    const char16_t c = kWithZ[uiOffset];
+                    if (ArabicUTFConverter::IsLamAlef(kGlyph.usUnit))
+                        return c == LAM || c == ALEF;
+                    if (kGlyph.usUnit == '(' || kGlyph.usUnit == ')')
+                        return c == '(' || c == ')';
+                    return c == (usLetter ? usLetter : kGlyph.usUnit);
+                };
+                EXPECT_TRUE((uiAt > 0 && Shows(uiAt - 1)) || Shows(uiAt + 1)) << Printable(kWithZ);
+                pkFit->DoKeyDown(KEYID_BACKSPACE, 0);
+                ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(kFitText.GetPassword())));
+            }
+            pkFit.reset();
+
+            // The narrow edit, scrolled.
+            std::unique_ptr<CGUIEdit> pkNarrow(new CGUIEdit(
+                m_pkRoot, 100, 150, 5.0f + static_cast<float>(kDraw.Below(static_cast<unsigned int>(fWidth) - 5)), 30,
+                eC_String("")));
+            pkNarrow->SetTextString(FromUtf16(kTyped));
+            CGUIEditableText& kText = *pkNarrow->GetLabel();
+            EXPECT_EQ(fWidth, kText.GetTextWidth());
+            const float fMost = fWidth - pkNarrow->GetWidth();
+            std::vector<float> kScrolls;
+            pkNarrow->DoKeyDown(KEYID_END, 0);
+            kScrolls.push_back(kText.GetRelXPos());
+            pkNarrow->DoKeyDown(KEYID_HOME, 0);
+            kScrolls.push_back(kText.GetRelXPos());
+            kScrolls.push_back(-fMost);
+            kScrolls.push_back(-static_cast<float>(kDraw.Below(static_cast<unsigned int>(fMost) + 1)));
+            for (const float fScroll : kScrolls)
+            {
+                SCOPED_TRACE("edit " + Number(pkNarrow->GetWidth()) + " wide, scrolled by " + Number(fScroll));
+                ++uiScrolled;
+                kText.SetRelXPos(fScroll);
+                const Shown_t kScrolled = ShownBy(*pkNarrow, kTaps, fScroll, uiFrom, uiTo);
+                EXPECT_TRUE(SameShown(kFitShown, kScrolled));
+                const float fLeft = pkNarrow->GetAbsXPos() + fScroll;
+                for (const RecordingFntWrap::Glyph_t& kGlyph : m_pkFnt->m_kGlyphs)
+                {
+                    EXPECT_LE(fLeft, kGlyph.fX);
+                    EXPECT_GE(fLeft + kText.GetTextWidth(), kGlyph.fX + 10.0f);
+                }
+            }
+        }
+    EXPECT_EQ(80u, uiScrolled);
+    // The taps away from the runs' boundaries, on the texts that hold Arabic.
+    EXPECT_LT(200u, uiTapsChecked);
 }
 
 }  // namespace edit_property
