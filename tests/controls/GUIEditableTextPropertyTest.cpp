@@ -1069,11 +1069,11 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
 
 // ---- A scrolled text against the same text that fits
 
-// Where an edit shows its text, x positions moved back by a shift: the glyphs it
-// draws, the rectangles of a selection drawn under it, each character's rectangle
-// (bidirectional text), the hits of taps over every character (the column, twice,
-// plus 1 when the hit took the right-to-left side of a run's end), the cursor
-// after each hit and then at every position.
+// Where an edit shows its text, x positions from where its text starts: the
+// glyphs it draws, the rectangles of a selection drawn under it, each character's
+// rectangle (bidirectional text), the hits of taps over every character (the
+// column, twice, plus 1 when the hit took the right-to-left side of a run's end),
+// the cursor after each hit and then at every position.
 struct Shown_t
 {
     std::vector<std::string> kGlyphs;
@@ -1128,23 +1128,29 @@ protected:
         m_pkFnt->m_bRecordGlyphs = true;
     }
 
-    // What the edit shows, its x positions moved back by fShift; the taps (absolute
-    // x of the text that fits) are moved by it. A selection [uiFrom, uiTo) is drawn.
-    Shown_t ShownBy(CGUIEdit& kEdit, const std::vector<float>& kTaps, float fShift, unsigned int uiFrom,
+    // The glyphs a redraw draws.
+    std::vector<RecordingFntWrap::Glyph_t> Drawn()
+    {
+        m_pkFnt->m_kGlyphs.clear();
+        Redraw();
+        return m_pkFnt->m_kGlyphs;
+    }
+
+    // What the edit shows, x positions from fOrigin; the taps are x positions from
+    // there too. A selection [uiFrom, uiTo) is drawn.
+    Shown_t ShownBy(CGUIEdit& kEdit, const std::vector<float>& kTaps, float fOrigin, unsigned int uiFrom,
                     unsigned int uiTo)
     {
         CGUIEditableText& kText = *kEdit.GetLabel();
-        const auto Back = [fShift](const CGUIRect& kRect) {
-            return RectText(CGUIRect(kRect.GetX1() - fShift, kRect.GetY1(), kRect.GetX2() - fShift, kRect.GetY2()));
+        const auto Back = [fOrigin](const CGUIRect& kRect) {
+            return RectText(CGUIRect(kRect.GetX1() - fOrigin, kRect.GetY1(), kRect.GetX2() - fOrigin, kRect.GetY2()));
         };
         Shown_t kShown;
         kText.SetCursorVisible(false);
         kText.SetIndexOfWidthList(uiTo);
         kText.SetSelection(uiFrom, uiTo);
-        m_pkFnt->m_kGlyphs.clear();
-        Redraw();
-        for (const RecordingFntWrap::Glyph_t& kGlyph : m_pkFnt->m_kGlyphs)
-            kShown.kGlyphs.push_back(std::to_string(kGlyph.usUnit) + "@" + Number(kGlyph.fX - fShift) + "," +
+        for (const RecordingFntWrap::Glyph_t& kGlyph : Drawn())
+            kShown.kGlyphs.push_back(std::to_string(kGlyph.usUnit) + "@" + Number(kGlyph.fX - fOrigin) + "," +
                                      Number(kGlyph.fY));
         for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
             if (kCall.kWhat == "FilledRect")
@@ -1157,12 +1163,11 @@ protected:
                 kText.GetRectOfIndex(i, kRect);
                 kShown.kCharacters.push_back(Back(kRect));
             }
-        const float fY = kEdit.GetHeight() / 2;
         for (const float fTap : kTaps)
         {
             unsigned int uiColumn = 0;
             unsigned int uiLine = 0;
-            kText.GetBestCursorPosition(fTap + fShift - kEdit.GetAbsXPos(), fY, uiColumn, uiLine);
+            kText.GetBestCursorPosition(fOrigin + fTap - kEdit.GetAbsXPos(), kEdit.GetHeight() / 2, uiColumn, uiLine);
             kShown.kHits.push_back(uiColumn * 2 + (kText.GetTurningPointSide() ? 1 : 0));
             kText.SetCursorPosition(uiColumn, uiLine);
             kShown.kCursors.push_back(Back(kText.GetCursorAbsRect()));
@@ -1177,23 +1182,29 @@ protected:
 };
 
 // A text wider than its edit, scrolled anywhere, draws, selects, hits and places
-// its cursor as the same text in an edit it just fits, moved by the scroll: over
+// its cursor as the same text in an edit it fits, moved by the scroll: over
 // random texts of Latin letters (with the kerned pair), digits, Arabic letters
 // (lam and alef among them), Hebrew letters, blanks and brackets, with the
 // bidirectional switch off and on, scrolled to either end by the keys and to
-// random places. Its box is as wide as the text shows, and the glyphs lie in it.
-// And in the text that fits, a tap on a character puts the cursor at one of its
-// edges, and a key then typed lands beside that character: but at a run's
-// boundary, whose two places on the line the side of the hit tells apart.
+// random places. Its box is as wide as the text, and the glyphs lie in it. And in
+// the text that fits, aligned any way, a tap on a character puts the cursor at
+// one of its edges, and a key then typed lands beside that character: but at a
+// run's boundary, whose two places on the line the side of the hit tells apart.
 TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScroll)
 {
     // Words of one script each, so that runs of several characters are common.
     const Units_t akScripts[] = {u"abcx", {AR, AR2, LAM, ALEF}, {0x05D0, 0x05D1, 0x05E9}, u"129"};
     const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") "};
+    const CGUIText::HorAligned_t aeAlignments[] = {CGUIText::HOR_ALIGN_LEFT, CGUIText::HOR_ALIGN_CENTER,
+                                                   CGUIText::HOR_ALIGN_RIGHT};
     unsigned int uiScrolled = 0;
     unsigned int uiTapsChecked = 0;
+    // The issue's texts first: one beginning left-to-right and ending in a blank
+    // after a run, one beginning right-to-left and ending in a run.
+    const Units_t kMarhaba = {0x0645, 0x0631, 0x062D, 0x0628, 0x0627};
+    const Units_t akGiven[] = {u"abc 123 " + kMarhaba + u" 45 ", kMarhaba + u" 45 abc 123"};
     for (const bool bSwitch : {false, true})
-        for (uint32_t uiSeed = 1; uiSeed <= 10; ++uiSeed)
+        for (uint32_t uiSeed = 0; uiSeed < 16; ++uiSeed)
         {
             const BidiSwitch kSwitch(bSwitch);
             RandomDraw kDraw(uiSeed * 7919u + (bSwitch ? 1u : 0u));
@@ -1206,37 +1217,46 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
                 for (unsigned int i = 0, uiCount = 1 + kDraw.Below(6); i < uiCount; ++i)
                     kTyped += kScript[kDraw.Below(static_cast<unsigned int>(kScript.size()))];
             }
+            // Now and then blanks or a bracket at the end, which take the base level.
+            if (kDraw.OneIn(2))
+                kTyped += akSeparators[kDraw.Below(5)];
+            if (uiSeed < 2)
+                kTyped = akGiven[uiSeed];
             SCOPED_TRACE(std::string(bSwitch ? "switch on, " : "switch off, ") + "[" + Printable(kTyped) + "]");
 
-            // The edit the text just fits, at the same place as the narrow one: as
-            // wide as its shown string measures whole, where a right-to-left text
-            // lies against the right edge; a left-to-right text, drawn from the
-            // left, is as wide as its positions reach (after a kerned pair each
+            // The edit the text fits, at the same place as the narrow one: as wide
+            // as its shown string measures whole, and some to spare. A left-to-right
+            // text is as wide as its positions reach (after a kerned pair each
             // advance is measured with its neighbour, which a string measured whole
-            // is not).
+            // is not), and so is aligned left as the edit aligns it; a right-to-left
+            // one any way.
             std::unique_ptr<CGUIEdit> pkFit(new CGUIEdit(m_pkRoot, 100, 150, 10, 30, eC_String("")));
             pkFit->SetTextString(FromUtf16(kTyped));
             CGUIEditableText& kFitText = *pkFit->GetLabel();
             const float fWidth =
                 kFitText.IsBidi() ? PlainWidth(ToUtf16(kFitText.GetText())) : kFitText.GetWidths().GetLastNode()->value;
-            pkFit->SetWidth(fWidth);
+            const CGUIText::HorAligned_t eAlignment =
+                kFitText.IsBidi() ? aeAlignments[kDraw.Below(3)] : CGUIText::HOR_ALIGN_LEFT;
+            const float fMargin = static_cast<float>(10 * kDraw.Below(4));
+            SCOPED_TRACE("aligned " + std::to_string(eAlignment) + ", " + Number(fMargin) + " to spare");
+            kFitText.SetAlignedHorizontal(eAlignment);
+            pkFit->SetWidth(fWidth + fMargin);
             pkFit->EnsureCursorVisible();
             ASSERT_EQ(0.0f, kFitText.GetRelXPos());
             const unsigned int uiLast = kFitText.GetWidths().GetQuantity() - 1;
             const unsigned int uiFrom = kDraw.Below(uiLast + 1);
             const unsigned int uiTo = uiFrom + kDraw.Below(uiLast - uiFrom + 1);
             // Taps over every character, away from its middle.
-            m_pkFnt->m_kGlyphs.clear();
-            Redraw();
-            const std::vector<RecordingFntWrap::Glyph_t> kGlyphs = m_pkFnt->m_kGlyphs;
+            const std::vector<RecordingFntWrap::Glyph_t> kGlyphs = Drawn();
+            ASSERT_FALSE(kGlyphs.empty());
+            const float fFitOrigin = kGlyphs[0].fX;
             std::vector<float> kTaps;
             for (const RecordingFntWrap::Glyph_t& kGlyph : kGlyphs)
             {
-                kTaps.push_back(kGlyph.fX + 2.0f);
-                kTaps.push_back(kGlyph.fX + 8.0f);
+                kTaps.push_back(kGlyph.fX - fFitOrigin + 2.0f);
+                kTaps.push_back(kGlyph.fX - fFitOrigin + 8.0f);
             }
-            const Shown_t kFitShown = ShownBy(*pkFit, kTaps, 0.0f, uiFrom, uiTo);
-            ASSERT_EQ(kGlyphs.size(), kFitShown.kGlyphs.size());
+            const Shown_t kFitShown = ShownBy(*pkFit, kTaps, fFitOrigin, uiFrom, uiTo);
 
             // A tap on a character in the text that fits, and a key typed there.
             const CGUIEditableText::BidiTurningPoint_t& kTurns = kFitText.GetTurningPoints();
@@ -1256,15 +1276,20 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
             for (size_t t = 0; kFitText.IsBidi() && t < kTaps.size(); ++t)
             {
                 const RecordingFntWrap::Glyph_t& kGlyph = kGlyphs[t / 2];
-                pkFit->DoButtonDown(kTaps[t], 165.0f);
+                pkFit->DoButtonDown(fFitOrigin + kTaps[t], 165.0f);
                 const unsigned int uiAt = kFitText.GetCursorIndex();
                 if (Boundary(uiAt))
                     continue;
                 ++uiTapsChecked;
-                SCOPED_TRACE("tap at " + Number(kTaps[t]) + " on " + std::to_string(kGlyph.usUnit) + " at " +
-                             Number(kGlyph.fX) + ": position " + std::to_string(uiAt));
+                SCOPED_TRACE("tap at " + Number(fFitOrigin + kTaps[t]) + " on " + std::to_string(kGlyph.usUnit) +
+                             " at " + Number(kGlyph.fX) + ": position " + std::to_string(uiAt));
+                // Inside a kerned pair the boundary lies where the first's prefix
+                // measured whole ends, the kerning (3) away from where the font puts
+                // the second.
                 const CGUIRect kCursor = kFitText.GetCursorAbsRect();
-                const auto Touches = [&kCursor](float fX) { return kCursor.GetX1() <= fX && fX <= kCursor.GetX2(); };
+                const auto Touches = [&kCursor](float fX) {
+                    return kCursor.GetX1() <= fX + 3.0f && fX - 3.0f <= kCursor.GetX2();
+                };
                 EXPECT_TRUE(Touches(kGlyph.fX) || Touches(kGlyph.fX + 10.0f)) << RectText(kCursor);
                 pkFit->DoChar('Z', KEYID_NONE, 0);
                 const Units_t kWithZ = ToUtf16(kFitText.GetPassword());
@@ -1288,10 +1313,11 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
             }
             pkFit.reset();
 
-            // The narrow edit, scrolled.
+            // The narrow edit, scrolled: its text starts where its box does.
             std::unique_ptr<CGUIEdit> pkNarrow(new CGUIEdit(
                 m_pkRoot, 100, 150, 5.0f + static_cast<float>(kDraw.Below(static_cast<unsigned int>(fWidth) - 5)), 30,
                 eC_String("")));
+            pkNarrow->GetLabel()->SetAlignedHorizontal(eAlignment);
             pkNarrow->SetTextString(FromUtf16(kTyped));
             CGUIEditableText& kText = *pkNarrow->GetLabel();
             EXPECT_EQ(fWidth, kText.GetTextWidth());
@@ -1308,9 +1334,8 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
                 SCOPED_TRACE("edit " + Number(pkNarrow->GetWidth()) + " wide, scrolled by " + Number(fScroll));
                 ++uiScrolled;
                 kText.SetRelXPos(fScroll);
-                const Shown_t kScrolled = ShownBy(*pkNarrow, kTaps, fScroll, uiFrom, uiTo);
-                EXPECT_TRUE(SameShown(kFitShown, kScrolled));
                 const float fLeft = pkNarrow->GetAbsXPos() + fScroll;
+                EXPECT_TRUE(SameShown(kFitShown, ShownBy(*pkNarrow, kTaps, fLeft, uiFrom, uiTo)));
                 for (const RecordingFntWrap::Glyph_t& kGlyph : m_pkFnt->m_kGlyphs)
                 {
                     EXPECT_LE(fLeft, kGlyph.fX);
@@ -1318,7 +1343,7 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
                 }
             }
         }
-    EXPECT_EQ(80u, uiScrolled);
+    EXPECT_EQ(128u, uiScrolled);
     // The taps away from the runs' boundaries, on the texts that hold Arabic.
     EXPECT_LT(200u, uiTapsChecked);
 }
