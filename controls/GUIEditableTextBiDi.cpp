@@ -259,8 +259,9 @@ CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine()
     kLine.uiFirstIndex = 0;
     kLine.uiLength = Min(LogicalText().GetLength(), LastIndex());
     // The right end of the line as it is printed, as that of each line of several:
-    // where the text starts, scrolled or not, and as wide as it is.
-    kLine.fRight = GetPrintLineAbsXPos() + m_fRequiredWidth;
+    // where the text starts, scrolled or not, and as wide as it is (laid out first).
+    const float fStart = GetPrintLineAbsXPos();
+    kLine.fRight = fStart + m_fRequiredWidth;
     kLine.uiInOrder = m_uiInOrderFrom;
     kLine.fInOrderAt = m_fInOrderAt;
     // The last entry is the widest when the text's end is shown in stored order.
