@@ -22,10 +22,20 @@ public:
     // most 1024) into piLevels; the base level comes from the first strong
     // character whatever the switch says. Returns that base level.
     static int GetEmbeddingLevels(const eC_String& kText, int* piLevels);
+    // The levels BidiResolve orders the first paragraph (at most 1024 units) of
+    // kText by, one per unit into piLevels: its base level as the switch gives it
+    // and the blanks at line ends and before separators at that base. Where a
+    // character is shown follows from these. Returns the base level.
+    static int GetDisplayLevels(const eC_String& kText, int* piLevels);
     // L (1) for an even level, R (2) for an odd one.
     static int EmbeddingDirection(int iLevel) { return (iLevel & 1) ? 2 : 1; }
 
 private:
+    // Resolves the levels of the first paragraph of iCount units (1 to 1024) into
+    // piLevels and reorders its units in place; gives the paragraph's length and
+    // its base level. False, with nothing changed, when there is no room.
+    static bool ResolveForDisplay(unsigned short* pusText, int iCount, int* piLevels, int& iParagraph, int& iBaseLevel);
+
     static bool ms_bActive;
 };
 

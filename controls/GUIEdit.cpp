@@ -236,9 +236,9 @@ void CGUIEdit::EnsureCursorVisible()
     float fTextX = m_pkText->GetRelXPos();
     const float fWidth = GetWidth();
     // The text's box follows what it holds, so that a text longer than the edit
-    // can scroll: at least the edit's width, at most as wide as the characters.
-    const ListNode<float>* pkLast = m_pkText->GetWidths().GetLastNode();
-    const float fContent = pkLast ? pkLast->value : 0.0f;
+    // can scroll: at least the edit's width, at most as wide as the characters
+    // (which on a right-to-left line the last position does not tell).
+    const float fContent = m_pkText->GetContentWidth();
     const float fTextWidth = fContent > fWidth ? fContent : fWidth;
     if (m_pkText->GetTextWidth() != fTextWidth)
         m_pkText->SetTextWidth(fTextWidth);

@@ -1347,12 +1347,10 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
     }
     if (IsBidi())
     {
-        // Distances from the right edge, as the entries hold them.
+        // Distances from the line's right end, as the entries hold them and as the
+        // cursor and the selection are placed from it.
         const BidiLine_t kLine = BidiLineOf(uiLine);
-        float fM = (kLine.fRight - m_pkParent->GetAbsXPos()) - fX;
-        if (m_bSingleLine)
-            fM = m_fTextWidth > m_pkParent->GetWidth() ? m_fTextWidth - (fX - fLineStart) : m_fTextWidth - fX;
-        BidiHit(kLine, fM, uiColumn);
+        BidiHit(kLine, (kLine.fRight - m_pkParent->GetAbsXPos()) - fX, uiColumn);
         return;
     }
     if (fX < fLineStart)

@@ -51,14 +51,15 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
             return;
         const eC_String& kLogical = LogicalText();
         const unsigned int uiLength = kLogical.GetLength();
-        // One level per character of the text, however long: the resolution covers
-        // the first paragraph of at most 1024 units, and the characters past it take
-        // the base level.
+        // One level per character of the text, however long, as the display order
+        // takes them (the positions must lie where the characters are shown): the
+        // resolution covers the first paragraph of at most 1024 units, and the
+        // characters past it take the base level.
         eC_TArray<int> kLevels(uiLength + 1);
         eC_CheckAllocation(kLevels.GetQuantity() != 0);
         for (unsigned int i = 0; i <= uiLength; ++i)
             kLevels[i] = -1;
-        const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(kLogical, &kLevels[0]);
+        const int iBase = CGUIBiDiHelper::GetDisplayLevels(kLogical, &kLevels[0]);
         for (unsigned int i = 0; i < uiLength; ++i)
             if (kLevels[i] < 0)
                 kLevels[i] = iBase;
@@ -73,16 +74,27 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints, &m_uiInOrderFrom,
                     &m_fInOrderAt);
 
-        // A text whose end is shown in stored order ends at its last position.
-        BidiTurningPoint_t::Run_t kLast;
-        if (m_uiInOrderFrom < uiLength)
-            m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
-        else if (uiLength > 0 && RunAt(uiLength - 1, kLast) && kLast.uiStart < uiLength - 1)
-            m_fTextWidth = EntryAt(kLast.uiStart + 1) + m_fCursorWidth;
-        else
-            m_fTextWidth = m_kWidths.GetLastNode()->value + m_fCursorWidth;
+        m_fTextWidth = GetContentWidth() + m_fCursorWidth;
         WidenToParent();
     });
+}
+
+float CGUIEditableText::GetContentWidth() const
+{
+    if (m_kWidths.IsEmpty())
+        return 0.0f;
+    const float fLast = m_kWidths.GetLastNode()->value;
+    if (!m_bSingleLine || !IsBidi())
+        return fLast;
+    // A text whose end is shown in stored order ends at its last position; one
+    // whose last character ends a left-to-right run (its last position lies in
+    // the run) holds its whole width in the run's first entry, the run being
+    // mirrored.
+    const unsigned int uiLength = LogicalText().GetLength();
+    BidiTurningPoint_t::Run_t kLast;
+    if (m_uiInOrderFrom >= uiLength && RunAt(uiLength, kLast))
+        return EntryAt(kLast.uiStart + 1);
+    return fLast;
 }
 
 void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
@@ -240,13 +252,16 @@ int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int 
     return iFound;
 }
 
-CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine() const
+CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine()
 {
     BidiLine_t kLine;
     kLine.pkTurns = &m_kTurningPoints;
     kLine.uiFirstIndex = 0;
     kLine.uiLength = Min(LogicalText().GetLength(), LastIndex());
-    kLine.fRight = (m_pkParent ? m_pkParent->GetAbsXPos() : 0.0f) + GetRelXPos() + m_fTextWidth;
+    // The right end of the line as it is printed, as that of each line of several:
+    // where the text starts, scrolled or not, and as wide as it is (laid out first).
+    const float fStart = GetPrintLineAbsXPos();
+    kLine.fRight = fStart + m_fRequiredWidth;
     kLine.uiInOrder = m_uiInOrderFrom;
     kLine.fInOrderAt = m_fInOrderAt;
     // The last entry is the widest when the text's end is shown in stored order.
@@ -676,7 +691,7 @@ void CGUIEditableText::RebuildBidiLines()
         kLevels.assign(uiLength + 1, -1);
         if (uiLength > 0)
         {
-            const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
+            const int iBase = CGUIBiDiHelper::GetDisplayLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
             for (unsigned int u = 0; u < uiLength; ++u)
                 if (kLevels[u] < 0)
                     kLevels[u] = iBase;

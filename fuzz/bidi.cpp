@@ -1,7 +1,7 @@
 // Bidirectional text and Arabic shaping over any UTF-16 text, with the switch on:
 // the display form, the way back from it and from the raw text, the reordering of
-// a buffer in place and the embedding levels. The input is the text's units, low
-// byte first.
+// a buffer in place, the embedding levels and the levels of the display order.
+// The input is the text's units, low byte first.
 #include "fuzz/FuzzSupport.h"
 
 #include "controls/ArabicUTFConverter.h"
@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     const eC_String kText(kUnits.data());
     std::vector<int> kLevels(kText.GetLength() + 1, -1);
     CGUIBiDiHelper::GetEmbeddingLevels(kText, kLevels.data());
+    CGUIBiDiHelper::GetDisplayLevels(kText, kLevels.data());
 
     bool bArabic = false;
     const eC_String kShown = ArabicUTFConverter::ConvertArabic(kText, bArabic);

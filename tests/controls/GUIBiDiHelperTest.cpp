@@ -2,10 +2,12 @@
 
 #include "controls/bidi.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/RandomDraw.h"
 #include "tests/support/StringText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,77 @@ TEST(BidiLevelsTest, LatinUnderARightToLeftBaseIsLevelTwoAndKeepsItsOrder)
     EXPECT_EQ((std::vector<int>{2, 2, 2, 2, 2}), kLevels);
     BidiSwitch kOn(true);
     EXPECT_EQ(kText, Resolve(kText));
+}
+
+// The display levels are those the display order is made by: its base as the
+// switch gives it, the blanks at the end and before a separator at that base.
+// Reversing their runs plainly, from the highest level down to the lowest odd one,
+// and mirroring the brackets of odd levels gives what BidiResolve shows, for
+// random texts with the switch off and on.
+TEST(BidiLevelsTest, DisplayLevelsOrderTheTextAsItIsShown)
+{
+    const auto DisplayLevels = [](const std::u16string& kText, int* piBase) {
+        std::vector<int> kLevels(kText.size() + 1, -1);
+        *piBase = CGUIBiDiHelper::GetDisplayLevels(FromUtf16(kText), kLevels.data());
+        kLevels.pop_back();
+        return kLevels;
+    };
+    struct Case_t
+    {
+        bool bSwitch;
+        std::u16string kText;
+        int iBase;
+        std::vector<int> kLevels;
+    } kCases[] = {
+        // Left-to-right first: the base is right-to-left all the same.
+        {true, u"ab 1", 1, {2, 2, 2, 2}},
+        {true, {'a', ' ', A1, ' '}, 1, {2, 1, 1, 1}},
+        {true, {'a', ' ', 0x09, 'b'}, 1, {2, 1, 1, 2}},
+        {true, {A1, ' ', '1', '2', ' ', 'a', ' '}, 1, {1, 1, 2, 2, 1, 2, 1}},
+        {false, {'x', ' ', A1, A2}, 0, {0, 0, 1, 1}},
+        {false, {'x', ' ', A1, ' '}, 0, {0, 0, 1, 0}},
+        {true, u"", 0, {}},
+    };
+    for (const Case_t& kCase : kCases)
+    {
+        const BidiSwitch kSwitch(kCase.bSwitch);
+        int iBase = -1;
+        EXPECT_EQ(kCase.kLevels, DisplayLevels(kCase.kText, &iBase)) << ToStd(FromUtf16(kCase.kText));
+        EXPECT_EQ(kCase.iBase, iBase);
+    }
+
+    const char16_t aucUnits[] = {'a', 'b', '1', ' ', ' ', 0x09, '_', '(', ')', '-', A1, A2, 0x0661};
+    for (const bool bSwitch : {false, true})
+        for (unsigned int uiSeed = 1; uiSeed <= 100; ++uiSeed)
+        {
+            const BidiSwitch kSwitch(bSwitch);
+            RandomDraw kDraw(uiSeed);
+            std::u16string kText;
+            for (unsigned int i = 0, uiCount = 1 + kDraw.Below(30); i < uiCount; ++i)
+                kText += aucUnits[kDraw.Below(sizeof(aucUnits) / sizeof(aucUnits[0]))];
+            int iBase = -1;
+            const std::vector<int> kLevels = DisplayLevels(kText, &iBase);
+            // Brackets of odd levels mirrored, then the runs reversed.
+            std::u16string kShown = kText;
+            for (size_t i = 0; i < kShown.size(); ++i)
+                if (kLevels[i] % 2 == 1 && (kShown[i] == '(' || kShown[i] == ')'))
+                    kShown[i] = kShown[i] == '(' ? ')' : '(';
+            const int iHighest = *std::max_element(kLevels.begin(), kLevels.end());
+            int iLowestOdd = iHighest + 1;
+            for (const int iLevel : kLevels)
+                if (iLevel % 2 == 1 && iLevel < iLowestOdd)
+                    iLowestOdd = iLevel;
+            for (int iLevel = iHighest; iLevel >= iLowestOdd; --iLevel)
+                for (size_t i = 0; i < kShown.size();)
+                {
+                    size_t j = i;
+                    while (j < kShown.size() && kLevels[j] >= iLevel)
+                        ++j;
+                    std::reverse(kShown.begin() + i, kShown.begin() + j);
+                    i = j + 1;
+                }
+            EXPECT_EQ(Resolve(kText), kShown) << (bSwitch ? "on " : "off ") << uiSeed;
+        }
 }
 
 TEST(BidiLinesTest, TrailingBlanksAndSeparatorsTakeTheBaseLevel)

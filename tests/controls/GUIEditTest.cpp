@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIEdit.h"
 
+#include "controls/ArabicUTFConverter.h"
 #include "core/GUIEvent.h"
 #include "core/GUITimer.h"
 #include "Include/Core/Control/GUIEditableText.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,124 @@ TEST_F(GUIEdits, EnsureCursorVisibleScrollsTheTextSideways)
         m_pkEdit->GetLabel()->SetRelXPos(kCase.fTextX);
         m_pkEdit->EnsureCursorVisible();
         EXPECT_EQ(kCase.fExpected, m_pkEdit->GetLabel()->GetRelXPos());
+    }
+}
+
+// A tap on a character puts the caret at one of its edges and the key typed next
+// lands there: beside that character in what was typed, the caret then beside
+// the letter as it is drawn. Under the bidirectional switch, in texts that fit
+// and in texts wider than the edit scrolled to either end: left-to-right; mixed,
+// beginning left-to-right ("abc 123 مرحبا 45 ..."); mixed, beginning
+// right-to-left and ending in a left-to-right run.
+TEST_F(GUIEdits, ATapPutsTheCaretAtTheCharacterAndTheKeyLandsThere)
+{
+    const BidiSwitch kSwitch(true);
+    m_pkFnt->m_bRecordGlyphs = true;
+    // Long texts are measured often; a record of each would cost most of the run.
+    m_pkFnt->m_bRecordMeasures = false;
+    const std::u16string kMarhaba = u"\u0645\u0631\u062D\u0628\u0627";
+    enum Kind_t
+    {
+        LTR,
+        LATIN_FIRST,
+        ARABIC_FIRST
+    };
+    const auto Repeat = [](const std::u16string& kPiece, size_t uiLength) {
+        std::u16string kText;
+        while (kText.size() < uiLength)
+            kText += kPiece[kText.size() % kPiece.size()];
+        return kText;
+    };
+    const auto Text = [&](Kind_t eKind, size_t uiLength) {
+        if (eKind == LTR)
+            return Repeat(u"abc 123 hello 45 ", uiLength);
+        if (eKind == LATIN_FIRST)
+            return Repeat(u"abc 123 " + kMarhaba + u" 45 ", uiLength);
+        return Repeat(kMarhaba + u" 45 abc 123 ", uiLength - 1) + u"x";
+    };
+    // The glyphs a redraw draws.
+    const auto Drawn = [this]() {
+        m_pkFnt->m_kGlyphs.clear();
+        Redraw();
+        return m_pkFnt->m_kGlyphs;
+    };
+    const auto Touches = [](const CGUIRect& kCaret, float fX) { return kCaret.GetX1() <= fX && fX <= kCaret.GetX2(); };
+    const struct
+    {
+        Kind_t eKind;
+        unsigned int uiLength;
+        float fWidth;
+        GUIKeyIdentifier_t eKey;
+        int iTapX;
+        unsigned int uiTypedAt;
+    } ckRows[] = {
+        // Texts that fit: 340 pixels in 400, a right-to-left one at the right.
+        {LATIN_FIRST, 34, 400, KEYID_HOME, 313, 22},
+        {LATIN_FIRST, 34, 400, KEYID_HOME, 443, 1},
+        {ARABIC_FIRST, 34, 400, KEYID_HOME, 413, 9},
+        {LTR, 34, 400, KEYID_HOME, 147, 5},
+        // Scrolled: Home and End show either end, the logical start of a
+        // right-to-left text at the right.
+        {LATIN_FIRST, 34, 100, KEYID_END, 127, 33},
+        {LATIN_FIRST, 34, 100, KEYID_HOME, 139, 1},
+        {LATIN_FIRST, 1000, 100, KEYID_END, 183, 987},
+        {LATIN_FIRST, 1000, 100, KEYID_HOME, 147, 2},
+        {ARABIC_FIRST, 34, 100, KEYID_END, 145, 22},
+        {ARABIC_FIRST, 34, 100, KEYID_HOME, 173, 3},
+        {ARABIC_FIRST, 1000, 100, KEYID_END, 125, 993},
+        {LTR, 34, 100, KEYID_END, 147, 29},
+        {LTR, 34, 100, KEYID_HOME, 147, 5},
+        {LTR, 1000, 100, KEYID_END, 147, 995},
+        {LTR, 1000, 100, KEYID_HOME, 147, 5},
+    };
+    CGUIEditableText& kLabel = *m_pkEdit->GetLabel();
+    for (const auto& kRow : ckRows)
+    {
+        const std::u16string kText = Text(kRow.eKind, kRow.uiLength);
+        SCOPED_TRACE(std::string(kRow.eKind == LTR           ? "left-to-right"
+                                 : kRow.eKind == LATIN_FIRST ? "Latin first"
+                                                             : "Arabic first") +
+                     " of " + std::to_string(kRow.uiLength) + " in " + std::to_string(static_cast<int>(kRow.fWidth)) +
+                     (kRow.eKey == KEYID_END ? ", End" : ", Home") + ", tap at " + std::to_string(kRow.iTapX));
+        m_pkEdit->SetWidth(kRow.fWidth);
+        m_pkEdit->SetTextString(FromUtf16(kText));
+        // To the other end first, so that the key scrolls the text all the way.
+        m_pkEdit->DoKeyDown(kRow.eKey == KEYID_END ? KEYID_HOME : KEYID_END, 0);
+        m_pkEdit->DoKeyDown(kRow.eKey, 0);
+        std::vector<RecordingFntWrap::Glyph_t> kGlyphs = Drawn();
+        ASSERT_EQ(kLabel.GetText().GetLength(), kGlyphs.size());
+        size_t j = 0;
+        while (j + 1 < kGlyphs.size() && kGlyphs[j + 1].fX <= kRow.iTapX)
+            ++j;
+        const RecordingFntWrap::Glyph_t kTapped = kGlyphs[j];
+        ASSERT_LT(kTapped.fX, kRow.iTapX);
+        ASSERT_GT(kTapped.fX + 10.0f, kRow.iTapX);
+
+        // Long after the last tap, so no double click.
+        m_kClock.Advance(1000);
+        Tap(kRow.iTapX, 115);
+        const CGUIRect kCaret = kLabel.GetCursorAbsRect();
+        EXPECT_TRUE(Touches(kCaret, kTapped.fX) || Touches(kCaret, kTapped.fX + 10.0f))
+            << "caret at " << kCaret.GetX1() << ", the character at " << kTapped.fX;
+
+        m_pkEdit->DoChar('Z', KEYID_NONE, 0);
+        const std::u16string kTyped = ToUtf16(kLabel.GetPassword());
+        const size_t uiAt = kTyped.find(u'Z');
+        EXPECT_EQ(kRow.uiTypedAt, uiAt);
+        EXPECT_TRUE(kText.substr(0, kRow.uiTypedAt) + u"Z" + kText.substr(kRow.uiTypedAt) == kTyped);
+        // Beside the character tapped (an Arabic shape stands for its letter).
+        const unsigned short usLetter = ArabicUTFConverter::GetCharRep(kTapped.usUnit)[0];
+        const char16_t cTapped = static_cast<char16_t>(usLetter ? usLetter : kTapped.usUnit);
+        EXPECT_TRUE(uiAt != std::u16string::npos && ((uiAt > 0 && kTyped[uiAt - 1] == cTapped) ||
+                                                     (uiAt + 1 < kTyped.size() && kTyped[uiAt + 1] == cTapped)))
+            << "typed at " << uiAt << ", the character tapped " << static_cast<unsigned int>(cTapped);
+        kGlyphs = Drawn();
+        const auto kZ = std::find_if(kGlyphs.begin(), kGlyphs.end(),
+                                     [](const RecordingFntWrap::Glyph_t& kGlyph) { return kGlyph.usUnit == 'Z'; });
+        ASSERT_NE(kGlyphs.end(), kZ);
+        const CGUIRect kAfter = kLabel.GetCursorAbsRect();
+        EXPECT_TRUE(Touches(kAfter, kZ->fX) || Touches(kAfter, kZ->fX + 10.0f))
+            << "caret at " << kAfter.GetX1() << ", Z at " << kZ->fX;
     }
 }
 

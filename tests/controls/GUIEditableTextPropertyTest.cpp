@@ -1,3 +1,4 @@
+#include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -820,13 +822,14 @@ std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels
     return kEntries;
 }
 
-// The levels of a paragraph's characters, past the resolved ones the base level.
+// The levels of a paragraph's characters as its display order takes them, past
+// the resolved ones the base level.
 std::vector<int> LevelsOf(const Units_t& kParagraph)
 {
     std::vector<int> kLevels(kParagraph.size() + 1, -1);
     if (kParagraph.empty())
         return kLevels;
-    const int iBase = CGUIBiDiHelper::GetEmbeddingLevels(FromUtf16(kParagraph), kLevels.data());
+    const int iBase = CGUIBiDiHelper::GetDisplayLevels(FromUtf16(kParagraph), kLevels.data());
     for (int& iLevel : kLevels)
         if (iLevel < 0)
             iLevel = iBase;
@@ -1062,6 +1065,287 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
         }
     // Most steps leave right-to-left text or masks to compare.
     EXPECT_LT(250u, uiCompared);
+}
+
+// ---- A scrolled text against the same text that fits
+
+// Where an edit shows its text, x positions from where its text starts: the
+// glyphs it draws, the rectangles of a selection drawn under it, each character's
+// rectangle (bidirectional text), the hits of taps over every character (the
+// column, twice, plus 1 when the hit took the right-to-left side of a run's end),
+// the cursor after each hit and then at every position.
+struct Shown_t
+{
+    std::vector<std::string> kGlyphs;
+    std::vector<std::string> kSelection;
+    std::vector<std::string> kCharacters;
+    std::vector<unsigned int> kHits;
+    std::vector<std::string> kCursors;
+};
+
+std::string Joined(const std::vector<std::string>& kItems)
+{
+    std::string kResult;
+    for (const std::string& kItem : kItems)
+        kResult += " " + kItem;
+    return kResult;
+}
+
+// The same, or the first part where they differ, with both.
+testing::AssertionResult SameShown(const Shown_t& kFit, const Shown_t& kScrolled)
+{
+    const auto Differ = [](const char* pcWhat, const std::vector<std::string>& kA, const std::vector<std::string>& kB) {
+        return testing::AssertionFailure()
+               << pcWhat << " differ\nfitting: " << Joined(kA) << "\nscrolled:" << Joined(kB);
+    };
+    if (kFit.kGlyphs != kScrolled.kGlyphs)
+        return Differ("the glyphs", kFit.kGlyphs, kScrolled.kGlyphs);
+    if (kFit.kSelection != kScrolled.kSelection)
+        return Differ("the selection's rectangles", kFit.kSelection, kScrolled.kSelection);
+    if (kFit.kCharacters != kScrolled.kCharacters)
+        return Differ("the characters' rectangles", kFit.kCharacters, kScrolled.kCharacters);
+    if (kFit.kHits != kScrolled.kHits)
+    {
+        std::vector<std::string> kA;
+        std::vector<std::string> kB;
+        for (const unsigned int uiHit : kFit.kHits)
+            kA.push_back(std::to_string(uiHit));
+        for (const unsigned int uiHit : kScrolled.kHits)
+            kB.push_back(std::to_string(uiHit));
+        return Differ("the hits", kA, kB);
+    }
+    if (kFit.kCursors != kScrolled.kCursors)
+        return Differ("the cursors", kFit.kCursors, kScrolled.kCursors);
+    return testing::AssertionSuccess();
+}
+
+class GUIEditScrollProperty : public GUIEditableTextProperty
+{
+protected:
+    void SetUp() override
+    {
+        GUIEditableTextProperty::SetUp();
+        m_pkFnt->m_bRecordGlyphs = true;
+    }
+
+    // The glyphs a redraw draws.
+    std::vector<RecordingFntWrap::Glyph_t> Drawn()
+    {
+        m_pkFnt->m_kGlyphs.clear();
+        Redraw();
+        return m_pkFnt->m_kGlyphs;
+    }
+
+    // What the edit shows, x positions from fOrigin; the taps are x positions from
+    // there too. A selection [uiFrom, uiTo) is drawn.
+    Shown_t ShownBy(CGUIEdit& kEdit, const std::vector<float>& kTaps, float fOrigin, unsigned int uiFrom,
+                    unsigned int uiTo)
+    {
+        CGUIEditableText& kText = *kEdit.GetLabel();
+        const auto Back = [fOrigin](const CGUIRect& kRect) {
+            return RectText(CGUIRect(kRect.GetX1() - fOrigin, kRect.GetY1(), kRect.GetX2() - fOrigin, kRect.GetY2()));
+        };
+        Shown_t kShown;
+        kText.SetCursorVisible(false);
+        kText.SetIndexOfWidthList(uiTo);
+        kText.SetSelection(uiFrom, uiTo);
+        for (const RecordingFntWrap::Glyph_t& kGlyph : Drawn())
+            kShown.kGlyphs.push_back(std::to_string(kGlyph.usUnit) + "@" + Number(kGlyph.fX - fOrigin) + "," +
+                                     Number(kGlyph.fY));
+        for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+            if (kCall.kWhat == "FilledRect")
+                kShown.kSelection.push_back(Back(kCall.kRect));
+        const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
+        if (kText.IsBidi())
+            for (unsigned int i = 0; i < uiLast; ++i)
+            {
+                CGUIRect kRect;
+                kText.GetRectOfIndex(i, kRect);
+                kShown.kCharacters.push_back(Back(kRect));
+            }
+        for (const float fTap : kTaps)
+        {
+            unsigned int uiColumn = 0;
+            unsigned int uiLine = 0;
+            kText.GetBestCursorPosition(fOrigin + fTap - kEdit.GetAbsXPos(), kEdit.GetHeight() / 2, uiColumn, uiLine);
+            kShown.kHits.push_back(uiColumn * 2 + (kText.GetTurningPointSide() ? 1 : 0));
+            kText.SetCursorPosition(uiColumn, uiLine);
+            kShown.kCursors.push_back(Back(kText.GetCursorAbsRect()));
+        }
+        for (unsigned int p = 0; p <= uiLast; ++p)
+        {
+            kText.SetIndexOfWidthList(p);
+            kShown.kCursors.push_back(Back(kText.GetCursorAbsRect()));
+        }
+        return kShown;
+    }
+};
+
+// A text wider than its edit, scrolled anywhere, draws, selects, hits and places
+// its cursor as the same text in an edit it fits, moved by the scroll: over
+// random texts of Latin letters (with the kerned pair), digits, Arabic letters
+// (lam and alef among them), Hebrew letters, blanks and brackets, with the
+// bidirectional switch off and on, scrolled to either end by the keys and to
+// random places. Its box is as wide as the text, and the glyphs lie in it. And in
+// the text that fits, aligned any way, a tap on a character puts the cursor at
+// one of its edges, and a key then typed lands beside that character: but at a
+// run's boundary, whose two places on the line the side of the hit tells apart.
+TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScroll)
+{
+    // Words of one script each, so that runs of several characters are common.
+    const Units_t akScripts[] = {u"abcx", {AR, AR2, LAM, ALEF}, {0x05D0, 0x05D1, 0x05E9}, u"129"};
+    const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") "};
+    const CGUIText::HorAligned_t aeAlignments[] = {CGUIText::HOR_ALIGN_LEFT, CGUIText::HOR_ALIGN_CENTER,
+                                                   CGUIText::HOR_ALIGN_RIGHT};
+    unsigned int uiScrolled = 0;
+    unsigned int uiTapsChecked = 0;
+    // The issue's texts first: one beginning left-to-right and ending in a blank
+    // after a run, one beginning right-to-left and ending in a run.
+    const Units_t kMarhaba = {0x0645, 0x0631, 0x062D, 0x0628, 0x0627};
+    const Units_t akGiven[] = {u"abc 123 " + kMarhaba + u" 45 ", kMarhaba + u" 45 abc 123"};
+    for (const bool bSwitch : {false, true})
+        for (uint32_t uiSeed = 0; uiSeed < 16; ++uiSeed)
+        {
+            const BidiSwitch kSwitch(bSwitch);
+            RandomDraw kDraw(uiSeed * 7919u + (bSwitch ? 1u : 0u));
+            Units_t kTyped;
+            for (unsigned int w = 0, uiWords = 1 + kDraw.Below(7); w < uiWords; ++w)
+            {
+                if (w > 0)
+                    kTyped += akSeparators[kDraw.Below(5)];
+                const Units_t& kScript = akScripts[kDraw.Below(4)];
+                for (unsigned int i = 0, uiCount = 1 + kDraw.Below(6); i < uiCount; ++i)
+                    kTyped += kScript[kDraw.Below(static_cast<unsigned int>(kScript.size()))];
+            }
+            // Now and then blanks or a bracket at the end, which take the base level.
+            if (kDraw.OneIn(2))
+                kTyped += akSeparators[kDraw.Below(5)];
+            if (uiSeed < 2)
+                kTyped = akGiven[uiSeed];
+            SCOPED_TRACE(std::string(bSwitch ? "switch on, " : "switch off, ") + "[" + Printable(kTyped) + "]");
+
+            // The edit the text fits, at the same place as the narrow one: as wide
+            // as its shown string measures whole, and some to spare. A left-to-right
+            // text is as wide as its positions reach (after a kerned pair each
+            // advance is measured with its neighbour, which a string measured whole
+            // is not), and so is aligned left as the edit aligns it; a right-to-left
+            // one any way.
+            std::unique_ptr<CGUIEdit> pkFit(new CGUIEdit(m_pkRoot, 100, 150, 10, 30, eC_String("")));
+            pkFit->SetTextString(FromUtf16(kTyped));
+            CGUIEditableText& kFitText = *pkFit->GetLabel();
+            const float fWidth =
+                kFitText.IsBidi() ? PlainWidth(ToUtf16(kFitText.GetText())) : kFitText.GetWidths().GetLastNode()->value;
+            const CGUIText::HorAligned_t eAlignment =
+                kFitText.IsBidi() ? aeAlignments[kDraw.Below(3)] : CGUIText::HOR_ALIGN_LEFT;
+            const float fMargin = static_cast<float>(10 * kDraw.Below(4));
+            SCOPED_TRACE("aligned " + std::to_string(eAlignment) + ", " + Number(fMargin) + " to spare");
+            kFitText.SetAlignedHorizontal(eAlignment);
+            pkFit->SetWidth(fWidth + fMargin);
+            pkFit->EnsureCursorVisible();
+            ASSERT_EQ(0.0f, kFitText.GetRelXPos());
+            const unsigned int uiLast = kFitText.GetWidths().GetQuantity() - 1;
+            const unsigned int uiFrom = kDraw.Below(uiLast + 1);
+            const unsigned int uiTo = uiFrom + kDraw.Below(uiLast - uiFrom + 1);
+            // Taps over every character, away from its middle.
+            const std::vector<RecordingFntWrap::Glyph_t> kGlyphs = Drawn();
+            ASSERT_FALSE(kGlyphs.empty());
+            const float fFitOrigin = kGlyphs[0].fX;
+            std::vector<float> kTaps;
+            for (const RecordingFntWrap::Glyph_t& kGlyph : kGlyphs)
+            {
+                kTaps.push_back(kGlyph.fX - fFitOrigin + 2.0f);
+                kTaps.push_back(kGlyph.fX - fFitOrigin + 8.0f);
+            }
+            const Shown_t kFitShown = ShownBy(*pkFit, kTaps, fFitOrigin, uiFrom, uiTo);
+
+            // A tap on a character in the text that fits, and a key typed there.
+            const CGUIEditableText::BidiTurningPoint_t& kTurns = kFitText.GetTurningPoints();
+            const auto Boundary = [&kTurns](unsigned int uiPosition) {
+                for (const ListNode<unsigned int>* pkNode = kTurns.kTurnsToLtr.GetFirstNode(); pkNode;
+                     pkNode = pkNode->pNext)
+                    if (pkNode->value == uiPosition)
+                        return true;
+                for (const ListNode<unsigned int>* pkNode = kTurns.kLtrEnds.GetFirstNode(); pkNode;
+                     pkNode = pkNode->pNext)
+                    if (pkNode->value == uiPosition)
+                        return true;
+                return false;
+            };
+            // (Left-to-right text follows the pair rule, which after a kerned pair
+            // is not where the font puts the glyphs.)
+            for (size_t t = 0; kFitText.IsBidi() && t < kTaps.size(); ++t)
+            {
+                const RecordingFntWrap::Glyph_t& kGlyph = kGlyphs[t / 2];
+                pkFit->DoButtonDown(fFitOrigin + kTaps[t], 165.0f);
+                const unsigned int uiAt = kFitText.GetCursorIndex();
+                if (Boundary(uiAt))
+                    continue;
+                ++uiTapsChecked;
+                SCOPED_TRACE("tap at " + Number(fFitOrigin + kTaps[t]) + " on " + std::to_string(kGlyph.usUnit) +
+                             " at " + Number(kGlyph.fX) + ": position " + std::to_string(uiAt));
+                // Inside a kerned pair the boundary lies where the first's prefix
+                // measured whole ends, the kerning (3) away from where the font puts
+                // the second.
+                const CGUIRect kCursor = kFitText.GetCursorAbsRect();
+                const auto Touches = [&kCursor](float fX) {
+                    return kCursor.GetX1() <= fX + 3.0f && fX - 3.0f <= kCursor.GetX2();
+                };
+                EXPECT_TRUE(Touches(kGlyph.fX) || Touches(kGlyph.fX + 10.0f)) << RectText(kCursor);
+                pkFit->DoChar('Z', KEYID_NONE, 0);
+                const Units_t kWithZ = ToUtf16(kFitText.GetPassword());
+                ASSERT_EQ(uiAt, kWithZ.find(u'Z'));
+                // The character the glyph shows: an Arabic shape its letter, a
+                // lam-alef ligature either, a bracket right-to-left its mirror.
+                const unsigned short usLetter = ArabicUTFConverter::GetCharRep(kGlyph.usUnit)[0];
+                const auto Shows = [&](unsigned int uiOffset) {
+                    if (uiOffset >= kWithZ.size())
+                        return false;
+                    const char16_t c = kWithZ[uiOffset];
+                    if (ArabicUTFConverter::IsLamAlef(kGlyph.usUnit))
+                        return c == LAM || c == ALEF;
+                    if (kGlyph.usUnit == '(' || kGlyph.usUnit == ')')
+                        return c == '(' || c == ')';
+                    return c == (usLetter ? usLetter : kGlyph.usUnit);
+                };
+                EXPECT_TRUE((uiAt > 0 && Shows(uiAt - 1)) || Shows(uiAt + 1)) << Printable(kWithZ);
+                pkFit->DoKeyDown(KEYID_BACKSPACE, 0);
+                ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(kFitText.GetPassword())));
+            }
+            pkFit.reset();
+
+            // The narrow edit, scrolled: its text starts where its box does.
+            std::unique_ptr<CGUIEdit> pkNarrow(new CGUIEdit(
+                m_pkRoot, 100, 150, 5.0f + static_cast<float>(kDraw.Below(static_cast<unsigned int>(fWidth) - 5)), 30,
+                eC_String("")));
+            pkNarrow->GetLabel()->SetAlignedHorizontal(eAlignment);
+            pkNarrow->SetTextString(FromUtf16(kTyped));
+            CGUIEditableText& kText = *pkNarrow->GetLabel();
+            EXPECT_EQ(fWidth, kText.GetTextWidth());
+            const float fMost = fWidth - pkNarrow->GetWidth();
+            std::vector<float> kScrolls;
+            pkNarrow->DoKeyDown(KEYID_END, 0);
+            kScrolls.push_back(kText.GetRelXPos());
+            pkNarrow->DoKeyDown(KEYID_HOME, 0);
+            kScrolls.push_back(kText.GetRelXPos());
+            kScrolls.push_back(-fMost);
+            kScrolls.push_back(-static_cast<float>(kDraw.Below(static_cast<unsigned int>(fMost) + 1)));
+            for (const float fScroll : kScrolls)
+            {
+                SCOPED_TRACE("edit " + Number(pkNarrow->GetWidth()) + " wide, scrolled by " + Number(fScroll));
+                ++uiScrolled;
+                kText.SetRelXPos(fScroll);
+                const float fLeft = pkNarrow->GetAbsXPos() + fScroll;
+                EXPECT_TRUE(SameShown(kFitShown, ShownBy(*pkNarrow, kTaps, fLeft, uiFrom, uiTo)));
+                for (const RecordingFntWrap::Glyph_t& kGlyph : m_pkFnt->m_kGlyphs)
+                {
+                    EXPECT_LE(fLeft, kGlyph.fX);
+                    EXPECT_GE(fLeft + kText.GetTextWidth(), kGlyph.fX + 10.0f);
+                }
+            }
+        }
+    EXPECT_EQ(128u, uiScrolled);
+    // The taps away from the runs' boundaries, on the texts that hold Arabic.
+    EXPECT_LT(200u, uiTapsChecked);
 }
 
 }  // namespace edit_property

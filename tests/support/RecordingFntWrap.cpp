@@ -26,6 +26,19 @@ void RecordingFntWrap::Text(const float& fX, const float& fY, const eC_String* p
     char acPosition[64];
     std::snprintf(acPosition, sizeof(acPosition), "Text %g,%g ", fX, fY);
     m_kCalls.push_back(acPosition + Utf8Of(pkText));
+    if (!m_bRecordGlyphs || !pkText)
+        return;
+    const unsigned short* pusUnits = pkText->GetInternalUTF16();
+    const bool bKerning = m_kKerningPair.size() == 2;
+    float fPen = fX;
+    for (unsigned int i = 0; pusUnits && i < pkText->GetLength(); ++i)
+    {
+        if (bKerning && i > 0 && pusUnits[i - 1] == static_cast<unsigned char>(m_kKerningPair[0]) &&
+            pusUnits[i] == static_cast<unsigned char>(m_kKerningPair[1]))
+            fPen += m_fKerning;
+        m_kGlyphs.push_back({pusUnits[i], fPen, fY});
+        fPen += m_fCharWidth;
+    }
 }
 
 void RecordingFntWrap::RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight)

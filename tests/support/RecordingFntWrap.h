@@ -39,6 +39,18 @@ public:
     // m_iInternalLeading while that font is set.
     std::map<FontResource_t, float> m_kFontHeights;
     std::map<FontResource_t, int> m_kFontLeadings;
+
+    // Each glyph drawn, while m_bRecordGlyphs is set: its unit and where it lies,
+    // from where its advance starts (the pen after the units before it, a kerning
+    // pair moving the second of its units) one character width on.
+    struct Glyph_t
+    {
+        unsigned short usUnit;
+        float fX;
+        float fY;
+    };
+    bool m_bRecordGlyphs = false;
+    std::vector<Glyph_t> m_kGlyphs;
 };
 
 // The FreeType wrapper with its glyph output recorded instead of drawn.

@@ -88,6 +88,11 @@ public:
     virtual eC_String GetPassword() const;
     // The length of GetPassword's text, without a copy that might find no room.
     unsigned int GetPasswordLength() const;
+    // How wide the characters of a single line are, from where its first position
+    // lies to the farthest one (without the cursor's width): the last entry, or,
+    // for bidirectional text, the entry that holds the whole text's width. The
+    // last entry of a multi-line text.
+    float GetContentWidth() const;
 
     void Init(const float& fWidth);
     void CopyAttributes(const CGUIEditableText& kSource);
@@ -256,7 +261,7 @@ private:
         float fInOrderAt;
         float fLeft;
     };
-    BidiLine_t WholeBidiLine() const;
+    BidiLine_t WholeBidiLine();
     BidiLine_t BidiLineOf(unsigned int uiLine);
     float BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const;
     // Measures the entries after pkFirst of a logical text (the single-line rules:
