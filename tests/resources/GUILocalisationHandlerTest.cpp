@@ -165,6 +165,7 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
     kBuilder.AddFile("longer.lng", "one\n" + kLong + "\n" + kLong + "y\nthree\n");
     kBuilder.AddFile("short.lng", "eins\n");
     kBuilder.AddFile("break.lng", "one\n" + kLong + "\\ny\nthree\\nnext\n");
+    kBuilder.AddFile("first.lng", kLong + "\ntwo\n");
     std::vector<unsigned char> kImage;
     ASSERT_TRUE(kBuilder.Build(kImage));
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
@@ -209,6 +210,16 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
          "", true},
     };
     CGUILocalisationTable kTable;
+    // What the load of the file with uiFree bytes free beside the reserve says.
+    const auto Load = [&kTable](const char* pcFile, size_t uiFree) {
+        testing::internal::CaptureStdout();
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            kTable.LoadLocalisationFile(pcFile);
+        }
+        return testing::internal::GetCapturedStdout();
+    };
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(std::string(c.pcFile) +
@@ -219,13 +230,7 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         // Text 2 held something before: it does not stand in for the refused line.
         if (c.bSetBefore)
             kTable.SetText(2, "before");
-        testing::internal::CaptureStdout();
-        {
-            HeapBudgetGuard kGuard;
-            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
-            kTable.LoadLocalisationFile(c.pcFile);
-        }
-        EXPECT_EQ(c.kLog, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(c.kLog, Load(c.pcFile, c.uiFree));
         EXPECT_EQ(std::string(c.pcFile) == "short.lng" ? "eins" : "one", Utf8Of(kTable.GetText(1)));
         if (std::string(c.pcFile) != "short.lng")
         {
@@ -236,6 +241,12 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
             EXPECT_EQ(bThird ? 10u : 0u, kTable.GetText(3)->GetLength());
         }
     }
+    // Nor does a load that left the first line empty, the smallest ID a line has.
+    EXPECT_EQ(kMethod + "A text of 12000 characters does not fit into the free memory; line 1 of 'first.lng' is left "
+                        "empty.\n",
+              Load("first.lng", uiShort));
+    EXPECT_EQ("", Load("first.lng", uiRoomy));
+    EXPECT_TRUE(kLong == Utf8Of(kTable.GetText(1))) << Utf8Of(kTable.GetText(1)).substr(0, 8);
     kFiles.DeInit();
 }
 
