@@ -41,13 +41,15 @@ logs=build/tsan/logs
 mkdir -p "$logs"
 
 # Two start-up rows fill the board's heap to its end on the GUI task alone (a long
-# text, a large matrix), and the pool's table of refused matrices reads matrices of
-# up to a million values on one task: the address-sanitizer run covers them, and
+# text, a large matrix), the pool's table of refused matrices reads matrices of up
+# to a million values on one task, and the pool's table of values refused alone
+# reads a text of four million characters: the address-sanitizer run covers them, and
 # twenty rounds of them here would cost more than the rest of their programs (the
 # table alone took three minutes of the step).
 heap_end_rows='KorvelStartTest.ALongTextOfTheStartDialogIsLoadedOrRefused'
 heap_end_rows+=':VezevoDadezarGUITest.AMatrixBeyondTheBoardsHeapIsRefusedAndTheStartGoesOn'
 heap_end_rows+=':DataPoolTest.ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn'
+heap_end_rows+=':DataPoolTest.AValueThatDoesNotFitByItselfIsRefusedAloneAndTheOthersKept'
 
 # The programs run side by side, as many at a time as there are cores.
 declare -A pids
