@@ -67,6 +67,14 @@ eC_String Repeated(char c, unsigned int uiCount)
 {
     return eC_String(std::string(uiCount, c).c_str());
 }
+
+// An entry of two text cells, 4,000 and 3,000 characters, before it grows.
+void HoldTwoTexts(CDataPoolEntry& kEntry)
+{
+    kEntry.SetQuantity(2, 1, false);
+    kEntry.Get(0, 0) = CGUIValue(Repeated('a', 4000), CGUIValue::VALUE_STRING);
+    kEntry.Get(1, 0) = CGUIValue(Repeated('b', 3000), CGUIValue::VALUE_STRING);
+}
 }  // namespace
 
 TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
@@ -95,9 +103,7 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
         {"a pool entry that grows and keeps its texts",
          [&]() {
              CDataPoolEntry kEntry;
-             kEntry.SetQuantity(2, 1, false);
-             kEntry.Get(0, 0) = CGUIValue(Repeated('a', 4000), CGUIValue::VALUE_STRING);
-             kEntry.Get(1, 0) = CGUIValue(Repeated('b', 3000), CGUIValue::VALUE_STRING);
+             HoldTwoTexts(kEntry);
              // Room for the new cells, not for a copy of a text.
              WithFreeHeap(2000, [&]() { kEntry.SetQuantity(3, 1, true); });
              std::string kCells;
@@ -111,9 +117,7 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
         {"a pool entry whose growth finds room for its new cells but not for the grown matrix",
          [&]() {
              CDataPoolEntry kEntry;
-             kEntry.SetQuantity(2, 1, false);
-             kEntry.Get(0, 0) = CGUIValue(Repeated('a', 4000), CGUIValue::VALUE_STRING);
-             kEntry.Get(1, 0) = CGUIValue(Repeated('b', 3000), CGUIValue::VALUE_STRING);
+             HoldTwoTexts(kEntry);
              // The fresh cells are had, the resized matrix not (about 200 bytes): the
              // kept values move back.
              const unsigned long long ullCells = eC_GetBlockCost(sizeof(size_t) + 3 * sizeof(CGUIValue));
