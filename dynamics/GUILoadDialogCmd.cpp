@@ -2,6 +2,7 @@
 
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
+#include "dynamics/GUIRecordTexts.h"
 #include "Include/Core/Control/GUI.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
@@ -18,7 +19,8 @@ void CGUILoadDialogCmd::ReadFromStream()
 {
     ReadStreamingHeader(LOADDIALOGCMD_CLASS_VERSION, LOADDIALOGCMD_OLDEST_CLASS_VERSION);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_kDialogFileName = kReader.ReadString(XMLTAG_DESTDIALOGFILENAME);
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kDialogFileName, XMLTAG_DESTDIALOGFILENAME);
     m_uiParentObjectID = kReader.ReadObjectID("ParentObjectID");
     m_uiDeleteObjectID = kReader.ReadObjectID("DeleteObjectID");
     CGUICommand::ReadFromStream();
@@ -36,6 +38,8 @@ void CGUILoadDialogCmd::WriteToStream(const bool bWriteClassID)
 
 void CGUILoadDialogCmd::Do()
 {
+    if (m_kTexts.Refused("CGUILoadDialogCmd::Do", "command"))
+        return;
     try
     {
         Load();
