@@ -21,14 +21,6 @@ namespace
 {
 typedef std::function<void(StreamFileWriter&, const std::string&)> TextRecord_t;
 
-// Where a text the reader refuses is read: where its buffer reaches 16 KB but
-// cannot double beside them, for a text of 20,000 characters.
-const size_t cuiRefusingHeap = 40000;
-// Where the reader holds such a text (its 32 KB buffer and the decoded 40 KB) but
-// a second copy of it beside them finds no room.
-const size_t cuiOneCopyHeap = 90000;
-const unsigned int cuiLong = 20000;
-
 void CommandPart(StreamFileWriter& w)
 {
     w.Int("ClassVersion", 1);
@@ -348,8 +340,8 @@ TEST_F(RecordTextsTest, ACommandWithARefusedTextDoesNothingAndSaysItOnce)
             EXPECT_EQ(std::vector<std::string>(), kAuthored.kReadLines);
 
             Reset();
-            Read_t kRefused = ReadAndRun(eForm, r.fnRecord, std::string(cuiLong, '7'), r.bBehaviour,
-                                         cuiRefusingHeap, 2);
+            Read_t kRefused = ReadAndRun(eForm, r.fnRecord, std::string(LONG_RECORD_TEXT, '7'), r.bBehaviour,
+                                         REFUSING_HEAP, 2);
             if (kRefused.pkBehaviour)
             {
                 std::unique_ptr<CGUIBehaviourDecorator> pkClone(kRefused.pkBehaviour->Clone());
@@ -360,7 +352,7 @@ TEST_F(RecordTextsTest, ACommandWithARefusedTextDoesNothingAndSaysItOnce)
             }
             EXPECT_EQ(kInitial, World());
             const std::string kRefusal =
-                ": A text of " + std::to_string(cuiLong) + " characters in " + r.pcField + " does not fit into the free memory; ";
+                ": A text of " + std::to_string(LONG_RECORD_TEXT) + " characters in " + r.pcField + " does not fit into the free memory; ";
             // Both texts of the application call "both" are refused by the reader.
             std::vector<std::string> kReaderLines(
                 std::string(r.pcName) == "application call, both" ? 2 : 1,
@@ -384,7 +376,7 @@ TEST_F(RecordTextsTest, ACommandWithARefusedTextDoesNothingAndSaysItOnce)
 // the text finds no room does nothing, and says so once.
 TEST_F(RecordTextsTest, ATextTheReaderTookIsHeldOnceAndActedOn)
 {
-    const std::string kLong(cuiLong, 's');
+    const std::string kLong(LONG_RECORD_TEXT, 's');
     const std::string kInitial = "page, text 'Hello', 1 animations 2 chains, pool 5, calls, runs";
     const struct
     {
@@ -415,7 +407,7 @@ TEST_F(RecordTextsTest, ATextTheReaderTookIsHeldOnceAndActedOn)
             Reset();
             if (r.bPoolHoldsTheText)
                 CGUIDataPool::Set(2, CGUIValue(eC_String(kLong.c_str()), CGUIValue::VALUE_STRING));
-            Read_t kRead = ReadAndRun(eForm, r.fnRecord, kLong, r.bBehaviour, cuiOneCopyHeap, 1);
+            Read_t kRead = ReadAndRun(eForm, r.fnRecord, kLong, r.bBehaviour, ONE_COPY_HEAP, 1);
             EXPECT_EQ(std::vector<std::string>(), kRead.kReadLines);
             for (const std::string& kLine : kRead.kRunLines)
                 EXPECT_EQ(std::string::npos, kLine.find("does nothing")) << kLine;
@@ -427,7 +419,7 @@ TEST_F(RecordTextsTest, ATextTheReaderTookIsHeldOnceAndActedOn)
             std::unique_ptr<CGUIBehaviourDecorator> pkClone;
             {
                 HeapBudgetGuard kGuard;
-                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + cuiRefusingHeap);
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + REFUSING_HEAP);
                 pkClone.reset(kRead.pkBehaviour->Clone());
             }
             ASSERT_NE(nullptr, pkClone);

@@ -13,6 +13,14 @@
 #include <string>
 #include <vector>
 
+// A text of this many characters the reader refuses where the heap has
+// REFUSING_HEAP bytes free (its buffer reaches 16 KB but cannot double beside
+// them), and holds where it has ONE_COPY_HEAP (its 32 KB buffer and the decoded
+// 40 KB), though a second copy of it beside them finds no room there.
+const unsigned int LONG_RECORD_TEXT = 20000;
+const size_t REFUSING_HEAP = 40000;
+const size_t ONE_COPY_HEAP = 90000;
+
 // The two forms a record is read in: XML, and binary (little-endian, four-byte
 // slots, so that a string carries filler after it).
 enum RecordForm_t
