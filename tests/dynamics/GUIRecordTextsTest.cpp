@@ -7,7 +7,6 @@
 #include "tests/support/AnimationFixture.h"
 #include "tests/support/ApiRecordingRoot.h"
 #include "tests/support/CommandFixture.h"
-#include "tests/support/DataPoolFile.h"
 #include "tests/support/RecordAtHeap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
@@ -21,12 +20,6 @@ namespace
 {
 typedef std::function<void(StreamFileWriter&, const std::string&)> TextRecord_t;
 
-void CommandPart(StreamFileWriter& w)
-{
-    w.Int("ClassVersion", 1);
-    w.Int("AdditionalCmdCount", 0);
-}
-
 void OpenCommand(StreamFileWriter& w, const char* pcTag, int iClassID, int iVersion)
 {
     w.Tag(pcTag);
@@ -36,7 +29,7 @@ void OpenCommand(StreamFileWriter& w, const char* pcTag, int iClassID, int iVers
 
 void CloseCommand(StreamFileWriter& w, const char* pcTag)
 {
-    CommandPart(w);
+    WriteCommandPart(w);
     w.Tag(std::string("/") + pcTag);
 }
 
@@ -100,51 +93,12 @@ TextRecord_t Transition(int iVersion)
 // Sets pool entry 2 to the value of the kind given.
 TextRecord_t SetPool(int iVersion, int iKind)
 {
-    return [=](StreamFileWriter& w, const std::string& kValue) {
-        OpenCommand(w, "GUISetDataPoolCmd", -13, iVersion);
-        w.Int("DataPoolID", 2);
-        if (iVersion < 2)
-            WriteDataPoolValue(w, {iKind, kValue});
-        w.UInt("X", 0);
-        w.UInt("Y", 0);
-        if (iVersion >= 2)
-        {
-            w.Int("PropertyType", iKind);
-            w.String("PropertyValue", kValue);
-        }
-        CloseCommand(w, "GUISetDataPoolCmd");
-    };
+    return [=](StreamFileWriter& w, const std::string& kValue) { WriteSetPoolCommand(w, iVersion, iKind, kValue); };
 }
 
-void Recorded(StreamFileWriter& w, int iNumber)
-{
-    w.Tag("GUICommand");
-    w.Int("CommandClassID", 1);
-    w.Int("Number", iNumber);
-    CloseCommand(w, "GUICommand");
-}
-
-// Compares pool entry 2 with the value: equal runs the recorded command 1,
-// different the recorded command 2.
 TextRecord_t Conditional(int iKind)
 {
-    return [=](StreamFileWriter& w, const std::string& kValue) {
-        w.Tag("GUIBehaviour");
-        w.Int("BehaviourClassID", -10);
-        w.Int("ClassVersion", 2);
-        w.Int("DataPoolID", 2);
-        w.UInt("X", 0);
-        w.UInt("Y", 0);
-        w.Int("PropertyType", iKind);
-        w.String("PropertyValue", kValue);
-        w.Tag("True");
-        Recorded(w, 1);
-        w.Tag("/True");
-        w.Tag("False");
-        Recorded(w, 2);
-        w.Tag("/False");
-        w.Tag("/GUIBehaviour");
-    };
+    return [=](StreamFileWriter& w, const std::string& kValue) { WriteConditionalBehaviour(w, iKind, kValue); };
 }
 
 // Beside the root: the page (ID 10) with a button (ID 11), the language with its
