@@ -2,7 +2,6 @@
 
 #include "comps/eC/code/GUITrace.h"
 #include "core/GUIComponentManager.h"
-#include "dynamics/GUIRecordTexts.h"
 #include "Include/Core/Control/GUI.h"
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIStreamReader.h"
