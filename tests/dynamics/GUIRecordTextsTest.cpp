@@ -1,5 +1,6 @@
 #include "dynamics/GUIRecordTexts.h"
 
+#include "Include/Core/Control/GUIBehaviourDecorator.h"
 #include "dynamics/GUIAnimationChain.h"
 #include "dynamics/GUIAnimationHandler.h"
 #include "resources/GUIDataPool.h"
