@@ -2,7 +2,6 @@
 
 #include "Include/Core/Control/GUI.h"
 #include "app/CustomExtensionFactory.h"
-#include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
 bool CallApplicationAPICmd::ms_bInitialized = CustomExtensionFactory::GetInstance()->RegisterCommand(
@@ -22,9 +21,9 @@ CGUICommand* CallApplicationAPICmd::Create()
 void CallApplicationAPICmd::ReadFromStream()
 {
     ReadStreamingHeader(CALLAPPLICATIONAPICMD_CLASS_VERSION, CALLAPPLICATIONAPICMD_OLDEST_CLASS_VERSION);
-    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_kAPI = kReader.ReadString("ApplicationAPI");
-    m_kParam = kReader.ReadString("Parameter");
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kAPI, "ApplicationAPI");
+    m_kTexts.ReadText(m_kParam, "Parameter");
     CGUICommand::ReadFromStream();
 }
 
@@ -40,5 +39,7 @@ void CallApplicationAPICmd::WriteToStream(const bool bWriteClassID)
 
 void CallApplicationAPICmd::Do()
 {
+    if (m_kTexts.Refused("CallApplicationAPICmd::Do", "command"))
+        return;
     CGUI::GetInstance().DoCallAPI(m_kAPI, m_kParam);
 }

@@ -2,13 +2,15 @@
 #define CALLAPPLICATIONAPICMD_H
 
 #include "core/GUICommand.h"
+#include "dynamics/GUIRecordTexts.h"
 #include "resources/GUIFactory.h"
 
 const CommandClassID_t CMD_CALLAPPLICATION_UID = static_cast<CommandClassID_t>(10002);
 
 // The application's API command: hands an API name and a parameter to the GUI
 // root's DoCallAPI. Dialog buttons stream it; the application's own code builds
-// it with both strings to run after its screen transitions.
+// it with both strings to run after its screen transitions. A streamed one whose
+// name or parameter the reader refused calls nothing.
 class CallApplicationAPICmd : public CGUICommand
 {
 public:
@@ -33,6 +35,7 @@ public:
 private:
     eC_String m_kAPI;
     eC_String m_kParam;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

@@ -1619,6 +1619,12 @@ void CGUIEditableText::ReadFromStream()
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     bool bPassword = false;
     eC_String kCharacter;
+    // Taken over from the reader: a copy of a long text might find no room, and
+    // the mask would fall back to the default unsaid.
+    const auto ReadMask = [&kReader, &kCharacter]() {
+        eC_String kRead = kReader.ReadString("PasswordCharacter");
+        kCharacter.Swap(kRead);
+    };
     if (uiVersion >= 3)
     {
         CGUIText::ReadFromStream();
@@ -1629,7 +1635,7 @@ void CGUIEditableText::ReadFromStream()
         else
             SetColorProperty(INDEX_COLOR_SELECTION, kReader.ReadHex("SelectionColor"));
         bPassword = kReader.ReadBool("PasswordMode");
-        kCharacter = kReader.ReadString("PasswordCharacter");
+        ReadMask();
         kReader.DeleteCommentTag("/GUIEditableText");
     }
     else
@@ -1637,7 +1643,7 @@ void CGUIEditableText::ReadFromStream()
         m_fCursorWidth = kReader.ReadFloat("CursorWidth");
         SetColorProperty(INDEX_COLOR_SELECTION, kReader.ReadHex("SelectionColor"));
         bPassword = kReader.ReadBool("PasswordMode");
-        kCharacter = kReader.ReadString("PasswordCharacter");
+        ReadMask();
         CGUIText::ReadFromStream();
     }
     SetRotation(CGUICommonEnums::ROTATION_0);

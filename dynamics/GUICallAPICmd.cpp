@@ -1,7 +1,6 @@
 #include "dynamics/GUICallAPICmd.h"
 
 #include "Include/Core/Control/GUI.h"
-#include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
 CGUICallAPICmd::CGUICallAPICmd() : CGUICommand(0, 0, true)
@@ -12,9 +11,9 @@ CGUICallAPICmd::CGUICallAPICmd() : CGUICommand(0, 0, true)
 void CGUICallAPICmd::ReadFromStream()
 {
     ReadStreamingHeader(CALLAPICMD_CLASS_VERSION, CALLAPICMD_OLDEST_CLASS_VERSION);
-    CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_kAPI = kReader.ReadString("ApplicationAPI");
-    m_kParam = kReader.ReadString("Parameter");
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kAPI, "ApplicationAPI");
+    m_kTexts.ReadText(m_kParam, "Parameter");
     CGUICommand::ReadFromStream();
 }
 
@@ -29,5 +28,7 @@ void CGUICallAPICmd::WriteToStream(const bool bWriteClassID)
 
 void CGUICallAPICmd::Do()
 {
+    if (m_kTexts.Refused("CGUICallAPICmd::Do", "command"))
+        return;
     CGUI::GetInstance().DoCallAPI(m_kAPI, m_kParam);
 }

@@ -2,9 +2,11 @@
 #define GUICALLAPICMD_H
 
 #include "core/GUICommand.h"
+#include "dynamics/GUIRecordTexts.h"
 
 // Hands an API name and a parameter text to the GUI root's DoCallAPI, which the
-// application overrides.
+// application overrides. With a name or parameter the reader refused the
+// application is not called.
 class CGUICallAPICmd : public CGUICommand
 {
 public:
@@ -22,6 +24,7 @@ public:
 private:
     eC_String m_kAPI;
     eC_String m_kParam;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

@@ -1,12 +1,11 @@
 #include "dynamics/GUIConditionalBehaviour.h"
 
 #include "core/GUICommand.h"
-#include "dynamics/GUIValueText.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
-CGUIConditionalBehaviour::CGUIConditionalBehaviour() : m_eDataPoolID(0), m_uiX(0), m_uiY(0), m_bRefusalSaid(false)
+CGUIConditionalBehaviour::CGUIConditionalBehaviour() : m_eDataPoolID(0), m_uiX(0), m_uiY(0)
 {
     SetXMLTag("GUIConditionalBehaviour");
 }
@@ -15,8 +14,7 @@ bool CGUIConditionalBehaviour::ExecuteCommand(const BehaviourType_t& eType)
 {
     if (eType != BEHAVIOUR_CLICK || m_eDataPoolID == 0)
         return false;
-    if (NGUIValueText::Refused(m_kValue, m_bRefusalSaid, "CGUIConditionalBehaviour::ExecuteCommand",
-                               "the behaviour does nothing.\n"))
+    if (m_kTexts.Refused("CGUIConditionalBehaviour::ExecuteCommand", "behaviour"))
         return false;
     CGUIValue kPoolValue;
     CGUIDataPool::Get(m_eDataPoolID, kPoolValue, m_uiX, m_uiY);
@@ -33,7 +31,8 @@ CGUIBehaviourDecorator* CGUIConditionalBehaviour::Clone() const
         pkClone->m_uiX = m_uiX;
         pkClone->m_uiY = m_uiY;
         pkClone->m_kValue = m_kValue;
-        pkClone->m_bRefusalSaid = m_bRefusalSaid;
+        pkClone->m_kTexts = m_kTexts;
+        pkClone->m_kTexts.Check(pkClone->m_kValue);
         pkClone->m_pkTrueCommand = m_pkTrueCommand;
         pkClone->m_pkFalseCommand = m_pkFalseCommand;
     }
@@ -47,8 +46,8 @@ void CGUIConditionalBehaviour::ReadFromStream()
     m_eDataPoolID = kReader.ReadDataPoolID("DataPoolID");
     m_uiX = kReader.ReadUInt("X");
     m_uiY = kReader.ReadUInt("Y");
-    m_kValue = NGUIValueText::Read();
-    m_bRefusalSaid = false;
+    m_kTexts.Restart();
+    m_kTexts.ReadValue(m_kValue);
     kReader.DeleteCommentTag("True");
     ReadCommand(m_pkTrueCommand);
     kReader.DeleteCommentTag("/True");
@@ -65,7 +64,7 @@ void CGUIConditionalBehaviour::WriteToStream(const bool bWriteClassID)
     kWriter.WriteDataPoolID(m_eDataPoolID, "DataPoolID");
     kWriter.WriteUInt(m_uiX, "X");
     kWriter.WriteUInt(m_uiY, "Y");
-    NGUIValueText::Write(m_kValue);
+    CGUIRecordTexts::WriteValue(m_kValue);
     kWriter.WriteCommentTag("True");
     kWriter.WriteCommandToFile(m_pkTrueCommand);
     kWriter.WriteCommentTag("/True");

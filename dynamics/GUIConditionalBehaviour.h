@@ -4,6 +4,7 @@
 #include "core/GUIIDTypes.h"
 #include "core/GUIValue.h"
 #include "dynamics/GUICmdBehaviour.h"
+#include "dynamics/GUIRecordTexts.h"
 
 // On a click, compares a data-pool value with its own value and queues the true
 // or the false command. Other events do nothing.
@@ -32,8 +33,7 @@ private:
     unsigned int m_uiX;
     unsigned int m_uiY;
     CGUIValue m_kValue;
-    // The refused value was said.
-    bool m_bRefusalSaid;
+    CGUIRecordTexts m_kTexts;
     NSmartPtr::SharedPtr<CGUICommand> m_pkTrueCommand;
     NSmartPtr::SharedPtr<CGUICommand> m_pkFalseCommand;
 };

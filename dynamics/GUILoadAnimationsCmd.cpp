@@ -20,6 +20,8 @@ CGUILoadAnimationsCmd::CGUILoadAnimationsCmd(const eC_String& kFileName, bool bD
 
 void CGUILoadAnimationsCmd::Do()
 {
+    if (m_kTexts.Refused("CGUILoadAnimationsCmd::Do", "command"))
+        return;
     try
     {
         CGUIAnimationHandler& kHandler = CGUIComponentManager::GetInstance().GetAnimationHandler();
@@ -41,7 +43,8 @@ void CGUILoadAnimationsCmd::ReadFromStream()
 {
     ReadStreamingHeader(LOADANIMATIONS_CLASS_VERSION, 0);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_kFileName = kReader.ReadString(XMLTAG_DESTANIMATIONSFILENAME);
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kFileName, XMLTAG_DESTANIMATIONSFILENAME);
     m_bDeleteExisting = kReader.ReadBool("DeleteExistingAnimations");
     CGUICommand::ReadFromStream();
 }

@@ -3,6 +3,7 @@
 
 #include "comps/eC/code/eC_String.h"
 #include "core/GUICommand.h"
+#include "dynamics/GUIRecordTexts.h"
 
 // Loads an animation file through the animation handler. By default every
 // animation chain and every animation is removed first, so that the file's
@@ -19,7 +20,8 @@ public:
     CGUILoadAnimationsCmd();
     CGUILoadAnimationsCmd(const eC_String& kFileName, bool bDeleteExisting);
 
-    // Failures are logged by the handler and end the command.
+    // Failures are logged by the handler and end the command. A file name the
+    // reader refused removes nothing and loads nothing.
     virtual void Do();
     virtual void ReadFromStream();
     virtual void WriteToStream(const bool bWriteClassID);
@@ -32,6 +34,7 @@ private:
 
     eC_String m_kFileName;
     bool m_bDeleteExisting;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

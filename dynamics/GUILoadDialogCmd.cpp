@@ -18,7 +18,8 @@ void CGUILoadDialogCmd::ReadFromStream()
 {
     ReadStreamingHeader(LOADDIALOGCMD_CLASS_VERSION, LOADDIALOGCMD_OLDEST_CLASS_VERSION);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_kDialogFileName = kReader.ReadString(XMLTAG_DESTDIALOGFILENAME);
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kDialogFileName, XMLTAG_DESTDIALOGFILENAME);
     m_uiParentObjectID = kReader.ReadObjectID("ParentObjectID");
     m_uiDeleteObjectID = kReader.ReadObjectID("DeleteObjectID");
     CGUICommand::ReadFromStream();
@@ -36,6 +37,8 @@ void CGUILoadDialogCmd::WriteToStream(const bool bWriteClassID)
 
 void CGUILoadDialogCmd::Do()
 {
+    if (m_kTexts.Refused("CGUILoadDialogCmd::Do", "command"))
+        return;
     try
     {
         Load();

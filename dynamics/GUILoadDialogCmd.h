@@ -3,6 +3,7 @@
 
 #include "core/GUICommand.h"
 #include "core/GUIIDTypes.h"
+#include "dynamics/GUIRecordTexts.h"
 
 // Loads a dialog file under a parent object and deletes another object. The new
 // dialog is attached before the old object is deleted, so a dialog may replace
@@ -20,7 +21,8 @@ public:
 
     virtual void ReadFromStream();
     virtual void WriteToStream(const bool bWriteClassID);
-    // A failure inside is swallowed: the steps after it are skipped.
+    // A failure inside is swallowed: the steps after it are skipped. A file name
+    // the reader refused loads nothing and deletes nothing.
     virtual void Do();
 
 private:
@@ -29,6 +31,7 @@ private:
     eC_String m_kDialogFileName;
     ObjectHandle_t m_uiParentObjectID;
     ObjectHandle_t m_uiDeleteObjectID;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

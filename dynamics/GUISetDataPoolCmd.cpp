@@ -1,12 +1,11 @@
 #include "dynamics/GUISetDataPoolCmd.h"
 
-#include "dynamics/GUIValueText.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
 CGUISetDataPoolCmd::CGUISetDataPoolCmd()
-    : CGUICommand(0, 0, true), m_eDataPoolID(0), m_uiX(0), m_uiY(0), m_bRefusalSaid(false)
+    : CGUICommand(0, 0, true), m_eDataPoolID(0), m_uiX(0), m_uiY(0)
 {
     SetXMLTag("GUISetDataPoolCmd");
 }
@@ -15,17 +14,17 @@ void CGUISetDataPoolCmd::ReadFromStream()
 {
     const unsigned int uiVersion = ReadStreamingHeader(SETDATAPOOLCMD_CLASS_VERSION, SETDATAPOOLCMD_OLDEST_CLASS_VERSION);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_bRefusalSaid = false;
+    m_kTexts.Restart();
     m_eDataPoolID = kReader.ReadDataPoolID("DataPoolID");
     if (uiVersion >= 2)
     {
         m_uiX = kReader.ReadUInt("X");
         m_uiY = kReader.ReadUInt("Y");
-        m_kValue = NGUIValueText::Read();
+        m_kTexts.ReadValue(m_kValue);
     }
     else
     {
-        m_kValue.ReadFromStream();
+        m_kTexts.ReadValueRecord(m_kValue);
         m_uiX = kReader.ReadUInt("X");
         m_uiY = kReader.ReadUInt("Y");
     }
@@ -39,13 +38,13 @@ void CGUISetDataPoolCmd::WriteToStream(const bool bWriteClassID)
     kWriter.WriteDataPoolID(m_eDataPoolID, "DataPoolID");
     kWriter.WriteUInt(m_uiX, "X");
     kWriter.WriteUInt(m_uiY, "Y");
-    NGUIValueText::Write(m_kValue);
+    CGUIRecordTexts::WriteValue(m_kValue);
     CGUICommand::WriteToStream(bWriteClassID);
 }
 
 void CGUISetDataPoolCmd::Do()
 {
-    if (NGUIValueText::Refused(m_kValue, m_bRefusalSaid, "CGUISetDataPoolCmd::Do", "the command does nothing.\n"))
+    if (m_kTexts.Refused("CGUISetDataPoolCmd::Do", "command"))
         return;
     CGUIDataPool::Set(m_eDataPoolID, m_kValue, m_uiX, m_uiY);
 }

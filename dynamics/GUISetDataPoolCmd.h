@@ -4,6 +4,7 @@
 #include "core/GUICommand.h"
 #include "core/GUIIDTypes.h"
 #include "core/GUIValue.h"
+#include "dynamics/GUIRecordTexts.h"
 
 // Writes one value into the data pool, which delivers it to the bound objects in
 // its own time and ignores unknown IDs.
@@ -29,8 +30,7 @@ private:
     CGUIValue m_kValue;
     unsigned int m_uiX;
     unsigned int m_uiY;
-    // The refused value was said.
-    bool m_bRefusalSaid;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

@@ -34,6 +34,8 @@ CGUISwitchResourceSetsCmd::CGUISwitchResourceSetsCmd(ResourceSetType_t eType, co
 
 void CGUISwitchResourceSetsCmd::Do()
 {
+    if (m_kTexts.Refused("CGUISwitchResourceSetsCmd::Do", "command"))
+        return;
     try
     {
         Switch();
@@ -87,7 +89,8 @@ void CGUISwitchResourceSetsCmd::ReadFromStream()
     ReadStreamingHeader(SWITCHRESOURCESETS_CLASS_VERSION, 0);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     m_ubResourceType = static_cast<unsigned char>(kReader.ReadInt(XMLTAG_RESOURCETYPE) & 0xFF);
-    m_kSetName = kReader.ReadString(XMLTAG_RESOURCESETNAME);
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kSetName, XMLTAG_RESOURCESETNAME);
     CGUICommand::ReadFromStream();
 }
 

@@ -3,6 +3,7 @@
 
 #include "comps/eC/code/eC_String.h"
 #include "core/GUICommand.h"
+#include "dynamics/GUIRecordTexts.h"
 
 // Switches one kind of resource to another set file: an image, font, sound or
 // general-resource list, a language file or a properties file. Without the
@@ -31,7 +32,8 @@ public:
     CGUISwitchResourceSetsCmd();
     CGUISwitchResourceSetsCmd(ResourceSetType_t eType, const eC_String& kSetName);
 
-    // A failure is logged and ends the command.
+    // A failure is logged and ends the command. A set name the reader refused
+    // switches nothing.
     virtual void Do();
     virtual void ReadFromStream();
     virtual void WriteToStream(const bool bWriteClassID);
@@ -46,6 +48,7 @@ private:
 
     unsigned char m_ubResourceType;
     eC_String m_kSetName;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

@@ -94,6 +94,8 @@ CGUITransitionBase* CGUITransitionCmd::CreateTransition(unsigned char ubType, un
 
 void CGUITransitionCmd::Do()
 {
+    if (m_kTexts.Refused("CGUITransitionCmd::Do", "command"))
+        return;
     try
     {
         Run();
@@ -152,7 +154,8 @@ void CGUITransitionCmd::ReadFromStream()
 {
     const unsigned int uiVersion = ReadStreamingHeader(TRANSITION_CLASS_VERSION, TRANSITION_OLDEST_CLASS_VERSION);
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    m_kDestDialogFileName = kReader.ReadString(XMLTAG_DESTDIALOGFILENAME);
+    m_kTexts.Restart();
+    m_kTexts.ReadText(m_kDestDialogFileName, XMLTAG_DESTDIALOGFILENAME);
     m_uiSourceObjectID = kReader.ReadObjectID("SourceObjectID");
     m_ubType = static_cast<unsigned char>(kReader.ReadInt("TransitionType") & 0xFF);
     m_eEasing = CGUIEasing::EASE_LINEAR;

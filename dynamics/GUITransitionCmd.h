@@ -4,6 +4,7 @@
 #include "comps/eC/code/eC_String.h"
 #include "core/GUICommand.h"
 #include "core/GUIIDTypes.h"
+#include "dynamics/GUIRecordTexts.h"
 #include "dynamics/GUIEasing.h"
 
 class CGUITransitionBase;
@@ -14,7 +15,8 @@ class CGUITransitionBase;
 // the transition of its type, which deletes the source at its end and then
 // itself. A type above 22 shows the new dialog at once and keeps the source. A
 // source that a running transition is replacing already refuses the screen
-// change: the new dialog goes again and the additional commands do not run.
+// change: the new dialog goes again and the additional commands do not run. A
+// destination name the reader refused changes nothing.
 //
 // Record: "ClassVersion" (1 or 2), "DestDialogFileName", "SourceObjectID",
 // "TransitionType", "EasingType" (version 2 on), "TransitionTime"; then the
@@ -92,6 +94,7 @@ private:
     unsigned int m_uiTransitionTime;
     ObjectHandle_t m_uiSourceObjectID;
     eC_String m_kDestDialogFileName;
+    CGUIRecordTexts m_kTexts;
 };
 
 #endif

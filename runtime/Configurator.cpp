@@ -94,24 +94,24 @@ void Configurator::ReadKeys(const eC_String& kFileName)
         ReadLayers();
     }
 
-    m_kResourcePathPrefix = ReadFileName("ResourcePathPrefix");
+    ReadFileName(m_kResourcePathPrefix, "ResourcePathPrefix");
     if (bBlocks)
         kReader.DeleteCommentTag("Resources");
     if (iVersion >= FILE_VERSION_WITH_ANIMATIONS)
-        m_kAnimationsFile = ReadFileName("Animations");
-    m_kImageFile = ReadFileName("Images");
-    m_kFontFile = ReadFileName("Fonts");
-    m_kSoundFile = ReadFileName("Sounds");
-    m_kGenResFile = ReadFileName("GeneralResources");
-    m_kDataPoolFile = ReadFileName("DataPool");
-    m_kPropertyFile = ReadFileName("Properties");
-    m_kLanguageFile = ReadFileName("Language");
+        ReadFileName(m_kAnimationsFile, "Animations");
+    ReadFileName(m_kImageFile, "Images");
+    ReadFileName(m_kFontFile, "Fonts");
+    ReadFileName(m_kSoundFile, "Sounds");
+    ReadFileName(m_kGenResFile, "GeneralResources");
+    ReadFileName(m_kDataPoolFile, "DataPool");
+    ReadFileName(m_kPropertyFile, "Properties");
+    ReadFileName(m_kLanguageFile, "Language");
     if (bBlocks)
         kReader.DeleteCommentTag("/Resources");
 
     m_bBackgroundEnabled = kReader.ReadBool("BackgroundEnabled");
     m_uiBackgroundColor = kReader.ReadHex("BackgroundColor");
-    m_kDialogFile = ReadFileName("Dialog");
+    ReadFileName(m_kDialogFile, "Dialog");
     m_ubStreamingMode = static_cast<unsigned char>(kReader.ReadInt("StreamingMode"));
 
     if (bBlocks)
@@ -193,16 +193,19 @@ void Configurator::AppendLayers(const eC_TArray<LayerConfiguration_t>& kRead, un
         m_kLayers[uiAt + i] = kRead[i];
 }
 
-eC_String Configurator::ReadFileName(const char* pcTag)
+void Configurator::ReadFileName(eC_String& kName, const char* pcTag)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
-    const eC_String kName = kReader.ReadString(pcTag);
+    // Taken over from the reader: a copy of a long name might find no room, and
+    // the setting would be left empty unsaid.
+    kName.Empty();
+    eC_String kRead = kReader.ReadString(pcTag);
+    kName.Swap(kRead);
     // A value that is not UTF-8 converts to the empty text, which the start-up
     // would take for "not configured" and pass over without a word.
     const char* pcText = kReader.GetReadBuffer();
     if (kName.IsEmpty() && pcText && *pcText)
         CGUITrace::LogError("Configurator::LoadConfiguration: The value of \"" + eC_String(pcTag) +
                             "\" is not UTF-8 text; the setting is left empty.\n");
-    return kName;
 }
 }  // namespace NVezevoDadezar

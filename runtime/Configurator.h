@@ -57,7 +57,8 @@ private:
     void ReadKeys(const eC_String& kFileName);
     void ReadLayers();
     void AppendLayers(const eC_TArray<LayerConfiguration_t>& kRead, unsigned int uiRead);
-    static eC_String ReadFileName(const char* pcTag);
+    // The text of pcTag from the current reader, into kName.
+    static void ReadFileName(eC_String& kName, const char* pcTag);
 
     int m_iFileVersion;
     int m_iScreenWidth;

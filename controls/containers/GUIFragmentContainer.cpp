@@ -152,7 +152,10 @@ void CGUIFragmentContainer::ReadFromStream()
     DeleteFragment();
     CGUICompositeObject::ReadFromStream();
     kReader.DeleteCommentTag("GUIFragmentContainer");
-    m_kFragmentFileName = kReader.ReadString("FragmentFileName");
+    // Taken over from the reader: a copy of a long name might find no room, and the
+    // name would be lost unsaid.
+    eC_String kName = kReader.ReadString("FragmentFileName");
+    m_kFragmentFileName.Swap(kName);
     m_bAutoSize = kReader.ReadBool("AutoSize");
     kReader.DeleteCommentTag("/GUIFragmentContainer");
     m_bLoadPending = true;

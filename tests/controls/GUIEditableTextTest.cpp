@@ -177,23 +177,35 @@ TEST_F(GUIEditableText, TheWidthListAlwaysMatchesTheShownString)
 // character is cut to one character, and an empty one is the default "*".
 TEST_F(GUIEditableText, RecordVersionsAndPasswordCharacters)
 {
+    // A mask of 20,000 characters is read where its text (40 KB) finds room but a
+    // second copy of it would not: its first character masks. (The copy was lost
+    // and the mask fell back to '*' unsaid.)
+    const std::string kLong = "&" + std::string(19999, '%');
+    const size_t cuiOneCopy = 60000;
     const struct
     {
         int iVersion;
         bool bPassword;
-        const char* pcCharacter;
+        std::string kCharacter;
         const char* pcShown;
+        size_t uiFree;  // 0: the heap as it is
     } ckCases[] = {
-        {2, false, "*", "abc"}, {3, true, "#", "###"}, {4, true, "", "***"},
-        {5, true, "%$", "%%%"}, {5, false, "", "abc"},
+        {2, false, "*", "abc", 0}, {3, true, "#", "###", 0},        {4, true, "", "***", 0},
+        {5, true, "%$", "%%%", 0}, {5, false, "", "abc", 0},        {5, true, kLong, "&&&", cuiOneCopy},
+        {2, true, kLong, "&&&", cuiOneCopy},
     };
     for (const auto& kCase : ckCases)
     {
-        SCOPED_TRACE(std::to_string(kCase.iVersion) + " '" + kCase.pcCharacter + "'");
+        SCOPED_TRACE(std::to_string(kCase.iVersion) + " '" + kCase.kCharacter.substr(0, 8) + "'");
         CGUIEditableText kText(nullptr, eC_String(""), 0, 0, 0, false);
         MemoryStreamReader kReader;
-        AddEditableRecord(kReader, kCase.iVersion, kCase.bPassword, kCase.pcCharacter);
-        kText.ReadFromStream();
+        AddEditableRecord(kReader, kCase.iVersion, kCase.bPassword, kCase.kCharacter.c_str());
+        {
+            HeapBudgetGuard kGuard;
+            if (kCase.uiFree != 0)
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + kCase.uiFree);
+            kText.ReadFromStream();
+        }
         EXPECT_EQ(0u, kReader.GetRemaining());
         EXPECT_EQ(kCase.pcShown, Shown(kText));
         EXPECT_EQ("abc", Password(kText));

@@ -9,7 +9,6 @@
 #include "resources/GUIDataPool.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/CommandFixture.h"
-#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
@@ -319,52 +318,16 @@ TEST_F(CmdBehaviourTest, AValueTextTheReaderRefusedActsNot)
     const unsigned int cuiLength = 20000;
     const std::string kRefused =
         "A text of " + std::to_string(cuiLength) + " characters in PropertyValue does not fit into the free memory; ";
-    const auto Command = [](StreamFileWriter& w, int iNumber) {
-        w.Tag("GUICommand");
-        w.Int("CommandClassID", 1);
-        w.Int("Number", iNumber);
-        w.Int("ClassVersion", 1);
-        w.Int("AdditionalCmdCount", 0);
-        w.Tag("/GUICommand");
-    };
     const auto SetPool = [&](int iVersion) {
         return [=](StreamFileWriter& w) {
-            w.Tag("GUICommand");
-            w.Int("CommandClassID", -13);
-            w.Int("ClassVersion", iVersion);
-            w.Int("DataPoolID", 2);
-            if (iVersion == 1)
-                WriteDataPoolValue(w, {CGUIValue::VALUE_STRING, std::string(cuiLength, '9')});
-            w.UInt("X", 0);
-            w.UInt("Y", 0);
-            if (iVersion == 2)
-            {
-                w.Int("PropertyType", CGUIValue::VALUE_INT);
-                w.String("PropertyValue", std::string(cuiLength, '9'));
-            }
-            w.Int("ClassVersion", 1);
-            w.Int("AdditionalCmdCount", 0);
-            w.Tag("/GUICommand");
+            WriteSetPoolCommand(w, iVersion, iVersion == 1 ? CGUIValue::VALUE_STRING : CGUIValue::VALUE_INT,
+                                std::string(cuiLength, '9'));
         };
     };
     // Compares the pool's integer with a refused "0...0"; the true command is 1,
     // the false command 2.
     const auto Conditional = [&](StreamFileWriter& w) {
-        w.Tag("GUIBehaviour");
-        w.Int("BehaviourClassID", -10);
-        w.Int("ClassVersion", 2);
-        w.Int("DataPoolID", 2);
-        w.UInt("X", 0);
-        w.UInt("Y", 0);
-        w.Int("PropertyType", CGUIValue::VALUE_INT);
-        w.String("PropertyValue", std::string(cuiLength, '0'));
-        w.Tag("True");
-        Command(w, 1);
-        w.Tag("/True");
-        w.Tag("False");
-        Command(w, 2);
-        w.Tag("/False");
-        w.Tag("/GUIBehaviour");
+        WriteConditionalBehaviour(w, CGUIValue::VALUE_INT, std::string(cuiLength, '0'));
     };
     const std::string kCommandLine = "ERROR: CGUISetDataPoolCmd::Do: " + kRefused + "the command does nothing.\n";
     const std::string kBehaviourLine =

@@ -2,11 +2,14 @@
 
 #include "comps/eC/code/GUIException.h"
 #include "core/GUIComponentManager.h"
+#include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/RecordAtHeap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using NVezevoDadezar::Configurator;
@@ -275,6 +278,45 @@ TEST_F(ConfiguratorTest, ANameThatIsNotUTF8IsAnError)
         EXPECT_TRUE((kConfig.*kCase.pfnGetter)().IsEmpty());
         EXPECT_EQ("fnt", ToStd(kConfig.GetFontFileName()));
         EXPECT_EQ("start.xml", ToStd(kConfig.GetDialogFileName()));
+    }
+}
+
+// A name of 20,000 characters read where the reader holds it but a second copy
+// of it beside would find no room is kept whole, the others too. (The copy was
+// lost: the setting was left empty, unsaid.)
+TEST_F(ConfiguratorTest, ALongNameIsKeptWhereASecondCopyFindsNoRoom)
+{
+    const struct
+    {
+        const char* pcFrom;
+        const char* pcSetting;
+        std::function<eC_String(const Configurator&)> fnGetter;
+    } ckCases[] = {
+        {"start.xml", "Dialog", [](const Configurator& c) { return c.GetDialogFileName(); }},
+        {"lang", "Language", [](const Configurator& c) { return c.GetLanguageFileName(); }},
+        {"res/", "ResourcePathPrefix", [](const Configurator& c) { return c.GetResourcePathPrefix(); }},
+    };
+    const std::string kLong(LONG_RECORD_TEXT, 'n');
+    for (const auto& kCase : ckCases)
+    {
+        SCOPED_TRACE(kCase.pcSetting);
+        std::string kText = Write({5, 0, false});
+        const std::string kFrom = std::string(">") + kCase.pcFrom + "<";
+        kText.replace(kText.find(kFrom), kFrom.size(), ">" + kLong + "<");
+        m_kImage.Install({{CONFIG_NAME, kText}});
+        Configurator kConfig;
+        bool bResult = false;
+        LogLines kLog;
+        {
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + ONE_COPY_HEAP);
+            bResult = kConfig.LoadConfiguration(CONFIG_NAME);
+        }
+        EXPECT_EQ(std::vector<std::string>(), kLog.m_vLines);
+        EXPECT_TRUE(bResult);
+        const std::string kKept = ToStd(kCase.fnGetter(kConfig));
+        EXPECT_TRUE(kKept == kLong) << kKept.size() << " characters kept";
+        EXPECT_EQ("fnt", ToStd(kConfig.GetFontFileName()));
     }
 }
 

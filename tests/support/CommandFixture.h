@@ -9,6 +9,7 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIResourceManager.h"
 #include "resources/GUIStandardFactory.h"
+#include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/TestClock.h"
@@ -62,6 +63,66 @@ inline void AddRecordedCommand(MemoryStreamReader& kReader, int iNumber)
 inline void AddEmptyCommand(MemoryStreamReader& kReader)
 {
     kReader.AddTag("GUICommand").Add("CommandClassID", 0).AddTag("/GUICommand");
+}
+
+// In a file: the command part of a command record, without additional commands.
+inline void WriteCommandPart(StreamFileWriter& kWriter)
+{
+    kWriter.Int("ClassVersion", 1);
+    kWriter.Int("AdditionalCmdCount", 0);
+}
+
+// In a file: the recorded command's record with its number.
+inline void WriteRecordedCommand(StreamFileWriter& kWriter, int iNumber)
+{
+    kWriter.Tag("GUICommand");
+    kWriter.Int("CommandClassID", 1);
+    kWriter.Int("Number", iNumber);
+    WriteCommandPart(kWriter);
+    kWriter.Tag("/GUICommand");
+}
+
+// In a file: a set-data-pool command record of the version (a value record
+// before version 2), setting pool entry 2 to a value of the kind, given as text.
+inline void WriteSetPoolCommand(StreamFileWriter& kWriter, int iVersion, int iKind, const std::string& kValue)
+{
+    kWriter.Tag("GUISetDataPoolCmd");
+    kWriter.Int("CommandClassID", -13);
+    kWriter.Int("ClassVersion", iVersion);
+    kWriter.Int("DataPoolID", 2);
+    if (iVersion < 2)
+        WriteDataPoolValue(kWriter, {iKind, kValue});
+    kWriter.UInt("X", 0);
+    kWriter.UInt("Y", 0);
+    if (iVersion >= 2)
+    {
+        kWriter.Int("PropertyType", iKind);
+        kWriter.String("PropertyValue", kValue);
+    }
+    WriteCommandPart(kWriter);
+    kWriter.Tag("/GUISetDataPoolCmd");
+}
+
+// In a file: a conditional behaviour record comparing pool entry 2 with a value of
+// the kind, given as text: equal runs the recorded command 1, different the
+// recorded command 2.
+inline void WriteConditionalBehaviour(StreamFileWriter& kWriter, int iKind, const std::string& kValue)
+{
+    kWriter.Tag("GUIBehaviour");
+    kWriter.Int("BehaviourClassID", -10);
+    kWriter.Int("ClassVersion", 2);
+    kWriter.Int("DataPoolID", 2);
+    kWriter.UInt("X", 0);
+    kWriter.UInt("Y", 0);
+    kWriter.Int("PropertyType", iKind);
+    kWriter.String("PropertyValue", kValue);
+    kWriter.Tag("True");
+    WriteRecordedCommand(kWriter, 1);
+    kWriter.Tag("/True");
+    kWriter.Tag("False");
+    WriteRecordedCommand(kWriter, 2);
+    kWriter.Tag("/False");
+    kWriter.Tag("/GUIBehaviour");
 }
 
 // A single command behaviour record in a file: the event code, then the command

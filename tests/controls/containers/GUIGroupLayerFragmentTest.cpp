@@ -21,6 +21,7 @@
 #include "tests/support/EditRecords.h"
 #include "tests/support/KeyboardLayoutFiles.h"
 #include "tests/support/ListRecords.h"
+#include "tests/support/RecordAtHeap.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/ResourceImage.h"
@@ -1066,4 +1067,32 @@ TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEv
                 CGUIComponentManager::GetInstance().GetProperties().SetGlobalProperty(3, CGUIValue(0));
         }
     }
+}
+
+// A fragment name of 20,000 characters read where the reader holds it but a
+// second copy beside it would find no room: the container keeps the name whole,
+// and the load of that file, which does not exist, fails with its lines. (The
+// copy was lost: the container held no name and said nothing.)
+TEST_F(GroupLayerFragmentTest, ALongFragmentNameIsKeptWhereASecondCopyFindsNoRoom)
+{
+    const std::string kLong(LONG_RECORD_TEXT, 'f');
+    InstalledResourceImage kImage({{"Long.xml", FragmentDialog(5, kLong)}});
+    CGUIStreamReaderXML kReader;
+    LogLines kLog;
+    std::unique_ptr<CGUICompositeObject> pkDialog;
+    {
+        HeapBudgetGuard kGuard;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + ONE_COPY_HEAP);
+        RunOnTheGUITaskStack([&]() {
+            bool bFlag = false;
+            uint32_t uiValue = 0;
+            pkDialog.reset(m_pkRoot->LoadDialog("Long", bFlag, uiValue));
+        });
+    }
+    ASSERT_NE(nullptr, pkDialog);
+    EXPECT_FALSE(kLog.m_vLines.empty());
+    const CGUIFragmentContainer* pkContainer = dynamic_cast<const CGUIFragmentContainer*>(pkDialog->GetChild(0));
+    ASSERT_NE(nullptr, pkContainer);
+    EXPECT_TRUE(ToStd(pkContainer->GetFragmentName()) == kLong) << pkContainer->GetFragmentName().GetLength();
+    EXPECT_EQ(nullptr, pkContainer->GetFragment());
 }
