@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What was typed into an edit stays as typed while the bidirectional switch shows
@@ -457,6 +458,8 @@ struct Making_t
     Units_t kKeys;
     const char16_t* pcGiven;  // then given this text, when not null
     Units_t kTyped;
+    // The text is given as the language's text of an ID (SetTextID).
+    bool bGivenByID = false;
 };
 
 const char16_t cKeyEnd = 0xE001;
@@ -498,6 +501,10 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
         {"a password text given the masks", Making_t::TEXT, u"ab", false, true, u"", u"**", u"**"},
         {"a password edit given the masks", Making_t::EDIT, u"ab", false, true, u"", u"**", u"**"},
         {"a password text given its text", Making_t::TEXT, u"ab", false, true, u"", u"ab", u"ab"},
+        {"a password text given a language text", Making_t::TEXT, u"ab", false, true, u"", u"Latte", u"Latte", true},
+        {"a password text of several lines given a language text", Making_t::TEXT, u"ab", true, true, u"",
+         u"Latte\nMocha", u"Latte\nMocha", true},
+        {"a password edit given a language text", Making_t::EDIT, u"ab", false, true, u"", u"Latte", u"Latte", true},
     };
     CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
     for (const Making_t& kRow : ckRows)
@@ -565,7 +572,15 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
             else
                 kText.Insert(FromUtf16(Units_t(1, cKey)));
         }
-        if (kRow.pcGiven)
+        if (kRow.pcGiven && kRow.bGivenByID)
+        {
+            kTable.SetText(2, FromUtf16(kRow.pcGiven));
+            if (pkEdit)
+                pkEdit->SetTextID(2);
+            else
+                kText.SetTextID(2);
+        }
+        else if (kRow.pcGiven)
         {
             if (pkEdit)
                 pkEdit->SetTextString(FromUtf16(kRow.pcGiven));
@@ -747,6 +762,9 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
         {"shift and end, delete", nullptr, {KEYID_HOME, S | KEYID_END, KEYID_DELETE}, "hello my dear friends ", 0, 22},
         {"provisional keys", nullptr, {KEYID_LEFT, KEYID_LEFT, P | 'x', P | 'Y'}, "hello my dear friends abc worYld", 1,
          8},
+        // Home ends a pending provisional key: the next one takes nothing.
+        {"a provisional key, home, a provisional key", nullptr, {KEYID_LEFT, KEYID_LEFT, P | 'x', KEYID_HOME, P | 'Y'},
+         "hello my dear friends Yabc worxld", 1, 1},
         // Paragraphs: the line feed between them is a character of the text.
         {"backspace at a paragraph's start", "hello my\ndear friends", {KEYID_HOME, KEYID_BACKSPACE},
          "hello mydear friends", 0, 8},
@@ -811,6 +829,235 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
             kEdit.GetLabel()->GetCursorPosition(uiColumn, uiLine);
             EXPECT_EQ(kRow.uiLine, uiLine);
             EXPECT_EQ(kRow.uiColumn, uiColumn);
+            m_pkRoot->RemoveObject(pkDialog);
+            delete pkDialog;
+        }
+    }
+}
+
+// What is done at the wrap of a multi-line edit in an input field, full at its
+// maximum of 31 characters ("hello my dear friends abc world" wraps after
+// "friends ", as above): Shift and → at the end of the first line steps over
+// the wrap's two positions, which are one place in the text, and selects no
+// character. That is no selection for any key, tap, field key or drawing: a key
+// is refused, Backspace and Delete delete, → moves on. Then the text as typed,
+// the last value reported (never longer than the maximum), the caret's line and
+// column, the selected text, the clipboard and whether the selection is drawn;
+// at the end of editing the field hands on the text. In Latin and in Arabic,
+// with and without the bidirectional switch.
+TEST_F(GUIEditTypedText, ASelectionOfNoCharacterIsNone)
+{
+    struct Act_t
+    {
+        enum Kind_t
+        {
+            KEY,           // DoKeyDown, uiCode the key, with Shift when bShift
+            CHARACTER,     // DoChar, provisional when bShift
+            FIELD,         // the field's DoKeyDown
+            SHIFT_TAP,     // a press with Shift at a position and its release
+            DRAG,          // a press at the caret, a move to a position and the release
+            DOUBLE_CLICK,  // on the edit
+            EMPTIED,       // SetTextString("")
+        } eKind;
+        unsigned int uiCode;
+        bool bShift;
+        unsigned int uiColumn, uiLine;
+    };
+    const auto Key = [](GUIKeyIdentifier_t eKey) {
+        return Act_t{Act_t::KEY, static_cast<unsigned int>(eKey), false, 0, 0};
+    };
+    const auto ShiftKey = [](GUIKeyIdentifier_t eKey) {
+        return Act_t{Act_t::KEY, static_cast<unsigned int>(eKey), true, 0, 0};
+    };
+    const auto Char = [](char c) { return Act_t{Act_t::CHARACTER, static_cast<unsigned int>(c), false, 0, 0}; };
+    const auto Provisional = [](char c) { return Act_t{Act_t::CHARACTER, static_cast<unsigned int>(c), true, 0, 0}; };
+    const auto Field = [](GUIKeyIdentifier_t eKey) {
+        return Act_t{Act_t::FIELD, static_cast<unsigned int>(eKey), false, 0, 0};
+    };
+    const Act_t kTapNextLine{Act_t::SHIFT_TAP, 0, false, 0, 1};
+    const Act_t kDragNextLine{Act_t::DRAG, 0, false, 0, 1};
+    const Act_t kDoubleClick{Act_t::DOUBLE_CLICK, 0, false, 0, 0};
+    const Act_t kEmptied{Act_t::EMPTIED, 0, false, 0, 0};
+    // To the end of the first line, and Shift and → over the wrap.
+    const std::vector<Act_t> kToTheWrap = {Key(KEYID_HOME), Key(KEYID_LEFT)};
+    const auto AtTheWrap = [&](std::vector<Act_t> kThen) {
+        std::vector<Act_t> kActs = kToTheWrap;
+        kActs.push_back(ShiftKey(KEYID_RIGHT));
+        kActs.insert(kActs.end(), kThen.begin(), kThen.end());
+        return kActs;
+    };
+    const auto FromTheLineEnd = [&](std::vector<Act_t> kThen) {
+        std::vector<Act_t> kActs = kToTheWrap;
+        kActs.insert(kActs.end(), kThen.begin(), kThen.end());
+        return kActs;
+    };
+    const char* pcFull = "hello my dear friends abc world";
+    const struct
+    {
+        const char* pcName;
+        std::vector<Act_t> kActs;
+        const char* pcText;
+        unsigned int uiLine, uiColumn;
+        const char* pcSelected;
+        const char* pcClipboard;
+    } ckRows[] = {
+        {"shift and right over the wrap", AtTheWrap({}), pcFull, 1, 0, "", "clip"},
+        {"a key", AtTheWrap({Char('X')}), pcFull, 1, 0, "", "clip"},
+        {"a key, and the same again",
+         AtTheWrap({Char('X'), Key(KEYID_HOME), Key(KEYID_LEFT), ShiftKey(KEYID_RIGHT), Char('Y')}), pcFull, 1, 0, "",
+         "clip"},
+        {"a provisional key", AtTheWrap({Provisional('X')}), pcFull, 1, 0, "", "clip"},
+        {"backspace", AtTheWrap({Key(KEYID_BACKSPACE)}), "hello my dear friendsabc world", 1, 7, "", "clip"},
+        {"delete", AtTheWrap({Key(KEYID_DELETE)}), "hello my dear friends bc world", 1, 0, "", "clip"},
+        {"right", AtTheWrap({Key(KEYID_RIGHT)}), pcFull, 1, 1, "", "clip"},
+        {"down", AtTheWrap({Key(KEYID_DOWN)}), pcFull, 1, 1, "", "clip"},
+        {"left", AtTheWrap({Key(KEYID_LEFT)}), pcFull, 0, 22, "", "clip"},
+        {"cancel, backspace", AtTheWrap({Key(KEYID_CANCEL), Key(KEYID_BACKSPACE)}), "hello my dear friendsabc world",
+         1, 7, "", "clip"},
+        {"shift and right again", AtTheWrap({ShiftKey(KEYID_RIGHT)}), pcFull, 1, 1, "a", "clip"},
+        {"shift and right again, a key", AtTheWrap({ShiftKey(KEYID_RIGHT), Char('X')}),
+         "hello my dear friends Xbc world", 1, 1, "", "clip"},
+        {"shift and left back, a key", AtTheWrap({ShiftKey(KEYID_LEFT), Char('X')}), pcFull, 0, 22, "", "clip"},
+        {"shift and home, backspace", AtTheWrap({ShiftKey(KEYID_HOME), Key(KEYID_BACKSPACE)}),
+         "hello my dear friendsabc world", 1, 7, "", "clip"},
+        {"shift and end", AtTheWrap({ShiftKey(KEYID_END)}), pcFull, 1, 9, "abc world", "clip"},
+        {"end, a key", AtTheWrap({Key(KEYID_END), Char('X')}), pcFull, 1, 9, "", "clip"},
+        {"the field's copy", AtTheWrap({Field(KEYID_COPY)}), pcFull, 1, 0, "", ""},
+        {"the field's cut", AtTheWrap({Field(KEYID_CUT)}), pcFull, 1, 0, "", ""},
+        {"the field's paste", AtTheWrap({Field(KEYID_PASTE)}), pcFull, 1, 0, "", "clip"},
+        {"the field's select all, a key", AtTheWrap({Field(KEYID_SELECT_ALL), Char('X')}), "X", 0, 1, "", "clip"},
+        {"a tap with shift at the next line's start, a key", FromTheLineEnd({kTapNextLine, Char('X')}), pcFull, 1,
+         0, "", "clip"},
+        {"a drag to the next line's start, backspace", FromTheLineEnd({kDragNextLine, Key(KEYID_BACKSPACE)}),
+         "hello my dear friendsabc world", 1, 7, "", "clip"},
+        {"a double click on an empty text, backspace, delete, a key",
+         {kEmptied, kDoubleClick, Key(KEYID_BACKSPACE), Key(KEYID_DELETE), Char('X')}, "X", 0, 1, "", "clip"},
+    };
+    // The fixture's own field prints nothing here.
+    m_pkField->SetInvisible(true);
+    FieldOptions_t kOptions;
+    kOptions.bCommand = false;
+    kOptions.kEdit.iAccepted = CGUIEdit::ACCEPT_ALL;
+    kOptions.kEdit.iMaxLength = 31;
+    kOptions.kEdit.pcText = "";
+    kOptions.kEdit.bSingleLine = false;
+    const std::string kFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { BaseInputFieldRecord(kWriter, 2, 10, kOptions); });
+    const unsigned int cuiSelectionColor = 0xFF5E1EC7u;
+    const struct
+    {
+        const char* pcName;
+        bool bArabic;
+        bool bBidi;
+    } ckScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
+    for (const auto& kScript : ckScripts)
+    {
+        BidiSwitch kBidi(kScript.bBidi);
+        for (const auto& kRow : ckRows)
+        {
+            SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
+            CGUIObject* pkDialog = LoadDialog(kFile, false);
+            ASSERT_NE(nullptr, pkDialog);
+            m_pkRoot->AddObject(pkDialog);
+            pkDialog->SetWidth(300.0f);
+            CGUIBaseInputField& kField = *static_cast<CGUIBaseInputField*>(pkDialog->GetObjectByID(10, false));
+            CGUIEdit& kEdit = *kField.GetEdit();
+            CGUIEditableText& kText = *kEdit.GetLabel();
+            ASSERT_FALSE(kText.IsSingleLine());
+            kField.SetWidth(240.0f);
+            kEdit.SetWidth(230.0f);
+            kText.SetSelectionColor(cuiSelectionColor);
+            // Taps find the objects where they were last drawn.
+            Redraw();
+            TextRecorder kReports;
+            TextRecorder kFinished;
+            kEdit.GetDataPoolConnector()->AddObserver(&kReports);
+            kField.AddInputFinishedObserver(&kFinished);
+            Clipboard().PutString(FromUtf16(InScript("clip", kScript.bArabic)));
+            kField.StartEditing();
+            for (const char16_t cKey : InScript(pcFull, kScript.bArabic))
+                kEdit.DoChar(cKey, KEYID_NONE, 0);
+            ASSERT_EQ(2u, kText.GetLines().GetQuantity());
+            ASSERT_EQ(kScript.bBidi, kText.IsBidi());
+            // The absolute point of a position, on its line, found where the caret shows it.
+            const auto PointOf = [&](unsigned int uiColumn, unsigned int uiLine) {
+                const unsigned int uiCaret = kText.GetCursorIndex();
+                kText.SetCursorPosition(uiColumn, uiLine);
+                const CGUIRect kCaret = kText.GetCursorAbsRect();
+                kText.SetIndexOfWidthList(uiCaret);
+                return std::make_pair(static_cast<int>(kCaret.GetX1()), static_cast<int>(kCaret.GetY1() + 5.0f));
+            };
+            for (const Act_t& kAct : kRow.kActs)
+            {
+                const unsigned int uiShift = kAct.bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u;
+                switch (kAct.eKind)
+                {
+                case Act_t::KEY:
+                    kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), uiShift);
+                    break;
+                case Act_t::CHARACTER:
+                {
+                    const char acKey[] = {static_cast<char>(kAct.uiCode), 0};
+                    kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], kAct.bShift ? KEYID_PROVISIONAL : KEYID_NONE,
+                                 0);
+                    break;
+                }
+                case Act_t::FIELD:
+                    kField.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), 0);
+                    break;
+                case Act_t::SHIFT_TAP:
+                {
+                    const std::pair<int, int> kAt = PointOf(kAct.uiColumn, kAct.uiLine);
+                    CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, kAt.first, kAt.second, true, false, MODIFIER_SHIFT,
+                                         0.0f);
+                    CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kDown);
+                    Pointer(EVENT_LEFT_BUTTON_UP, kAt.first, kAt.second);
+                    break;
+                }
+                case Act_t::DRAG:
+                {
+                    unsigned int uiColumn = 0;
+                    unsigned int uiLine = 0;
+                    kText.GetCursorPosition(uiColumn, uiLine);
+                    const std::pair<int, int> kFrom = PointOf(uiColumn, uiLine);
+                    const std::pair<int, int> kTo = PointOf(kAct.uiColumn, kAct.uiLine);
+                    Pointer(EVENT_LEFT_BUTTON_DOWN, kFrom.first, kFrom.second);
+                    Pointer(EVENT_POINTER_MOVE, kTo.first, kTo.second);
+                    Pointer(EVENT_LEFT_BUTTON_UP, kTo.first, kTo.second);
+                    break;
+                }
+                case Act_t::DOUBLE_CLICK:
+                    EXPECT_TRUE(kEdit.DoDoubleClick(kEdit.GetAbsXPos() + 5.0f, kEdit.GetAbsYPos() + 5.0f));
+                    break;
+                case Act_t::EMPTIED:
+                    kEdit.SetTextString(eC_String(""));
+                    break;
+                }
+            }
+            const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
+            EXPECT_TRUE(SameUnits(kExpected, Typed(kText)));
+            ASSERT_FALSE(kReports.m_kTexts.empty());
+            EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
+            for (const Units_t& kReported : kReports.m_kTexts)
+                EXPECT_GE(31u, kReported.size());
+            unsigned int uiColumn = 0;
+            unsigned int uiLine = 0;
+            kText.GetCursorPosition(uiColumn, uiLine);
+            EXPECT_EQ(kRow.uiLine, uiLine);
+            EXPECT_EQ(kRow.uiColumn, uiColumn);
+            const Units_t kSelected = InScript(kRow.pcSelected, kScript.bArabic);
+            EXPECT_EQ(!kSelected.empty(), kText.HasSelection());
+            EXPECT_TRUE(SameUnits(kSelected, ToUtf16(kEdit.GetSelectedTextString())));
+            EXPECT_TRUE(SameUnits(InScript(kRow.pcClipboard, kScript.bArabic), ToUtf16(Clipboard().GetString())));
+            // Drawn in the selection's colour only when it holds a character.
+            m_pkGfx->ClearRecords();
+            kEdit.InvalidateArea();
+            Redraw();
+            EXPECT_EQ(!kSelected.empty(), std::count(m_pkGfx->m_kColors.begin(), m_pkGfx->m_kColors.end(),
+                                                     cuiSelectionColor) > 0);
+            CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+            ASSERT_EQ(1u, kFinished.m_kTexts.size());
+            EXPECT_TRUE(SameUnits(kExpected, kFinished.m_kTexts.back()));
             m_pkRoot->RemoveObject(pkDialog);
             delete pkDialog;
         }
