@@ -1284,6 +1284,64 @@ void MoveOnLines(const std::vector<Span_t>& kSpans, GUIKeyIdentifier_t eKey, uns
     }
 }
 
+// The caret and the anchor of the selection in the plain string: the characters
+// between them are selected, none when they meet. Each is shown as LineOf says.
+struct PlainCaret_t
+{
+    unsigned int uiCaret;
+    bool bEnd;
+    unsigned int uiAnchor;
+    bool bAnchorEnd;
+
+    bool HasSelection() const { return uiAnchor != uiCaret; }
+    unsigned int From() const { return std::min(uiCaret, uiAnchor); }
+    unsigned int To() const { return std::max(uiCaret, uiAnchor); }
+    void Collapse()
+    {
+        uiAnchor = uiCaret;
+        bAnchorEnd = bEnd;
+    }
+    // After an edit: the caret at the offset, at a line's start, nothing selected.
+    void Place(unsigned int uiAt)
+    {
+        uiCaret = uiAt;
+        bEnd = false;
+        Collapse();
+    }
+    // A key moves the caret on the lines and, without Shift, drops the
+    // selection; an arrow without Shift first goes to the selection's end on its
+    // side. With Shift the anchor stays where the selection began.
+    void Move(const std::vector<Span_t>& kSpans, GUIKeyIdentifier_t eKey, bool bShift)
+    {
+        const bool bArrow = eKey != KEYID_HOME && eKey != KEYID_END;
+        if (!bShift && bArrow && HasSelection())
+        {
+            const bool bBack = eKey == KEYID_LEFT || eKey == KEYID_UP;
+            if (bBack != (uiCaret < uiAnchor))
+            {
+                uiCaret = uiAnchor;
+                bEnd = bAnchorEnd;
+            }
+        }
+        else
+            MoveOnLines(kSpans, eKey, uiCaret, bEnd);
+        if (!bShift || !HasSelection())
+            Collapse();
+    }
+};
+
+// The offset in the plain string of a position index of the lines.
+unsigned int OffsetOnLines(const std::vector<Span_t>& kSpans, unsigned int uiIndex)
+{
+    for (const Span_t& kSpan : kSpans)
+    {
+        if (uiIndex <= kSpan.uiLength)
+            return kSpan.uiStart + uiIndex;
+        uiIndex -= kSpan.uiLength + 1;
+    }
+    return kSpans.back().uiStart + kSpans.back().uiLength;
+}
+
 // How a run's text is made: as the others are (set on the field's edit, or a
 // text of its own made by its constructor and set), or by the edit's
 // constructor, a record or a clone.
@@ -1311,6 +1369,10 @@ struct Run_t
     bool bKeys = false;
     // The bidirectional switch.
     bool bBidi = true;
+    // Keys of a run of keys move with Shift too, and its edit takes at most
+    // this many characters.
+    bool bShift = false;
+    int iMaxLength = 0x7FFFFFFF;
 };
 
 // Random inserts (typed and pasted), deletes, backspaces, selections cut, copied
@@ -1329,7 +1391,11 @@ struct Run_t
 // caret goes one place at a time along the lines the text shows, as a person sees
 // it move, and the caret's line and column are compared too; on several lines of
 // right-to-left text, whose lines hold display forms, the caret's place is taken
-// from the text after each move.
+// from the text after each move. Some runs also move with Shift and have a
+// maximum length: their plain string keeps the anchor of the selection beside the
+// caret, and a key replaces the characters between them or, with none between
+// them, is refused by a full edit; the selected text and where its ends are seen
+// are compared too.
 TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
 {
     const Run_t ckRuns[] = {
@@ -1348,6 +1414,13 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         {"keys, several lines, a record, switch off", true, 52, ALL_PIECES, false, 70, RECORD, true, false},
         {"keys, several lines, a record", true, 53, ALL_PIECES, false, 70, RECORD, true},
         {"keys, one line, the edit's constructor", false, 20, ALL_PIECES, false, 70, CONSTRUCTOR, true},
+        {"keys, several lines, Latin, a record, shift, at most 40", true, 44, LATIN_WORDS, false, 90, RECORD, true,
+         true, true, 40},
+        {"keys, several lines, Latin, set, shift, at most 33", true, 47, LATIN_WORDS, false, 90, SET, true, true, true,
+         33},
+        {"keys, several lines, a record, switch off, shift, at most 45", true, 51, ALL_PIECES, false, 80, RECORD, true,
+         false, true, 45},
+        {"keys, one line, set, shift, at most 25", false, 24, ALL_PIECES, false, 80, SET, true, true, true, 25},
     };
     for (const Run_t& kRun : ckRuns)
     {
@@ -1355,6 +1428,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         BidiSwitch kBidi(kRun.bBidi);
         RandomDraw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
         m_pkEdit->SetMaxLength(0x7FFFFFFF);
+        const unsigned int uiMax = static_cast<unsigned int>(kRun.iMaxLength);
         Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.eTexts);
         // The edit of a run of keys, in its dialog when read from a record.
         CGUIObject* pkKeyed = nullptr;
@@ -1365,7 +1439,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             // later starts from an empty one.
             EditOptions_t kOptions;
             kOptions.iAccepted = CGUIEdit::ACCEPT_ALL;
-            kOptions.iMaxLength = 0x7FFFFFFF;
+            kOptions.iMaxLength = kRun.iMaxLength;
             const eC_String kStart = FromUtf16(kRun.eStart == RECORD ? kPlain : Units_t());
             const std::string kUtf8 = Utf8Of(&kStart);
             kOptions.pcText = kUtf8.c_str();
@@ -1381,7 +1455,10 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             pkKeyed = pkKeys = new CGUIEdit(m_pkRoot, 1, 1, 100, 50,
                                             kRun.eStart == CONSTRUCTOR ? FromUtf16(kPlain) : eC_String(""));
         if (pkKeys)
+        {
+            pkKeys->SetMaxLength(kRun.iMaxLength);
             pkKeys->GetDataPoolConnector()->AddObserver(&m_kReports);
+        }
         std::unique_ptr<CGUIEditableText> pkOwn;
         if (kRun.bMultiLine && !kRun.bKeys)
             pkOwn.reset(new CGUIEditableText(m_pkField, eC_String(""), 0, 0, 300, true));
@@ -1396,10 +1473,13 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         Units_t kClipboard;
         // Where the cursor stands in the plain string, and whether it shows at
         // the end of a wrapped line rather than at the next line's start: a text
-        // made by a constructor or a record has it at its start, a text set at its end.
+        // made by a constructor or a record has it at its start, a text set at its
+        // end (an edit's cut to its maximum length). No selection.
+        if (kRun.bKeys && kRun.eStart == SET)
+            kPlain = kPlain.substr(0, uiMax);
         const bool bMade = kRun.eStart == CONSTRUCTOR || kRun.eStart == RECORD;
-        unsigned int uiCursor = bMade ? 0 : static_cast<unsigned int>(kPlain.size());
-        bool bAtLineEnd = false;
+        PlainCaret_t kCaret = {bMade ? 0 : static_cast<unsigned int>(kPlain.size()), false, 0, false};
+        kCaret.Collapse();
         bool bPassword = false;
         kText.SetPasswordMode(false);
         if (kRun.bKeys && kRun.eStart == SET)
@@ -1434,35 +1514,48 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             // several lines of right-to-left text: its caret's place is its own.
             std::vector<Span_t> kSpans;
             const bool bLines = !kRun.bMultiLine || !kText.IsBidi();
+            // A selection is followed on the lines.
+            ASSERT_TRUE(bLines || !kRun.bShift);
             if (kRun.bKeys && bLines)
                 ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
             else if (kRun.bKeys)
-                uiCursor = Offset(kText.GetCursorIndex());
+                kCaret.Place(Offset(kText.GetCursorIndex()));
+            // What the bound entries are last told: the text, or a value from the
+            // data pool as it came.
+            Units_t kReported;
             if (kRun.bKeys && (uiKind <= 2 || (uiKind == 10 && !kDraw.OneIn(3))))
             {
                 // A key: one unit of a piece, a line feed refused.
                 const Units_t& kFrom = kRun.eTexts == LATIN_WORDS ? akWords[kDraw.Below(cuiWords)] : kPiece;
                 const char16_t cUnit = kFrom[kDraw.Below(static_cast<unsigned int>(kFrom.size()))];
-                kEdit = "key " + std::to_string(cUnit) + " at " + std::to_string(uiCursor);
+                kEdit = "key " + std::to_string(cUnit) + " at " + std::to_string(kCaret.uiCaret);
                 pkKeys->DoChar(cUnit, KEYID_NONE, 0);
-                bReports = cUnit >= 32;
+                // It replaces the selection; without one a full edit refuses it.
+                bReports = cUnit >= 32 && (kCaret.HasSelection() || kPlain.size() < uiMax);
                 if (bReports)
                 {
-                    kPlain.insert(uiCursor++, 1, cUnit);
-                    bAtLineEnd = false;
+                    const unsigned int uiFrom = kCaret.From();
+                    kPlain.replace(uiFrom, kCaret.To() - uiFrom, 1, cUnit);
+                    kCaret.Place(uiFrom + 1);
                 }
             }
             else if (kRun.bKeys && uiKind <= 4)
             {
                 const bool bBack = uiKind == 4;
-                kEdit = std::string(bBack ? "backspace" : "delete") + " at " + std::to_string(uiCursor);
+                kEdit = std::string(bBack ? "backspace" : "delete") + " at " + std::to_string(kCaret.uiCaret);
                 pkKeys->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
-                bReports = bBack ? uiCursor > 0 : uiCursor < kPlain.size();
+                // The selection goes, or else the character before or after the caret.
+                unsigned int uiFrom = kCaret.From();
+                unsigned int uiTo = kCaret.To();
+                if (!kCaret.HasSelection() && bBack)
+                    uiFrom = uiFrom > 0 ? uiFrom - 1 : 0;
+                else if (!kCaret.HasSelection())
+                    uiTo = std::min(uiTo + 1, static_cast<unsigned int>(kPlain.size()));
+                bReports = uiFrom < uiTo;
                 if (bReports)
                 {
-                    uiCursor -= bBack ? 1 : 0;
-                    kPlain.erase(uiCursor, 1);
-                    bAtLineEnd = false;
+                    kPlain.erase(uiFrom, uiTo - uiFrom);
+                    kCaret.Place(uiFrom);
                 }
             }
             else if (kRun.bKeys && uiKind <= 9)
@@ -1471,27 +1564,36 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 const GUIKeyIdentifier_t aeMoves[] = {KEYID_LEFT,  KEYID_RIGHT, KEYID_END, KEYID_LEFT, KEYID_HOME,
                                                       KEYID_RIGHT, KEYID_LEFT,  KEYID_UP,  KEYID_DOWN, KEYID_END};
                 const GUIKeyIdentifier_t eKey = aeMoves[uiKind - 5 + (uiAt % 2) * 5];
-                kEdit = "key " + std::to_string(eKey) + " from " + std::to_string(uiCursor) +
-                        (bAtLineEnd ? " at a line's end" : "");
-                pkKeys->DoKeyDown(eKey, 0);
+                const bool bShift = kRun.bShift && kDraw.OneIn(2);
+                kEdit = std::string(bShift ? "shift and " : "") + "key " + std::to_string(eKey) + " from " +
+                        std::to_string(kCaret.uiCaret) + (kCaret.bEnd ? " at a line's end" : "") +
+                        (kCaret.HasSelection() ? " selected from " + std::to_string(kCaret.uiAnchor) : "");
+                pkKeys->DoKeyDown(eKey, bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u);
                 bReports = false;
                 if (bLines)
-                    MoveOnLines(kSpans, eKey, uiCursor, bAtLineEnd);
+                    kCaret.Move(kSpans, eKey, bShift);
                 else
-                    uiCursor = Offset(kText.GetCursorIndex());
+                    kCaret.Place(Offset(kText.GetCursorIndex()));
             }
             else if (kRun.bKeys)
             {
-                // A new text, set or from the data pool.
-                kPlain = RandomText(kDraw, kDraw.Below(60), kRun.bMultiLine, kRun.eTexts);
-                kEdit = "set " + std::to_string(kPlain.size());
-                if (kDraw.OneIn(2))
-                    pkKeys->SetTextString(FromUtf16(kPlain));
+                // A new text, set or from the data pool, cut to the maximum length.
+                // The text it holds already leaves the caret and the selection.
+                const Units_t kNew = RandomText(kDraw, kDraw.Below(60), kRun.bMultiLine, kRun.eTexts);
+                kEdit = "set " + std::to_string(kNew.size());
+                const bool bSet = kDraw.OneIn(2);
+                if (bSet)
+                    pkKeys->SetTextString(FromUtf16(kNew));
                 else
-                    pkKeys->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
+                    pkKeys->SetValue(CGUIValue(FromUtf16(kNew), CGUIValue::VALUE_STRING));
                 bReports = true;
-                uiCursor = static_cast<unsigned int>(kPlain.size());
-                bAtLineEnd = false;
+                if (kNew.substr(0, uiMax) != kPlain)
+                {
+                    kPlain = kNew.substr(0, uiMax);
+                    kCaret.Place(static_cast<unsigned int>(kPlain.size()));
+                }
+                if (!bSet)
+                    kReported = kNew;
             }
             else if (uiKind <= 2)
             {
@@ -1510,7 +1612,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkField->DoKeyDown(KEYID_PASTE, 0);
                 }
                 kPlain.insert(uiOffset, kPiece);
-                uiCursor = uiOffset + static_cast<unsigned int>(kPiece.size());
+                kCaret.Place(uiOffset + static_cast<unsigned int>(kPiece.size()));
             }
             else if (uiKind <= 4)
             {
@@ -1528,7 +1630,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkEdit->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
                 bReports = bReports && uiFrom < uiTo;
                 kPlain.erase(uiOffset, uiEnd - uiOffset);
-                uiCursor = uiFrom < uiTo ? uiOffset : Offset(uiAt);
+                kCaret.Place(uiFrom < uiTo ? uiOffset : Offset(uiAt));
             }
             else if (uiKind <= 7)
             {
@@ -1552,7 +1654,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 if (bCut)
                 {
                     kPlain.erase(uiFrom, uiTo - uiFrom);
-                    uiCursor = uiFrom;
+                    kCaret.Place(uiFrom);
                 }
                 else
                 {
@@ -1565,7 +1667,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     else
                         m_pkField->DoKeyDown(KEYID_PASTE, 0);
                     kPlain.insert(uiOffset, kClipboard);
-                    uiCursor = uiOffset + static_cast<unsigned int>(kClipboard.size());
+                    kCaret.Place(uiOffset + static_cast<unsigned int>(kClipboard.size()));
                 }
             }
             else if (uiKind == 10 && uiLast > 0)
@@ -1600,7 +1702,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 else
                     m_pkEdit->DoKeyDown(uiHow == 2 ? KEYID_BACKSPACE : KEYID_DELETE, 0);
                 kPlain.replace(uiOffset, uiTo - uiOffset, kNew);
-                uiCursor = uiOffset + static_cast<unsigned int>(kNew.size());
+                kCaret.Place(uiOffset + static_cast<unsigned int>(kNew.size()));
             }
             else if (uiKind == 8 && kRun.bPassword)
             {
@@ -1608,7 +1710,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 kEdit = bPassword ? "password on" : "password off";
                 kText.SetPasswordMode(bPassword);
                 bReports = false;
-                uiCursor = static_cast<unsigned int>(kPlain.size());
+                kCaret.Place(static_cast<unsigned int>(kPlain.size()));
             }
             else
             {
@@ -1622,16 +1724,24 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkEdit->SetTextString(FromUtf16(kPlain));
                 else
                     m_pkEdit->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
-                uiCursor = static_cast<unsigned int>(kPlain.size());
+                kCaret.Place(static_cast<unsigned int>(kPlain.size()));
             }
             SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit);
             ASSERT_TRUE(SameUnits(kPlain, ToUtf16(kText.GetPassword())));
-            ASSERT_EQ(uiCursor, Offset(kText.GetCursorIndex()));
+            // The caret's place, from the lines the keys move along (the offset a
+            // selection finds would drop the keys' selection).
+            const bool bOnLines = kRun.bKeys && (!kRun.bMultiLine || !kText.IsBidi());
+            if (bOnLines)
+            {
+                ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
+            }
+            ASSERT_EQ(kCaret.uiCaret, bOnLines ? OffsetOnLines(kSpans, kText.GetCursorIndex())
+                                               : Offset(kText.GetCursorIndex()));
             ASSERT_TRUE(SameUnits(kClipboard, ToUtf16(Clipboard().GetString())));
             if (bReports)
             {
                 ASSERT_LT(uiReports, m_kReports.m_kTexts.size());
-                ASSERT_TRUE(SameUnits(kPlain, m_kReports.m_kTexts.back()));
+                ASSERT_TRUE(SameUnits(kReported.empty() ? kPlain : kReported, m_kReports.m_kTexts.back()));
             }
             else
                 ASSERT_EQ(uiReports, m_kReports.m_kTexts.size());
@@ -1640,16 +1750,31 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             {
                 ASSERT_EQ(kPlain.size() + 1, kText.GetWidths().GetQuantity());
             }
-            // The caret on the line and in the column where it is seen.
-            if (kRun.bKeys && (!kRun.bMultiLine || !kText.IsBidi()))
+            // The caret on the line and in the column where it is seen, and the
+            // selection: its characters, and its ends where they are seen.
+            if (bOnLines)
             {
-                ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
-                const size_t uiLine = LineOf(kSpans, uiCursor, bAtLineEnd);
+                const auto Seen = [&](unsigned int uiAt, bool bEnd, unsigned int uiColumn, unsigned int uiLine) {
+                    const size_t uiSeen = LineOf(kSpans, uiAt, bEnd);
+                    EXPECT_EQ(uiSeen, uiLine);
+                    EXPECT_EQ(uiAt - kSpans[uiSeen].uiStart, uiColumn);
+                    return uiSeen == uiLine && uiAt - kSpans[uiSeen].uiStart == uiColumn;
+                };
                 unsigned int uiColumn = 0;
-                unsigned int uiCaretLine = 0;
-                kText.GetCursorPosition(uiColumn, uiCaretLine);
-                ASSERT_EQ(uiLine, uiCaretLine);
-                ASSERT_EQ(uiCursor - kSpans[uiLine].uiStart, uiColumn);
+                unsigned int uiLine = 0;
+                kText.GetCursorPosition(uiColumn, uiLine);
+                ASSERT_TRUE(Seen(kCaret.uiCaret, kCaret.bEnd, uiColumn, uiLine));
+                ASSERT_EQ(kCaret.HasSelection(), kText.HasSelection());
+                const Units_t kSelected = kPlain.substr(kCaret.From(), kCaret.To() - kCaret.From());
+                ASSERT_TRUE(SameUnits(kSelected, ToUtf16(pkKeys->GetSelectedTextString())));
+                if (kCaret.HasSelection())
+                {
+                    const bool bCaretFirst = kCaret.uiCaret < kCaret.uiAnchor;
+                    kText.GetSelectionStart(uiColumn, uiLine);
+                    ASSERT_TRUE(Seen(kCaret.From(), bCaretFirst ? kCaret.bEnd : kCaret.bAnchorEnd, uiColumn, uiLine));
+                    kText.GetSelectionEnd(uiColumn, uiLine);
+                    ASSERT_TRUE(Seen(kCaret.To(), bCaretFirst ? kCaret.bAnchorEnd : kCaret.bEnd, uiColumn, uiLine));
+                }
             }
         }
         if (pkKeyed)
