@@ -1048,6 +1048,12 @@ TEST_F(GUIEditTypedText, ASelectionOfNoCharacterIsNone)
             const Units_t kSelected = InScript(kRow.pcSelected, kScript.bArabic);
             EXPECT_EQ(!kSelected.empty(), kText.HasSelection());
             EXPECT_TRUE(SameUnits(kSelected, ToUtf16(kEdit.GetSelectedTextString())));
+            // Nothing selected, the selection's ends rest on the caret.
+            if (kSelected.empty())
+            {
+                EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionStartIndex());
+                EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionEndIndex());
+            }
             EXPECT_TRUE(SameUnits(InScript(kRow.pcClipboard, kScript.bArabic), ToUtf16(Clipboard().GetString())));
             // Drawn in the selection's colour only when it holds a character.
             m_pkGfx->ClearRecords();
@@ -1506,7 +1512,8 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             const size_t uiReports = m_kReports.m_kTexts.size();
             const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
             const unsigned int uiAt = kDraw.Below(uiLast + 1);
-            const unsigned int uiKind = kDraw.Below(11);
+            // Runs with Shift move a third of the time more.
+            const unsigned int uiKind = kRun.bShift && kDraw.OneIn(3) ? 5 : kDraw.Below(11);
             const Units_t& kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? cuiPieces : cuiPieces - 2)];
             std::string kEdit;
             bool bReports = !kRun.bMultiLine;
@@ -1563,7 +1570,17 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 // The arrows (up and down as left and right), Home and End.
                 const GUIKeyIdentifier_t aeMoves[] = {KEYID_LEFT,  KEYID_RIGHT, KEYID_END, KEYID_LEFT, KEYID_HOME,
                                                       KEYID_RIGHT, KEYID_LEFT,  KEYID_UP,  KEYID_DOWN, KEYID_END};
-                const GUIKeyIdentifier_t eKey = aeMoves[uiKind - 5 + (uiAt % 2) * 5];
+                GUIKeyIdentifier_t eKey = aeMoves[uiKind - 5 + (uiAt % 2) * 5];
+                if (kRun.bShift && !kDraw.OneIn(4))
+                {
+                    // Mostly over a seam of wrapped lines, or to one, where a
+                    // selection may hold no character: from the end of a wrapped
+                    // line to the next one's start and back.
+                    const size_t uiLine = LineOf(kSpans, kCaret.uiCaret, kCaret.bEnd);
+                    const bool bAfterWrap = uiLine > 0 && kSpans[uiLine - 1].bWraps &&
+                                            kCaret.uiCaret == kSpans[uiLine].uiStart;
+                    eKey = kCaret.bEnd ? KEYID_RIGHT : bAfterWrap ? KEYID_LEFT : uiAt % 2 ? KEYID_HOME : KEYID_END;
+                }
                 const bool bShift = kRun.bShift && kDraw.OneIn(2);
                 kEdit = std::string(bShift ? "shift and " : "") + "key " + std::to_string(eKey) + " from " +
                         std::to_string(kCaret.uiCaret) + (kCaret.bEnd ? " at a line's end" : "") +
@@ -1767,14 +1784,12 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 ASSERT_EQ(kCaret.HasSelection(), kText.HasSelection());
                 const Units_t kSelected = kPlain.substr(kCaret.From(), kCaret.To() - kCaret.From());
                 ASSERT_TRUE(SameUnits(kSelected, ToUtf16(pkKeys->GetSelectedTextString())));
-                if (kCaret.HasSelection())
-                {
-                    const bool bCaretFirst = kCaret.uiCaret < kCaret.uiAnchor;
-                    kText.GetSelectionStart(uiColumn, uiLine);
-                    ASSERT_TRUE(Seen(kCaret.From(), bCaretFirst ? kCaret.bEnd : kCaret.bAnchorEnd, uiColumn, uiLine));
-                    kText.GetSelectionEnd(uiColumn, uiLine);
-                    ASSERT_TRUE(Seen(kCaret.To(), bCaretFirst ? kCaret.bAnchorEnd : kCaret.bEnd, uiColumn, uiLine));
-                }
+                // Without a selection both ends rest on the caret.
+                const bool bCaretFirst = kCaret.uiCaret < kCaret.uiAnchor;
+                kText.GetSelectionStart(uiColumn, uiLine);
+                ASSERT_TRUE(Seen(kCaret.From(), bCaretFirst ? kCaret.bEnd : kCaret.bAnchorEnd, uiColumn, uiLine));
+                kText.GetSelectionEnd(uiColumn, uiLine);
+                ASSERT_TRUE(Seen(kCaret.To(), bCaretFirst ? kCaret.bAnchorEnd : kCaret.bEnd, uiColumn, uiLine));
             }
         }
         if (pkKeyed)
