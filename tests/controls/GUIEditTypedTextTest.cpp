@@ -111,6 +111,16 @@ public:
     }
 };
 
+// The scripts the keys of a multi-line edit are tried in: Latin, and Arabic (its
+// letters for the Latin ones) without and with the bidirectional switch.
+struct Script_t
+{
+    const char* pcName;
+    bool bArabic;
+    bool bBidi;
+};
+const Script_t ackScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
+
 // A base input field 300 x 40 at (100, 200) under the bidirectional switch: its
 // edit, 296 x 36 at (102, 202), reports to m_kReports, the field to m_kFinished.
 // Every character is 10 pixels wide (TextFixture).
@@ -182,6 +192,26 @@ protected:
         ASSERT_TRUE(m_pkEdit->DoButtonDown(fX, 220.0f));
         EXPECT_EQ(uiColumn, Text().GetCursorIndex());
         EXPECT_EQ(fX, Text().GetCursorAbsRect().GetX1() + Text().GetCursorWidth());
+    }
+
+    // For each script and each row, the dialog of the file loaded anew under the
+    // root, handed to Each with them, and taken away again.
+    template <typename Row_t, size_t uiRows, typename Each_t>
+    void EachScriptAndRow(const std::string& kFile, const Row_t (&akRows)[uiRows], Each_t Each)
+    {
+        for (const Script_t& kScript : ackScripts)
+        {
+            BidiSwitch kBidi(kScript.bBidi);
+            for (const Row_t& kRow : akRows)
+            {
+                SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
+                std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
+                ASSERT_NE(nullptr, pkDialog);
+                m_pkRoot->AddObject(pkDialog.get());
+                Each(kScript, kRow, *pkDialog);
+                m_pkRoot->RemoveObject(pkDialog.get());
+            }
+        }
     }
 
     BidiSwitch m_kSwitch{true};
@@ -782,57 +812,40 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
     kOptions.bSingleLine = false;
     const std::string kFile =
         ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
-    const struct
-    {
-        const char* pcName;
-        bool bArabic;
-        bool bBidi;
-    } ckScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
-    for (const auto& kScript : ckScripts)
-    {
-        BidiSwitch kBidi(kScript.bBidi);
-        for (const auto& kRow : ckRows)
+    EachScriptAndRow(kFile, ckRows, [&](const Script_t& kScript, const auto& kRow, CGUIObject& kDialog) {
+        CGUIEdit& kEdit = *static_cast<CGUIEdit*>(kDialog.GetObjectByID(10, false));
+        ASSERT_FALSE(kEdit.GetLabel()->IsSingleLine());
+        kEdit.SetWidth(230.0f);
+        TextRecorder kReports;
+        kEdit.GetDataPoolConnector()->AddObserver(&kReports);
+        if (kRow.pcSet)
+            kEdit.SetTextString(FromUtf16(InScript(kRow.pcSet, kScript.bArabic)));
+        else
         {
-            SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
-            CGUIObject* pkDialog = LoadDialog(kFile, false);
-            ASSERT_NE(nullptr, pkDialog);
-            m_pkRoot->AddObject(pkDialog);
-            CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
-            ASSERT_FALSE(kEdit.GetLabel()->IsSingleLine());
-            kEdit.SetWidth(230.0f);
-            TextRecorder kReports;
-            kEdit.GetDataPoolConnector()->AddObserver(&kReports);
-            if (kRow.pcSet)
-                kEdit.SetTextString(FromUtf16(InScript(kRow.pcSet, kScript.bArabic)));
-            else
-            {
-                for (const char16_t cKey : InScript("hello my dear friends abc world", kScript.bArabic))
-                    kEdit.DoChar(cKey, KEYID_NONE, 0);
-                ASSERT_EQ(2u, kEdit.GetLabel()->GetLines().GetQuantity());
-            }
-            ASSERT_EQ(kScript.bBidi, kEdit.GetLabel()->IsBidi());
-            for (const unsigned int uiKey : kRow.kKeys)
-            {
-                const unsigned int uiCode = uiKey & 0xFFFFu;
-                const char acKey[] = {static_cast<char>(uiCode), 0};
-                if (uiCode < 32)
-                    kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(uiCode), uiKey & S ? MODIFIER_SHIFT : 0u);
-                else
-                    kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], uiKey & P ? KEYID_PROVISIONAL : KEYID_NONE, 0);
-            }
-            const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
-            EXPECT_TRUE(SameUnits(kExpected, ToUtf16(kEdit.GetLabel()->GetPassword())));
-            ASSERT_FALSE(kReports.m_kTexts.empty());
-            EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
-            unsigned int uiColumn = 0;
-            unsigned int uiLine = 0;
-            kEdit.GetLabel()->GetCursorPosition(uiColumn, uiLine);
-            EXPECT_EQ(kRow.uiLine, uiLine);
-            EXPECT_EQ(kRow.uiColumn, uiColumn);
-            m_pkRoot->RemoveObject(pkDialog);
-            delete pkDialog;
+            for (const char16_t cKey : InScript("hello my dear friends abc world", kScript.bArabic))
+                kEdit.DoChar(cKey, KEYID_NONE, 0);
+            ASSERT_EQ(2u, kEdit.GetLabel()->GetLines().GetQuantity());
         }
-    }
+        ASSERT_EQ(kScript.bBidi, kEdit.GetLabel()->IsBidi());
+        for (const unsigned int uiKey : kRow.kKeys)
+        {
+            const unsigned int uiCode = uiKey & 0xFFFFu;
+            const char acKey[] = {static_cast<char>(uiCode), 0};
+            if (uiCode < 32)
+                kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(uiCode), uiKey & S ? MODIFIER_SHIFT : 0u);
+            else
+                kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], uiKey & P ? KEYID_PROVISIONAL : KEYID_NONE, 0);
+        }
+        const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
+        EXPECT_TRUE(SameUnits(kExpected, ToUtf16(kEdit.GetLabel()->GetPassword())));
+        ASSERT_FALSE(kReports.m_kTexts.empty());
+        EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
+        unsigned int uiColumn = 0;
+        unsigned int uiLine = 0;
+        kEdit.GetLabel()->GetCursorPosition(uiColumn, uiLine);
+        EXPECT_EQ(kRow.uiLine, uiLine);
+        EXPECT_EQ(kRow.uiColumn, uiColumn);
+    });
 }
 
 // What is done at the wrap of a multi-line edit in an input field, full at its
@@ -944,130 +957,113 @@ TEST_F(GUIEditTypedText, ASelectionOfNoCharacterIsNone)
     const std::string kFile =
         ScrollDialog(false, [&](StreamFileWriter& kWriter) { BaseInputFieldRecord(kWriter, 2, 10, kOptions); });
     const unsigned int cuiSelectionColor = 0xFF5E1EC7u;
-    const struct
-    {
-        const char* pcName;
-        bool bArabic;
-        bool bBidi;
-    } ckScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
-    for (const auto& kScript : ckScripts)
-    {
-        BidiSwitch kBidi(kScript.bBidi);
-        for (const auto& kRow : ckRows)
+    EachScriptAndRow(kFile, ckRows, [&](const Script_t& kScript, const auto& kRow, CGUIObject& kDialog) {
+        kDialog.SetWidth(300.0f);
+        CGUIBaseInputField& kField = *static_cast<CGUIBaseInputField*>(kDialog.GetObjectByID(10, false));
+        CGUIEdit& kEdit = *kField.GetEdit();
+        CGUIEditableText& kText = *kEdit.GetLabel();
+        ASSERT_FALSE(kText.IsSingleLine());
+        kField.SetWidth(240.0f);
+        kEdit.SetWidth(230.0f);
+        kText.SetSelectionColor(cuiSelectionColor);
+        // Taps find the objects where they were last drawn.
+        Redraw();
+        TextRecorder kReports;
+        TextRecorder kFinished;
+        kEdit.GetDataPoolConnector()->AddObserver(&kReports);
+        kField.AddInputFinishedObserver(&kFinished);
+        Clipboard().PutString(FromUtf16(InScript("clip", kScript.bArabic)));
+        kField.StartEditing();
+        for (const char16_t cKey : InScript(pcFull, kScript.bArabic))
+            kEdit.DoChar(cKey, KEYID_NONE, 0);
+        ASSERT_EQ(2u, kText.GetLines().GetQuantity());
+        ASSERT_EQ(kScript.bBidi, kText.IsBidi());
+        // The absolute point of a position, on its line, found where the caret shows it.
+        const auto PointOf = [&](unsigned int uiColumn, unsigned int uiLine) {
+            const unsigned int uiCaret = kText.GetCursorIndex();
+            kText.SetCursorPosition(uiColumn, uiLine);
+            const CGUIRect kCaret = kText.GetCursorAbsRect();
+            kText.SetIndexOfWidthList(uiCaret);
+            return std::make_pair(static_cast<int>(kCaret.GetX1()), static_cast<int>(kCaret.GetY1() + 5.0f));
+        };
+        for (const Act_t& kAct : kRow.kActs)
         {
-            SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
-            CGUIObject* pkDialog = LoadDialog(kFile, false);
-            ASSERT_NE(nullptr, pkDialog);
-            m_pkRoot->AddObject(pkDialog);
-            pkDialog->SetWidth(300.0f);
-            CGUIBaseInputField& kField = *static_cast<CGUIBaseInputField*>(pkDialog->GetObjectByID(10, false));
-            CGUIEdit& kEdit = *kField.GetEdit();
-            CGUIEditableText& kText = *kEdit.GetLabel();
-            ASSERT_FALSE(kText.IsSingleLine());
-            kField.SetWidth(240.0f);
-            kEdit.SetWidth(230.0f);
-            kText.SetSelectionColor(cuiSelectionColor);
-            // Taps find the objects where they were last drawn.
-            Redraw();
-            TextRecorder kReports;
-            TextRecorder kFinished;
-            kEdit.GetDataPoolConnector()->AddObserver(&kReports);
-            kField.AddInputFinishedObserver(&kFinished);
-            Clipboard().PutString(FromUtf16(InScript("clip", kScript.bArabic)));
-            kField.StartEditing();
-            for (const char16_t cKey : InScript(pcFull, kScript.bArabic))
-                kEdit.DoChar(cKey, KEYID_NONE, 0);
-            ASSERT_EQ(2u, kText.GetLines().GetQuantity());
-            ASSERT_EQ(kScript.bBidi, kText.IsBidi());
-            // The absolute point of a position, on its line, found where the caret shows it.
-            const auto PointOf = [&](unsigned int uiColumn, unsigned int uiLine) {
-                const unsigned int uiCaret = kText.GetCursorIndex();
-                kText.SetCursorPosition(uiColumn, uiLine);
-                const CGUIRect kCaret = kText.GetCursorAbsRect();
-                kText.SetIndexOfWidthList(uiCaret);
-                return std::make_pair(static_cast<int>(kCaret.GetX1()), static_cast<int>(kCaret.GetY1() + 5.0f));
-            };
-            for (const Act_t& kAct : kRow.kActs)
+            const unsigned int uiShift = kAct.bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u;
+            switch (kAct.eKind)
             {
-                const unsigned int uiShift = kAct.bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u;
-                switch (kAct.eKind)
-                {
-                case Act_t::KEY:
-                    kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), uiShift);
-                    break;
-                case Act_t::CHARACTER:
-                {
-                    const char acKey[] = {static_cast<char>(kAct.uiCode), 0};
-                    kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], kAct.bShift ? KEYID_PROVISIONAL : KEYID_NONE,
-                                 0);
-                    break;
-                }
-                case Act_t::FIELD:
-                    kField.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), 0);
-                    break;
-                case Act_t::SHIFT_TAP:
-                {
-                    const std::pair<int, int> kAt = PointOf(kAct.uiColumn, kAct.uiLine);
-                    CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, kAt.first, kAt.second, true, false, MODIFIER_SHIFT,
-                                         0.0f);
-                    CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kDown);
-                    Pointer(EVENT_LEFT_BUTTON_UP, kAt.first, kAt.second);
-                    break;
-                }
-                case Act_t::DRAG:
-                {
-                    unsigned int uiColumn = 0;
-                    unsigned int uiLine = 0;
-                    kText.GetCursorPosition(uiColumn, uiLine);
-                    const std::pair<int, int> kFrom = PointOf(uiColumn, uiLine);
-                    const std::pair<int, int> kTo = PointOf(kAct.uiColumn, kAct.uiLine);
-                    Pointer(EVENT_LEFT_BUTTON_DOWN, kFrom.first, kFrom.second);
-                    Pointer(EVENT_POINTER_MOVE, kTo.first, kTo.second);
-                    Pointer(EVENT_LEFT_BUTTON_UP, kTo.first, kTo.second);
-                    break;
-                }
-                case Act_t::DOUBLE_CLICK:
-                    EXPECT_TRUE(kEdit.DoDoubleClick(kEdit.GetAbsXPos() + 5.0f, kEdit.GetAbsYPos() + 5.0f));
-                    break;
-                case Act_t::EMPTIED:
-                    kEdit.SetTextString(eC_String(""));
-                    break;
-                }
-            }
-            const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
-            EXPECT_TRUE(SameUnits(kExpected, Typed(kText)));
-            ASSERT_FALSE(kReports.m_kTexts.empty());
-            EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
-            for (const Units_t& kReported : kReports.m_kTexts)
-                EXPECT_GE(31u, kReported.size());
-            unsigned int uiColumn = 0;
-            unsigned int uiLine = 0;
-            kText.GetCursorPosition(uiColumn, uiLine);
-            EXPECT_EQ(kRow.uiLine, uiLine);
-            EXPECT_EQ(kRow.uiColumn, uiColumn);
-            const Units_t kSelected = InScript(kRow.pcSelected, kScript.bArabic);
-            EXPECT_EQ(!kSelected.empty(), kText.HasSelection());
-            EXPECT_TRUE(SameUnits(kSelected, ToUtf16(kEdit.GetSelectedTextString())));
-            // Nothing selected, the selection's ends rest on the caret.
-            if (kSelected.empty())
+            case Act_t::KEY:
+                kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), uiShift);
+                break;
+            case Act_t::CHARACTER:
             {
-                EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionStartIndex());
-                EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionEndIndex());
+                const char acKey[] = {static_cast<char>(kAct.uiCode), 0};
+                kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], kAct.bShift ? KEYID_PROVISIONAL : KEYID_NONE,
+                             0);
+                break;
             }
-            EXPECT_TRUE(SameUnits(InScript(kRow.pcClipboard, kScript.bArabic), ToUtf16(Clipboard().GetString())));
-            // Drawn in the selection's colour only when it holds a character.
-            m_pkGfx->ClearRecords();
-            kEdit.InvalidateArea();
-            Redraw();
-            EXPECT_EQ(!kSelected.empty(), std::count(m_pkGfx->m_kColors.begin(), m_pkGfx->m_kColors.end(),
-                                                     cuiSelectionColor) > 0);
-            CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
-            ASSERT_EQ(1u, kFinished.m_kTexts.size());
-            EXPECT_TRUE(SameUnits(kExpected, kFinished.m_kTexts.back()));
-            m_pkRoot->RemoveObject(pkDialog);
-            delete pkDialog;
+            case Act_t::FIELD:
+                kField.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), 0);
+                break;
+            case Act_t::SHIFT_TAP:
+            {
+                const std::pair<int, int> kAt = PointOf(kAct.uiColumn, kAct.uiLine);
+                CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, kAt.first, kAt.second, true, false, MODIFIER_SHIFT,
+                                     0.0f);
+                CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kDown);
+                Pointer(EVENT_LEFT_BUTTON_UP, kAt.first, kAt.second);
+                break;
+            }
+            case Act_t::DRAG:
+            {
+                unsigned int uiColumn = 0;
+                unsigned int uiLine = 0;
+                kText.GetCursorPosition(uiColumn, uiLine);
+                const std::pair<int, int> kFrom = PointOf(uiColumn, uiLine);
+                const std::pair<int, int> kTo = PointOf(kAct.uiColumn, kAct.uiLine);
+                Pointer(EVENT_LEFT_BUTTON_DOWN, kFrom.first, kFrom.second);
+                Pointer(EVENT_POINTER_MOVE, kTo.first, kTo.second);
+                Pointer(EVENT_LEFT_BUTTON_UP, kTo.first, kTo.second);
+                break;
+            }
+            case Act_t::DOUBLE_CLICK:
+                EXPECT_TRUE(kEdit.DoDoubleClick(kEdit.GetAbsXPos() + 5.0f, kEdit.GetAbsYPos() + 5.0f));
+                break;
+            case Act_t::EMPTIED:
+                kEdit.SetTextString(eC_String(""));
+                break;
+            }
         }
-    }
+        const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
+        EXPECT_TRUE(SameUnits(kExpected, Typed(kText)));
+        ASSERT_FALSE(kReports.m_kTexts.empty());
+        EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
+        for (const Units_t& kReported : kReports.m_kTexts)
+            EXPECT_GE(31u, kReported.size());
+        unsigned int uiColumn = 0;
+        unsigned int uiLine = 0;
+        kText.GetCursorPosition(uiColumn, uiLine);
+        EXPECT_EQ(kRow.uiLine, uiLine);
+        EXPECT_EQ(kRow.uiColumn, uiColumn);
+        const Units_t kSelected = InScript(kRow.pcSelected, kScript.bArabic);
+        EXPECT_EQ(!kSelected.empty(), kText.HasSelection());
+        EXPECT_TRUE(SameUnits(kSelected, ToUtf16(kEdit.GetSelectedTextString())));
+        // Nothing selected, the selection's ends rest on the caret.
+        if (kSelected.empty())
+        {
+            EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionStartIndex());
+            EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionEndIndex());
+        }
+        EXPECT_TRUE(SameUnits(InScript(kRow.pcClipboard, kScript.bArabic), ToUtf16(Clipboard().GetString())));
+        // Drawn in the selection's colour only when it holds a character.
+        m_pkGfx->ClearRecords();
+        kEdit.InvalidateArea();
+        Redraw();
+        EXPECT_EQ(!kSelected.empty(), std::count(m_pkGfx->m_kColors.begin(), m_pkGfx->m_kColors.end(),
+                                                 cuiSelectionColor) > 0);
+        CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+        ASSERT_EQ(1u, kFinished.m_kTexts.size());
+        EXPECT_TRUE(SameUnits(kExpected, kFinished.m_kTexts.back()));
+    });
 }
 
 // The display flag says what the text shows now: a text that showed right-to-left
