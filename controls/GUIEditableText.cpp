@@ -1134,14 +1134,25 @@ void CGUIEditableText::GetSelectionEnd(unsigned int& uiColumn, unsigned int& uiL
 
 bool CGUIEditableText::HasSelection() const
 {
-    return m_kSelectionStart.uiIndex != m_kSelectionEnd.uiIndex ||
-           m_kSelectionStart.kEntry.GetNode() != m_kSelectionEnd.kEntry.GetNode();
+    // A selection is the characters between its ends. At the seam of a wrapped
+    // line the end of one line and the start of the next are two positions but
+    // one place in the text: a selection from one to the other holds nothing.
+    if (m_kSelectionStart.uiIndex == m_kSelectionEnd.uiIndex)
+        return false;
+    return m_bSingleLine || ToOffset(m_kSelectionStart.uiIndex) != ToOffset(m_kSelectionEnd.uiIndex);
 }
 
 void CGUIEditableText::SetSelection(unsigned int uiStart, unsigned int uiEnd)
 {
     MoveTo(m_kSelectionStart, uiStart);
     MoveTo(m_kSelectionEnd, uiEnd);
+    // One that holds no character is none: its ends rest on the cursor, as after
+    // any move of it, so that nobody finds an anchor where nothing was selected.
+    if (!HasSelection() && m_kCursor.kEntry.GetNode())
+    {
+        m_kSelectionStart = m_kCursor;
+        m_kSelectionEnd = m_kCursor;
+    }
 }
 
 void CGUIEditableText::ExtendSelection(unsigned int uiColumn, unsigned int uiLine)

@@ -142,6 +142,7 @@ TEST_F(GUIEdits, ProvisionalCharactersAreReplacedUntilAPlainOneOrACursorMove)
         // next one deletes nothing that was not typed provisionally.
         {0, "xy", {{'p', 'a'}, {'k', KEYID_LEFT}, {'c', 'b'}}, "xyba", false},
         {0, "xy", {{'p', 'a'}, {'k', KEYID_HOME}, {'p', 'b'}}, "bxya", true},
+        {0, "abc", {{'k', KEYID_LEFT}, {'p', 'x'}, {'k', KEYID_END}, {'p', 'Y'}}, "abxcY", true},
         {0, "xyz", {{'p', 'a'}, {'k', KEYID_BACKSPACE}, {'c', 'b'}}, "xyzb", false},
     };
     for (const auto& kCase : ckCases)

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What was typed into an edit stays as typed while the bidirectional switch shows
@@ -110,6 +111,16 @@ public:
     }
 };
 
+// The scripts the keys of a multi-line edit are tried in: Latin, and Arabic (its
+// letters for the Latin ones) without and with the bidirectional switch.
+struct Script_t
+{
+    const char* pcName;
+    bool bArabic;
+    bool bBidi;
+};
+const Script_t ackScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
+
 // A base input field 300 x 40 at (100, 200) under the bidirectional switch: its
 // edit, 296 x 36 at (102, 202), reports to m_kReports, the field to m_kFinished.
 // Every character is 10 pixels wide (TextFixture).
@@ -181,6 +192,26 @@ protected:
         ASSERT_TRUE(m_pkEdit->DoButtonDown(fX, 220.0f));
         EXPECT_EQ(uiColumn, Text().GetCursorIndex());
         EXPECT_EQ(fX, Text().GetCursorAbsRect().GetX1() + Text().GetCursorWidth());
+    }
+
+    // For each script and each row, the dialog of the file loaded anew under the
+    // root, handed to Each with them, and taken away again.
+    template <typename Row_t, size_t uiRows, typename Each_t>
+    void EachScriptAndRow(const std::string& kFile, const Row_t (&akRows)[uiRows], Each_t Each)
+    {
+        for (const Script_t& kScript : ackScripts)
+        {
+            BidiSwitch kBidi(kScript.bBidi);
+            for (const Row_t& kRow : akRows)
+            {
+                SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
+                std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
+                ASSERT_NE(nullptr, pkDialog);
+                m_pkRoot->AddObject(pkDialog.get());
+                Each(kScript, kRow, *pkDialog);
+                m_pkRoot->RemoveObject(pkDialog.get());
+            }
+        }
     }
 
     BidiSwitch m_kSwitch{true};
@@ -457,6 +488,8 @@ struct Making_t
     Units_t kKeys;
     const char16_t* pcGiven;  // then given this text, when not null
     Units_t kTyped;
+    // The text is given as the language's text of an ID (SetTextID).
+    bool bGivenByID = false;
 };
 
 const char16_t cKeyEnd = 0xE001;
@@ -498,6 +531,10 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
         {"a password text given the masks", Making_t::TEXT, u"ab", false, true, u"", u"**", u"**"},
         {"a password edit given the masks", Making_t::EDIT, u"ab", false, true, u"", u"**", u"**"},
         {"a password text given its text", Making_t::TEXT, u"ab", false, true, u"", u"ab", u"ab"},
+        {"a password text given a language text", Making_t::TEXT, u"ab", false, true, u"", u"Latte", u"Latte", true},
+        {"a password text of several lines given a language text", Making_t::TEXT, u"ab", true, true, u"",
+         u"Latte\nMocha", u"Latte\nMocha", true},
+        {"a password edit given a language text", Making_t::EDIT, u"ab", false, true, u"", u"Latte", u"Latte", true},
     };
     CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
     for (const Making_t& kRow : ckRows)
@@ -565,7 +602,15 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
             else
                 kText.Insert(FromUtf16(Units_t(1, cKey)));
         }
-        if (kRow.pcGiven)
+        if (kRow.pcGiven && kRow.bGivenByID)
+        {
+            kTable.SetText(2, FromUtf16(kRow.pcGiven));
+            if (pkEdit)
+                pkEdit->SetTextID(2);
+            else
+                kText.SetTextID(2);
+        }
+        else if (kRow.pcGiven)
         {
             if (pkEdit)
                 pkEdit->SetTextString(FromUtf16(kRow.pcGiven));
@@ -747,6 +792,9 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
         {"shift and end, delete", nullptr, {KEYID_HOME, S | KEYID_END, KEYID_DELETE}, "hello my dear friends ", 0, 22},
         {"provisional keys", nullptr, {KEYID_LEFT, KEYID_LEFT, P | 'x', P | 'Y'}, "hello my dear friends abc worYld", 1,
          8},
+        // Home ends a pending provisional key: the next one takes nothing.
+        {"a provisional key, home, a provisional key", nullptr, {KEYID_LEFT, KEYID_LEFT, P | 'x', KEYID_HOME, P | 'Y'},
+         "hello my dear friends Yabc worxld", 1, 1},
         // Paragraphs: the line feed between them is a character of the text.
         {"backspace at a paragraph's start", "hello my\ndear friends", {KEYID_HOME, KEYID_BACKSPACE},
          "hello mydear friends", 0, 8},
@@ -764,57 +812,258 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
     kOptions.bSingleLine = false;
     const std::string kFile =
         ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    EachScriptAndRow(kFile, ckRows, [&](const Script_t& kScript, const auto& kRow, CGUIObject& kDialog) {
+        CGUIEdit& kEdit = *static_cast<CGUIEdit*>(kDialog.GetObjectByID(10, false));
+        ASSERT_FALSE(kEdit.GetLabel()->IsSingleLine());
+        kEdit.SetWidth(230.0f);
+        TextRecorder kReports;
+        kEdit.GetDataPoolConnector()->AddObserver(&kReports);
+        if (kRow.pcSet)
+            kEdit.SetTextString(FromUtf16(InScript(kRow.pcSet, kScript.bArabic)));
+        else
+        {
+            for (const char16_t cKey : InScript("hello my dear friends abc world", kScript.bArabic))
+                kEdit.DoChar(cKey, KEYID_NONE, 0);
+            ASSERT_EQ(2u, kEdit.GetLabel()->GetLines().GetQuantity());
+        }
+        ASSERT_EQ(kScript.bBidi, kEdit.GetLabel()->IsBidi());
+        for (const unsigned int uiKey : kRow.kKeys)
+        {
+            const unsigned int uiCode = uiKey & 0xFFFFu;
+            const char acKey[] = {static_cast<char>(uiCode), 0};
+            if (uiCode < 32)
+                kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(uiCode), uiKey & S ? MODIFIER_SHIFT : 0u);
+            else
+                kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], uiKey & P ? KEYID_PROVISIONAL : KEYID_NONE, 0);
+        }
+        const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
+        EXPECT_TRUE(SameUnits(kExpected, ToUtf16(kEdit.GetLabel()->GetPassword())));
+        ASSERT_FALSE(kReports.m_kTexts.empty());
+        EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
+        unsigned int uiColumn = 0;
+        unsigned int uiLine = 0;
+        kEdit.GetLabel()->GetCursorPosition(uiColumn, uiLine);
+        EXPECT_EQ(kRow.uiLine, uiLine);
+        EXPECT_EQ(kRow.uiColumn, uiColumn);
+    });
+}
+
+// What is done at the wrap of a multi-line edit in an input field, full at its
+// maximum of 31 characters ("hello my dear friends abc world" wraps after
+// "friends ", as above): Shift and → at the end of the first line steps over
+// the wrap's two positions, which are one place in the text, and selects no
+// character. That is no selection for any key, tap, field key or drawing: a key
+// is refused, Backspace and Delete delete, → moves on. Then the text as typed,
+// the last value reported (never longer than the maximum), the caret's line and
+// column, the selected text, the clipboard and whether the selection is drawn;
+// at the end of editing the field hands on the text. In Latin and in Arabic,
+// with and without the bidirectional switch.
+TEST_F(GUIEditTypedText, ASelectionOfNoCharacterIsNone)
+{
+    struct Act_t
+    {
+        enum Kind_t
+        {
+            KEY,           // DoKeyDown, uiCode the key, with Shift when bShift
+            CHARACTER,     // DoChar, provisional when bShift
+            FIELD,         // the field's DoKeyDown
+            SHIFT_TAP,     // a press with Shift at a position and its release
+            DRAG,          // a press at the caret, a move to a position and the release
+            DOUBLE_CLICK,  // on the edit
+            EMPTIED,       // SetTextString("")
+        } eKind;
+        unsigned int uiCode;
+        bool bShift;
+        unsigned int uiColumn, uiLine;
+    };
+    const auto Key = [](GUIKeyIdentifier_t eKey) {
+        return Act_t{Act_t::KEY, static_cast<unsigned int>(eKey), false, 0, 0};
+    };
+    const auto ShiftKey = [](GUIKeyIdentifier_t eKey) {
+        return Act_t{Act_t::KEY, static_cast<unsigned int>(eKey), true, 0, 0};
+    };
+    const auto Char = [](char c) { return Act_t{Act_t::CHARACTER, static_cast<unsigned int>(c), false, 0, 0}; };
+    const auto Provisional = [](char c) { return Act_t{Act_t::CHARACTER, static_cast<unsigned int>(c), true, 0, 0}; };
+    const auto Field = [](GUIKeyIdentifier_t eKey) {
+        return Act_t{Act_t::FIELD, static_cast<unsigned int>(eKey), false, 0, 0};
+    };
+    const Act_t kTapNextLine{Act_t::SHIFT_TAP, 0, false, 0, 1};
+    const Act_t kDragNextLine{Act_t::DRAG, 0, false, 0, 1};
+    const Act_t kDoubleClick{Act_t::DOUBLE_CLICK, 0, false, 0, 0};
+    const Act_t kEmptied{Act_t::EMPTIED, 0, false, 0, 0};
+    // To the end of the first line, and Shift and → over the wrap.
+    const std::vector<Act_t> kToTheWrap = {Key(KEYID_HOME), Key(KEYID_LEFT)};
+    const auto AtTheWrap = [&](std::vector<Act_t> kThen) {
+        std::vector<Act_t> kActs = kToTheWrap;
+        kActs.push_back(ShiftKey(KEYID_RIGHT));
+        kActs.insert(kActs.end(), kThen.begin(), kThen.end());
+        return kActs;
+    };
+    const auto FromTheLineEnd = [&](std::vector<Act_t> kThen) {
+        std::vector<Act_t> kActs = kToTheWrap;
+        kActs.insert(kActs.end(), kThen.begin(), kThen.end());
+        return kActs;
+    };
+    const char* pcFull = "hello my dear friends abc world";
     const struct
     {
         const char* pcName;
-        bool bArabic;
-        bool bBidi;
-    } ckScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
-    for (const auto& kScript : ckScripts)
-    {
-        BidiSwitch kBidi(kScript.bBidi);
-        for (const auto& kRow : ckRows)
+        std::vector<Act_t> kActs;
+        const char* pcText;
+        unsigned int uiLine, uiColumn;
+        const char* pcSelected;
+        const char* pcClipboard;
+    } ckRows[] = {
+        {"shift and right over the wrap", AtTheWrap({}), pcFull, 1, 0, "", "clip"},
+        {"a key", AtTheWrap({Char('X')}), pcFull, 1, 0, "", "clip"},
+        {"a key, and the same again",
+         AtTheWrap({Char('X'), Key(KEYID_HOME), Key(KEYID_LEFT), ShiftKey(KEYID_RIGHT), Char('Y')}), pcFull, 1, 0, "",
+         "clip"},
+        {"a provisional key", AtTheWrap({Provisional('X')}), pcFull, 1, 0, "", "clip"},
+        {"backspace", AtTheWrap({Key(KEYID_BACKSPACE)}), "hello my dear friendsabc world", 1, 7, "", "clip"},
+        {"delete", AtTheWrap({Key(KEYID_DELETE)}), "hello my dear friends bc world", 1, 0, "", "clip"},
+        {"right", AtTheWrap({Key(KEYID_RIGHT)}), pcFull, 1, 1, "", "clip"},
+        {"down", AtTheWrap({Key(KEYID_DOWN)}), pcFull, 1, 1, "", "clip"},
+        {"left", AtTheWrap({Key(KEYID_LEFT)}), pcFull, 0, 22, "", "clip"},
+        {"cancel, backspace", AtTheWrap({Key(KEYID_CANCEL), Key(KEYID_BACKSPACE)}), "hello my dear friendsabc world",
+         1, 7, "", "clip"},
+        {"shift and right again", AtTheWrap({ShiftKey(KEYID_RIGHT)}), pcFull, 1, 1, "a", "clip"},
+        {"shift and right again, a key", AtTheWrap({ShiftKey(KEYID_RIGHT), Char('X')}),
+         "hello my dear friends Xbc world", 1, 1, "", "clip"},
+        {"shift and left back, a key", AtTheWrap({ShiftKey(KEYID_LEFT), Char('X')}), pcFull, 0, 22, "", "clip"},
+        {"shift and home, backspace", AtTheWrap({ShiftKey(KEYID_HOME), Key(KEYID_BACKSPACE)}),
+         "hello my dear friendsabc world", 1, 7, "", "clip"},
+        {"shift and end", AtTheWrap({ShiftKey(KEYID_END)}), pcFull, 1, 9, "abc world", "clip"},
+        {"end, a key", AtTheWrap({Key(KEYID_END), Char('X')}), pcFull, 1, 9, "", "clip"},
+        {"the field's copy", AtTheWrap({Field(KEYID_COPY)}), pcFull, 1, 0, "", ""},
+        {"the field's cut", AtTheWrap({Field(KEYID_CUT)}), pcFull, 1, 0, "", ""},
+        {"the field's paste", AtTheWrap({Field(KEYID_PASTE)}), pcFull, 1, 0, "", "clip"},
+        {"the field's select all, a key", AtTheWrap({Field(KEYID_SELECT_ALL), Char('X')}), "X", 0, 1, "", "clip"},
+        {"a tap with shift at the next line's start, a key", FromTheLineEnd({kTapNextLine, Char('X')}), pcFull, 1,
+         0, "", "clip"},
+        {"a drag to the next line's start, backspace", FromTheLineEnd({kDragNextLine, Key(KEYID_BACKSPACE)}),
+         "hello my dear friendsabc world", 1, 7, "", "clip"},
+        {"a double click on an empty text, backspace, delete, a key",
+         {kEmptied, kDoubleClick, Key(KEYID_BACKSPACE), Key(KEYID_DELETE), Char('X')}, "X", 0, 1, "", "clip"},
+    };
+    // The fixture's own field prints nothing here.
+    m_pkField->SetInvisible(true);
+    FieldOptions_t kOptions;
+    kOptions.bCommand = false;
+    kOptions.kEdit.iAccepted = CGUIEdit::ACCEPT_ALL;
+    kOptions.kEdit.iMaxLength = 31;
+    kOptions.kEdit.pcText = "";
+    kOptions.kEdit.bSingleLine = false;
+    const std::string kFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { BaseInputFieldRecord(kWriter, 2, 10, kOptions); });
+    const unsigned int cuiSelectionColor = 0xFF5E1EC7u;
+    EachScriptAndRow(kFile, ckRows, [&](const Script_t& kScript, const auto& kRow, CGUIObject& kDialog) {
+        kDialog.SetWidth(300.0f);
+        CGUIBaseInputField& kField = *static_cast<CGUIBaseInputField*>(kDialog.GetObjectByID(10, false));
+        CGUIEdit& kEdit = *kField.GetEdit();
+        CGUIEditableText& kText = *kEdit.GetLabel();
+        ASSERT_FALSE(kText.IsSingleLine());
+        kField.SetWidth(240.0f);
+        kEdit.SetWidth(230.0f);
+        kText.SetSelectionColor(cuiSelectionColor);
+        // Taps find the objects where they were last drawn.
+        Redraw();
+        TextRecorder kReports;
+        TextRecorder kFinished;
+        kEdit.GetDataPoolConnector()->AddObserver(&kReports);
+        kField.AddInputFinishedObserver(&kFinished);
+        Clipboard().PutString(FromUtf16(InScript("clip", kScript.bArabic)));
+        kField.StartEditing();
+        for (const char16_t cKey : InScript(pcFull, kScript.bArabic))
+            kEdit.DoChar(cKey, KEYID_NONE, 0);
+        ASSERT_EQ(2u, kText.GetLines().GetQuantity());
+        ASSERT_EQ(kScript.bBidi, kText.IsBidi());
+        // The absolute point of a position, on its line, found where the caret shows it.
+        const auto PointOf = [&](unsigned int uiColumn, unsigned int uiLine) {
+            const unsigned int uiCaret = kText.GetCursorIndex();
+            kText.SetCursorPosition(uiColumn, uiLine);
+            const CGUIRect kCaret = kText.GetCursorAbsRect();
+            kText.SetIndexOfWidthList(uiCaret);
+            return std::make_pair(static_cast<int>(kCaret.GetX1()), static_cast<int>(kCaret.GetY1() + 5.0f));
+        };
+        for (const Act_t& kAct : kRow.kActs)
         {
-            SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
-            CGUIObject* pkDialog = LoadDialog(kFile, false);
-            ASSERT_NE(nullptr, pkDialog);
-            m_pkRoot->AddObject(pkDialog);
-            CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
-            ASSERT_FALSE(kEdit.GetLabel()->IsSingleLine());
-            kEdit.SetWidth(230.0f);
-            TextRecorder kReports;
-            kEdit.GetDataPoolConnector()->AddObserver(&kReports);
-            if (kRow.pcSet)
-                kEdit.SetTextString(FromUtf16(InScript(kRow.pcSet, kScript.bArabic)));
-            else
+            const unsigned int uiShift = kAct.bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u;
+            switch (kAct.eKind)
             {
-                for (const char16_t cKey : InScript("hello my dear friends abc world", kScript.bArabic))
-                    kEdit.DoChar(cKey, KEYID_NONE, 0);
-                ASSERT_EQ(2u, kEdit.GetLabel()->GetLines().GetQuantity());
-            }
-            ASSERT_EQ(kScript.bBidi, kEdit.GetLabel()->IsBidi());
-            for (const unsigned int uiKey : kRow.kKeys)
+            case Act_t::KEY:
+                kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), uiShift);
+                break;
+            case Act_t::CHARACTER:
             {
-                const unsigned int uiCode = uiKey & 0xFFFFu;
-                const char acKey[] = {static_cast<char>(uiCode), 0};
-                if (uiCode < 32)
-                    kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(uiCode), uiKey & S ? MODIFIER_SHIFT : 0u);
-                else
-                    kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], uiKey & P ? KEYID_PROVISIONAL : KEYID_NONE, 0);
+                const char acKey[] = {static_cast<char>(kAct.uiCode), 0};
+                kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], kAct.bShift ? KEYID_PROVISIONAL : KEYID_NONE,
+                             0);
+                break;
             }
-            const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
-            EXPECT_TRUE(SameUnits(kExpected, ToUtf16(kEdit.GetLabel()->GetPassword())));
-            ASSERT_FALSE(kReports.m_kTexts.empty());
-            EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
-            unsigned int uiColumn = 0;
-            unsigned int uiLine = 0;
-            kEdit.GetLabel()->GetCursorPosition(uiColumn, uiLine);
-            EXPECT_EQ(kRow.uiLine, uiLine);
-            EXPECT_EQ(kRow.uiColumn, uiColumn);
-            m_pkRoot->RemoveObject(pkDialog);
-            delete pkDialog;
+            case Act_t::FIELD:
+                kField.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kAct.uiCode), 0);
+                break;
+            case Act_t::SHIFT_TAP:
+            {
+                const std::pair<int, int> kAt = PointOf(kAct.uiColumn, kAct.uiLine);
+                CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, kAt.first, kAt.second, true, false, MODIFIER_SHIFT,
+                                     0.0f);
+                CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kDown);
+                Pointer(EVENT_LEFT_BUTTON_UP, kAt.first, kAt.second);
+                break;
+            }
+            case Act_t::DRAG:
+            {
+                unsigned int uiColumn = 0;
+                unsigned int uiLine = 0;
+                kText.GetCursorPosition(uiColumn, uiLine);
+                const std::pair<int, int> kFrom = PointOf(uiColumn, uiLine);
+                const std::pair<int, int> kTo = PointOf(kAct.uiColumn, kAct.uiLine);
+                Pointer(EVENT_LEFT_BUTTON_DOWN, kFrom.first, kFrom.second);
+                Pointer(EVENT_POINTER_MOVE, kTo.first, kTo.second);
+                Pointer(EVENT_LEFT_BUTTON_UP, kTo.first, kTo.second);
+                break;
+            }
+            case Act_t::DOUBLE_CLICK:
+                EXPECT_TRUE(kEdit.DoDoubleClick(kEdit.GetAbsXPos() + 5.0f, kEdit.GetAbsYPos() + 5.0f));
+                break;
+            case Act_t::EMPTIED:
+                kEdit.SetTextString(eC_String(""));
+                break;
+            }
         }
-    }
+        const Units_t kExpected = InScript(kRow.pcText, kScript.bArabic);
+        EXPECT_TRUE(SameUnits(kExpected, Typed(kText)));
+        ASSERT_FALSE(kReports.m_kTexts.empty());
+        EXPECT_TRUE(SameUnits(kExpected, kReports.m_kTexts.back()));
+        for (const Units_t& kReported : kReports.m_kTexts)
+            EXPECT_GE(31u, kReported.size());
+        unsigned int uiColumn = 0;
+        unsigned int uiLine = 0;
+        kText.GetCursorPosition(uiColumn, uiLine);
+        EXPECT_EQ(kRow.uiLine, uiLine);
+        EXPECT_EQ(kRow.uiColumn, uiColumn);
+        const Units_t kSelected = InScript(kRow.pcSelected, kScript.bArabic);
+        EXPECT_EQ(!kSelected.empty(), kText.HasSelection());
+        EXPECT_TRUE(SameUnits(kSelected, ToUtf16(kEdit.GetSelectedTextString())));
+        // Nothing selected, the selection's ends rest on the caret.
+        if (kSelected.empty())
+        {
+            EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionStartIndex());
+            EXPECT_EQ(kText.GetCursorIndex(), kText.GetSelectionEndIndex());
+        }
+        EXPECT_TRUE(SameUnits(InScript(kRow.pcClipboard, kScript.bArabic), ToUtf16(Clipboard().GetString())));
+        // Drawn in the selection's colour only when it holds a character.
+        m_pkGfx->ClearRecords();
+        kEdit.InvalidateArea();
+        Redraw();
+        EXPECT_EQ(!kSelected.empty(), std::count(m_pkGfx->m_kColors.begin(), m_pkGfx->m_kColors.end(),
+                                                 cuiSelectionColor) > 0);
+        CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+        ASSERT_EQ(1u, kFinished.m_kTexts.size());
+        EXPECT_TRUE(SameUnits(kExpected, kFinished.m_kTexts.back()));
+    });
 }
 
 // The display flag says what the text shows now: a text that showed right-to-left
@@ -1037,6 +1286,64 @@ void MoveOnLines(const std::vector<Span_t>& kSpans, GUIKeyIdentifier_t eKey, uns
     }
 }
 
+// The caret and the anchor of the selection in the plain string: the characters
+// between them are selected, none when they meet. Each is shown as LineOf says.
+struct PlainCaret_t
+{
+    unsigned int uiCaret;
+    bool bEnd;
+    unsigned int uiAnchor;
+    bool bAnchorEnd;
+
+    bool HasSelection() const { return uiAnchor != uiCaret; }
+    unsigned int From() const { return std::min(uiCaret, uiAnchor); }
+    unsigned int To() const { return std::max(uiCaret, uiAnchor); }
+    void Collapse()
+    {
+        uiAnchor = uiCaret;
+        bAnchorEnd = bEnd;
+    }
+    // After an edit: the caret at the offset, at a line's start, nothing selected.
+    void Place(unsigned int uiAt)
+    {
+        uiCaret = uiAt;
+        bEnd = false;
+        Collapse();
+    }
+    // A key moves the caret on the lines and, without Shift, drops the
+    // selection; an arrow without Shift first goes to the selection's end on its
+    // side. With Shift the anchor stays where the selection began.
+    void Move(const std::vector<Span_t>& kSpans, GUIKeyIdentifier_t eKey, bool bShift)
+    {
+        const bool bArrow = eKey != KEYID_HOME && eKey != KEYID_END;
+        if (!bShift && bArrow && HasSelection())
+        {
+            const bool bBack = eKey == KEYID_LEFT || eKey == KEYID_UP;
+            if (bBack != (uiCaret < uiAnchor))
+            {
+                uiCaret = uiAnchor;
+                bEnd = bAnchorEnd;
+            }
+        }
+        else
+            MoveOnLines(kSpans, eKey, uiCaret, bEnd);
+        if (!bShift || !HasSelection())
+            Collapse();
+    }
+};
+
+// The offset in the plain string of a position index of the lines.
+unsigned int OffsetOnLines(const std::vector<Span_t>& kSpans, unsigned int uiIndex)
+{
+    for (const Span_t& kSpan : kSpans)
+    {
+        if (uiIndex <= kSpan.uiLength)
+            return kSpan.uiStart + uiIndex;
+        uiIndex -= kSpan.uiLength + 1;
+    }
+    return kSpans.back().uiStart + kSpans.back().uiLength;
+}
+
 // How a run's text is made: as the others are (set on the field's edit, or a
 // text of its own made by its constructor and set), or by the edit's
 // constructor, a record or a clone.
@@ -1064,6 +1371,10 @@ struct Run_t
     bool bKeys = false;
     // The bidirectional switch.
     bool bBidi = true;
+    // Keys of a run of keys move with Shift too, and its edit takes at most
+    // this many characters.
+    bool bShift = false;
+    int iMaxLength = 0x7FFFFFFF;
 };
 
 // Random inserts (typed and pasted), deletes, backspaces, selections cut, copied
@@ -1082,7 +1393,11 @@ struct Run_t
 // caret goes one place at a time along the lines the text shows, as a person sees
 // it move, and the caret's line and column are compared too; on several lines of
 // right-to-left text, whose lines hold display forms, the caret's place is taken
-// from the text after each move.
+// from the text after each move. Some runs also move with Shift and have a
+// maximum length: their plain string keeps the anchor of the selection beside the
+// caret, and a key replaces the characters between them or, with none between
+// them, is refused by a full edit; the selected text and where its ends are seen
+// are compared too.
 TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
 {
     const Run_t ckRuns[] = {
@@ -1101,6 +1416,13 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         {"keys, several lines, a record, switch off", true, 52, ALL_PIECES, false, 70, RECORD, true, false},
         {"keys, several lines, a record", true, 53, ALL_PIECES, false, 70, RECORD, true},
         {"keys, one line, the edit's constructor", false, 20, ALL_PIECES, false, 70, CONSTRUCTOR, true},
+        {"keys, several lines, Latin, a record, shift, at most 40", true, 44, LATIN_WORDS, false, 90, RECORD, true,
+         true, true, 40},
+        {"keys, several lines, Latin, set, shift, at most 33", true, 47, LATIN_WORDS, false, 90, SET, true, true, true,
+         33},
+        {"keys, several lines, a record, switch off, shift, at most 45", true, 51, ALL_PIECES, false, 80, RECORD, true,
+         false, true, 45},
+        {"keys, one line, set, shift, at most 25", false, 24, ALL_PIECES, false, 80, SET, true, true, true, 25},
     };
     for (const Run_t& kRun : ckRuns)
     {
@@ -1108,6 +1430,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         BidiSwitch kBidi(kRun.bBidi);
         RandomDraw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
         m_pkEdit->SetMaxLength(0x7FFFFFFF);
+        const unsigned int uiMax = static_cast<unsigned int>(kRun.iMaxLength);
         Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.eTexts);
         // The edit of a run of keys, in its dialog when read from a record.
         CGUIObject* pkKeyed = nullptr;
@@ -1118,7 +1441,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             // later starts from an empty one.
             EditOptions_t kOptions;
             kOptions.iAccepted = CGUIEdit::ACCEPT_ALL;
-            kOptions.iMaxLength = 0x7FFFFFFF;
+            kOptions.iMaxLength = kRun.iMaxLength;
             const eC_String kStart = FromUtf16(kRun.eStart == RECORD ? kPlain : Units_t());
             const std::string kUtf8 = Utf8Of(&kStart);
             kOptions.pcText = kUtf8.c_str();
@@ -1134,7 +1457,10 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             pkKeyed = pkKeys = new CGUIEdit(m_pkRoot, 1, 1, 100, 50,
                                             kRun.eStart == CONSTRUCTOR ? FromUtf16(kPlain) : eC_String(""));
         if (pkKeys)
+        {
+            pkKeys->SetMaxLength(kRun.iMaxLength);
             pkKeys->GetDataPoolConnector()->AddObserver(&m_kReports);
+        }
         std::unique_ptr<CGUIEditableText> pkOwn;
         if (kRun.bMultiLine && !kRun.bKeys)
             pkOwn.reset(new CGUIEditableText(m_pkField, eC_String(""), 0, 0, 300, true));
@@ -1149,10 +1475,13 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         Units_t kClipboard;
         // Where the cursor stands in the plain string, and whether it shows at
         // the end of a wrapped line rather than at the next line's start: a text
-        // made by a constructor or a record has it at its start, a text set at its end.
+        // made by a constructor or a record has it at its start, a text set at its
+        // end (an edit's cut to its maximum length). No selection.
+        if (kRun.bKeys && kRun.eStart == SET)
+            kPlain = kPlain.substr(0, uiMax);
         const bool bMade = kRun.eStart == CONSTRUCTOR || kRun.eStart == RECORD;
-        unsigned int uiCursor = bMade ? 0 : static_cast<unsigned int>(kPlain.size());
-        bool bAtLineEnd = false;
+        PlainCaret_t kCaret = {bMade ? 0 : static_cast<unsigned int>(kPlain.size()), false, 0, false};
+        kCaret.Collapse();
         bool bPassword = false;
         kText.SetPasswordMode(false);
         if (kRun.bKeys && kRun.eStart == SET)
@@ -1179,7 +1508,8 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             const size_t uiReports = m_kReports.m_kTexts.size();
             const unsigned int uiLast = kText.GetWidths().GetQuantity() - 1;
             const unsigned int uiAt = kDraw.Below(uiLast + 1);
-            const unsigned int uiKind = kDraw.Below(11);
+            // Runs with Shift move a third of the time more.
+            const unsigned int uiKind = kRun.bShift && kDraw.OneIn(3) ? 5 : kDraw.Below(11);
             const Units_t& kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? cuiPieces : cuiPieces - 2)];
             std::string kEdit;
             bool bReports = !kRun.bMultiLine;
@@ -1187,35 +1517,48 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             // several lines of right-to-left text: its caret's place is its own.
             std::vector<Span_t> kSpans;
             const bool bLines = !kRun.bMultiLine || !kText.IsBidi();
+            // A selection is followed on the lines.
+            ASSERT_TRUE(bLines || !kRun.bShift);
             if (kRun.bKeys && bLines)
                 ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
             else if (kRun.bKeys)
-                uiCursor = Offset(kText.GetCursorIndex());
+                kCaret.Place(Offset(kText.GetCursorIndex()));
+            // What the bound entries are last told: the text, or a value from the
+            // data pool as it came.
+            Units_t kReported;
             if (kRun.bKeys && (uiKind <= 2 || (uiKind == 10 && !kDraw.OneIn(3))))
             {
                 // A key: one unit of a piece, a line feed refused.
                 const Units_t& kFrom = kRun.eTexts == LATIN_WORDS ? akWords[kDraw.Below(cuiWords)] : kPiece;
                 const char16_t cUnit = kFrom[kDraw.Below(static_cast<unsigned int>(kFrom.size()))];
-                kEdit = "key " + std::to_string(cUnit) + " at " + std::to_string(uiCursor);
+                kEdit = "key " + std::to_string(cUnit) + " at " + std::to_string(kCaret.uiCaret);
                 pkKeys->DoChar(cUnit, KEYID_NONE, 0);
-                bReports = cUnit >= 32;
+                // It replaces the selection; without one a full edit refuses it.
+                bReports = cUnit >= 32 && (kCaret.HasSelection() || kPlain.size() < uiMax);
                 if (bReports)
                 {
-                    kPlain.insert(uiCursor++, 1, cUnit);
-                    bAtLineEnd = false;
+                    const unsigned int uiFrom = kCaret.From();
+                    kPlain.replace(uiFrom, kCaret.To() - uiFrom, 1, cUnit);
+                    kCaret.Place(uiFrom + 1);
                 }
             }
             else if (kRun.bKeys && uiKind <= 4)
             {
                 const bool bBack = uiKind == 4;
-                kEdit = std::string(bBack ? "backspace" : "delete") + " at " + std::to_string(uiCursor);
+                kEdit = std::string(bBack ? "backspace" : "delete") + " at " + std::to_string(kCaret.uiCaret);
                 pkKeys->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
-                bReports = bBack ? uiCursor > 0 : uiCursor < kPlain.size();
+                // The selection goes, or else the character before or after the caret.
+                unsigned int uiFrom = kCaret.From();
+                unsigned int uiTo = kCaret.To();
+                if (!kCaret.HasSelection() && bBack)
+                    uiFrom = uiFrom > 0 ? uiFrom - 1 : 0;
+                else if (!kCaret.HasSelection())
+                    uiTo = std::min(uiTo + 1, static_cast<unsigned int>(kPlain.size()));
+                bReports = uiFrom < uiTo;
                 if (bReports)
                 {
-                    uiCursor -= bBack ? 1 : 0;
-                    kPlain.erase(uiCursor, 1);
-                    bAtLineEnd = false;
+                    kPlain.erase(uiFrom, uiTo - uiFrom);
+                    kCaret.Place(uiFrom);
                 }
             }
             else if (kRun.bKeys && uiKind <= 9)
@@ -1223,28 +1566,47 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 // The arrows (up and down as left and right), Home and End.
                 const GUIKeyIdentifier_t aeMoves[] = {KEYID_LEFT,  KEYID_RIGHT, KEYID_END, KEYID_LEFT, KEYID_HOME,
                                                       KEYID_RIGHT, KEYID_LEFT,  KEYID_UP,  KEYID_DOWN, KEYID_END};
-                const GUIKeyIdentifier_t eKey = aeMoves[uiKind - 5 + (uiAt % 2) * 5];
-                kEdit = "key " + std::to_string(eKey) + " from " + std::to_string(uiCursor) +
-                        (bAtLineEnd ? " at a line's end" : "");
-                pkKeys->DoKeyDown(eKey, 0);
+                GUIKeyIdentifier_t eKey = aeMoves[uiKind - 5 + (uiAt % 2) * 5];
+                if (kRun.bShift && !kDraw.OneIn(4))
+                {
+                    // Mostly over a seam of wrapped lines, or to one, where a
+                    // selection may hold no character: from the end of a wrapped
+                    // line to the next one's start and back.
+                    const size_t uiLine = LineOf(kSpans, kCaret.uiCaret, kCaret.bEnd);
+                    const bool bAfterWrap = uiLine > 0 && kSpans[uiLine - 1].bWraps &&
+                                            kCaret.uiCaret == kSpans[uiLine].uiStart;
+                    eKey = kCaret.bEnd ? KEYID_RIGHT : bAfterWrap ? KEYID_LEFT : uiAt % 2 ? KEYID_HOME : KEYID_END;
+                }
+                const bool bShift = kRun.bShift && kDraw.OneIn(2);
+                kEdit = std::string(bShift ? "shift and " : "") + "key " + std::to_string(eKey) + " from " +
+                        std::to_string(kCaret.uiCaret) + (kCaret.bEnd ? " at a line's end" : "") +
+                        (kCaret.HasSelection() ? " selected from " + std::to_string(kCaret.uiAnchor) : "");
+                pkKeys->DoKeyDown(eKey, bShift ? static_cast<unsigned int>(MODIFIER_SHIFT) : 0u);
                 bReports = false;
                 if (bLines)
-                    MoveOnLines(kSpans, eKey, uiCursor, bAtLineEnd);
+                    kCaret.Move(kSpans, eKey, bShift);
                 else
-                    uiCursor = Offset(kText.GetCursorIndex());
+                    kCaret.Place(Offset(kText.GetCursorIndex()));
             }
             else if (kRun.bKeys)
             {
-                // A new text, set or from the data pool.
-                kPlain = RandomText(kDraw, kDraw.Below(60), kRun.bMultiLine, kRun.eTexts);
-                kEdit = "set " + std::to_string(kPlain.size());
-                if (kDraw.OneIn(2))
-                    pkKeys->SetTextString(FromUtf16(kPlain));
+                // A new text, set or from the data pool, cut to the maximum length.
+                // The text it holds already leaves the caret and the selection.
+                const Units_t kNew = RandomText(kDraw, kDraw.Below(60), kRun.bMultiLine, kRun.eTexts);
+                kEdit = "set " + std::to_string(kNew.size());
+                const bool bSet = kDraw.OneIn(2);
+                if (bSet)
+                    pkKeys->SetTextString(FromUtf16(kNew));
                 else
-                    pkKeys->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
+                    pkKeys->SetValue(CGUIValue(FromUtf16(kNew), CGUIValue::VALUE_STRING));
                 bReports = true;
-                uiCursor = static_cast<unsigned int>(kPlain.size());
-                bAtLineEnd = false;
+                if (kNew.substr(0, uiMax) != kPlain)
+                {
+                    kPlain = kNew.substr(0, uiMax);
+                    kCaret.Place(static_cast<unsigned int>(kPlain.size()));
+                }
+                if (!bSet)
+                    kReported = kNew;
             }
             else if (uiKind <= 2)
             {
@@ -1263,7 +1625,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkField->DoKeyDown(KEYID_PASTE, 0);
                 }
                 kPlain.insert(uiOffset, kPiece);
-                uiCursor = uiOffset + static_cast<unsigned int>(kPiece.size());
+                kCaret.Place(uiOffset + static_cast<unsigned int>(kPiece.size()));
             }
             else if (uiKind <= 4)
             {
@@ -1281,7 +1643,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkEdit->DoKeyDown(bBack ? KEYID_BACKSPACE : KEYID_DELETE, 0);
                 bReports = bReports && uiFrom < uiTo;
                 kPlain.erase(uiOffset, uiEnd - uiOffset);
-                uiCursor = uiFrom < uiTo ? uiOffset : Offset(uiAt);
+                kCaret.Place(uiFrom < uiTo ? uiOffset : Offset(uiAt));
             }
             else if (uiKind <= 7)
             {
@@ -1305,7 +1667,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 if (bCut)
                 {
                     kPlain.erase(uiFrom, uiTo - uiFrom);
-                    uiCursor = uiFrom;
+                    kCaret.Place(uiFrom);
                 }
                 else
                 {
@@ -1318,7 +1680,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     else
                         m_pkField->DoKeyDown(KEYID_PASTE, 0);
                     kPlain.insert(uiOffset, kClipboard);
-                    uiCursor = uiOffset + static_cast<unsigned int>(kClipboard.size());
+                    kCaret.Place(uiOffset + static_cast<unsigned int>(kClipboard.size()));
                 }
             }
             else if (uiKind == 10 && uiLast > 0)
@@ -1353,7 +1715,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 else
                     m_pkEdit->DoKeyDown(uiHow == 2 ? KEYID_BACKSPACE : KEYID_DELETE, 0);
                 kPlain.replace(uiOffset, uiTo - uiOffset, kNew);
-                uiCursor = uiOffset + static_cast<unsigned int>(kNew.size());
+                kCaret.Place(uiOffset + static_cast<unsigned int>(kNew.size()));
             }
             else if (uiKind == 8 && kRun.bPassword)
             {
@@ -1361,7 +1723,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 kEdit = bPassword ? "password on" : "password off";
                 kText.SetPasswordMode(bPassword);
                 bReports = false;
-                uiCursor = static_cast<unsigned int>(kPlain.size());
+                kCaret.Place(static_cast<unsigned int>(kPlain.size()));
             }
             else
             {
@@ -1375,16 +1737,24 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                     m_pkEdit->SetTextString(FromUtf16(kPlain));
                 else
                     m_pkEdit->SetValue(CGUIValue(FromUtf16(kPlain), CGUIValue::VALUE_STRING));
-                uiCursor = static_cast<unsigned int>(kPlain.size());
+                kCaret.Place(static_cast<unsigned int>(kPlain.size()));
             }
             SCOPED_TRACE("step " + std::to_string(uiStep) + ": " + kEdit);
             ASSERT_TRUE(SameUnits(kPlain, ToUtf16(kText.GetPassword())));
-            ASSERT_EQ(uiCursor, Offset(kText.GetCursorIndex()));
+            // The caret's place, from the lines the keys move along (the offset a
+            // selection finds would drop the keys' selection).
+            const bool bOnLines = kRun.bKeys && (!kRun.bMultiLine || !kText.IsBidi());
+            if (bOnLines)
+            {
+                ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
+            }
+            ASSERT_EQ(kCaret.uiCaret, bOnLines ? OffsetOnLines(kSpans, kText.GetCursorIndex())
+                                               : Offset(kText.GetCursorIndex()));
             ASSERT_TRUE(SameUnits(kClipboard, ToUtf16(Clipboard().GetString())));
             if (bReports)
             {
                 ASSERT_LT(uiReports, m_kReports.m_kTexts.size());
-                ASSERT_TRUE(SameUnits(kPlain, m_kReports.m_kTexts.back()));
+                ASSERT_TRUE(SameUnits(kReported.empty() ? kPlain : kReported, m_kReports.m_kTexts.back()));
             }
             else
                 ASSERT_EQ(uiReports, m_kReports.m_kTexts.size());
@@ -1393,16 +1763,29 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             {
                 ASSERT_EQ(kPlain.size() + 1, kText.GetWidths().GetQuantity());
             }
-            // The caret on the line and in the column where it is seen.
-            if (kRun.bKeys && (!kRun.bMultiLine || !kText.IsBidi()))
+            // The caret on the line and in the column where it is seen, and the
+            // selection: its characters, and its ends where they are seen.
+            if (bOnLines)
             {
-                ASSERT_TRUE(SpansOf(kText, kPlain, kSpans));
-                const size_t uiLine = LineOf(kSpans, uiCursor, bAtLineEnd);
+                const auto Seen = [&](unsigned int uiAt, bool bEnd, unsigned int uiColumn, unsigned int uiLine) {
+                    const size_t uiSeen = LineOf(kSpans, uiAt, bEnd);
+                    EXPECT_EQ(uiSeen, uiLine);
+                    EXPECT_EQ(uiAt - kSpans[uiSeen].uiStart, uiColumn);
+                    return uiSeen == uiLine && uiAt - kSpans[uiSeen].uiStart == uiColumn;
+                };
                 unsigned int uiColumn = 0;
-                unsigned int uiCaretLine = 0;
-                kText.GetCursorPosition(uiColumn, uiCaretLine);
-                ASSERT_EQ(uiLine, uiCaretLine);
-                ASSERT_EQ(uiCursor - kSpans[uiLine].uiStart, uiColumn);
+                unsigned int uiLine = 0;
+                kText.GetCursorPosition(uiColumn, uiLine);
+                ASSERT_TRUE(Seen(kCaret.uiCaret, kCaret.bEnd, uiColumn, uiLine));
+                ASSERT_EQ(kCaret.HasSelection(), kText.HasSelection());
+                const Units_t kSelected = kPlain.substr(kCaret.From(), kCaret.To() - kCaret.From());
+                ASSERT_TRUE(SameUnits(kSelected, ToUtf16(pkKeys->GetSelectedTextString())));
+                // Without a selection both ends rest on the caret.
+                const bool bCaretFirst = kCaret.uiCaret < kCaret.uiAnchor;
+                kText.GetSelectionStart(uiColumn, uiLine);
+                ASSERT_TRUE(Seen(kCaret.From(), bCaretFirst ? kCaret.bEnd : kCaret.bAnchorEnd, uiColumn, uiLine));
+                kText.GetSelectionEnd(uiColumn, uiLine);
+                ASSERT_TRUE(Seen(kCaret.To(), bCaretFirst ? kCaret.bAnchorEnd : kCaret.bEnd, uiColumn, uiLine));
             }
         }
         if (pkKeyed)

@@ -144,7 +144,7 @@ void BaseFields(StreamFileWriter& kWriter, unsigned int uiVersion, unsigned int 
         if (bSecond)
             PlainObject(kWriter, uiID + 2);
         if (kOptions.eEdit != FieldOptions_t::NO_EDIT)
-            EditRecord(kWriter, 5, uiID + 1);
+            EditRecord(kWriter, 5, uiID + 1, kOptions.kEdit);
         kWriter.Tag("/Children");
     };
     if (uiVersion >= 2)

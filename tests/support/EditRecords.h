@@ -36,6 +36,8 @@ struct FieldOptions_t
     bool bCommand = true;
     // The input field's images: normal, highlighted, grayed out, focused.
     int aiImages[4] = {1, 2, 3, 4};
+    // The edit's record.
+    EditOptions_t kEdit;
 };
 
 // A colour value: a plain colour, with its "no property" word in the binary form.

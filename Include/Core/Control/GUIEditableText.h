@@ -128,7 +128,11 @@ public:
     void GetCursorPosition(unsigned int& uiColumn, unsigned int& uiLine) const;
     void GetSelectionStart(unsigned int& uiColumn, unsigned int& uiLine) const;
     void GetSelectionEnd(unsigned int& uiColumn, unsigned int& uiLine) const;
+    // Whether the selection holds a character; its two ends may differ and hold
+    // none, across the seam of a wrapped line.
     bool HasSelection() const;
+    // The selection between two position indices; one that holds no character
+    // collapses onto the cursor.
     void SetSelection(unsigned int uiStart, unsigned int uiEnd);
     void ExtendSelection(unsigned int uiColumn, unsigned int uiLine);
     // The same to a position index.
