@@ -251,8 +251,9 @@ void CGUIEdit::EnsureCursorVisible()
     const float fWidth = GetWidth();
     // The text's box follows what it holds, so that a text longer than the edit
     // can scroll: at least the edit's width, at most as wide as the characters
-    // (which on a right-to-left line the last position does not tell).
-    const float fContent = m_pkText->GetContentWidth();
+    // (which on a right-to-left line the last position does not tell). Several
+    // lines break in the edit's width and never scroll sideways.
+    const float fContent = m_pkText->IsSingleLine() ? m_pkText->GetContentWidth() : 0.0f;
     const float fTextWidth = fContent > fWidth ? fContent : fWidth;
     if (m_pkText->GetTextWidth() != fTextWidth)
         m_pkText->SetTextWidth(fTextWidth);

@@ -842,8 +842,9 @@ protected:
     // the caret's rectangle inside it from top to bottom, every line drawn either
     // whole inside its clip or not at all, and the caret's line drawn whole where
     // the caret stands when it holds characters (a taller line starts at the
-    // edit's top, or less than a pixel under it); and each line drawn where it is
-    // laid out: its own text, one line height after the line before, at its x.
+    // edit's top, or less than a pixel under it), the caret after its column's
+    // characters there; and each line drawn where it is laid out: its own text,
+    // one line height after the line before, at its x.
     testing::AssertionResult ShowsTheCaretsLineWhole()
     {
         Draw();
@@ -881,8 +882,14 @@ protected:
             if (kDrawn.kText != kLines[uiIndex] || kDrawn.fX != kText.GetPrintLineAbsXPos(uiIndex))
                 return testing::AssertionFailure()
                        << "line " << uiIndex << " drawn at x " << kDrawn.fX << " is another's or lies elsewhere";
-            if (bOverlaps && fTop == kCaret.GetY1() && kDrawn.kText == kCaretLine)
-                bCaretLineDrawn = true;
+            if (!bOverlaps || fTop != kCaret.GetY1() || kDrawn.kText != kCaretLine)
+                continue;
+            bCaretLineDrawn = true;
+            // Left to right, ten pixels a character: the caret after its column's.
+            const float fCaretX = kDrawn.fX + m_pkFnt->m_fCharWidth * static_cast<float>(uiColumn);
+            if (!kText.IsBidi() && kCaret.GetX1() != fCaretX)
+                return testing::AssertionFailure() << "the caret at x " << kCaret.GetX1() << " on its line drawn at x "
+                                                   << kDrawn.fX << ", column " << uiColumn;
         }
         if (!kCaretLine.empty() && fLine <= kEdit.GetHeight() && !bCaretLineDrawn)
             return testing::AssertionFailure()
@@ -957,6 +964,7 @@ TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
         {"shift and home over a line put out of sight", 40, {{CARET, 3, 4}, {SHIFT_KEY, KEYID_HOME, 1}}, 4, 3},
         {"end on a line put out of sight", 40, {{CARET, 3, 4}, {KEY, KEYID_END, 1}}, 4, 3},
         {"a tap under the last whole line", 40, {{TAP, 15, 45}}, 1, 0},
+        {"a tap at the end of a record's second line", 20, {{TAP, 95, 25}}, 1, 0},
         {"a tap on the top line shown", 0, {{TYPE, 40}, {TAP, 15, 5}}, 3, 3},
         {"a drag under the edit", 40, {{DRAG, 35, 70}}, 3, 2},
         {"a text set", 0, {{D::SET, 40}}, 4, 3},
