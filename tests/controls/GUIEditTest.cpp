@@ -974,19 +974,16 @@ TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
         {"a narrower edit", 0, {{TYPE, 20}, {D::WIDTH, 60}}, 4, 3},
         {"a lower edit", 0, {{TYPE, 20}, {D::HEIGHT, 30}}, 2, 2},
     };
-    const struct
+    // Latin and Arabic letters, with the bidirectional switch off and on.
+    for (unsigned int uiScript = 0; uiScript < 4; ++uiScript)
     {
-        const char* pcName;
-        bool bArabic;
-        bool bBidi;
-    } ckScripts[] = {{"Latin", false, false}, {"Arabic", true, false}, {"Arabic, bidirectional", true, true}};
-    for (const auto& kScript : ckScripts)
-    {
-        BidiSwitch kBidi(kScript.bBidi);
+        const bool bArabic = uiScript >= 2;
+        BidiSwitch kBidi(uiScript % 2 == 1);
         for (const auto& kRow : ckRows)
         {
-            SCOPED_TRACE(std::string(kScript.pcName) + ": " + kRow.pcName);
-            CGUIEdit& kEdit = Load(InLetters(Words(kRow.uiRecorded), kScript.bArabic));
+            SCOPED_TRACE(std::string(bArabic ? "Arabic" : "Latin") + (uiScript % 2 ? ", the switch on: " : ": ") +
+                         kRow.pcName);
+            CGUIEdit& kEdit = Load(InLetters(Words(kRow.uiRecorded), bArabic));
             CGUIEditableText& kText = *kEdit.GetLabel();
             const float fLeft = kEdit.GetAbsRect().GetX1();
             const float fTop = kEdit.GetAbsRect().GetY1();
@@ -996,7 +993,7 @@ TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
                 switch (kDoor.eKind)
                 {
                 case D::TYPE:
-                    for (const char16_t cUnit : InLetters(Words(uiTyped + kDoor.iA).substr(uiTyped), kScript.bArabic))
+                    for (const char16_t cUnit : InLetters(Words(uiTyped + kDoor.iA).substr(uiTyped), bArabic))
                         kEdit.DoChar(cUnit, KEYID_NONE, 0);
                     uiTyped += static_cast<unsigned int>(kDoor.iA);
                     break;
@@ -1019,11 +1016,10 @@ TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
                     kText.SetCursorPosition(static_cast<unsigned int>(kDoor.iA), static_cast<unsigned int>(kDoor.iB));
                     break;
                 case D::SET:
-                    kEdit.SetTextString(FromUtf16(InLetters(Words(kDoor.iA), kScript.bArabic)));
+                    kEdit.SetTextString(FromUtf16(InLetters(Words(kDoor.iA), bArabic)));
                     break;
                 case D::VALUE:
-                    kEdit.SetValue(
-                        CGUIValue(FromUtf16(InLetters(Words(kDoor.iA), kScript.bArabic)), CGUIValue::VALUE_STRING));
+                    kEdit.SetValue(CGUIValue(FromUtf16(InLetters(Words(kDoor.iA), bArabic)), CGUIValue::VALUE_STRING));
                     break;
                 case D::FOCUS_LOST:
                     kEdit.SetResetCursorWhenFocusLost(true);
