@@ -15,6 +15,9 @@
 #include "resources/GUIStreamWriter.h"
 #include "wrappers/GfxWrap.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 CGUITimer& Timer()
@@ -30,6 +33,17 @@ bool IsLetter(unsigned int uiCharacter)
 bool IsDigit(unsigned int uiCharacter)
 {
     return uiCharacter >= '0' && uiCharacter <= '9';
+}
+
+// How far a sum of line heights may miss a whole line, or a whole pixel, and
+// still count as reaching it.
+const float LINE_SLACK = 0.001f;
+
+// How many lines of the line height fit the height whole; at least one.
+unsigned int WholeLines(float fHeight, float fLineHeight)
+{
+    const float fFit = std::floor(fHeight / fLineHeight + LINE_SLACK);
+    return fFit >= 1.0f ? static_cast<unsigned int>(fFit) : 1u;
 }
 }  // namespace
 
@@ -237,8 +251,9 @@ void CGUIEdit::EnsureCursorVisible()
     const float fWidth = GetWidth();
     // The text's box follows what it holds, so that a text longer than the edit
     // can scroll: at least the edit's width, at most as wide as the characters
-    // (which on a right-to-left line the last position does not tell).
-    const float fContent = m_pkText->GetContentWidth();
+    // (which on a right-to-left line the last position does not tell). Several
+    // lines break in the edit's width and never scroll sideways.
+    const float fContent = m_pkText->IsSingleLine() ? m_pkText->GetContentWidth() : 0.0f;
     const float fTextWidth = fContent > fWidth ? fContent : fWidth;
     if (m_pkText->GetTextWidth() != fTextWidth)
         m_pkText->SetTextWidth(fTextWidth);
@@ -256,6 +271,78 @@ void CGUIEdit::EnsureCursorVisible()
     else
         fTextX = 0.0f;
     m_pkText->SetRelXPos(fTextX);
+    if (!m_pkText->IsSingleLine())
+        ShowCaretLine();
+}
+
+void CGUIEdit::ShowCaretLine()
+{
+    // Where the lines are laid out now: the block's top, measured rather than
+    // derived from the text's position, as the text's alignment and the font's
+    // leading place the block inside the text's box.
+    const float fBlock = m_pkText->GetVerStartAbsYPos();
+    const float fLine = m_pkText->GetLineHeight();
+    if (!(fLine > 0.0f))
+        return;
+    const unsigned int uiLines = m_pkText->GetLines().GetQuantity();
+    unsigned int uiColumn = 0;
+    unsigned int uiCaret = 0;
+    m_pkText->GetCursorPosition(uiColumn, uiCaret);
+    const float fTop = GetAbsRect().GetY1();
+    const float fHeight = GetHeight();
+    // The first line that lies whole inside now.
+    const float fShown = std::ceil((fTop - fBlock) / fLine - LINE_SLACK);
+    const unsigned int uiShown = fShown > 0.0f ? static_cast<unsigned int>(fShown) : 0u;
+    float fTarget = fBlock;
+    for (unsigned int uiFit = WholeLines(fHeight, fLine);; --uiFit)
+    {
+        unsigned int uiFirst = uiShown;
+        if (uiCaret < uiFirst)
+            uiFirst = uiCaret;
+        else if (uiCaret >= uiFirst + uiFit)
+            uiFirst = uiCaret - uiFit + 1;
+        // No room left under the last line while lines above the first are hidden.
+        const unsigned int uiLast = uiLines > uiFit ? uiLines - uiFit : 0u;
+        if (uiFirst > uiLast)
+            uiFirst = uiLast;
+        // The text moves by whole lines, its first line shown at the edit's top;
+        // the block stands on a whole pixel, so a line height with a fraction
+        // puts that line's top up to a pixel lower, which may push the last line
+        // out: then one line fewer is shown.
+        fTarget = std::ceil(fTop - static_cast<float>(uiFirst) * fLine - LINE_SLACK);
+        if (uiFit == 1 || fTarget + static_cast<float>(uiFirst + uiFit) * fLine <= fTop + fHeight + LINE_SLACK)
+            break;
+    }
+    if (fTarget != fBlock)
+        m_pkText->SetRelYPos(m_pkText->GetRelYPos() + (fTarget - fBlock));
+}
+
+float CGUIEdit::OnShownLine(float fY)
+{
+    // A tap beside the lines shown (in the room under the last whole one) lands
+    // on the nearest of them: the caret goes where the person sees it go.
+    const CGUIRect kShown = ShownLines();
+    const float fHalf = 0.5f * m_pkText->GetLineHeight();
+    if (fY >= kShown.GetY2())
+        return kShown.GetY2() - fHalf;
+    if (fY < kShown.GetY1())
+        return kShown.GetY1() + fHalf;
+    return fY;
+}
+
+CGUIRect CGUIEdit::ShownLines()
+{
+    const CGUIRect kEdit = GetAbsRect();
+    const float fBlock = m_pkText->GetVerStartAbsYPos();
+    const float fLine = m_pkText->GetLineHeight();
+    if (!(fLine > 0.0f))
+        return kEdit;
+    const float fFirst = std::max(0.0f, std::ceil((kEdit.GetY1() - fBlock) / fLine - LINE_SLACK));
+    const float fEnd = std::floor((kEdit.GetY2() - fBlock) / fLine + LINE_SLACK);
+    // No line lies whole inside (one taller than the edit): what there is shows.
+    if (!(fEnd > fFirst))
+        return kEdit;
+    return CGUIRect(kEdit.GetX1(), fBlock + fFirst * fLine, kEdit.GetX2(), fBlock + fEnd * fLine);
 }
 
 void CGUIEdit::ShowCursorAndRestartBlink()
@@ -404,7 +491,9 @@ bool CGUIEdit::DoButtonDown(const float& fX, const float& fY)
         return false;
     unsigned int uiColumn = 0;
     unsigned int uiLine = 0;
-    m_pkText->GetBestCursorPosition(fX - GetCurrentAbsXPos(), fY - GetCurrentAbsYPos(), uiColumn, uiLine);
+    const bool bLines = !m_pkText->IsSingleLine();
+    const float fOnLine = bLines ? OnShownLine(fY) : fY;
+    m_pkText->GetBestCursorPosition(fX - GetCurrentAbsXPos(), fOnLine - GetCurrentAbsYPos(), uiColumn, uiLine);
     EnsureCursorVisible();
     if (!IsFocussable())
         return false;
@@ -414,6 +503,8 @@ bool CGUIEdit::DoButtonDown(const float& fX, const float& fY)
         m_pkText->ExtendSelection(uiColumn, uiLine);
     else
         m_pkText->SetCursorPosition(uiColumn, uiLine);
+    if (bLines)
+        EnsureCursorVisible();
     ShowCursorAndRestartBlink();
     InvalidateArea();
     return true;
@@ -490,19 +581,50 @@ void CGUIEdit::SetWidth(const float& fWidth)
     float fRequiredHeight = 0.0f;
     m_pkText->GetRequiredTextSpace(fRequiredWidth, fRequiredHeight);
     m_pkText->SetTextWidth(fRequiredWidth > fWidth ? fRequiredWidth : fWidth);
+    // Lines wrapped anew may take the caret's line out of sight.
+    if (!m_pkText->IsSingleLine())
+        EnsureCursorVisible();
 }
 
 void CGUIEdit::SetHeight(const float& fHeight)
 {
     CGUIObject::SetHeight(fHeight);
-    if (m_pkText)
-        m_pkText->SetTextHeight(fHeight);
+    if (!m_pkText)
+        return;
+    m_pkText->SetTextHeight(fHeight);
+    // Fewer lines may fit, and the text's new box moves a block aligned in it.
+    if (!m_pkText->IsSingleLine())
+        EnsureCursorVisible();
 }
 
 bool CGUIEdit::DoDraw()
 {
-    if (m_pkText)
+    if (!m_pkText)
+        return true;
+    if (m_pkText->IsSingleLine())
+    {
         m_pkText->PrintText();
+        return true;
+    }
+    // Several lines show only those that lie whole inside the edit: a line cut
+    // at the edit's edge would show what the caret cannot reach. The text's box
+    // follows its lines only after an edit (a record or a new height gives it the
+    // edit's), so the shown lines clip the text in its place.
+    const CGUIRect kShown = ShownLines();
+    CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+    CGUIRect kSaved;
+    kGfx.GetCliprect(kSaved);
+    CGUIRect kClip(kSaved);
+    kClip.InterSect(kShown);
+    if (!kClip.IsValid())
+        return true;
+    CGUIRect kOwn(kShown);
+    kOwn.Move(-GetAbsXPos(), -GetAbsYPos());
+    m_pkText->SetOwnClipRect(kOwn);
+    // The selection and the cursor too.
+    kGfx.SetCliprect(kClip);
+    m_pkText->PrintText();
+    kGfx.SetCliprect(kSaved);
     return true;
 }
 
@@ -569,6 +691,10 @@ void CGUIEdit::ReadFromStream()
         m_pkText->SetTextHeight(GetHeight());
         EnsureCursorVisible();
     }
+    // Several lines show the caret's from the start, as after an edit, whatever
+    // box the record gave them.
+    if (!m_pkText->IsSingleLine())
+        EnsureCursorVisible();
 }
 
 void CGUIEdit::WriteToStream(const bool bWriteClassID)

@@ -1429,6 +1429,28 @@ void CGUIEditableText::SetTextID(const TextResource_t& eTextID)
     });
 }
 
+void CGUIEditableText::SetTextWidth(const float& fWidth)
+{
+    const float fWas = m_fTextWidth;
+    const bool bLines = !m_bSingleLine && !m_kWidths.IsEmpty();
+    // Positions count the lines' ends, which move with the breaks: they are kept
+    // by their places in the text, found before the lines change.
+    const unsigned int uiCursor = bLines ? ToOffset(m_kCursor.uiIndex) : 0u;
+    const unsigned int uiStart = bLines ? ToOffset(m_kSelectionStart.uiIndex) : 0u;
+    const unsigned int uiEnd = bLines ? ToOffset(m_kSelectionEnd.uiIndex) : 0u;
+    CGUIText::SetTextWidth(fWidth);
+    if (!bLines || m_fTextWidth == fWas)
+        return;
+    Building("SetTextWidth", [&]() {
+        Rebuild();
+        if (m_kWidths.IsEmpty())
+            return;
+        SetIndexOfWidthList(FromOffset(uiCursor));
+        if (uiStart != uiEnd)
+            SetSelection(FromOffset(uiStart), FromOffset(uiEnd));
+    });
+}
+
 void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
     if (bSingleLine == m_bSingleLine)

@@ -10,12 +10,14 @@
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/RandomDraw.h"
 #include "tests/support/ScrollRecords.h"
 #include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -708,3 +710,498 @@ TEST_F(GUIEdits, CursorStepsNearBothEndsOfALongText)
         EXPECT_GT(100u, uiMeasured);
     }
 }
+
+// An edit whose text has several lines shows the caret's line whole, moving the
+// text up and down by whole lines as a single line moves it sideways, and shows
+// no line cut at its edges.
+namespace edit_lines
+{
+// The fixture's font, which keeps each run of glyphs it is asked to draw with
+// the clip rectangle in force then.
+class ClipFntWrap : public RecordingFntWrap
+{
+public:
+    struct Drawn_t
+    {
+        float fX;
+        float fY;
+        std::u16string kText;
+        CGUIRect kClip;
+    };
+
+    void Text(const float& fX, const float& fY, const eC_String* pkText) override
+    {
+        CGUIRect kClip;
+        CGUIComponentManager::GetInstance().GetGfxWrap().GetCliprect(kClip);
+        m_kDrawn.push_back({fX, fY, pkText ? ToUtf16(*pkText) : std::u16string(), kClip});
+    }
+
+    std::vector<Drawn_t> m_kDrawn;
+};
+
+// Latin letters, or Arabic ones (none joining into one glyph with another) in
+// their place; blanks and line feeds stay.
+std::u16string InLetters(const std::string& kLatin, bool bArabic)
+{
+    std::u16string kText;
+    for (const char c : kLatin)
+        kText += bArabic && c >= 'a' && c <= 'z' ? static_cast<char16_t>(0x0628 + (c - 'a') % 3 * 2)
+                                                 : static_cast<char16_t>(c);
+    return kText;
+}
+
+// "abc abc abc ..." of the length.
+std::string Words(unsigned int uiLength)
+{
+    std::string kText;
+    for (unsigned int i = 0; i < uiLength; ++i)
+        kText += "abc "[i % 4];
+    return kText;
+}
+
+// Every character 10 pixels wide and every line 20 high: a multi-line edit of a
+// record (100 x 50, ID 10, focussable) shows two whole lines, and would show half
+// of a third.
+class GUIEditLines : public ImageControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImageControlFixture::SetUp();
+        m_pkFnt->m_fHeight = 20.0f;
+        m_pkFnt->m_bRecordMeasures = false;
+    }
+    void TearDown() override
+    {
+        Unload();
+        ImageControlFixture::TearDown();
+    }
+
+    RecordingFntWrap* MakeFntWrap() override { return m_pkClipFnt = new ClipFntWrap(); }
+
+    // The edit of a record holding the text, in its dialog under the root.
+    CGUIEdit& Load(const std::u16string& kText)
+    {
+        Unload();
+        EditOptions_t kOptions;
+        kOptions.iAccepted = CGUIEdit::ACCEPT_ALL;
+        kOptions.iMaxLength = 0x7FFFFFFF;
+        kOptions.bSingleLine = false;
+        const eC_String kString = FromUtf16(kText);
+        const std::string kUtf8 = Utf8Of(&kString);
+        kOptions.pcText = kUtf8.c_str();
+        m_pkDialog = LoadDialog(
+            ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); }), false);
+        EXPECT_NE(nullptr, m_pkDialog);
+        m_pkRoot->AddObject(m_pkDialog);
+        // Room for the edit to grow.
+        m_pkDialog->SetWidth(400.0f);
+        m_pkDialog->SetHeight(300.0f);
+        m_pkLinesEdit = static_cast<CGUIEdit*>(m_pkDialog->GetObjectByID(10, false));
+        EXPECT_FALSE(m_pkLinesEdit->GetLabel()->IsSingleLine());
+        // As a stand-alone edit is: a tap gives it the focus.
+        m_pkLinesEdit->SetFocussable(true);
+        // Shown once, where it stands from now on.
+        Draw();
+        return *m_pkLinesEdit;
+    }
+
+    void Unload()
+    {
+        if (!m_pkDialog)
+            return;
+        m_pkRoot->RemoveObject(m_pkDialog);
+        delete m_pkDialog;
+        m_pkDialog = nullptr;
+        m_pkLinesEdit = nullptr;
+    }
+
+    // The edit redrawn; what the font was asked to draw is in m_pkClipFnt.
+    void Draw()
+    {
+        m_pkClipFnt->m_kDrawn.clear();
+        Redraw();
+    }
+
+    // The line shown first: the first that lies whole inside the edit, its top
+    // on the edit's top or, where the lines are no whole pixels high, less than a
+    // pixel under it (a line's top stands on a whole pixel).
+    testing::AssertionResult FirstShown(unsigned int& uiFirst) const
+    {
+        CGUIEditableText& kText = *m_pkLinesEdit->GetLabel();
+        const float fLine = kText.GetLineHeight();
+        const float fAbove = m_pkLinesEdit->GetAbsRect().GetY1() - kText.GetVerStartAbsYPos();
+        const float fLines = std::max(0.0f, std::ceil(fAbove / fLine - 0.001f));
+        const float fUnder = fLines * fLine - fAbove;
+        if (fUnder < 0.0f || fUnder >= 1.0f)
+            return testing::AssertionFailure() << "the first line lies " << fAbove << " above the edit's top";
+        uiFirst = static_cast<unsigned int>(fLines);
+        return testing::AssertionSuccess();
+    }
+
+    // What a person sees of the lines after a redraw: when a line fits the edit,
+    // the caret's rectangle inside it from top to bottom, every line drawn either
+    // whole inside its clip or not at all, and the caret's line drawn whole where
+    // the caret stands when it holds characters (a taller line starts at the
+    // edit's top, or less than a pixel under it), the caret after its column's
+    // characters there; and each line drawn where it is laid out: its own text,
+    // one line height after the line before, at its x.
+    testing::AssertionResult ShowsTheCaretsLineWhole()
+    {
+        Draw();
+        CGUIEditableText& kText = *m_pkLinesEdit->GetLabel();
+        const CGUIRect kEdit = m_pkLinesEdit->GetAbsRect();
+        const CGUIRect kCaret = kText.GetCursorAbsRect();
+        const float fLine = kText.GetLineHeight();
+        if (fLine <= kEdit.GetHeight() ? kCaret.GetY1() < kEdit.GetY1() || kCaret.GetY2() > kEdit.GetY2()
+                                       : kCaret.GetY1() < kEdit.GetY1() || kCaret.GetY1() >= kEdit.GetY1() + 1.0f)
+            return testing::AssertionFailure()
+                   << "the caret at " << RectText(kCaret) << " in the edit at " << RectText(kEdit);
+        unsigned int uiColumn = 0;
+        unsigned int uiCaretLine = 0;
+        kText.GetCursorPosition(uiColumn, uiCaretLine);
+        std::vector<std::u16string> kLines;
+        for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+             pkLine = pkLine->pNext)
+            kLines.push_back(ToUtf16(pkLine->value.kString));
+        const std::u16string kCaretLine = uiCaretLine < kLines.size() ? kLines[uiCaretLine] : std::u16string();
+        const float fBlock = kText.GetVerStartAbsYPos();
+        bool bCaretLineDrawn = false;
+        for (const ClipFntWrap::Drawn_t& kDrawn : m_pkClipFnt->m_kDrawn)
+        {
+            const float fTop = kDrawn.fY;
+            const float fBottom = fTop + fLine;
+            const bool bOverlaps = fTop < kDrawn.kClip.GetY2() && fBottom > kDrawn.kClip.GetY1();
+            if (bOverlaps && fLine <= kEdit.GetHeight() &&
+                (fTop < kDrawn.kClip.GetY1() || fBottom > kDrawn.kClip.GetY2()))
+                return testing::AssertionFailure()
+                       << "a line drawn at y " << fTop << " is cut by the clip " << RectText(kDrawn.kClip);
+            const float fIndex = (fTop - fBlock) / fLine;
+            if (fIndex != std::round(fIndex) || fIndex < 0.0f || fIndex >= static_cast<float>(kLines.size()))
+                return testing::AssertionFailure() << "a line drawn at y " << fTop << " off the lines from " << fBlock;
+            const unsigned int uiIndex = static_cast<unsigned int>(fIndex);
+            if (kDrawn.kText != kLines[uiIndex] || kDrawn.fX != kText.GetPrintLineAbsXPos(uiIndex))
+                return testing::AssertionFailure()
+                       << "line " << uiIndex << " drawn at x " << kDrawn.fX << " is another's or lies elsewhere";
+            if (!bOverlaps || fTop != kCaret.GetY1() || kDrawn.kText != kCaretLine)
+                continue;
+            bCaretLineDrawn = true;
+            // Left to right, ten pixels a character: the caret after its column's.
+            const float fCaretX = kDrawn.fX + m_pkFnt->m_fCharWidth * static_cast<float>(uiColumn);
+            if (!kText.IsBidi() && kCaret.GetX1() != fCaretX)
+                return testing::AssertionFailure() << "the caret at x " << kCaret.GetX1() << " on its line drawn at x "
+                                                   << kDrawn.fX << ", column " << uiColumn;
+        }
+        if (!kCaretLine.empty() && fLine <= kEdit.GetHeight() && !bCaretLineDrawn)
+            return testing::AssertionFailure()
+                   << "the caret's line " << uiCaretLine << " is not drawn at y " << kCaret.GetY1();
+        return testing::AssertionSuccess();
+    }
+
+    // Moved on between taps, so that no two make a double click.
+    TestClock m_kLinesClock;
+    ClipFntWrap* m_pkClipFnt = nullptr;
+    CGUIObject* m_pkDialog = nullptr;
+    CGUIEdit* m_pkLinesEdit = nullptr;
+};
+}  // namespace edit_lines
+
+namespace edit_lines
+{
+// One thing done to the edit: characters typed, a key pressed (shifted or not)
+// some times, a tap, a drag, the caret put on a line in code (as the text's
+// owner may), a new text set or given by the data pool, the focus lost, a double
+// click, a new width or height.
+struct Door_t
+{
+    enum Kind_t
+    {
+        TYPE,
+        KEY,
+        SHIFT_KEY,
+        TAP,
+        DRAG,
+        CARET,
+        SET,
+        VALUE,
+        FOCUS_LOST,
+        DOUBLE_CLICK,
+        WIDTH,
+        HEIGHT
+    } eKind;
+    // Characters, key and repeats, the point tapped or dragged to (from the
+    // edit's top left), the caret's column and line, a size.
+    int iA;
+    int iB = 0;
+};
+
+// Each way into a multi-line edit that shows two lines and half a third: the
+// caret's line is shown whole (the first line shown as given), and no line is
+// cut. Lines hold eight characters ("abc abc ").
+TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
+{
+    typedef Door_t D;
+    const D::Kind_t TYPE = D::TYPE, KEY = D::KEY, SHIFT_KEY = D::SHIFT_KEY, TAP = D::TAP, DRAG = D::DRAG,
+                    CARET = D::CARET;
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiRecorded;  // characters of the record's text
+        std::vector<Door_t> kDoors;
+        unsigned int uiCaretLine, uiFirstShown;
+    } ckRows[] = {
+        {"a record of three lines", 20, {}, 0, 0},
+        {"typing onto a third line", 0, {{TYPE, 20}}, 2, 1},
+        {"typing five lines", 0, {{TYPE, 40}}, 4, 3},
+        {"backspace onto the fourth line", 0, {{TYPE, 40}, {KEY, KEYID_BACKSPACE, 9}}, 3, 2},
+        {"delete under the caret, the lines after it gone",
+         0,
+         {{TYPE, 40}, {KEY, KEYID_HOME, 1}, {KEY, KEYID_LEFT, 10}, {KEY, KEYID_DELETE, 16}},
+         2,
+         1},
+        {"left back to the first line", 0, {{TYPE, 40}, {KEY, KEYID_LEFT, 50}}, 0, 0},
+        {"up and down, as left and right", 0, {{TYPE, 40}, {KEY, KEYID_UP, 20}, {KEY, KEYID_DOWN, 11}}, 3, 2},
+        {"shift and left, a line up", 0, {{TYPE, 40}, {SHIFT_KEY, KEYID_LEFT, 12}}, 3, 3},
+        {"shift and home over a line put out of sight", 40, {{CARET, 3, 4}, {SHIFT_KEY, KEYID_HOME, 1}}, 4, 3},
+        {"end on a line put out of sight", 40, {{CARET, 3, 4}, {KEY, KEYID_END, 1}}, 4, 3},
+        {"a tap under the last whole line", 40, {{TAP, 15, 45}}, 1, 0},
+        {"a tap at the end of a record's second line", 20, {{TAP, 95, 25}}, 1, 0},
+        {"a tap on the top line shown", 0, {{TYPE, 40}, {TAP, 15, 5}}, 3, 3},
+        {"a drag under the edit", 40, {{DRAG, 35, 70}}, 3, 2},
+        {"a text set", 0, {{D::SET, 40}}, 4, 3},
+        {"a value of the data pool", 0, {{D::VALUE, 40}}, 4, 3},
+        {"the focus lost, the caret reset", 0, {{TYPE, 40}, {D::FOCUS_LOST, 0}}, 0, 0},
+        {"a double click", 40, {{D::DOUBLE_CLICK, 0}}, 4, 3},
+        {"a narrower edit", 0, {{TYPE, 20}, {D::WIDTH, 60}}, 4, 3},
+        {"a lower edit", 0, {{TYPE, 20}, {D::HEIGHT, 30}}, 2, 2},
+    };
+    // Latin and Arabic letters, with the bidirectional switch off and on.
+    for (unsigned int uiScript = 0; uiScript < 4; ++uiScript)
+    {
+        const bool bArabic = uiScript >= 2;
+        BidiSwitch kBidi(uiScript % 2 == 1);
+        for (const auto& kRow : ckRows)
+        {
+            SCOPED_TRACE(std::string(bArabic ? "Arabic" : "Latin") + (uiScript % 2 ? ", the switch on: " : ": ") +
+                         kRow.pcName);
+            CGUIEdit& kEdit = Load(InLetters(Words(kRow.uiRecorded), bArabic));
+            CGUIEditableText& kText = *kEdit.GetLabel();
+            const float fLeft = kEdit.GetAbsRect().GetX1();
+            const float fTop = kEdit.GetAbsRect().GetY1();
+            unsigned int uiTyped = 0;
+            for (const Door_t& kDoor : kRow.kDoors)
+            {
+                switch (kDoor.eKind)
+                {
+                case D::TYPE:
+                    for (const char16_t cUnit : InLetters(Words(uiTyped + kDoor.iA).substr(uiTyped), bArabic))
+                        kEdit.DoChar(cUnit, KEYID_NONE, 0);
+                    uiTyped += static_cast<unsigned int>(kDoor.iA);
+                    break;
+                case D::KEY:
+                case D::SHIFT_KEY:
+                    for (int n = 0; n < kDoor.iB; ++n)
+                        kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(kDoor.iA),
+                                        kDoor.eKind == D::SHIFT_KEY ? MODIFIER_SHIFT : 0u);
+                    break;
+                case D::TAP:
+                    Tap(static_cast<int>(fLeft) + kDoor.iA, static_cast<int>(fTop) + kDoor.iB);
+                    break;
+                case D::DRAG:
+                    Pointer(EVENT_LEFT_BUTTON_DOWN, static_cast<int>(fLeft) + 5, static_cast<int>(fTop) + 5);
+                    Pointer(EVENT_POINTER_MOVE, static_cast<int>(fLeft) + kDoor.iA, static_cast<int>(fTop) + kDoor.iB);
+                    Pointer(EVENT_LEFT_BUTTON_UP, static_cast<int>(fLeft) + kDoor.iA,
+                            static_cast<int>(fTop) + kDoor.iB);
+                    break;
+                case D::CARET:
+                    kText.SetCursorPosition(static_cast<unsigned int>(kDoor.iA), static_cast<unsigned int>(kDoor.iB));
+                    break;
+                case D::SET:
+                    kEdit.SetTextString(FromUtf16(InLetters(Words(kDoor.iA), bArabic)));
+                    break;
+                case D::VALUE:
+                    kEdit.SetValue(CGUIValue(FromUtf16(InLetters(Words(kDoor.iA), bArabic)), CGUIValue::VALUE_STRING));
+                    break;
+                case D::FOCUS_LOST:
+                    kEdit.SetResetCursorWhenFocusLost(true);
+                    kEdit.RequestFocus();
+                    CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+                    break;
+                case D::DOUBLE_CLICK:
+                    kEdit.DoDoubleClick(fLeft + 5.0f, fTop + 5.0f);
+                    break;
+                case D::WIDTH:
+                    kEdit.SetWidth(static_cast<float>(kDoor.iA));
+                    break;
+                case D::HEIGHT:
+                    kEdit.SetHeight(static_cast<float>(kDoor.iA));
+                    break;
+                }
+            }
+            unsigned int uiColumn = 0;
+            unsigned int uiCaretLine = 0;
+            kText.GetCursorPosition(uiColumn, uiCaretLine);
+            EXPECT_EQ(kRow.uiCaretLine, uiCaretLine);
+            unsigned int uiFirst = 0;
+            EXPECT_TRUE(FirstShown(uiFirst));
+            EXPECT_EQ(kRow.uiFirstShown, uiFirst);
+            EXPECT_TRUE(ShowsTheCaretsLineWhole());
+        }
+    }
+}
+
+// Random texts, keys, taps, drags, new texts and sizes on multi-line edits of
+// random line heights, spacings, leadings, alignments and sizes, with and without
+// the bidirectional switch. After every step the caret's line is shown whole
+// (ShowsTheCaretsLineWhole: the caret inside the edit, no line cut, the lines
+// drawn where they are laid out); the lines shown start at the edit's top, one of
+// them the caret's, with no room left under the last line while lines above are
+// hidden; a tap lands on the line drawn where it was; and when the caret is back
+// on the first line, the text is back at its start.
+TEST_F(GUIEditLines, RandomKeysKeepTheCaretsLineWhole)
+{
+    const struct
+    {
+        const char* pcName;
+        bool bArabic;
+        bool bBidi;
+        uint32_t uiSeed;
+    } ckRuns[] = {{"Latin", false, false, 1},
+                  {"Latin, the switch on", false, true, 2},
+                  {"Arabic", true, false, 3},
+                  {"Arabic, the switch on", true, true, 4}};
+    const char* const apcWords[] = {"ab ", "cab ", "abcab ", "c", " ", "bacabcabcabcab ", "\n"};
+    const GUIKeyIdentifier_t aeKeys[] = {KEYID_LEFT, KEYID_RIGHT, KEYID_UP,        KEYID_DOWN,
+                                         KEYID_HOME, KEYID_END,   KEYID_BACKSPACE, KEYID_DELETE};
+    const CGUIText::VerAligned_t aeAlignments[] = {CGUIText::VER_ALIGN_TOP, CGUIText::VER_ALIGN_CENTER,
+                                                   CGUIText::VER_ALIGN_BOTTOM};
+    for (const auto& kRun : ckRuns)
+    {
+        RandomDraw kDraw(kRun.uiSeed);
+        BidiSwitch kBidi(kRun.bBidi);
+        for (unsigned int uiEdit = 0; uiEdit < 3; ++uiEdit)
+        {
+            // Lines of 12 to 23 pixels, spaced up to half their height more.
+            m_pkFnt->m_fHeight = static_cast<float>(12 + kDraw.Below(12));
+            m_pkFnt->m_iInternalLeading = static_cast<int>(kDraw.Below(4));
+            const auto RandomText = [&](unsigned int uiLength) {
+                std::string kText;
+                while (kText.size() < uiLength)
+                    kText += apcWords[kDraw.Below(7)];
+                return InLetters(kText, kRun.bArabic);
+            };
+            CGUIEdit& kEdit = Load(RandomText(kDraw.Below(60)));
+            CGUIEditableText& kText = *kEdit.GetLabel();
+            kText.SetLineSpacing(1.0f + 0.25f * static_cast<float>(kDraw.Below(3)));
+            kText.SetAlignedVertical(aeAlignments[kDraw.Below(3)]);
+            kEdit.SetResetCursorWhenFocusLost(kDraw.OneIn(2));
+            kEdit.SetHeight(static_cast<float>(15 + kDraw.Below(70)));
+            for (unsigned int uiStep = 0; uiStep < 60; ++uiStep)
+            {
+                const CGUIRect kBox = kEdit.GetAbsRect();
+                const int iX = static_cast<int>(kBox.GetX1()) +
+                               static_cast<int>(kDraw.Below(static_cast<unsigned int>(kBox.GetWidth())));
+                const int iY = static_cast<int>(kBox.GetY1()) +
+                               static_cast<int>(kDraw.Below(static_cast<unsigned int>(kBox.GetHeight())));
+                const unsigned int uiKind = kDraw.Below(20);
+                std::string kDone;
+                bool bTap = false;
+                if (uiKind < 7)
+                {
+                    const std::u16string kKey = InLetters(std::string(1, "abc  "[kDraw.Below(5)]), kRun.bArabic);
+                    kDone = "a key";
+                    kEdit.DoChar(kKey[0], KEYID_NONE, 0);
+                }
+                else if (uiKind < 13)
+                {
+                    const GUIKeyIdentifier_t eKey = aeKeys[kDraw.Below(8)];
+                    const bool bShift = kDraw.OneIn(4);
+                    kDone = "key " + std::to_string(eKey) + (bShift ? " shifted" : "");
+                    for (unsigned int n = 1 + kDraw.Below(3) * kDraw.Below(6); n > 0; --n)
+                        kEdit.DoKeyDown(eKey, bShift ? MODIFIER_SHIFT : 0u);
+                }
+                else if (uiKind < 15)
+                {
+                    kDone = "a tap at " + std::to_string(iX) + "," + std::to_string(iY);
+                    m_kLinesClock.Advance(1000);
+                    Tap(iX, iY);
+                    bTap = true;
+                }
+                else if (uiKind == 15)
+                {
+                    // To a point as far as a line height out of the edit, above or below.
+                    const int iToY = iY + (kDraw.OneIn(2) ? 1 : -1) * static_cast<int>(kDraw.Below(80));
+                    kDone = "a drag from " + std::to_string(iY) + " to " + std::to_string(iToY);
+                    Pointer(EVENT_LEFT_BUTTON_DOWN, iX, iY);
+                    Pointer(EVENT_POINTER_MOVE, iX, iToY);
+                    Pointer(EVENT_LEFT_BUTTON_UP, iX, iToY);
+                }
+                else if (uiKind == 16)
+                {
+                    const eC_String kNew = FromUtf16(RandomText(kDraw.Below(90)));
+                    kDone = "a text set";
+                    if (kDraw.OneIn(2))
+                        kEdit.SetTextString(kNew);
+                    else
+                        kEdit.SetValue(CGUIValue(kNew, CGUIValue::VALUE_STRING));
+                }
+                else if (uiKind == 17)
+                {
+                    kDone = "the focus lost";
+                    kEdit.RequestFocus();
+                    CGUIComponentManager::GetInstance().GetEventHandler().FocusLost();
+                }
+                else if (uiKind == 18)
+                {
+                    kDone = "a new size";
+                    kEdit.SetWidth(static_cast<float>(60 + kDraw.Below(90)));
+                    kEdit.SetHeight(static_cast<float>(15 + kDraw.Below(70)));
+                }
+                else
+                {
+                    kDone = "up to the first line";
+                    for (unsigned int n = 0; n < 400 && kText.GetCursorIndex() > 0; ++n)
+                        kEdit.DoKeyDown(KEYID_UP, 0);
+                }
+                SCOPED_TRACE(std::string(kRun.pcName) + ", edit " + std::to_string(uiEdit) + ", step " +
+                             std::to_string(uiStep) + ": " + kDone);
+                ASSERT_TRUE(ShowsTheCaretsLineWhole());
+                unsigned int uiFirst = 0;
+                ASSERT_TRUE(FirstShown(uiFirst));
+                const float fLine = kText.GetLineHeight();
+                const float fBlock = kText.GetVerStartAbsYPos();
+                const unsigned int uiLines = kText.GetLines().GetQuantity();
+                const CGUIRect kEditBox = kEdit.GetAbsRect();
+                // Lines above hidden: no room for another line under the last.
+                if (uiFirst > 0)
+                {
+                    ASSERT_LT(kEditBox.GetY2() - (fBlock + static_cast<float>(uiLines) * fLine), fLine);
+                }
+                unsigned int uiColumn = 0;
+                unsigned int uiCaretLine = 0;
+                kText.GetCursorPosition(uiColumn, uiCaretLine);
+                if (uiCaretLine == 0)
+                {
+                    ASSERT_EQ(0u, uiFirst);
+                }
+                // A tap on a line shown whole puts the caret on it; under the last
+                // one, on that.
+                float fShownEnd = fBlock + static_cast<float>(uiFirst) * fLine;
+                for (unsigned int uiLine = uiFirst; uiLine < uiLines && fShownEnd + fLine <= kEditBox.GetY2() + 0.001f;
+                     ++uiLine)
+                    fShownEnd += fLine;
+                const CGUIRect kCaret = kText.GetCursorAbsRect();
+                if (bTap && fLine <= kEditBox.GetHeight() && static_cast<float>(iY) < fShownEnd)
+                {
+                    ASSERT_LE(kCaret.GetY1(), static_cast<float>(iY));
+                    ASSERT_GT(kCaret.GetY2(), static_cast<float>(iY));
+                }
+                else if (bTap && fLine <= kEditBox.GetHeight())
+                {
+                    ASSERT_EQ(fShownEnd, kCaret.GetY2());
+                }
+            }
+        }
+    }
+}
+}  // namespace edit_lines

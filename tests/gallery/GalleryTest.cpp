@@ -948,13 +948,17 @@ Point_t DrawnLetter(char cLetter)
 }
 const Point_t DRAWN_SYMBOLS = DrawnKey(2, 41.7);
 const Point_t DRAWN_LEFT = DrawnKey(3, 312.5);
-// The multi-line edit right of the digits field, right of its text's end.
-const Point_t MULTI_LINE_END = {520, 126};
+// The multi-line edit right of the digits field, right of its second line's end,
+// where its text ends.
+const Point_t MULTI_LINE_END = {520, 142};
 
 // The multi-line edit (on the second visit, the drawn keyboard left on its digits
-// page): " cinnammon" typed at its end wraps onto its second line;
-// three steps left on the symbols page and a backspace take the doubled "m" out
-// there, where the caret stands, and the bound entry gets the text as typed.
+// page), whose two lines fill it: " cinnammon" typed at its end wraps onto a third
+// line, and the text moves up a line to show it with the caret; three steps left
+// on the symbols page and a backspace take the doubled "m" out there, where the
+// caret stands, and the bound entry gets the text as typed. A tap on the other
+// edit takes the focus away, and the caret, back at the start, brings the first
+// line back.
 void WalkMultiLineEdit(Walk& kWalk)
 {
     kWalk.Tap(MULTI_LINE_END);
@@ -962,15 +966,17 @@ void WalkMultiLineEdit(Walk& kWalk)
     kWalk.Tap(DRAWN_SPACE);
     for (const char cLetter : std::string("cinnammon"))
         kWalk.Tap(DrawnLetter(cLetter));
-    kWalk.ExpectText(MULTI_LINE_ENTRY, "Extra foam, no sugar, cinnammon");
+    kWalk.ExpectText(MULTI_LINE_ENTRY, "Extra foam, no sugar, oat milk, double shot, cinnammon");
     kWalk.Frame("edit/multi-line-typed");
     kWalk.Tap(DRAWN_PAGE);
     kWalk.Tap(DRAWN_SYMBOLS);
     for (int n = 0; n < 3; ++n)
         kWalk.Tap(DRAWN_LEFT);
     kWalk.Tap(DRAWN_BACKSPACE);
-    kWalk.ExpectText(MULTI_LINE_ENTRY, "Extra foam, no sugar, cinnamon");
+    kWalk.ExpectText(MULTI_LINE_ENTRY, "Extra foam, no sugar, oat milk, double shot, cinnamon");
     kWalk.Frame("edit/multi-line");
+    kWalk.Tap(EDIT_TEXT);
+    kWalk.Frame("edit/multi-line-left");
 }
 
 void WalkDrawnKeyboard(Walk& kWalk, std::vector<int>& kCounts)

@@ -1,8 +1,8 @@
 """Edit fields and keyboards: a stand-alone edit and an input field that takes at
 most four digits, each bound to a data-pool entry whose first value it shows; beside
-the digits an edit whose text wraps onto a second line, bound to an entry of its own;
-a base input field (the plain two-colour frame), a grayed-out input field and a
-password field; an edit of Arabic holding a Latin run, shown right-to-left under the
+the digits an edit of two lines whose text moves up when a third is typed, bound to
+an entry of its own; a base input field (the plain two-colour frame), a grayed-out
+input field and a password field; an edit of Arabic holding a Latin run, shown right-to-left under the
 bidirectional switch (the gallery runs with it on). The lower half holds the keyboards:
 on the left a keyboard of buttons, built from a layout file (version 1, four groups),
 that types into the stand-alone edit; on the right the self-drawn one, typing into the
@@ -96,19 +96,24 @@ def build():
     dialog("Edit", page(ROOT, "Edit fields and keyboards", items))
 
 
+# The multi-line edit's text: its two lines fill the edit's height, so that what is
+# typed at its end goes onto a third line.
+MULTI_LINE_TEXT = "Extra foam, no sugar, oat milk, double shot,"
+
+
 def multi_line_edit():
     """Right of the digits field, an edit whose record makes its text multi-line: in the
-    small print two lines fit its height, the text at the top, where the lines stay
-    as they grow."""
+    small print two lines fit its height, the text at the top; a line typed beyond
+    them moves the text up."""
     x, w, h = 360, 170, 40
     return [label(x, 116, w, h, "", background=0xFFFFFFFF),
             edit(x + 4, 116, w - 8, h, MULTI_LINE, "", text_record=editable_text(
-                "Extra foam, no sugar,", single=False, font_id=SMALL, valign=0))]
+                MULTI_LINE_TEXT, single=False, font_id=SMALL, valign=0))]
 
 
 def late_entries():
     """The multi-line edit's text, numbered after every page's own entries."""
-    add_entry("Extra foam, no sugar,", MULTI_LINE, kind=VALUE_STRING)
+    add_entry(MULTI_LINE_TEXT, MULTI_LINE, kind=VALUE_STRING)
 
 
 def arabic_edit():

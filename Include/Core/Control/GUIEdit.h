@@ -65,7 +65,9 @@ public:
     eC_String GetSelectedTextString() const;
     // Deletes the selection and returns what it held.
     eC_String DeleteSelectedTextString();
-    // Scrolls the text sideways so that the cursor lies inside the edit.
+    // Scrolls the text sideways so that the cursor lies inside the edit; on
+    // several lines also up or down, by whole lines, so that the caret's line is
+    // shown whole.
     void EnsureCursorVisible();
 
     CGUIEditableText* GetLabel() const { return m_pkText; }
@@ -97,6 +99,17 @@ private:
     // The cursor to the position index, or with bExtend the selection stretched to it.
     void MoveCursor(unsigned int uiIndex, bool bExtend);
     void ShowCursorAndRestartBlink();
+    // ---- Several lines
+    // They show the lines that lie whole inside the edit, the caret's among them.
+    // Moves the text by whole lines so that the caret's line is shown, the first
+    // line shown at the edit's top and no room left under the last line while
+    // lines above are hidden.
+    void ShowCaretLine();
+    // The lines that lie whole inside the edit, absolute and across its width; the
+    // edit's rectangle when none does.
+    CGUIRect ShownLines();
+    // The absolute y of a tap moved onto the nearest line shown.
+    float OnShownLine(float fY);
     void ReportChange();
     // The text cut to the number of characters: the text itself when it is no
     // longer, else the cut, made in kCut.

@@ -68,6 +68,10 @@ public:
     virtual void SetFont(const FontResource_t& eFontID);
     virtual void SetTextString(const eC_String& kText);
     virtual void SetTextSingleLine(const bool& bSingleLine);
+    // Several lines break at the width: a new one breaks them anew and measures
+    // their positions with them, the cursor and the selection kept where they
+    // stand in the text.
+    virtual void SetTextWidth(const float& fWidth);
     virtual CGUIText* Clone() const;
     virtual void ReadFromStream();
     virtual void WriteToStream(const bool bWriteClassID);
