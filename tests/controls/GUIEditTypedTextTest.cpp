@@ -1,4 +1,5 @@
 #include "Include/Core/Control/GUIBaseInputField.h"
+#include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "controls/ArabicUTFConverter.h"
@@ -6,6 +7,7 @@
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
 #include "resources/DataPoolConnector.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUILocalisationTable.h"
 #include "tests/support/BidiSwitch.h"
@@ -871,6 +873,436 @@ TEST_F(GUIEditTypedText, TheDisplayFlagFollowsTheTextShown)
         EXPECT_FALSE(kText.IsBidi());
         EXPECT_EQ("Latte", ToStd(kText.GetText()));
         EXPECT_EQ("Latte", ToStd(kText.GetStoredText()));
+    }
+}
+
+// ---- Paragraphs in display order
+
+// The lines a text laid out.
+std::vector<Units_t> UnitLinesOf(const CGUIText& kText)
+{
+    std::vector<Units_t> kLines;
+    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+         pkLine = pkLine->pNext)
+        kLines.push_back(ToUtf16(pkLine->value.kString));
+    return kLines;
+}
+
+// A text's paragraphs, each without its line feed.
+std::vector<Units_t> ParagraphsOf(const Units_t& kText)
+{
+    std::vector<Units_t> kParagraphs;
+    for (size_t uiStart = 0;;)
+    {
+        const size_t uiEnd = std::min(kText.find(u'\n', uiStart), kText.size());
+        kParagraphs.push_back(kText.substr(uiStart, uiEnd - uiStart));
+        if (uiEnd == kText.size())
+            return kParagraphs;
+        uiStart = uiEnd + 1;
+    }
+}
+
+// Arabic words and blanks, uiLength units.
+Units_t ArabicWords(size_t uiLength)
+{
+    return Repeated(kMarhaba + u" " + kQahwa + u" ", uiLength / 11 + 1).substr(0, uiLength);
+}
+
+// A plain multi-line text of right-to-left paragraphs shows each paragraph in its
+// own display order, shaped on its own, on lines of its own: a line feed still
+// ends a line, however the text came to be shown. In a box wide enough each
+// paragraph is one line, as the reference orders and shapes it alone. The edit
+// that a value row is bound to shows its lines so too.
+TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    enum Way_t
+    {
+        LABEL,                // read from a record, as a dialog's label is
+        MADE,                 // made with the text
+        SET,                  // SetTextString
+        LANGUAGE_TEXT,        // SetTextID
+        TEXT_ID_CONSTRUCTOR,  // made with the text's ID
+        LANGUAGE_CHANGED,     // a language text whose language changed to the text
+        CLONED,
+        TURNED_MULTI_LINE,    // made one line, then SetTextSingleLine(false)
+        VALUE_ROW,            // a multi-line text field bound, with an edit, to an entry given the text
+        BOUND_EDIT,           // that edit
+    };
+    const struct
+    {
+        const char* pcName;
+        Way_t eWay;
+    } ckWays[] = {{"an authored label", LABEL},
+                  {"a text made with it", MADE},
+                  {"a text set", SET},
+                  {"a language text", LANGUAGE_TEXT},
+                  {"a text made with a text ID", TEXT_ID_CONSTRUCTOR},
+                  {"a language text after a change of language", LANGUAGE_CHANGED},
+                  {"a clone", CLONED},
+                  {"a text turned multi-line", TURNED_MULTI_LINE},
+                  {"a value row", VALUE_ROW},
+                  {"the edit the value row is bound to", BOUND_EDIT}};
+    const Units_t kAlaykum = u"\u0639\u0644\u064A\u0643\u0645";  // عليكم
+    const struct
+    {
+        const char* pcName;
+        Units_t kText;
+    } ckTexts[] = {
+        {"two paragraphs", kSalam + u" " + kAlaykum + u"\n" + kMarhaba},
+        {"more than two, one of them Latin", kQahwa + u" 12\nLatte (3)\n" + kMarhaba + u" (" + kLamAlef + u")"},
+        {"ending in a line feed", kSalam + u" " + kAlaykum + u"\n"},
+        {"an empty paragraph between", kSalam + u"\n\n" + kMarhaba},
+        {"an empty first paragraph", u"\n" + kMarhaba + u" 12"},
+        {"CR LF", kSalam + u" " + kAlaykum + u"\r\n" + kMarhaba},
+        {"a first paragraph of 1024 units", ArabicWords(1024) + u"\n" + kMarhaba},
+        {"a first paragraph beyond 1024 units", ArabicWords(1100) + u"\n" + kMarhaba + u"\n" + kQahwa},
+    };
+    // Wide enough for 1,100 characters on a line.
+    const float cfWide = 12000.0f;
+    EditOptions_t kOptions;
+    kOptions.iAccepted = 0;
+    kOptions.iMaxLength = 0x7FFFFFFF;
+    kOptions.pcText = "";
+    kOptions.bSingleLine = false;
+    const std::string kEditFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const DataPoolResource_t eEntry = 1;
+    for (const auto& kCase : ckTexts)
+        for (const auto& kWay : ckWays)
+        {
+            SCOPED_TRACE(std::string(kWay.pcName) + ", " + kCase.pcName);
+            const eC_String kGiven = FromUtf16(kCase.kText);
+            kTable.SetText(1, kWay.eWay == LANGUAGE_CHANGED ? eC_String("Latte") : kGiven);
+            std::unique_ptr<CGUIText> pkText;
+            std::unique_ptr<CGUIBaseTextField> pkRow;
+            CGUIObject* pkDialog = nullptr;
+            switch (kWay.eWay)
+            {
+            case LABEL:
+            {
+                // The record of a multi-line label holding the text, read as the
+                // factory reads it into a text of its own.
+                CGUIText kAuthored(m_pkHolder, eC_String(""), 0, 0, false);
+                kAuthored.SetTextWidth(cfWide);
+                kAuthored.SetTextHeight(1000.0f);
+                kAuthored.SetTextString(kGiven);
+                MemoryStreamWriter kWriter;
+                kAuthored.WriteToStream(false);
+                pkText.reset(new CGUIText(nullptr, TextResource_t(CGUIText::DUMMY_TEXT), 0, 0, true));
+                MemoryStreamReader kReader(kWriter.GetEntries());
+                pkText->ReadFromStream();
+                pkText->SetParent(m_pkHolder);
+                break;
+            }
+            case MADE:
+                pkText.reset(new CGUIText(m_pkHolder, kGiven, 0, 0, false));
+                break;
+            case SET:
+                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, false));
+                pkText->SetTextString(kGiven);
+                break;
+            case LANGUAGE_TEXT:
+                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, false));
+                pkText->SetTextID(1);
+                break;
+            case TEXT_ID_CONSTRUCTOR:
+            case LANGUAGE_CHANGED:
+                pkText.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, false));
+                if (kWay.eWay == LANGUAGE_CHANGED)
+                {
+                    kTable.SetText(1, kGiven);
+                    pkText->OnNotification();
+                }
+                break;
+            case CLONED:
+            {
+                const CGUIText kSource(m_pkHolder, kGiven, 0, 0, false);
+                pkText.reset(kSource.Clone());
+                pkText->SetParent(m_pkHolder);
+                break;
+            }
+            case TURNED_MULTI_LINE:
+                pkText.reset(new CGUIText(m_pkHolder, kGiven, 0, 0, true));
+                pkText->SetTextSingleLine(false);
+                break;
+            case VALUE_ROW:
+            case BOUND_EDIT:
+            {
+                pkDialog = LoadDialog(kEditFile, false);
+                ASSERT_NE(nullptr, pkDialog);
+                m_pkRoot->AddObject(pkDialog);
+                CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+                kEdit.SetWidth(cfWide);
+                pkRow.reset(new CGUIBaseTextField(m_pkRoot, 0, 300, cfWide, 100, eC_String(""), true, 0));
+                CGUIDataPool::Register(eEntry, kEdit.GetDataPoolConnector());
+                CGUIDataPool::Register(eEntry, pkRow->GetDataPoolConnector());
+                CGUIDataPool::Set(eEntry, CGUIValue(kGiven, CGUIValue::VALUE_STRING));
+                CGUIDataPool::ProcessNotifications();
+                ASSERT_EQ(kCase.kText, Typed(*kEdit.GetLabel()));
+                break;
+            }
+            }
+            CGUIText& kText = kWay.eWay == VALUE_ROW    ? *pkRow->GetLabel()
+                              : kWay.eWay == BOUND_EDIT ? *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false))->GetLabel()
+                                                        : *pkText;
+            if (kWay.eWay != VALUE_ROW && kWay.eWay != BOUND_EDIT)
+            {
+                kText.SetTextWidth(cfWide);
+                kText.SetTextHeight(1000.0f);
+            }
+            kText.AdaptText();
+            const Units_t kShown = Shown(kCase.kText, true);
+            EXPECT_TRUE(kText.IsBidi());
+            EXPECT_TRUE(SameUnits(kShown, ToUtf16(kText.GetText())));
+            EXPECT_TRUE(SameUnits(kCase.kText, ToUtf16(kText.GetStoredText())));
+            EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(kText));
+            if (pkDialog)
+            {
+                pkRow.reset();
+                m_pkRoot->RemoveObject(pkDialog);
+                delete pkDialog;
+            }
+        }
+}
+
+// A language text turned multi-line shows as the same text made multi-line from
+// the start, and one turned single-line as one made so: what it shows is made
+// for its lines, in the display form the reference gives it, and the display
+// flag says what it shows, however the text came to show the language text. In
+// 60 px "مرحبا abc def" on several lines starts with "مرحبا" at the top.
+TEST_F(GUIEditTypedText, ATextTurnedMultiLineShowsAsOneMadeSo)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    const Units_t kLanguage = kMarhaba + u" abc def";
+    enum Way_t
+    {
+        TEXT_ID_CONSTRUCTOR,
+        LANGUAGE_TEXT,     // SetTextID on a literal text
+        LANGUAGE_CHANGED,  // a language text whose language changed to the text
+        CLONED,            // a clone of a language text
+        ASSIGNED,          // a language text assigned to a literal one
+        RECORD,            // a record naming the text ID
+        SET,               // SetTextString with the language's text
+        SET_PARAGRAPHS,    // SetTextString with two paragraphs of it
+    };
+    const struct
+    {
+        const char* pcName;
+        Way_t eWay;
+    } ckWays[] = {{"made with a text ID", TEXT_ID_CONSTRUCTOR},
+                  {"given a text ID", LANGUAGE_TEXT},
+                  {"after a change of language", LANGUAGE_CHANGED},
+                  {"a clone", CLONED},
+                  {"an assignment", ASSIGNED},
+                  {"a record", RECORD},
+                  {"a text set", SET},
+                  {"two paragraphs set", SET_PARAGRAPHS}};
+    const auto Make = [&](Way_t eWay, bool bSingleLine) {
+        kTable.SetText(1, FromUtf16(eWay == LANGUAGE_CHANGED ? Units_t(u"Latte") : kLanguage));
+        std::unique_ptr<CGUIText> pkText;
+        switch (eWay)
+        {
+        case TEXT_ID_CONSTRUCTOR:
+        case LANGUAGE_CHANGED:
+            pkText.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine));
+            if (eWay == LANGUAGE_CHANGED)
+            {
+                kTable.SetText(1, FromUtf16(kLanguage));
+                pkText->OnNotification();
+            }
+            break;
+        case LANGUAGE_TEXT:
+            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
+            pkText->SetTextID(1);
+            break;
+        case CLONED:
+        {
+            const CGUIText kSource(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
+            pkText.reset(kSource.Clone());
+            pkText->SetParent(m_pkHolder);
+            break;
+        }
+        case ASSIGNED:
+        {
+            const CGUIText kSource(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
+            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, !bSingleLine));
+            *pkText = kSource;
+            pkText->SetParent(m_pkHolder);
+            break;
+        }
+        case RECORD:
+        {
+            CGUIText kSource(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
+            MemoryStreamWriter kWriter;
+            kSource.WriteToStream(false);
+            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, true));
+            MemoryStreamReader kReader(kWriter.GetEntries());
+            pkText->ReadFromStream();
+            break;
+        }
+        case SET:
+        case SET_PARAGRAPHS:
+            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
+            pkText->SetTextString(FromUtf16(eWay == SET ? kLanguage : kLanguage + u"\n" + kLanguage));
+            break;
+        }
+        pkText->SetTextWidth(60.0f);
+        pkText->SetTextHeight(1000.0f);
+        return pkText;
+    };
+    for (const auto& kWay : ckWays)
+        for (const bool bToMultiLine : {true, false})
+        {
+            SCOPED_TRACE(std::string(kWay.pcName) + (bToMultiLine ? ", turned multi-line" : ", turned single-line"));
+            std::unique_ptr<CGUIText> pkTurned = Make(kWay.eWay, bToMultiLine);
+            pkTurned->AdaptText();
+            pkTurned->SetTextSingleLine(!bToMultiLine);
+            std::unique_ptr<CGUIText> pkMade = Make(kWay.eWay, !bToMultiLine);
+            pkTurned->AdaptText();
+            pkMade->AdaptText();
+            ASSERT_TRUE(pkMade->IsBidi());
+            EXPECT_TRUE(pkTurned->IsBidi());
+            EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetText()), ToUtf16(pkTurned->GetText())));
+            EXPECT_EQ(UnitLinesOf(*pkMade), UnitLinesOf(*pkTurned));
+            EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetStoredText()), ToUtf16(pkTurned->GetStoredText())));
+            const Units_t kGiven = kWay.eWay == SET_PARAGRAPHS ? kLanguage + u"\n" + kLanguage : kLanguage;
+            EXPECT_TRUE(SameUnits(Shown(kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
+            const std::vector<Units_t> kLines = UnitLinesOf(*pkTurned);
+            if (bToMultiLine)
+            {
+                ASSERT_EQ(kWay.eWay == SET_PARAGRAPHS ? 6u : 3u, kLines.size());
+                EXPECT_EQ(kMarhaba + u" ", ToUtf16(ArabicUTFConverter::GetInternTextData(FromUtf16(kLines[0]), true)));
+            }
+        }
+}
+
+// What a text is made of here: Arabic words and letters, a lam-alef pair, Latin,
+// digits of both kinds, brackets, blanks, and line feeds alone, in a row and after
+// a carriage return.
+const Units_t akParagraphPieces[] = {kMarhaba, kQahwa + u" ", kSalam, kLamAlef, u"\u0645", u"abc ", u"Latte",
+                                     u"12", u"\u0661\u0662", u"(", u")", u" ", u"\n", u"\n\n", u"\r\n"};
+
+// Random texts of several paragraphs, now and then one longer than the 1024 units
+// the display order reaches, with the switch on and off, made by every way a text
+// is made and turned to the other line mode: a text on several lines shows each
+// paragraph in the display form the reference gives it alone, on lines of its
+// own, and one on one line the whole text's; with the switch off, or without an
+// Arabic letter, it shows the text as given. The display flag says which it shows.
+TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    const unsigned int cuiPiecesCount = sizeof(akParagraphPieces) / sizeof(akParagraphPieces[0]);
+    enum Way_t
+    {
+        CONSTRUCTOR,
+        SET,
+        TEXT_ID,
+        TEXT_ID_CONSTRUCTOR,
+        LANGUAGE_CHANGED,
+        CLONED,
+        ASSIGNED,
+        RECORD,
+        EDITABLE,
+        WAYS
+    };
+    RandomDraw kDraw(113);
+    for (unsigned int uiRound = 0; uiRound < 48; ++uiRound)
+    {
+        const bool bOn = kDraw.OneIn(4) == false;
+        const bool bSingleLine = kDraw.OneIn(3);
+        const Way_t eWay = static_cast<Way_t>(kDraw.Below(WAYS));
+        Units_t kGiven;
+        const size_t uiLength = kDraw.OneIn(8) ? 1000 + kDraw.Below(100) : kDraw.Below(40);
+        if (uiLength >= 1000)
+        {
+            kGiven = ArabicWords(uiLength);
+            kGiven.insert(kDraw.Below(static_cast<unsigned int>(uiLength)), u"\n" + kMarhaba + u"\n");
+        }
+        while (kGiven.size() < uiLength)
+            kGiven += akParagraphPieces[kDraw.Below(cuiPiecesCount)];
+        const eC_String kStart = FromUtf16(kGiven.substr(0, 60));
+        SCOPED_TRACE("round " + std::to_string(uiRound) + ", way " + std::to_string(eWay) + (bOn ? ", on" : ", off") +
+                     (bSingleLine ? ", one line: " : ", several lines: ") + Utf8Of(&kStart));
+        BidiSwitch kSwitch(bOn);
+        const eC_String kText = FromUtf16(kGiven);
+        kTable.SetText(1, eWay == LANGUAGE_CHANGED ? eC_String("Latte") : kText);
+        std::unique_ptr<CGUIText> pkText;
+        switch (eWay)
+        {
+        case CONSTRUCTOR:
+            pkText.reset(new CGUIText(m_pkHolder, kText, 0, 0, bSingleLine));
+            break;
+        case SET:
+            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
+            pkText->SetTextString(kText);
+            break;
+        case TEXT_ID:
+            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
+            pkText->SetTextID(1);
+            break;
+        case TEXT_ID_CONSTRUCTOR:
+        case LANGUAGE_CHANGED:
+            pkText.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine));
+            if (eWay == LANGUAGE_CHANGED)
+            {
+                kTable.SetText(1, kText);
+                pkText->OnNotification();
+            }
+            break;
+        case CLONED:
+        case ASSIGNED:
+        case RECORD:
+        {
+            CGUIText kSource(m_pkHolder, kText, 0, 0, bSingleLine);
+            if (eWay == CLONED)
+                pkText.reset(kSource.Clone());
+            else if (eWay == ASSIGNED)
+            {
+                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, !bSingleLine));
+                *pkText = kSource;
+            }
+            else
+            {
+                MemoryStreamWriter kWriter;
+                kSource.WriteToStream(false);
+                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, !bSingleLine));
+                MemoryStreamReader kReader(kWriter.GetEntries());
+                pkText->ReadFromStream();
+            }
+            pkText->SetParent(m_pkHolder);
+            break;
+        }
+        case EDITABLE:
+            pkText.reset(new CGUIEditableText(m_pkHolder, kText, 0, 0, 12000.0f, !bSingleLine));
+            break;
+        case WAYS:
+            break;
+        }
+        bool bArabic = false;
+        for (const char16_t cUnit : kGiven)
+            bArabic = bArabic || (cUnit >= 0x0621 && cUnit <= 0x064A);
+        for (const bool bTurned : {false, true})
+        {
+            SCOPED_TRACE(bTurned ? "turned" : "as made");
+            if (bTurned)
+                pkText->SetTextSingleLine(!pkText->IsSingleLine());
+            const bool bOneLine = pkText->IsSingleLine();
+            if (eWay != EDITABLE)
+            {
+                pkText->SetTextWidth(12000.0f);
+                pkText->SetTextHeight(1.0e5f);
+            }
+            pkText->AdaptText();
+            const Units_t kShown = bOn && bArabic ? Shown(kGiven, !bOneLine) : kGiven;
+            EXPECT_EQ(bOn && bArabic, pkText->IsBidi());
+            EXPECT_TRUE(SameUnits(kShown, ToUtf16(pkText->GetText())));
+            EXPECT_TRUE(SameUnits(kGiven, ToUtf16(pkText->GetStoredText())));
+            if (!bOneLine)
+            {
+                EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(*pkText));
+            }
+        }
     }
 }
 

@@ -965,13 +965,16 @@ TEST_F(GUITextHeap, AWideTextWithoutEllipsisIsLaidOutWholeOrRefused)
 // A copy or a layout that finds no room refuses its text with one line naming the
 // type and the length: a literal text made in code and a copy start empty, a
 // scrolling text whose lines of the whole text do not fit when it starts to move
-// is left empty, and a language text whose display order finds no room is shown
-// as stored, which its layout says. The holder goes on: it is drawn, and its text
-// takes a new one.
+// is left empty, a language text whose display order finds no room (given, or
+// for one line) is shown as stored, which its layout says, and a text turned
+// multi-line whose paragraphs' display order finds none keeps the order it had,
+// said at once. The holder goes on: it is drawn, and its text takes a new one.
 TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
 {
     const eC_String kLong = Repeated(u"w ", 1500);
     const eC_String kArabic = Repeated(std::u16string(1, 0x0628), 3000);
+    const eC_String kParagraphs = Repeated(std::u16string(1, 0x0628), 1500) + "\n" + Repeated(std::u16string(1, 0x0645), 1500);
+    bool bArabic = false;
     // One character a line: the whole text makes 1,500 lines.
     TextHolder* pkNarrow = new TextHolder(m_pkRoot, 10, 200, 20, 40);
     const auto Scrolling = [&](bool bVertical) {
@@ -1025,6 +1028,31 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          "ERROR: CGUIText::SetTextID: A text of 3000 characters in display order does not fit into the free memory; "
          "text 1 is shown as stored.\n",
          ToStd(kArabic)},
+        {"language text of paragraphs turned single-line in display order", 9u << 10,
+         [&]() {
+             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kParagraphs);
+             return Hold(new CGUIText(m_pkHolder, static_cast<TextResource_t>(1), 0, 0, false));
+         },
+         [&](CGUIText* pkText) {
+             pkText->SetTextSingleLine(true);
+             float fWidth = 0.0f;
+             float fHeight = 0.0f;
+             pkText->GetRequiredTextSpace(fWidth, fHeight);
+             return pkText;
+         },
+         "ERROR: CGUIText::SetTextID: A text of 3001 characters in display order does not fit into the free memory; "
+         "text 1 is shown as stored.\n",
+         ToStd(kParagraphs)},
+        // Its paragraphs' display form finds no room: it keeps the one of a line.
+        {"turned multi-line in display order", 9u << 10,
+         [&]() { return Hold(new CGUIText(m_pkHolder, kParagraphs, 0, 0, true)); },
+         [&](CGUIText* pkText) {
+             pkText->SetTextSingleLine(false);
+             return pkText;
+         },
+         "ERROR: CGUIText::SetTextSingleLine: A text of 3001 characters in display order does not fit into the free "
+         "memory; it is shown in the order it had.\n",
+         ToStd(ArabicUTFConverter::ConvertArabic(kParagraphs, bArabic))},
     };
     BidiSwitch kBidi(true);
     for (const auto& c : ckCases)
