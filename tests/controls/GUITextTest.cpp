@@ -993,25 +993,25 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
         std::function<CGUIText*()> Make;
         std::function<CGUIText*(CGUIText*)> Run;
         std::string kLine;
-        std::string kShown;
+        std::u16string kShown;
     } ckCases[] = {
         {"made in code", 4u << 10, []() { return nullptr; },
          [&](CGUIText*) { return Hold(new CGUIText(m_pkHolder, kLong, 0, 0, false)); },
-         Line("CGUIText::CGUIText", 3000), ""},
+         Line("CGUIText::CGUIText", 3000), u""},
         {"copied", 4u << 10, [&]() { return Hold(new CGUIText(m_pkHolder, kLong, 0, 0, false)); },
-         [&](CGUIText* pkText) { return Hold(pkText->Clone()); }, Line("CGUIText::SetTextString", 3000), ""},
+         [&](CGUIText* pkText) { return Hold(pkText->Clone()); }, Line("CGUIText::SetTextString", 3000), u""},
         {"scrolling upwards", 16u << 10, [&]() { return Scrolling(true); },
          [&](CGUIText* pkText) {
              static_cast<CGUIScrollingText*>(pkText)->CheckScrollingCondition();
              return pkText;
          },
-         Line("CGUIScrollingText::AdaptText", 3000), ""},
+         Line("CGUIScrollingText::AdaptText", 3000), u""},
         {"scrolling sideways", 8u << 10, [&]() { return Scrolling(false); },
          [&](CGUIText* pkText) {
              static_cast<CGUIScrollingText*>(pkText)->CheckScrollingCondition();
              return pkText;
          },
-         Line("CGUIScrollingText::AdaptText", 3000), ""},
+         Line("CGUIScrollingText::AdaptText", 3000), u""},
         // Room for the shaped units (6 KB), but not for their string beside them.
         {"language text in display order", 9u << 10,
          [&]() {
@@ -1027,7 +1027,7 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          },
          "ERROR: CGUIText::SetTextID: A text of 3000 characters in display order does not fit into the free memory; "
          "text 1 is shown as stored.\n",
-         ToStd(kArabic)},
+         ToUtf16(kArabic)},
         {"language text of paragraphs turned single-line in display order", 9u << 10,
          [&]() {
              CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kParagraphs);
@@ -1042,7 +1042,7 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          },
          "ERROR: CGUIText::SetTextID: A text of 3001 characters in display order does not fit into the free memory; "
          "text 1 is shown as stored.\n",
-         ToStd(kParagraphs)},
+         ToUtf16(kParagraphs)},
         // Its paragraphs' display form finds no room: it keeps the one of a line.
         {"turned multi-line in display order", 9u << 10,
          [&]() { return Hold(new CGUIText(m_pkHolder, kParagraphs, 0, 0, true)); },
@@ -1052,7 +1052,7 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          },
          "ERROR: CGUIText::SetTextSingleLine: A text of 3001 characters in display order does not fit into the free "
          "memory; it is shown in the order it had.\n",
-         ToStd(ArabicUTFConverter::ConvertArabic(kParagraphs, bArabic))},
+         ToUtf16(ArabicUTFConverter::ConvertArabic(kParagraphs, bArabic))},
     };
     BidiSwitch kBidi(true);
     for (const auto& c : ckCases)
@@ -1064,7 +1064,7 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
         WithFreeHeap(c.uiFree, [&]() { pkText = c.Run(pkText); });
         EXPECT_EQ(std::vector<std::string>{c.kLine}, kLog.m_vLines);
         ASSERT_NE(nullptr, pkText);
-        EXPECT_TRUE(c.kShown == ToStd(pkText->GetText())) << ToStd(pkText->GetText()).size();
+        EXPECT_TRUE(c.kShown == ToUtf16(pkText->GetText())) << pkText->GetText().GetLength();
         Redraw();
         pkText->SetTextString(eC_String("ab"));
         EXPECT_EQ("ab", ToStd(pkText->GetText()));
