@@ -273,6 +273,16 @@ void ArabicUTFConverter::Reorder(unsigned short* pusText, unsigned int uiCount)
 
 eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabic)
 {
+    return Convert(kText, bArabic, false);
+}
+
+eC_String ArabicUTFConverter::ConvertParagraphs(const eC_String& kText, bool& bArabic)
+{
+    return Convert(kText, bArabic, true);
+}
+
+eC_String ArabicUTFConverter::Convert(const eC_String& kText, bool& bArabic, bool bByParagraph)
+{
     bArabic = false;
     const unsigned int uiLength = kText.GetLength();
     if (uiLength == 0)
@@ -290,28 +300,6 @@ eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabi
         kNone.Empty();
         return kNone;
     }
-    const unsigned int uiShaped = ShapeArabic(kText.GetInternalUTF16(), uiLength, &kShaped[0], bArabic);
-    if (bArabic)
-        Reorder(&kShaped[0], uiShaped);
-    return eC_String(&kShaped[0], uiShaped);
-}
-
-eC_String ArabicUTFConverter::ConvertParagraphs(const eC_String& kText, bool& bArabic)
-{
-    bArabic = false;
-    const unsigned int uiLength = kText.GetLength();
-    if (uiLength == 0)
-        return kText;
-    eC_TArray<unsigned short> kShaped(uiLength + 1);
-    if (kShaped.GetQuantity() == 0)
-    {
-        bArabic = HasArabicLetter(kText);
-        if (!bArabic)
-            return kText;
-        eC_String kNone;
-        kNone.Empty();
-        return kNone;
-    }
     // Each paragraph is shaped into the buffer where the ones before it ended and
     // ordered there: shaping never lengthens a paragraph, so its units, the 0
     // that ends them and the 0 the ordering writes after them stay inside what
@@ -320,7 +308,7 @@ eC_String ArabicUTFConverter::ConvertParagraphs(const eC_String& kText, bool& bA
     unsigned int uiOut = 0;
     for (unsigned int uiStart = 0;;)
     {
-        unsigned int uiEnd = uiStart;
+        unsigned int uiEnd = bByParagraph ? uiStart : uiLength;
         while (uiEnd < uiLength && pusText[uiEnd] != LINE_FEED)
             ++uiEnd;
         bool bParagraphArabic = false;

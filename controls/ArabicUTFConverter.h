@@ -57,6 +57,8 @@ public:
     static unsigned int OrderedUnits(const unsigned short* pusShaped, unsigned int uiCount);
 
 private:
+    // ConvertArabic, or with bByParagraph ConvertParagraphs.
+    static eC_String Convert(const eC_String& kText, bool& bArabic, bool bByParagraph);
     // Reorders the first paragraph of a buffer of uiCount units (room for one
     // more) for display, keeping every unit past the units reordered.
     static void Reorder(unsigned short* pusText, unsigned int uiCount);

@@ -908,6 +908,83 @@ Units_t ArabicWords(size_t uiLength)
     return Repeated(kMarhaba + u" " + kQahwa + u" ", uiLength / 11 + 1).substr(0, uiLength);
 }
 
+// The ways a plain text comes to show a text: made with it, set, read from the
+// record of a text holding it (as a dialog's label is read), given it as language
+// text 1 (by SetTextID, by its constructor, by a change of language), as a clone
+// of a text holding it or assigned one; the language ways of the last three take
+// a text showing language text 1.
+enum Showing_t
+{
+    BY_MADE,
+    BY_SET,
+    BY_RECORD,
+    BY_TEXT_ID,
+    BY_TEXT_ID_CONSTRUCTOR,
+    BY_LANGUAGE_CHANGE,
+    BY_CLONE,
+    BY_ASSIGNMENT,
+    BY_LANGUAGE_RECORD,
+    BY_LANGUAGE_CLONE,
+    BY_LANGUAGE_ASSIGNMENT
+};
+
+// A text of the holder on one line or several that shows kGiven the way given.
+std::unique_ptr<CGUIText> TextShowing(CGUIObject* pkHolder, Showing_t eWay, const eC_String& kGiven,
+                                      bool bSingleLine)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    kTable.SetText(1, eWay == BY_LANGUAGE_CHANGE ? eC_String("Latte") : kGiven);
+    std::unique_ptr<CGUIText> pkText;
+    switch (eWay)
+    {
+    case BY_MADE:
+        pkText.reset(new CGUIText(pkHolder, kGiven, 0, 0, bSingleLine));
+        break;
+    case BY_SET:
+    case BY_TEXT_ID:
+        pkText.reset(new CGUIText(pkHolder, eC_String("x"), 0, 0, bSingleLine));
+        if (eWay == BY_SET)
+            pkText->SetTextString(kGiven);
+        else
+            pkText->SetTextID(1);
+        break;
+    case BY_TEXT_ID_CONSTRUCTOR:
+    case BY_LANGUAGE_CHANGE:
+        pkText.reset(new CGUIText(pkHolder, TextResource_t(1), 0, 0, bSingleLine));
+        if (eWay == BY_LANGUAGE_CHANGE)
+        {
+            kTable.SetText(1, kGiven);
+            pkText->OnNotification();
+        }
+        break;
+    default:
+    {
+        const bool bLanguage = eWay == BY_LANGUAGE_RECORD || eWay == BY_LANGUAGE_CLONE || eWay == BY_LANGUAGE_ASSIGNMENT;
+        std::unique_ptr<CGUIText> pkSource(bLanguage ? new CGUIText(pkHolder, TextResource_t(1), 0, 0, bSingleLine)
+                                                     : new CGUIText(pkHolder, kGiven, 0, 0, bSingleLine));
+        if (eWay == BY_CLONE || eWay == BY_LANGUAGE_CLONE)
+            pkText.reset(pkSource->Clone());
+        else if (eWay == BY_ASSIGNMENT || eWay == BY_LANGUAGE_ASSIGNMENT)
+        {
+            pkText.reset(new CGUIText(pkHolder, eC_String("x"), 0, 0, !bSingleLine));
+            *pkText = *pkSource;
+        }
+        else
+        {
+            // Read into a text of its own, as the factory reads a record.
+            MemoryStreamWriter kWriter;
+            pkSource->WriteToStream(false);
+            pkText.reset(new CGUIText(nullptr, TextResource_t(CGUIText::DUMMY_TEXT), 0, 0, true));
+            MemoryStreamReader kReader(kWriter.GetEntries());
+            pkText->ReadFromStream();
+        }
+        pkText->SetParent(pkHolder);
+        break;
+    }
+    }
+    return pkText;
+}
+
 // A plain multi-line text of right-to-left paragraphs shows each paragraph in its
 // own display order, shaped on its own, on lines of its own: a line feed still
 // ends a line, however the text came to be shown. In a box wide enough each
@@ -915,34 +992,28 @@ Units_t ArabicWords(size_t uiLength)
 // that a value row is bound to shows its lines so too.
 TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
 {
-    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
-    enum Way_t
+    enum Kind_t
     {
-        LABEL,                // read from a record, as a dialog's label is
-        MADE,                 // made with the text
-        SET,                  // SetTextString
-        LANGUAGE_TEXT,        // SetTextID
-        TEXT_ID_CONSTRUCTOR,  // made with the text's ID
-        LANGUAGE_CHANGED,     // a language text whose language changed to the text
-        CLONED,
-        TURNED_MULTI_LINE,    // made one line, then SetTextSingleLine(false)
-        VALUE_ROW,            // a multi-line text field bound, with an edit, to an entry given the text
-        BOUND_EDIT,           // that edit
+        PLAIN,              // a text shown the way given
+        TURNED_MULTI_LINE,  // made one line, then SetTextSingleLine(false)
+        VALUE_ROW,          // a multi-line text field bound, with an edit, to an entry given the text
+        BOUND_EDIT,         // that edit
     };
     const struct
     {
         const char* pcName;
-        Way_t eWay;
-    } ckWays[] = {{"an authored label", LABEL},
-                  {"a text made with it", MADE},
-                  {"a text set", SET},
-                  {"a language text", LANGUAGE_TEXT},
-                  {"a text made with a text ID", TEXT_ID_CONSTRUCTOR},
-                  {"a language text after a change of language", LANGUAGE_CHANGED},
-                  {"a clone", CLONED},
-                  {"a text turned multi-line", TURNED_MULTI_LINE},
-                  {"a value row", VALUE_ROW},
-                  {"the edit the value row is bound to", BOUND_EDIT}};
+        Kind_t eKind;
+        Showing_t eWay;
+    } ckWays[] = {{"an authored label", PLAIN, BY_RECORD},
+                  {"a text made with it", PLAIN, BY_MADE},
+                  {"a text set", PLAIN, BY_SET},
+                  {"a language text", PLAIN, BY_TEXT_ID},
+                  {"a text made with a text ID", PLAIN, BY_TEXT_ID_CONSTRUCTOR},
+                  {"a language text after a change of language", PLAIN, BY_LANGUAGE_CHANGE},
+                  {"a clone", PLAIN, BY_CLONE},
+                  {"a text turned multi-line", TURNED_MULTI_LINE, BY_MADE},
+                  {"a value row", VALUE_ROW, BY_MADE},
+                  {"the edit the value row is bound to", BOUND_EDIT, BY_MADE}};
     const Units_t kAlaykum = u"\u0639\u0644\u064A\u0643\u0645";  // عليكم
     const struct
     {
@@ -973,65 +1044,24 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
         {
             SCOPED_TRACE(std::string(kWay.pcName) + ", " + kCase.pcName);
             const eC_String kGiven = FromUtf16(kCase.kText);
-            kTable.SetText(1, kWay.eWay == LANGUAGE_CHANGED ? eC_String("Latte") : kGiven);
             std::unique_ptr<CGUIText> pkText;
             std::unique_ptr<CGUIBaseTextField> pkRow;
-            CGUIObject* pkDialog = nullptr;
-            switch (kWay.eWay)
+            std::unique_ptr<CGUIObject> pkDialog;
+            CGUIText* pkShowing = nullptr;
+            if (kWay.eKind == PLAIN || kWay.eKind == TURNED_MULTI_LINE)
             {
-            case LABEL:
-            {
-                // The record of a multi-line label holding the text, read as the
-                // factory reads it into a text of its own.
-                CGUIText kAuthored(m_pkHolder, eC_String(""), 0, 0, false);
-                kAuthored.SetTextWidth(cfWide);
-                kAuthored.SetTextHeight(1000.0f);
-                kAuthored.SetTextString(kGiven);
-                MemoryStreamWriter kWriter;
-                kAuthored.WriteToStream(false);
-                pkText.reset(new CGUIText(nullptr, TextResource_t(CGUIText::DUMMY_TEXT), 0, 0, true));
-                MemoryStreamReader kReader(kWriter.GetEntries());
-                pkText->ReadFromStream();
-                pkText->SetParent(m_pkHolder);
-                break;
+                pkText = TextShowing(m_pkHolder, kWay.eWay, kGiven, kWay.eKind == TURNED_MULTI_LINE);
+                if (kWay.eKind == TURNED_MULTI_LINE)
+                    pkText->SetTextSingleLine(false);
+                pkText->SetTextWidth(cfWide);
+                pkText->SetTextHeight(1000.0f);
+                pkShowing = pkText.get();
             }
-            case MADE:
-                pkText.reset(new CGUIText(m_pkHolder, kGiven, 0, 0, false));
-                break;
-            case SET:
-                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, false));
-                pkText->SetTextString(kGiven);
-                break;
-            case LANGUAGE_TEXT:
-                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, false));
-                pkText->SetTextID(1);
-                break;
-            case TEXT_ID_CONSTRUCTOR:
-            case LANGUAGE_CHANGED:
-                pkText.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, false));
-                if (kWay.eWay == LANGUAGE_CHANGED)
-                {
-                    kTable.SetText(1, kGiven);
-                    pkText->OnNotification();
-                }
-                break;
-            case CLONED:
+            else
             {
-                const CGUIText kSource(m_pkHolder, kGiven, 0, 0, false);
-                pkText.reset(kSource.Clone());
-                pkText->SetParent(m_pkHolder);
-                break;
-            }
-            case TURNED_MULTI_LINE:
-                pkText.reset(new CGUIText(m_pkHolder, kGiven, 0, 0, true));
-                pkText->SetTextSingleLine(false);
-                break;
-            case VALUE_ROW:
-            case BOUND_EDIT:
-            {
-                pkDialog = LoadDialog(kEditFile, false);
+                pkDialog.reset(LoadDialog(kEditFile, false));
                 ASSERT_NE(nullptr, pkDialog);
-                m_pkRoot->AddObject(pkDialog);
+                m_pkRoot->AddObject(pkDialog.get());
                 CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
                 kEdit.SetWidth(cfWide);
                 pkRow.reset(new CGUIBaseTextField(m_pkRoot, 0, 300, cfWide, 100, eC_String(""), true, 0));
@@ -1040,29 +1070,15 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
                 CGUIDataPool::Set(eEntry, CGUIValue(kGiven, CGUIValue::VALUE_STRING));
                 CGUIDataPool::ProcessNotifications();
                 ASSERT_EQ(kCase.kText, Typed(*kEdit.GetLabel()));
-                break;
+                pkShowing = kWay.eKind == VALUE_ROW ? pkRow->GetLabel() : kEdit.GetLabel();
             }
-            }
-            CGUIText& kText = kWay.eWay == VALUE_ROW    ? *pkRow->GetLabel()
-                              : kWay.eWay == BOUND_EDIT ? *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false))->GetLabel()
-                                                        : *pkText;
-            if (kWay.eWay != VALUE_ROW && kWay.eWay != BOUND_EDIT)
-            {
-                kText.SetTextWidth(cfWide);
-                kText.SetTextHeight(1000.0f);
-            }
+            CGUIText& kText = *pkShowing;
             kText.AdaptText();
             const Units_t kShown = Shown(kCase.kText, true);
             EXPECT_TRUE(kText.IsBidi());
             EXPECT_TRUE(SameUnits(kShown, ToUtf16(kText.GetText())));
             EXPECT_TRUE(SameUnits(kCase.kText, ToUtf16(kText.GetStoredText())));
             EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(kText));
-            if (pkDialog)
-            {
-                pkRow.reset();
-                m_pkRoot->RemoveObject(pkDialog);
-                delete pkDialog;
-            }
         }
 }
 
@@ -1073,105 +1089,46 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
 // 60 px "مرحبا abc def" on several lines starts with "مرحبا" at the top.
 TEST_F(GUIEditTypedText, ATextTurnedMultiLineShowsAsOneMadeSo)
 {
-    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
     const Units_t kLanguage = kMarhaba + u" abc def";
-    enum Way_t
-    {
-        TEXT_ID_CONSTRUCTOR,
-        LANGUAGE_TEXT,     // SetTextID on a literal text
-        LANGUAGE_CHANGED,  // a language text whose language changed to the text
-        CLONED,            // a clone of a language text
-        ASSIGNED,          // a language text assigned to a literal one
-        RECORD,            // a record naming the text ID
-        SET,               // SetTextString with the language's text
-        SET_PARAGRAPHS,    // SetTextString with two paragraphs of it
-    };
+    const Units_t kParagraphs = kLanguage + u"\n" + kLanguage;
     const struct
     {
         const char* pcName;
-        Way_t eWay;
-    } ckWays[] = {{"made with a text ID", TEXT_ID_CONSTRUCTOR},
-                  {"given a text ID", LANGUAGE_TEXT},
-                  {"after a change of language", LANGUAGE_CHANGED},
-                  {"a clone", CLONED},
-                  {"an assignment", ASSIGNED},
-                  {"a record", RECORD},
-                  {"a text set", SET},
-                  {"two paragraphs set", SET_PARAGRAPHS}};
-    const auto Make = [&](Way_t eWay, bool bSingleLine) {
-        kTable.SetText(1, FromUtf16(eWay == LANGUAGE_CHANGED ? Units_t(u"Latte") : kLanguage));
-        std::unique_ptr<CGUIText> pkText;
-        switch (eWay)
-        {
-        case TEXT_ID_CONSTRUCTOR:
-        case LANGUAGE_CHANGED:
-            pkText.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine));
-            if (eWay == LANGUAGE_CHANGED)
-            {
-                kTable.SetText(1, FromUtf16(kLanguage));
-                pkText->OnNotification();
-            }
-            break;
-        case LANGUAGE_TEXT:
-            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
-            pkText->SetTextID(1);
-            break;
-        case CLONED:
-        {
-            const CGUIText kSource(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
-            pkText.reset(kSource.Clone());
-            pkText->SetParent(m_pkHolder);
-            break;
-        }
-        case ASSIGNED:
-        {
-            const CGUIText kSource(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
-            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, !bSingleLine));
-            *pkText = kSource;
-            pkText->SetParent(m_pkHolder);
-            break;
-        }
-        case RECORD:
-        {
-            CGUIText kSource(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
-            MemoryStreamWriter kWriter;
-            kSource.WriteToStream(false);
-            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, true));
-            MemoryStreamReader kReader(kWriter.GetEntries());
-            pkText->ReadFromStream();
-            break;
-        }
-        case SET:
-        case SET_PARAGRAPHS:
-            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
-            pkText->SetTextString(FromUtf16(eWay == SET ? kLanguage : kLanguage + u"\n" + kLanguage));
-            break;
-        }
-        pkText->SetTextWidth(60.0f);
-        pkText->SetTextHeight(1000.0f);
-        return pkText;
-    };
+        Showing_t eWay;
+        Units_t kGiven;
+    } ckWays[] = {{"made with a text ID", BY_TEXT_ID_CONSTRUCTOR, kLanguage},
+                  {"given a text ID", BY_TEXT_ID, kLanguage},
+                  {"after a change of language", BY_LANGUAGE_CHANGE, kLanguage},
+                  {"a clone", BY_LANGUAGE_CLONE, kLanguage},
+                  {"an assignment", BY_LANGUAGE_ASSIGNMENT, kLanguage},
+                  {"a record", BY_LANGUAGE_RECORD, kLanguage},
+                  {"a text set", BY_SET, kLanguage},
+                  {"two paragraphs set", BY_SET, kParagraphs}};
     for (const auto& kWay : ckWays)
         for (const bool bToMultiLine : {true, false})
         {
             SCOPED_TRACE(std::string(kWay.pcName) + (bToMultiLine ? ", turned multi-line" : ", turned single-line"));
-            std::unique_ptr<CGUIText> pkTurned = Make(kWay.eWay, bToMultiLine);
-            pkTurned->AdaptText();
+            const eC_String kGiven = FromUtf16(kWay.kGiven);
+            std::unique_ptr<CGUIText> pkTurned = TextShowing(m_pkHolder, kWay.eWay, kGiven, bToMultiLine);
+            std::unique_ptr<CGUIText> pkMade = TextShowing(m_pkHolder, kWay.eWay, kGiven, !bToMultiLine);
+            for (CGUIText* pkText : {pkTurned.get(), pkMade.get()})
+            {
+                pkText->SetTextWidth(60.0f);
+                pkText->SetTextHeight(1000.0f);
+                pkText->AdaptText();
+            }
             pkTurned->SetTextSingleLine(!bToMultiLine);
-            std::unique_ptr<CGUIText> pkMade = Make(kWay.eWay, !bToMultiLine);
             pkTurned->AdaptText();
-            pkMade->AdaptText();
             ASSERT_TRUE(pkMade->IsBidi());
             EXPECT_TRUE(pkTurned->IsBidi());
             EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetText()), ToUtf16(pkTurned->GetText())));
             EXPECT_EQ(UnitLinesOf(*pkMade), UnitLinesOf(*pkTurned));
-            EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetStoredText()), ToUtf16(pkTurned->GetStoredText())));
-            const Units_t kGiven = kWay.eWay == SET_PARAGRAPHS ? kLanguage + u"\n" + kLanguage : kLanguage;
-            EXPECT_TRUE(SameUnits(Shown(kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
+            EXPECT_TRUE(SameUnits(kWay.kGiven, ToUtf16(pkTurned->GetStoredText())));
+            EXPECT_TRUE(SameUnits(Shown(kWay.kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
             const std::vector<Units_t> kLines = UnitLinesOf(*pkTurned);
             if (bToMultiLine)
             {
-                ASSERT_EQ(kWay.eWay == SET_PARAGRAPHS ? 6u : 3u, kLines.size());
+                ASSERT_EQ(kWay.kGiven == kParagraphs ? 6u : 3u, kLines.size());
                 EXPECT_EQ(kMarhaba + u" ", ToUtf16(ArabicUTFConverter::GetInternTextData(FromUtf16(kLines[0]), true)));
             }
         }
@@ -1185,33 +1142,22 @@ const Units_t akParagraphPieces[] = {kMarhaba, kQahwa + u" ", kSalam, kLamAlef, 
 
 // Random texts of several paragraphs, now and then one longer than the 1024 units
 // the display order reaches, with the switch on and off, made by every way a text
-// is made and turned to the other line mode: a text on several lines shows each
-// paragraph in the display form the reference gives it alone, on lines of its
-// own, and one on one line the whole text's; with the switch off, or without an
-// Arabic letter, it shows the text as given. The display flag says which it shows.
+// is made (an editable text's own way too) and turned to the other line mode: a
+// text on several lines shows each paragraph in the display form the reference
+// gives it alone, on lines of its own, and one on one line the whole text's; with
+// the switch off, or without an Arabic letter, it shows the text as given. The
+// display flag says which it shows.
 TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
 {
-    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
     const unsigned int cuiPiecesCount = sizeof(akParagraphPieces) / sizeof(akParagraphPieces[0]);
-    enum Way_t
-    {
-        CONSTRUCTOR,
-        SET,
-        TEXT_ID,
-        TEXT_ID_CONSTRUCTOR,
-        LANGUAGE_CHANGED,
-        CLONED,
-        ASSIGNED,
-        RECORD,
-        EDITABLE,
-        WAYS
-    };
+    // The plain text's ways, then an editable text made with it.
+    const unsigned int cuiEditable = BY_LANGUAGE_RECORD;
     RandomDraw kDraw(113);
     for (unsigned int uiRound = 0; uiRound < 48; ++uiRound)
     {
-        const bool bOn = kDraw.OneIn(4) == false;
+        const bool bOn = !kDraw.OneIn(4);
         const bool bSingleLine = kDraw.OneIn(3);
-        const Way_t eWay = static_cast<Way_t>(kDraw.Below(WAYS));
+        const unsigned int uiWay = kDraw.Below(cuiEditable + 1);
         Units_t kGiven;
         const size_t uiLength = kDraw.OneIn(8) ? 1000 + kDraw.Below(100) : kDraw.Below(40);
         if (uiLength >= 1000)
@@ -1222,63 +1168,14 @@ TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
         while (kGiven.size() < uiLength)
             kGiven += akParagraphPieces[kDraw.Below(cuiPiecesCount)];
         const eC_String kStart = FromUtf16(kGiven.substr(0, 60));
-        SCOPED_TRACE("round " + std::to_string(uiRound) + ", way " + std::to_string(eWay) + (bOn ? ", on" : ", off") +
+        SCOPED_TRACE("round " + std::to_string(uiRound) + ", way " + std::to_string(uiWay) + (bOn ? ", on" : ", off") +
                      (bSingleLine ? ", one line: " : ", several lines: ") + Utf8Of(&kStart));
         BidiSwitch kSwitch(bOn);
         const eC_String kText = FromUtf16(kGiven);
-        kTable.SetText(1, eWay == LANGUAGE_CHANGED ? eC_String("Latte") : kText);
-        std::unique_ptr<CGUIText> pkText;
-        switch (eWay)
-        {
-        case CONSTRUCTOR:
-            pkText.reset(new CGUIText(m_pkHolder, kText, 0, 0, bSingleLine));
-            break;
-        case SET:
-            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
-            pkText->SetTextString(kText);
-            break;
-        case TEXT_ID:
-            pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, bSingleLine));
-            pkText->SetTextID(1);
-            break;
-        case TEXT_ID_CONSTRUCTOR:
-        case LANGUAGE_CHANGED:
-            pkText.reset(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine));
-            if (eWay == LANGUAGE_CHANGED)
-            {
-                kTable.SetText(1, kText);
-                pkText->OnNotification();
-            }
-            break;
-        case CLONED:
-        case ASSIGNED:
-        case RECORD:
-        {
-            CGUIText kSource(m_pkHolder, kText, 0, 0, bSingleLine);
-            if (eWay == CLONED)
-                pkText.reset(kSource.Clone());
-            else if (eWay == ASSIGNED)
-            {
-                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, !bSingleLine));
-                *pkText = kSource;
-            }
-            else
-            {
-                MemoryStreamWriter kWriter;
-                kSource.WriteToStream(false);
-                pkText.reset(new CGUIText(m_pkHolder, eC_String("x"), 0, 0, !bSingleLine));
-                MemoryStreamReader kReader(kWriter.GetEntries());
-                pkText->ReadFromStream();
-            }
-            pkText->SetParent(m_pkHolder);
-            break;
-        }
-        case EDITABLE:
-            pkText.reset(new CGUIEditableText(m_pkHolder, kText, 0, 0, 12000.0f, !bSingleLine));
-            break;
-        case WAYS:
-            break;
-        }
+        std::unique_ptr<CGUIText> pkText =
+            uiWay == cuiEditable
+                ? std::unique_ptr<CGUIText>(new CGUIEditableText(m_pkHolder, kText, 0, 0, 12000.0f, !bSingleLine))
+                : TextShowing(m_pkHolder, static_cast<Showing_t>(uiWay), kText, bSingleLine);
         bool bArabic = false;
         for (const char16_t cUnit : kGiven)
             bArabic = bArabic || (cUnit >= 0x0621 && cUnit <= 0x064A);
@@ -1288,7 +1185,7 @@ TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
             if (bTurned)
                 pkText->SetTextSingleLine(!pkText->IsSingleLine());
             const bool bOneLine = pkText->IsSingleLine();
-            if (eWay != EDITABLE)
+            if (uiWay != cuiEditable)
             {
                 pkText->SetTextWidth(12000.0f);
                 pkText->SetTextHeight(1.0e5f);

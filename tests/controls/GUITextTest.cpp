@@ -975,6 +975,17 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
     const eC_String kArabic = Repeated(std::u16string(1, 0x0628), 3000);
     const eC_String kParagraphs = Repeated(std::u16string(1, 0x0628), 1500) + "\n" + Repeated(std::u16string(1, 0x0645), 1500);
     bool bArabic = false;
+    // A text of the holder showing text eID, text 1 holding kText.
+    const auto Language = [&](const eC_String& kText, TextResource_t eID, bool bSingleLine) {
+        CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kText);
+        return Hold(new CGUIText(m_pkHolder, eID, 0, 0, bSingleLine));
+    };
+    const auto LaidOut = [](CGUIText* pkText) {
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+        return pkText;
+    };
     // One character a line: the whole text makes 1,500 lines.
     TextHolder* pkNarrow = new TextHolder(m_pkRoot, 10, 200, 20, 40);
     const auto Scrolling = [&](bool bVertical) {
@@ -1013,32 +1024,19 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          },
          Line("CGUIScrollingText::AdaptText", 3000), u""},
         // Room for the shaped units (6 KB), but not for their string beside them.
-        {"language text in display order", 9u << 10,
-         [&]() {
-             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kArabic);
-             return Hold(new CGUIText(m_pkHolder, static_cast<TextResource_t>(2), 0, 0, true));
-         },
+        {"language text in display order", 9u << 10, [&]() { return Language(kArabic, 2, true); },
          [&](CGUIText* pkText) {
              pkText->SetTextID(1);
-             float fWidth = 0.0f;
-             float fHeight = 0.0f;
-             pkText->GetRequiredTextSpace(fWidth, fHeight);
-             return pkText;
+             return LaidOut(pkText);
          },
          "ERROR: CGUIText::SetTextID: A text of 3000 characters in display order does not fit into the free memory; "
          "text 1 is shown as stored.\n",
          ToUtf16(kArabic)},
         {"language text of paragraphs turned single-line in display order", 9u << 10,
-         [&]() {
-             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kParagraphs);
-             return Hold(new CGUIText(m_pkHolder, static_cast<TextResource_t>(1), 0, 0, false));
-         },
+         [&]() { return Language(kParagraphs, 1, false); },
          [&](CGUIText* pkText) {
              pkText->SetTextSingleLine(true);
-             float fWidth = 0.0f;
-             float fHeight = 0.0f;
-             pkText->GetRequiredTextSpace(fWidth, fHeight);
-             return pkText;
+             return LaidOut(pkText);
          },
          "ERROR: CGUIText::SetTextID: A text of 3001 characters in display order does not fit into the free memory; "
          "text 1 is shown as stored.\n",
