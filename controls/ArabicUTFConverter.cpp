@@ -8,6 +8,7 @@ namespace
 {
 const unsigned short LAM = 0x0644;
 const unsigned short TATWEEL = 0x0640;
+const unsigned short LINE_FEED = 0x0A;
 
 // {letter, isolated, initial, medial, final} from the presentation forms; 0 where
 // a letter has no such form.
@@ -272,6 +273,16 @@ void ArabicUTFConverter::Reorder(unsigned short* pusText, unsigned int uiCount)
 
 eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabic)
 {
+    return Convert(kText, bArabic, false);
+}
+
+eC_String ArabicUTFConverter::ConvertParagraphs(const eC_String& kText, bool& bArabic)
+{
+    return Convert(kText, bArabic, true);
+}
+
+eC_String ArabicUTFConverter::Convert(const eC_String& kText, bool& bArabic, bool bByParagraph)
+{
     bArabic = false;
     const unsigned int uiLength = kText.GetLength();
     if (uiLength == 0)
@@ -289,10 +300,29 @@ eC_String ArabicUTFConverter::ConvertArabic(const eC_String& kText, bool& bArabi
         kNone.Empty();
         return kNone;
     }
-    const unsigned int uiShaped = ShapeArabic(kText.GetInternalUTF16(), uiLength, &kShaped[0], bArabic);
-    if (bArabic)
-        Reorder(&kShaped[0], uiShaped);
-    return eC_String(&kShaped[0], uiShaped);
+    // Each paragraph is shaped into the buffer where the ones before it ended and
+    // ordered there: shaping never lengthens a paragraph, so its units, the 0
+    // that ends them and the 0 the ordering writes after them stay inside what
+    // the paragraph took of the text.
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    unsigned int uiOut = 0;
+    for (unsigned int uiStart = 0;;)
+    {
+        unsigned int uiEnd = bByParagraph ? uiStart : uiLength;
+        while (uiEnd < uiLength && pusText[uiEnd] != LINE_FEED)
+            ++uiEnd;
+        bool bParagraphArabic = false;
+        const unsigned int uiShaped = ShapeArabic(pusText + uiStart, uiEnd - uiStart, &kShaped[uiOut], bParagraphArabic);
+        if (bParagraphArabic)
+            Reorder(&kShaped[uiOut], uiShaped);
+        bArabic = bArabic || bParagraphArabic;
+        uiOut += uiShaped;
+        if (uiEnd >= uiLength)
+            break;
+        kShaped[uiOut++] = LINE_FEED;
+        uiStart = uiEnd + 1;
+    }
+    return eC_String(&kShaped[0], uiOut);
 }
 
 bool ArabicUTFConverter::HasArabicLetter(const eC_String& kText)

@@ -25,6 +25,11 @@ public:
     // was found (only then is the text reordered). A text with one whose shaping
     // finds no room comes back as the null string.
     static eC_String ConvertArabic(const eC_String& kText, bool& bArabic);
+    // The display form of a text on several lines: each paragraph (ended by a line
+    // feed, which stays where it was) shaped and ordered on its own, as
+    // ConvertArabic converts a text of one paragraph. bArabic and the null string
+    // as there.
+    static eC_String ConvertParagraphs(const eC_String& kText, bool& bArabic);
     // Whether the text holds an Arabic letter, as ConvertArabic finds it, asked
     // without the heap.
     static bool HasArabicLetter(const eC_String& kText);
@@ -52,6 +57,8 @@ public:
     static unsigned int OrderedUnits(const unsigned short* pusShaped, unsigned int uiCount);
 
 private:
+    // ConvertArabic, or with bByParagraph ConvertParagraphs.
+    static eC_String Convert(const eC_String& kText, bool& bArabic, bool bByParagraph);
     // Reorders the first paragraph of a buffer of uiCount units (room for one
     // more) for display, keeping every unit past the units reordered.
     static void Reorder(unsigned short* pusText, unsigned int uiCount);

@@ -762,14 +762,16 @@ CGUIEditableText::ShownForm_t CGUIEditableText::MakeShown(const eC_String& kType
         kShown.Swap(kMasks);
         return SHOWN_MASKED;
     }
-    if (!CGUIBiDiHelper::IsActive() || !ArabicUTFConverter::HasArabicLetter(kTyped))
-        return SHOWN_AS_TYPED;
-    bool bArabic = false;
-    eC_String kForm = m_bSingleLine ? ArabicUTFConverter::ConvertArabic(kTyped, bArabic) : ShownByParagraph(kTyped);
-    if (kForm.IsNull())
+    switch (MakeDisplayForm(kTyped, m_bSingleLine, kShown))
+    {
+    case FORM_IN_DISPLAY_ORDER:
+        return SHOWN_IN_DISPLAY_ORDER;
+    case FORM_NO_ROOM:
         return NO_ROOM_FOR_DISPLAY_ORDER;
-    kShown.Swap(kForm);
-    return SHOWN_IN_DISPLAY_ORDER;
+    case FORM_AS_GIVEN:
+        break;
+    }
+    return SHOWN_AS_TYPED;
 }
 
 const eC_String& CGUIEditableText::Typed() const
@@ -1458,7 +1460,7 @@ void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
     // Bidirectional text is ordered for display whole on one line and a paragraph
     // at a time on several, each made of the text as typed.
     Building("SetTextSingleLine", [&]() {
-        CGUIText::SetTextSingleLine(bSingleLine);
+        StoreSingleLine(bSingleLine);
         Reshow();
     });
 }

@@ -550,30 +550,6 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
     }
 }
 
-eC_String CGUIEditableText::ShownByParagraph(const eC_String& kLogical)
-{
-    // Each paragraph converted on its own, joined by the line feeds again.
-    const unsigned int uiLength = kLogical.GetLength();
-    eC_TCheckedVector<unsigned short> kUnits;
-    kUnits.reserve(uiLength + 1);
-    for (unsigned int uiStart = 0;;)
-    {
-        const unsigned int uiEnd = NextLineFeed(kLogical, uiStart, uiLength);
-        bool bArabic = false;
-        const eC_String kDone = ArabicUTFConverter::ConvertArabic(Mid(kLogical, uiStart, uiEnd - uiStart), bArabic);
-        // A paragraph without its display form leaves the text without one.
-        if (kDone.IsNull() && uiEnd > uiStart)
-            return kDone;
-        const unsigned short* pusDone = kDone.GetInternalUTF16();
-        kUnits.insert(kUnits.end(), pusDone, pusDone + kDone.GetLength());
-        if (uiEnd >= uiLength)
-            break;
-        kUnits.push_back(cusLineFeed);
-        uiStart = uiEnd + 1;
-    }
-    return kUnits.empty() ? eC_String("") : eC_String(kUnits.data(), static_cast<unsigned int>(kUnits.size()));
-}
-
 void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) const
 {
     kTexts.clear();

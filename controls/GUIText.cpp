@@ -423,27 +423,72 @@ void CGUIText::SetTextString(const eC_String& kText)
 bool CGUIText::ReplaceText(const eC_String& kText)
 {
     // The new forms are made beside the text shown, which they then replace:
-    // under the bidirectional switch the display form of right-to-left text, with
-    // the text as given kept beside it; else the text itself.
-    eC_String kShown;
-    eC_String kStored;
-    bool bBidi = false;
-    if (CGUIBiDiHelper::IsActive())
-    {
-        eC_String kConverted = ArabicUTFConverter::ConvertArabic(kText, bBidi);
-        if (kConverted.IsNull() && !kText.IsEmpty())
-            return false;
-        if (bBidi && !CGUITextIntake::CopyWeighed(kStored, kText))
-            return false;
-        kShown.Swap(kConverted);
-    }
-    else if (!CGUITextIntake::CopyWeighed(kShown, kText))
+    // first the form shown, then the text as given kept beside a display form
+    // (without one the form shown is a copy of it).
+    eC_String kForm;
+    const DisplayForm_t eForm = MakeDisplayForm(kText, m_bSingleLine, kForm);
+    if (eForm == FORM_NO_ROOM)
         return false;
-    if (!TakeShownString(kShown))
+    eC_String kGiven;
+    if (!CGUITextIntake::CopyWeighed(kGiven, kText))
         return false;
-    m_kStored.Swap(kStored);
-    m_bBidi = bBidi;
+    return ShowGiven(kGiven, kForm, eForm);
+}
+
+CGUIText::DisplayForm_t CGUIText::MakeDisplayForm(const eC_String& kGiven, bool bSingleLine, eC_String& kForm)
+{
+    if (!CGUIBiDiHelper::IsActive() || !ArabicUTFConverter::HasArabicLetter(kGiven))
+        return FORM_AS_GIVEN;
+    // The ordering reaches no further than a paragraph: on several lines each is
+    // ordered alone, so that a line feed still ends a line and a paragraph is
+    // never ordered across into the next.
+    bool bArabic = false;
+    eC_String kMade = bSingleLine ? ArabicUTFConverter::ConvertArabic(kGiven, bArabic)
+                                  : ArabicUTFConverter::ConvertParagraphs(kGiven, bArabic);
+    if (kMade.IsNull())
+        return FORM_NO_ROOM;
+    kForm.Swap(kMade);
+    return FORM_IN_DISPLAY_ORDER;
+}
+
+bool CGUIText::ShowGiven(eC_String& kGiven, eC_String& kForm, DisplayForm_t eForm)
+{
+    const bool bOrdered = eForm == FORM_IN_DISPLAY_ORDER;
+    if (!TakeShownString(bOrdered ? kForm : kGiven))
+        return false;
+    if (bOrdered)
+        m_kStored.Swap(kGiven);
+    else
+        m_kStored.Empty();
+    m_bBidi = bOrdered;
     return true;
+}
+
+void CGUIText::ShowForLines()
+{
+    // A display form of one paragraph is that of one line and of several.
+    const eC_String& kStored = GetStoredText();
+    if (m_bBidi && NextLineFeed(kStored, 0, kStored.GetLength()) >= kStored.GetLength())
+        return;
+    if (IsTextID())
+    {
+        ShowTextIDInDisplayOrder();
+        return;
+    }
+    // A text shown as given shows the same on any lines.
+    if (!m_bBidi)
+        return;
+    eC_String kForm;
+    const DisplayForm_t eForm = MakeDisplayForm(m_kStored, m_bSingleLine, kForm);
+    eC_String kGiven;
+    kGiven.Swap(m_kStored);
+    if (eForm == FORM_NO_ROOM || !ShowGiven(kGiven, kForm, eForm))
+    {
+        // It goes on in the order it had, said once.
+        m_kStored.Swap(kGiven);
+        CGUITextIntake::Refuse("CGUIText::SetTextSingleLine", m_kStored.GetLength(), "display order",
+                               "it is shown in the order it had.\n");
+    }
 }
 
 bool CGUIText::TakeShownString(eC_String& kShown)
@@ -505,29 +550,42 @@ void CGUIText::SetTextID(const TextResource_t& eTextID)
 
 void CGUIText::ShowTextIDInDisplayOrder()
 {
-    if (m_eTextID != DUMMY_TEXT && CGUIBiDiHelper::IsActive())
+    m_bStoredOrderUnsaid = false;
+    eC_String kForm;
+    const DisplayForm_t eForm =
+        m_eTextID == DUMMY_TEXT
+            ? FORM_AS_GIVEN
+            : MakeDisplayForm(CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID),
+                              m_bSingleLine, kForm);
+    eC_String* pkShown = nullptr;
+    if (eForm == FORM_IN_DISPLAY_ORDER)
+        pkShown = m_bLocalCopyInUse && m_pkLocalString ? m_pkLocalString : new (std::nothrow) eC_String();
+    if (pkShown)
     {
-        bool bRightToLeft = false;
-        const eC_String& kStored = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
-        eC_String kConverted = ArabicUTFConverter::ConvertArabic(kStored, bRightToLeft);
-        if (bRightToLeft)
+        // The same form shown again needs no new layout.
+        if (!m_bBidi || *pkShown != kForm)
+            m_bLayoutDirty = true;
+        pkShown->Swap(kForm);
+        if (pkShown != m_pkLocalString)
         {
-            eC_String* pkShown = kConverted.IsNull() ? nullptr : new (std::nothrow) eC_String();
-            if (!pkShown)
-            {
-                // Shown as stored rather than not at all, which its layout says; a
-                // text that cannot be laid out as stored either is refused there,
-                // with the layout's one line.
-                m_bStoredOrderUnsaid = true;
-                return;
-            }
-            pkShown->Swap(kConverted);
-            m_bBidi = true;
             delete m_pkLocalString;
             m_pkLocalString = pkShown;
-            m_bLocalCopyInUse = true;
         }
+        m_bLocalCopyInUse = true;
     }
+    else if (m_bBidi)
+    {
+        // A display form shown before goes with the flag that says so.
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_bLocalCopyInUse = false;
+        m_bLayoutDirty = true;
+    }
+    // Shown as stored rather than not at all, which its layout says; a text that
+    // cannot be laid out as stored either is refused there, with the layout's one
+    // line.
+    m_bStoredOrderUnsaid = eForm != FORM_AS_GIVEN && !pkShown;
+    m_bBidi = pkShown != nullptr;
 }
 
 bool CGUIText::CreateLocalTextCopy()
@@ -668,11 +726,20 @@ void CGUIText::SetTextSingleLine(const bool& bSingleLine)
 {
     if (bSingleLine == m_bSingleLine)
         return;
+    StoreSingleLine(bSingleLine);
+    ShowForLines();
+}
+
+void CGUIText::StoreSingleLine(bool bSingleLine)
+{
+    // Several lines take a language text's hyphenation marks from the table, so
+    // a copy made for one line goes; the flag goes with a display form.
     if (!bSingleLine && m_bLocalCopyInUse)
     {
         delete m_pkLocalString;
         m_pkLocalString = nullptr;
         m_bLocalCopyInUse = false;
+        m_bBidi = false;
     }
     m_bSingleLine = bSingleLine;
     m_bLayoutDirty = true;

@@ -2400,8 +2400,9 @@ void WriteGraphSeeds()
 
 // Texts for the bidirectional routines as UTF-16, low byte first: Arabic with
 // digits and a Latin run, every lam-alef, marks, mirrored characters, line and
-// paragraph separators, presentation forms, and a text beyond the 1024 units
-// resolved at once.
+// paragraph separators, presentation forms, paragraphs after line feeds (one after
+// a carriage return, an empty one between and one at the end), and a text beyond
+// the 1024 units resolved at once.
 void WriteBidiSeeds()
 {
     const auto Units = [](const std::u16string& kText) {
@@ -2418,6 +2419,8 @@ void WriteBidiSeeds()
     Write("bidi", "mirrored_lines",
           Units(u"\u0628(\u062A)<\u062B> [x]\x15\u0633 +1-2/3\x09_ \n\u0634 rest"));
     Write("bidi", "presentation_forms", Units(u"\uFE91\uFEFC\uFEF5 \uFEF4\uFEFD\u05D0\u05D1 |\x80"));
+    Write("bidi", "paragraphs", Units(u"\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645\r\n\u0645\u0631\u062D\u0628\u0627\n\n"
+                                      u"\u0642\u0647\u0648\u0629 12 (\u0644\u0627)\n"));
     std::u16string kLong;
     for (int i = 0; i < 1500; ++i)
         kLong.push_back(i % 7 == 6 ? u' ' : static_cast<char16_t>(0x0628 + i % 5));

@@ -1,6 +1,7 @@
 // Bidirectional text and Arabic shaping over any UTF-16 text, with the switch on:
-// the display form, the way back from it and from the raw text, the reordering of
-// a buffer in place, the embedding levels and the levels of the display order.
+// the display form, of the whole text and of each paragraph, the way back from it
+// and from the raw text, the reordering of a buffer in place, the embedding levels
+// and the levels of the display order.
 // The input is the text's units, low byte first.
 #include "fuzz/FuzzSupport.h"
 
@@ -43,6 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     if (kBack.GetLength() != uiLogical)
         std::abort();
     ArabicUTFConverter::GetInternTextData(kText, true);
+    // Each paragraph on its own: no longer than the text, with as many line feeds.
+    const eC_String kParagraphs = ArabicUTFConverter::ConvertParagraphs(kText, bArabic);
+    const unsigned int uiFormed = kParagraphs.GetLength();
+    if (uiFormed > kText.GetLength())
+        std::abort();
+    unsigned int uiFeeds = 0;
+    for (unsigned int i = 0; i < uiFormed; ++i)
+        uiFeeds += kParagraphs.GetInternalUTF16()[i] == 0x0A ? 1u : 0u;
+    unsigned int uiGivenFeeds = 0;
+    for (unsigned int i = 0; i < kText.GetLength(); ++i)
+        uiGivenFeeds += kText.GetInternalUTF16()[i] == 0x0A ? 1u : 0u;
+    if (!kParagraphs.IsNull() && uiFeeds != uiGivenFeeds)
+        std::abort();
     CGUIBiDiHelper::SetActive(false);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "Include/Core/Control/GUIBaseInputField.h"
+#include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "controls/ArabicUTFConverter.h"
@@ -6,6 +7,7 @@
 #include "core/GUIEventHandler.h"
 #include "core/GUIMouseEvent.h"
 #include "resources/DataPoolConnector.h"
+#include "resources/GUIDataPool.h"
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUILocalisationTable.h"
 #include "tests/support/BidiSwitch.h"
@@ -1120,6 +1122,333 @@ TEST_F(GUIEditTypedText, TheDisplayFlagFollowsTheTextShown)
         EXPECT_FALSE(kText.IsBidi());
         EXPECT_EQ("Latte", ToStd(kText.GetText()));
         EXPECT_EQ("Latte", ToStd(kText.GetStoredText()));
+    }
+}
+
+// ---- Paragraphs in display order
+
+// The lines a text laid out.
+std::vector<Units_t> UnitLinesOf(const CGUIText& kText)
+{
+    std::vector<Units_t> kLines;
+    for (const ListNode<CGUIText::ExtendedString_t>* pkLine = kText.GetLines().GetFirstNode(); pkLine;
+         pkLine = pkLine->pNext)
+        kLines.push_back(ToUtf16(pkLine->value.kString));
+    return kLines;
+}
+
+// A text's paragraphs, each without its line feed.
+std::vector<Units_t> ParagraphsOf(const Units_t& kText)
+{
+    std::vector<Units_t> kParagraphs;
+    for (size_t uiStart = 0;;)
+    {
+        const size_t uiEnd = std::min(kText.find(u'\n', uiStart), kText.size());
+        kParagraphs.push_back(kText.substr(uiStart, uiEnd - uiStart));
+        if (uiEnd == kText.size())
+            return kParagraphs;
+        uiStart = uiEnd + 1;
+    }
+}
+
+// Arabic words and blanks, uiLength units.
+Units_t ArabicWords(size_t uiLength)
+{
+    return Repeated(kMarhaba + u" " + kQahwa + u" ", uiLength / 11 + 1).substr(0, uiLength);
+}
+
+// The ways a plain text comes to show a text: made with it, set, read from the
+// record of a text holding it (as a dialog's label is read), given it as language
+// text 1 (by SetTextID, by its constructor, by a change of language), as a clone
+// of a text holding it or assigned one; the language ways of the last three take
+// a text showing language text 1.
+enum Showing_t
+{
+    BY_MADE,
+    BY_SET,
+    BY_RECORD,
+    BY_TEXT_ID,
+    BY_TEXT_ID_CONSTRUCTOR,
+    BY_LANGUAGE_CHANGE,
+    BY_CLONE,
+    BY_ASSIGNMENT,
+    BY_LANGUAGE_RECORD,
+    BY_LANGUAGE_CLONE,
+    BY_LANGUAGE_ASSIGNMENT
+};
+
+// A text of the holder on one line or several that shows kGiven the way given.
+std::unique_ptr<CGUIText> TextShowing(CGUIObject* pkHolder, Showing_t eWay, const eC_String& kGiven,
+                                      bool bSingleLine)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    kTable.SetText(1, eWay == BY_LANGUAGE_CHANGE ? eC_String("Latte") : kGiven);
+    std::unique_ptr<CGUIText> pkText;
+    switch (eWay)
+    {
+    case BY_MADE:
+        pkText.reset(new CGUIText(pkHolder, kGiven, 0, 0, bSingleLine));
+        break;
+    case BY_SET:
+    case BY_TEXT_ID:
+        pkText.reset(new CGUIText(pkHolder, eC_String("x"), 0, 0, bSingleLine));
+        if (eWay == BY_SET)
+            pkText->SetTextString(kGiven);
+        else
+            pkText->SetTextID(1);
+        break;
+    case BY_TEXT_ID_CONSTRUCTOR:
+    case BY_LANGUAGE_CHANGE:
+        pkText.reset(new CGUIText(pkHolder, TextResource_t(1), 0, 0, bSingleLine));
+        if (eWay == BY_LANGUAGE_CHANGE)
+        {
+            kTable.SetText(1, kGiven);
+            pkText->OnNotification();
+        }
+        break;
+    default:
+    {
+        const bool bLanguage = eWay == BY_LANGUAGE_RECORD || eWay == BY_LANGUAGE_CLONE || eWay == BY_LANGUAGE_ASSIGNMENT;
+        std::unique_ptr<CGUIText> pkSource(bLanguage ? new CGUIText(pkHolder, TextResource_t(1), 0, 0, bSingleLine)
+                                                     : new CGUIText(pkHolder, kGiven, 0, 0, bSingleLine));
+        if (eWay == BY_CLONE || eWay == BY_LANGUAGE_CLONE)
+            pkText.reset(pkSource->Clone());
+        else if (eWay == BY_ASSIGNMENT || eWay == BY_LANGUAGE_ASSIGNMENT)
+        {
+            pkText.reset(new CGUIText(pkHolder, eC_String("x"), 0, 0, !bSingleLine));
+            *pkText = *pkSource;
+        }
+        else
+        {
+            // Read into a text of its own, as the factory reads a record.
+            MemoryStreamWriter kWriter;
+            pkSource->WriteToStream(false);
+            pkText.reset(new CGUIText(nullptr, TextResource_t(CGUIText::DUMMY_TEXT), 0, 0, true));
+            MemoryStreamReader kReader(kWriter.GetEntries());
+            pkText->ReadFromStream();
+        }
+        pkText->SetParent(pkHolder);
+        break;
+    }
+    }
+    return pkText;
+}
+
+// A plain multi-line text of right-to-left paragraphs shows each paragraph in its
+// own display order, shaped on its own, on lines of its own: a line feed still
+// ends a line, however the text came to be shown. In a box wide enough each
+// paragraph is one line, as the reference orders and shapes it alone. The edit
+// that a value row is bound to shows its lines so too.
+TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
+{
+    enum Kind_t
+    {
+        PLAIN,              // a text shown the way given
+        TURNED_MULTI_LINE,  // made one line, then SetTextSingleLine(false)
+        VALUE_ROW,          // a multi-line text field bound, with an edit, to an entry given the text
+        BOUND_EDIT,         // that edit
+    };
+    const struct
+    {
+        const char* pcName;
+        Kind_t eKind;
+        Showing_t eWay;
+    } ckWays[] = {{"an authored label", PLAIN, BY_RECORD},
+                  {"a text made with it", PLAIN, BY_MADE},
+                  {"a text set", PLAIN, BY_SET},
+                  {"a language text", PLAIN, BY_TEXT_ID},
+                  {"a text made with a text ID", PLAIN, BY_TEXT_ID_CONSTRUCTOR},
+                  {"a language text after a change of language", PLAIN, BY_LANGUAGE_CHANGE},
+                  {"a clone", PLAIN, BY_CLONE},
+                  {"a text turned multi-line", TURNED_MULTI_LINE, BY_MADE},
+                  {"a value row", VALUE_ROW, BY_MADE},
+                  {"the edit the value row is bound to", BOUND_EDIT, BY_MADE}};
+    const Units_t kAlaykum = u"\u0639\u0644\u064A\u0643\u0645";  // عليكم
+    const struct
+    {
+        const char* pcName;
+        Units_t kText;
+    } ckTexts[] = {
+        {"two paragraphs", kSalam + u" " + kAlaykum + u"\n" + kMarhaba},
+        {"more than two, one of them Latin", kQahwa + u" 12\nLatte (3)\n" + kMarhaba + u" (" + kLamAlef + u")"},
+        {"ending in a line feed", kSalam + u" " + kAlaykum + u"\n"},
+        {"an empty paragraph between", kSalam + u"\n\n" + kMarhaba},
+        {"an empty first paragraph", u"\n" + kMarhaba + u" 12"},
+        {"CR LF", kSalam + u" " + kAlaykum + u"\r\n" + kMarhaba},
+        {"a first paragraph of 1024 units", ArabicWords(1024) + u"\n" + kMarhaba},
+        {"a first paragraph beyond 1024 units", ArabicWords(1100) + u"\n" + kMarhaba + u"\n" + kQahwa},
+    };
+    // Wide enough for 1,100 characters on a line.
+    const float cfWide = 12000.0f;
+    EditOptions_t kOptions;
+    kOptions.iAccepted = 0;
+    kOptions.iMaxLength = 0x7FFFFFFF;
+    kOptions.pcText = "";
+    kOptions.bSingleLine = false;
+    const std::string kEditFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const DataPoolResource_t eEntry = 1;
+    for (const auto& kCase : ckTexts)
+        for (const auto& kWay : ckWays)
+        {
+            SCOPED_TRACE(std::string(kWay.pcName) + ", " + kCase.pcName);
+            const eC_String kGiven = FromUtf16(kCase.kText);
+            std::unique_ptr<CGUIText> pkText;
+            std::unique_ptr<CGUIBaseTextField> pkRow;
+            std::unique_ptr<CGUIObject> pkDialog;
+            CGUIText* pkShowing = nullptr;
+            if (kWay.eKind == PLAIN || kWay.eKind == TURNED_MULTI_LINE)
+            {
+                pkText = TextShowing(m_pkHolder, kWay.eWay, kGiven, kWay.eKind == TURNED_MULTI_LINE);
+                if (kWay.eKind == TURNED_MULTI_LINE)
+                    pkText->SetTextSingleLine(false);
+                pkText->SetTextWidth(cfWide);
+                pkText->SetTextHeight(1000.0f);
+                pkShowing = pkText.get();
+            }
+            else
+            {
+                pkDialog.reset(LoadDialog(kEditFile, false));
+                ASSERT_NE(nullptr, pkDialog);
+                m_pkRoot->AddObject(pkDialog.get());
+                CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+                kEdit.SetWidth(cfWide);
+                pkRow.reset(new CGUIBaseTextField(m_pkRoot, 0, 300, cfWide, 100, eC_String(""), true, 0));
+                CGUIDataPool::Register(eEntry, kEdit.GetDataPoolConnector());
+                CGUIDataPool::Register(eEntry, pkRow->GetDataPoolConnector());
+                CGUIDataPool::Set(eEntry, CGUIValue(kGiven, CGUIValue::VALUE_STRING));
+                CGUIDataPool::ProcessNotifications();
+                ASSERT_EQ(kCase.kText, Typed(*kEdit.GetLabel()));
+                pkShowing = kWay.eKind == VALUE_ROW ? pkRow->GetLabel() : kEdit.GetLabel();
+            }
+            CGUIText& kText = *pkShowing;
+            kText.AdaptText();
+            const Units_t kShown = Shown(kCase.kText, true);
+            EXPECT_TRUE(kText.IsBidi());
+            EXPECT_TRUE(SameUnits(kShown, ToUtf16(kText.GetText())));
+            EXPECT_TRUE(SameUnits(kCase.kText, ToUtf16(kText.GetStoredText())));
+            EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(kText));
+        }
+}
+
+// A language text turned multi-line shows as the same text made multi-line from
+// the start, and one turned single-line as one made so: what it shows is made
+// for its lines, in the display form the reference gives it, and the display
+// flag says what it shows, however the text came to show the language text. In
+// 60 px "مرحبا abc def" on several lines starts with "مرحبا" at the top.
+TEST_F(GUIEditTypedText, ATextTurnedMultiLineShowsAsOneMadeSo)
+{
+    const Units_t kLanguage = kMarhaba + u" abc def";
+    const Units_t kParagraphs = kLanguage + u"\n" + kLanguage;
+    const struct
+    {
+        const char* pcName;
+        Showing_t eWay;
+        Units_t kGiven;
+    } ckWays[] = {{"made with a text ID", BY_TEXT_ID_CONSTRUCTOR, kLanguage},
+                  {"given a text ID", BY_TEXT_ID, kLanguage},
+                  {"after a change of language", BY_LANGUAGE_CHANGE, kLanguage},
+                  {"a clone", BY_LANGUAGE_CLONE, kLanguage},
+                  {"an assignment", BY_LANGUAGE_ASSIGNMENT, kLanguage},
+                  {"a record", BY_LANGUAGE_RECORD, kLanguage},
+                  {"a text set", BY_SET, kLanguage},
+                  {"two paragraphs set", BY_SET, kParagraphs}};
+    for (const auto& kWay : ckWays)
+        for (const bool bToMultiLine : {true, false})
+        {
+            SCOPED_TRACE(std::string(kWay.pcName) + (bToMultiLine ? ", turned multi-line" : ", turned single-line"));
+            const eC_String kGiven = FromUtf16(kWay.kGiven);
+            std::unique_ptr<CGUIText> pkTurned = TextShowing(m_pkHolder, kWay.eWay, kGiven, bToMultiLine);
+            std::unique_ptr<CGUIText> pkMade = TextShowing(m_pkHolder, kWay.eWay, kGiven, !bToMultiLine);
+            for (CGUIText* pkText : {pkTurned.get(), pkMade.get()})
+            {
+                pkText->SetTextWidth(60.0f);
+                pkText->SetTextHeight(1000.0f);
+                pkText->AdaptText();
+            }
+            pkTurned->SetTextSingleLine(!bToMultiLine);
+            pkTurned->AdaptText();
+            ASSERT_TRUE(pkMade->IsBidi());
+            EXPECT_TRUE(pkTurned->IsBidi());
+            EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetText()), ToUtf16(pkTurned->GetText())));
+            EXPECT_EQ(UnitLinesOf(*pkMade), UnitLinesOf(*pkTurned));
+            EXPECT_TRUE(SameUnits(kWay.kGiven, ToUtf16(pkTurned->GetStoredText())));
+            EXPECT_TRUE(SameUnits(Shown(kWay.kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
+            const std::vector<Units_t> kLines = UnitLinesOf(*pkTurned);
+            if (bToMultiLine)
+            {
+                ASSERT_EQ(kWay.kGiven == kParagraphs ? 6u : 3u, kLines.size());
+                EXPECT_EQ(kMarhaba + u" ", ToUtf16(ArabicUTFConverter::GetInternTextData(FromUtf16(kLines[0]), true)));
+            }
+        }
+}
+
+// What a text is made of here: Arabic words and letters, a lam-alef pair, Latin,
+// digits of both kinds, brackets, blanks, and line feeds alone, in a row and after
+// a carriage return.
+const Units_t akParagraphPieces[] = {kMarhaba, kQahwa + u" ", kSalam, kLamAlef, u"\u0645", u"abc ", u"Latte",
+                                     u"12", u"\u0661\u0662", u"(", u")", u" ", u"\n", u"\n\n", u"\r\n"};
+
+// Random texts of several paragraphs, now and then one longer than the 1024 units
+// the display order reaches, with the switch on and off, made by every way a text
+// is made (an editable text's own way too) and turned to the other line mode: a
+// text on several lines shows each paragraph in the display form the reference
+// gives it alone, on lines of its own, and one on one line the whole text's; with
+// the switch off, or without an Arabic letter, it shows the text as given. The
+// display flag says which it shows.
+TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
+{
+    const unsigned int cuiPiecesCount = sizeof(akParagraphPieces) / sizeof(akParagraphPieces[0]);
+    // The plain text's ways, then an editable text made with it.
+    const unsigned int cuiEditable = BY_LANGUAGE_RECORD;
+    RandomDraw kDraw(113);
+    for (unsigned int uiRound = 0; uiRound < 48; ++uiRound)
+    {
+        const bool bOn = !kDraw.OneIn(4);
+        const bool bSingleLine = kDraw.OneIn(3);
+        const unsigned int uiWay = kDraw.Below(cuiEditable + 1);
+        Units_t kGiven;
+        const size_t uiLength = kDraw.OneIn(8) ? 1000 + kDraw.Below(100) : kDraw.Below(40);
+        if (uiLength >= 1000)
+        {
+            kGiven = ArabicWords(uiLength);
+            kGiven.insert(kDraw.Below(static_cast<unsigned int>(uiLength)), u"\n" + kMarhaba + u"\n");
+        }
+        while (kGiven.size() < uiLength)
+            kGiven += akParagraphPieces[kDraw.Below(cuiPiecesCount)];
+        const eC_String kStart = FromUtf16(kGiven.substr(0, 60));
+        SCOPED_TRACE("round " + std::to_string(uiRound) + ", way " + std::to_string(uiWay) + (bOn ? ", on" : ", off") +
+                     (bSingleLine ? ", one line: " : ", several lines: ") + Utf8Of(&kStart));
+        BidiSwitch kSwitch(bOn);
+        const eC_String kText = FromUtf16(kGiven);
+        std::unique_ptr<CGUIText> pkText =
+            uiWay == cuiEditable
+                ? std::unique_ptr<CGUIText>(new CGUIEditableText(m_pkHolder, kText, 0, 0, 12000.0f, !bSingleLine))
+                : TextShowing(m_pkHolder, static_cast<Showing_t>(uiWay), kText, bSingleLine);
+        bool bArabic = false;
+        for (const char16_t cUnit : kGiven)
+            bArabic = bArabic || (cUnit >= 0x0621 && cUnit <= 0x064A);
+        for (const bool bTurned : {false, true})
+        {
+            SCOPED_TRACE(bTurned ? "turned" : "as made");
+            if (bTurned)
+                pkText->SetTextSingleLine(!pkText->IsSingleLine());
+            const bool bOneLine = pkText->IsSingleLine();
+            if (uiWay != cuiEditable)
+            {
+                pkText->SetTextWidth(12000.0f);
+                pkText->SetTextHeight(1.0e5f);
+            }
+            pkText->AdaptText();
+            const Units_t kShown = bOn && bArabic ? Shown(kGiven, !bOneLine) : kGiven;
+            EXPECT_EQ(bOn && bArabic, pkText->IsBidi());
+            EXPECT_TRUE(SameUnits(kShown, ToUtf16(pkText->GetText())));
+            EXPECT_TRUE(SameUnits(kGiven, ToUtf16(pkText->GetStoredText())));
+            if (!bOneLine)
+            {
+                EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(*pkText));
+            }
+        }
     }
 }
 

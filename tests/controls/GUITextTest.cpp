@@ -965,13 +965,27 @@ TEST_F(GUITextHeap, AWideTextWithoutEllipsisIsLaidOutWholeOrRefused)
 // A copy or a layout that finds no room refuses its text with one line naming the
 // type and the length: a literal text made in code and a copy start empty, a
 // scrolling text whose lines of the whole text do not fit when it starts to move
-// is left empty, and a language text whose display order finds no room is shown
-// as stored, which its layout says. The holder goes on: it is drawn, and its text
-// takes a new one.
+// is left empty, a language text whose display order finds no room (given, or
+// for one line) is shown as stored, which its layout says, and a text turned
+// multi-line whose paragraphs' display order finds none keeps the order it had,
+// said at once. The holder goes on: it is drawn, and its text takes a new one.
 TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
 {
     const eC_String kLong = Repeated(u"w ", 1500);
     const eC_String kArabic = Repeated(std::u16string(1, 0x0628), 3000);
+    const eC_String kParagraphs = Repeated(std::u16string(1, 0x0628), 1500) + "\n" + Repeated(std::u16string(1, 0x0645), 1500);
+    bool bArabic = false;
+    // A text of the holder showing text eID, text 1 holding kText.
+    const auto Language = [&](const eC_String& kText, TextResource_t eID, bool bSingleLine) {
+        CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kText);
+        return Hold(new CGUIText(m_pkHolder, eID, 0, 0, bSingleLine));
+    };
+    const auto LaidOut = [](CGUIText* pkText) {
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        pkText->GetRequiredTextSpace(fWidth, fHeight);
+        return pkText;
+    };
     // One character a line: the whole text makes 1,500 lines.
     TextHolder* pkNarrow = new TextHolder(m_pkRoot, 10, 200, 20, 40);
     const auto Scrolling = [&](bool bVertical) {
@@ -990,41 +1004,53 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
         std::function<CGUIText*()> Make;
         std::function<CGUIText*(CGUIText*)> Run;
         std::string kLine;
-        std::string kShown;
+        std::u16string kShown;
     } ckCases[] = {
         {"made in code", 4u << 10, []() { return nullptr; },
          [&](CGUIText*) { return Hold(new CGUIText(m_pkHolder, kLong, 0, 0, false)); },
-         Line("CGUIText::CGUIText", 3000), ""},
+         Line("CGUIText::CGUIText", 3000), u""},
         {"copied", 4u << 10, [&]() { return Hold(new CGUIText(m_pkHolder, kLong, 0, 0, false)); },
-         [&](CGUIText* pkText) { return Hold(pkText->Clone()); }, Line("CGUIText::SetTextString", 3000), ""},
+         [&](CGUIText* pkText) { return Hold(pkText->Clone()); }, Line("CGUIText::SetTextString", 3000), u""},
         {"scrolling upwards", 16u << 10, [&]() { return Scrolling(true); },
          [&](CGUIText* pkText) {
              static_cast<CGUIScrollingText*>(pkText)->CheckScrollingCondition();
              return pkText;
          },
-         Line("CGUIScrollingText::AdaptText", 3000), ""},
+         Line("CGUIScrollingText::AdaptText", 3000), u""},
         {"scrolling sideways", 8u << 10, [&]() { return Scrolling(false); },
          [&](CGUIText* pkText) {
              static_cast<CGUIScrollingText*>(pkText)->CheckScrollingCondition();
              return pkText;
          },
-         Line("CGUIScrollingText::AdaptText", 3000), ""},
+         Line("CGUIScrollingText::AdaptText", 3000), u""},
         // Room for the shaped units (6 KB), but not for their string beside them.
-        {"language text in display order", 9u << 10,
-         [&]() {
-             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kArabic);
-             return Hold(new CGUIText(m_pkHolder, static_cast<TextResource_t>(2), 0, 0, true));
-         },
+        {"language text in display order", 9u << 10, [&]() { return Language(kArabic, 2, true); },
          [&](CGUIText* pkText) {
              pkText->SetTextID(1);
-             float fWidth = 0.0f;
-             float fHeight = 0.0f;
-             pkText->GetRequiredTextSpace(fWidth, fHeight);
-             return pkText;
+             return LaidOut(pkText);
          },
          "ERROR: CGUIText::SetTextID: A text of 3000 characters in display order does not fit into the free memory; "
          "text 1 is shown as stored.\n",
-         ToStd(kArabic)},
+         ToUtf16(kArabic)},
+        {"language text of paragraphs turned single-line in display order", 9u << 10,
+         [&]() { return Language(kParagraphs, 1, false); },
+         [&](CGUIText* pkText) {
+             pkText->SetTextSingleLine(true);
+             return LaidOut(pkText);
+         },
+         "ERROR: CGUIText::SetTextID: A text of 3001 characters in display order does not fit into the free memory; "
+         "text 1 is shown as stored.\n",
+         ToUtf16(kParagraphs)},
+        // Its paragraphs' display form finds no room: it keeps the one of a line.
+        {"turned multi-line in display order", 9u << 10,
+         [&]() { return Hold(new CGUIText(m_pkHolder, kParagraphs, 0, 0, true)); },
+         [&](CGUIText* pkText) {
+             pkText->SetTextSingleLine(false);
+             return pkText;
+         },
+         "ERROR: CGUIText::SetTextSingleLine: A text of 3001 characters in display order does not fit into the free "
+         "memory; it is shown in the order it had.\n",
+         ToUtf16(ArabicUTFConverter::ConvertArabic(kParagraphs, bArabic))},
     };
     BidiSwitch kBidi(true);
     for (const auto& c : ckCases)
@@ -1036,7 +1062,7 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
         WithFreeHeap(c.uiFree, [&]() { pkText = c.Run(pkText); });
         EXPECT_EQ(std::vector<std::string>{c.kLine}, kLog.m_vLines);
         ASSERT_NE(nullptr, pkText);
-        EXPECT_TRUE(c.kShown == ToStd(pkText->GetText())) << ToStd(pkText->GetText()).size();
+        EXPECT_TRUE(c.kShown == ToUtf16(pkText->GetText())) << pkText->GetText().GetLength();
         Redraw();
         pkText->SetTextString(eC_String("ab"));
         EXPECT_EQ("ab", ToStd(pkText->GetText()));

@@ -319,9 +319,6 @@ private:
     // Measures the entries of every line of a multi-line bidirectional text, each
     // line by the single-line rules with the levels its paragraph gives it.
     void RebuildBidiLines();
-    // Each paragraph in its own display form: the conversion orders one
-    // paragraph, so a multi-line text is converted a paragraph at a time.
-    static eC_String ShownByParagraph(const eC_String& kLogical);
     // Replaces the shown text by a new logical text (converted by the base) and
     // measures it again; kLogical is taken over.
     void ReplaceLogical(eC_String& kLogical, unsigned int uiCursor);

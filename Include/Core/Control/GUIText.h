@@ -243,6 +243,24 @@ protected:
     // language followed and a copy shown before dropped, and the text is shown
     // from the table.
     void StoreTextID(const TextResource_t& eTextID);
+    // SetTextSingleLine of this class but for the display form: the flag is
+    // stored, and a copy of a language text that was shown on one line is
+    // dropped on the way to several, which show the table's text.
+    void StoreSingleLine(bool bSingleLine);
+
+    // What a text shows of kGiven, the text as given, into kForm: under the
+    // bidirectional switch, for a text holding an Arabic letter, its display form,
+    // of the whole text on one line and of each paragraph on its own on several
+    // (bSingleLine); else kGiven itself (kForm untouched). Every text's shown
+    // string, its display flag with it, is made by this one rule.
+    enum DisplayForm_t
+    {
+        FORM_AS_GIVEN,
+        FORM_IN_DISPLAY_ORDER,
+        // The display form found no room; kForm untouched.
+        FORM_NO_ROOM
+    };
+    static DisplayForm_t MakeDisplayForm(const eC_String& kGiven, bool bSingleLine, eC_String& kForm);
 
     // The layout of AdaptText; throws CGUIOutOfMemoryException where the heap has
     // no room for the lines.
@@ -315,9 +333,20 @@ private:
     void RequestFont();
     void ReleaseFont();
     void ObserveLanguage(bool bObserve);
-    // Under the bidirectional switch a language text of right-to-left content is
-    // shown from a copy in its display form.
+    // The one writer of what a language text shows and of its display flag: under
+    // the bidirectional switch, right-to-left content from a copy in its display
+    // form for the text's lines; else, a display form shown before dropped, from
+    // the table, as stored.
     void ShowTextIDInDisplayOrder();
+    // The same for a literal text, whose text as given is kGiven: it shows what
+    // MakeDisplayForm made of it (eForm, kForm), and keeps kGiven beside a display
+    // form. Both are taken over. False, and the text as it was, when the text has
+    // no string of its own and finds no room for one.
+    bool ShowGiven(eC_String& kGiven, eC_String& kForm, DisplayForm_t eForm);
+    // Shows the text anew for its lines, after the line mode changed: a display
+    // form of one line differs from that of several where the text has
+    // paragraphs.
+    void ShowForLines();
     // The horizontal alignment in effect and the value handed to the font
     // wrapper's adjustment.
     unsigned char EffectiveHorAlignment() const;
