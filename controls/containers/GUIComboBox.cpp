@@ -42,9 +42,9 @@ float NotBelowZero(float fValue)
     return fValue > 0.0f ? fValue : 0.0f;
 }
 
-void LogNoMemoryForItem(const eC_String& kText)
+void LogNoMemoryForItem(const char* pcCaller, const eC_String& kText)
 {
-    CGUITextIntake::Refuse("CGUIComboBox::AddItem", kText.GetLength(), nullptr, "no item is added.\n");
+    CGUITextIntake::Refuse(pcCaller, kText.GetLength(), nullptr, "no item is added.\n");
 }
 
 // The entry's values refused for want of memory, as the cause said once: the
@@ -352,7 +352,7 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
     CGUIListItem* pkItem = MakeItem(kText);
     if (!pkItem)
     {
-        LogNoMemoryForItem(kText);
+        LogNoMemoryForItem("CGUIComboBox::AddItem", kText);
         return false;
     }
     if (!AddItem(pkItem, bAdjust))
@@ -689,9 +689,16 @@ void CGUIComboBox::OnNotification(const CGUIValue&, const CGUIObject* pkObject, 
     const eC_String kText = m_pkHeader->GetText();
     if (kText.IsEmpty() || m_pkList->FindItem(kText) >= 0)
         return;
-    const float fHeader = m_pkHeader->GetHeight();
-    CGUIListItem* pkItem =
-        new CGUIListItem(nullptr, 0.0f, 0.0f, m_pkList->GetWidth(), fHeader, kText, false, 0.0f, 0.0f, 0, 0);
+    // Made as the combo box makes every item, its text shown as the header shows it:
+    // an item made apart takes the screen's default text colour and font. (A header
+    // without its input field has no text, and nothing is added.)
+    CGUIListItem* pkItem = MakeItem(kText);
+    if (!pkItem)
+    {
+        LogNoMemoryForItem("CGUIComboBox::OnNotification", kText);
+        return;
+    }
+    FitItem(*pkItem);
     const unsigned int uiCount = m_pkList->GetItemCount();
     if (uiCount > 0)
     {

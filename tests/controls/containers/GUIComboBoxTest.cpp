@@ -2,13 +2,19 @@
 
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIInputField.h"
 #include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIKeyboardEvent.h"
+#include "core/GUIMouseEvent.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUIProperties.h"
 #include "controls/ArabicUTFConverter.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/StringText.h"
@@ -16,9 +22,13 @@
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/RecordingFntWrap.h"
+#include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ScrollRecords.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +281,30 @@ std::vector<std::string> SetValueOnFreeHeap(Combo_t& kCombo, CDataPoolEntry& kEn
     kCombo.SetValue(kEntry);
     kHeap.Restore();
     return kLog.m_vLines;
+}
+
+// The entry made of the values, each a text, or a number: a text of that many x.
+void FillEntry(CDataPoolEntry& kEntry, const std::vector<std::string>& kValues)
+{
+    kEntry.SetQuantity(static_cast<unsigned int>(kValues.size()), 1, false);
+    for (unsigned int i = 0; i < kValues.size(); ++i)
+    {
+        const std::string& kValue = kValues[i];
+        kEntry.Set(CGUIValue(std::isdigit(static_cast<unsigned char>(kValue[0]))
+                                 ? eC_String('x', static_cast<unsigned int>(std::stoul(kValue)))
+                                 : eC_String(kValue.c_str()),
+                             CGUIValue::VALUE_STRING),
+                   i, 0);
+    }
+}
+
+// The texts of the list's items.
+std::vector<std::string> ItemTexts(const Combo_t& kCombo)
+{
+    std::vector<std::string> kItems;
+    for (unsigned int i = 0; i < kCombo.GetListBox()->GetItemCount(); ++i)
+        kItems.push_back(ToStd(kCombo.GetListBox()->GetItem(i)->GetLabel()->GetText()));
+    return kItems;
 }
 }  // namespace
 
@@ -527,22 +561,10 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
     {
         SCOPED_TRACE(c.pcName);
         CDataPoolEntry kEntry;
-        kEntry.SetQuantity(static_cast<unsigned int>(c.kValues.size()), 1, false);
-        for (unsigned int i = 0; i < c.kValues.size(); ++i)
-        {
-            const std::string& kValue = c.kValues[i];
-            kEntry.Set(CGUIValue(std::isdigit(static_cast<unsigned char>(kValue[0]))
-                                     ? eC_String('x', static_cast<unsigned int>(std::stoul(kValue)))
-                                     : eC_String(kValue.c_str()),
-                                 CGUIValue::VALUE_STRING),
-                       i, 0);
-        }
+        FillEntry(kEntry, c.kValues);
         Combo_t* pkCombo = MakeCombo(100, c.kOld);
         EXPECT_EQ(std::vector<std::string>{c.kLine}, SetValueOnFreeHeap(*pkCombo, kEntry, c.ullFree));
-        std::vector<std::string> kItems;
-        for (unsigned int i = 0; i < pkCombo->GetListBox()->GetItemCount(); ++i)
-            kItems.push_back(ToStd(pkCombo->GetListBox()->GetItem(i)->GetLabel()->GetText()));
-        EXPECT_EQ(c.kItems, kItems);
+        EXPECT_EQ(c.kItems, ItemTexts(*pkCombo));
         if (!c.kOld.empty())
         {
             EXPECT_EQ(c.pcHeader, Header());
@@ -564,6 +586,30 @@ TEST_F(ComboBoxTest, AnItemWithoutMemoryIsNotAdded)
     EXPECT_FALSE(bAdded);
     ASSERT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
     EXPECT_EQ("Old", ToStd(pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
+}
+
+// A text typed into an "add" combo box and finished on a heap of little room, over a
+// walk of free heaps: the list gains its item or stays as it was, and the program goes
+// on. (The item was made without a check: where the heap held the text but not the
+// item, the program stopped.)
+TEST_F(ComboBoxTest, ATypedItemWithoutMemoryIsNotAdded)
+{
+    for (size_t uiFree = 32; uiFree <= 1024; uiFree += 32)
+    {
+        SCOPED_TRACE(uiFree);
+        Combo_t* pkCombo = MakeCombo(100, {"Old"});
+        pkCombo->SetInputActionType(Combo_t::COMBO_INPUT_ADD);
+        CGUIObject* pkField = pkCombo->GetHeader()->GetInputField();
+        pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+        pkCombo->GetHeader()->SetText("New");
+        {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+        }
+        EXPECT_GE(2u, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ("Old", ItemTexts(*pkCombo).front());
+    }
 }
 
 // Bound to an entry of three values, the combo box lists them. A choice reaches a
@@ -668,6 +714,227 @@ TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
             EXPECT_EQ(c.pcHeader, ToStd(pkCombo->GetHeader()->GetText()));
             EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
             EXPECT_EQ(0xFF404040u, pkCombo->GetColorValue(Combo_t::INDEX_COLOR_FRAME));
+        }
+    }
+}
+
+namespace
+{
+// Draws texts as the recording font wrapper does, and marks each among the graphics
+// wrapper's calls with what decides its pixels beside the clip and alpha the mark
+// records: its place, font, colour and text.
+class MarkingFntWrap : public RecordingFntWrap
+{
+public:
+    virtual void Text(const float& fX, const float& fY, const eC_String* pkText)
+    {
+        RecordingFntWrap::Text(fX, fY, pkText);
+        RecordingGfxWrap& kGfx = static_cast<RecordingGfxWrap&>(CGUIComponentManager::GetInstance().GetGfxWrap());
+        char acFields[80];
+        std::snprintf(acFields, sizeof(acFields), "Text %g,%g font %d colour %08X ", fX, fY, GetCurrentFont(),
+                      kGfx.GetForegroundColor());
+        kGfx.Mark(acFields + Utf8Of(pkText));
+    }
+};
+
+// Combo boxes whose drawing is recorded whole.
+class ComboBoxDrawing : public ComboBoxTest
+{
+protected:
+    void TearDown() override
+    {
+        DropDialog();
+        ComboBoxTest::TearDown();
+    }
+    RecordingFntWrap* MakeFntWrap() override { return new MarkingFntWrap; }
+
+    // An "add" combo box as MakeCombo places it, made in code, its header's text in
+    // font 4 and colour 0xFF0A1B2C, or read from a record, whose header's text has
+    // font 1 and colour 0xFF203040; with the items added.
+    Combo_t* MakeAddCombo(bool bRecord, const std::vector<std::string>& kTexts)
+    {
+        Combo_t* pkCombo = nullptr;
+        if (bRecord)
+        {
+            delete m_pkCombo;
+            m_pkCombo = nullptr;
+            DropDialog();
+            ComboOptions_t kOptions;
+            kOptions.iInputAction = Combo_t::COMBO_INPUT_ADD;
+            kOptions.bCommand = false;
+            kOptions.iSelection = -1;
+            m_pkDialog = LoadDialog(
+                ScrollDialog(false, [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, 4, 10, {}, kOptions); }),
+                false);
+            if (!m_pkDialog)
+                return nullptr;
+            m_pkRoot->AddObject(m_pkDialog);
+            m_pkDialog->SetWidth(400);
+            m_pkDialog->SetHeight(480);
+            pkCombo = dynamic_cast<Combo_t*>(m_pkDialog->GetObjectByID(10, false));
+            if (!pkCombo)
+                return nullptr;
+            pkCombo->SetRelYPos(100);
+            pkCombo->SetWidth(200);
+            pkCombo->GetHeader()->GetButton()->SetWidth(30);
+            pkCombo->GetHeader()->SetWidth(200);
+            // Its field takes a touch and every text, as an authored one does.
+            CGUIInputField* pkField = pkCombo->GetHeader()->GetInputField();
+            pkField->SetFocussable(true);
+            pkField->GetEdit()->SetAcceptedChars(CGUIEdit::ACCEPT_ALL);
+            pkField->GetEdit()->SetMaxLength(20);
+        }
+        else
+        {
+            pkCombo = MakeCombo(100, {});
+            pkCombo->SetInputActionType(Combo_t::COMBO_INPUT_ADD);
+            CGUIText* pkShown = pkCombo->GetHeader()->GetInputField()->GetLabel();
+            pkShown->SetTextColor(0xFF0A1B2Cu, 0xFF0A1B2Cu, 0xFF0A1B2Cu, 0xFF0A1B2Cu);
+            pkShown->SetFont(4);
+        }
+        for (const std::string& kText : kTexts)
+            pkCombo->AddItem(kText.c_str(), true);
+        Commit();
+        return pkCombo;
+    }
+
+    // Everything drawn into the object's rectangle by a redraw of it alone: each call
+    // with its rectangle, clip and alpha, the texts with their fonts and colours, and
+    // the colours the calls were given, in order.
+    std::vector<std::string> Picture(const CGUIObject& kObject)
+    {
+        Commit();
+        m_pkGfx->InvalidateRect(kObject.GetAbsRect());
+        m_pkGfx->ClearRecords();
+        m_pkGfx->RedrawGUI();
+        std::vector<std::string> kPicture;
+        for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        {
+            const bool bText = kCall.kWhat.compare(0, 5, "Text ") == 0;
+            kPicture.push_back(kCall.kWhat + (bText ? "" : " " + RectText(kCall.kRect)) + " clip " +
+                               RectText(kCall.kClip) + " alpha " + std::to_string(kCall.ubGlobalAlpha));
+        }
+        for (unsigned int uiColor : m_pkGfx->m_kColors)
+            kPicture.push_back("colour " + std::to_string(uiColor));
+        return kPicture;
+    }
+
+private:
+    void DropDialog()
+    {
+        if (!m_pkDialog)
+            return;
+        m_pkRoot->RemoveObject(m_pkDialog);
+        delete m_pkDialog;
+        m_pkDialog = nullptr;
+    }
+
+    CGUIObject* m_pkDialog = nullptr;
+};
+
+// The text typed into the focused object through the event handler, as a keyboard does.
+void Type(const std::u16string& kText)
+{
+    for (char16_t cUnit : kText)
+    {
+        CGUIKeyboardEvent kChar(EVENT_CHAR, cUnit, KEYID_NONE, 0);
+        CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kChar);
+    }
+}
+
+// A tap on the centre of an object.
+void TapOn(const CGUIObject& kObject)
+{
+    const CGUIRect kRect = kObject.GetAbsRect();
+    CGUIEventHandler& kEvents = CGUIComponentManager::GetInstance().GetEventHandler();
+    const int iX = static_cast<int>(kRect.GetX1() + kRect.GetWidth() / 2);
+    const int iY = static_cast<int>(kRect.GetY1() + kRect.GetHeight() / 2);
+    CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, iX, iY, true, false, 0, 0.0f);
+    kEvents.HandleEvent(&kDown);
+    CGUIMouseEvent kUp(EVENT_LEFT_BUTTON_UP, iX, iY, false, false, 0, 0.0f);
+    kEvents.HandleEvent(&kUp);
+}
+}  // namespace
+
+// A text typed into the header of an "add" combo box and ended by a tap elsewhere
+// becomes an item drawn as an item of the same text that the combo box makes
+// (AddItem, a pool entry's values): call for call, its text in the header's font and
+// colour. A combo box made in code and one read from a record, with and without the
+// bidirectional switch. (The typed item was made apart, in the screen's default text
+// colour and font: with that colour 0, as a gallery sets it, its row showed no text.)
+TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
+{
+    enum Way_t
+    {
+        TYPED,  // typed into the header, ended by a tap elsewhere
+        ADDED,  // AddItem
+        POOL,   // the last of a pool entry's four values
+    };
+    const struct
+    {
+        const char* pcName;
+        std::u16string kText;
+    } ckRows[] = {{"xy", u"xy"}, {"an Arabic word", u"\u0642\u0647\u0648\u0629"}, {"ab 5", u"ab 5"}};
+    const std::vector<std::string> kOld = {"Tea", "Cafe", "Coffee"};
+    // The screen's default text colour, as the gallery's properties set it.
+    CGUIComponentManager::GetInstance().GetProperties().SetGlobalColorProperty(-16, 0u);
+    // Where a tap ends the input: an object that takes the focus.
+    CGUIObject* pkElsewhere = new CGUIObject(m_pkRoot, 600, 400, 50, 50);
+    pkElsewhere->SetFocussable(true);
+    for (bool bRecord : {false, true})
+    {
+        for (bool bBidi : {false, true})
+        {
+            BidiSwitch kBidi(bBidi);
+            for (const auto& kRow : ckRows)
+            {
+                SCOPED_TRACE(std::string(kRow.pcName) + (bRecord ? ", record" : ", code") + (bBidi ? ", bidi" : ""));
+                const eC_String kText = FromUtf16(kRow.kText);
+                std::vector<std::string> akPictures[3];
+                for (Way_t eWay : {TYPED, ADDED, POOL})
+                {
+                    SCOPED_TRACE(eWay);
+                    Combo_t* pkCombo = MakeAddCombo(bRecord, kOld);
+                    ASSERT_NE(nullptr, pkCombo);
+                    if (eWay == TYPED)
+                    {
+                        TapOn(*pkCombo->GetHeader()->GetInputField());
+                        Type(kRow.kText);
+                        TapOn(*pkElsewhere);
+                    }
+                    else if (eWay == ADDED)
+                    {
+                        pkCombo->AddItem(kText, true);
+                        pkCombo->SetSelection(3);
+                    }
+                    else
+                    {
+                        CDataPoolEntry kEntry;
+                        FillEntry(kEntry, {kOld[0], kOld[1], kOld[2], "1"});
+                        kEntry.Set(CGUIValue(kText, CGUIValue::VALUE_STRING), 3, 0);
+                        pkCombo->SetValue(kEntry);
+                        pkCombo->SetSelection(3);
+                    }
+                    ASSERT_EQ(4u, pkCombo->GetListBox()->GetItemCount());
+                    ASSERT_EQ(3, pkCombo->GetSelection());
+                    EXPECT_EQ(kRow.kText, ToUtf16(pkCombo->GetHeader()->GetText()));
+                    Commit();
+                    TapOn(*pkCombo->GetHeader()->GetButton());
+                    ASSERT_TRUE(pkCombo->IsOpen());
+                    akPictures[eWay] = Picture(*pkCombo->GetListBox()->GetItem(3));
+                }
+                EXPECT_EQ(akPictures[ADDED], akPictures[TYPED]);
+                EXPECT_EQ(akPictures[ADDED], akPictures[POOL]);
+                // Its one text is the text as given (in display order under the switch),
+                // in the header's font and colour.
+                bool bArabic = false;
+                const eC_String kShown = bBidi ? ArabicUTFConverter::ConvertArabic(kText, bArabic) : kText;
+                const std::string kCall =
+                    std::string(bRecord ? "font 1 colour FF203040 " : "font 4 colour FF0A1B2C ") + Utf8Of(&kShown);
+                EXPECT_EQ(1, std::count_if(akPictures[TYPED].begin(), akPictures[TYPED].end(), [&](const std::string& k) {
+                              return k.compare(0, 5, "Text ") == 0 && k.find(kCall + " clip") != std::string::npos;
+                          }));
+            }
         }
     }
 }
