@@ -425,10 +425,11 @@ CGUIComboBox::ItemsFit_t CGUIComboBox::WeighItems(CDataPoolEntry& kEntry, unsign
     }
     if (kQuiet.Refused())
         return LONGEST_REFUSED;
-    // One item more for what the making of an item holds for a moment.
-    if (CGUITextIntake::FitsEach(ullItems + 1, ullItem, ullHeader))
-        return ITEMS_FIT;
-    return CGUITextIntake::FitsEach(2, ullItem, ullHeader) ? ITEMS_REFUSED : LONGEST_REFUSED;
+    // One item more for what the making of an item holds for a moment. Items that do
+    // not fit together leave the longest out, as one that does not fit by itself
+    // does: refused all together while the shorter would fit, a larger heap would show
+    // fewer values than a smaller one, where the longest was left out alone.
+    return CGUITextIntake::FitsEach(ullItems + 1, ullItem, ullHeader) ? ITEMS_FIT : LONGEST_REFUSED;
 }
 
 void CGUIComboBox::Reset()
@@ -531,8 +532,8 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
                             "keeps its items.\n");
         return false;
     }
-    // The values at least as long as the limit are left out: those whose item
-    // does not fit by itself, longest first. The others are weighed together.
+    // The values at least as long as the limit are left out, longest first, until
+    // the others fit together.
     unsigned long long ullLimit = 1ull << 32;
     if (ullCount > 1)
     {

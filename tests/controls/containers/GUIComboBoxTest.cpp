@@ -306,6 +306,28 @@ std::vector<std::string> ItemTexts(const Combo_t& kCombo)
         kItems.push_back(ToStd(kCombo.GetListBox()->GetItem(i)->GetLabel()->GetText()));
     return kItems;
 }
+
+// The length from which an entry's values are left out when a list holds uiCount of
+// them, the shortest (past the longest when it holds all).
+unsigned int LimitFor(CDataPoolEntry& kEntry, size_t uiCount)
+{
+    std::vector<unsigned int> kLengths;
+    for (unsigned int i = 0; i < kEntry.GetQuantityX(); ++i)
+        kLengths.push_back(kEntry.Get(i, 0).GetTextLengthBound());
+    std::sort(kLengths.begin(), kLengths.end());
+    return uiCount < kLengths.size() ? kLengths[uiCount] : ~0u;
+}
+
+// The entry's values shorter than the limit, in their order: what the list holds when
+// the others are left out.
+std::vector<std::string> ValuesShorterThan(CDataPoolEntry& kEntry, unsigned int uiLimit)
+{
+    std::vector<std::string> kValues;
+    for (unsigned int i = 0; i < kEntry.GetQuantityX(); ++i)
+        if (kEntry.Get(i, 0).GetTextLengthBound() < uiLimit)
+            kValues.push_back(ToStd(kEntry.Get(i, 0).ToString()));
+    return kValues;
+}
 }  // namespace
 
 // A single value is shown by the header once: a text that finds no room on its way
@@ -398,12 +420,14 @@ TEST_F(ComboBoxTest, TheSameValuesRefusedAgainAreSaidOnce)
 // An entry's values are weighed against the free heap before the list changes, by
 // an item this build makes: a heap with a quarter and two items more than the
 // items take at their peak (beside the reserve of a dialog's record; the two for
-// the header's text and what the making holds for a moment) fills the list, one byte
-// less than they take leaves the combo box as it was, with one line; so do 8,000
-// values in 1 MB, and any values while less than the reserve is free. Texts and
-// numbers, whose texts are weighed without making them. Every value is weighed as
-// the longest: one long last value is weighed as a list of values all that long.
-// A header without its input field has nowhere to show the values.
+// the header's text and what the making holds for a moment) fills the list; one byte
+// less than they take leaves the longest values out, with one line, and the list
+// holds the others, or leaves the combo box as it was when not even the shortest fit;
+// so do 8,000 values in 1 MB. Any values while less than the reserve is free are
+// refused. Texts and numbers, whose texts are weighed without making them. Every
+// value is weighed as the longest: one long last value is weighed as a list of
+// values all that long, and left out. A header without its input field has nowhere
+// to show the values.
 TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
 {
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
@@ -492,9 +516,35 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
             ASSERT_EQ(1u, m_pkCombo->GetListBox()->GetItemCount());
             EXPECT_EQ("Old", ToStd(m_pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
         };
+        // Fewer than all: the values at least as long as the shortest left out are left
+        // out, said by the first and their count, and the list holds the others in their
+        // order; or, with none left, the combo box is as it was.
+        const auto ExpectLeftOut = [&](const Fill_t& kFill) {
+            if (!kFill.bSet)
+            {
+                ExpectRefused(kFill);
+                return;
+            }
+            const std::vector<std::string> kItems = ItemTexts(*m_pkCombo);
+            ASSERT_LT(kItems.size(), kCase.uiValues);
+            const unsigned int uiLimit = LimitFor(kEntry, kItems.size());
+            EXPECT_EQ(ValuesShorterThan(kEntry, uiLimit), kItems);
+            unsigned int uiFirst = 0;
+            while (kEntry.Get(uiFirst, 0).GetTextLengthBound() < uiLimit)
+                ++uiFirst;
+            const size_t uiMore = kCase.uiValues - kItems.size() - 1;
+            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIComboBox::SetValue: A text of " +
+                                               std::to_string(kEntry.Get(uiFirst, 0).GetTextLengthBound()) +
+                                               " characters does not fit into the free memory; value " +
+                                               std::to_string(uiFirst) +
+                                               (uiMore ? " and " + std::to_string(uiMore) + " more are" : " is") +
+                                               " left out of the list, which holds the other " +
+                                               std::to_string(kItems.size()) + ".\n"},
+                      kFill.kLines);
+        };
         if (kCase.uiValues == 8000)
         {
-            ExpectRefused(Fill(1u << 20, kEntry));
+            ExpectLeftOut(Fill(1u << 20, kEntry));
             continue;
         }
         if (kCase.bNoField)
@@ -512,7 +562,7 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
         }
         {
             SCOPED_TRACE("one byte less");
-            ExpectRefused(Fill(ullReserve + kAll.uiPeak - 1, kEntry));
+            ExpectLeftOut(Fill(ullReserve + kAll.uiPeak - 1, kEntry));
         }
         {
             SCOPED_TRACE("less than the reserve");
@@ -569,6 +619,63 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
         {
             EXPECT_EQ(c.pcHeader, Header());
         }
+    }
+}
+
+// More room never shows fewer of an entry's values. Over a walk of free heaps from
+// below the reserve up, the list holds the shortest values, as many as at the step
+// before or more, until it holds all of them. (Over "Old", {"Small", 3,000 x,
+// "Large"} showed Small and Large, then, on larger heaps where the long item fitted
+// by itself but not weighed with the others, refused all three and kept "Old", and
+// above them showed all three.)
+TEST_F(ComboBoxTest, MoreRoomNeverShowsFewerValues)
+{
+    const struct
+    {
+        const char* pcName;
+        // A number: a text of that many characters.
+        std::vector<std::string> kValues;
+    } ckRows[] = {
+        {"one long value between two short ones", {"Small", "3000", "Large"}},
+        {"two long values of their own lengths", {"900", "Small", "400", "Large"}},
+    };
+    // Measures go unrecorded: the records would take the heap that is walked.
+    m_pkFnt->m_bRecordMeasures = false;
+    const unsigned long long ullReserve = CGUITextIntake::HEAP_RESERVE;
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        CDataPoolEntry kEntry;
+        FillEntry(kEntry, kRow.kValues);
+        // What the values take at their peak, filled with the heap as it is.
+        size_t uiPeak = 0;
+        {
+            Combo_t* pkCombo = MakeCombo(100, {"Old"});
+            const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+            HostHeap_ResetPeak();
+            pkCombo->SetValue(kEntry);
+            uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+            ASSERT_EQ(kRow.kValues.size(), pkCombo->GetListBox()->GetItemCount());
+        }
+        // Steps of a 32nd of it, until all are shown: the values are weighed as many
+        // items of the longest, beside one more, which takes at most that many peaks.
+        const unsigned long long ullStep = uiPeak / 32;
+        const unsigned long long ullTop = ullReserve + (kRow.kValues.size() + 1) * uiPeak;
+        size_t uiShown = 0;
+        for (unsigned long long ullFree = ullReserve - ullStep; uiShown < kRow.kValues.size() && ullFree <= ullTop;
+             ullFree += ullStep)
+        {
+            SCOPED_TRACE(ullFree);
+            Combo_t* pkCombo = MakeCombo(100, {"Old"});
+            SetValueOnFreeHeap(*pkCombo, kEntry, ullFree);
+            std::vector<std::string> kItems = ItemTexts(*pkCombo);
+            if (kItems == std::vector<std::string>{"Old"})
+                kItems.clear();
+            EXPECT_EQ(ValuesShorterThan(kEntry, LimitFor(kEntry, kItems.size())), kItems);
+            EXPECT_LE(uiShown, kItems.size());
+            uiShown = kItems.size();
+        }
+        EXPECT_EQ(kRow.kValues.size(), uiShown);
     }
 }
 
