@@ -697,10 +697,14 @@ TEST_F(ComboBoxTest, AnItemWithoutMemoryIsNotAdded)
 
 // A text typed into an "add" combo box and finished on a heap of little room, over a
 // walk of free heaps: the list gains its item or stays as it was, and the program goes
-// on. (The item was made without a check: where the heap held the text but not the
-// item, the program stopped.)
+// on; an item not made is said in one whole line, unless its text was refused and
+// said so. (The item was made without a check: where the heap held the text but not
+// the item, the program stopped.)
 TEST_F(ComboBoxTest, ATypedItemWithoutMemoryIsNotAdded)
 {
+    const std::string kLine = "ERROR: CGUIComboBox::OnNotification: A text of 3 characters does not fit into the free "
+                              "memory; no item is added.\n";
+    unsigned int uiSaid = 0;
     for (size_t uiFree = 32; uiFree <= 1024; uiFree += 32)
     {
         SCOPED_TRACE(uiFree);
@@ -709,14 +713,20 @@ TEST_F(ComboBoxTest, ATypedItemWithoutMemoryIsNotAdded)
         CGUIObject* pkField = pkCombo->GetHeader()->GetInputField();
         pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
         pkCombo->GetHeader()->SetText("New");
-        {
+        const std::string kOutput = LogOf([&] {
             HeapBudgetGuard kHeap;
             HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
             pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
-        }
+        });
         EXPECT_GE(2u, pkCombo->GetListBox()->GetItemCount());
         EXPECT_EQ("Old", ItemTexts(*pkCombo).front());
+        if (pkCombo->GetListBox()->GetItemCount() == 1 && kOutput.find("it is refused") == std::string::npos)
+        {
+            EXPECT_EQ(kLine, kOutput);
+            ++uiSaid;
+        }
     }
+    EXPECT_LT(0u, uiSaid);
 }
 
 // Bound to an entry of three values, the combo box lists them. A choice reaches a
