@@ -891,6 +891,9 @@ protected:
             pkCombo = dynamic_cast<Combo_t*>(m_pkDialog->GetObjectByID(10, false));
             if (!pkCombo)
                 return nullptr;
+            // Bars of a usual size: the records make every object 100 x 50.
+            pkCombo->GetListBox()->GetVerticalScrollBar()->SetWidth(12);
+            pkCombo->GetListBox()->GetHorizontalScrollBar()->SetHeight(12);
             pkCombo->SetRelYPos(100);
             pkCombo->SetWidth(200);
             pkCombo->GetHeader()->GetButton()->SetWidth(30);
@@ -976,8 +979,8 @@ void TapOn(const CGUIObject& kObject)
 // A text typed into the header of an "add" combo box and ended by a tap elsewhere
 // becomes an item drawn as an item of the same text that the combo box makes
 // (AddItem, a pool entry's values): call for call, its text in the header's font and
-// colour. A combo box made in code and one read from a record, with and without the
-// bidirectional switch. (The typed item was made apart, in the screen's default text
+// colour; after three items, and as the first. A combo box made in code and one read
+// from a record, with and without the bidirectional switch. (The typed item was made apart, in the screen's default text
 // colour and font: with that colour 0, as a gallery sets it, its row showed no text.)
 TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
 {
@@ -987,12 +990,17 @@ TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
         ADDED,  // AddItem
         POOL,   // the last of a pool entry's four values
     };
+    const std::vector<std::string> kThree = {"Tea", "Cafe", "Coffee"};
     const struct
     {
         const char* pcName;
         std::u16string kText;
-    } ckRows[] = {{"xy", u"xy"}, {"an Arabic word", u"\u0642\u0647\u0648\u0629"}, {"ab 5", u"ab 5"}};
-    const std::vector<std::string> kOld = {"Tea", "Cafe", "Coffee"};
+        // The items before it.
+        std::vector<std::string> kOld;
+    } ckRows[] = {{"xy", u"xy", kThree},
+                  {"an Arabic word", u"\u0642\u0647\u0648\u0629", kThree},
+                  {"ab 5", u"ab 5", kThree},
+                  {"xy, the first item", u"xy", {}}};
     // The screen's default text colour, as the gallery's properties set it.
     CGUIComponentManager::GetInstance().GetProperties().SetGlobalColorProperty(-16, 0u);
     // Where a tap ends the input: an object that takes the focus.
@@ -1007,10 +1015,18 @@ TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
             {
                 SCOPED_TRACE(std::string(kRow.pcName) + (bRecord ? ", record" : ", code") + (bBidi ? ", bidi" : ""));
                 const eC_String kText = FromUtf16(kRow.kText);
+                const std::vector<std::string>& kOld = kRow.kOld;
+                const unsigned int uiNew = static_cast<unsigned int>(kOld.size());
                 std::vector<std::string> akPictures[3];
                 for (Way_t eWay : {TYPED, ADDED, POOL})
                 {
                     SCOPED_TRACE(eWay);
+                    // A single value is the header's text, not a list.
+                    if (eWay == POOL && kOld.empty())
+                    {
+                        akPictures[POOL] = akPictures[ADDED];
+                        continue;
+                    }
                     Combo_t* pkCombo = MakeAddCombo(bRecord, kOld);
                     ASSERT_NE(nullptr, pkCombo);
                     if (eWay == TYPED)
@@ -1022,23 +1038,25 @@ TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
                     else if (eWay == ADDED)
                     {
                         pkCombo->AddItem(kText, true);
-                        pkCombo->SetSelection(3);
+                        pkCombo->SetSelection(static_cast<int>(uiNew));
                     }
                     else
                     {
                         CDataPoolEntry kEntry;
-                        FillEntry(kEntry, {kOld[0], kOld[1], kOld[2], "1"});
-                        kEntry.Set(CGUIValue(kText, CGUIValue::VALUE_STRING), 3, 0);
+                        std::vector<std::string> kValues(kOld);
+                        kValues.push_back("1");
+                        FillEntry(kEntry, kValues);
+                        kEntry.Set(CGUIValue(kText, CGUIValue::VALUE_STRING), uiNew, 0);
                         pkCombo->SetValue(kEntry);
-                        pkCombo->SetSelection(3);
+                        pkCombo->SetSelection(static_cast<int>(uiNew));
                     }
-                    ASSERT_EQ(4u, pkCombo->GetListBox()->GetItemCount());
-                    ASSERT_EQ(3, pkCombo->GetSelection());
+                    ASSERT_EQ(uiNew + 1, pkCombo->GetListBox()->GetItemCount());
+                    ASSERT_EQ(static_cast<int>(uiNew), pkCombo->GetSelection());
                     EXPECT_EQ(kRow.kText, ToUtf16(pkCombo->GetHeader()->GetText()));
                     Commit();
                     TapOn(*pkCombo->GetHeader()->GetButton());
                     ASSERT_TRUE(pkCombo->IsOpen());
-                    akPictures[eWay] = Picture(*pkCombo->GetListBox()->GetItem(3));
+                    akPictures[eWay] = Picture(*pkCombo->GetListBox()->GetItem(uiNew));
                 }
                 EXPECT_EQ(akPictures[ADDED], akPictures[TYPED]);
                 EXPECT_EQ(akPictures[ADDED], akPictures[POOL]);
