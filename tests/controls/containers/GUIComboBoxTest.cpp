@@ -980,8 +980,9 @@ void TapOn(const CGUIObject& kObject)
 // becomes an item drawn as an item of the same text that the combo box makes
 // (AddItem, a pool entry's values): call for call, its text in the header's font and
 // colour; after three items, and as the first. A combo box made in code and one read
-// from a record, with and without the bidirectional switch. (The typed item was made apart, in the screen's default text
-// colour and font: with that colour 0, as a gallery sets it, its row showed no text.)
+// from a record, with and without the bidirectional switch. (The typed item was made
+// apart, in the screen's default text colour and font: with that colour 0, as a
+// gallery sets it, its row showed no text.)
 TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
 {
     enum Way_t
@@ -1066,9 +1067,10 @@ TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
                 const eC_String kShown = bBidi ? ArabicUTFConverter::ConvertArabic(kText, bArabic) : kText;
                 const std::string kCall =
                     std::string(bRecord ? "font 1 colour FF203040 " : "font 4 colour FF0A1B2C ") + Utf8Of(&kShown);
-                EXPECT_EQ(1, std::count_if(akPictures[TYPED].begin(), akPictures[TYPED].end(), [&](const std::string& k) {
-                              return k.compare(0, 5, "Text ") == 0 && k.find(kCall + " clip") != std::string::npos;
-                          }));
+                const auto IsTheText = [&](const std::string& kDrawn) {
+                    return kDrawn.compare(0, 5, "Text ") == 0 && kDrawn.find(kCall + " clip") != std::string::npos;
+                };
+                EXPECT_EQ(1, std::count_if(akPictures[TYPED].begin(), akPictures[TYPED].end(), IsTheText));
             }
         }
     }
