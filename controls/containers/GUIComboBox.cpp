@@ -42,9 +42,9 @@ float NotBelowZero(float fValue)
     return fValue > 0.0f ? fValue : 0.0f;
 }
 
-void LogNoMemoryForItem(const eC_String& kText)
+void LogNoMemoryForItem(const char* pcCaller, const eC_String& kText)
 {
-    CGUITextIntake::Refuse("CGUIComboBox::AddItem", kText.GetLength(), nullptr, "no item is added.\n");
+    CGUITextIntake::Refuse(pcCaller, kText.GetLength(), nullptr, "no item is added.\n");
 }
 
 // The entry's values refused for want of memory, as the cause said once: the
@@ -352,7 +352,7 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
     CGUIListItem* pkItem = MakeItem(kText);
     if (!pkItem)
     {
-        LogNoMemoryForItem(kText);
+        LogNoMemoryForItem("CGUIComboBox::AddItem", kText);
         return false;
     }
     if (!AddItem(pkItem, bAdjust))
@@ -425,10 +425,11 @@ CGUIComboBox::ItemsFit_t CGUIComboBox::WeighItems(CDataPoolEntry& kEntry, unsign
     }
     if (kQuiet.Refused())
         return LONGEST_REFUSED;
-    // One item more for what the making of an item holds for a moment.
-    if (CGUITextIntake::FitsEach(ullItems + 1, ullItem, ullHeader))
-        return ITEMS_FIT;
-    return CGUITextIntake::FitsEach(2, ullItem, ullHeader) ? ITEMS_REFUSED : LONGEST_REFUSED;
+    // One item more for what the making of an item holds for a moment. Items that do
+    // not fit together leave the longest out, as one that does not fit by itself
+    // does: refused all together while the shorter would fit, a larger heap would show
+    // fewer values than a smaller one, where the longest was left out alone.
+    return CGUITextIntake::FitsEach(ullItems + 1, ullItem, ullHeader) ? ITEMS_FIT : LONGEST_REFUSED;
 }
 
 void CGUIComboBox::Reset()
@@ -531,8 +532,8 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
                             "keeps its items.\n");
         return false;
     }
-    // The values at least as long as the limit are left out: those whose item
-    // does not fit by itself, longest first. The others are weighed together.
+    // The values at least as long as the limit are left out, longest first, until
+    // the others fit together.
     unsigned long long ullLimit = 1ull << 32;
     if (ullCount > 1)
     {
@@ -689,9 +690,16 @@ void CGUIComboBox::OnNotification(const CGUIValue&, const CGUIObject* pkObject, 
     const eC_String kText = m_pkHeader->GetText();
     if (kText.IsEmpty() || m_pkList->FindItem(kText) >= 0)
         return;
-    const float fHeader = m_pkHeader->GetHeight();
-    CGUIListItem* pkItem =
-        new CGUIListItem(nullptr, 0.0f, 0.0f, m_pkList->GetWidth(), fHeader, kText, false, 0.0f, 0.0f, 0, 0);
+    // Made as the combo box makes every item, its text shown as the header shows it:
+    // an item made apart takes the screen's default text colour and font. (A header
+    // without its input field has no text, and nothing is added.)
+    CGUIListItem* pkItem = MakeItem(kText);
+    if (!pkItem)
+    {
+        LogNoMemoryForItem("CGUIComboBox::OnNotification", kText);
+        return;
+    }
+    FitItem(*pkItem);
     const unsigned int uiCount = m_pkList->GetItemCount();
     if (uiCount > 0)
     {

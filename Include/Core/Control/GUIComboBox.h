@@ -59,8 +59,10 @@ public:
     virtual void SetGrayedOut(const bool& bGrayedOut);
     virtual void SetDisabled(const bool& bDisabled);
     virtual bool SetValue(const CGUIValue& kValue);
-    // A list of the entry's values, when it has several; refused (false, logged,
-    // nothing changed) when their items do not fit into the free heap.
+    // A list of the entry's values, when it has several. Values whose items do not
+    // fit into the free heap beside the shorter ones' are left out, longest first,
+    // with one line; when not even the shortest fit, the entry is refused (false,
+    // logged, nothing changed).
     virtual bool SetValue(CDataPoolEntry& kEntry);
     virtual void RemoveObject(CGUIObject* pkObject);
     virtual void Open();
@@ -104,9 +106,9 @@ private:
     // Sizes an item to the list, as it stands there.
     void FitItem(CGUIListItem& kItem) const;
     // How the items of the entry's first ullCount values shorter than ullLimit
-    // characters weigh against the free heap: they fit together; or an item of the
-    // longest of them (uiLongest) does not fit by itself; or they do not fit
-    // together, or no value is that short.
+    // characters weigh against the free heap: they fit together; or they do not,
+    // and the longest of them (uiLongest) is to be left out; or no value is that
+    // short, or the heap has no room to weigh them.
     enum ItemsFit_t
     {
         ITEMS_FIT,

@@ -2,13 +2,19 @@
 
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIInputField.h"
 #include "core/GUICommandHandler.h"
+#include "core/GUIComponentManager.h"
+#include "core/GUIEventHandler.h"
+#include "core/GUIKeyboardEvent.h"
+#include "core/GUIMouseEvent.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUIProperties.h"
 #include "controls/ArabicUTFConverter.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/StringText.h"
@@ -16,9 +22,13 @@
 #include "tests/support/ListFixture.h"
 #include "tests/support/ListRecords.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/RecordingFntWrap.h"
+#include "tests/support/RecordingGfxWrap.h"
 #include "tests/support/ScrollRecords.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,6 +282,52 @@ std::vector<std::string> SetValueOnFreeHeap(Combo_t& kCombo, CDataPoolEntry& kEn
     kHeap.Restore();
     return kLog.m_vLines;
 }
+
+// The entry made of the values, each a text, or a number: a text of that many x.
+void FillEntry(CDataPoolEntry& kEntry, const std::vector<std::string>& kValues)
+{
+    kEntry.SetQuantity(static_cast<unsigned int>(kValues.size()), 1, false);
+    for (unsigned int i = 0; i < kValues.size(); ++i)
+    {
+        const std::string& kValue = kValues[i];
+        kEntry.Set(CGUIValue(std::isdigit(static_cast<unsigned char>(kValue[0]))
+                                 ? eC_String('x', static_cast<unsigned int>(std::stoul(kValue)))
+                                 : eC_String(kValue.c_str()),
+                             CGUIValue::VALUE_STRING),
+                   i, 0);
+    }
+}
+
+// The texts of the list's items.
+std::vector<std::string> ItemTexts(const Combo_t& kCombo)
+{
+    std::vector<std::string> kItems;
+    for (unsigned int i = 0; i < kCombo.GetListBox()->GetItemCount(); ++i)
+        kItems.push_back(ToStd(kCombo.GetListBox()->GetItem(i)->GetLabel()->GetText()));
+    return kItems;
+}
+
+// The length from which an entry's values are left out when a list holds uiCount of
+// them, the shortest (past the longest when it holds all).
+unsigned int LimitFor(CDataPoolEntry& kEntry, size_t uiCount)
+{
+    std::vector<unsigned int> kLengths;
+    for (unsigned int i = 0; i < kEntry.GetQuantityX(); ++i)
+        kLengths.push_back(kEntry.Get(i, 0).GetTextLengthBound());
+    std::sort(kLengths.begin(), kLengths.end());
+    return uiCount < kLengths.size() ? kLengths[uiCount] : ~0u;
+}
+
+// The entry's values shorter than the limit, in their order: what the list holds when
+// the others are left out.
+std::vector<std::string> ValuesShorterThan(CDataPoolEntry& kEntry, unsigned int uiLimit)
+{
+    std::vector<std::string> kValues;
+    for (unsigned int i = 0; i < kEntry.GetQuantityX(); ++i)
+        if (kEntry.Get(i, 0).GetTextLengthBound() < uiLimit)
+            kValues.push_back(ToStd(kEntry.Get(i, 0).ToString()));
+    return kValues;
+}
 }  // namespace
 
 // A single value is shown by the header once: a text that finds no room on its way
@@ -364,12 +420,14 @@ TEST_F(ComboBoxTest, TheSameValuesRefusedAgainAreSaidOnce)
 // An entry's values are weighed against the free heap before the list changes, by
 // an item this build makes: a heap with a quarter and two items more than the
 // items take at their peak (beside the reserve of a dialog's record; the two for
-// the header's text and what the making holds for a moment) fills the list, one byte
-// less than they take leaves the combo box as it was, with one line; so do 8,000
-// values in 1 MB, and any values while less than the reserve is free. Texts and
-// numbers, whose texts are weighed without making them. Every value is weighed as
-// the longest: one long last value is weighed as a list of values all that long.
-// A header without its input field has nowhere to show the values.
+// the header's text and what the making holds for a moment) fills the list; one byte
+// less than they take leaves the longest values out, with one line, and the list
+// holds the others, or leaves the combo box as it was when not even the shortest fit;
+// so do 8,000 values in 1 MB. Any values while less than the reserve is free are
+// refused. Texts and numbers, whose texts are weighed without making them. Every
+// value is weighed as the longest: one long last value is weighed as a list of
+// values all that long, and left out. A header without its input field has nowhere
+// to show the values.
 TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
 {
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
@@ -458,9 +516,35 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
             ASSERT_EQ(1u, m_pkCombo->GetListBox()->GetItemCount());
             EXPECT_EQ("Old", ToStd(m_pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
         };
+        // Fewer than all: the values at least as long as the shortest left out are left
+        // out, said by the first and their count, and the list holds the others in their
+        // order; or, with none left, the combo box is as it was.
+        const auto ExpectLeftOut = [&](const Fill_t& kFill) {
+            if (!kFill.bSet)
+            {
+                ExpectRefused(kFill);
+                return;
+            }
+            const std::vector<std::string> kItems = ItemTexts(*m_pkCombo);
+            ASSERT_LT(kItems.size(), kCase.uiValues);
+            const unsigned int uiLimit = LimitFor(kEntry, kItems.size());
+            EXPECT_EQ(ValuesShorterThan(kEntry, uiLimit), kItems);
+            unsigned int uiFirst = 0;
+            while (kEntry.Get(uiFirst, 0).GetTextLengthBound() < uiLimit)
+                ++uiFirst;
+            const size_t uiMore = kCase.uiValues - kItems.size() - 1;
+            EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIComboBox::SetValue: A text of " +
+                                               std::to_string(kEntry.Get(uiFirst, 0).GetTextLengthBound()) +
+                                               " characters does not fit into the free memory; value " +
+                                               std::to_string(uiFirst) +
+                                               (uiMore ? " and " + std::to_string(uiMore) + " more are" : " is") +
+                                               " left out of the list, which holds the other " +
+                                               std::to_string(kItems.size()) + ".\n"},
+                      kFill.kLines);
+        };
         if (kCase.uiValues == 8000)
         {
-            ExpectRefused(Fill(1u << 20, kEntry));
+            ExpectLeftOut(Fill(1u << 20, kEntry));
             continue;
         }
         if (kCase.bNoField)
@@ -478,7 +562,7 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
         }
         {
             SCOPED_TRACE("one byte less");
-            ExpectRefused(Fill(ullReserve + kAll.uiPeak - 1, kEntry));
+            ExpectLeftOut(Fill(ullReserve + kAll.uiPeak - 1, kEntry));
         }
         {
             SCOPED_TRACE("less than the reserve");
@@ -527,26 +611,71 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
     {
         SCOPED_TRACE(c.pcName);
         CDataPoolEntry kEntry;
-        kEntry.SetQuantity(static_cast<unsigned int>(c.kValues.size()), 1, false);
-        for (unsigned int i = 0; i < c.kValues.size(); ++i)
-        {
-            const std::string& kValue = c.kValues[i];
-            kEntry.Set(CGUIValue(std::isdigit(static_cast<unsigned char>(kValue[0]))
-                                     ? eC_String('x', static_cast<unsigned int>(std::stoul(kValue)))
-                                     : eC_String(kValue.c_str()),
-                                 CGUIValue::VALUE_STRING),
-                       i, 0);
-        }
+        FillEntry(kEntry, c.kValues);
         Combo_t* pkCombo = MakeCombo(100, c.kOld);
         EXPECT_EQ(std::vector<std::string>{c.kLine}, SetValueOnFreeHeap(*pkCombo, kEntry, c.ullFree));
-        std::vector<std::string> kItems;
-        for (unsigned int i = 0; i < pkCombo->GetListBox()->GetItemCount(); ++i)
-            kItems.push_back(ToStd(pkCombo->GetListBox()->GetItem(i)->GetLabel()->GetText()));
-        EXPECT_EQ(c.kItems, kItems);
+        EXPECT_EQ(c.kItems, ItemTexts(*pkCombo));
         if (!c.kOld.empty())
         {
             EXPECT_EQ(c.pcHeader, Header());
         }
+    }
+}
+
+// More room never shows fewer of an entry's values. Over a walk of free heaps from
+// below the reserve up, the list holds the shortest values, as many as at the step
+// before or more, until it holds all of them. (Over "Old", {"Small", 3,000 x,
+// "Large"} showed Small and Large, then, on larger heaps where the long item fitted
+// by itself but not weighed with the others, refused all three and kept "Old", and
+// above them showed all three.)
+TEST_F(ComboBoxTest, MoreRoomNeverShowsFewerValues)
+{
+    const struct
+    {
+        const char* pcName;
+        // A number: a text of that many characters.
+        std::vector<std::string> kValues;
+    } ckRows[] = {
+        {"one long value between two short ones", {"Small", "3000", "Large"}},
+        {"two long values of their own lengths", {"900", "Small", "400", "Large"}},
+    };
+    // Measures go unrecorded: the records would take the heap that is walked.
+    m_pkFnt->m_bRecordMeasures = false;
+    const unsigned long long ullReserve = CGUITextIntake::HEAP_RESERVE;
+    for (const auto& kRow : ckRows)
+    {
+        SCOPED_TRACE(kRow.pcName);
+        CDataPoolEntry kEntry;
+        FillEntry(kEntry, kRow.kValues);
+        // What the values take at their peak, filled with the heap as it is.
+        size_t uiPeak = 0;
+        {
+            Combo_t* pkCombo = MakeCombo(100, {"Old"});
+            const size_t uiUsed = HostHeap_GetBudget() - xPortGetFreeHeapSize();
+            HostHeap_ResetPeak();
+            pkCombo->SetValue(kEntry);
+            uiPeak = HostHeap_GetPeakUsed() - uiUsed;
+            ASSERT_EQ(kRow.kValues.size(), pkCombo->GetListBox()->GetItemCount());
+        }
+        // Steps of a 32nd of it, until all are shown: the values are weighed as many
+        // items of the longest, beside one more, which takes at most that many peaks.
+        const unsigned long long ullStep = uiPeak / 32;
+        const unsigned long long ullTop = ullReserve + (kRow.kValues.size() + 1) * uiPeak;
+        size_t uiShown = 0;
+        for (unsigned long long ullFree = ullReserve - ullStep; uiShown < kRow.kValues.size() && ullFree <= ullTop;
+             ullFree += ullStep)
+        {
+            SCOPED_TRACE(ullFree);
+            Combo_t* pkCombo = MakeCombo(100, {"Old"});
+            SetValueOnFreeHeap(*pkCombo, kEntry, ullFree);
+            std::vector<std::string> kItems = ItemTexts(*pkCombo);
+            if (kItems == std::vector<std::string>{"Old"})
+                kItems.clear();
+            EXPECT_EQ(ValuesShorterThan(kEntry, LimitFor(kEntry, kItems.size())), kItems);
+            EXPECT_LE(uiShown, kItems.size());
+            uiShown = kItems.size();
+        }
+        EXPECT_EQ(kRow.kValues.size(), uiShown);
     }
 }
 
@@ -564,6 +693,40 @@ TEST_F(ComboBoxTest, AnItemWithoutMemoryIsNotAdded)
     EXPECT_FALSE(bAdded);
     ASSERT_EQ(1u, pkCombo->GetListBox()->GetItemCount());
     EXPECT_EQ("Old", ToStd(pkCombo->GetListBox()->GetItem(0)->GetLabel()->GetText()));
+}
+
+// A text typed into an "add" combo box and finished on a heap of little room, over a
+// walk of free heaps: the list gains its item or stays as it was, and the program goes
+// on; an item not made is said in one whole line, unless its text was refused and
+// said so. (The item was made without a check: where the heap held the text but not
+// the item, the program stopped.)
+TEST_F(ComboBoxTest, ATypedItemWithoutMemoryIsNotAdded)
+{
+    const std::string kLine = "ERROR: CGUIComboBox::OnNotification: A text of 3 characters does not fit into the free "
+                              "memory; no item is added.\n";
+    unsigned int uiSaid = 0;
+    for (size_t uiFree = 32; uiFree <= 1024; uiFree += 32)
+    {
+        SCOPED_TRACE(uiFree);
+        Combo_t* pkCombo = MakeCombo(100, {"Old"});
+        pkCombo->SetInputActionType(Combo_t::COMBO_INPUT_ADD);
+        CGUIObject* pkField = pkCombo->GetHeader()->GetInputField();
+        pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+        pkCombo->GetHeader()->SetText("New");
+        const std::string kOutput = LogOf([&] {
+            HeapBudgetGuard kHeap;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
+            pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+        });
+        EXPECT_GE(2u, pkCombo->GetListBox()->GetItemCount());
+        EXPECT_EQ("Old", ItemTexts(*pkCombo).front());
+        if (pkCombo->GetListBox()->GetItemCount() == 1 && kOutput.find("it is refused") == std::string::npos)
+        {
+            EXPECT_EQ(kLine, kOutput);
+            ++uiSaid;
+        }
+    }
+    EXPECT_LT(0u, uiSaid);
 }
 
 // Bound to an entry of three values, the combo box lists them. A choice reaches a
@@ -668,6 +831,247 @@ TEST_F(ComboBoxTest, RecordsApplyTheirSelection)
             EXPECT_EQ(c.pcHeader, ToStd(pkCombo->GetHeader()->GetText()));
             EXPECT_EQ(3u, pkCombo->GetListBox()->GetItemCount());
             EXPECT_EQ(0xFF404040u, pkCombo->GetColorValue(Combo_t::INDEX_COLOR_FRAME));
+        }
+    }
+}
+
+namespace
+{
+// Draws texts as the recording font wrapper does, and marks each among the graphics
+// wrapper's calls with what decides its pixels beside the clip and alpha the mark
+// records: its place, font, colour and text.
+class MarkingFntWrap : public RecordingFntWrap
+{
+public:
+    virtual void Text(const float& fX, const float& fY, const eC_String* pkText)
+    {
+        RecordingFntWrap::Text(fX, fY, pkText);
+        RecordingGfxWrap& kGfx = static_cast<RecordingGfxWrap&>(CGUIComponentManager::GetInstance().GetGfxWrap());
+        char acFields[80];
+        std::snprintf(acFields, sizeof(acFields), "Text %g,%g font %d colour %08X ", fX, fY, GetCurrentFont(),
+                      kGfx.GetForegroundColor());
+        kGfx.Mark(acFields + Utf8Of(pkText));
+    }
+};
+
+// Combo boxes whose drawing is recorded whole.
+class ComboBoxDrawing : public ComboBoxTest
+{
+protected:
+    void TearDown() override
+    {
+        DropDialog();
+        ComboBoxTest::TearDown();
+    }
+    RecordingFntWrap* MakeFntWrap() override { return new MarkingFntWrap; }
+
+    // An "add" combo box as MakeCombo places it, made in code, its header's text in
+    // font 4 and colour 0xFF0A1B2C, or read from a record, whose header's text has
+    // font 1 and colour 0xFF203040; with the items added.
+    Combo_t* MakeAddCombo(bool bRecord, const std::vector<std::string>& kTexts)
+    {
+        Combo_t* pkCombo = nullptr;
+        if (bRecord)
+        {
+            delete m_pkCombo;
+            m_pkCombo = nullptr;
+            DropDialog();
+            ComboOptions_t kOptions;
+            kOptions.iInputAction = Combo_t::COMBO_INPUT_ADD;
+            kOptions.bCommand = false;
+            kOptions.iSelection = -1;
+            m_pkDialog = LoadDialog(
+                ScrollDialog(false, [&](StreamFileWriter& kWriter) { ComboBoxRecord(kWriter, 4, 10, {}, kOptions); }),
+                false);
+            if (!m_pkDialog)
+                return nullptr;
+            m_pkRoot->AddObject(m_pkDialog);
+            m_pkDialog->SetWidth(400);
+            m_pkDialog->SetHeight(480);
+            pkCombo = dynamic_cast<Combo_t*>(m_pkDialog->GetObjectByID(10, false));
+            if (!pkCombo)
+                return nullptr;
+            // Bars of a usual size: the records make every object 100 x 50.
+            pkCombo->GetListBox()->GetVerticalScrollBar()->SetWidth(12);
+            pkCombo->GetListBox()->GetHorizontalScrollBar()->SetHeight(12);
+            pkCombo->SetRelYPos(100);
+            pkCombo->SetWidth(200);
+            pkCombo->GetHeader()->GetButton()->SetWidth(30);
+            pkCombo->GetHeader()->SetWidth(200);
+            // Its field takes a touch and every text, as an authored one does.
+            CGUIInputField* pkField = pkCombo->GetHeader()->GetInputField();
+            pkField->SetFocussable(true);
+            pkField->GetEdit()->SetAcceptedChars(CGUIEdit::ACCEPT_ALL);
+            pkField->GetEdit()->SetMaxLength(20);
+        }
+        else
+        {
+            pkCombo = MakeCombo(100, {});
+            pkCombo->SetInputActionType(Combo_t::COMBO_INPUT_ADD);
+            CGUIText* pkShown = pkCombo->GetHeader()->GetInputField()->GetLabel();
+            pkShown->SetTextColor(0xFF0A1B2Cu, 0xFF0A1B2Cu, 0xFF0A1B2Cu, 0xFF0A1B2Cu);
+            pkShown->SetFont(4);
+        }
+        for (const std::string& kText : kTexts)
+            pkCombo->AddItem(kText.c_str(), true);
+        Commit();
+        return pkCombo;
+    }
+
+    // Everything drawn into the object's rectangle by a redraw of it alone: each call
+    // with its rectangle, clip and alpha, the texts with their fonts and colours, and
+    // the colours the calls were given, in order.
+    std::vector<std::string> Picture(const CGUIObject& kObject)
+    {
+        Commit();
+        m_pkGfx->InvalidateRect(kObject.GetAbsRect());
+        m_pkGfx->ClearRecords();
+        m_pkGfx->RedrawGUI();
+        std::vector<std::string> kPicture;
+        for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+        {
+            const bool bText = kCall.kWhat.compare(0, 5, "Text ") == 0;
+            kPicture.push_back(kCall.kWhat + (bText ? "" : " " + RectText(kCall.kRect)) + " clip " +
+                               RectText(kCall.kClip) + " alpha " + std::to_string(kCall.ubGlobalAlpha));
+        }
+        for (unsigned int uiColor : m_pkGfx->m_kColors)
+            kPicture.push_back("colour " + std::to_string(uiColor));
+        return kPicture;
+    }
+
+private:
+    void DropDialog()
+    {
+        if (!m_pkDialog)
+            return;
+        m_pkRoot->RemoveObject(m_pkDialog);
+        delete m_pkDialog;
+        m_pkDialog = nullptr;
+    }
+
+    CGUIObject* m_pkDialog = nullptr;
+};
+
+// The text typed into the focused object through the event handler, as a keyboard does.
+void Type(const std::u16string& kText)
+{
+    for (char16_t cUnit : kText)
+    {
+        CGUIKeyboardEvent kChar(EVENT_CHAR, cUnit, KEYID_NONE, 0);
+        CGUIComponentManager::GetInstance().GetEventHandler().HandleEvent(&kChar);
+    }
+}
+
+// A tap on the centre of an object.
+void TapOn(const CGUIObject& kObject)
+{
+    const CGUIRect kRect = kObject.GetAbsRect();
+    CGUIEventHandler& kEvents = CGUIComponentManager::GetInstance().GetEventHandler();
+    const int iX = static_cast<int>(kRect.GetX1() + kRect.GetWidth() / 2);
+    const int iY = static_cast<int>(kRect.GetY1() + kRect.GetHeight() / 2);
+    CGUIMouseEvent kDown(EVENT_LEFT_BUTTON_DOWN, iX, iY, true, false, 0, 0.0f);
+    kEvents.HandleEvent(&kDown);
+    CGUIMouseEvent kUp(EVENT_LEFT_BUTTON_UP, iX, iY, false, false, 0, 0.0f);
+    kEvents.HandleEvent(&kUp);
+}
+}  // namespace
+
+// A text typed into the header of an "add" combo box and ended by a tap elsewhere
+// becomes an item drawn as an item of the same text that the combo box makes
+// (AddItem, a pool entry's values): call for call, its text in the header's font and
+// colour; after three items, and as the first. A combo box made in code and one read
+// from a record, with and without the bidirectional switch. (The typed item was made
+// apart, in the screen's default text colour and font: with that colour 0, as a
+// gallery sets it, its row showed no text.)
+TEST_F(ComboBoxDrawing, ATypedItemShowsItsTextAsTheOthers)
+{
+    enum Way_t
+    {
+        TYPED,  // typed into the header, ended by a tap elsewhere
+        ADDED,  // AddItem
+        POOL,   // the last of a pool entry's four values
+    };
+    const std::vector<std::string> kThree = {"Tea", "Cafe", "Coffee"};
+    const struct
+    {
+        const char* pcName;
+        std::u16string kText;
+        // The items before it.
+        std::vector<std::string> kOld;
+    } ckRows[] = {{"xy", u"xy", kThree},
+                  {"an Arabic word", u"\u0642\u0647\u0648\u0629", kThree},
+                  {"ab 5", u"ab 5", kThree},
+                  {"xy, the first item", u"xy", {}}};
+    // The screen's default text colour, as the gallery's properties set it.
+    CGUIComponentManager::GetInstance().GetProperties().SetGlobalColorProperty(-16, 0u);
+    // Where a tap ends the input: an object that takes the focus.
+    CGUIObject* pkElsewhere = new CGUIObject(m_pkRoot, 600, 400, 50, 50);
+    pkElsewhere->SetFocussable(true);
+    for (bool bRecord : {false, true})
+    {
+        for (bool bBidi : {false, true})
+        {
+            BidiSwitch kBidi(bBidi);
+            for (const auto& kRow : ckRows)
+            {
+                SCOPED_TRACE(std::string(kRow.pcName) + (bRecord ? ", record" : ", code") + (bBidi ? ", bidi" : ""));
+                const eC_String kText = FromUtf16(kRow.kText);
+                const std::vector<std::string>& kOld = kRow.kOld;
+                const unsigned int uiNew = static_cast<unsigned int>(kOld.size());
+                std::vector<std::string> akPictures[3];
+                for (Way_t eWay : {TYPED, ADDED, POOL})
+                {
+                    SCOPED_TRACE(eWay);
+                    // A single value is the header's text, not a list.
+                    if (eWay == POOL && kOld.empty())
+                    {
+                        akPictures[POOL] = akPictures[ADDED];
+                        continue;
+                    }
+                    Combo_t* pkCombo = MakeAddCombo(bRecord, kOld);
+                    ASSERT_NE(nullptr, pkCombo);
+                    if (eWay == TYPED)
+                    {
+                        TapOn(*pkCombo->GetHeader()->GetInputField());
+                        Type(kRow.kText);
+                        TapOn(*pkElsewhere);
+                    }
+                    else if (eWay == ADDED)
+                    {
+                        pkCombo->AddItem(kText, true);
+                        pkCombo->SetSelection(static_cast<int>(uiNew));
+                    }
+                    else
+                    {
+                        CDataPoolEntry kEntry;
+                        std::vector<std::string> kValues(kOld);
+                        kValues.push_back("1");
+                        FillEntry(kEntry, kValues);
+                        kEntry.Set(CGUIValue(kText, CGUIValue::VALUE_STRING), uiNew, 0);
+                        pkCombo->SetValue(kEntry);
+                        pkCombo->SetSelection(static_cast<int>(uiNew));
+                    }
+                    ASSERT_EQ(uiNew + 1, pkCombo->GetListBox()->GetItemCount());
+                    ASSERT_EQ(static_cast<int>(uiNew), pkCombo->GetSelection());
+                    EXPECT_EQ(kRow.kText, ToUtf16(pkCombo->GetHeader()->GetText()));
+                    Commit();
+                    TapOn(*pkCombo->GetHeader()->GetButton());
+                    ASSERT_TRUE(pkCombo->IsOpen());
+                    akPictures[eWay] = Picture(*pkCombo->GetListBox()->GetItem(uiNew));
+                }
+                EXPECT_EQ(akPictures[ADDED], akPictures[TYPED]);
+                EXPECT_EQ(akPictures[ADDED], akPictures[POOL]);
+                // Its one text is the text as given (in display order under the switch),
+                // in the header's font and colour.
+                bool bArabic = false;
+                const eC_String kShown = bBidi ? ArabicUTFConverter::ConvertArabic(kText, bArabic) : kText;
+                const std::string kCall =
+                    std::string(bRecord ? "font 1 colour FF203040 " : "font 4 colour FF0A1B2C ") + Utf8Of(&kShown);
+                const auto IsTheText = [&](const std::string& kDrawn) {
+                    return kDrawn.compare(0, 5, "Text ") == 0 && kDrawn.find(kCall + " clip") != std::string::npos;
+                };
+                EXPECT_EQ(1, std::count_if(akPictures[TYPED].begin(), akPictures[TYPED].end(), IsTheText));
+            }
         }
     }
 }
