@@ -12,6 +12,7 @@
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIPlot.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "resources/DataPoolConnector.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
@@ -210,4 +211,33 @@ TEST_F(ValuelessPoolCell, EveryBoundOwnerKeepsWhatItShowsAndTakesTheNextValue)
         kOwner.pkHolder.reset();
         CGUIDataPool::Clear();
     }
+}
+
+// A combo box whose entry holds a value its list cannot take beside cells without
+// a value counts only the items it holds in its line: cells without a value have
+// none.
+TEST_F(ValuelessPoolCell, AComboBoxCountsNoItemForACellWithoutAValue)
+{
+    m_pkFnt->m_bRecordMeasures = false;
+    std::unique_ptr<CGUIComboBox> pkCombo(new CGUIComboBox);
+    m_pkRoot->AddObject(pkCombo.get());
+    pkCombo->SetWidth(200);
+    pkCombo->SetHeight(30);
+    CDataPoolEntry kEntry;
+    kEntry.SetQuantity(4, 1, false);
+    kEntry.Get(0, 0).MakeLost(0);
+    kEntry.Get(1, 0) = CGUIValue(eC_String('x', 30000), CGUIValue::VALUE_STRING);
+    kEntry.Get(2, 0) = CGUIValue(eC_String("Mug"), CGUIValue::VALUE_STRING);
+    kEntry.Get(3, 0).MakeLost(0);
+    testing::internal::CaptureStdout();
+    {
+        HeapBudgetGuard kHeap;
+        HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + CGUITextIntake::HEAP_RESERVE + 100000);
+        pkCombo->SetValue(kEntry);
+    }
+    EXPECT_EQ("ERROR: CGUIComboBox::SetValue: A text of 30000 characters does not fit into the free memory; value 1 is "
+              "left out of the list, which holds the other 1.\n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_EQ("Mug, header ", ComboShows(pkCombo.get()));
+    m_pkRoot->RemoveObject(pkCombo.get());
 }

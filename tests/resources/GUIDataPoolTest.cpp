@@ -933,6 +933,8 @@ TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
     const DataPoolFileValue kSmall = TextValue("Small");
     const DataPoolFileValue kMedium = TextValue("Medium");
     const DataPoolFileValue kLarge = TextValue("Large");
+    const CGUIValue kMediumBefore(eC_String("Medium"), CGUIValue::VALUE_STRING);
+    const CGUIValue kZeroBefore(0);
     // Entry 2 or 5 is bound to object 20, the entry after it holds 42.
     const auto File = [](DataPoolResource_t eFirst, const std::vector<DataPoolFileValue>& kValues,
                          unsigned int uiRows = 1) {
@@ -944,7 +946,7 @@ TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
     {
         const char* pcName;
         unsigned int uiVersion;
-        const char* pcSetBefore;  // entry 2 is given this text first, if any
+        const CGUIValue* pkSetBefore;  // entry 2 is given this value first, if any
         std::vector<File_t> kLoads;
         std::string kLog;
         DataPoolResource_t eEntry;
@@ -964,8 +966,11 @@ TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
         {"two of four in two rows", 3, nullptr, {File(5, {kSmall, LongText(60000), LongText(50000), kLarge}, 2)},
          NoneLine(60000, "5 has no value at column 1, row 0 (and 1 more place)"), 5,
          {"2:Small", "none", "none", "2:Large"}, {"2:Small"}},
-        {"entry 2 given a value before keeps it", 3, "Medium", {File(2, {LongText(60000)})},
+        {"entry 2 given a value before keeps it", 3, &kMediumBefore, {File(2, {LongText(60000)})},
          NoneLine(60000, "2 keeps its value"), 2, {"2:Medium"}, {"2:Medium"}},
+        // The number equals the initial one, and is stored as a value all the same.
+        {"entry 2 given the number 0 before keeps it", 3, &kZeroBefore, {File(2, {LongText(60000)})},
+         NoneLine(60000, "2 keeps its value"), 2, {"0:0"}, {"0:0"}},
         {"a matrix given before keeps its value where it is refused", 3, nullptr,
          {File(2, {kSmall, kMedium, kLarge}), File(2, {kLarge, LongText(60000), kSmall})},
          NoneLine(60000, "2 keeps its value at column 1, row 0"), 2, {"2:Large", "2:Medium", "2:Small"},
@@ -983,8 +988,8 @@ TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
     for (const auto& c : ckCases)
     {
         SCOPED_TRACE(c.pcName);
-        if (c.pcSetBefore)
-            CGUIDataPool::Set(2, CGUIValue(eC_String(c.pcSetBefore), CGUIValue::VALUE_STRING));
+        if (c.pkSetBefore)
+            CGUIDataPool::Set(2, *c.pkSetBefore);
         std::string kLog;
         for (const File_t& kLoad : c.kLoads)
             kLog += ReadDataPoolOnHeap(c.uiVersion, kLoad.first, kLoad.second);
