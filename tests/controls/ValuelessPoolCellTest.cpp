@@ -97,6 +97,10 @@ TEST_F(ValuelessPoolCell, EveryBoundOwnerKeepsWhatItShowsAndTakesTheNextValue)
         return kOptions;
     }();
     const std::vector<ListItem_t> ckItems = {{"Tea", false}, {"Cocoa", false}, {"Milk", false}};
+    // A combo box of three items that selects none, its header showing "12".
+    const auto Combo = [&] {
+        return FromDialog(Dialog([&](StreamFileWriter& w) { ComboBoxRecord(w, 4, 10, ckItems, kNoSelection); }), 10);
+    };
     const struct
     {
         const char* pcName;
@@ -128,26 +132,11 @@ TEST_F(ValuelessPoolCell, EveryBoundOwnerKeepsWhatItShowsAndTakesTheNextValue)
          },
          [](CGUIObject* p) { return std::to_string(dynamic_cast<CGUIBaseSlider*>(p)->GetRange().GetValue()); }, "30",
          {{0, CGUIValue(70)}}, "70"},
-        {"combo box, one value", {"refused"},
-         [&] {
-             return FromDialog(Dialog([&](StreamFileWriter& w) { ComboBoxRecord(w, 4, 10, ckItems, kNoSelection); }),
-                               10);
-         },
-         ComboShows, "Tea, Cocoa, Milk, header 12", {{0, CGUIValue(eC_String("Milk"), CGUIValue::VALUE_STRING)}},
-         "Tea, Cocoa, Milk, header Milk"},
-        {"combo box, Cup, refused, Jug", {"Cup", "refused", "Jug"},
-         [&] {
-             return FromDialog(Dialog([&](StreamFileWriter& w) { ComboBoxRecord(w, 4, 10, ckItems, kNoSelection); }),
-                               10);
-         },
-         ComboShows, "Cup, Jug, header Cup", {{1, CGUIValue(eC_String("Mug"), CGUIValue::VALUE_STRING)}},
-         "Cup, Mug, Jug, header Cup"},
-        {"combo box, refused, Mug, refused", {"refused", "Mug", "refused"},
-         [&] {
-             return FromDialog(Dialog([&](StreamFileWriter& w) { ComboBoxRecord(w, 4, 10, ckItems, kNoSelection); }),
-                               10);
-         },
-         ComboShows, "Mug, header ",
+        {"combo box, one value", {"refused"}, Combo, ComboShows, "Tea, Cocoa, Milk, header 12",
+         {{0, CGUIValue(eC_String("Milk"), CGUIValue::VALUE_STRING)}}, "Tea, Cocoa, Milk, header Milk"},
+        {"combo box, Cup, refused, Jug", {"Cup", "refused", "Jug"}, Combo, ComboShows, "Cup, Jug, header Cup",
+         {{1, CGUIValue(eC_String("Mug"), CGUIValue::VALUE_STRING)}}, "Cup, Mug, Jug, header Cup"},
+        {"combo box, refused, Mug, refused", {"refused", "Mug", "refused"}, Combo, ComboShows, "Mug, header ",
          {{0, CGUIValue(eC_String("Cup"), CGUIValue::VALUE_STRING)},
           {2, CGUIValue(eC_String("Jug"), CGUIValue::VALUE_STRING)}},
          "Cup, Mug, Jug, header Cup"},
