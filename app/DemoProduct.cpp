@@ -211,16 +211,26 @@ void DemoProduct::SaveAllAdjustmentsData()
 {
     if (!Screen(cuiAdjustmentScreen))
         return;
-    CGUIDataPool::Get(ceSizeEntry, m_kWorkValue);
-    m_iSize = eC_SaturateToInt(m_kWorkValue.ToValue()) + 1;
-    if (IsCoffeeKind())
-        m_iCoffee = m_iSize;
-    CGUIDataPool::Get(ceSugarEntry, m_kWorkValue);
-    m_iSugar = eC_SaturateToInt(m_kWorkValue.ToValue());
-    CGUIDataPool::Get(ceFreshnessEntry, m_kWorkValue);
-    m_iFreshness = eC_SaturateToInt(m_kWorkValue.ToValue());
+    if (ReadEntry(ceSizeEntry))
+    {
+        m_iSize = eC_SaturateToInt(m_kWorkValue.ToValue()) + 1;
+        if (IsCoffeeKind())
+            m_iCoffee = m_iSize;
+    }
+    if (ReadEntry(ceSugarEntry))
+        m_iSugar = eC_SaturateToInt(m_kWorkValue.ToValue());
+    if (ReadEntry(ceFreshnessEntry))
+        m_iFreshness = eC_SaturateToInt(m_kWorkValue.ToValue());
     if (CGUISlider* pkMilk = InScreen<CGUISlider>(cuiAdjustmentScreen, cuiMilkSlider))
         m_iMilk = pkMilk->GetRange().GetValue();
+}
+
+bool DemoProduct::ReadEntry(DataPoolResource_t eEntry)
+{
+    CGUIDataPool::Get(eEntry, m_kWorkValue);
+    // A cell without a value (or a text that could not be read) reads as none: the
+    // adjustment stays as it was.
+    return !m_kWorkValue.IsTextLost();
 }
 
 void DemoProduct::GrayOutBtnForwardAdj()

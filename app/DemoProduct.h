@@ -89,6 +89,8 @@ public:
 private:
     void SelectPaymentButton(ObjectHandle_t uiChosen, const ObjectHandle_t (&auiOthers)[3]);
     bool IsCoffeeKind() const { return m_eKind != 8 && m_eKind != 9; }
+    // Reads the entry's first value into the work value; false when it has none.
+    bool ReadEntry(DataPoolResource_t eEntry);
 
     bool m_bAdjusted;
     ImageMode_t m_eKind;

@@ -256,10 +256,13 @@ bool CGUIChart::SetValue(CDataPoolEntry& kEntry)
         }
         for (unsigned int uiColumn = 0; uiColumn < uiEnd; ++uiColumn)
         {
-            const float fValue = kEntry.Get(uiColumn, uiSeries).ToValue();
+            // A cell without a value leaves its position as it is; a new position
+            // starts at 0 all the same.
+            const CGUIValue& kValue = kEntry.Get(uiColumn, uiSeries);
+            const float fValue = kValue.ToValue();
             if (uiColumn < uiOld)
             {
-                if (kSeries[uiColumn].fValue != fValue)
+                if (!kValue.IsTextLost() && kSeries[uiColumn].fValue != fValue)
                     kSeries[uiColumn].fValue = fValue;
                 continue;
             }

@@ -161,8 +161,10 @@ float CGUIPlot::GetSample(unsigned int uiSource, unsigned int uiIndex) const
 
 bool CGUIPlot::SetValue(CDataPoolEntry& kEntry)
 {
+    // A cell without a value leaves its source's sample as it is.
     for (unsigned int uiSource = 0; uiSource < m_uiSources && uiSource < kEntry.GetQuantityX(); ++uiSource)
-        SetSourceValue(uiSource, kEntry.Get(uiSource, 0).ToValue());
+        if (!kEntry.Get(uiSource, 0).IsTextLost())
+            SetSourceValue(uiSource, kEntry.Get(uiSource, 0).ToValue());
     return true;
 }
 

@@ -505,7 +505,12 @@ bool CGUIObject::SetValue(const CGUIValue& kValue)
 
 bool CGUIObject::SetValue(CDataPoolEntry& kEntry)
 {
-    return SetValue(kEntry.Get(0, 0));
+    // A cell without a value (the file's was refused before it had one) has
+    // nothing to show: the object keeps what it shows, and hands nothing on.
+    const CGUIValue& kValue = kEntry.Get(0, 0);
+    if (kValue.IsTextLost())
+        return false;
+    return SetValue(kValue);
 }
 
 void CGUIObject::NotifyOfCreation()

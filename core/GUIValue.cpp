@@ -127,10 +127,15 @@ CGUIValue& CGUIValue::operator=(const CGUIValue& kOther)
     if (CopyFrom(kOther))
         return *this;
     // The text could not be had: this value becomes a text value that lost it.
+    MakeLost(kOther.m_bTextLost ? kOther.m_uiNumber : kOther.m_kString.GetLength());
+    return *this;
+}
+
+void CGUIValue::MakeLost(unsigned int uiLength)
+{
     m_eType = VALUE_STRING;
     m_kString.Empty();
-    LoseText(kOther.m_bTextLost ? kOther.m_uiNumber : kOther.m_kString.GetLength());
-    return *this;
+    LoseText(uiLength);
 }
 
 bool CGUIValue::CopyFrom(const CGUIValue& kOther)

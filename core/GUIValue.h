@@ -77,6 +77,9 @@ public:
     // text was.
     bool IsTextLost() const { return m_bTextLost; }
     unsigned int GetLostTextLength() const { return m_bTextLost ? m_uiNumber : 0; }
+    // Becomes a text value that holds none: its text of uiLength characters was
+    // lost, or its owner never had one (0).
+    void MakeLost(unsigned int uiLength);
 
     GUIValue_t GetType() const { return m_eType; }
 

@@ -18,6 +18,9 @@ bool CGUIConditionalBehaviour::ExecuteCommand(const BehaviourType_t& eType)
         return false;
     CGUIValue kPoolValue;
     CGUIDataPool::Get(m_eDataPoolID, kPoolValue, m_uiX, m_uiY);
+    // A pool cell without a value decides neither way (the pool said why).
+    if (kPoolValue.IsTextLost())
+        return false;
     kPoolValue.ConvertTo(m_kValue.GetType());
     return Queue(m_kValue == kPoolValue ? m_pkTrueCommand : m_pkFalseCommand);
 }

@@ -19,7 +19,8 @@ public:
 
     // The pool value (integer 0 for an ID the pool does not know) is converted to
     // the kind of the behaviour's value and compared with it. A value whose text
-    // the reader refused queues neither command, said at the first click.
+    // the reader refused queues neither command, said at the first click; nor does
+    // a pool cell that has no value, or whose text could not be read.
     virtual bool ExecuteCommand(const BehaviourType_t& eType);
     // Copies the condition and shares the commands, so that a cloned composite
     // behaviour keeps reacting.

@@ -7,7 +7,8 @@
 #include "comps/eC/code/GUIException.h"
 #include "Include/Core/Utils/eC_TSafeIterator.h"
 
-CDataPoolEntry::CDataPoolEntry() : m_uiQuantityX(1), m_uiQuantityY(1), m_kValues(1), m_eID(0), m_uiDeliveredPass(0)
+CDataPoolEntry::CDataPoolEntry()
+    : m_uiQuantityX(1), m_uiQuantityY(1), m_kValues(1), m_eID(0), m_uiDeliveredPass(0), m_bGiven(false)
 {
 }
 
@@ -27,32 +28,46 @@ CGUIValue& CDataPoolEntry::Get(unsigned int uiX, unsigned int uiY)
 void CDataPoolEntry::Set(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
 {
     if (Store(kValue, uiX, uiY) == STORE_REFUSED)
-        LogRefused("CDataPoolEntry::Set", m_eID, kValue);
+        LogRefused("CDataPoolEntry::Set", m_eID, kValue, Get(uiX, uiY).IsTextLost());
 }
 
 CDataPoolEntry::Store_t CDataPoolEntry::Store(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY)
 {
+    const unsigned long long ullIndex = uiX + static_cast<unsigned long long>(m_uiQuantityX) * uiY;
+    const bool bInside = ullIndex < m_kValues.GetQuantity();
     // Compared in place: a copy of a long text may not find room.
     const CGUIValue& kOld = Get(uiX, uiY);
     // Another kind counts as a change even where a conversion would compare equal.
     if (kOld.GetType() == kValue.GetType() && !(kOld != kValue))
+    {
+        m_bGiven = m_bGiven || bInside;
         return STORE_UNCHANGED;
-    const unsigned long long ullIndex = uiX + static_cast<unsigned long long>(m_uiQuantityX) * uiY;
-    if (ullIndex >= m_kValues.GetQuantity())
+    }
+    if (!bInside)
         return STORE_UNCHANGED;
     // A text leaves the heap's reserve free, as every owner's does: an entry
     // written by a binding or the application must not take the room of the
     // next dialog.
     if (!m_kValues[static_cast<unsigned int>(ullIndex)].CopyFitting(kValue))
         return STORE_REFUSED;
+    m_bGiven = true;
     CGUIDataPool::AddToNotificationQueue(*this);
     return STORE_CHANGED;
 }
 
-void CDataPoolEntry::LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue)
+void CDataPoolEntry::HoldNoneUnlessGiven()
+{
+    if (m_bGiven)
+        return;
+    for (unsigned int i = 0; i < m_kValues.GetQuantity(); ++i)
+        m_kValues[i].MakeLost(0);
+}
+
+void CDataPoolEntry::LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue, bool bNone)
 {
     const unsigned int uiLength = kValue.IsTextLost() ? kValue.GetLostTextLength() : kValue.GetTextLengthBound();
-    CGUITextIntake::Refuse(pcCaller, uiLength, nullptr, "entry %d keeps its value.\n", static_cast<int>(eID));
+    CGUITextIntake::Refuse(pcCaller, uiLength, nullptr, "entry %d %s.\n", static_cast<int>(eID),
+                           bNone ? "has no value" : "keeps its value");
 }
 
 CDataPoolEntry& CDataPoolEntry::operator=(const CDataPoolEntry& kOther)
@@ -101,6 +116,7 @@ void CDataPoolEntry::SetQuantity(unsigned int uiX, unsigned int uiY, const bool&
     }
     // The array is resized first: when that fails the entry keeps its old shape
     // and its values.
+    const bool bMadeAnew = uiCount != m_kValues.GetQuantity() && !bKeepValues;
     if (!m_kValues.SetQuantity(uiCount, false))
     {
         if (bKeepValues)
@@ -109,6 +125,7 @@ void CDataPoolEntry::SetQuantity(unsigned int uiX, unsigned int uiY, const bool&
     }
     m_uiQuantityX = uiX;
     m_uiQuantityY = uiY;
+    m_bGiven = m_bGiven && !bMadeAnew;
     if (bKeepValues)
         for (unsigned int i = 0; i < uiCount; ++i)
             m_kValues[i].Swap(kFresh[i]);

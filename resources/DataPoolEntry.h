@@ -31,7 +31,7 @@ public:
     // Stores and queues the value unless it equals the stored one (same kind and
     // equal) or (x, y) lies outside the matrix. A text that does not fit into the
     // free heap beside its reserve (or that a copy before lost) is refused with
-    // one line; the entry keeps its value.
+    // one line; the entry keeps its value, or a cell without one stays so.
     virtual void Set(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
     // Takes over the other entry's ID and bindings; values and dimensions stay.
     virtual CDataPoolEntry& operator=(const CDataPoolEntry& kOther);
@@ -61,8 +61,14 @@ private:
     };
     // Set without its line, for the file reader, which says a refusal its own way.
     Store_t Store(const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
-    // The line of a value refused for the entry eID, under the caller's name.
-    static void LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue);
+    // For a file that is to give the entry its values: unless it was given one
+    // before, every cell holds none until the file's value is stored. A value the
+    // file gives but the pool refuses then leaves none, rather than the initial
+    // number, and the objects bound while the file is read are shown none.
+    void HoldNoneUnlessGiven();
+    // The line of a value refused for the entry eID, under the caller's name: the
+    // entry keeps its value, or, where the cell holds none, it has none.
+    static void LogRefused(const char* pcCaller, DataPoolResource_t eID, const CGUIValue& kValue, bool bNone);
 
     CDataPoolEntry(const CDataPoolEntry&);
 
@@ -73,6 +79,10 @@ private:
     // The delivery pass that last delivered the entry: a change made during or
     // after that delivery waits for the next pass.
     unsigned int m_uiDeliveredPass;
+    // Whether a value was given to the entry (by a file, a Set or a bound object)
+    // since its matrix was made. Until then it holds the pool's initial number,
+    // which nobody wrote.
+    bool m_bGiven;
 };
 
 #endif

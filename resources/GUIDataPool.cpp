@@ -247,11 +247,12 @@ void CGUIDataPool::Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int 
     CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
     if (!pkEntry)
         return;
-    rkValue = pkEntry->Get(uiX, uiY);
+    const CGUIValue& kCell = pkEntry->Get(uiX, uiY);
+    const bool bNone = kCell.IsTextLost();
+    rkValue = kCell;
     kPool.Release();
-    // The entry holds no lost text: a copy that lost it reads as empty and equals
-    // no value, which is said.
-    if (rkValue.IsTextLost())
+    // A copy that lost the text reads as empty and equals no value, which is said.
+    if (rkValue.IsTextLost() && !bNone)
         CGUITextIntake::Refuse("CGUIDataPool::Get", rkValue.GetLostTextLength(), nullptr,
                                "the value read from entry %d has none.\n", static_cast<int>(eID));
 }
@@ -486,6 +487,20 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
     kFiles.Close(pkFile);
 }
 
+void CGUIDataPool::HoldNoneUnlessGiven(DataPoolResource_t eID)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+        pkEntry->HoldNoneUnlessGiven();
+}
+
+bool CGUIDataPool::HoldsNone(DataPoolResource_t eID, unsigned int uiX, unsigned int uiY)
+{
+    SemaphoreHold kPool(ms_kDataPoolSema);
+    CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr;
+    return pkEntry && pkEntry->Get(uiX, uiY).IsTextLost();
+}
+
 bool CGUIDataPool::StoreReadValue(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX,
                                   unsigned int uiY)
 {
@@ -555,6 +570,10 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         CGUITextIntake::Say(cacReadMethod, "%d observers do not fit into the free memory.\n", iObservers);
         throw CGUIStreamingException(kName, kReader.GetCurrentLine(), "", "");
     }
+    // The objects bound now are shown the entry at once, before its values are
+    // read: a cell the file is to give a value shows none until it has one.
+    if (uiVersion >= 2)
+        HoldNoneUnlessGiven(eID);
     kReader.DeleteCommentTag("Observers");
     for (int i = 0; i < iObservers; ++i)
         AutoRegister(eID, kReader.ReadObjectID("ObserverObjectID"));
@@ -565,7 +584,7 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         CGUIValue kValue;
         ReadValue(kValue);
         if (!StoreReadValue(eID, kValue, 0, 0))
-            CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
+            CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue, HoldsNone(eID, 0, 0));
     }
     else if (uiVersion == 3)
     {
@@ -584,7 +603,8 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         if (!CGUITextIntake::Fits(eC_GetBlockCost(sizeof(size_t) + ullValues * sizeof(CGUIValue)) +
                                   eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>))))
         {
-            // The entry keeps its one value; the file goes on with the next entry.
+            // The entry keeps its one value, or its none; the file goes on with the
+            // next entry.
             RefuseMatrix(uiRows, uiColumns);
             PassOverValues(ullValues);
         }
@@ -601,7 +621,11 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
     {
         SemaphoreHold kPool(ms_kDataPoolSema);
         if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+        {
             pkEntry->SetQuantity(uiColumns, uiRows, false);
+            // A matrix made anew holds the initial number.
+            pkEntry->HoldNoneUnlessGiven();
+        }
     }
     // A matrix without columns or rows holds no value, whatever the other count
     // says (the count was weighed against the file).
@@ -615,6 +639,7 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
     unsigned int uiRefusedX = 0;
     unsigned int uiRefusedY = 0;
     unsigned int uiRefusedLength = 0;
+    bool bRefusedNone = false;
     unsigned long long ullRefused = 0;
     unsigned long long ullRead = 0;
     bool bGoes = false;
@@ -638,10 +663,10 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
                 ullHeld += CGUITextIntake::StringCost(kValue.GetTextLengthBound());
             continue;
         }
-        // An entry of one value keeps its value.
+        // An entry of one value keeps its value, or has none.
         if (ullValues == 1)
         {
-            CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue);
+            CDataPoolEntry::LogRefused(cacReadMethod, eID, kValue, HoldsNone(eID, x, y));
             return;
         }
         const unsigned int uiLength = RefusedLength(kValue);
@@ -651,27 +676,33 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
             uiRefusedX = x;
             uiRefusedY = y;
             uiRefusedLength = uiLength;
+            bRefusedNone = HoldsNone(eID, x, y);
         }
     }
     if (!bGoes)
     {
+        // The cells refused are all kept, or all hold none: the entry had values
+        // before, or not.
+        const char* pcKept = bRefusedNone ? "has no value" : "keeps its value";
         if (ullRefused == 1)
-            CGUITextIntake::Refuse(cacReadMethod, uiRefusedLength, nullptr,
-                                   "entry %d keeps its value at column %u, row %u.\n", static_cast<int>(eID),
-                                   uiRefusedX, uiRefusedY);
+            CGUITextIntake::Refuse(cacReadMethod, uiRefusedLength, nullptr, "entry %d %s at column %u, row %u.\n",
+                                   static_cast<int>(eID), pcKept, uiRefusedX, uiRefusedY);
         else if (ullRefused > 1)
-            CGUITextIntake::Refuse(cacReadMethod, uiRefusedLength, nullptr,
-                                   "entry %d keeps its value at column %u, row %u (and %u more %s).\n",
-                                   static_cast<int>(eID), uiRefusedX, uiRefusedY,
-                                   static_cast<unsigned int>(ullRefused - 1), ullRefused == 2 ? "value" : "values");
+            CGUITextIntake::Refuse(
+                cacReadMethod, uiRefusedLength, nullptr, "entry %d %s at column %u, row %u (and %u more %s).\n",
+                static_cast<int>(eID), pcKept, uiRefusedX, uiRefusedY, static_cast<unsigned int>(ullRefused - 1),
+                bRefusedNone ? (ullRefused == 2 ? "place" : "places") : (ullRefused == 2 ? "value" : "values"));
         return;
     }
-    // The matrix goes back to one value with what was read of it, and the rest
-    // of its values is read past, so that the file goes on with the next entry.
+    // The matrix goes back to one value, which it never had, and the rest of its
+    // values is read past, so that the file goes on with the next entry.
     {
         SemaphoreHold kPool(ms_kDataPoolSema);
         if (CDataPoolEntry* pkEntry = kPool.IsHeld() ? FindEntry(eID) : nullptr)
+        {
             pkEntry->SetQuantity(1, 1, false);
+            pkEntry->HoldNoneUnlessGiven();
+        }
     }
     RefuseMatrix(uiRows, uiColumns);
     PassOverValues(ullValues - ullRead);

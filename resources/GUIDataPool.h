@@ -59,7 +59,9 @@ public:
     // Any task.
     static void Set(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX = 0, unsigned int uiY = 0);
     // Any task; leaves rkValue unchanged for an unknown ID. A text that the heap
-    // cannot copy into rkValue leaves it lost (CGUIValue::IsTextLost), with one line.
+    // cannot copy into rkValue leaves it lost (CGUIValue::IsTextLost), with one line;
+    // a cell that holds no value (the file's was refused before it had one) leaves
+    // it lost too, without a line: the file's load said it.
     static void Get(DataPoolResource_t eID, CGUIValue& rkValue, unsigned int uiX = 0, unsigned int uiY = 0);
     // The entry itself, or null; for controls that read a whole matrix.
     static CDataPoolEntry* GetEntry(DataPoolResource_t eID);
@@ -120,6 +122,10 @@ private:
     // Stores a value read from the file; false, storing nothing, when its text was
     // lost or does not fit beside the dialog loader's reserve.
     static bool StoreReadValue(DataPoolResource_t eID, const CGUIValue& kValue, unsigned int uiX, unsigned int uiY);
+    // Under the value semaphore, for the entry of the ID: CDataPoolEntry::HoldNoneUnlessGiven,
+    // and whether the cell holds no value.
+    static void HoldNoneUnlessGiven(DataPoolResource_t eID);
+    static bool HoldsNone(DataPoolResource_t eID, unsigned int uiX, unsigned int uiY);
 
     static eC_TArray<CDataPoolEntry*> ms_kDataPool;
     static eC_TListDoubleLinked<DataRegistryElement> ms_kDataRegistry;

@@ -511,6 +511,10 @@ void CGUIComboBox::RemoveObject(CGUIObject* pkObject)
 
 bool CGUIComboBox::SetValue(const CGUIValue& kValue)
 {
+    // A value without its text (a data-pool cell that has none) leaves the
+    // header as it is, and goes no further.
+    if (kValue.IsTextLost())
+        return false;
     if (m_pkHeader)
         m_pkHeader->SetText(kValue.ToString());
     InvalidateArea();
@@ -554,13 +558,20 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
     const auto IsLeftOut = [&](unsigned long long ullValue) {
         return kEntry.Get(static_cast<unsigned int>(ullValue), 0).GetTextLengthBound() >= ullLimit;
     };
+    // Cells without a value have no item.
+    unsigned long long ullNone = 0;
     if (ullCount > 1)
     {
         Reset();
         // Get walks the matrix row by row when the column runs past the row.
         for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
-            if (!IsLeftOut(ullValue))
-                AddItem(kEntry.Get(static_cast<unsigned int>(ullValue), 0).ToString(), true);
+        {
+            const CGUIValue& kValue = kEntry.Get(static_cast<unsigned int>(ullValue), 0);
+            if (kValue.IsTextLost())
+                ++ullNone;
+            else if (!IsLeftOut(ullValue))
+                AddItem(kValue.ToString(), true);
+        }
     }
     if (ullLimit < (1ull << 32))
     {
@@ -571,7 +582,7 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         unsigned long long ullMore = 0;
         for (unsigned long long ullValue = ullFirst + 1; ullValue < ullCount; ++ullValue)
             ullMore += IsLeftOut(ullValue) ? 1u : 0u;
-        const unsigned int uiKept = static_cast<unsigned int>(ullCount - ullMore - 1);
+        const unsigned int uiKept = static_cast<unsigned int>(ullCount - ullMore - 1 - ullNone);
         if (m_kRefused.IsNew(ValuesCause(kEntry, ullCount, ullLimit)))
         {
             const unsigned int uiLength = kEntry.Get(static_cast<unsigned int>(ullFirst), 0).GetTextLengthBound();

@@ -3,6 +3,7 @@
 #include "resources/GUIDataPool.h"
 #include "resources/DataPoolConnector.h"
 #include "tests/support/CoffeeAppFixture.h"
+#include "tests/support/PoolOnShortHeap.h"
 
 #include <string>
 #include <vector>
@@ -384,5 +385,44 @@ TEST_F(DemoProductTest, PaymentMethodMarksOneButton)
         Call("PaymentMethod", kStep.pcMethod);
         EXPECT_EQ(kStep.pcGrayed, Grayed());
         EXPECT_FALSE(pkPay->IsGrayedOut());
+    }
+}
+
+// The product reads its size, sugar and freshness from data-pool entries 1 to 3;
+// one whose cell has no value (the file's refused) leaves that adjustment as it
+// was, and the others are read. (The cell read as 0: size 1, no sugar, freshness
+// 0.)
+TEST_F(DemoProductTest, AnAdjustmentWhoseCellHasNoValueStaysAsItWas)
+{
+    AddScreen(24);
+    Call("SelectProduct", "1");
+    const DemoProduct* pkProduct = m_pkApp->GetProduct();
+    ASSERT_NE(nullptr, pkProduct);
+    const auto Adjustments = [&] {
+        return std::to_string(pkProduct->GetSize()) + " " + std::to_string(pkProduct->GetSugar()) + " " +
+               std::to_string(pkProduct->GetFreshness());
+    };
+    const std::string kSelected = Adjustments();
+    const DataPoolFileValue kRefused = LongText(60000);
+    const auto Number = [](int iValue) { return DataPoolFileValue{CGUIValue::VALUE_INT, std::to_string(iValue)}; };
+    const struct
+    {
+        const char* pcName;
+        DataPoolFileValue kSize, kSugar, kFreshness;
+        std::string kRead;
+    } ckCases[] = {
+        {"none has a value", kRefused, kRefused, kRefused, kSelected},
+        {"each has one", Number(1), Number(1), Number(7), "2 1 7"},
+        {"sugar has none", Number(2), kRefused, Number(5), "3 1 5"},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        ReadDataPoolOnHeap(3, 1, {{{}, {c.kSize}}, {{}, {c.kSugar}}, {{}, {c.kFreshness}}});
+        m_pkApp->GetProduct()->SaveAllAdjustmentsData();
+        EXPECT_EQ(c.kRead, Adjustments());
+        // The first five entries keep their values through a file: the pool starts again.
+        CGUIDataPool::DeInit();
+        CGUIDataPool::Clear();
     }
 }

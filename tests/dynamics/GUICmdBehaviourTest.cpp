@@ -12,6 +12,7 @@
 #include "tests/support/DialogFiles.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PoolOnShortHeap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
 
@@ -397,6 +398,50 @@ TEST_F(CmdBehaviourTest, AValueTextTheReaderRefusedActsNot)
                   std::to_string(kPool.GetType()) + ":" + ToStd(kPool.ToString()));
         EXPECT_EQ(std::vector<int>(), RecordedCommand::Runs());
         EXPECT_EQ(std::vector<std::string>{r.kLine}, kRunLog.m_vLines);
+    }
+}
+
+// A conditional behaviour whose pool cell has no value (the file's, refused on a
+// short heap) does nothing when clicked, whatever it compares with, and says
+// nothing more (the pool said it at the load); once the cell is given a value it
+// compares again. (The cell read as 0: "0" fired the true command, "tea" the false
+// one.)
+TEST_F(CmdBehaviourTest, AConditionalBehaviourOverACellWithoutAValueDoesNothing)
+{
+    const struct
+    {
+        const char* pcValue;
+        std::vector<int> kRunsOnceGiven0;
+    } ckCases[] = {{"0", {1}}, {"tea", {2}}};
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcValue);
+        ReadDataPoolOnHeap(3, 1, {{{}, {LongText(60000)}}});
+        MemoryStreamReader kReader;
+        kReader.AddTag("GUIConditionalBehaviour").Add("BehaviourClassID", -10).Add("ClassVersion", 2);
+        kReader.Add("DataPoolID", 1).Add("X", 0u).Add("Y", 0u);
+        kReader.Add("PropertyType", static_cast<int>(CGUIValue::VALUE_STRING)).Add("PropertyValue", c.pcValue);
+        kReader.AddTag("True");
+        AddRecordedCommand(kReader, 1);
+        kReader.AddTag("/True").AddTag("False");
+        AddRecordedCommand(kReader, 2);
+        kReader.AddTag("/False").AddTag("/GUIConditionalBehaviour");
+        std::unique_ptr<CGUIBehaviourDecorator> pkBehaviour(Load(kReader));
+        ASSERT_NE(nullptr, pkBehaviour);
+        RecordedCommand::Runs().clear();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(pkBehaviour->DoClick(1, 1));
+        Run();
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ(std::vector<int>(), RecordedCommand::Runs());
+        CGUIDataPool::Set(1, CGUIValue(0));
+        RecordedCommand::Runs().clear();
+        EXPECT_FALSE(pkBehaviour->DoClick(1, 1));
+        Run();
+        EXPECT_EQ(c.kRunsOnceGiven0, RecordedCommand::Runs());
+        // Entries 0 to 4 keep their values through a file: the pool starts again.
+        CGUIDataPool::DeInit();
+        CGUIDataPool::Clear();
     }
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/PoolOnShortHeap.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TestClock.h"
@@ -85,11 +86,27 @@ protected:
                " entries.\nERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n";
     }
 
+    // "kind:text", or "none" for a value that has none.
     static std::string Value(DataPoolResource_t eID, unsigned int uiX = 0, unsigned int uiY = 0)
     {
         CGUIValue kValue(eC_String("unset"), CGUIValue::VALUE_STRING);
         CGUIDataPool::Get(eID, kValue, uiX, uiY);
-        return std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString());
+        return kValue.IsTextLost() ? "none" : std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString());
+    }
+
+    // The cells of the entry, row by row, as reads give them; a read says nothing.
+    static std::vector<std::string> Cells(DataPoolResource_t eID)
+    {
+        std::vector<std::string> kCells;
+        const CDataPoolEntry* pkEntry = CGUIDataPool::GetEntry(eID);
+        if (!pkEntry)
+            return kCells;
+        testing::internal::CaptureStdout();
+        for (unsigned int y = 0; y < pkEntry->GetQuantityY(); ++y)
+            for (unsigned int x = 0; x < pkEntry->GetQuantityX(); ++x)
+                kCells.push_back(Value(eID, x, y));
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        return kCells;
     }
 
     TestClock m_kClock;
@@ -490,7 +507,8 @@ protected:
 };
 
 // Version 1 binds without values, version 2 gives one value, version 3 a matrix
-// (a zero dimension is refused and reads no value), version 4 is refused whole.
+// (a zero dimension is refused and reads no value: the entry, which never had
+// one, holds none), version 4 is refused whole.
 TEST_P(DataPoolFileTest, EveryVersionReadsWhatItHolds)
 {
     BoundObject* pkObject = new BoundObject(m_pkRoot, 7);
@@ -508,7 +526,7 @@ TEST_P(DataPoolFileTest, EveryVersionReadsWhatItHolds)
         EXPECT_EQ(1u, pkObject->GetDataPoolConnector()->GetSubjectCount());
         EXPECT_EQ(uiVersion == 1 ? "0:0" : "2:tea", Value(6, 0, 0));
         EXPECT_EQ(uiVersion == 3 ? "0:2" : Value(6, 0, 0), Value(6, 1, 0));
-        EXPECT_EQ(uiVersion == 2 ? "1:2.500000" : "0:0", Value(7));
+        EXPECT_EQ(uiVersion == 1 ? "0:0" : uiVersion == 2 ? "1:2.500000" : "none", Value(7));
         EXPECT_EQ(uiVersion == 3 ? "ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n"
                                  : "",
                   kLog);
@@ -524,8 +542,8 @@ TEST_P(DataPoolFileTest, EveryVersionReadsWhatItHolds)
 }
 
 // A matrix with no columns or no rows holds no value, however large the other
-// count: the size error is logged, no value is read for it, and the next entry
-// reads its own values.
+// count: the size error is logged, no value is read for it (its entry, which never
+// had one, holds none), and the next entry reads its own values.
 TEST_P(DataPoolFileTest, AnEmptyMatrixReadsNoValueWhateverItsOtherCount)
 {
     const struct
@@ -542,7 +560,7 @@ TEST_P(DataPoolFileTest, AnEmptyMatrixReadsNoValueWhateverItsOtherCount)
         const std::string kLog = Read(DataPoolFile(*pkWriter, 3, 5, {kEmpty, kNext}));
         EXPECT_EQ("ERROR: DataPoolEntry::SetMaxSize: Minimum dimension is at least 1/1. Ignored. \n", kLog);
         EXPECT_EQ(7u, CGUIDataPool::GetNOFDataPoolResources());
-        EXPECT_EQ("0:0", Value(5));
+        EXPECT_EQ("none", Value(5));
         EXPECT_EQ("0:41", Value(6, 0, 0));
         EXPECT_EQ("0:42", Value(6, 0, 1));
     }
@@ -612,7 +630,8 @@ TEST_P(DataPoolFileTest, HostileCountsAreRefused)
 // made. Texts that would take the heap below the reserve as they are read
 // refuse the matrix too, which goes again with them: the pool holds (and gives
 // back when it is cleared) what it holds after a matrix refused before its first
-// value, and at most the changed entry's place among the pending changes.
+// value, and at most the changed entry's place among the pending changes. The
+// entry, which never had a value, holds none.
 TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
 {
     const unsigned int uiColumns = 1000;
@@ -650,7 +669,7 @@ TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
         else
         {
             EXPECT_EQ(kRefused, kLog);
-            EXPECT_EQ("0:0", Value(5));
+            EXPECT_EQ("none", Value(5));
         }
         EXPECT_EQ(c.uiKeptColumns, CGUIDataPool::GetEntry(5)->GetQuantityX());
         const size_t uiFree = xPortGetFreeHeapSize();
@@ -665,9 +684,9 @@ TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
 
 // A value's text is weighed beside the dialog loader's reserve once it is read,
 // and refused when it does not fit or when the reader could not make it: an
-// entry of one value keeps its value with one line naming it and the text's
-// length; a matrix goes back to one value with its line, the rest of its values
-// read past. Either way the file goes on with the next entry. (A text that did
+// entry of one value, which never had one, has none, with one line naming it and
+// the text's length; a matrix goes back to one value (none) with its line, the
+// rest of its values read past. Either way the file goes on with the next entry. (A text that did
 // not fit was stored empty without a line; costing nothing, the next passed, and
 // a matrix of them was never refused; then a refused matrix ended the file.)
 TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
@@ -675,7 +694,7 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
     const unsigned int uiLength = 12000;
     const size_t uiFits = eC_GetBlockCost(2 * uiLength + 2) + CGUIFactoryManager::RECORD_HEAP_RESERVE;
     const std::string kRefused = "ERROR: CGUIDataPool::ReadDataPoolFromFile: A text of 12000 characters does not fit "
-                                 "into the free memory; entry 5 keeps its value.\n";
+                                 "into the free memory; entry 5 has no value.\n";
     const auto Matrix = [](const char* pcShape) {
         return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + std::string(pcShape) +
                " values does not fit into the free memory.\n";
@@ -729,7 +748,7 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
                 << i;
         if (!c.bKept)
         {
-            EXPECT_EQ("0:0", Value(5));
+            EXPECT_EQ("none", Value(5));
         }
         CGUIDataPool::Clear();
     }
@@ -821,7 +840,7 @@ TEST_F(DataPoolTest, ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn)
         ASSERT_NE(nullptr, pkEntry);
         EXPECT_EQ(1u, pkEntry->GetQuantityX());
         EXPECT_EQ(1u, pkEntry->GetQuantityY());
-        EXPECT_EQ("0:0", Value(5));
+        EXPECT_EQ("none", Value(5));
         EXPECT_EQ("0:42", Value(6));
         EXPECT_EQ("2:tea", Value(7));
         EXPECT_EQ(nullptr, pkReader->GetStreamingFile());
@@ -851,17 +870,17 @@ TEST_F(DataPoolTest, AValueThatDoesNotFitByItselfIsRefusedAloneAndTheOthersKept)
         std::vector<std::string> kKept;
     } ckCases[] = {
         {"Small, 4,000,000 characters, Large on the board's heap", true, 6144000, 1, 3, {"Small", "4000000", "Large"},
-         kMethod + "A text of 4000000 characters does not fit into the free memory; entry 5 keeps its value at "
+         kMethod + "A text of 4000000 characters does not fit into the free memory; entry 5 has no value at "
                    "column 1, row 0.\n",
-         {"2:Small", "0:0", "2:Large"}},
+         {"2:Small", "none", "2:Large"}},
         {"two of four", false, 40000, 2, 2, {"Small", "60000", "50000", "Large"},
-         kMethod + "A text of 60000 characters does not fit into the free memory; entry 5 keeps its value at "
-                   "column 1, row 0 (and 1 more value).\n",
-         {"2:Small", "0:0", "0:0", "2:Large"}},
+         kMethod + "A text of 60000 characters does not fit into the free memory; entry 5 has no value at "
+                   "column 1, row 0 (and 1 more place).\n",
+         {"2:Small", "none", "none", "2:Large"}},
         {"the first of a column", false, 40000, 3, 1, {"50000", "Medium", "Large"},
-         kMethod + "A text of 50000 characters does not fit into the free memory; entry 5 keeps its value at "
+         kMethod + "A text of 50000 characters does not fit into the free memory; entry 5 has no value at "
                    "column 0, row 0.\n",
-         {"0:0", "2:Medium", "2:Large"}},
+         {"none", "2:Medium", "2:Large"}},
     };
     for (const auto& c : ckCases)
     {
@@ -893,6 +912,164 @@ TEST_F(DataPoolTest, AValueThatDoesNotFitByItselfIsRefusedAloneAndTheOthersKept)
         for (unsigned int i = 0; i < c.kKept.size(); ++i)
             EXPECT_EQ(c.kKept[i], Value(5, i % c.uiColumns, i / c.uiColumns)) << i;
         EXPECT_EQ("0:42", Value(6));
+    }
+}
+
+// The pool's line for a text of the length refused for the entry, "<ID> <what>".
+std::string NoneLine(unsigned int uiLength, const std::string& kWhere)
+{
+    return "ERROR: CGUIDataPool::ReadDataPoolFromFile: A text of " + std::to_string(uiLength) +
+           " characters does not fit into the free memory; entry " + kWhere + ".\n";
+}
+
+// A cell whose value from the file the pool refused holds none when it never had
+// one: not the pool's initial number, which nobody wrote. The line says it has no
+// value, a read gives a value with none and says nothing more, and an object bound
+// to the entry is shown nothing for it. A cell that had a value keeps it, as the
+// line says. (Such a cell held 0: reads gave it, objects showed it, and the line
+// said the entry kept its value.)
+TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
+{
+    const DataPoolFileValue kSmall = TextValue("Small");
+    const DataPoolFileValue kMedium = TextValue("Medium");
+    const DataPoolFileValue kLarge = TextValue("Large");
+    const CGUIValue kMediumBefore(eC_String("Medium"), CGUIValue::VALUE_STRING);
+    const CGUIValue kZeroBefore(0);
+    // Entry 2 or 5 is bound to object 20, the entry after it holds 42.
+    const auto File = [](DataPoolResource_t eFirst, const std::vector<DataPoolFileValue>& kValues,
+                         unsigned int uiRows = 1) {
+        const DataPoolFileEntry kEntry = {{20}, kValues, uiRows, static_cast<unsigned int>(kValues.size()) / uiRows};
+        return std::make_pair(eFirst, std::vector<DataPoolFileEntry>{kEntry, {{}, {{CGUIValue::VALUE_INT, "42"}}}});
+    };
+    typedef std::pair<DataPoolResource_t, std::vector<DataPoolFileEntry>> File_t;
+    const struct
+    {
+        const char* pcName;
+        unsigned int uiVersion;
+        const CGUIValue* pkSetBefore;  // entry 2 is given this value first, if any
+        std::vector<File_t> kLoads;
+        std::string kLog;
+        DataPoolResource_t eEntry;
+        std::vector<std::string> kCells;
+        std::vector<std::string> kShown;
+    } ckCases[] = {
+        {"version 2, a new entry", 2, nullptr, {File(5, {LongText(60000)})}, NoneLine(60000, "5 has no value"), 5,
+         {"none"}, {}},
+        {"entry 2, which the start gave no value", 3, nullptr, {File(2, {LongText(60000)})},
+         NoneLine(60000, "2 has no value"), 2, {"none"}, {}},
+        {"Small, refused, Large", 3, nullptr, {File(5, {kSmall, LongText(60000), kLarge})},
+         NoneLine(60000, "5 has no value at column 1, row 0"), 5, {"2:Small", "none", "2:Large"}, {"2:Small"}},
+        {"refused, Medium, refused: none first", 3, nullptr,
+         {File(5, {LongText(60000), kMedium, LongText(50000)})},
+         NoneLine(60000, "5 has no value at column 0, row 0 (and 1 more place)"), 5, {"none", "2:Medium", "none"},
+         {}},
+        {"two of four in two rows", 3, nullptr, {File(5, {kSmall, LongText(60000), LongText(50000), kLarge}, 2)},
+         NoneLine(60000, "5 has no value at column 1, row 0 (and 1 more place)"), 5,
+         {"2:Small", "none", "none", "2:Large"}, {"2:Small"}},
+        {"entry 2 given a value before keeps it", 3, &kMediumBefore, {File(2, {LongText(60000)})},
+         NoneLine(60000, "2 keeps its value"), 2, {"2:Medium"}, {"2:Medium"}},
+        // The number equals the initial one, and is stored as a value all the same.
+        {"entry 2 given the number 0 before keeps it", 3, &kZeroBefore, {File(2, {LongText(60000)})},
+         NoneLine(60000, "2 keeps its value"), 2, {"0:0"}, {"0:0"}},
+        {"a matrix given before keeps its value where it is refused", 3, nullptr,
+         {File(2, {kSmall, kMedium, kLarge}), File(2, {kLarge, LongText(60000), kSmall})},
+         NoneLine(60000, "2 keeps its value at column 1, row 0"), 2, {"2:Large", "2:Medium", "2:Small"},
+         {"2:Large"}},
+        {"a matrix made anew by the next file", 3, nullptr,
+         {File(2, {kSmall, kLarge}), File(2, {kLarge, LongText(60000), kSmall})},
+         NoneLine(60000, "2 has no value at column 1, row 0"), 2, {"2:Large", "none", "2:Small"}, {"2:Large"}},
+        {"entry 2 without a value, refused again", 3, nullptr,
+         {File(2, {LongText(60000)}), File(2, {LongText(50000)})},
+         NoneLine(60000, "2 has no value") + NoneLine(50000, "2 has no value"), 2, {"none"}, {}},
+        {"entry 2 without a value, given one by the next file", 3, nullptr,
+         {File(2, {LongText(60000)}), File(2, {TextValue("tea")})}, NoneLine(60000, "2 has no value"), 2,
+         {"2:tea"}, {"2:tea"}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        if (c.pkSetBefore)
+            CGUIDataPool::Set(2, *c.pkSetBefore);
+        std::string kLog;
+        for (const File_t& kLoad : c.kLoads)
+            kLog += ReadDataPoolOnHeap(c.uiVersion, kLoad.first, kLoad.second);
+        EXPECT_EQ(c.kLog, kLog);
+        EXPECT_EQ(c.kCells, Cells(c.eEntry));
+        EXPECT_EQ(std::vector<std::string>{"0:42"}, Cells(c.eEntry + 1));
+        // Bound as the file says once it is complete, as a streamed object is.
+        CGUIDataPool::ProcessNotifications();
+        std::unique_ptr<BoundObject> pkObject(new BoundObject(m_pkRoot, 20));
+        pkObject->NotifyOfCreation();
+        EXPECT_EQ(c.kShown, pkObject->m_kShown);
+        m_pkRoot->RemoveObject(pkObject.get());
+        // Entries 0 to 4 keep their values through the next file: the pool starts again.
+        CGUIDataPool::DeInit();
+        CGUIDataPool::Clear();
+    }
+}
+
+// A cell without a value takes the next value given to it, by the pool's Set, by a
+// bound object, by a number (which no longer equals an invented 0) and by the
+// next file, and the bound objects are shown it; a value that lost its text on its
+// way is refused, and the line says the cell has no value. (A 0 written to the
+// cell changed nothing and reached no object.)
+TEST_F(DataPoolTest, ACellWithoutAValueTakesTheNextValueGiven)
+{
+    const CGUIValue kTea(eC_String("tea"), CGUIValue::VALUE_STRING);
+    const CGUIValue kLong(eC_String(std::string(4001, 'b').c_str()), CGUIValue::VALUE_STRING);
+    const auto Said = [](const std::function<void()>& fnGive) {
+        testing::internal::CaptureStdout();
+        fnGive();
+        return testing::internal::GetCapturedStdout();
+    };
+    const struct
+    {
+        const char* pcName;
+        // Gives entry 5 a value, by the object bound to it that writes, and returns the log.
+        std::function<std::string(BoundObject&)> fnGive;
+        std::string kLog;
+        std::vector<std::string> kCells;
+        std::vector<std::string> kShown;
+    } ckCases[] = {
+        {"the pool's Set", [&](BoundObject&) { return Said([&]() { CGUIDataPool::Set(5, kTea); }); }, "", {"2:tea"},
+         {"2:tea"}},
+        {"a bound object", [&](BoundObject& kWriter) { return Said([&]() { kWriter.SetValue(kTea); }); }, "",
+         {"2:tea"}, {"2:tea"}},
+        {"the number 0", [&](BoundObject&) { return Said([&]() { CGUIDataPool::Set(5, CGUIValue(0)); }); }, "",
+         {"0:0"}, {"0:0"}},
+        {"the next file",
+         [&](BoundObject&) { return ReadDataPoolOnHeap(3, 5, {{{20}, {TextValue("tea")}}}, 1000000); }, "",
+         {"2:tea"}, {"2:tea"}},
+        {"a value that lost its text",
+         [&](BoundObject&) {
+             return Said([&]() {
+                 HeapBudgetGuard kGuard;
+                 HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 4000);
+                 CGUIDataPool::Set(5, CGUIValue(kLong));
+             });
+         },
+         "ERROR: CDataPoolEntry::Set: A text of 4001 characters does not fit into the free memory; entry 5 has no "
+         "value.\n",
+         {"none"}, {}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        ReadDataPoolOnHeap(3, 5, {{{20}, {LongText(60000)}}});
+        std::unique_ptr<BoundObject> pkObject(new BoundObject(m_pkRoot, 20));
+        pkObject->NotifyOfCreation();
+        std::unique_ptr<BoundObject> pkWriter(new BoundObject(m_pkRoot, 21));
+        CGUIDataPool::AutoRegister(5, 21);
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ(std::vector<std::string>(), pkObject->m_kShown);
+        pkObject->m_kShown.clear();
+        EXPECT_EQ(c.kLog, c.fnGive(*pkWriter));
+        EXPECT_EQ(c.kCells, Cells(5));
+        CGUIDataPool::ProcessNotifications();
+        EXPECT_EQ(c.kShown, pkObject->m_kShown);
+        m_pkRoot->RemoveObject(pkObject.get());
+        m_pkRoot->RemoveObject(pkWriter.get());
+        CGUIDataPool::Clear();
     }
 }
 

@@ -118,8 +118,8 @@ public:
     // Controls take the value and call this base, which hands it to the data-pool
     // entries the object is bound to, and returns false.
     virtual bool SetValue(const CGUIValue& kValue);
-    // A bound entry changed: the base shows its value at (0, 0); controls that show
-    // several values take the whole matrix.
+    // A bound entry changed: the base shows its value at (0, 0), unless that cell
+    // holds none; controls that show several values take the whole matrix.
     virtual bool SetValue(CDataPoolEntry& kEntry);
     // Creates the bitmap plane of the object's current size unless it has one.
     virtual bool CreateBitmapPlane();

@@ -725,12 +725,12 @@ std::string GroupWithABrokenForeignChildDialog()
     return EndWithPlainObject(kWriter);
 }
 
-// A data-pool entry's value at (0, 0) as "kind:text".
+// A data-pool entry's value at (0, 0) as "kind:text", or "none" where it has none.
 std::string PoolValue(DataPoolResource_t eID)
 {
     CGUIValue kValue(eC_String("unset"), CGUIValue::VALUE_STRING);
     CGUIDataPool::Get(eID, kValue);
-    return std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString());
+    return kValue.IsTextLost() ? "none" : std::to_string(kValue.GetType()) + ":" + ToStd(kValue.ToString());
 }
 
 // A global property read as an integer.
@@ -947,8 +947,8 @@ TEST_F(GroupLayerFragmentTest, RefusalsInADialogSayWhatTheyRefuse)
 // beside the 2 MiB it holds) and one byte past 4 MiB, on the board's heap, in each
 // owner that reads texts from a file: a dialog's text field, a keyboard's layout,
 // the data pool and the properties file. The reader refuses the text alone with
-// one line naming its length and tag (the pool's line names the entry instead),
-// and the record, the dialog, the keyboard and the file go on. (From 2,100,000
+// one line naming its length and tag (the pool's line names the entry instead,
+// which has no value), and the record, the dialog, the keyboard and the file go on. (From 2,100,000
 // bytes the whole owner went: the dialog and the keyboard were refused, the rest
 // of the pool and of the properties file was left unread.)
 TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEveryOwner)
@@ -1000,7 +1000,7 @@ TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEv
         {"keyboard", LongKeyLayout(7), "String", "2 keys 1,1,1;99;"},
         // The button keyboard's, whose key then has no label.
         {"button keyboard", LongKeyLayout(7), "String", "20 keys 0,1,1;99;"},
-        {"pool", kPool.Text(), "PropertyValue", "5 0:0;6 0:42"},
+        {"pool", kPool.Text(), "PropertyValue", "5 none;6 0:42"},
         {"properties", kProperties.Text(), "PropertyValue", "2 0;3 41"},
     };
     Resources().RegisterGeneralResource("keys.xml", 1, false);
@@ -1058,7 +1058,7 @@ TEST_F(GroupLayerFragmentTest, ATextTooLongForTheReadersBufferIsRefusedAloneInEv
             const std::string kRefused = "A text of " + std::to_string(uiLength) + " characters";
             const std::string kLine =
                 eOwner == POOL ? "ERROR: CGUIDataPool::ReadDataPoolFromFile: " + kRefused +
-                                     " does not fit into the free memory; entry 5 keeps its value.\n"
+                                     " does not fit into the free memory; entry 5 has no value.\n"
                                : "ERROR: CGUIStreamReaderXML::ReadString: " + kRefused + " in " + kOwner.pcTag +
                                      " does not fit into the free memory; it is refused.\n";
             EXPECT_EQ(std::vector<std::string>{kLine}, kLog.m_vLines);
