@@ -9,6 +9,7 @@
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPlot.h"
+#include "Include/Core/Control/GUIVideo.h"
 #include "Include/Core/Control/GUIWheel.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "comps/eC/code/GUITextIntake.h"
@@ -16,11 +17,17 @@
 #include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_ROMFile.h"
 #include "comps/eC/code/GUIException.h"
+#include "dynamics/GUIAnimationHandler.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIDataPool.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIGeneralResourceInterpreter.h"
+#include "resources/GUIGeneralResourceManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "runtime/Configurator.h"
+#include "tests/support/AviWriter.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/DataPoolFile.h"
@@ -71,6 +78,23 @@ std::string PropertiesFile(const std::string& kText)
     kWriter.Tag("/GlobalProp");
     return kWriter.Text();
 }
+
+// The lines of a file that is not there, beside the others on its way: the file
+// handler's, which did not find it or could not even copy its name.
+Lines_t Missing(const std::string& kName, Lines_t kOthers)
+{
+    kOthers.push_back("CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n");
+    kOthers.push_back("CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n");
+    return kOthers;
+}
+
+// An interpreter that reads nothing.
+class RecordingInterpreter : public CGUIGeneralResourceInterpreter
+{
+public:
+    void Interpret(eC_File*) override { ++m_uiCalls; }
+    unsigned int m_uiCalls = 0;
+};
 
 // The UTF-8 of uiCount Arabic letters beh.
 std::string Arabic(unsigned int uiCount)
@@ -304,7 +328,6 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     // read by a table of its own, and a font file that FreeType opens through the
     // system's heap.
     const std::string kFont(4096, 'f');
-    m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"}, {"Face.ttf", kFont}});
     CGUILocalisationTable kLanguage;
     const eC_String kLanguageName("big.lng");
     // The disk prefix ".", which the line that the file could not be
@@ -339,6 +362,34 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     {
         eC_TArray<unsigned char> kData;
         kXML.ReadBinary(kData, "B");
+    }
+    // The loaders' files are not there; a movie of one frame is. Their names are
+    // made before the heap is made small, as a loader's caller has them.
+    const eC_String kAbsent("absent");
+    const eC_String akAbsent[] = {"absent.pool", "absent.props", "absent.list", "absent.anim", "absent.config",
+                                  "absent.kbd"};
+    const eC_String kMovie("movie.avi");
+    const eC_String kNoMovie("");
+    NVezevoDadezar::Configurator kConfiguration;
+    // The services are had before the heap is made small: made on first use, they
+    // stop the system when they cannot be made.
+    CGUIAnimationHandler& kAnimations = CGUIComponentManager::GetInstance().GetAnimationHandler();
+    CGUIGeneralResourceManager& kGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    RecordingInterpreter kInterpreter;
+    CGUIVideo* pkVideo = new CGUIVideo;
+    m_pkRoot->AddObject(pkVideo);
+    m_pkGfx->SetSurfaceImageType(CGUICommonEnums::IMAGE_TYPE_RGB565);
+    // Its frames find no image slot: the recording wrapper's records would need
+    // the heap.
+    m_pkGfx->m_bRefuseSlots = true;
+    {
+        AviWriter::Movie_t kMovie;
+        kMovie.kFrames.push_back(TestImages::EncodeJpeg(16, 16, 3, 7));
+        const TestImages::Bytes_t kAvi = AviWriter::Write(kMovie).kFile;
+        m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"},
+                          {"Face.ttf", kFont},
+                          {"movie.avi", std::string(kAvi.begin(), kAvi.end())}});
     }
     const std::string kOf5000 = "A text of 5000 characters does not fit into the free memory; ";
     const auto Thrown = [](const std::function<void()>& fnStep) {
@@ -422,6 +473,77 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
           // The file is no font: FreeType says so where its probes found room.
           "CFreeTypeEnv::LoadRequestedFont: FreeType returned error code 2. Could not load font with id 7\n"},
          [&]() { return FT_ERROR_BASE(iFontError) == FT_Err_Out_Of_Memory; }},
+        // A file that is not there, in each loader that says so: the line named the
+        // file on the heap and lost a piece there (the pool's said
+        // "...ReadDataPoolFromFile: '.", the properties' "ERROR: .").
+        {"CGUIDataPool::ReadDataPoolFromFile",
+         [&]() { Thrown([&]() { CGUIDataPool::ReadDataPoolFromFile(akAbsent[0]); }); },
+         "Could not load file 'absent.pool'.\n",
+         Missing("absent.pool", {"CGUIDataPool::SetNOFDataPoolResources: Could not allocate 5 entries.\n",
+                                 "CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}),
+         {}},
+        {"CGUIProperties::ReadGlobalPropertiesFromFile",
+         [&]() { Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(akAbsent[1]); }); },
+         "Could not open file absent.props.\n",
+         Missing("absent.props", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}), {}},
+        {"CGUIFactoryManager::LoadDialogFromFile",
+         [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(kAbsent); }); }, "Could not open file 'absent'.\n",
+         Missing("absent.xml", Missing("absent", {})), {}},
+        // Without a caller.
+        {"",
+         [&]() {
+             bool bFlag = false;
+             uint32_t uiValue = 0;
+             m_pkRoot->LoadDialog(kAbsent, bFlag, uiValue);
+         },
+         "could not load dialog 'absent'.\n",
+         Missing("absent.xml", Missing("absent", {"CGUIFactoryManager::LoadDialogFromFile: Could not open file 'absent'.\n"})),
+         {}},
+        {"CGUIResourceManager::RegisterGeneralResourcesFromFile",
+         [&]() { Thrown([&]() { Resources().RegisterGeneralResourcesFromFile(akAbsent[2]); }); },
+         "Could not load file 'absent.list'.\n",
+         Missing("absent.list", {"CGUIResourceManager::RegisterGeneralResourcesFromFile: Could not read general "
+                                 "resources.\n"}),
+         {}},
+        {"CGUIAnimationHandler::ReadAnimationsFromFile",
+         [&]() {
+             Thrown([&]() { kAnimations.ReadAnimationsFromFile(akAbsent[3]); });
+         },
+         "Could not load file 'absent.anim'.\n",
+         Missing("absent.anim",
+                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
+         {}},
+        {"Configurator::LoadConfiguration", [&]() { kConfiguration.LoadConfiguration(akAbsent[4]); },
+         "Could not open file \"absent.config\".\n", Missing("absent.config", {}), {}},
+        {"CGUIGeneralResourceData::CGUIGeneralResourceData",
+         [&]() { Thrown([&]() { kGeneral.LoadResource(akAbsent[5], 1); }); }, "Can not open file 'absent.kbd'\n",
+         Missing("absent.kbd", {"CGUIGeneralResourceManager::LoadResource: Error loading or interpreting resource "
+                                "content from path 'absent.kbd\n"}),
+         {}},
+        {"CGUIGeneralResourceManager::ApplyInterpreter",
+         [&]() {
+             Thrown([&]() {
+                 kGeneral.UnloadResource(1);
+                 kGeneral.ApplyInterpreter(1, kInterpreter);
+             });
+         },
+         "Requested resource not found: 1. Failed to apply CGUIGeneralResourceInterpreter.\n", {}, {}},
+        // A movie whose description or frame buffer finds no room.
+        {"CGUIVideo::SetMovie",
+         [&]() {
+             pkVideo->SetMovie(kNoMovie);
+             pkVideo->SetMovie(kMovie);
+         },
+         "The movie 'movie.avi' shows no frame: no memory for its description.\n",
+         Missing("movie.avi", {"CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a frame "
+                               "buffer of 16 x 16 pixels.\n",
+                               "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no image slot for its "
+                               "frames.\n",
+                               "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a row of 16 "
+                               "pixels.\n",
+                               "CGUIResourceFileHandler::Open: Out of memory for file 'movie.avi'.\n",
+                               "CGUIResourceFileHandler::Open: Out of memory.\n"}),
+         {}},
     };
     for (const auto& r : ckRows)
     {
@@ -440,9 +562,12 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
                                     ": The text of a line did not fit into the free memory.\n");
         }
         unsigned int uiWrong = 0;
+        // The row's own line, said whole on some heap of the walk.
+        bool bSaid = false;
         for (size_t uiFree = 1; uiFree <= 700; ++uiFree)
         {
             const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnRefuse));
+            bSaid = bSaid || std::find(kLines.begin(), kLines.end(), kWhole.back()) != kLines.end();
             // Said, and said whole.
             if (kLines.empty() && (!r.fnOwed || r.fnOwed()))
                 ADD_FAILURE() << "nothing said with " << uiFree << " bytes free";
@@ -451,6 +576,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
                     ADD_FAILURE() << uiFree << " bytes free: " << kLine;
         }
         EXPECT_EQ(0u, uiWrong);
+        EXPECT_TRUE(bSaid) << kWhole.back();
     }
     kBinary.ResetStreamingFile();
     kXML.ResetStreamingFile();
@@ -530,4 +656,51 @@ TEST_F(OneCauseOneLine, AKeyboardWhoseReaderFindsNoRoomKeepsWhatItHas)
         EXPECT_EQ(Lines_t{r.pcLine}, LinesOf(WithFree(16, [&]() { r.fnLoad(pkFile); })));
         EXPECT_EQ(uiChildren, pkButtons->GetNumberOfChildren());
     }
+}
+
+// A keyboard whose layout's path the general-resource list's reader refused says
+// what it was, with its length, where the layout file is not found: "layout file
+// not found!" named no file. A path the list leaves empty is not found as before,
+// and the keyboards go on without a layout.
+TEST_F(OneCauseOneLine, AKeyboardWhoseLayoutPathWasRefusedSaysWhatItWas)
+{
+    // IDs beyond the framework's, whose request says nothing of a missing path.
+    std::string kList = "<GeneralResources>\n<FileVersion>1</FileVersion>\n<IDofFirstResource>2</IDofFirstResource>\n"
+                        "<ResourceCount>2</ResourceCount>\n";
+    for (const std::string& kPath : {std::string(20000, 'k') + ".xml", std::string()})
+        kList += "<Resource>\n<ResourcePath>" + kPath + "</ResourcePath>\n<Permanent>false</Permanent>\n"
+                 "<Comment></Comment>\n</Resource>\n";
+    kList += "</GeneralResources>\n";
+    m_kImage.Install({{"other.xml", kList}});
+    Resources().RegisterImageResource("image-41.png", -41, false);
+    Resources().RegisterImageResource("image-44.png", -44, false);
+    CGUIKeyboard* pkButtons = new CGUIKeyboard;
+    m_pkRoot->AddObject(pkButtons);
+    CGUIOnscreenKeyboard* pkDrawn = new CGUIOnscreenKeyboard;
+    m_pkRoot->AddObject(pkDrawn);
+    {
+        // The path's buffer reaches 16 KB and cannot double beside them.
+        CGUIStreamReaderXML kReader;
+        EXPECT_EQ((Lines_t{"ERROR: CGUIStreamReaderXML::ReadString: A text of 20004 characters in ResourcePath does "
+                           "not fit into the free memory; it is refused.\n"}),
+                  LinesOf(WithFree(40000, [&]() { Resources().RegisterGeneralResourcesFromFile("other.xml"); })));
+    }
+    const std::string kRefused = "ERROR: A text of 20004 characters in ResourcePath does not fit into the free memory; "
+                                 "layout file not found!\n";
+    const struct
+    {
+        const char* pcName;
+        std::function<void(GeneralResource_t)> fnLoad;
+    } ckRows[] = {
+        {"button keyboard", [&](GeneralResource_t eID) { pkButtons->LoadLayout(eID); }},
+        {"drawn keyboard", [&](GeneralResource_t eID) { pkDrawn->LoadLayout(eID); }},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        EXPECT_EQ(Lines_t{kRefused}, LinesOf(WithFree(64u << 20, [&]() { r.fnLoad(2); })));
+        EXPECT_EQ(Lines_t{"ERROR: layout file not found!\n"}, LinesOf(WithFree(64u << 20, [&]() { r.fnLoad(3); })));
+    }
+    EXPECT_EQ(nullptr, pkDrawn->GetLayout());
+    EXPECT_EQ(0u, pkButtons->GetNumberOfChildren());
 }

@@ -297,6 +297,71 @@ TEST(GUIStreamReader, EachRefusedTextIsCountedAfresh)
     }
 }
 
+// A text refused because the heap cannot hold it is said with the characters it
+// would have had: in XML those left once its entities are unescaped (each "&amp;"
+// one, each line-feed entity two), in binary those its UTF-8 decodes into, never
+// its bytes; a text the buffer holds but cannot decode the same. (The XML reader
+// said a text past its buffer with its characters as written: 500,000 "&amp;" as
+// 2,500,000.)
+TEST(GUIStreamReader, ARefusedTextIsCountedInTheCharactersItWouldHaveHad)
+{
+    const auto Times = [](const std::string& kPiece, unsigned int uiCount) {
+        std::string kText;
+        for (unsigned int i = 0; i < uiCount; ++i)
+            kText += kPiece;
+        return kText;
+    };
+    const struct
+    {
+        const char* pcName;
+        std::string kText;
+        unsigned int uiXML;
+        unsigned int uiBinary;
+    } ckCases[] = {
+        {"ampersands written as entities", Times("&amp;", 5000), 5000, 25000},
+        {"line feeds written as entities", Times("&#10;", 5000), 10000, 25000},
+        {"line feeds behind an escaped ampersand", Times("&amp;#10;", 3000), 6000, 27000},
+        {"every entity, and ampersands that begin none", Times("&quot;&apos;&gt;&lt;&am&#1;&", 1000), 12000, 28000},
+        // Cut at the text's end, it begins none.
+        {"an escaped ampersand that ends the text", std::string(20000, 'w') + "&amp", 20004, 20004},
+        {"Arabic letters of two bytes", Times("\xD8\xA8", 10000), 10000, 10000},
+        {"entities that the buffer holds but cannot decode", Times("&lt;", 4095) + "abc", 4098, 16383},
+        {"the board's 500,000 ampersands", Times("&amp;", 500000), 500000, 2500000},
+    };
+    for (bool bBinary : {false, true})
+    {
+        for (const auto& c : ckCases)
+        {
+            SCOPED_TRACE(std::string(c.pcName) + (bBinary ? ", binary" : ", XML"));
+            WrittenFile kFile(bBinary, FILE_ALIGNMENT_4BYTE, [&](StreamFileWriter& kWriter) {
+                WriteDataPoolValue(kWriter, {CGUIValue::VALUE_STRING, c.kText});
+                kWriter.Int("Next", 7);
+            });
+            LogLines kLog;
+            kLog.m_vLines.reserve(2);
+            std::unique_ptr<CGUIValue> pkValue(new CGUIValue);
+            int iNext = 0;
+            {
+                // The buffer reaches 16 KB and cannot double beside them.
+                HeapBudgetGuard kGuard;
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 40000);
+                pkValue->ReadFromStream();
+                iNext = kFile.m_pkReader->ReadInt("Next");
+            }
+            const unsigned int uiLength = bBinary ? c.uiBinary : c.uiXML;
+            EXPECT_EQ(std::vector<std::string>{"ERROR: " +
+                                               std::string(bBinary ? "CGUIStreamReaderBinary" : "CGUIStreamReaderXML") +
+                                               "::ReadString: A text of " + std::to_string(uiLength) +
+                                               " characters in PropertyValue does not fit into the free memory; it "
+                                               "is refused.\n"},
+                      kLog.m_vLines);
+            EXPECT_TRUE(pkValue->IsTextLost());
+            EXPECT_EQ(uiLength, pkValue->GetLostTextLength());
+            EXPECT_EQ(7, iNext);
+        }
+    }
+}
+
 // While strings are passed over they are read past without the buffer or the heap
 // and come back as the null string without a line, whatever their length; the
 // value after them is read as ever, and the reader takes texts again after.
