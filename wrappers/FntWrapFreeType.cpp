@@ -225,8 +225,8 @@ bool CFntWrapFreeType::FindFontIDWithSameFont(FontResource_t& eFontID, const Fon
     const eC_String kPath = kResources.GetFontPath(eFontID);
     if (kPath.IsEmpty())
     {
-        CGUITrace::LogError("CFntWrapFreeType::FindFontIDWithSameFont: The font for ID " + eC_String(eFontID) +
-                            " was not registered. \n");
+        CGUITextIntake::Say("CFntWrapFreeType::FindFontIDWithSameFont", "The font for ID %d was not registered. \n",
+                            static_cast<int>(eFontID));
         return false;
     }
 

@@ -32,6 +32,7 @@
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/KeyboardLayoutFiles.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/ScrollFixture.h"
@@ -46,25 +47,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-typedef std::vector<std::string> Lines_t;
-
-// The lines written to the standard output, where the log writes a line also when
-// the heap is dry; a piece after the last line end is a line of its own.
-Lines_t LinesOf(const std::string& kOutput)
-{
-    Lines_t kLines;
-    std::istringstream kStream(kOutput);
-    std::string kLine;
-    while (std::getline(kStream, kLine))
-        kLines.push_back(kStream.eof() ? kLine : kLine + "\n");
-    return kLines;
-}
+using DryHeapLines::LinesOf;
+using DryHeapLines::Lines_t;
 
 // A properties file of one string property (ID -2, a framework slot) holding kText.
 std::string PropertiesFile(const std::string& kText)
@@ -120,14 +109,7 @@ protected:
     template <typename Step_t>
     static std::string WithFree(size_t uiFree, Step_t fnStep)
     {
-        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
-        testing::internal::CaptureStdout();
-        {
-            HeapBudgetGuard kGuard;
-            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
-            fnStep();
-        }
-        return testing::internal::GetCapturedStdout();
+        return DryHeapLines::OutputWithFree(uiFree, fnStep);
     }
 
     // A combo box bound to an entry of three values, the first of 20,000
@@ -552,31 +534,8 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         for (const std::string& kLine : r.kOthers)
             kWhole.push_back("ERROR: " + kLine);
         kWhole.push_back("ERROR: " + std::string(r.pcCaller) + (*r.pcCaller ? ": " : "") + r.kLine);
-        // The dry lines of the callers named.
-        Lines_t kAccepted = kWhole;
-        for (const std::string& kLine : kWhole)
-        {
-            const size_t uiColon = kLine.find(": ", 7);
-            if (uiColon != std::string::npos && kLine.find("::") < uiColon)
-                kAccepted.push_back(kLine.substr(0, uiColon) +
-                                    ": The text of a line did not fit into the free memory.\n");
-        }
-        unsigned int uiWrong = 0;
-        // The row's own line, said whole on some heap of the walk.
-        bool bSaid = false;
-        for (size_t uiFree = 1; uiFree <= 700; ++uiFree)
-        {
-            const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnRefuse));
-            bSaid = bSaid || std::find(kLines.begin(), kLines.end(), kWhole.back()) != kLines.end();
-            // Said, and said whole.
-            if (kLines.empty() && (!r.fnOwed || r.fnOwed()))
-                ADD_FAILURE() << "nothing said with " << uiFree << " bytes free";
-            for (const std::string& kLine : kLines)
-                if (std::find(kAccepted.begin(), kAccepted.end(), kLine) == kAccepted.end() && ++uiWrong <= 3)
-                    ADD_FAILURE() << uiFree << " bytes free: " << kLine;
-        }
-        EXPECT_EQ(0u, uiWrong);
-        EXPECT_TRUE(bSaid) << kWhole.back();
+        // Said whole, and the row's own line said whole on some heap of the walk.
+        EXPECT_TRUE(DryHeapLines::WalkDryHeaps(kWhole, r.fnRefuse, r.fnOwed)) << kWhole.back();
     }
     kBinary.ResetStreamingFile();
     kXML.ResetStreamingFile();
