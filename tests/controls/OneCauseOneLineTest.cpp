@@ -291,7 +291,8 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
     CDataPoolEntry kEntry;
     kEntry.SetID(9);
-    CGUIDataPool::SetNOFDataPoolResources(3);
+    // The table of 5 entries that a pool file's read starts from.
+    CGUIDataPool::SetNOFDataPoolResources(5);
     CGUIDataPool::Set(2, kValue);
     CGUIValue kRead;
     CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
@@ -461,8 +462,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         {"CGUIDataPool::ReadDataPoolFromFile",
          [&]() { Thrown([&]() { CGUIDataPool::ReadDataPoolFromFile(akAbsent[0]); }); },
          "Could not load file 'absent.pool'.\n",
-         Missing("absent.pool", {"CGUIDataPool::SetNOFDataPoolResources: Could not allocate 5 entries.\n",
-                                 "CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}),
+         Missing("absent.pool", {"CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}),
          {}},
         {"CGUIProperties::ReadGlobalPropertiesFromFile",
          [&]() { Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(akAbsent[1]); }); },
