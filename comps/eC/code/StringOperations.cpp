@@ -38,20 +38,6 @@ void StringOperations::ReplaceAll(eC_String& kText, const eC_String& kSearch,
 
 namespace
 {
-// True when the ASCII text pcEntity stands at uiPosition of the units.
-bool EntityAt(const unsigned short* pusUnits, unsigned int uiLength, unsigned int uiPosition, const char* pcEntity)
-{
-    for (; *pcEntity; ++pcEntity, ++uiPosition)
-    {
-        if (uiPosition >= uiLength || pusUnits[uiPosition] != static_cast<unsigned char>(*pcEntity))
-            return false;
-    }
-    return true;
-}
-}  // namespace
-
-namespace
-{
 // The entities of streamed strings with what each becomes, in the order in which
 // they are tried at an ampersand: the results of replacing them one after the
 // other, each everywhere, in the order quot, apos, gt, lt, amp, #10, where an
