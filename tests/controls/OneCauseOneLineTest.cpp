@@ -368,7 +368,9 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     m_pkGfx->m_bRefuseSlots = true;
     {
         AviWriter::Movie_t kMovie;
-        kMovie.kFrames.push_back(TestImages::EncodeJpeg(16, 16, 3, 7));
+        // Wider than high, so that the line's size says which is which.
+        kMovie.uiWidth = 32;
+        kMovie.kFrames.push_back(TestImages::EncodeJpeg(32, 16, 3, 7));
         const TestImages::Bytes_t kAvi = AviWriter::Write(kMovie).kFile;
         m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"},
                           {"Face.ttf", kFont},
@@ -518,10 +520,10 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          },
          "The movie 'movie.avi' shows no frame: no memory for its description.\n",
          Missing("movie.avi", {"CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a frame "
-                               "buffer of 16 x 16 pixels.\n",
+                               "buffer of 32 x 16 pixels.\n",
                                "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no image slot for its "
                                "frames.\n",
-                               "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a row of 16 "
+                               "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a row of 32 "
                                "pixels.\n",
                                "CGUIResourceFileHandler::Open: Out of memory for file 'movie.avi'.\n",
                                "CGUIResourceFileHandler::Open: Out of memory.\n"}),
