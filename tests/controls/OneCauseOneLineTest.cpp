@@ -205,6 +205,22 @@ protected:
         return Lines_t();
     }
 
+    // The two keyboards in the root, with the drawn one's framework images.
+    struct Keyboards_t
+    {
+        CGUIKeyboard* pkButtons;
+        CGUIOnscreenKeyboard* pkDrawn;
+    };
+    Keyboards_t MakeKeyboards()
+    {
+        Resources().RegisterImageResource("image-41.png", -41, false);
+        Resources().RegisterImageResource("image-44.png", -44, false);
+        const Keyboards_t kKeyboards = {new CGUIKeyboard, new CGUIOnscreenKeyboard};
+        m_pkRoot->AddObject(kKeyboards.pkButtons);
+        m_pkRoot->AddObject(kKeyboards.pkDrawn);
+        return kKeyboards;
+    }
+
     InstalledResourceImage m_kImage;
 };
 }  // namespace
@@ -590,12 +606,9 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
 TEST_F(OneCauseOneLine, AKeyboardWhoseReaderFindsNoRoomKeepsWhatItHas)
 {
     m_kImage.Install({{"kbd.xml", LayoutVersion2(false, {{1, {{{1, "q", 'q', 1, {}}}}}})}});
-    Resources().RegisterImageResource("image-41.png", -41, false);
-    Resources().RegisterImageResource("image-44.png", -44, false);
-    CGUIKeyboard* pkButtons = new CGUIKeyboard;
-    m_pkRoot->AddObject(pkButtons);
-    CGUIOnscreenKeyboard* pkDrawn = new CGUIOnscreenKeyboard;
-    m_pkRoot->AddObject(pkDrawn);
+    const Keyboards_t kKeyboards = MakeKeyboards();
+    CGUIKeyboard* pkButtons = kKeyboards.pkButtons;
+    CGUIOnscreenKeyboard* pkDrawn = kKeyboards.pkDrawn;
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     const struct
     {
@@ -633,12 +646,9 @@ TEST_F(OneCauseOneLine, AKeyboardWhoseLayoutPathWasRefusedSaysWhatItWas)
                  "<Comment></Comment>\n</Resource>\n";
     kList += "</GeneralResources>\n";
     m_kImage.Install({{"other.xml", kList}});
-    Resources().RegisterImageResource("image-41.png", -41, false);
-    Resources().RegisterImageResource("image-44.png", -44, false);
-    CGUIKeyboard* pkButtons = new CGUIKeyboard;
-    m_pkRoot->AddObject(pkButtons);
-    CGUIOnscreenKeyboard* pkDrawn = new CGUIOnscreenKeyboard;
-    m_pkRoot->AddObject(pkDrawn);
+    const Keyboards_t kKeyboards = MakeKeyboards();
+    CGUIKeyboard* pkButtons = kKeyboards.pkButtons;
+    CGUIOnscreenKeyboard* pkDrawn = kKeyboards.pkDrawn;
     {
         // The path's buffer reaches 16 KB and cannot double beside them.
         CGUIStreamReaderXML kReader;

@@ -47,6 +47,27 @@ protected:
         fnOperation();
     }
 
+    // A row: makes what it needs, runs the step under test and says what is left,
+    // and the lines the step said.
+    struct Outcome_t
+    {
+        const char* pcName;
+        std::function<std::string()> fnRun;
+        std::string kOutcome;
+        std::vector<std::string> kLines;
+    };
+    static void ExpectEach(const std::vector<Outcome_t>& kRows)
+    {
+        for (const Outcome_t& c : kRows)
+        {
+            SCOPED_TRACE(c.pcName);
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            EXPECT_EQ(c.kOutcome, c.fnRun());
+            EXPECT_EQ(c.kLines, kLog.m_vLines);
+        }
+    }
+
     static std::string Refused(const std::string& kWhere, unsigned int uiLength)
     {
         return "ERROR: " + kWhere + ": A text of " + std::to_string(uiLength) +
@@ -88,15 +109,8 @@ void HoldTwoTexts(CDataPoolEntry& kEntry)
 TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
 {
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
-    const struct
-    {
-        const char* pcName;
-        // Makes what the row needs, runs the step under test on a small heap and
-        // says what is left.
-        std::function<std::string()> fnRun;
-        std::string kOutcome;
-        std::vector<std::string> kLines;
-    } ckCases[] = {
+    // Each step runs on a small heap.
+    ExpectEach({
         {"a number converted to a text that finds no room",
          [&]() {
              CGUIValue kValue(12345);
@@ -238,15 +252,7 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
          },
          "a text 20000 cut 1 size 200x12",
          {Refused("CGUIText::SetTextString", 20010)}},
-    };
-    for (const auto& c : ckCases)
-    {
-        SCOPED_TRACE(c.pcName);
-        LogLines kLog;
-        kLog.m_vLines.reserve(4);
-        EXPECT_EQ(c.kOutcome, c.fnRun());
-        EXPECT_EQ(c.kLines, kLog.m_vLines);
-    }
+    });
 }
 
 // With the heap's reserve and 6,000 bytes free, a text of 5,000 characters is
@@ -350,13 +356,7 @@ TEST_F(TextLoss, ATextGivesBackWhatItHeldAndIsCreditedWithIt)
     const auto Kept = [](long long llHeld) {
         return llHeld < 1024 ? std::string("all given back") : std::to_string(llHeld) + " bytes held";
     };
-    const struct
-    {
-        const char* pcName;
-        std::function<std::string()> fnRun;
-        std::string kOutcome;
-        std::vector<std::string> kLines;
-    } ckCases[] = {
+    ExpectEach({
         {"an editable text given \"Latte\" after 2,000 Arabic units",
          [&]() {
              CGUIText* pkEdit = Hold(new CGUIEditableText(m_pkHolder, eC_String("Latte"), 0, 0, 200, false));
@@ -406,13 +406,5 @@ TEST_F(TextLoss, ATextGivesBackWhatItHeldAndIsCreditedWithIt)
          },
          "3000 language, 3000 literal, ",
          {Refused("CGUIText::SetTextString", 6000)}},
-    };
-    for (const auto& c : ckCases)
-    {
-        SCOPED_TRACE(c.pcName);
-        LogLines kLog;
-        kLog.m_vLines.reserve(4);
-        EXPECT_EQ(c.kOutcome, c.fnRun());
-        EXPECT_EQ(c.kLines, kLog.m_vLines);
-    }
+    });
 }
