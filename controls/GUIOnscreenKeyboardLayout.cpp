@@ -437,7 +437,12 @@ void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
     const eC_String kPath = kResources.GetGeneralResourcePath(eID);
     if (kPath.IsEmpty())
     {
-        CGUITrace::LogError("layout file not found!\n");
+        // A path that the list's reader refused is said as what it was.
+        const unsigned int uiRefused = kResources.GetRefusedGeneralResourcePathLength(eID);
+        if (uiRefused > 0)
+            CGUITextIntake::Refuse(nullptr, uiRefused, "ResourcePath", "layout file not found!\n");
+        else
+            CGUITrace::LogError("layout file not found!\n");
         return;
     }
     try

@@ -1,6 +1,8 @@
 #include "Include/Core/Control/GUIVideo.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/eC_Printf.h"
 #include "comps/eC/code/eC_Memory.h"
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
@@ -23,10 +25,11 @@ CGUIComponentManager& Registry()
     return CGUIComponentManager::GetInstance();
 }
 
-// A movie that shows no frame says why, once.
-void LogRefused(const eC_String& kPath, const eC_String& kReason)
+// A movie that shows no frame says why, once; the reason is often that the heap
+// is short, so the line is made without it.
+void LogRefused(const eC_String& kPath, const char* pcReason)
 {
-    CGUITrace::LogError("CGUIVideo::SetMovie: The movie '" + kPath + "' shows no frame: " + kReason + ".\n");
+    CGUITextIntake::SayNamed("CGUIVideo::SetMovie", "The movie '", kPath, "' shows no frame: %s.\n", pcReason);
 }
 
 // A movie cut short, or whose header counts more frames than it holds, plays what
@@ -46,8 +49,8 @@ void LogMissingFrames(const eC_String& kPath, CGUIVideoData& rkVideo)
     }
     rkVideo.SetCurrentFrame(0);
     if (uiMissing != 0)
-        CGUITrace::LogError("CGUIVideo::SetMovie: The movie '" + kPath + "' lacks " + eC_String(uiMissing) +
-                            " of its " + eC_String(uiFrames) + " frames.\n");
+        CGUITextIntake::SayNamed("CGUIVideo::SetMovie", "The movie '", kPath, "' lacks %u of its %u frames.\n",
+                                 uiMissing, uiFrames);
 }
 }  // namespace
 
@@ -143,7 +146,8 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
     eC_File* pkFile = kFiles.Open(kPath, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     const unsigned int uiImageType = Registry().GetGfxWrap().GetSurfaceImageType();
     const unsigned int uiBytes = uiImageType >> 24;
-    eC_String kRefusal;
+    const char* pcRefusal = "";
+    char acFrameBuffer[80];
     unsigned long long ullSize = 0;
     if (pkFile == nullptr)
     {
@@ -152,9 +156,9 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
         return;
     }
     if (m_pkVideoData == nullptr || m_pkDecoder == nullptr)
-        kRefusal = "no memory for its description";
+        pcRefusal = "no memory for its description";
     else if (!m_pkDecoder->Decode(*m_pkVideoData, pkFile))
-        kRefusal = m_pkDecoder->GetRefusal();
+        pcRefusal = m_pkDecoder->GetRefusal();
     else
         ullSize = static_cast<unsigned long long>(m_pkVideoData->GetWidth()) * m_pkVideoData->GetHeight() * uiBytes;
     if (ullSize != 0)
@@ -162,11 +166,14 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
         if (ullSize <= 0xFFFFFFFFull)
             m_pubFrameBuffer = static_cast<unsigned char*>(eC_Malloc(static_cast<size_t>(ullSize)));
         if (m_pubFrameBuffer == nullptr)
-            kRefusal = "no memory for a frame buffer of " + eC_String(m_pkVideoData->GetWidth()) + " x " +
-                       eC_String(m_pkVideoData->GetHeight()) + " pixels";
+        {
+            eC_snprintf(acFrameBuffer, sizeof(acFrameBuffer), "no memory for a frame buffer of %u x %u pixels",
+                        m_pkVideoData->GetWidth(), m_pkVideoData->GetHeight());
+            pcRefusal = acFrameBuffer;
+        }
     }
-    else if (kRefusal.IsEmpty())
-        kRefusal = "the display's pixels have no size";
+    else if (*pcRefusal == '\0')
+        pcRefusal = "the display's pixels have no size";
     if (m_pubFrameBuffer != nullptr)
     {
         m_eFrameImage = kResources.RegisterDynamicImage(m_pubFrameBuffer, m_pkVideoData->GetWidth(),
@@ -175,12 +182,12 @@ void CGUIVideo::SetMovie(const eC_String& kPath)
         if (m_eFrameImage == 0)
         {
             FreeFrameBuffer();
-            kRefusal = "no image slot for its frames";
+            pcRefusal = "no image slot for its frames";
         }
     }
     if (m_pubFrameBuffer == nullptr)
     {
-        LogRefused(kPath, kRefusal);
+        LogRefused(kPath, pcRefusal);
         StopPlaying();
         kFiles.Close(pkFile);
         return;

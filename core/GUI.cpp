@@ -3,6 +3,7 @@
 
 #include "core/GUICommandHandler.h"
 #include "core/GUIComponentManager.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "core/GUIEvent.h"
 #include "core/GUIEventHandler.h"
 #include "core/GUIInputMedia.h"
@@ -225,7 +226,7 @@ CGUICompositeObject* CGUI::LoadDialog(const eC_String& kFileName, bool& bFlag, u
     catch (...)
     {
         delete pkReader;
-        CGUITrace::LogError("could not load dialog '" + kFileName + "'.\n");
+        CGUITextIntake::SayNamed(nullptr, "could not load dialog '", kFileName, "'.\n");
         return nullptr;
     }
     delete pkReader;
@@ -234,7 +235,7 @@ CGUICompositeObject* CGUI::LoadDialog(const eC_String& kFileName, bool& bFlag, u
     {
         // A dialog is a composite; anything else is no dialog.
         delete pkDialog;
-        CGUITrace::LogError("could not load dialog '" + kFileName + "'.\n");
+        CGUITextIntake::SayNamed(nullptr, "could not load dialog '", kFileName, "'.\n");
     }
     return pkComposite;
 }

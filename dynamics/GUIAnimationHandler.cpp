@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "dynamics/GUIAnimation.h"
 #include "dynamics/GUIAnimationChain.h"
@@ -387,8 +388,8 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const eC_String& kFileName)
         pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
         if (!pkFile)
         {
-            CGUITrace::LogError("CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file '" + kName +
-                                "'.\n");
+            CGUITextIntake::SayNamed("CGUIAnimationHandler::ReadAnimationsFromFile", "Could not load file '", kName,
+                                     "'.\n");
             throw CGUIException();
         }
         kReader.SetStreamingFile(pkFile);

@@ -460,7 +460,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
     {
         if (!pkFile)
         {
-            CGUITrace::LogError(cacReadMethod, "Could not load file '" + kName + "'.\n");
+            CGUITextIntake::SayNamed(cacReadMethod, "Could not load file '", kName, "'.\n");
             throw CGUIException();
         }
         kReader.SetStreamingFile(pkFile);

@@ -5,6 +5,7 @@
 #include "dynamics/GUIAnimation.h"
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "resources/GUIFactory.h"
 #include "dynamics/GUILayouter.h"
 #include "Include/Core/Control/GUIObject.h"
@@ -554,7 +555,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
     if (!pkFile)
     {
         m_kCurrentFileName = kOuterName;
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Could not open file '" + kName + "'.\n");
+        CGUITextIntake::SayNamed("CGUIFactoryManager::LoadDialogFromFile", "Could not open file '", kName, "'.\n");
         throw CGUIException();
     }
 
@@ -586,9 +587,8 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
     {
         kFiles.Close(pkFile);
         kReader.ResetStreamingFile();
-        CGUITrace::LogError(
-            "CGUIFactoryManager::LoadDialogFromFile: LoadDialogFromStream: Failed while processing file '" +
-            kSuffixed + "'.\n");
+        CGUITextIntake::SayNamed("CGUIFactoryManager::LoadDialogFromFile",
+                                 "LoadDialogFromStream: Failed while processing file '", kSuffixed, "'.\n");
         m_kCurrentFileName = kOuterName;
         return nullptr;
     }

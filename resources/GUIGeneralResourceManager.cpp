@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "comps/eC/code/eC_String.h"
@@ -39,7 +40,8 @@ CGUIGeneralResourceManager::CGUIGeneralResourceData::CGUIGeneralResourceData(con
     {
         if (pkFile)
             kHandler.Close(pkFile);
-        CGUITrace::LogError("CGUIGeneralResourceData::CGUIGeneralResourceData: Can not open file '" + kPath + "'\n");
+        CGUITextIntake::SayNamed("CGUIGeneralResourceData::CGUIGeneralResourceData", "Can not open file '", kPath,
+                                 "'\n");
         return;
     }
 
@@ -58,8 +60,8 @@ CGUIGeneralResourceManager::CGUIGeneralResourceData::CGUIGeneralResourceData(con
         {
             delete[] pubBuffer;
             kHandler.Close(pkFile);
-            CGUITrace::LogError("CGUIGeneralResourceData::CGUIGeneralResourceData: Error reading file '" + kPath +
-                                "'\n");
+            CGUITextIntake::SayNamed("CGUIGeneralResourceData::CGUIGeneralResourceData", "Error reading file '",
+                                     kPath, "'\n");
             throw CGUIException();
         }
         m_pubData = pubBuffer;
@@ -149,6 +151,10 @@ void CGUIGeneralResourceManager::LoadResource(const eC_String& kPath, GeneralRes
     try
     {
         NSmartPtr::CGUIRefCntPtr<CGUIGeneralResourceData> kData(new CGUIGeneralResourceData(kPath));
+        // Data that could not be made is a failure to load, said as one; the
+        // entry keeps what it held.
+        if (!kData.get())
+            throw CGUIException();
         kEntry.kData = kData;
         // An observer may remove itself while it is told.
         typedef eC_TListDoubleLinked<CGUIGeneralResourceObserver*> ObserverList_t;
@@ -161,9 +167,8 @@ void CGUIGeneralResourceManager::LoadResource(const eC_String& kPath, GeneralRes
     }
     catch (...)
     {
-        CGUITrace::LogError(
-            "CGUIGeneralResourceManager::LoadResource: Error loading or interpreting resource content from path '" +
-            kPath + "\n");
+        CGUITextIntake::SayNamed("CGUIGeneralResourceManager::LoadResource",
+                                 "Error loading or interpreting resource content from path '", kPath, "\n");
         throw CGUIException();
     }
 }
@@ -184,8 +189,9 @@ void CGUIGeneralResourceManager::ApplyInterpreter(GeneralResource_t eID,
         kFile = kEntry.kData->GetFile();
     if (!kFile.get())
     {
-        CGUITrace::LogError("CGUIGeneralResourceManager::ApplyInterpreter: Requested resource not found: " +
-                            eC_String(eID) + ". Failed to apply CGUIGeneralResourceInterpreter.\n");
+        CGUITextIntake::Say("CGUIGeneralResourceManager::ApplyInterpreter",
+                            "Requested resource not found: %d. Failed to apply CGUIGeneralResourceInterpreter.\n",
+                            static_cast<int>(eID));
         throw CGUIException();
     }
     kInterpreter.Interpret(kFile.get());

@@ -230,7 +230,8 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const eC_String& kFileName)
         pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
         if (!pkFile)
         {
-            CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile: Could not open file " + kName + ".\n");
+            CGUITextIntake::SayNamed("CGUIProperties::ReadGlobalPropertiesFromFile", "Could not open file ", kName,
+                                     ".\n");
             throw CGUIException();
         }
         kReader.SetStreamingFile(pkFile);

@@ -27,7 +27,7 @@ const char cpcMemoryPath[] = "MEMORY";
 // otherwise ask for a table larger than any panel's memory, to fill one entry.
 const long long cllMaxListEnd = 0x10000;
 
-const CGUIResourceManager::ResourceEntry_t ckEmptyEntry = {nullptr, 0, false};
+const CGUIResourceManager::ResourceEntry_t ckEmptyEntry = {nullptr, 0, false, 0};
 const CGUIResourceManager::FontEntry_t ckEmptyFontEntry = {nullptr, 0, CFntWrap::FNT_NORMAL, 0, true};
 
 // Indexes are formed unsigned, so an ID below the lowest framework ID lies beyond
@@ -555,6 +555,7 @@ void CGUIResourceManager::RegisterGeneralResource(const eC_String& kPath, Genera
     ForgetPath(pkEntry->pkPath);
     pkEntry->pkPath = new eC_String(kPath);
     pkEntry->bPermanent = bPermanent;
+    pkEntry->uiRefusedPathLength = 0;
     CGUIGeneralResourceManager& kGeneral = GeneralResources();
     kGeneral.UnloadResource(eResourceID);
     if (pkEntry->iRequestCount > 0)
@@ -695,6 +696,12 @@ eC_String CGUIResourceManager::GetGeneralResourcePath(const GeneralResource_t& e
     return pkPath ? *pkPath : eC_String();
 }
 
+unsigned int CGUIResourceManager::GetRefusedGeneralResourcePathLength(const GeneralResource_t& eResourceID) const
+{
+    const unsigned int uiIndex = IndexOf(eResourceID, cuiGeneralIndexOffset);
+    return uiIndex < m_kGeneralResources.GetQuantity() ? m_kGeneralResources[uiIndex].uiRefusedPathLength : 0;
+}
+
 // ---- Resource list files ----
 
 // What tells the four list kinds apart: their names, offsets and messages.
@@ -801,6 +808,7 @@ void CGUIResourceManager::ReadListEntry(ListKind_t eKind, CGUIStreamReader& kRea
     const ListDescription_t& kList = DescribeList(eKind);
     kReader.DeleteCommentTag(kList.pcEntryTag);
     const eC_String kPath = CGUIFileSysWrap::GetInstance().MakePlatformPath(kReader.ReadString(kList.pcPathName));
+    const unsigned int uiRefusedPath = kReader.GetRefusedTextLength();
     if (eKind == LIST_FONTS)
     {
         const unsigned int uiSize = static_cast<unsigned int>(kReader.ReadInt("FontSize"));
@@ -820,7 +828,13 @@ void CGUIResourceManager::ReadListEntry(ListKind_t eKind, CGUIStreamReader& kRea
     else if (eKind == LIST_SOUNDS)
         RegisterSoundResource(kPath, iID, bPermanent);
     else
+    {
         RegisterGeneralResource(kPath, iID, bPermanent);
+        // Kept for its users, which find no file under the empty path.
+        GeneralResourceEntry_t* pkEntry = FindGeneralEntry(iID);
+        if (pkEntry)
+            pkEntry->uiRefusedPathLength = uiRefusedPath;
+    }
     kReader.ReadString("Comment");
     kReader.DeleteCommentTag(kList.pcClosingEntryTag);
 }
@@ -844,8 +858,8 @@ bool CGUIResourceManager::RegisterResourcesFromFile(ListKind_t eKind, const eC_S
         pkFile = kHandler.Open(kFileName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
         if (!pkFile)
         {
-            CGUITrace::LogError(eC_String(kList.pcMethod) + ": Could not load file '" + kFileName +
-                                kList.pcCouldNotLoadEnd);
+            CGUITextIntake::SayNamed(kList.pcMethod, "Could not load file '", kFileName, "%s",
+                                     kList.pcCouldNotLoadEnd);
             throw CGUIException();
         }
         kReader.SetStreamingFile(pkFile);
@@ -896,7 +910,7 @@ bool CGUIResourceManager::RegisterResourcesFromFile(ListKind_t eKind, const eC_S
             pkReader->ResetStreamingFile();
         if (pkFile)
             kHandler.Close(pkFile);
-        CGUITrace::LogError(eC_String(kList.pcMethod) + ": " + kList.pcFailureText);
+        CGUITrace::LogError(kList.pcMethod, kList.pcFailureText);
         throw;
     }
     if (pkReader)

@@ -33,6 +33,9 @@ public:
         int iRequestCount;
         // A permanent resource stays loaded after its last release.
         bool bPermanent;
+        // The characters of the path that a list's reader refused for the slot,
+        // which then has the empty path; 0 when its path was not refused.
+        unsigned int uiRefusedPathLength;
     };
     typedef ResourceEntry_t ImageEntry_t;
     typedef ResourceEntry_t SoundEntry_t;
@@ -112,6 +115,11 @@ public:
     unsigned int GetFontSize(const FontResource_t& eFontID) const;
     CFntWrap::GUIFont_t GetFontStyle(const FontResource_t& eFontID) const;
     eC_String GetGeneralResourcePath(const GeneralResource_t& eResourceID) const;
+    // The characters of the path that the general-resource list named for the ID
+    // and its reader refused (the ID then has the empty path), so that a user
+    // that finds no file can say which; 0 when the path was not refused or the ID
+    // is beyond the table.
+    unsigned int GetRefusedGeneralResourcePathLength(const GeneralResource_t& eResourceID) const;
 
     // Loaders append the current stream reader's suffix (".xml", ".bin").
     void SetPredictResourceFileExtension(bool bPredict) { m_bPredictResourceFileExtension = bPredict; }

@@ -184,12 +184,13 @@ bool CGUIStreamReader::StoreInReadBuffer(unsigned int uiIndex, char cByte)
     return true;
 }
 
-void CGUIStreamReader::BeginString()
+void CGUIStreamReader::BeginString(bool bEntities)
 {
     ResizeReadBuffer(true);
     m_uiStringBytes = 0;
     m_bStringHeld = true;
-    m_kStringCounter = eC_String::UTF8Counter();
+    m_kStringCounter = StringOperations::TextCounter(bEntities);
+    m_uiRefusedTextLength = 0;
 }
 
 void CGUIStreamReader::AddStringByte(unsigned char ubByte)
@@ -248,9 +249,9 @@ eC_String CGUIStreamReader::DecodeReadBuffer(const char* pcOperation, const char
     eC_String kText(pcText, 0, eC_String::eUTF8);
     if (kText.IsNull() && pcText)
     {
-        // Counted without a buffer: twice the characters the text would have had.
-        RefuseString(pcOperation, pcTag,
-                     eC_String::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(pcText), nullptr) / 2u);
+        // Counted as a text the buffer could not hold.
+        LetGoOfString();
+        RefuseString(pcOperation, pcTag, m_kStringCounter.GetCount());
     }
     return kText;
 }

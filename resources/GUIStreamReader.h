@@ -3,6 +3,7 @@
 
 #include "core/GUIColorValue.h"
 #include "core/GUIIDTypes.h"
+#include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_String.h"
 #include "Include/Core/Utils/eC_TArray.h"
 #include "Include/Core/Utils/eC_TArrayStack.h"
@@ -121,8 +122,9 @@ public:
     char* GetReadBuffer() { return m_pcReadBuffer; }
     unsigned int GetReadBufferSize() const { return m_uiReadBufferSize; }
 
-    // The characters of the last string that came back as the null string, which
-    // the reader refused with its line.
+    // The characters of the last string read, when it came back as the null
+    // string that the reader refused with its line; 0 when the last string was
+    // taken (or passed over).
     unsigned int GetRefusedTextLength() const { return m_uiRefusedTextLength; }
 
     // While one stands, every string is read past without taking it into the
@@ -172,8 +174,10 @@ protected:
     // pcOperation ("CGUIClass::Method") with its length and comes back as the null
     // string, which its owner takes as the empty text without a line of its own;
     // the buffer then holds the empty text. So one text too long for the heap is
-    // refused alone, and the record, the file and their owner go on.
-    void BeginString();
+    // refused alone, and the record, the file and their owner go on. Its length
+    // is the characters it would have had: with bEntities, those left once its
+    // XML entities are unescaped, which the reader of that form does next.
+    void BeginString(bool bEntities = false);
     void AddStringByte(unsigned char ubByte);
     eC_String EndString(const char* pcOperation, const char* pcTag);
     // Says that the string of uiLength characters read for pcTag is refused (the
@@ -202,7 +206,7 @@ private:
     // all of them, and the characters of one it could not hold.
     unsigned int m_uiStringBytes;
     bool m_bStringHeld;
-    eC_String::UTF8Counter m_kStringCounter;
+    StringOperations::TextCounter m_kStringCounter;
     unsigned int m_uiRefusedTextLength;
     bool m_bPassingOverStrings;
 };

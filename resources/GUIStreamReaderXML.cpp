@@ -218,7 +218,7 @@ ColorValue_t CGUIStreamReaderXML::ReadColor(const char* pcTag)
 eC_String CGUIStreamReaderXML::ReadString(const char* pcTag)
 {
     DeleteCommentTag(pcTag);
-    BeginString();
+    BeginString(true);
     for (unsigned char ubByte = ReadNextByte(); ubByte != '<'; ubByte = ReadNextByte())
         AddStringByte(ubByte);
     SkipClosingTag();

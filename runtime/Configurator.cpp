@@ -41,7 +41,7 @@ bool Configurator::LoadConfiguration(const eC_String& kFileName)
     eC_File* pkFile = kFiles.Open(kFileName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     if (!pkFile || pkFile->GetMode() == 0)
     {
-        CGUITrace::LogError("Configurator::LoadConfiguration: Could not open file \"" + kFileName + "\".\n");
+        CGUITextIntake::SayNamed("Configurator::LoadConfiguration", "Could not open file \"", kFileName, "\".\n");
         if (pkFile)
             kFiles.Close(pkFile);
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_String.h"
 #include "resources/GUIResourceFileHandler.h"
@@ -224,8 +225,8 @@ bool CFntWrapFreeType::FindFontIDWithSameFont(FontResource_t& eFontID, const Fon
     const eC_String kPath = kResources.GetFontPath(eFontID);
     if (kPath.IsEmpty())
     {
-        CGUITrace::LogError("CFntWrapFreeType::FindFontIDWithSameFont: The font for ID " + eC_String(eFontID) +
-                            " was not registered. \n");
+        CGUITextIntake::Say("CFntWrapFreeType::FindFontIDWithSameFont", "The font for ID %d was not registered. \n",
+                            static_cast<int>(eFontID));
         return false;
     }
 
@@ -292,9 +293,9 @@ bool CFntWrapFreeType::LookupFont(FTC_ScalerRec& kScaler, FT_Size& pkSize, int& 
         else if (FT_ERROR_BASE(iError) == FT_Err_Unknown_File_Format)
             CGUITrace::LogError("CFntWrapFreeType::LookupFont: Unknown format for font-file. Maybe bitmap-font?\n");
         else
-            CGUITrace::LogError("CFntWrapFreeType::LookupFont: Could not look up font with ID " +
-                                eC_String(m_eCurrentFont) + " in freetype cache. Freetype error " +
-                                eC_String(static_cast<int>(iError)) + ".\n");
+            CGUITextIntake::Say("CFntWrapFreeType::LookupFont",
+                                "Could not look up font with ID %d in freetype cache. Freetype error %d.\n",
+                                static_cast<int>(m_eCurrentFont), static_cast<int>(iError));
         ms_bCurFontLoaded = false;
         return false;
     }
@@ -331,8 +332,8 @@ void CFntWrapFreeType::LoadFont(const FontResource_t& eFontID)
     const eC_String kPath = ResourceManager().GetFontPath(eFontID);
     if (kPath.IsEmpty())
     {
-        CGUITrace::LogError("CFntWrapFreeType::LoadFont: Could not load font. No font registered for ID " +
-                            eC_String(eFontID) + "\n");
+        CGUITextIntake::Say("CFntWrapFreeType::LoadFont", "Could not load font. No font registered for ID %d\n",
+                            static_cast<int>(eFontID));
         return;
     }
     // Only whether the file exists: the face is opened on its first lookup.

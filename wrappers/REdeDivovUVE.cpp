@@ -2,6 +2,7 @@
 
 #include "core/GUIComponentManager.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_File.h"
 #include "comps/eC/code/eC_Saturate.h"
@@ -814,7 +815,7 @@ void REdeDivovUVE::LoadImgImpl(const eC_String& kPath, const ImageResource_t& eI
     }
     if (!*ppkSlot || !(*ppkSlot)->m_pkColor)
     {
-        CGUITrace::LogError("REdeDivovUVE::LoadImg: rUDO could not load image '" + kPath + "'.\n");
+        CGUITextIntake::SayNamed("REdeDivovUVE::LoadImg", "rUDO could not load image '", kPath, "'.\n");
         FreeImage(eImageID);
     }
 }

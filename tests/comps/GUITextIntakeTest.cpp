@@ -319,3 +319,41 @@ TEST(GUITextIntake, ANameIsEightBitTextCutToItsBuffer)
             EXPECT_EQ('x', acBuffer[i]) << i;
     }
 }
+
+// A line that names a file is whole on a dry heap, the name written as 8-bit text
+// between the opening and the formatted rest; a per cent sign in the name or the
+// opening is no conversion, and the empty name is named as empty. A name too long
+// for the line is cut with the line, the line end kept. A name that could not itself be made
+// (the null string) leaves the line to say that, under the caller's name, or the
+// log's without one.
+TEST(GUITextIntake, ALineThatNamesAFileIsWholeOrSaysTheNameCouldNotBeMade)
+{
+    const unsigned short ausName[] = {'m', 0x0645, '%', 'd', '.', 'x', 'm', 'l'};
+    const std::string kLong(400, 'n');
+    const struct
+    {
+        const char* pcName;
+        const char* pcCaller;
+        eC_String kName;
+        std::string kSaid;
+    } ckRows[] = {
+        {"a name", "C::M", eC_String("pool.xml"), "ERROR: C::M: Could not load 100% of 'pool.xml' (7).\n"},
+        {"a name beyond 8 bits, with a per cent sign", "C::M", eC_String(ausName, 8),
+         "ERROR: C::M: Could not load 100% of 'm?%d.xml' (7).\n"},
+        {"the empty name", "C::M", eC_String(""), "ERROR: C::M: Could not load 100% of '' (7).\n"},
+        {"a name too long for the line", "C::M", eC_String(kLong.c_str()),
+         ("ERROR: C::M: Could not load 100% of '" + kLong).substr(0, CGUITrace::LINE_BUFFER_BYTES - 2) + "\n"},
+        {"a name not made", "C::M", eC_String(), "ERROR: C::M: The text of a line did not fit into the free memory.\n"},
+        {"a name not made, without a caller", nullptr, eC_String(),
+         "ERROR: CGUITrace::Log: The text of a line did not fit into the free memory.\n"},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        EXPECT_EQ(r.kSaid, OutputOf([&]() {
+                      HeapBudgetGuard kGuard;
+                      kGuard.Exhaust();
+                      CGUITextIntake::SayNamed(r.pcCaller, "Could not load 100% of '", r.kName, "' (%d).\n", 7);
+                  }));
+    }
+}

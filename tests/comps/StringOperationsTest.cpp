@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,60 @@ TEST(StringOperations, UnescapeXMLAllocatesOnceForAnyNumberOfEntities)
     for (int i = 0; i < 1000; ++i)
         kExpected += "<\\n";
     EXPECT_EQ(kExpected, ToStd(kText));
+}
+
+// A text counted byte by byte, as a reader counts one too long to hold, has at
+// every character the length that replacing the entities one after the other,
+// each everywhere (quot, apos, gt, lt, amp, #10), leaves of the text so far; and
+// the length of its UTF-8 without the entities. Over random texts of entities,
+// their pieces, and characters of one to three bytes.
+TEST(StringOperations, TheTextCounterCountsWhatTheTextUnescapesInto)
+{
+    const char* const apcPieces[] = {"&",     "amp;", "lt;", "gt;", "quot;", "apos;", "#10;", "#1", "a", ";",
+                                     "&amp;", "&lt;", "&#10;", "\xC3\xA9", "\xD8\xA8", "\xE2\x82\xAC"};
+    const auto Replaced = [](const std::string& kText) {
+        eC_String kString(kText.c_str(), 0, eC_String::eUTF8);
+        const char* const apcOrder[][2] = {{"&quot;", "\""}, {"&apos;", "'"}, {"&gt;", ">"},
+                                            {"&lt;", "<"},     {"&amp;", "&"},  {"&#10;", "\\n"}};
+        for (const auto& kEntity : apcOrder)
+            StringOperations::ReplaceAll(kString, eC_String(kEntity[0]), eC_String(kEntity[1]));
+        return kString.GetLength();
+    };
+    std::mt19937 kRandom(114);
+    for (int iText = 0; iText < 200; ++iText)
+    {
+        StringOperations::TextCounter kEscaped(true);
+        StringOperations::TextCounter kPlain;
+        std::string kText;
+        const int iPieces = static_cast<int>(kRandom() % 32);
+        for (int i = 0; i < iPieces; ++i)
+        {
+            const std::string kPiece = apcPieces[kRandom() % (sizeof(apcPieces) / sizeof(apcPieces[0]))];
+            for (const char c : kPiece)
+            {
+                kEscaped.Add(static_cast<unsigned char>(c));
+                kPlain.Add(static_cast<unsigned char>(c));
+            }
+            kText += kPiece;
+            ASSERT_EQ(Replaced(kText), kEscaped.GetCount()) << kText;
+            ASSERT_EQ(eC_String(kText.c_str(), 0, eC_String::eUTF8).GetLength(), kPlain.GetCount()) << kText;
+            ASSERT_EQ(Replaced(kText), StringOperations::UnescapedXMLLength(eC_String(kText.c_str(), 0,
+                                                                                      eC_String::eUTF8)))
+                << kText;
+        }
+    }
+    // Not UTF-8 counts none; a zero byte ends the text.
+    for (bool bEntities : {false, true})
+    {
+        StringOperations::TextCounter kCounter(bEntities);
+        for (const char c : std::string("&lt;\xFF" "a"))
+            kCounter.Add(static_cast<unsigned char>(c));
+        EXPECT_EQ(0u, kCounter.GetCount());
+        StringOperations::TextCounter kEnded(bEntities);
+        for (const char c : std::string("&lt;&am\0p;x", 11))
+            kEnded.Add(static_cast<unsigned char>(c));
+        EXPECT_EQ(bEntities ? 4u : 7u, kEnded.GetCount());
+    }
 }
 
 // Pairs are taken left to right, once; a text the heap cannot hold the result of

@@ -9,6 +9,7 @@
 #include "Include/Core/Control/GUIListBox.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPlot.h"
+#include "Include/Core/Control/GUIVideo.h"
 #include "Include/Core/Control/GUIWheel.h"
 #include "controls/GUIOnscreenKeyboardLayout.h"
 #include "comps/eC/code/GUITextIntake.h"
@@ -16,15 +17,22 @@
 #include "comps/eC/code/eC_Memory.h"
 #include "comps/eC/code/eC_ROMFile.h"
 #include "comps/eC/code/GUIException.h"
+#include "dynamics/GUIAnimationHandler.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIDataPool.h"
+#include "resources/GUIFactoryManager.h"
+#include "resources/GUIGeneralResourceInterpreter.h"
+#include "resources/GUIGeneralResourceManager.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
+#include "runtime/Configurator.h"
+#include "tests/support/AviWriter.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/BinaryStreamBuilder.h"
 #include "tests/support/DataPoolFile.h"
 #include "tests/support/DialogFiles.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/KeyboardLayoutFiles.h"
 #include "tests/support/ResourceImage.h"
 #include "tests/support/ScrollFixture.h"
@@ -39,25 +47,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-typedef std::vector<std::string> Lines_t;
-
-// The lines written to the standard output, where the log writes a line also when
-// the heap is dry; a piece after the last line end is a line of its own.
-Lines_t LinesOf(const std::string& kOutput)
-{
-    Lines_t kLines;
-    std::istringstream kStream(kOutput);
-    std::string kLine;
-    while (std::getline(kStream, kLine))
-        kLines.push_back(kStream.eof() ? kLine : kLine + "\n");
-    return kLines;
-}
+using DryHeapLines::LinesOf;
+using DryHeapLines::Lines_t;
 
 // A properties file of one string property (ID -2, a framework slot) holding kText.
 std::string PropertiesFile(const std::string& kText)
@@ -71,6 +67,23 @@ std::string PropertiesFile(const std::string& kText)
     kWriter.Tag("/GlobalProp");
     return kWriter.Text();
 }
+
+// The lines of a file that is not there, beside the others on its way: the file
+// handler's, which did not find it or could not even copy its name.
+Lines_t Missing(const std::string& kName, Lines_t kOthers)
+{
+    kOthers.push_back("CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n");
+    kOthers.push_back("CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n");
+    return kOthers;
+}
+
+// An interpreter that reads nothing.
+class RecordingInterpreter : public CGUIGeneralResourceInterpreter
+{
+public:
+    void Interpret(eC_File*) override { ++m_uiCalls; }
+    unsigned int m_uiCalls = 0;
+};
 
 // The UTF-8 of uiCount Arabic letters beh.
 std::string Arabic(unsigned int uiCount)
@@ -96,14 +109,7 @@ protected:
     template <typename Step_t>
     static std::string WithFree(size_t uiFree, Step_t fnStep)
     {
-        CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
-        testing::internal::CaptureStdout();
-        {
-            HeapBudgetGuard kGuard;
-            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + uiFree);
-            fnStep();
-        }
-        return testing::internal::GetCapturedStdout();
+        return DryHeapLines::OutputWithFree(uiFree, fnStep);
     }
 
     // A combo box bound to an entry of three values, the first of 20,000
@@ -199,6 +205,22 @@ protected:
         return Lines_t();
     }
 
+    // The two keyboards in the root, with the drawn one's framework images.
+    struct Keyboards_t
+    {
+        CGUIKeyboard* pkButtons;
+        CGUIOnscreenKeyboard* pkDrawn;
+    };
+    Keyboards_t MakeKeyboards()
+    {
+        Resources().RegisterImageResource("image-41.png", -41, false);
+        Resources().RegisterImageResource("image-44.png", -44, false);
+        const Keyboards_t kKeyboards = {new CGUIKeyboard, new CGUIOnscreenKeyboard};
+        m_pkRoot->AddObject(kKeyboards.pkButtons);
+        m_pkRoot->AddObject(kKeyboards.pkDrawn);
+        return kKeyboards;
+    }
+
     InstalledResourceImage m_kImage;
 };
 }  // namespace
@@ -285,7 +307,8 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
     CDataPoolEntry kEntry;
     kEntry.SetID(9);
-    CGUIDataPool::SetNOFDataPoolResources(3);
+    // The table of 5 entries that a pool file's read starts from.
+    CGUIDataPool::SetNOFDataPoolResources(5);
     CGUIDataPool::Set(2, kValue);
     CGUIValue kRead;
     CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
@@ -304,7 +327,6 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     // read by a table of its own, and a font file that FreeType opens through the
     // system's heap.
     const std::string kFont(4096, 'f');
-    m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"}, {"Face.ttf", kFont}});
     CGUILocalisationTable kLanguage;
     const eC_String kLanguageName("big.lng");
     // The disk prefix ".", which the line that the file could not be
@@ -339,6 +361,36 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     {
         eC_TArray<unsigned char> kData;
         kXML.ReadBinary(kData, "B");
+    }
+    // The loaders' files are not there; a movie of one frame is. Their names are
+    // made before the heap is made small, as a loader's caller has them.
+    const eC_String kAbsent("absent");
+    const eC_String akAbsent[] = {"absent.pool", "absent.props", "absent.list", "absent.anim", "absent.config",
+                                  "absent.kbd"};
+    const eC_String kMovie("movie.avi");
+    const eC_String kNoMovie("");
+    NVezevoDadezar::Configurator kConfiguration;
+    // The services are had before the heap is made small: made on first use, they
+    // stop the system when they cannot be made.
+    CGUIAnimationHandler& kAnimations = CGUIComponentManager::GetInstance().GetAnimationHandler();
+    CGUIGeneralResourceManager& kGeneral = CGUIComponentManager::GetInstance().GetGeneralResourceManager();
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    RecordingInterpreter kInterpreter;
+    CGUIVideo* pkVideo = new CGUIVideo;
+    m_pkRoot->AddObject(pkVideo);
+    m_pkGfx->SetSurfaceImageType(CGUICommonEnums::IMAGE_TYPE_RGB565);
+    // Its frames find no image slot: the recording wrapper's records would need
+    // the heap.
+    m_pkGfx->m_bRefuseSlots = true;
+    {
+        AviWriter::Movie_t kMovie;
+        // Wider than high, so that the line's size says which is which.
+        kMovie.uiWidth = 32;
+        kMovie.kFrames.push_back(TestImages::EncodeJpeg(32, 16, 3, 7));
+        const TestImages::Bytes_t kAvi = AviWriter::Write(kMovie).kFile;
+        m_kImage.Install({{"big.lng", std::string(19999, 'l') + "\n"},
+                          {"Face.ttf", kFont},
+                          {"movie.avi", std::string(kAvi.begin(), kAvi.end())}});
     }
     const std::string kOf5000 = "A text of 5000 characters does not fit into the free memory; ";
     const auto Thrown = [](const std::function<void()>& fnStep) {
@@ -422,6 +474,76 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
           // The file is no font: FreeType says so where its probes found room.
           "CFreeTypeEnv::LoadRequestedFont: FreeType returned error code 2. Could not load font with id 7\n"},
          [&]() { return FT_ERROR_BASE(iFontError) == FT_Err_Out_Of_Memory; }},
+        // A file that is not there, in each loader that says so: the line named the
+        // file on the heap and lost a piece there (the pool's said
+        // "...ReadDataPoolFromFile: '.", the properties' "ERROR: .").
+        {"CGUIDataPool::ReadDataPoolFromFile",
+         [&]() { Thrown([&]() { CGUIDataPool::ReadDataPoolFromFile(akAbsent[0]); }); },
+         "Could not load file 'absent.pool'.\n",
+         Missing("absent.pool", {"CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}),
+         {}},
+        {"CGUIProperties::ReadGlobalPropertiesFromFile",
+         [&]() { Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(akAbsent[1]); }); },
+         "Could not open file absent.props.\n",
+         Missing("absent.props", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}), {}},
+        {"CGUIFactoryManager::LoadDialogFromFile",
+         [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(kAbsent); }); }, "Could not open file 'absent'.\n",
+         Missing("absent.xml", Missing("absent", {})), {}},
+        // Without a caller.
+        {"",
+         [&]() {
+             bool bFlag = false;
+             uint32_t uiValue = 0;
+             m_pkRoot->LoadDialog(kAbsent, bFlag, uiValue);
+         },
+         "could not load dialog 'absent'.\n",
+         Missing("absent.xml", Missing("absent", {"CGUIFactoryManager::LoadDialogFromFile: Could not open file 'absent'.\n"})),
+         {}},
+        {"CGUIResourceManager::RegisterGeneralResourcesFromFile",
+         [&]() { Thrown([&]() { Resources().RegisterGeneralResourcesFromFile(akAbsent[2]); }); },
+         "Could not load file 'absent.list'.\n",
+         Missing("absent.list", {"CGUIResourceManager::RegisterGeneralResourcesFromFile: Could not read general "
+                                 "resources.\n"}),
+         {}},
+        {"CGUIAnimationHandler::ReadAnimationsFromFile",
+         [&]() {
+             Thrown([&]() { kAnimations.ReadAnimationsFromFile(akAbsent[3]); });
+         },
+         "Could not load file 'absent.anim'.\n",
+         Missing("absent.anim",
+                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
+         {}},
+        {"Configurator::LoadConfiguration", [&]() { kConfiguration.LoadConfiguration(akAbsent[4]); },
+         "Could not open file \"absent.config\".\n", Missing("absent.config", {}), {}},
+        {"CGUIGeneralResourceData::CGUIGeneralResourceData",
+         [&]() { Thrown([&]() { kGeneral.LoadResource(akAbsent[5], 1); }); }, "Can not open file 'absent.kbd'\n",
+         Missing("absent.kbd", {"CGUIGeneralResourceManager::LoadResource: Error loading or interpreting resource "
+                                "content from path 'absent.kbd\n"}),
+         {}},
+        {"CGUIGeneralResourceManager::ApplyInterpreter",
+         [&]() {
+             Thrown([&]() {
+                 kGeneral.UnloadResource(1);
+                 kGeneral.ApplyInterpreter(1, kInterpreter);
+             });
+         },
+         "Requested resource not found: 1. Failed to apply CGUIGeneralResourceInterpreter.\n", {}, {}},
+        // A movie whose description or frame buffer finds no room.
+        {"CGUIVideo::SetMovie",
+         [&]() {
+             pkVideo->SetMovie(kNoMovie);
+             pkVideo->SetMovie(kMovie);
+         },
+         "The movie 'movie.avi' shows no frame: no memory for its description.\n",
+         Missing("movie.avi", {"CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a frame "
+                               "buffer of 32 x 16 pixels.\n",
+                               "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no image slot for its "
+                               "frames.\n",
+                               "CGUIVideo::SetMovie: The movie 'movie.avi' shows no frame: no memory for a row of 32 "
+                               "pixels.\n",
+                               "CGUIResourceFileHandler::Open: Out of memory for file 'movie.avi'.\n",
+                               "CGUIResourceFileHandler::Open: Out of memory.\n"}),
+         {}},
     };
     for (const auto& r : ckRows)
     {
@@ -430,27 +552,8 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         for (const std::string& kLine : r.kOthers)
             kWhole.push_back("ERROR: " + kLine);
         kWhole.push_back("ERROR: " + std::string(r.pcCaller) + (*r.pcCaller ? ": " : "") + r.kLine);
-        // The dry lines of the callers named.
-        Lines_t kAccepted = kWhole;
-        for (const std::string& kLine : kWhole)
-        {
-            const size_t uiColon = kLine.find(": ", 7);
-            if (uiColon != std::string::npos && kLine.find("::") < uiColon)
-                kAccepted.push_back(kLine.substr(0, uiColon) +
-                                    ": The text of a line did not fit into the free memory.\n");
-        }
-        unsigned int uiWrong = 0;
-        for (size_t uiFree = 1; uiFree <= 700; ++uiFree)
-        {
-            const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnRefuse));
-            // Said, and said whole.
-            if (kLines.empty() && (!r.fnOwed || r.fnOwed()))
-                ADD_FAILURE() << "nothing said with " << uiFree << " bytes free";
-            for (const std::string& kLine : kLines)
-                if (std::find(kAccepted.begin(), kAccepted.end(), kLine) == kAccepted.end() && ++uiWrong <= 3)
-                    ADD_FAILURE() << uiFree << " bytes free: " << kLine;
-        }
-        EXPECT_EQ(0u, uiWrong);
+        // Said whole, and the row's own line said whole on some heap of the walk.
+        EXPECT_TRUE(DryHeapLines::WalkDryHeaps(kWhole, r.fnRefuse, r.fnOwed)) << kWhole.back();
     }
     kBinary.ResetStreamingFile();
     kXML.ResetStreamingFile();
@@ -503,12 +606,9 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
 TEST_F(OneCauseOneLine, AKeyboardWhoseReaderFindsNoRoomKeepsWhatItHas)
 {
     m_kImage.Install({{"kbd.xml", LayoutVersion2(false, {{1, {{{1, "q", 'q', 1, {}}}}}})}});
-    Resources().RegisterImageResource("image-41.png", -41, false);
-    Resources().RegisterImageResource("image-44.png", -44, false);
-    CGUIKeyboard* pkButtons = new CGUIKeyboard;
-    m_pkRoot->AddObject(pkButtons);
-    CGUIOnscreenKeyboard* pkDrawn = new CGUIOnscreenKeyboard;
-    m_pkRoot->AddObject(pkDrawn);
+    const Keyboards_t kKeyboards = MakeKeyboards();
+    CGUIKeyboard* pkButtons = kKeyboards.pkButtons;
+    CGUIOnscreenKeyboard* pkDrawn = kKeyboards.pkDrawn;
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     const struct
     {
@@ -530,4 +630,48 @@ TEST_F(OneCauseOneLine, AKeyboardWhoseReaderFindsNoRoomKeepsWhatItHas)
         EXPECT_EQ(Lines_t{r.pcLine}, LinesOf(WithFree(16, [&]() { r.fnLoad(pkFile); })));
         EXPECT_EQ(uiChildren, pkButtons->GetNumberOfChildren());
     }
+}
+
+// A keyboard whose layout's path the general-resource list's reader refused says
+// what it was, with its length, where the layout file is not found: "layout file
+// not found!" named no file. A path the list leaves empty is not found as before,
+// and the keyboards go on without a layout.
+TEST_F(OneCauseOneLine, AKeyboardWhoseLayoutPathWasRefusedSaysWhatItWas)
+{
+    // IDs beyond the framework's, whose request says nothing of a missing path.
+    std::string kList = "<GeneralResources>\n<FileVersion>1</FileVersion>\n<IDofFirstResource>2</IDofFirstResource>\n"
+                        "<ResourceCount>2</ResourceCount>\n";
+    for (const std::string& kPath : {std::string(20000, 'k') + ".xml", std::string()})
+        kList += "<Resource>\n<ResourcePath>" + kPath + "</ResourcePath>\n<Permanent>false</Permanent>\n"
+                 "<Comment></Comment>\n</Resource>\n";
+    kList += "</GeneralResources>\n";
+    m_kImage.Install({{"other.xml", kList}});
+    const Keyboards_t kKeyboards = MakeKeyboards();
+    CGUIKeyboard* pkButtons = kKeyboards.pkButtons;
+    CGUIOnscreenKeyboard* pkDrawn = kKeyboards.pkDrawn;
+    {
+        // The path's buffer reaches 16 KB and cannot double beside them.
+        CGUIStreamReaderXML kReader;
+        EXPECT_EQ((Lines_t{"ERROR: CGUIStreamReaderXML::ReadString: A text of 20004 characters in ResourcePath does "
+                           "not fit into the free memory; it is refused.\n"}),
+                  LinesOf(WithFree(40000, [&]() { Resources().RegisterGeneralResourcesFromFile("other.xml"); })));
+    }
+    const std::string kRefused = "ERROR: A text of 20004 characters in ResourcePath does not fit into the free memory; "
+                                 "layout file not found!\n";
+    const struct
+    {
+        const char* pcName;
+        std::function<void(GeneralResource_t)> fnLoad;
+    } ckRows[] = {
+        {"button keyboard", [&](GeneralResource_t eID) { pkButtons->LoadLayout(eID); }},
+        {"drawn keyboard", [&](GeneralResource_t eID) { pkDrawn->LoadLayout(eID); }},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        EXPECT_EQ(Lines_t{kRefused}, LinesOf(WithFree(64u << 20, [&]() { r.fnLoad(2); })));
+        EXPECT_EQ(Lines_t{"ERROR: layout file not found!\n"}, LinesOf(WithFree(64u << 20, [&]() { r.fnLoad(3); })));
+    }
+    EXPECT_EQ(nullptr, pkDrawn->GetLayout());
+    EXPECT_EQ(0u, pkButtons->GetNumberOfChildren());
 }

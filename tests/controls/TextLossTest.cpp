@@ -12,6 +12,8 @@
 #include "resources/DataPoolEntry.h"
 #include "resources/GUIDataPool.h"
 #include "resources/GUIFactoryManager.h"
+#include "resources/GUILocalisationHandler.h"
+#include "tests/support/BidiSwitch.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/LogLines.h"
@@ -45,6 +47,27 @@ protected:
         fnOperation();
     }
 
+    // A row: makes what it needs, runs the step under test and says what is left,
+    // and the lines the step said.
+    struct Outcome_t
+    {
+        const char* pcName;
+        std::function<std::string()> fnRun;
+        std::string kOutcome;
+        std::vector<std::string> kLines;
+    };
+    static void ExpectEach(const std::vector<Outcome_t>& kRows)
+    {
+        for (const Outcome_t& c : kRows)
+        {
+            SCOPED_TRACE(c.pcName);
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            EXPECT_EQ(c.kOutcome, c.fnRun());
+            EXPECT_EQ(c.kLines, kLog.m_vLines);
+        }
+    }
+
     static std::string Refused(const std::string& kWhere, unsigned int uiLength)
     {
         return "ERROR: " + kWhere + ": A text of " + std::to_string(uiLength) +
@@ -68,6 +91,12 @@ eC_String Repeated(char c, unsigned int uiCount)
     return eC_String(std::string(uiCount, c).c_str());
 }
 
+// uiCount Arabic letters beh.
+eC_String Behs(unsigned int uiCount)
+{
+    return FromUtf16(std::u16string(uiCount, u'\u0628'));
+}
+
 // An entry of two text cells, 4,000 and 3,000 characters, before it grows.
 void HoldTwoTexts(CDataPoolEntry& kEntry)
 {
@@ -80,15 +109,8 @@ void HoldTwoTexts(CDataPoolEntry& kEntry)
 TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
 {
     const unsigned long long ullReserve = CGUIFactoryManager::RECORD_HEAP_RESERVE;
-    const struct
-    {
-        const char* pcName;
-        // Makes what the row needs, runs the step under test on a small heap and
-        // says what is left.
-        std::function<std::string()> fnRun;
-        std::string kOutcome;
-        std::vector<std::string> kLines;
-    } ckCases[] = {
+    // Each step runs on a small heap.
+    ExpectEach({
         {"a number converted to a text that finds no room",
          [&]() {
              CGUIValue kValue(12345);
@@ -230,15 +252,7 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
          },
          "a text 20000 cut 1 size 200x12",
          {Refused("CGUIText::SetTextString", 20010)}},
-    };
-    for (const auto& c : ckCases)
-    {
-        SCOPED_TRACE(c.pcName);
-        LogLines kLog;
-        kLog.m_vLines.reserve(4);
-        EXPECT_EQ(c.kOutcome, c.fnRun());
-        EXPECT_EQ(c.kLines, kLog.m_vLines);
-    }
+    });
 }
 
 // With the heap's reserve and 6,000 bytes free, a text of 5,000 characters is
@@ -319,4 +333,78 @@ TEST_F(TextLoss, EveryOwnerWeighsATextBesideTheReserve)
         }
     }
     CGUIDataPool::Clear();
+}
+
+// A text gives back all it held when it is replaced or its layout is refused, and
+// one that replaces another is credited with what that one held: an editable text
+// given "Latte" after 2,000 Arabic units keeps no copy of them as given beside
+// their display form; a right-to-left text whose layout is refused keeps neither
+// its display form nor the text as given; a language text in display order, whose
+// display form is its own, gives that to a literal text as long, which is taken
+// where the heap holds the new forms but not their whole cost beside the reserve,
+// while one twice as long is refused there.
+TEST_F(TextLoss, ATextGivesBackWhatItHeldAndIsCreditedWithIt)
+{
+    BidiSwitch kBidi(true);
+    // What the step leaves held on the heap; what it gave back counts negative.
+    const auto HeldBy = [](const std::function<void()>& fnStep) {
+        const long long llBefore = static_cast<long long>(xPortGetFreeHeapSize());
+        fnStep();
+        return llBefore - static_cast<long long>(xPortGetFreeHeapSize());
+    };
+    // A few hundred bytes are the log's capture of a line.
+    const auto Kept = [](long long llHeld) {
+        return llHeld < 1024 ? std::string("all given back") : std::to_string(llHeld) + " bytes held";
+    };
+    ExpectEach({
+        {"an editable text given \"Latte\" after 2,000 Arabic units",
+         [&]() {
+             CGUIText* pkEdit = Hold(new CGUIEditableText(m_pkHolder, eC_String("Latte"), 0, 0, 200, false));
+             LaidOut(*pkEdit);
+             const eC_String kArabic = Behs(2000);
+             const eC_String kLatte("Latte");
+             const long long llHeld = HeldBy([&]() {
+                 pkEdit->SetTextString(kArabic);
+                 LaidOut(*pkEdit);
+                 pkEdit->SetTextString(kLatte);
+                 LaidOut(*pkEdit);
+             });
+             return ToStd(pkEdit->GetText()) + ", " + Kept(llHeld);
+         },
+         "Latte, all given back",
+         {}},
+        {"a right-to-left text whose layout is refused",
+         [&]() {
+             CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("xy"), 0, 0, true));
+             pkText->SetEllipsis(false);
+             LaidOut(*pkText);
+             const eC_String kArabic = Behs(3000);
+             const long long llHeld = HeldBy([&]() {
+                 pkText->SetTextString(kArabic);
+                 // No room for its one line, a copy of the whole text.
+                 WithFreeHeap(2048, [&]() { pkText->AdaptText(); });
+             });
+             return "text " + std::to_string(pkText->GetText().GetLength()) + ", " + Kept(llHeld);
+         },
+         "text 0, all given back",
+         {Refused("CGUIText::AdaptText", 3000)}},
+        {"a language text in display order replaced by a literal text as long, and by one twice as long",
+         [&]() {
+             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, Behs(3000));
+             CGUIText* pkText = Hold(new CGUIText(m_pkHolder, static_cast<TextResource_t>(1), 0, 0, true));
+             LaidOut(*pkText);
+             const eC_String kTwice = FromUtf16(std::u16string(6000, u'\u062A'));
+             const eC_String kAsLong = FromUtf16(std::u16string(3000, u'\u062A'));
+             std::string kShown;
+             for (const eC_String* pkNew : {&kTwice, &kAsLong})
+             {
+                 WithFreeHeap(CGUITextIntake::HEAP_RESERVE + 8192, [&]() { pkText->SetTextString(*pkNew); });
+                 kShown += std::to_string(pkText->GetText().GetLength()) +
+                           (pkText->IsTextID() ? " language, " : " literal, ");
+             }
+             return kShown;
+         },
+         "3000 language, 3000 literal, ",
+         {Refused("CGUIText::SetTextString", 6000)}},
+    });
 }

@@ -1073,6 +1073,39 @@ TEST_F(DataPoolTest, ACellWithoutAValueTakesTheNextValueGiven)
     }
 }
 
+// A version-2 entry's one value whose text the reader refuses is said once, by the
+// pool, naming the entry, which keeps the value it held; the next entry is read.
+// (Nothing kept the reader's own line from being said before it: one text said
+// twice, and no test noticed.)
+TEST_F(DataPoolTest, AVersionTwoTextTheReaderRefusesIsSaidOnceNamingItsEntry)
+{
+    for (bool bBinary : {false, true})
+    {
+        SCOPED_TRACE(bBinary ? "binary" : "XML");
+        const DataPoolFileEntry kRefused = {{}, {{CGUIValue::VALUE_STRING, std::string(20000, 'w')}}, 1, 1};
+        const DataPoolFileEntry kNext = {{}, {{CGUIValue::VALUE_STRING, "tea"}}, 1, 1};
+        StreamFileWriter kWriter = bBinary
+                                       ? StreamFileWriter("DataPool", 2, FILE_ENDIANESS_LITTLE, FILE_ALIGNMENT_4BYTE)
+                                       : StreamFileWriter("DataPool", 2);
+        InstalledResourceImage kImage({{"pool", DataPoolFile(kWriter, 2, 2, {kRefused, kNext})}});
+        std::unique_ptr<CGUIStreamReader> pkReader(
+            bBinary ? static_cast<CGUIStreamReader*>(new CGUIStreamReaderBinary) : new CGUIStreamReaderXML);
+        CGUIDataPool::Set(2, CGUIValue(eC_String("42"), CGUIValue::VALUE_STRING));
+        testing::internal::CaptureStdout();
+        {
+            // The text's buffer reaches 16 KB and cannot double beside them.
+            HeapBudgetGuard kGuard;
+            HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + 40000);
+            CGUIDataPool::ReadDataPoolFromFile("pool");
+        }
+        EXPECT_EQ("ERROR: CGUIDataPool::ReadDataPoolFromFile: A text of 20000 characters does not fit into the free "
+                  "memory; entry 2 keeps its value.\n",
+                  testing::internal::GetCapturedStdout());
+        EXPECT_EQ("2:42", Value(2));
+        EXPECT_EQ("2:tea", Value(3));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, DataPoolFileTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& kInfo) { return kInfo.param ? "Binary" : "XML"; });
 

@@ -148,13 +148,13 @@ TEST_F(LocalisationTest, AMissingFileEmptiesTheTable)
 
 // A line whose text does not fit into the free heap beside the dialog loader's
 // reserve leaves its text empty, and the load goes on with the next: one line
-// names the first such line, its file and its length, and counts the others. A
-// load of the same file refused alike says nothing more (the start loads the
-// configured language, the application the same once again); another load in
-// between makes it new. A load that left a line empty does not hold its file:
-// the same file loaded again with room, the table untouched in between, is read
-// again and the line comes back; once held whole, it is not read again, on a
-// short heap neither. (The whole file was refused with "Could not make room for
+// names the first such line, its file and its length in characters (not bytes),
+// and counts the others. A load of the same file refused alike says nothing more
+// (the start loads the configured language, the application the same once again);
+// another load in between makes it new. A load that left a line empty does not
+// hold its file: the same file loaded again with room, the table untouched in
+// between, is read again and the line comes back; once held whole, it is not read
+// again, on a short heap neither. (The whole file was refused with "Could not make room for
 // 3 texts.", once per load; then the refused load held the file, and the line
 // stayed empty until another language was loaded.)
 TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
@@ -166,6 +166,11 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
     kBuilder.AddFile("short.lng", "eins\n");
     kBuilder.AddFile("break.lng", "one\n" + kLong + "\\ny\nthree\\nnext\n");
     kBuilder.AddFile("first.lng", kLong + "\ntwo\n");
+    // 6,000 Arabic letters in 12,000 bytes.
+    std::string kArabic;
+    for (int i = 0; i < 6000; ++i)
+        kArabic += "\xD8\xA8";
+    kBuilder.AddFile("arabic.lng", "one\n" + kArabic + "\nthree\\nnext\n");
     std::vector<unsigned char> kImage;
     ASSERT_TRUE(kBuilder.Build(kImage));
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
@@ -207,6 +212,11 @@ TEST(LocalisationTable, ALineBeyondTheHeapLeavesItsTextEmptyWithOneLine)
         {"longer.lng", uiShort,
          kMethod + "A text of 12000 characters does not fit into the free memory; line 2 of 'longer.lng' is left "
                    "empty (and 1 more line).\n",
+         "", true},
+        // Its characters, not its bytes.
+        {"arabic.lng", uiShort,
+         kMethod + "A text of 6000 characters does not fit into the free memory; line 2 of 'arabic.lng' is left "
+                   "empty.\n",
          "", true},
     };
     CGUILocalisationTable kTable;

@@ -182,7 +182,11 @@ TEST(GUIStreamReader, TheInMemoryReaderChecksCountsAgainstItsEntries)
 // a lost text; the next value is read as ever (in the binary form after the filler
 // that the text's whole length asks for), and the buffer gives its room back. A
 // text the buffer holds is decoded, or refused by the same line when its decoded
-// form finds no room. (Beyond the buffer the read threw, and its owner went.)
+// form finds no room. (Beyond the buffer the read threw, and its owner went.) Its
+// characters are those it would have had: in XML those left once its entities are
+// unescaped (each "&amp;" one, each line-feed entity two), never its bytes. (The
+// XML reader said a text past its buffer with its characters as written: 500,000
+// "&amp;" as 2,500,000.)
 TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
 {
     const size_t cuiFree = 40000;
@@ -200,6 +204,8 @@ TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
         // The characters of a refused text, or -1 for one that is taken.
         int iRefused;
         unsigned int uiTaken;  // the length of a text taken
+        // In XML, where that differs.
+        int iRefusedInXML = -2;
     } ckCases[] = {
         {"16,383 bytes, held, the decoded form without room", std::string(16383, 'w'), 16383, 0},
         {"16,384 bytes, one past what the buffer holds", std::string(16384, 'w'), 16384, 0},
@@ -209,12 +215,23 @@ TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
         // What the decoder gives whole, without a line.
         {"not UTF-8 beyond the buffer", "\xFF" + std::string(20000, 'w'), -1, 0},
         {"a character cut short by the text's end", std::string(20000, 'w') + "\xE2\x82", 20000, 0},
+        {"ampersands written as entities", Times("&amp;", 5000), 25000, 0, 5000},
+        {"line feeds written as entities", Times("&#10;", 5000), 25000, 0, 10000},
+        {"line feeds behind an escaped ampersand", Times("&amp;#10;", 3000), 27000, 0, 6000},
+        {"every entity, and ampersands that begin none", Times("&quot;&apos;&gt;&lt;&am&#1;&", 1000), 28000, 0,
+         12000},
+        // Cut at the text's end, it begins none.
+        {"an escaped ampersand that ends the text", std::string(20000, 'w') + "&amp", 20004, 0},
+        {"Arabic letters of two bytes", Times("\xD8\xA8", 10000), 10000, 0},
+        {"entities that the buffer holds but cannot decode", Times("&lt;", 4095) + "abc", 16383, 0, 4098},
+        {"the board's 500,000 ampersands", Times("&amp;", 500000), 2500000, 0, 500000},
     };
     for (bool bBinary : {false, true})
     {
         for (const auto& c : ckCases)
         {
             SCOPED_TRACE(std::string(c.pcName) + (bBinary ? ", binary" : ", XML"));
+            const int iRefused = !bBinary && c.iRefusedInXML != -2 ? c.iRefusedInXML : c.iRefused;
             WrittenFile kFile(bBinary, FILE_ALIGNMENT_4BYTE, [&](StreamFileWriter& kWriter) {
                 WriteDataPoolValue(kWriter, {CGUIValue::VALUE_STRING, c.kText});
                 kWriter.Int("Next", 7);
@@ -233,17 +250,17 @@ TEST(GUIStreamReader, ATextTheBufferCannotHoldIsRefusedAloneWithItsLength)
                 uiHeld = cuiFree - xPortGetFreeHeapSize();
             }
             EXPECT_EQ(7, iNext);
-            EXPECT_EQ(c.iRefused >= 0, pkValue->IsTextLost());
-            if (c.iRefused >= 0)
+            EXPECT_EQ(iRefused >= 0, pkValue->IsTextLost());
+            if (iRefused >= 0)
             {
                 EXPECT_EQ(std::vector<std::string>{"ERROR: " +
                                                    std::string(bBinary ? "CGUIStreamReaderBinary" : "CGUIStreamReaderXML") +
-                                                   "::ReadString: A text of " + std::to_string(c.iRefused) +
+                                                   "::ReadString: A text of " + std::to_string(iRefused) +
                                                    " characters in PropertyValue does not fit into the free memory; it "
                                                    "is refused.\n"},
                           kLog.m_vLines);
-                EXPECT_EQ(static_cast<unsigned int>(c.iRefused), pkValue->GetLostTextLength());
-                EXPECT_EQ(static_cast<unsigned int>(c.iRefused), pkReader->GetRefusedTextLength());
+                EXPECT_EQ(static_cast<unsigned int>(iRefused), pkValue->GetLostTextLength());
+                EXPECT_EQ(static_cast<unsigned int>(iRefused), pkReader->GetRefusedTextLength());
                 // The 16 KB the text took are given back (the line's capture holds a
                 // few hundred bytes).
                 EXPECT_EQ(128u, pkReader->GetReadBufferSize());

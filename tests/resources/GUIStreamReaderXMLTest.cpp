@@ -177,9 +177,9 @@ TEST_F(XMLReaderTest, ValuesLongerThanTheBufferAreReadWhole)
 
 // A text of 60,000 entities (240,000 bytes) on a heap of 4 MB, 1 MB and 300 KB: read
 // and unescaped whole; refused with the reader's line naming the length it would
-// have had, when the heap has no room for its unescaped copy; refused alone with
-// one line naming its length as read when the read buffer cannot grow to hold it.
-// The next value is read as ever.
+// have had, when the heap has no room for its unescaped copy, and also when the
+// read buffer cannot grow to hold it (it was said with its 240,000 characters as
+// written). The next value is read as ever.
 TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
 {
     std::string kEscaped;
@@ -198,7 +198,7 @@ TEST_F(XMLReaderTest, ATextOfSixtyThousandEntitiesOnASmallHeap)
          "ERROR: CGUIStreamReaderXML::ReadString: A text of 60000 characters in S does not fit into the free memory; "
          "it is refused.\n"},
         {300u << 10, false,
-         "ERROR: CGUIStreamReaderXML::ReadString: A text of 240000 characters in S does not fit into the free memory; "
+         "ERROR: CGUIStreamReaderXML::ReadString: A text of 60000 characters in S does not fit into the free memory; "
          "it is refused.\n"},
     };
     for (const auto& kCase : ckCases)

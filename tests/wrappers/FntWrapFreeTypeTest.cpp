@@ -8,6 +8,7 @@
 #include "platform/host/HostResources.h"
 #include "resources/GUIResourceFileHandler.h"
 #include "resources/GUIResourceManager.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/RecordingFntWrap.h"
 #include "tests/support/RecordingGfxWrap.h"
@@ -361,6 +362,45 @@ TEST_F(FntWrapFreeTypeTest, FontsThatCannotBeHadAreLogged)
         EXPECT_EQ(1, m_pkFnt->GetCurrentFont());
         EXPECT_EQ(0.0f, Measure("A").fWidth);
         EXPECT_EQ(0u, Files().GetNumberOfOpenFiles());
+        m_pkFnt->UnloadFont(1);
+    }
+}
+
+// Those lines, on a heap of 1 to 700 bytes free: whole, or the caller's line for a
+// text it could not make. (Their numbers were joined on the heap, and a line lost
+// one there.)
+TEST_F(FntWrapFreeTypeTest, FontsThatCannotBeHadAreSaidWholeOnADryHeap)
+{
+    const struct
+    {
+        const char* pcName;
+        const char* pcPath;
+        std::function<void()> fnStep;
+        DryHeapLines::Lines_t kWhole;
+    } akCases[] = {
+        {"missing file", "Missing.ttf",
+         [&]() {
+             m_pkFnt->SetFont(1);
+             m_pkFnt->UnloadFont(1);
+         },
+         {"ERROR: CGUIResourceFileHandler::Open: Could not find file 'Missing.ttf'.\n",
+          "ERROR: CFntWrapFreeType::LookupFont: Out of memory.\n", "ERROR: out of memory id: 1!!\n",
+          // Where the path's copy finds no room the font is taken for one not registered.
+          "ERROR: CFntWrapFreeType::FindFontIDWithSameFont: The font for ID 1 was not registered. \n",
+          "ERROR: CFntWrapFreeType::LookupFont: Could not look up font with ID 1 in freetype cache. Freetype error "
+          "81.\n"}},
+        {"not registered", nullptr, [&]() { m_pkFnt->LoadFont(1); },
+         {"ERROR: CFntWrapFreeType::LoadFont: Could not load font. No font registered for ID 1\n"}},
+    };
+    for (const auto& c : akCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        CGUIResourceManager::DeleteInstance();
+        if (c.pcPath)
+            Register(1, c.pcPath, 16);
+        // The manager is made before the heap is made small.
+        CGUIComponentManager::GetInstance().GetResourceManager();
+        EXPECT_TRUE(DryHeapLines::WalkDryHeaps(c.kWhole, c.fnStep)) << c.kWhole.back();
         m_pkFnt->UnloadFont(1);
     }
 }

@@ -9,6 +9,7 @@
 #include "tests/support/RecordingBitmap.h"
 #include "tests/support/RecordingGfxEnv.h"
 #include "tests/support/RecordingGfxWrap.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestImages.h"
@@ -625,6 +626,20 @@ TEST_F(REdeDivovUVETest, LoadsThatFailAreLoggedAndLeaveNoImage)
               "ERROR: REdeDivovUVE::LoadImg: rUDO could not load image 'missing.png'.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_FALSE(m_pkGfx->ImageExists(1));
+    EXPECT_FALSE(m_pkGfx->ImageExists(2));
+}
+
+// An image that is not there is said whole on a heap of 1 to 700 bytes free, or
+// as its caller's line for a text it could not make. (Its name was joined on the
+// heap, and the line lost a piece there.)
+TEST_F(REdeDivovUVETest, AnImageThatIsNotThereIsSaidWholeOnADryHeap)
+{
+    Make(false);
+    CGUIComponentManager::GetInstance().GetResourceFileHandler();
+    const eC_String kMissing("missing.png");
+    EXPECT_TRUE(DryHeapLines::WalkDryHeaps({"ERROR: CGUIResourceFileHandler::Open: Could not find file 'missing.png'.\n",
+                                            "ERROR: REdeDivovUVE::LoadImg: rUDO could not load image 'missing.png'.\n"},
+                                           [&]() { m_pkGfx->LoadImg(kMissing, 2); }));
     EXPECT_FALSE(m_pkGfx->ImageExists(2));
 }
 

@@ -38,6 +38,23 @@ int MakeText(char* pcBuffer, unsigned int uiSize, const char* pcFormat, va_list 
     return p_vsnprintf(_out_buffer, pcBuffer, uiSize, pcFormat ? pcFormat : "", kArguments);
 }
 
+// The opening and the name are copied, a byte a character, so that a per cent
+// sign in either is no conversion; then the rest is formatted.
+int MakeNamed(char* pcBuffer, unsigned int uiSize, const char* pcBefore, const eC_String& kName,
+              const char* pcAfter, va_list kArguments)
+{
+    unsigned int uiAt = 0;
+    for (const char* pc = pcBefore ? pcBefore : ""; *pc && uiAt + 1 < uiSize; ++pc)
+        pcBuffer[uiAt++] = *pc;
+    CGUITextIntake::NameOf(kName, pcBuffer + uiAt, uiSize - uiAt);
+    while (pcBuffer[uiAt] != '\0')
+        ++uiAt;
+    if (uiAt + 1 >= uiSize)
+        return static_cast<int>(uiSize);
+    const int iRest = MakeText(pcBuffer + uiAt, uiSize - uiAt, pcAfter, kArguments);
+    return iRest < 0 ? iRest : static_cast<int>(uiAt) + iRest;
+}
+
 // Makes a line's text in the intake's own buffer, off the stack (a refusal is
 // often said just after an exception unwound the stack, where the 32-bit
 // sanitized build can find stale poisoning under a frame that holds a buffer),
@@ -50,14 +67,20 @@ char s_acBuffer[CGUITextIntake::LINE_BYTES];
 std::atomic<unsigned int> s_uiProbes(0);
 std::atomic<unsigned int> s_uiUnsaid(0);
 
+// True, counting it, when a line goes unsaid under a probe.
+bool Unsaid()
+{
+    if (s_uiProbes.load() == 0)
+        return false;
+    ++s_uiUnsaid;
+    return true;
+}
+
 template <typename Make_t>
 void LogMade(const char* pcCaller, Make_t fnMake)
 {
-    if (s_uiProbes.load() != 0)
-    {
-        ++s_uiUnsaid;
+    if (Unsaid())
         return;
-    }
     if (!s_kBufferInUse.test_and_set(std::memory_order_acquire))
     {
         EndCutText(s_acBuffer, sizeof(s_acBuffer), fnMake(s_acBuffer, sizeof(s_acBuffer)));
@@ -144,6 +167,24 @@ void CGUITextIntake::Say(const char* pcCaller, const char* pcFormat, ...)
     va_start(kArguments, pcFormat);
     LogMade(pcCaller,
             [&](char* pcBuffer, unsigned int uiSize) { return MakeText(pcBuffer, uiSize, pcFormat, kArguments); });
+    va_end(kArguments);
+}
+
+void CGUITextIntake::SayNamed(const char* pcCaller, const char* pcBefore, const eC_String& kName,
+                              const char* pcAfter, ...)
+{
+    if (kName.IsNull())
+    {
+        // The log's own line for a text it could not have.
+        if (!Unsaid())
+            CGUITrace::LogError(pcCaller, eC_String());
+        return;
+    }
+    va_list kArguments;
+    va_start(kArguments, pcAfter);
+    LogMade(pcCaller, [&](char* pcBuffer, unsigned int uiSize) {
+        return MakeNamed(pcBuffer, uiSize, pcBefore, kName, pcAfter, kArguments);
+    });
     va_end(kArguments);
 }
 

@@ -61,6 +61,14 @@ public:
     // formatted as by eC_snprintf and carrying its own line end.
     static void Say(const char* pcCaller, const char* pcFormat, ...);
 
+    // A line that names a file or a path made on the heap: "ERROR: <caller>:
+    // <before><name><after>", the name as NameOf gives it and the after formatted
+    // as by eC_snprintf, carrying its own line end. A name that is the null string
+    // could not be made itself: the line then says, under the caller's name, that
+    // the memory ran short, as the log says of a line it could not make.
+    static void SayNamed(const char* pcCaller, const char* pcBefore, const eC_String& kName, const char* pcAfter,
+                         ...);
+
     // A name (a file's, a tag's) as 8-bit text in the caller's buffer, for a line
     // that needs no heap: a character beyond 8 bits shows as '?', and a name too
     // long for the buffer is cut. Returns the buffer.

@@ -24,6 +24,28 @@ public:
     static bool UnescapeXML(eC_String& kText);
     // The length the text has once unescaped, counted without the heap.
     static unsigned int UnescapedXMLLength(const eC_String& kText);
+
+    // Counts, byte by byte and without the heap, the characters a text read as
+    // UTF-8 has once decoded (as eC_String::UTF8Counter does) and, for a text
+    // of the XML form, once its entities are unescaped as UnescapeXML does: so
+    // that a text too long to be held is said with the length it would have had.
+    class TextCounter
+    {
+    public:
+        explicit TextCounter(bool bEntities = false) : m_bEntities(bEntities) {}
+        void Add(unsigned char ubByte);
+        unsigned int GetCount() const;
+
+    private:
+        // The bytes from an ampersand that may still begin an entity.
+        unsigned char m_aubPending[9] = {};
+        unsigned int m_uiPending = 0;
+        // The characters that the entities found so far take away.
+        unsigned int m_uiSaved = 0;
+        bool m_bEntities;
+        bool m_bEnded = false;
+        eC_String::UTF8Counter m_kCharacters;
+    };
     // Turns every pair backslash, n, taken from left to right, into a line feed, in
     // one pass: texts from files keep their line breaks so. The result's buffer is
     // taken over, so that the text is never held more than twice. False, and the

@@ -575,8 +575,10 @@ TEST_F(ComboBoxTest, ValuesAreWeighedAgainstTheFreeHeap)
 // and the list holds the others, with one line naming the first left out and how
 // many more are; the header shows the first value unless it is left out. Values
 // that do not fit together are refused together, and the line says what the list
-// keeps: its items, or nothing. (A value of 1,000,000 characters among three
-// refused all three, over an empty list too, with "the list keeps its items".)
+// keeps: its items, or nothing. A value left out after the same values were all
+// refused is said too: it is another outcome. (A value of 1,000,000 characters
+// among three refused all three, over an empty list too, with "the list keeps its
+// items".)
 TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
 {
     const std::string kMethod = "ERROR: CGUIComboBox::SetValue: ";
@@ -591,6 +593,9 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
         std::string kLine;
         std::vector<std::string> kItems;
         const char* pcHeader;
+        // The same values set before on this heap, and what that said; 0: not.
+        unsigned long long ullEarlier = 0;
+        std::string kEarlierLine = "";
     } ckCases[] = {
         {"1,000,000 characters among three on the board's heap", 6144000, {"Small", "1000000", "Large"}, {"Old"},
          kMethod + "A text of 1000000 characters does not fit into the free memory; value 1 is left out of the list, "
@@ -604,6 +609,11 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
          kMethod + "2 values do not fit into the free memory; the list keeps its items.\n", {"Old"}, ""},
         {"all of them over an empty list", ullReserve + 100000, {"40000", "30000"}, {},
          kMethod + "2 values do not fit into the free memory; the list stays empty.\n", {}, ""},
+        {"one left out after all were refused", ullReserve + 100000, {"40000", "Medium", "Large"}, {"Old"},
+         kMethod + "A text of 40000 characters does not fit into the free memory; value 0 is left out of the list, "
+                   "which holds the other 2.\n",
+         {"Medium", "Large"}, "", ullReserve / 2,
+         kMethod + "3 values do not fit into the free memory; the list keeps its items.\n"},
     };
     // Measures go unrecorded: the records would not find room on the heap.
     m_pkFnt->m_bRecordMeasures = false;
@@ -613,6 +623,10 @@ TEST_F(ComboBoxTest, AValueThatDoesNotFitByItselfIsLeftOutAlone)
         CDataPoolEntry kEntry;
         FillEntry(kEntry, c.kValues);
         Combo_t* pkCombo = MakeCombo(100, c.kOld);
+        if (c.ullEarlier != 0)
+        {
+            EXPECT_EQ(std::vector<std::string>{c.kEarlierLine}, SetValueOnFreeHeap(*pkCombo, kEntry, c.ullEarlier));
+        }
         EXPECT_EQ(std::vector<std::string>{c.kLine}, SetValueOnFreeHeap(*pkCombo, kEntry, c.ullFree));
         EXPECT_EQ(c.kItems, ItemTexts(*pkCombo));
         if (!c.kOld.empty())
