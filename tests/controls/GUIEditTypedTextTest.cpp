@@ -11,6 +11,7 @@
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUILocalisationTable.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DisplayForms.h"
 #include "tests/support/EditRecords.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/MemoryStreamReader.h"
@@ -386,23 +387,6 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
     }
 }
 
-// The display form of a text: its paragraphs ordered on their own on several
-// lines, the whole on one.
-Units_t Shown(const Units_t& kTyped, bool bMultiLine)
-{
-    Units_t kShown;
-    for (size_t uiStart = 0;;)
-    {
-        const size_t uiEnd = bMultiLine ? std::min(kTyped.find(u'\n', uiStart), kTyped.size()) : kTyped.size();
-        bool bArabic = false;
-        kShown += ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kTyped.substr(uiStart, uiEnd - uiStart)), bArabic));
-        if (uiEnd == kTyped.size())
-            return kShown;
-        kShown += u'\n';
-        uiStart = uiEnd + 1;
-    }
-}
-
 // Every other way a text takes or keeps its string, on one line and on
 // several: what was typed stays as typed, and what is shown is made of it anew.
 TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
@@ -418,7 +402,7 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         const auto Holds = [&](CGUIEditableText& kText, const Units_t& kWhat, const char* pcWay) {
             SCOPED_TRACE(pcWay);
             EXPECT_TRUE(SameUnits(kWhat, ToUtf16(kText.GetPassword())));
-            EXPECT_TRUE(SameUnits(Shown(kWhat, bMultiLine), ToUtf16(kText.GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kWhat, bMultiLine), ToUtf16(kText.GetText())));
             kText.SelectAll();
             EXPECT_TRUE(SameUnits(kWhat, ToUtf16(kText.GetSelectedText())));
         };
@@ -448,7 +432,7 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         // Made single-line (multi-line), the whole text (each paragraph) is ordered.
         pkText->SetTextSingleLine(bMultiLine);
         EXPECT_TRUE(SameUnits(kTyped, ToUtf16(pkText->GetPassword())));
-        EXPECT_TRUE(SameUnits(Shown(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
         pkText->SetTextSingleLine(!bMultiLine);
         pkText->SetFont(3);
         Holds(*pkText, kTyped, "single-line switched and back");
@@ -458,7 +442,7 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         pkText->SetTextID(1);
         Holds(*pkText, kTyped, "a language text");
         pkText->SetTextSingleLine(bMultiLine);
-        EXPECT_TRUE(SameUnits(Shown(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
         pkText->SetTextSingleLine(!bMultiLine);
         pkText->SetFont(4);
         Holds(*pkText, kTyped, "a language text single-line switched and back");
@@ -586,7 +570,7 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
         // Shown in display order from the start.
         if (!kRow.bPassword)
         {
-            EXPECT_TRUE(SameUnits(Shown(kRow.kText, kRow.bMultiLine), ToUtf16(kText.GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kRow.kText, kRow.bMultiLine), ToUtf16(kText.GetText())));
         }
         for (const char16_t cKey : kRow.kKeys)
         {
@@ -620,7 +604,7 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
                 kText.SetTextString(FromUtf16(kRow.pcGiven));
         }
         EXPECT_TRUE(SameUnits(kRow.kTyped, Typed(kText)));
-        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*') : Shown(kRow.kTyped, kRow.bMultiLine),
+        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*') : DisplayFormOf(kRow.kTyped, kRow.bMultiLine),
                               ToUtf16(kText.GetText())));
         if (pkEdit && (!kRow.kKeys.empty() || kRow.pcGiven))
         {
@@ -699,8 +683,8 @@ TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
             break;
         }
         pkCopy->SetParent(m_pkHolder);
-        EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(pkSource->GetText())));
-        EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(pkCopy->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kGiven, false), ToUtf16(pkSource->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kGiven, false), ToUtf16(pkCopy->GetText())));
         // The record (a text's; an edit's has its own test): the text as given,
         // read back into the text shown.
         for (CGUIText* pkWritten : {pkSource.get(), pkCopy.get()})
@@ -721,7 +705,7 @@ TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
                 MemoryStreamReader kReader(kWriter.GetEntries());
                 kRead.ReadFromStream();
             }
-            EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(kRead.GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kGiven, false), ToUtf16(kRead.GetText())));
         }
     }
 }
@@ -1323,7 +1307,7 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
             }
             CGUIText& kText = *pkShowing;
             kText.AdaptText();
-            const Units_t kShown = Shown(kCase.kText, true);
+            const Units_t kShown = DisplayFormOf(kCase.kText, true);
             EXPECT_TRUE(kText.IsBidi());
             EXPECT_TRUE(SameUnits(kShown, ToUtf16(kText.GetText())));
             EXPECT_TRUE(SameUnits(kCase.kText, ToUtf16(kText.GetStoredText())));
@@ -1373,7 +1357,7 @@ TEST_F(GUIEditTypedText, ATextTurnedMultiLineShowsAsOneMadeSo)
             EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetText()), ToUtf16(pkTurned->GetText())));
             EXPECT_EQ(UnitLinesOf(*pkMade), UnitLinesOf(*pkTurned));
             EXPECT_TRUE(SameUnits(kWay.kGiven, ToUtf16(pkTurned->GetStoredText())));
-            EXPECT_TRUE(SameUnits(Shown(kWay.kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kWay.kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
             const std::vector<Units_t> kLines = UnitLinesOf(*pkTurned);
             if (bToMultiLine)
             {
@@ -1440,7 +1424,7 @@ TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
                 pkText->SetTextHeight(1.0e5f);
             }
             pkText->AdaptText();
-            const Units_t kShown = bOn && bArabic ? Shown(kGiven, !bOneLine) : kGiven;
+            const Units_t kShown = bOn && bArabic ? DisplayFormOf(kGiven, !bOneLine) : kGiven;
             EXPECT_EQ(bOn && bArabic, pkText->IsBidi());
             EXPECT_TRUE(SameUnits(kShown, ToUtf16(pkText->GetText())));
             EXPECT_TRUE(SameUnits(kGiven, ToUtf16(pkText->GetStoredText())));

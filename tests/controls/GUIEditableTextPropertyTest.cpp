@@ -781,8 +781,9 @@ float PlainWidth(const Units_t& kUnits)
 // The entries of one line of right-to-left text, measured plainly: the first i
 // characters of the logical line in the shapes they take in the whole line, as
 // one string each; a left-to-right run's entries mirrored, its first holding its
-// widest prefix. One level per character.
-std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels)
+// widest prefix. One level per character. A line of a paragraph without an
+// Arabic letter, shown as given, has the prefixes in order.
+std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels, bool bAsGiven = false)
 {
     const unsigned int uiLength = static_cast<unsigned int>(kLogical.size());
     std::vector<unsigned short> kShaped(uiLength + 1, 0);
@@ -802,7 +803,9 @@ std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels
     };
     const auto RightToLeft = [&](unsigned int i) { return CGUIBiDiHelper::EmbeddingDirection(piLevels[i]) == 2; };
     std::vector<float> kEntries(uiLength + 1, 0.0f);
-    for (unsigned int i = 1; i <= uiLength;)
+    for (unsigned int i = 1; bAsGiven && i <= uiLength; ++i)
+        kEntries[i] = Prefix(i);
+    for (unsigned int i = 1; !bAsGiven && i <= uiLength;)
     {
         if (RightToLeft(i - 1))
         {
@@ -911,7 +914,13 @@ bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Uni
     }
     if (kText.IsSingleLine())
     {
-        kEntries = PlainBidiEntries(kTyped, LevelsOf(kTyped).data());
+        // Each paragraph measured alone.
+        for (const Units_t& kParagraph : Paragraphs(kTyped))
+        {
+            const std::vector<float> kOwn =
+                PlainBidiEntries(kParagraph, LevelsOf(kParagraph).data(), !HoldsArabic(kParagraph));
+            kEntries.insert(kEntries.end(), kOwn.begin(), kOwn.end());
+        }
         return true;
     }
     const std::vector<Units_t> kShownParagraphs = Paragraphs(ToUtf16(kText.GetText()));
@@ -942,7 +951,7 @@ bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Uni
         for (size_t k = 0; k < kOwn.size(); ++k)
         {
             kLines.push_back(kOwn[k]);
-            const std::vector<float> kLine = PlainBidiEntries(kLogical[k], kLevels.data() + uiAt);
+            const std::vector<float> kLine = PlainBidiEntries(kLogical[k], kLevels.data() + uiAt, !HoldsArabic(kWhole));
             kEntries.insert(kEntries.end(), kLine.begin(), kLine.end());
             uiAt += kLogical[k].size();
         }
@@ -959,10 +968,11 @@ std::string Entries(const std::vector<float>& kEntries)
 }
 
 // Random inserts and removals at random places in texts of right-to-left and
-// left-to-right words, on one line and on several, with the password mask shown
-// or not: after every step the text's lines are those taken plainly from the
-// ends of its paragraphs, and its widths, float for float, the prefixes of each
-// line measured one by one. Short texts, so that the plain measuring stays cheap.
+// left-to-right words and of paragraphs, on one line and on several, with the
+// password mask shown or not: after every step the text's lines are those taken
+// plainly from the ends of its paragraphs, and its widths, float for float, the
+// prefixes of each line (each paragraph, on one line) measured one by one.
+// Short texts, so that the plain measuring stays cheap.
 TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
 {
     const BidiSwitch kSwitch(true);
@@ -1015,7 +1025,7 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
                 std::string kEdit;
                 if (kTyped.size() < 40 && kDraw.Below(3) != 0)
                 {
-                    Units_t kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? uiPieces : uiPieces - 2)];
+                    Units_t kPiece = akPieces[kDraw.Below(uiPieces)];
                     kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
                     const unsigned int uiOffset = Offset(uiAt);
                     kText.SetIndexOfWidthList(uiAt);
