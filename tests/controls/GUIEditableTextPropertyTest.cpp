@@ -1194,25 +1194,32 @@ protected:
 // A text wider than its edit, scrolled anywhere, draws, selects, hits and places
 // its cursor as the same text in an edit it fits, moved by the scroll: over
 // random texts of Latin letters (with the kerned pair), digits, Arabic letters
-// (lam and alef among them), Hebrew letters, blanks and brackets, with the
-// bidirectional switch off and on, scrolled to either end by the keys and to
-// random places. Its box is as wide as the text, and the glyphs lie in it. And in
-// the text that fits, aligned any way, a tap on a character puts the cursor at
-// one of its edges, and a key then typed lands beside that character: but at a
-// run's boundary, whose two places on the line the side of the hit tells apart.
+// (lam and alef among them), Hebrew letters, blanks, brackets and line feeds
+// (paragraphs, which one line places from the right), with the bidirectional
+// switch off and on, scrolled to either end by the keys and to random places.
+// Its box is as wide as the text, and the glyphs lie in it. And in the text that
+// fits, aligned any way, a tap on a character (a line feed too) puts the cursor
+// at one of its edges, and a key then typed lands beside that character: but at
+// a run's boundary, whose two places on the line the side of the hit tells apart.
 TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScroll)
 {
     // Words of one script each, so that runs of several characters are common.
     const Units_t akScripts[] = {u"abcx", {AR, AR2, LAM, ALEF}, {0x05D0, 0x05D1, 0x05E9}, u"129"};
-    const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") "};
+    const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") ", u"\n", u" \n"};
+    const unsigned int cuiSeparators = sizeof(akSeparators) / sizeof(akSeparators[0]);
     const CGUIText::HorAligned_t aeAlignments[] = {CGUIText::HOR_ALIGN_LEFT, CGUIText::HOR_ALIGN_CENTER,
                                                    CGUIText::HOR_ALIGN_RIGHT};
     unsigned int uiScrolled = 0;
     unsigned int uiTapsChecked = 0;
-    // The texts first: one beginning left-to-right and ending in a blank
-    // after a run, one beginning right-to-left and ending in a run.
+    unsigned int uiFeedTaps = 0;
+    // The issues' texts first: one beginning left-to-right and ending in a blank
+    // after a run, one beginning right-to-left and ending in a run, and two
+    // Arabic paragraphs.
     const Units_t kMarhaba = {0x0645, 0x0631, 0x062D, 0x0628, 0x0627};
-    const Units_t akGiven[] = {u"abc 123 " + kMarhaba + u" 45 ", kMarhaba + u" 45 abc 123"};
+    const Units_t kSalamAlaykum = {0x0633, 0x0644, 0x0627, 0x0645, ' ', 0x0639, 0x0644, 0x064A, 0x0643, 0x0645};
+    const Units_t akGiven[] = {u"abc 123 " + kMarhaba + u" 45 ", kMarhaba + u" 45 abc 123",
+                               kSalamAlaykum + u"\n" + kMarhaba};
+    const unsigned int cuiGiven = sizeof(akGiven) / sizeof(akGiven[0]);
     for (const bool bSwitch : {false, true})
         for (uint32_t uiSeed = 0; uiSeed < 16; ++uiSeed)
         {
@@ -1222,15 +1229,15 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
             for (unsigned int w = 0, uiWords = 1 + kDraw.Below(7); w < uiWords; ++w)
             {
                 if (w > 0)
-                    kTyped += akSeparators[kDraw.Below(5)];
+                    kTyped += akSeparators[kDraw.Below(cuiSeparators)];
                 const Units_t& kScript = akScripts[kDraw.Below(4)];
                 for (unsigned int i = 0, uiCount = 1 + kDraw.Below(6); i < uiCount; ++i)
                     kTyped += kScript[kDraw.Below(static_cast<unsigned int>(kScript.size()))];
             }
             // Now and then blanks or a bracket at the end, which take the base level.
             if (kDraw.OneIn(2))
-                kTyped += akSeparators[kDraw.Below(5)];
-            if (uiSeed < 2)
+                kTyped += akSeparators[kDraw.Below(cuiSeparators)];
+            if (uiSeed < cuiGiven)
                 kTyped = akGiven[uiSeed];
             SCOPED_TRACE(std::string(bSwitch ? "switch on, " : "switch off, ") + "[" + Printable(kTyped) + "]");
 
@@ -1317,7 +1324,25 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
                         return c == '(' || c == ')';
                     return c == (usLetter ? usLetter : kGlyph.usUnit);
                 };
-                EXPECT_TRUE((uiAt > 0 && Shows(uiAt - 1)) || Shows(uiAt + 1)) << Printable(kWithZ);
+                // A line feed lies between two paragraphs shown each in its own
+                // order: the key lands beside its glyph, at the end of the
+                // paragraph on the tapped side, which may be either of its ends.
+                if (kGlyph.usUnit == '\n')
+                {
+                    ++uiFeedTaps;
+                    const std::vector<RecordingFntWrap::Glyph_t> kAfter = Drawn();
+                    const auto kZ = std::find_if(kAfter.begin(), kAfter.end(),
+                                                 [](const RecordingFntWrap::Glyph_t& kAt) { return kAt.usUnit == 'Z'; });
+                    ASSERT_NE(kAfter.end(), kZ);
+                    const auto Beside = [&kZ](const RecordingFntWrap::Glyph_t& kAt) {
+                        return kAt.usUnit == '\n' && (kAt.fX == kZ->fX + 10.0f || kAt.fX + 10.0f == kZ->fX);
+                    };
+                    EXPECT_TRUE(std::any_of(kAfter.begin(), kAfter.end(), Beside)) << Printable(kWithZ);
+                }
+                else
+                {
+                    EXPECT_TRUE((uiAt > 0 && Shows(uiAt - 1)) || Shows(uiAt + 1)) << Printable(kWithZ);
+                }
                 pkFit->DoKeyDown(KEYID_BACKSPACE, 0);
                 ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(kFitText.GetPassword())));
             }
@@ -1354,8 +1379,10 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
             }
         }
     EXPECT_EQ(128u, uiScrolled);
-    // The taps away from the runs' boundaries, on the texts that hold Arabic.
+    // The taps away from the runs' boundaries, on the texts that hold Arabic,
+    // line feeds among them.
     EXPECT_LT(200u, uiTapsChecked);
+    EXPECT_LT(5u, uiFeedTaps);
 }
 
 }  // namespace edit_property
