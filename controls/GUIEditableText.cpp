@@ -1472,8 +1472,8 @@ void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
     if (bSingleLine == m_bSingleLine)
         return;
-    // Bidirectional text is ordered for display whole on one line and a paragraph
-    // at a time on several, each made of the text as typed.
+    // Bidirectional text places its paragraphs from the right on one line and
+    // on lines of their own on several, each made of the text as typed.
     Building("SetTextSingleLine", [&]() {
         StoreSingleLine(bSingleLine);
         Reshow();

@@ -117,7 +117,8 @@ void CGUIEditableText::PlaceParagraphs()
     const unsigned short* pusShown = kShown.GetInternalUTF16();
     eC_TCheckedVector<float> kPrefixes(uiShown);
     if (uiShown > 0)
-        CGUIComponentManager::GetInstance().GetGfxWrap().FittingPrefix(&kShown, 0, uiShown, FLT_MAX, kPrefixes.data(), uiShown);
+        CGUIComponentManager::GetInstance().GetGfxWrap().FittingPrefix(&kShown, 0, uiShown, FLT_MAX,
+                                                                       kPrefixes.data(), uiShown);
     const float fAll = uiShown > 0 ? kPrefixes[uiShown - 1] : 0.0f;
     unsigned int uiEnd = uiShown;
     for (size_t k = 0; k < uiParagraphs; ++k)

@@ -606,7 +606,8 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
                 kText.SetTextString(FromUtf16(kRow.pcGiven));
         }
         EXPECT_TRUE(SameUnits(kRow.kTyped, Typed(kText)));
-        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*') : DisplayFormOf(kRow.kTyped, kRow.bMultiLine),
+        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*')
+                                             : DisplayFormOf(kRow.kTyped, kRow.bMultiLine),
                               ToUtf16(kText.GetText())));
         if (pkEdit && (!kRow.kKeys.empty() || kRow.pcGiven))
         {

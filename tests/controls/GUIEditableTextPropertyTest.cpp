@@ -1331,8 +1331,8 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
                 {
                     ++uiFeedTaps;
                     const std::vector<RecordingFntWrap::Glyph_t> kAfter = Drawn();
-                    const auto kZ = std::find_if(kAfter.begin(), kAfter.end(),
-                                                 [](const RecordingFntWrap::Glyph_t& kAt) { return kAt.usUnit == 'Z'; });
+                    const auto IsZ = [](const RecordingFntWrap::Glyph_t& kAt) { return kAt.usUnit == 'Z'; };
+                    const auto kZ = std::find_if(kAfter.begin(), kAfter.end(), IsZ);
                     ASSERT_NE(kAfter.end(), kZ);
                     const auto Beside = [&kZ](const RecordingFntWrap::Glyph_t& kAt) {
                         return kAt.usUnit == '\n' && (kAt.fX == kZ->fX + 10.0f || kAt.fX + 10.0f == kZ->fX);

@@ -116,7 +116,7 @@ public:
     // further paragraph separator, of at most 1024 shaped units) are shown in
     // stored order at its right end: their entries are distances from its left
     // end, as those of left-to-right text are. A paragraph without an Arabic
-    // letter is shown as given: one left-to-right run.
+    // letter is shown as given, on one line and on several: all in stored order.
     void ComputeBidiWidths(const eC_String& kInserted, unsigned int uiIndex);
     void ResetTurningPoints();
     // The smallest left-to-right run end not below uiColumn; with exactly one run
@@ -436,8 +436,9 @@ private:
     // ---- The one way to the shown string
     // What is shown of kTyped, the text as typed, into kShown: in password mode a
     // mask per character; under the bidirectional switch, for a text holding an
-    // Arabic letter, its display form (of the whole text on one line, of each
-    // paragraph on several); else kTyped itself (kShown untouched).
+    // Arabic letter, its display form (each paragraph ordered on its own, placed
+    // from the right on one line, on lines of their own on several); else kTyped
+    // itself (kShown untouched).
     enum ShownForm_t
     {
         SHOWN_AS_TYPED,
