@@ -1558,6 +1558,85 @@ TEST_F(GUIEditableTextBidiLines, OnOneLineEachParagraphIsOrderedFromTheRight)
     EXPECT_EQ(kText, ToUtf16(pkText->GetPassword()));
 }
 
+// A paragraph without an Arabic letter shows as given beside right-to-left ones,
+// on several lines and on one: each of its positions lies where its characters
+// are drawn, at the start of the character after it and the end of the one
+// before, a blank at its end or brackets and digits included; and a key typed at
+// its end shows there.
+TEST_F(GUIEditableTextBidiLines, AParagraphWithoutAnArabicLetterPlacesItsPositionsAsGiven)
+{
+    m_pkFnt->m_bRecordGlyphs = true;
+    const std::u16string kArabic = {AR, AR2};
+    const struct
+    {
+        const char* pcName;
+        std::u16string kText;
+        bool bOneLine;
+        // The paragraph: where it starts in the text, how long it is, and its line.
+        unsigned int uiStart;
+        unsigned int uiLength;
+        unsigned int uiLine;
+    } kCases[] = {
+        {"a blank at its end, first", u"abc \n" + kArabic, false, 0, 4, 0},
+        {"a blank at its end, after Arabic", kArabic + u"\nabc ", false, 3, 4, 1},
+        {"brackets and digits between Arabic", kArabic + u"\n(3) ab\n" + kArabic, false, 3, 6, 1},
+        {"a blank at its end, first, on one line", u"abc \n" + kArabic, true, 0, 4, 0},
+        {"a blank at its end, after Arabic, on one line", kArabic + u"\nabc ", true, 3, 4, 0},
+        {"brackets and digits between Arabic, on one line", kArabic + u"\n(3) ab\n" + kArabic, true, 3, 6, 0},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CGUIEditableText* pkText = kCase.bOneLine ? MakeBidi(kCase.kText) : MakeLines(kCase.kText);
+        ASSERT_TRUE(pkText->IsBidi());
+        const std::u16string kParagraph = kCase.kText.substr(kCase.uiStart, kCase.uiLength);
+        // Where its characters are drawn: its units one after the other among the glyphs.
+        const auto GlyphsOf = [&](const std::u16string& kUnits) {
+            m_pkFnt->m_kGlyphs.clear();
+            Redraw();
+            const std::vector<RecordingFntWrap::Glyph_t>& kGlyphs = m_pkFnt->m_kGlyphs;
+            for (size_t g = 0; g + kUnits.size() <= kGlyphs.size(); ++g)
+            {
+                size_t i = 0;
+                while (i < kUnits.size() && kGlyphs[g + i].usUnit == kUnits[i])
+                    ++i;
+                if (i == kUnits.size())
+                    return std::vector<RecordingFntWrap::Glyph_t>(kGlyphs.begin() + g, kGlyphs.begin() + g + i);
+            }
+            return std::vector<RecordingFntWrap::Glyph_t>();
+        };
+        const std::vector<RecordingFntWrap::Glyph_t> kDrawn = GlyphsOf(kParagraph);
+        ASSERT_EQ(kParagraph.size(), kDrawn.size());
+        const auto Place = [&](unsigned int uiColumn) {
+            if (kCase.bOneLine)
+                pkText->SetIndexOfWidthList(kCase.uiStart + uiColumn);
+            else
+                pkText->SetCursorPosition(uiColumn, kCase.uiLine);
+        };
+        for (unsigned int c = 0; c <= kCase.uiLength; ++c)
+        {
+            Place(c);
+            // The cursor lies just left of the boundary it stands at.
+            const float fBoundary = pkText->GetCursorAbsRect().GetX1() + 1.0f;
+            if (c < kCase.uiLength)
+            {
+                EXPECT_EQ(kDrawn[c].fX, fBoundary) << c;
+            }
+            if (c > 0)
+            {
+                EXPECT_EQ(kDrawn[c - 1].fX + 10.0f, fBoundary) << c;
+            }
+        }
+        // The lines are right-aligned: what stood left of the key moves left.
+        const float fEnd = kDrawn.back().fX + 10.0f;
+        Place(kCase.uiLength);
+        pkText->Insert("x");
+        const std::vector<RecordingFntWrap::Glyph_t> kTyped = GlyphsOf(kParagraph + u"x");
+        ASSERT_EQ(kParagraph.size() + 1, kTyped.size());
+        EXPECT_EQ(fEnd - 10.0f, kTyped.back().fX);
+    }
+}
+
 // The fixture's font measuring prefixes and pairs without copies of them, as
 // RequiredSpace measures the copies: a copy would take the heap that a text is
 // weighed against, and a prefix the length of a long text each time.
