@@ -1190,15 +1190,20 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
         EXPECT_TRUE(pkText->GetRectOfIndex(i, kRect));
         EXPECT_EQ(kRects[i], RectText(kRect)) << i;
     }
-    // Drawn as a selection in one pass, the same.
-    pkText->SetSelection(0, 5);
-    m_pkGfx->ClearRecords();
-    pkText->DrawSelection();
-    Lines_t kDrawn;
-    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
-        if (kCall.kWhat == "FilledRect")
-            kDrawn.push_back(RectText(kCall.kRect));
-    EXPECT_EQ(kRects, kDrawn);
+    // Drawn as a selection in one pass, the same: every selection, each of its
+    // characters, the line feed too where the selection starts or ends at it.
+    for (unsigned int uiFrom = 0; uiFrom < 5; ++uiFrom)
+        for (unsigned int uiTo = uiFrom + 1; uiTo <= 5; ++uiTo)
+        {
+            pkText->SetSelection(uiFrom, uiTo);
+            m_pkGfx->ClearRecords();
+            pkText->DrawSelection();
+            Lines_t kDrawn;
+            for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+                if (kCall.kWhat == "FilledRect")
+                    kDrawn.push_back(RectText(kCall.kRect));
+            EXPECT_EQ(Lines_t(kRects.begin() + uiFrom, kRects.begin() + uiTo), kDrawn) << uiFrom << ".." << uiTo;
+        }
 }
 
 // Several lines of right-to-left text: each line holds the next part of the
