@@ -1610,8 +1610,11 @@ TEST_F(GUIEditableTextBidiLines, AParagraphWithoutAnArabicLetterPlacesItsPositio
             }
             return std::vector<RecordingFntWrap::Glyph_t>();
         };
+        // A paragraph not drawn as given fails its row; the other rows go on.
         const std::vector<RecordingFntWrap::Glyph_t> kDrawn = GlyphsOf(kParagraph);
-        ASSERT_EQ(kParagraph.size(), kDrawn.size());
+        EXPECT_EQ(kParagraph.size(), kDrawn.size());
+        if (kDrawn.size() != kParagraph.size())
+            continue;
         const auto Place = [&](unsigned int uiColumn) {
             if (kCase.bOneLine)
                 pkText->SetIndexOfWidthList(kCase.uiStart + uiColumn);
@@ -1637,8 +1640,11 @@ TEST_F(GUIEditableTextBidiLines, AParagraphWithoutAnArabicLetterPlacesItsPositio
         Place(kCase.uiLength);
         pkText->Insert("x");
         const std::vector<RecordingFntWrap::Glyph_t> kTyped = GlyphsOf(kParagraph + u"x");
-        ASSERT_EQ(kParagraph.size() + 1, kTyped.size());
-        EXPECT_EQ(fEnd - 10.0f, kTyped.back().fX);
+        EXPECT_EQ(kParagraph.size() + 1, kTyped.size());
+        if (kTyped.size() == kParagraph.size() + 1)
+        {
+            EXPECT_EQ(fEnd - 10.0f, kTyped.back().fX);
+        }
     }
 }
 
