@@ -4,6 +4,8 @@
 #include "controls/GUIBiDiHelper.h"
 #include "controls/bidi.h"
 
+#include <algorithm>
+
 namespace
 {
 const unsigned short LAM = 0x0644;
@@ -281,7 +283,12 @@ eC_String ArabicUTFConverter::ConvertParagraphs(const eC_String& kText, bool& bA
     return Convert(kText, bArabic, true);
 }
 
-eC_String ArabicUTFConverter::Convert(const eC_String& kText, bool& bArabic, bool bByParagraph)
+eC_String ArabicUTFConverter::ConvertLine(const eC_String& kText, bool& bArabic)
+{
+    return Convert(kText, bArabic, true, true);
+}
+
+eC_String ArabicUTFConverter::Convert(const eC_String& kText, bool& bArabic, bool bByParagraph, bool bOneLine)
 {
     bArabic = false;
     const unsigned int uiLength = kText.GetLength();
@@ -322,13 +329,30 @@ eC_String ArabicUTFConverter::Convert(const eC_String& kText, bool& bArabic, boo
         kShaped[uiOut++] = LINE_FEED;
         uiStart = uiEnd + 1;
     }
+    // On one line the paragraphs follow each other from the right: the whole is
+    // turned round, and then each paragraph back into its own order.
+    if (bOneLine && bArabic)
+    {
+        std::reverse(&kShaped[0], &kShaped[0] + uiOut);
+        for (unsigned int uiStart = 0; uiStart < uiOut;)
+        {
+            unsigned int uiEnd = uiStart;
+            while (uiEnd < uiOut && kShaped[uiEnd] != LINE_FEED)
+                ++uiEnd;
+            std::reverse(&kShaped[0] + uiStart, &kShaped[0] + uiEnd);
+            uiStart = uiEnd + 1;
+        }
+    }
     return eC_String(&kShaped[0], uiOut);
 }
 
 bool ArabicUTFConverter::HasArabicLetter(const eC_String& kText)
 {
-    const unsigned int uiLength = kText.GetLength();
-    const unsigned short* pusUnits = kText.GetInternalUTF16();
+    return HasArabicLetter(kText.GetInternalUTF16(), kText.GetLength());
+}
+
+bool ArabicUTFConverter::HasArabicLetter(const unsigned short* pusUnits, unsigned int uiLength)
+{
     // Shaping ends at a 0 unit.
     for (unsigned int i = 0; i < uiLength && pusUnits[i] != 0; ++i)
         if (IsLigature(pusUnits[i]) || IsLetter(GetCharRep(pusUnits[i])))

@@ -30,9 +30,17 @@ public:
     // ConvertArabic converts a text of one paragraph. bArabic and the null string
     // as there.
     static eC_String ConvertParagraphs(const eC_String& kText, bool& bArabic);
+    // The display form of a text on one line: each paragraph as ConvertParagraphs
+    // makes it, the paragraphs placed as a right-to-left line places its runs (the
+    // first at the right end, each further one left of the line feed that ends the
+    // one before), so that a line feed lies between the two paragraphs it
+    // separates. bArabic and the null string as there.
+    static eC_String ConvertLine(const eC_String& kText, bool& bArabic);
     // Whether the text holds an Arabic letter, as ConvertArabic finds it, asked
     // without the heap.
     static bool HasArabicLetter(const eC_String& kText);
+    // The same for the uiLength units at pusText.
+    static bool HasArabicLetter(const unsigned short* pusText, unsigned int uiLength);
     // The logical form (base letters, logical order) of a display text.
     static eC_String GetInternTextData(const eC_String& kText, const bool& bBidi);
     // The number of characters of a display text with every lam-alef ligature
@@ -57,8 +65,9 @@ public:
     static unsigned int OrderedUnits(const unsigned short* pusShaped, unsigned int uiCount);
 
 private:
-    // ConvertArabic, or with bByParagraph ConvertParagraphs.
-    static eC_String Convert(const eC_String& kText, bool& bArabic, bool bByParagraph);
+    // ConvertArabic, or with bByParagraph ConvertParagraphs, and with bOneLine as
+    // well ConvertLine.
+    static eC_String Convert(const eC_String& kText, bool& bArabic, bool bByParagraph, bool bOneLine = false);
     // Reorders the first paragraph of a buffer of uiCount units (room for one
     // more) for display, keeping every unit past the units reordered.
     static void Reorder(unsigned short* pusText, unsigned int uiCount);

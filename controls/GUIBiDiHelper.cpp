@@ -38,7 +38,11 @@ int CGUIBiDiHelper::BidiResolve(unsigned short* pusText, int iLength)
 
 int CGUIBiDiHelper::GetDisplayLevels(const eC_String& kText, int* piLevels)
 {
-    const unsigned int uiLength = kText.GetLength();
+    return GetDisplayLevels(kText.GetInternalUTF16(), kText.GetLength(), piLevels);
+}
+
+int CGUIBiDiHelper::GetDisplayLevels(const unsigned short* pusText, unsigned int uiLength, int* piLevels)
+{
     const int iCount =
         uiLength > static_cast<unsigned int>(NBidi::MAX_UNITS) ? NBidi::MAX_UNITS : static_cast<int>(uiLength);
     if (iCount == 0)
@@ -47,7 +51,6 @@ int CGUIBiDiHelper::GetDisplayLevels(const eC_String& kText, int* piLevels)
     eC_TArray<unsigned short> kUnits(iCount);
     if (kUnits.GetQuantity() == 0)
         return 0;
-    const unsigned short* pusText = kText.GetInternalUTF16();
     for (int i = 0; i < iCount; ++i)
         kUnits[i] = pusText[i];
     int iParagraph = 0;

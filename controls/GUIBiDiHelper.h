@@ -27,6 +27,8 @@ public:
     // and the blanks at line ends and before separators at that base. Where a
     // character is shown follows from these. Returns the base level.
     static int GetDisplayLevels(const eC_String& kText, int* piLevels);
+    // The same for the uiLength units at pusText.
+    static int GetDisplayLevels(const unsigned short* pusText, unsigned int uiLength, int* piLevels);
     // L (1) for an even level, R (2) for an odd one.
     static int EmbeddingDirection(int iLevel) { return (iLevel & 1) ? 2 : 1; }
 

@@ -136,8 +136,6 @@ void CGUIEditableText::InitFields()
     m_uiPrefixFonts = 0;
     m_uiPrefixTextLength = 0;
     m_bTurningPointSide = false;
-    m_uiInOrderFrom = 0xFFFFFFFFu;
-    m_fInOrderAt = 0.0f;
     m_fCursorWidth = 1.0f;
     m_bCursorVisible = false;
     m_bPasswordMode = false;
@@ -216,8 +214,7 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
                            Typed().GetLength() == kSource.Typed().GetLength());
         m_kTurningPoints = kSource.m_kTurningPoints;
         m_kLineTurns = kSource.m_kLineTurns;
-        m_uiInOrderFrom = kSource.m_uiInOrderFrom;
-        m_fInOrderAt = kSource.m_fInOrderAt;
+        m_kSegments = kSource.m_kSegments;
         InvalidateLines();
         ForgetPrefixWidths(0);
         ResetPositions();
@@ -726,6 +723,7 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
     m_kLines.RemoveAll();
     m_kLineTable.Release();
     eC_TCheckedVector<BidiTurningPoint_t>().swap(m_kLineTurns);
+    eC_TCheckedVector<BidiSegment_t>().swap(m_kSegments);
     eC_TCheckedVector<float>().swap(m_kPairs);
     eC_TCheckedVector<float>().swap(m_kPrefixWidths);
     ResetTurningPoints();
@@ -1261,8 +1259,10 @@ CGUIRect CGUIEditableText::GetCursorAbsRect()
         fX0 = LineStartX(uiLine);
     const float fY = GetVerStartAbsYPos() + static_cast<float>(uiLine) * m_fLineHeight;
     if (IsBidi())
-        return CGUIRect(CGUIPoint(BidiX(BidiLineOf(uiLine), uiColumn, m_bTurningPointSide), fY), m_fCursorWidth,
-                        m_fLineHeight);
+    {
+        const BidiLine_t kLine = BidiLineAt(m_kCursor.uiIndex, uiColumn);
+        return CGUIRect(CGUIPoint(BidiX(kLine, uiColumn, m_bTurningPointSide), fY), m_fCursorWidth, m_fLineHeight);
+    }
     return CGUIRect(CGUIPoint(fX0 + *m_kCursor.kEntry, fY), m_fCursorWidth, m_fLineHeight);
 }
 
@@ -1361,9 +1361,24 @@ void CGUIEditableText::GetBestCursorPosition(const float& fX, const float& fY, u
     if (IsBidi())
     {
         // Distances from the line's right end, as the entries hold them and as the
-        // cursor and the selection are placed from it.
-        const BidiLine_t kLine = BidiLineOf(uiLine);
-        BidiHit(kLine, (kLine.fRight - m_pkParent->GetAbsXPos()) - fX, uiColumn);
+        // cursor and the selection are placed from it. One line holds its
+        // paragraphs from the right: the point is on the paragraph on its side of
+        // the nearest line feed's middle.
+        const float fParent = m_pkParent->GetAbsXPos();
+        BidiLine_t kLine = BidiLineOf(uiLine);
+        if (m_bSingleLine)
+        {
+            const float fLineRight = LineRightEnd();
+            for (size_t k = 1; k < m_kSegments.size(); ++k)
+            {
+                const BidiLine_t kNext = ParagraphLine(k, fLineRight);
+                if (fX >= (kLine.fLeft + kNext.fRight) * 0.5f - fParent)
+                    break;
+                kLine = kNext;
+            }
+        }
+        BidiHit(kLine, (kLine.fRight - fParent) - fX, uiColumn);
+        uiColumn += m_bSingleLine ? kLine.uiFirstIndex : 0;
         return;
     }
     if (fX < fLineStart)
@@ -1457,8 +1472,8 @@ void CGUIEditableText::SetTextSingleLine(const bool& bSingleLine)
 {
     if (bSingleLine == m_bSingleLine)
         return;
-    // Bidirectional text is ordered for display whole on one line and a paragraph
-    // at a time on several, each made of the text as typed.
+    // Bidirectional text places its paragraphs from the right on one line and
+    // on lines of their own on several, each made of the text as typed.
     Building("SetTextSingleLine", [&]() {
         StoreSingleLine(bSingleLine);
         Reshow();

@@ -36,8 +36,7 @@ const eC_String& CGUIEditableText::LogicalText() const
 
 void CGUIEditableText::ResetTurningPoints()
 {
-    m_uiInOrderFrom = 0xFFFFFFFFu;
-    m_fInOrderAt = 0.0f;
+    m_kSegments.clear();
     m_kTurningPoints.kTurnsToLtr.RemoveAll();
     m_kTurningPoints.kLtrEnds.RemoveAll();
     m_kTurningPoints.kRuns.RemoveAll();
@@ -51,18 +50,9 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
             return;
         const eC_String& kLogical = LogicalText();
         const unsigned int uiLength = kLogical.GetLength();
-        // One level per character of the text, however long, as the display order
-        // takes them (the positions must lie where the characters are shown): the
-        // resolution covers the first paragraph of at most 1024 units, and the
-        // characters past it take the base level.
+        const unsigned short* pusLogical = kLogical.GetInternalUTF16();
         eC_TArray<int> kLevels(uiLength + 1);
         eC_CheckAllocation(kLevels.GetQuantity() != 0);
-        for (unsigned int i = 0; i <= uiLength; ++i)
-            kLevels[i] = -1;
-        const int iBase = CGUIBiDiHelper::GetDisplayLevels(kLogical, &kLevels[0]);
-        for (unsigned int i = 0; i < uiLength; ++i)
-            if (kLevels[i] < 0)
-                kLevels[i] = iBase;
 
         while (m_kWidths.GetQuantity() < uiLength + 1)
             eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
@@ -71,36 +61,96 @@ void CGUIEditableText::ComputeBidiWidths(const eC_String&, unsigned int uiIndex)
         Reseat();
         ResetTurningPoints();
 
-        MeasureBidi(kLogical, &kLevels[0], m_kWidths.GetFirstNode(), m_kTurningPoints, &m_uiInOrderFrom,
-                    &m_fInOrderAt);
+        // Each paragraph is shown as it is ordered alone, and so are its positions.
+        ListNode<float>* pkFirst = m_kWidths.GetFirstNode();
+        for (unsigned int uiStart = 0;;)
+        {
+            const unsigned int uiEnd = NextLineFeed(kLogical, uiStart, uiLength);
+            const unsigned int uiCount = uiEnd - uiStart;
+            const bool bOrdered = ParagraphLevels(pusLogical + uiStart, uiCount, &kLevels[uiStart]);
+            BidiSegment_t kParagraph = {uiStart, uiCount, 0.0f, 0.0f, 0xFFFFFFFFu, 0.0f};
+            MeasureBidi(pusLogical + uiStart, uiCount, &kLevels[uiStart], pkFirst, m_kTurningPoints, uiStart, true,
+                        !bOrdered, kParagraph);
+            m_kSegments.push_back(kParagraph);
+            if (uiEnd >= uiLength)
+                break;
+            // On past the paragraph's positions to the next one's first.
+            for (unsigned int i = uiStart; i <= uiEnd && pkFirst->pNext; ++i)
+                pkFirst = pkFirst->pNext;
+            uiStart = uiEnd + 1;
+        }
+        PlaceParagraphs();
 
         m_fTextWidth = GetContentWidth() + m_fCursorWidth;
         WidenToParent();
     });
 }
 
+bool CGUIEditableText::ParagraphLevels(const unsigned short* pusParagraph, unsigned int uiLength, int* piLevels)
+{
+    // One level per character however long the paragraph is: the resolution
+    // covers it up to a further separator, of at most 1024 units, and the
+    // characters past that take the base level. A paragraph without an Arabic
+    // letter is shown as given, from left to right.
+    const bool bOrdered = ArabicUTFConverter::HasArabicLetter(pusParagraph, uiLength);
+    for (unsigned int i = 0; i < uiLength; ++i)
+        piLevels[i] = bOrdered ? -1 : 0;
+    if (!bOrdered)
+        return false;
+    const int iBase = CGUIBiDiHelper::GetDisplayLevels(pusParagraph, uiLength, piLevels);
+    for (unsigned int i = 0; i < uiLength; ++i)
+        if (piLevels[i] < 0)
+            piLevels[i] = iBase;
+    return true;
+}
+
+void CGUIEditableText::PlaceParagraphs()
+{
+    // The shown string holds the paragraphs from the right, a line feed between
+    // each two: each one's right end lies where the font, measuring the string
+    // whole, ends its last unit.
+    const size_t uiParagraphs = m_kSegments.size();
+    if (uiParagraphs < 2)
+        return;
+    const eC_String& kShown = GetText();
+    const unsigned int uiShown = kShown.GetLength();
+    const unsigned short* pusShown = kShown.GetInternalUTF16();
+    eC_TCheckedVector<float> kPrefixes(uiShown);
+    if (uiShown > 0)
+        CGUIComponentManager::GetInstance().GetGfxWrap().FittingPrefix(&kShown, 0, uiShown, FLT_MAX,
+                                                                       kPrefixes.data(), uiShown);
+    const float fAll = uiShown > 0 ? kPrefixes[uiShown - 1] : 0.0f;
+    unsigned int uiEnd = uiShown;
+    for (size_t k = 0; k < uiParagraphs; ++k)
+    {
+        m_kSegments[k].fFromRight = fAll - (uiEnd > 0 ? kPrefixes[uiEnd - 1] : 0.0f);
+        // The next paragraph ends at the line feed in front of this one.
+        while (uiEnd > 0 && pusShown[uiEnd - 1] != cusLineFeed)
+            --uiEnd;
+        if (uiEnd > 0)
+            --uiEnd;
+    }
+}
+
 float CGUIEditableText::GetContentWidth() const
 {
     if (m_kWidths.IsEmpty())
         return 0.0f;
-    const float fLast = m_kWidths.GetLastNode()->value;
-    if (!m_bSingleLine || !IsBidi())
-        return fLast;
-    // A text whose end is shown in stored order ends at its last position; one
-    // whose last character ends a left-to-right run (its last position lies in
-    // the run) holds its whole width in the run's first entry, the run being
+    if (!m_bSingleLine || !IsBidi() || m_kSegments.empty())
+        return m_kWidths.GetLastNode()->value;
+    // The paragraphs lie side by side from the line's right end, the last one
+    // furthest left. A paragraph's width is that of all its characters, which
+    // its last entry need not hold: one whose last character ends a
+    // left-to-right run holds it in the run's first entry, the run being
     // mirrored.
-    const unsigned int uiLength = LogicalText().GetLength();
-    BidiTurningPoint_t::Run_t kLast;
-    if (m_uiInOrderFrom >= uiLength && RunAt(uiLength, kLast))
-        return EntryAt(kLast.uiStart + 1);
-    return fLast;
+    const BidiSegment_t& kLast = m_kSegments.back();
+    return kLast.fFromRight + kLast.fWidth;
 }
 
-void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
-                                   BidiTurningPoint_t& kTurns, unsigned int* puiInOrder, float* pfInOrderAt) const
+void CGUIEditableText::MeasureBidi(const unsigned short* pusLogical, unsigned int uiLength, const int* piLevels,
+                                   ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns, unsigned int uiBase,
+                                   bool bInOrder, bool bAsGiven, BidiSegment_t& kSegment) const
 {
-    const unsigned int uiLength = kLogical.GetLength();
     // Prefixes are measured in the shapes the letters take in the whole text, as
     // they are shown; the base letters alone are wider than their joined forms.
     // kUnits[i] is the number of shaped units the first i characters make: a lam
@@ -108,7 +158,6 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
     eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
     eC_TArray<unsigned int> kUnits(uiLength + 1);
     eC_CheckAllocation(kShapedUnits.GetQuantity() != 0 && kUnits.GetQuantity() != 0);
-    const unsigned short* pusLogical = kLogical.GetInternalUTF16();
     bool bArabic = false;
     const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
     const eC_String kShaped = uiShaped ? eC_String(&kShapedUnits[0], uiShaped) : eC_String("");
@@ -143,23 +192,25 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
         return kUnits[uiCount] == 0 ? 0.0f : kPrefixWidths[kUnits[uiCount] - 1];
     };
 
-    // The display order of a whole line reaches its first paragraph of at most
-    // 1024 shaped units; the characters after those are shown in stored order
-    // after them, at the right end, and lie where their prefixes end.
-    unsigned int uiOrdered = uiLength;
-    if (puiInOrder)
+    // The display order of a paragraph reaches up to a further separator, of at
+    // most 1024 shaped units; the characters after those are shown in stored
+    // order after them, at the right end, and lie where their prefixes end. A
+    // paragraph shown as given is all in stored order.
+    unsigned int uiOrdered = bAsGiven ? 0 : uiLength;
+    if (bInOrder && !bAsGiven)
     {
         const unsigned int uiShapedOrdered = ArabicUTFConverter::OrderedUnits(&kShapedUnits[0], uiShaped);
         if (uiShapedOrdered < uiShaped)
             for (uiOrdered = 0; uiOrdered < uiLength && kUnits[uiOrdered] < uiShapedOrdered;)
                 ++uiOrdered;
-        *puiInOrder = uiOrdered < uiLength ? uiOrdered : 0xFFFFFFFFu;
-        *pfInOrderAt = ShownWidth(uiOrdered);
     }
+    kSegment.uiInOrder = uiOrdered < uiLength ? uiOrdered : 0xFFFFFFFFu;
+    kSegment.fInOrderAt = ShownWidth(uiOrdered);
+    kSegment.fWidth = ShownWidth(uiLength);
     // The ordered characters' distances from the right edge are longer by the
     // width of those in stored order.
     const float fInOrder = ShownWidth(uiLength) - ShownWidth(uiOrdered);
-    if (fInOrder != 0.0f)
+    if (fInOrder != 0.0f && uiOrdered > 0)
         pkFirst->value = fInOrder;
 
     const int iRightToLeft = 2;
@@ -190,11 +241,11 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
             pkNode = pkNode->pNext;
         }
         BidiTurningPoint_t::Run_t kRun;
-        kRun.uiStart = uiStart;
-        kRun.uiEnd = uiEnd;
+        kRun.uiStart = uiBase + uiStart;
+        kRun.uiEnd = uiBase + uiEnd;
         AddTurn(uiStart > uiEnd ? kTurns.kReversedRuns : kTurns.kRuns, kRun);
-        AddTurn(kTurns.kTurnsToLtr, uiStart);
-        AddTurn(kTurns.kLtrEnds, uiEnd);
+        AddTurn(kTurns.kTurnsToLtr, kRun.uiStart);
+        AddTurn(kTurns.kLtrEnds, kRun.uiEnd);
         i = uiEnd + 1;
     }
     for (; i <= uiLength; ++i)
@@ -204,9 +255,15 @@ void CGUIEditableText::MeasureBidi(const eC_String& kLogical, const int* piLevel
     }
 }
 
-bool CGUIEditableText::RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const
+bool CGUIEditableText::LineRunAt(const BidiLine_t& kLine, unsigned int uiColumn, BidiTurningPoint_t::Run_t& kRun)
 {
-    return RunAt(m_kTurningPoints, uiPosition, kRun);
+    // A paragraph's runs are recorded by their positions in its line; none of
+    // them holds its first position.
+    if (!RunAt(*kLine.pkTurns, kLine.uiTurnBase + uiColumn, kRun) || kRun.uiStart < kLine.uiTurnBase)
+        return false;
+    kRun.uiStart -= kLine.uiTurnBase;
+    kRun.uiEnd -= kLine.uiTurnBase;
+    return true;
 }
 
 bool CGUIEditableText::RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition,
@@ -252,37 +309,81 @@ int CGUIEditableText::TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int 
     return iFound;
 }
 
-CGUIEditableText::BidiLine_t CGUIEditableText::WholeBidiLine()
+float CGUIEditableText::LineRightEnd()
 {
+    // Where the text starts, scrolled or not, and as wide as it is (laid out first).
+    const float fStart = GetPrintLineAbsXPos();
+    return fStart + m_fRequiredWidth;
+}
+
+CGUIEditableText::BidiLine_t CGUIEditableText::ParagraphLine(size_t k, float fLineRight) const
+{
+    const BidiSegment_t kNone = {0, 0, 0.0f, 0.0f, 0xFFFFFFFFu, 0.0f};
+    const BidiSegment_t& kParagraph = k < m_kSegments.size() ? m_kSegments[k] : kNone;
     BidiLine_t kLine;
     kLine.pkTurns = &m_kTurningPoints;
-    kLine.uiFirstIndex = 0;
-    kLine.uiLength = Min(LogicalText().GetLength(), LastIndex());
-    // The right end of the line as it is printed, as that of each line of several:
-    // where the text starts, scrolled or not, and as wide as it is (laid out first).
-    const float fStart = GetPrintLineAbsXPos();
-    kLine.fRight = fStart + m_fRequiredWidth;
-    kLine.uiInOrder = m_uiInOrderFrom;
-    kLine.fInOrderAt = m_fInOrderAt;
-    // The last entry is the widest when the text's end is shown in stored order.
-    kLine.fLeft = kLine.fRight - (m_kWidths.IsEmpty() ? 0.0f : m_kWidths.GetLastNode()->value);
+    kLine.uiTurnBase = kParagraph.uiFirst;
+    kLine.uiFirstIndex = Min(kParagraph.uiFirst, LastIndex());
+    kLine.uiLength = Min(kParagraph.uiLength, LastIndex() - kLine.uiFirstIndex);
+    // The right end of the paragraph as it is printed, as that of each line of
+    // several.
+    kLine.fRight = fLineRight - kParagraph.fFromRight;
+    kLine.uiInOrder = kParagraph.uiInOrder;
+    kLine.fInOrderAt = kParagraph.fInOrderAt;
+    kLine.fLeft = kLine.fRight - kParagraph.fWidth;
     return kLine;
+}
+
+size_t CGUIEditableText::ParagraphOf(unsigned int uiIndex) const
+{
+    size_t uiLow = 0;
+    size_t uiHigh = m_kSegments.size();
+    // The last paragraph starting at or before the position.
+    while (uiHigh - uiLow > 1)
+    {
+        const size_t uiMiddle = uiLow + (uiHigh - uiLow) / 2;
+        if (m_kSegments[uiMiddle].uiFirst <= uiIndex)
+            uiLow = uiMiddle;
+        else
+            uiHigh = uiMiddle;
+    }
+    return uiLow;
+}
+
+CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineAt(unsigned int uiIndex, unsigned int& uiColumn)
+{
+    unsigned int uiLine = 0;
+    ToColumnLine(uiIndex, uiColumn, uiLine);
+    if (!m_bSingleLine)
+        return BidiLineOf(uiLine);
+    const BidiLine_t kLine = ParagraphLine(ParagraphOf(uiColumn), LineRightEnd());
+    uiColumn = uiColumn > kLine.uiFirstIndex ? uiColumn - kLine.uiFirstIndex : 0;
+    return kLine;
+}
+
+CGUIRect CGUIEditableText::FeedRect(const BidiLine_t& kBefore, const BidiLine_t& kAfter, float fTop) const
+{
+    // Its glyph lies between the paragraph it ends, at its right, and the next,
+    // and is placed as the characters are, a cursor's width to the left.
+    return CGUIRect(kAfter.fRight - m_fCursorWidth, fTop, kBefore.fLeft - m_fCursorWidth, fTop + m_fLineHeight);
 }
 
 CGUIEditableText::BidiLine_t CGUIEditableText::BidiLineOf(unsigned int uiLine)
 {
     if (m_bSingleLine)
-        return WholeBidiLine();
+        return ParagraphLine(0, LineRightEnd());
     const float fStart = LineStartX(uiLine);
     const CGUITextLineTable& kTable = Table();
     BidiLine_t kLine;
     kLine.pkTurns = uiLine < m_kLineTurns.size() ? &m_kLineTurns[uiLine] : &m_kTurningPoints;
+    kLine.uiTurnBase = 0;
     kLine.uiFirstIndex = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiFirstIndex : 0;
     kLine.uiLength = uiLine < kTable.Size() ? kTable[uiLine].kSpan.uiLength : 0;
     // The line's right edge, where its first position lies.
     kLine.fRight = fStart + (uiLine < kTable.Size() ? kTable[uiLine].fWidth : 0.0f);
-    kLine.uiInOrder = 0xFFFFFFFFu;
-    kLine.fInOrderAt = 0.0f;
+    // A line of a paragraph shown as given is all in stored order.
+    kLine.uiInOrder = uiLine < m_kSegments.size() ? m_kSegments[uiLine].uiInOrder : 0xFFFFFFFFu;
+    kLine.fInOrderAt = uiLine < m_kSegments.size() ? m_kSegments[uiLine].fInOrderAt : 0.0f;
     kLine.fLeft = fStart;
     return kLine;
 }
@@ -353,7 +454,7 @@ float CGUIEditableText::OrderedX(const BidiLine_t& kLine, unsigned int uiColumn,
 {
     return ColumnX(
         kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
-        [&](unsigned int uiAt, Run_t& kRun) { return RunAt(*kLine.pkTurns, uiAt, kRun); }, uiColumn, bRtlSide);
+        [&](unsigned int uiAt, Run_t& kRun) { return LineRunAt(kLine, uiAt, kRun); }, uiColumn, bRtlSide);
 }
 
 void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
@@ -366,7 +467,7 @@ void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColu
     }
     kRect = ColumnRect(
         kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
-        [&](unsigned int uiAt, Run_t& kRun) { return RunAt(*kLine.pkTurns, uiAt, kRun); }, uiColumn, fTop,
+        [&](unsigned int uiAt, Run_t& kRun) { return LineRunAt(kLine, uiAt, kRun); }, uiColumn, fTop,
         m_fLineHeight);
 }
 
@@ -374,7 +475,15 @@ bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
 {
     if (m_bSingleLine)
     {
-        RectOfColumn(WholeBidiLine(), uiIndex, GetVerStartAbsYPos(), kRect);
+        const float fLineRight = LineRightEnd();
+        const size_t k = ParagraphOf(uiIndex);
+        const BidiLine_t kLine = ParagraphLine(k, fLineRight);
+        const float fTop = GetVerStartAbsYPos();
+        // The character after a paragraph's last position is its line feed.
+        if (uiIndex >= kLine.uiFirstIndex + kLine.uiLength && k + 1 < m_kSegments.size())
+            kRect = FeedRect(kLine, ParagraphLine(k + 1, fLineRight), fTop);
+        else
+            RectOfColumn(kLine, uiIndex - Min(uiIndex, kLine.uiFirstIndex), fTop, kRect);
         return true;
     }
     unsigned int uiColumn = 0;
@@ -390,22 +499,41 @@ bool CGUIEditableText::GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect)
 
 void CGUIEditableText::DrawBidiSelection(float fY0)
 {
+    if (m_bSingleLine)
+    {
+        // Each paragraph's part of the selection, and the line feeds between them.
+        const unsigned int uiStart = m_kSelectionStart.uiIndex;
+        const unsigned int uiEnd = m_kSelectionEnd.uiIndex;
+        const float fLineRight = LineRightEnd();
+        size_t k = ParagraphOf(uiStart);
+        BidiLine_t kLine = ParagraphLine(k, fLineRight);
+        for (;;)
+        {
+            const unsigned int uiFeed = kLine.uiFirstIndex + kLine.uiLength;
+            const unsigned int uiFrom = uiStart > kLine.uiFirstIndex ? uiStart - kLine.uiFirstIndex : 0;
+            const unsigned int uiTo = Min(uiEnd, uiFeed) - Min(Min(uiEnd, uiFeed), kLine.uiFirstIndex);
+            if (uiFrom < uiTo)
+                DrawBidiColumns(kLine, uiFrom, uiTo, fY0);
+            if (++k >= m_kSegments.size() || uiFeed >= uiEnd)
+                break;
+            const BidiLine_t kNext = ParagraphLine(k, fLineRight);
+            if (uiStart <= uiFeed)
+                CGUIComponentManager::GetInstance().GetGfxWrap().FilledRect(FeedRect(kLine, kNext, fY0));
+            kLine = kNext;
+        }
+        return;
+    }
     unsigned int uiStartColumn = m_kSelectionStart.uiIndex;
     unsigned int uiStartLine = 0;
     unsigned int uiEndColumn = m_kSelectionEnd.uiIndex;
     unsigned int uiEndLine = 0;
-    if (!m_bSingleLine)
-    {
-        ToColumnLine(m_kSelectionStart.uiIndex, uiStartColumn, uiStartLine);
-        ToColumnLine(m_kSelectionEnd.uiIndex, uiEndColumn, uiEndLine);
-    }
+    ToColumnLine(m_kSelectionStart.uiIndex, uiStartColumn, uiStartLine);
+    ToColumnLine(m_kSelectionEnd.uiIndex, uiEndColumn, uiEndLine);
     for (unsigned int uiLine = uiStartLine; uiLine <= uiEndLine; ++uiLine)
     {
         const BidiLine_t kLine = BidiLineOf(uiLine);
         const unsigned int uiFrom = uiLine == uiStartLine ? uiStartColumn : 0;
-        unsigned int uiTo = uiLine == uiEndLine ? uiEndColumn : kLine.uiLength;
-        if (!m_bSingleLine)
-            uiTo = Min(uiTo, kLine.uiLength);
+        const unsigned int uiTo = Min(uiLine == uiEndLine ? uiEndColumn : kLine.uiLength, kLine.uiLength);
         if (uiFrom < uiTo)
             DrawBidiColumns(kLine, uiFrom, uiTo, fY0 + static_cast<float>(uiLine) * m_fLineHeight);
     }
@@ -426,7 +554,12 @@ void CGUIEditableText::DrawBidiColumns(const BidiLine_t& kLine, unsigned int uiF
     {
         for (const ListNode<Run_t>* pkNode = kLine.pkTurns->kRuns.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
         {
-            const Run_t& kRun = pkNode->value;
+            // In the line's columns; the runs of the paragraphs before it are none of its.
+            if (pkNode->value.uiStart < kLine.uiTurnBase)
+                continue;
+            Run_t kRun = pkNode->value;
+            kRun.uiStart -= kLine.uiTurnBase;
+            kRun.uiEnd -= kLine.uiTurnBase;
             if (kRun.uiStart < kRun.uiEnd && std::max(kRun.uiStart + 1, uiFrom) <= Min(kRun.uiEnd, uiTo))
             {
                 kRuns.push_back(kRun);
@@ -515,16 +648,22 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
     while (uiColumn < uiOrdered)
     {
         const unsigned int uiNext = uiColumn + 1;
-        const float fNext = RunAt(kTurns, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
-                                                        : BidiEntry(kLine, uiNext);
+        const float fNext = LineRunAt(kLine, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
+                                                           : BidiEntry(kLine, uiNext);
         if (fM < fStop + (fNext - fStop) * 0.5f)
             break;
         fStop = fNext;
         uiColumn = uiNext;
     }
-    const int iTurn = TurnBefore(kTurns, uiColumn);
-    const unsigned int uiEnd = LtrEndFrom(kTurns, uiColumn);
-    if (RunAt(kTurns, uiColumn, kRun))
+    // The turning points in the line's columns: those of the paragraphs before it
+    // are none of its.
+    const int iBase = static_cast<int>(kLine.uiTurnBase);
+    const int iTurnAt = TurnBefore(kTurns, kLine.uiTurnBase + uiColumn);
+    const int iTurn = iTurnAt >= iBase ? iTurnAt - iBase : -1;
+    const unsigned int uiEndAt = LtrEndFrom(kTurns, kLine.uiTurnBase + uiColumn);
+    const unsigned int uiEnd =
+        uiEndAt != 0xFFFFFFFFu && uiEndAt >= kLine.uiTurnBase ? uiEndAt - kLine.uiTurnBase : 0xFFFFFFFFu;
+    if (LineRunAt(kLine, uiColumn, kRun))
     {
         if (uiColumn == uiEnd)
         {
@@ -545,7 +684,7 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
     // start; beyond that end, the last ordered character's place is the nearest.
     if (bInOrder && uiColumn >= uiOrdered)
     {
-        uiColumn = uiOrdered - 1;
+        uiColumn = uiOrdered > 0 ? uiOrdered - 1 : 0;
         m_bTurningPointSide = false;
     }
 }
@@ -664,14 +803,8 @@ void CGUIEditableText::RebuildBidiLines()
             kUnits.insert(kUnits.end(), pusLine, pusLine + kTexts[k].kLogical.GetLength());
         }
         const unsigned int uiLength = static_cast<unsigned int>(kUnits.size());
-        kLevels.assign(uiLength + 1, -1);
-        if (uiLength > 0)
-        {
-            const int iBase = CGUIBiDiHelper::GetDisplayLevels(eC_String(kUnits.data(), uiLength), kLevels.data());
-            for (unsigned int u = 0; u < uiLength; ++u)
-                if (kLevels[u] < 0)
-                    kLevels[u] = iBase;
-        }
+        kLevels.assign(uiLength + 1, 0);
+        const bool bOrdered = ParagraphLevels(kUnits.data(), uiLength, kLevels.data());
         unsigned int uiAt = 0;
         for (size_t k = i; k < j; ++k)
         {
@@ -680,7 +813,10 @@ void CGUIEditableText::RebuildBidiLines()
             ListNode<float>* pkFirst = m_kWidths.GetLastNode();
             for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
                 eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
-            MeasureBidi(kLogical, kLevels.data() + uiAt, pkFirst, m_kLineTurns[k], nullptr, nullptr);
+            BidiSegment_t kLine = {m_kWidths.GetQuantity() - 1, kLogical.GetLength(), 0.0f, 0.0f, 0xFFFFFFFFu, 0.0f};
+            MeasureBidi(kLogical.GetInternalUTF16(), kLogical.GetLength(), kLevels.data() + uiAt, pkFirst,
+                        m_kLineTurns[k], 0, false, !bOrdered, kLine);
+            m_kSegments.push_back(kLine);
             uiAt += kLogical.GetLength();
         }
         i = j;

@@ -439,11 +439,12 @@ CGUIText::DisplayForm_t CGUIText::MakeDisplayForm(const eC_String& kGiven, bool 
 {
     if (!CGUIBiDiHelper::IsActive() || !ArabicUTFConverter::HasArabicLetter(kGiven))
         return FORM_AS_GIVEN;
-    // The ordering reaches no further than a paragraph: on several lines each is
-    // ordered alone, so that a line feed still ends a line and a paragraph is
-    // never ordered across into the next.
+    // The ordering reaches no further than a paragraph: each is ordered alone, so
+    // that a paragraph is never ordered across into the next. On several lines a
+    // line feed still ends a line; on one, the paragraphs follow each other as a
+    // right-to-left line reads them.
     bool bArabic = false;
-    eC_String kMade = bSingleLine ? ArabicUTFConverter::ConvertArabic(kGiven, bArabic)
+    eC_String kMade = bSingleLine ? ArabicUTFConverter::ConvertLine(kGiven, bArabic)
                                   : ArabicUTFConverter::ConvertParagraphs(kGiven, bArabic);
     if (kMade.IsNull())
         return FORM_NO_ROOM;

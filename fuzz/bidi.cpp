@@ -1,13 +1,14 @@
 // Bidirectional text and Arabic shaping over any UTF-16 text, with the switch on:
-// the display form, of the whole text and of each paragraph, the way back from it
-// and from the raw text, the reordering of a buffer in place, the embedding levels
-// and the levels of the display order.
+// the display form, of the whole text, of each paragraph and of the paragraphs on
+// one line, the way back from it and from the raw text, the reordering of a buffer
+// in place, the embedding levels and the levels of the display order.
 // The input is the text's units, low byte first.
 #include "fuzz/FuzzSupport.h"
 
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -56,6 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     for (unsigned int i = 0; i < kText.GetLength(); ++i)
         uiGivenFeeds += kText.GetInternalUTF16()[i] == 0x0A ? 1u : 0u;
     if (!kParagraphs.IsNull() && uiFeeds != uiGivenFeeds)
+        std::abort();
+    // On one line the same paragraphs from the right: as long, the same units.
+    const eC_String kLine = ArabicUTFConverter::ConvertLine(kText, bArabic);
+    if (kLine.GetLength() != uiFormed)
+        std::abort();
+    std::vector<unsigned short> kLineUnits(kLine.GetInternalUTF16(), kLine.GetInternalUTF16() + uiFormed);
+    std::vector<unsigned short> kFormedUnits(kParagraphs.GetInternalUTF16(), kParagraphs.GetInternalUTF16() + uiFormed);
+    std::sort(kLineUnits.begin(), kLineUnits.end());
+    std::sort(kFormedUnits.begin(), kFormedUnits.end());
+    if (kLineUnits != kFormedUnits)
         std::abort();
     CGUIBiDiHelper::SetActive(false);
     return 0;

@@ -1,7 +1,9 @@
 #include "Include/Core/Control/GUIBaseInputField.h"
 #include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIListItem.h"
 #include "controls/ArabicUTFConverter.h"
 #include "core/GUIClipboard.h"
 #include "core/GUIEventHandler.h"
@@ -11,6 +13,7 @@
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUILocalisationTable.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DisplayForms.h"
 #include "tests/support/EditRecords.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/MemoryStreamReader.h"
@@ -386,23 +389,6 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
     }
 }
 
-// The display form of a text: its paragraphs ordered on their own on several
-// lines, the whole on one.
-Units_t Shown(const Units_t& kTyped, bool bMultiLine)
-{
-    Units_t kShown;
-    for (size_t uiStart = 0;;)
-    {
-        const size_t uiEnd = bMultiLine ? std::min(kTyped.find(u'\n', uiStart), kTyped.size()) : kTyped.size();
-        bool bArabic = false;
-        kShown += ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kTyped.substr(uiStart, uiEnd - uiStart)), bArabic));
-        if (uiEnd == kTyped.size())
-            return kShown;
-        kShown += u'\n';
-        uiStart = uiEnd + 1;
-    }
-}
-
 // Every other way a text takes or keeps its string, on one line and on
 // several: what was typed stays as typed, and what is shown is made of it anew.
 TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
@@ -418,7 +404,7 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         const auto Holds = [&](CGUIEditableText& kText, const Units_t& kWhat, const char* pcWay) {
             SCOPED_TRACE(pcWay);
             EXPECT_TRUE(SameUnits(kWhat, ToUtf16(kText.GetPassword())));
-            EXPECT_TRUE(SameUnits(Shown(kWhat, bMultiLine), ToUtf16(kText.GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kWhat, bMultiLine), ToUtf16(kText.GetText())));
             kText.SelectAll();
             EXPECT_TRUE(SameUnits(kWhat, ToUtf16(kText.GetSelectedText())));
         };
@@ -448,7 +434,7 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         // Made single-line (multi-line), the whole text (each paragraph) is ordered.
         pkText->SetTextSingleLine(bMultiLine);
         EXPECT_TRUE(SameUnits(kTyped, ToUtf16(pkText->GetPassword())));
-        EXPECT_TRUE(SameUnits(Shown(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
         pkText->SetTextSingleLine(!bMultiLine);
         pkText->SetFont(3);
         Holds(*pkText, kTyped, "single-line switched and back");
@@ -458,7 +444,7 @@ TEST_F(GUIEditTypedText, EveryWayOfTakingATextKeepsItAsTyped)
         pkText->SetTextID(1);
         Holds(*pkText, kTyped, "a language text");
         pkText->SetTextSingleLine(bMultiLine);
-        EXPECT_TRUE(SameUnits(Shown(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kTyped, !bMultiLine), ToUtf16(pkText->GetText())));
         pkText->SetTextSingleLine(!bMultiLine);
         pkText->SetFont(4);
         Holds(*pkText, kTyped, "a language text single-line switched and back");
@@ -586,7 +572,7 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
         // Shown in display order from the start.
         if (!kRow.bPassword)
         {
-            EXPECT_TRUE(SameUnits(Shown(kRow.kText, kRow.bMultiLine), ToUtf16(kText.GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kRow.kText, kRow.bMultiLine), ToUtf16(kText.GetText())));
         }
         for (const char16_t cKey : kRow.kKeys)
         {
@@ -620,7 +606,8 @@ TEST_F(GUIEditTypedText, ATextMadeWithATextKeepsIt)
                 kText.SetTextString(FromUtf16(kRow.pcGiven));
         }
         EXPECT_TRUE(SameUnits(kRow.kTyped, Typed(kText)));
-        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*') : Shown(kRow.kTyped, kRow.bMultiLine),
+        EXPECT_TRUE(SameUnits(kRow.bPassword ? Units_t(kRow.kTyped.size(), u'*')
+                                             : DisplayFormOf(kRow.kTyped, kRow.bMultiLine),
                               ToUtf16(kText.GetText())));
         if (pkEdit && (!kRow.kKeys.empty() || kRow.pcGiven))
         {
@@ -699,8 +686,8 @@ TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
             break;
         }
         pkCopy->SetParent(m_pkHolder);
-        EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(pkSource->GetText())));
-        EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(pkCopy->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kGiven, false), ToUtf16(pkSource->GetText())));
+        EXPECT_TRUE(SameUnits(DisplayFormOf(kGiven, false), ToUtf16(pkCopy->GetText())));
         // The record (a text's; an edit's has its own test): the text as given,
         // read back into the text shown.
         for (CGUIText* pkWritten : {pkSource.get(), pkCopy.get()})
@@ -721,7 +708,7 @@ TEST_F(GUIEditTypedText, ATextShownInDisplayOrderHandsOnTheTextAsGiven)
                 MemoryStreamReader kReader(kWriter.GetEntries());
                 kRead.ReadFromStream();
             }
-            EXPECT_TRUE(SameUnits(Shown(kGiven, false), ToUtf16(kRead.GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kGiven, false), ToUtf16(kRead.GetText())));
         }
     }
 }
@@ -1238,31 +1225,49 @@ std::unique_ptr<CGUIText> TextShowing(CGUIObject* pkHolder, Showing_t eWay, cons
 // own display order, shaped on its own, on lines of its own: a line feed still
 // ends a line, however the text came to be shown. In a box wide enough each
 // paragraph is one line, as the reference orders and shapes it alone. The edit
-// that a value row is bound to shows its lines so too.
+// that a value row is bound to shows its lines so too. On one line each
+// paragraph shows so as well, placed from the right, the first at the line's
+// right end: in a label, a button's text, a list item, a value row, and an edit
+// given the text by a setter, its record or the data pool.
 TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
 {
     enum Kind_t
     {
         PLAIN,              // a text shown the way given
         TURNED_MULTI_LINE,  // made one line, then SetTextSingleLine(false)
-        VALUE_ROW,          // a multi-line text field bound, with an edit, to an entry given the text
+        VALUE_ROW,          // a text field bound, with an edit, to an entry given the text
         BOUND_EDIT,         // that edit
+        BUTTON,             // a button made with the text
+        LIST_ITEM,          // a list item made with the text
+        EDIT_SET,           // an edit given the text by SetTextString
+        EDIT_RECORD,        // an edit whose record holds the text
     };
     const struct
     {
         const char* pcName;
         Kind_t eKind;
         Showing_t eWay;
-    } ckWays[] = {{"an authored label", PLAIN, BY_RECORD},
-                  {"a text made with it", PLAIN, BY_MADE},
-                  {"a text set", PLAIN, BY_SET},
-                  {"a language text", PLAIN, BY_TEXT_ID},
-                  {"a text made with a text ID", PLAIN, BY_TEXT_ID_CONSTRUCTOR},
-                  {"a language text after a change of language", PLAIN, BY_LANGUAGE_CHANGE},
-                  {"a clone", PLAIN, BY_CLONE},
-                  {"a text turned multi-line", TURNED_MULTI_LINE, BY_MADE},
-                  {"a value row", VALUE_ROW, BY_MADE},
-                  {"the edit the value row is bound to", BOUND_EDIT, BY_MADE}};
+        bool bOneLine;
+    } ckWays[] = {{"an authored label", PLAIN, BY_RECORD, false},
+                  {"a text made with it", PLAIN, BY_MADE, false},
+                  {"a text set", PLAIN, BY_SET, false},
+                  {"a language text", PLAIN, BY_TEXT_ID, false},
+                  {"a text made with a text ID", PLAIN, BY_TEXT_ID_CONSTRUCTOR, false},
+                  {"a language text after a change of language", PLAIN, BY_LANGUAGE_CHANGE, false},
+                  {"a clone", PLAIN, BY_CLONE, false},
+                  {"a text turned multi-line", TURNED_MULTI_LINE, BY_MADE, false},
+                  {"a value row", VALUE_ROW, BY_MADE, false},
+                  {"the edit the value row is bound to", BOUND_EDIT, BY_MADE, false},
+                  {"an authored label on one line", PLAIN, BY_RECORD, true},
+                  {"a label on one line set", PLAIN, BY_SET, true},
+                  {"a language text on one line", PLAIN, BY_TEXT_ID, true},
+                  {"a clone on one line", PLAIN, BY_CLONE, true},
+                  {"a button's text", BUTTON, BY_MADE, true},
+                  {"a list item", LIST_ITEM, BY_MADE, true},
+                  {"a value row on one line", VALUE_ROW, BY_MADE, true},
+                  {"a single-line edit given it by the data pool", BOUND_EDIT, BY_MADE, true},
+                  {"a single-line edit given it by a setter", EDIT_SET, BY_MADE, true},
+                  {"a single-line edit given it by its record", EDIT_RECORD, BY_MADE, true}};
     const Units_t kAlaykum = u"\u0639\u0644\u064A\u0643\u0645";  // عليكم
     const struct
     {
@@ -1284,9 +1289,12 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
     kOptions.iAccepted = 0;
     kOptions.iMaxLength = 0x7FFFFFFF;
     kOptions.pcText = "";
-    kOptions.bSingleLine = false;
-    const std::string kEditFile =
-        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const auto EditFile = [&kOptions](bool bOneLine, const std::string& kText) {
+        kOptions.bSingleLine = bOneLine;
+        kOptions.pcText = kText.c_str();
+        return ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    };
+    const std::string akEditFiles[] = {EditFile(false, ""), EditFile(true, "")};
     const DataPoolResource_t eEntry = 1;
     for (const auto& kCase : ckTexts)
         for (const auto& kWay : ckWays)
@@ -1294,40 +1302,90 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
             SCOPED_TRACE(std::string(kWay.pcName) + ", " + kCase.pcName);
             const eC_String kGiven = FromUtf16(kCase.kText);
             std::unique_ptr<CGUIText> pkText;
+            std::unique_ptr<CGUIObject> pkControl;
             std::unique_ptr<CGUIBaseTextField> pkRow;
             std::unique_ptr<CGUIObject> pkDialog;
             CGUIText* pkShowing = nullptr;
-            if (kWay.eKind == PLAIN || kWay.eKind == TURNED_MULTI_LINE)
+            // An edit read from a dialog file, in the root.
+            const auto DialogEdit = [&](const std::string& kFile) {
+                pkDialog.reset(LoadDialog(kFile, false));
+                if (!pkDialog)
+                    return static_cast<CGUIEdit*>(nullptr);
+                m_pkRoot->AddObject(pkDialog.get());
+                CGUIEdit* pkEdit = static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+                pkEdit->SetWidth(cfWide);
+                return pkEdit;
+            };
+            switch (kWay.eKind)
             {
-                pkText = TextShowing(m_pkHolder, kWay.eWay, kGiven, kWay.eKind == TURNED_MULTI_LINE);
+            case PLAIN:
+            case TURNED_MULTI_LINE:
+                pkText = TextShowing(m_pkHolder, kWay.eWay, kGiven, kWay.bOneLine || kWay.eKind == TURNED_MULTI_LINE);
                 if (kWay.eKind == TURNED_MULTI_LINE)
                     pkText->SetTextSingleLine(false);
                 pkText->SetTextWidth(cfWide);
                 pkText->SetTextHeight(1000.0f);
                 pkShowing = pkText.get();
-            }
-            else
+                break;
+            case BUTTON:
             {
-                pkDialog.reset(LoadDialog(kEditFile, false));
-                ASSERT_NE(nullptr, pkDialog);
-                m_pkRoot->AddObject(pkDialog.get());
-                CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
-                kEdit.SetWidth(cfWide);
-                pkRow.reset(new CGUIBaseTextField(m_pkRoot, 0, 300, cfWide, 100, eC_String(""), true, 0));
-                CGUIDataPool::Register(eEntry, kEdit.GetDataPoolConnector());
+                CGUIButton* pkButton = new CGUIButton(m_pkRoot, 0, 300, cfWide, 100, kGiven, nullptr);
+                pkControl.reset(pkButton);
+                pkShowing = pkButton->GetLabel();
+                break;
+            }
+            case LIST_ITEM:
+            {
+                CGUIListItem* pkItem = new CGUIListItem(nullptr, 0, 0, cfWide, 30, kGiven, false, 0, 0, 0);
+                pkControl.reset(pkItem);
+                pkShowing = pkItem->GetLabel();
+                break;
+            }
+            case EDIT_SET:
+            {
+                CGUIEdit* pkEdit = new CGUIEdit(m_pkRoot, 0, 300, cfWide, 40, eC_String(""));
+                pkControl.reset(pkEdit);
+                pkEdit->SetTextString(kGiven);
+                pkShowing = pkEdit->GetLabel();
+                break;
+            }
+            case EDIT_RECORD:
+            {
+                // As an authored dialog holds a line break.
+                std::string kUtf8 = Utf8Of(&kGiven);
+                for (size_t uiAt = kUtf8.find('\n'); uiAt != std::string::npos; uiAt = kUtf8.find('\n', uiAt + 2))
+                    kUtf8.replace(uiAt, 1, "\\n");
+                CGUIEdit* pkEdit = DialogEdit(EditFile(true, kUtf8));
+                ASSERT_NE(nullptr, pkEdit);
+                pkShowing = pkEdit->GetLabel();
+                break;
+            }
+            case VALUE_ROW:
+            case BOUND_EDIT:
+            {
+                CGUIEdit* pkEdit = DialogEdit(akEditFiles[kWay.bOneLine ? 1 : 0]);
+                ASSERT_NE(nullptr, pkEdit);
+                pkRow.reset(new CGUIBaseTextField(m_pkRoot, 0, 300, cfWide, 100, eC_String(""), !kWay.bOneLine, 0));
+                CGUIDataPool::Register(eEntry, pkEdit->GetDataPoolConnector());
                 CGUIDataPool::Register(eEntry, pkRow->GetDataPoolConnector());
                 CGUIDataPool::Set(eEntry, CGUIValue(kGiven, CGUIValue::VALUE_STRING));
                 CGUIDataPool::ProcessNotifications();
-                ASSERT_EQ(kCase.kText, Typed(*kEdit.GetLabel()));
-                pkShowing = kWay.eKind == VALUE_ROW ? pkRow->GetLabel() : kEdit.GetLabel();
+                ASSERT_EQ(kCase.kText, Typed(*pkEdit->GetLabel()));
+                pkShowing = kWay.eKind == VALUE_ROW ? pkRow->GetLabel() : pkEdit->GetLabel();
+                break;
+            }
             }
             CGUIText& kText = *pkShowing;
+            ASSERT_EQ(kWay.bOneLine, kText.IsSingleLine());
             kText.AdaptText();
-            const Units_t kShown = Shown(kCase.kText, true);
+            const Units_t kShown = DisplayFormOf(kCase.kText, !kWay.bOneLine);
             EXPECT_TRUE(kText.IsBidi());
             EXPECT_TRUE(SameUnits(kShown, ToUtf16(kText.GetText())));
             EXPECT_TRUE(SameUnits(kCase.kText, ToUtf16(kText.GetStoredText())));
-            EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(kText));
+            if (!kWay.bOneLine)
+            {
+                EXPECT_EQ(ParagraphsOf(kShown), UnitLinesOf(kText));
+            }
         }
 }
 
@@ -1373,7 +1431,7 @@ TEST_F(GUIEditTypedText, ATextTurnedMultiLineShowsAsOneMadeSo)
             EXPECT_TRUE(SameUnits(ToUtf16(pkMade->GetText()), ToUtf16(pkTurned->GetText())));
             EXPECT_EQ(UnitLinesOf(*pkMade), UnitLinesOf(*pkTurned));
             EXPECT_TRUE(SameUnits(kWay.kGiven, ToUtf16(pkTurned->GetStoredText())));
-            EXPECT_TRUE(SameUnits(Shown(kWay.kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
+            EXPECT_TRUE(SameUnits(DisplayFormOf(kWay.kGiven, bToMultiLine), ToUtf16(pkTurned->GetText())));
             const std::vector<Units_t> kLines = UnitLinesOf(*pkTurned);
             if (bToMultiLine)
             {
@@ -1440,7 +1498,7 @@ TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
                 pkText->SetTextHeight(1.0e5f);
             }
             pkText->AdaptText();
-            const Units_t kShown = bOn && bArabic ? Shown(kGiven, !bOneLine) : kGiven;
+            const Units_t kShown = bOn && bArabic ? DisplayFormOf(kGiven, !bOneLine) : kGiven;
             EXPECT_EQ(bOn && bArabic, pkText->IsBidi());
             EXPECT_TRUE(SameUnits(kShown, ToUtf16(pkText->GetText())));
             EXPECT_TRUE(SameUnits(kGiven, ToUtf16(pkText->GetStoredText())));
@@ -1455,8 +1513,8 @@ TEST_F(GUIEditTypedText, RandomParagraphsShowAsTheReferenceOrdersEachAlone)
 // ---- Random edits against a plain string
 
 // What is typed or pasted: Arabic letters and words, a lam-alef pair, Hebrew
-// letters, Latin, digits of both kinds, brackets and blanks; line feeds on
-// several lines only (the last two).
+// letters, Latin, digits of both kinds, brackets and blanks; line feeds (the
+// last two) on several lines, and on one where a run asks for them.
 const Units_t akPieces[] = {u"\u0645",
                             u"\u0631",
                             kLamAlef,
@@ -1488,7 +1546,7 @@ const Units_t akPieces[] = {u"\u0645",
 const unsigned int cuiPieces = sizeof(akPieces) / sizeof(akPieces[0]);
 
 // Latin words of every length up to wider than a line of the edits the keys
-// type into (ten characters), and line feeds on several lines (the last).
+// type into (ten characters), and line feeds (the last) as the pieces have them.
 const Units_t akWords[] = {u"ab ", u"cde ", u"fghij ", u"x", u" ", u"klmnopqrstuvw ", u"\n"};
 const unsigned int cuiWords = sizeof(akWords) / sizeof(akWords[0]);
 
@@ -1500,14 +1558,14 @@ enum Texts_t
     LATIN_WORDS
 };
 
-// A text of about uiLength units made of the pieces.
-Units_t RandomText(RandomDraw& kDraw, size_t uiLength, bool bMultiLine, Texts_t eTexts)
+// A text of about uiLength units made of the pieces, with line feeds or without.
+Units_t RandomText(RandomDraw& kDraw, size_t uiLength, bool bFeeds, Texts_t eTexts)
 {
     Units_t kText;
     while (kText.size() < uiLength)
         kText += eTexts == LATIN_AND_HEBREW ? (kDraw.OneIn(2) ? Units_t(u"ab ") : Units_t(u"\u05D0 1 "))
-                 : eTexts == LATIN_WORDS    ? akWords[kDraw.Below(bMultiLine ? cuiWords : cuiWords - 1)]
-                                            : akPieces[kDraw.Below(bMultiLine ? cuiPieces : cuiPieces - 2)];
+                 : eTexts == LATIN_WORDS    ? akWords[kDraw.Below(bFeeds ? cuiWords : cuiWords - 1)]
+                                            : akPieces[kDraw.Below(bFeeds ? cuiPieces : cuiPieces - 2)];
     return kText;
 }
 
@@ -1704,12 +1762,15 @@ struct Run_t
     // this many characters.
     bool bShift = false;
     int iMaxLength = 0x7FFFFFFF;
+    // Line feeds on one line too: given, pasted and read, never typed.
+    bool bOneLineFeeds = false;
 };
 
 // Random inserts (typed and pasted), deletes, backspaces, selections cut, copied
 // and pasted, or replaced by a key or a paste or taken away by a key, new texts and switches of the password mask, at random
 // places, in texts of every direction and across the 1024 units the display
-// order reaches. After every step the text as typed, the cursor's place in it,
+// order reaches, and in texts of paragraphs on one line (a line feed is given,
+// pasted or read there, as no key types one). After every step the text as typed, the cursor's place in it,
 // the value last reported and the clipboard are those of a plain string put
 // through the same edits.
 // Several lines are edited on a text of their own (made by its constructor, or a
@@ -1752,6 +1813,11 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         {"keys, several lines, a record, switch off, shift, at most 45", true, 51, ALL_PIECES, false, 80, RECORD, true,
          false, true, 45},
         {"keys, one line, set, shift, at most 25", false, 24, ALL_PIECES, false, 80, SET, true, true, true, 25},
+        {"one line, paragraphs", false, 62, ALL_PIECES, true, 80, SET, false, true, false, 0x7FFFFFFF, true},
+        {"keys, one line, paragraphs, a record", false, 41, ALL_PIECES, false, 70, RECORD, true, true, false,
+         0x7FFFFFFF, true},
+        {"keys, one line, paragraphs, set, shift, at most 30", false, 27, ALL_PIECES, false, 80, SET, true, true,
+         true, 30, true},
     };
     for (const Run_t& kRun : ckRuns)
     {
@@ -1760,7 +1826,8 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
         RandomDraw kDraw(static_cast<uint32_t>(kRun.uiStart) * 31u + (kRun.bMultiLine ? 7u : 0u));
         m_pkEdit->SetMaxLength(0x7FFFFFFF);
         const unsigned int uiMax = static_cast<unsigned int>(kRun.iMaxLength);
-        Units_t kPlain = RandomText(kDraw, kRun.uiStart, kRun.bMultiLine, kRun.eTexts);
+        const bool bFeeds = kRun.bMultiLine || kRun.bOneLineFeeds;
+        Units_t kPlain = RandomText(kDraw, kRun.uiStart, bFeeds, kRun.eTexts);
         // The edit of a run of keys, in its dialog when read from a record.
         CGUIObject* pkKeyed = nullptr;
         CGUIEdit* pkKeys = nullptr;
@@ -1839,7 +1906,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             const unsigned int uiAt = kDraw.Below(uiLast + 1);
             // Runs with Shift move a third of the time more.
             const unsigned int uiKind = kRun.bShift && kDraw.OneIn(3) ? 5 : kDraw.Below(11);
-            const Units_t& kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? cuiPieces : cuiPieces - 2)];
+            const Units_t& kPiece = akPieces[kDraw.Below(bFeeds ? cuiPieces : cuiPieces - 2)];
             std::string kEdit;
             bool bReports = !kRun.bMultiLine;
             // The lines the caret moves along, as the text shows them, but for
@@ -1921,7 +1988,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             {
                 // A new text, set or from the data pool, cut to the maximum length.
                 // The text it holds already leaves the caret and the selection.
-                const Units_t kNew = RandomText(kDraw, kDraw.Below(60), kRun.bMultiLine, kRun.eTexts);
+                const Units_t kNew = RandomText(kDraw, kDraw.Below(60), bFeeds, kRun.eTexts);
                 kEdit = "set " + std::to_string(kNew.size());
                 const bool bSet = kDraw.OneIn(2);
                 if (bSet)
@@ -1945,7 +2012,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 kText.SetIndexOfWidthList(uiAt);
                 if (kRun.bMultiLine)
                     kText.Insert(FromUtf16(kPiece));
-                else if (kPiece.size() == 1)
+                else if (kPiece.size() == 1 && kPiece[0] >= 32)
                     m_pkEdit->DoChar(kPiece[0], KEYID_NONE, 0);
                 else
                 {
@@ -2018,7 +2085,10 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
                 // paste, or taken away by backspace or delete.
                 const unsigned int uiFrom = std::min(uiAt, uiLast - 1);
                 const unsigned int uiEnd = uiFrom + 1 + kDraw.Below(std::min(40u, uiLast - uiFrom));
-                const unsigned int uiHow = kDraw.Below(4);
+                // A line feed, which no key types, is pasted.
+                unsigned int uiHow = kDraw.Below(4);
+                if (uiHow == 0 && kPiece[0] < 32)
+                    uiHow = 1;
                 const Units_t kNew = uiHow == 0 ? kPiece.substr(0, 1) : uiHow == 1 ? kPiece : Units_t();
                 kEdit = "replace " + std::to_string(uiFrom) + ".." + std::to_string(uiEnd) + " by " +
                         std::to_string(kNew.size());
@@ -2057,7 +2127,7 @@ TEST_F(GUIEditTypedText, RandomEditsKeepWhatWasTyped)
             else
             {
                 // A new text, set or from the data pool, now and then across 1024.
-                kPlain = RandomText(kDraw, kDraw.OneIn(3) ? 1000 + kDraw.Below(60) : kDraw.Below(40), kRun.bMultiLine,
+                kPlain = RandomText(kDraw, kDraw.OneIn(3) ? 1000 + kDraw.Below(60) : kDraw.Below(40), bFeeds,
                                     kRun.eTexts);
                 kEdit = "set " + std::to_string(kPlain.size());
                 if (kRun.bMultiLine)

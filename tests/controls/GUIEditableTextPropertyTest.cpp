@@ -781,8 +781,9 @@ float PlainWidth(const Units_t& kUnits)
 // The entries of one line of right-to-left text, measured plainly: the first i
 // characters of the logical line in the shapes they take in the whole line, as
 // one string each; a left-to-right run's entries mirrored, its first holding its
-// widest prefix. One level per character.
-std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels)
+// widest prefix. One level per character. A line of a paragraph without an
+// Arabic letter, shown as given, has the prefixes in order.
+std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels, bool bAsGiven = false)
 {
     const unsigned int uiLength = static_cast<unsigned int>(kLogical.size());
     std::vector<unsigned short> kShaped(uiLength + 1, 0);
@@ -802,7 +803,9 @@ std::vector<float> PlainBidiEntries(const Units_t& kLogical, const int* piLevels
     };
     const auto RightToLeft = [&](unsigned int i) { return CGUIBiDiHelper::EmbeddingDirection(piLevels[i]) == 2; };
     std::vector<float> kEntries(uiLength + 1, 0.0f);
-    for (unsigned int i = 1; i <= uiLength;)
+    for (unsigned int i = 1; bAsGiven && i <= uiLength; ++i)
+        kEntries[i] = Prefix(i);
+    for (unsigned int i = 1; !bAsGiven && i <= uiLength;)
     {
         if (RightToLeft(i - 1))
         {
@@ -911,7 +914,13 @@ bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Uni
     }
     if (kText.IsSingleLine())
     {
-        kEntries = PlainBidiEntries(kTyped, LevelsOf(kTyped).data());
+        // Each paragraph measured alone.
+        for (const Units_t& kParagraph : Paragraphs(kTyped))
+        {
+            const std::vector<float> kOwn =
+                PlainBidiEntries(kParagraph, LevelsOf(kParagraph).data(), !HoldsArabic(kParagraph));
+            kEntries.insert(kEntries.end(), kOwn.begin(), kOwn.end());
+        }
         return true;
     }
     const std::vector<Units_t> kShownParagraphs = Paragraphs(ToUtf16(kText.GetText()));
@@ -942,7 +951,7 @@ bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Uni
         for (size_t k = 0; k < kOwn.size(); ++k)
         {
             kLines.push_back(kOwn[k]);
-            const std::vector<float> kLine = PlainBidiEntries(kLogical[k], kLevels.data() + uiAt);
+            const std::vector<float> kLine = PlainBidiEntries(kLogical[k], kLevels.data() + uiAt, !HoldsArabic(kWhole));
             kEntries.insert(kEntries.end(), kLine.begin(), kLine.end());
             uiAt += kLogical[k].size();
         }
@@ -959,10 +968,11 @@ std::string Entries(const std::vector<float>& kEntries)
 }
 
 // Random inserts and removals at random places in texts of right-to-left and
-// left-to-right words, on one line and on several, with the password mask shown
-// or not: after every step the text's lines are those taken plainly from the
-// ends of its paragraphs, and its widths, float for float, the prefixes of each
-// line measured one by one. Short texts, so that the plain measuring stays cheap.
+// left-to-right words and of paragraphs, on one line and on several, with the
+// password mask shown or not: after every step the text's lines are those taken
+// plainly from the ends of its paragraphs, and its widths, float for float, the
+// prefixes of each line (each paragraph, on one line) measured one by one.
+// Short texts, so that the plain measuring stays cheap.
 TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
 {
     const BidiSwitch kSwitch(true);
@@ -1015,7 +1025,7 @@ TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
                 std::string kEdit;
                 if (kTyped.size() < 40 && kDraw.Below(3) != 0)
                 {
-                    Units_t kPiece = akPieces[kDraw.Below(kRun.bMultiLine ? uiPieces : uiPieces - 2)];
+                    Units_t kPiece = akPieces[kDraw.Below(uiPieces)];
                     kEdit = "type [" + Printable(kPiece) + "] at " + std::to_string(uiAt);
                     const unsigned int uiOffset = Offset(uiAt);
                     kText.SetIndexOfWidthList(uiAt);
@@ -1184,25 +1194,32 @@ protected:
 // A text wider than its edit, scrolled anywhere, draws, selects, hits and places
 // its cursor as the same text in an edit it fits, moved by the scroll: over
 // random texts of Latin letters (with the kerned pair), digits, Arabic letters
-// (lam and alef among them), Hebrew letters, blanks and brackets, with the
-// bidirectional switch off and on, scrolled to either end by the keys and to
-// random places. Its box is as wide as the text, and the glyphs lie in it. And in
-// the text that fits, aligned any way, a tap on a character puts the cursor at
-// one of its edges, and a key then typed lands beside that character: but at a
-// run's boundary, whose two places on the line the side of the hit tells apart.
+// (lam and alef among them), Hebrew letters, blanks, brackets and line feeds
+// (paragraphs, which one line places from the right), with the bidirectional
+// switch off and on, scrolled to either end by the keys and to random places.
+// Its box is as wide as the text, and the glyphs lie in it. And in the text that
+// fits, aligned any way, a tap on a character (a line feed too) puts the cursor
+// at one of its edges, and a key then typed lands beside that character: but at
+// a run's boundary, whose two places on the line the side of the hit tells apart.
 TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScroll)
 {
     // Words of one script each, so that runs of several characters are common.
     const Units_t akScripts[] = {u"abcx", {AR, AR2, LAM, ALEF}, {0x05D0, 0x05D1, 0x05E9}, u"129"};
-    const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") "};
+    const Units_t akSeparators[] = {u" ", u" ", u"  ", u" (", u") ", u"\n", u" \n"};
+    const unsigned int cuiSeparators = sizeof(akSeparators) / sizeof(akSeparators[0]);
     const CGUIText::HorAligned_t aeAlignments[] = {CGUIText::HOR_ALIGN_LEFT, CGUIText::HOR_ALIGN_CENTER,
                                                    CGUIText::HOR_ALIGN_RIGHT};
     unsigned int uiScrolled = 0;
     unsigned int uiTapsChecked = 0;
-    // The texts first: one beginning left-to-right and ending in a blank
-    // after a run, one beginning right-to-left and ending in a run.
+    unsigned int uiFeedTaps = 0;
+    // The issues' texts first: one beginning left-to-right and ending in a blank
+    // after a run, one beginning right-to-left and ending in a run, and two
+    // Arabic paragraphs.
     const Units_t kMarhaba = {0x0645, 0x0631, 0x062D, 0x0628, 0x0627};
-    const Units_t akGiven[] = {u"abc 123 " + kMarhaba + u" 45 ", kMarhaba + u" 45 abc 123"};
+    const Units_t kSalamAlaykum = {0x0633, 0x0644, 0x0627, 0x0645, ' ', 0x0639, 0x0644, 0x064A, 0x0643, 0x0645};
+    const Units_t akGiven[] = {u"abc 123 " + kMarhaba + u" 45 ", kMarhaba + u" 45 abc 123",
+                               kSalamAlaykum + u"\n" + kMarhaba};
+    const unsigned int cuiGiven = sizeof(akGiven) / sizeof(akGiven[0]);
     for (const bool bSwitch : {false, true})
         for (uint32_t uiSeed = 0; uiSeed < 16; ++uiSeed)
         {
@@ -1212,15 +1229,15 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
             for (unsigned int w = 0, uiWords = 1 + kDraw.Below(7); w < uiWords; ++w)
             {
                 if (w > 0)
-                    kTyped += akSeparators[kDraw.Below(5)];
+                    kTyped += akSeparators[kDraw.Below(cuiSeparators)];
                 const Units_t& kScript = akScripts[kDraw.Below(4)];
                 for (unsigned int i = 0, uiCount = 1 + kDraw.Below(6); i < uiCount; ++i)
                     kTyped += kScript[kDraw.Below(static_cast<unsigned int>(kScript.size()))];
             }
             // Now and then blanks or a bracket at the end, which take the base level.
             if (kDraw.OneIn(2))
-                kTyped += akSeparators[kDraw.Below(5)];
-            if (uiSeed < 2)
+                kTyped += akSeparators[kDraw.Below(cuiSeparators)];
+            if (uiSeed < cuiGiven)
                 kTyped = akGiven[uiSeed];
             SCOPED_TRACE(std::string(bSwitch ? "switch on, " : "switch off, ") + "[" + Printable(kTyped) + "]");
 
@@ -1307,7 +1324,25 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
                         return c == '(' || c == ')';
                     return c == (usLetter ? usLetter : kGlyph.usUnit);
                 };
-                EXPECT_TRUE((uiAt > 0 && Shows(uiAt - 1)) || Shows(uiAt + 1)) << Printable(kWithZ);
+                // A line feed lies between two paragraphs shown each in its own
+                // order: the key lands beside its glyph, at the end of the
+                // paragraph on the tapped side, which may be either of its ends.
+                if (kGlyph.usUnit == '\n')
+                {
+                    ++uiFeedTaps;
+                    const std::vector<RecordingFntWrap::Glyph_t> kAfter = Drawn();
+                    const auto IsZ = [](const RecordingFntWrap::Glyph_t& kAt) { return kAt.usUnit == 'Z'; };
+                    const auto kZ = std::find_if(kAfter.begin(), kAfter.end(), IsZ);
+                    ASSERT_NE(kAfter.end(), kZ);
+                    const auto Beside = [&kZ](const RecordingFntWrap::Glyph_t& kAt) {
+                        return kAt.usUnit == '\n' && (kAt.fX == kZ->fX + 10.0f || kAt.fX + 10.0f == kZ->fX);
+                    };
+                    EXPECT_TRUE(std::any_of(kAfter.begin(), kAfter.end(), Beside)) << Printable(kWithZ);
+                }
+                else
+                {
+                    EXPECT_TRUE((uiAt > 0 && Shows(uiAt - 1)) || Shows(uiAt + 1)) << Printable(kWithZ);
+                }
                 pkFit->DoKeyDown(KEYID_BACKSPACE, 0);
                 ASSERT_EQ(Printable(kTyped), Printable(ToUtf16(kFitText.GetPassword())));
             }
@@ -1344,8 +1379,10 @@ TEST_F(GUIEditScrollProperty, AScrolledTextShowsAsTheTextThatFitsMovedByTheScrol
             }
         }
     EXPECT_EQ(128u, uiScrolled);
-    // The taps away from the runs' boundaries, on the texts that hold Arabic.
+    // The taps away from the runs' boundaries, on the texts that hold Arabic,
+    // line feeds among them.
     EXPECT_LT(200u, uiTapsChecked);
+    EXPECT_LT(5u, uiFeedTaps);
 }
 
 }  // namespace edit_property

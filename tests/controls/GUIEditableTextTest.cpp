@@ -6,6 +6,7 @@
 #include "core/GUIMouseEvent.h"
 #include "resources/GUIStandardFactory.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DisplayForms.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamReader.h"
@@ -1152,28 +1153,26 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
     EXPECT_EQ(11020.0f, WidthsOf(*pkText)[1102]);
     EXPECT_EQ(15000.0f, WidthsOf(*pkText)[1500]);
 
-    // On one line only the first paragraph is ordered for display, its line feed
-    // first; the rest follows it in stored order at the right. The letters lie
-    // from the right edge left of "ab" (20 wide), the line feed left of them; the
-    // positions of "ab" from where the ordered part ends rightwards, its first
-    // where a key typed there shows, at the start of "ab". No run is recorded.
+    // On one line each paragraph is ordered on its own, the first at the right
+    // end and the second left of the line feed: the letters from the right edge
+    // leftwards, the line feed left of them, and "ab", which has no Arabic letter
+    // and shows as given, left of the line feed, its positions from its left end
+    // rightwards, its first where a key typed there shows. No run is recorded.
     pkText = MakeBidi({AR, AR2, '\n', 'a', 'b'});
-    bool bArabic = false;
-    EXPECT_EQ(ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16({AR, AR2, '\n'}), bArabic)) + u"ab",
-              ToUtf16(pkText->GetText()));
-    EXPECT_EQ((Widths_t{20, 30, 40, 50, 40, 50}), WidthsOf(*pkText));
+    EXPECT_EQ(u"ab\n" + DisplayFormOf({AR, AR2}, false), ToUtf16(pkText->GetText()));
+    EXPECT_EQ((Widths_t{0, 10, 20, 0, 10, 20}), WidthsOf(*pkText));
     EXPECT_EQ(0u, pkText->GetTurningPoints().kRuns.GetQuantity());
-    const float afX[] = {279, 269, 259, 279, 289, 299};
+    const float afX[] = {299, 289, 279, 249, 259, 269};
     for (unsigned int p = 0; p <= 5; ++p)
         EXPECT_EQ(afX[p], CursorX(*pkText, p)) << p;
-    // Hits (x relative to the holder) on "ab" walk it rightwards, a middle going
-    // after its character; left of the ordered part's end, whose place is the
-    // start of "ab", the nearest is its last character's.
+    // Hits (x relative to the holder) go to the paragraph on their side of the
+    // line feed's middle: on the letters from the right, on "ab" rightwards, a
+    // middle going after its character; left of everything, the start of "ab".
     const struct
     {
         float fX;
         unsigned int uiColumn;
-    } kHits[] = {{199, 5}, {185, 4}, {184, 3}, {175, 1}, {155, 2}, {20, 2}};
+    } kHits[] = {{199, 0}, {186, 1}, {185, 2}, {176, 2}, {174, 5}, {165, 5}, {164, 4}, {152, 3}, {20, 3}};
     for (const auto& kHit : kHits)
     {
         unsigned int uiColumn = 99;
@@ -1182,24 +1181,29 @@ TEST_F(GUIEditableTextBidi, LongAndTwoParagraphTextsMeasureEveryCharacter)
         EXPECT_EQ(kHit.uiColumn, uiColumn) << kHit.fX;
         EXPECT_FALSE(pkText->GetTurningPointSide()) << kHit.fX;
     }
-    // Each character's rectangle where it shows: the line feed at the ordered
-    // part's left end, "ab" at the right.
-    const Lines_t kRects = {"269,50,279,62", "259,50,269,62", "249,50,259,62", "279,50,289,62", "289,50,299,62"};
+    // Each character's rectangle where it shows: the letters at the right end,
+    // the line feed left of them, "ab" left of it.
+    const Lines_t kRects = {"289,50,299,62", "279,50,289,62", "269,50,279,62", "249,50,259,62", "259,50,269,62"};
     for (unsigned int i = 0; i < 5; ++i)
     {
         CGUIRect kRect;
         EXPECT_TRUE(pkText->GetRectOfIndex(i, kRect));
         EXPECT_EQ(kRects[i], RectText(kRect)) << i;
     }
-    // Drawn as a selection in one pass, the same.
-    pkText->SetSelection(0, 5);
-    m_pkGfx->ClearRecords();
-    pkText->DrawSelection();
-    Lines_t kDrawn;
-    for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
-        if (kCall.kWhat == "FilledRect")
-            kDrawn.push_back(RectText(kCall.kRect));
-    EXPECT_EQ(kRects, kDrawn);
+    // Drawn as a selection in one pass, the same: every selection, each of its
+    // characters, the line feed too where the selection starts or ends at it.
+    for (unsigned int uiFrom = 0; uiFrom < 5; ++uiFrom)
+        for (unsigned int uiTo = uiFrom + 1; uiTo <= 5; ++uiTo)
+        {
+            pkText->SetSelection(uiFrom, uiTo);
+            m_pkGfx->ClearRecords();
+            pkText->DrawSelection();
+            Lines_t kDrawn;
+            for (const RecordingGfxWrap::Call& kCall : m_pkGfx->m_kCalls)
+                if (kCall.kWhat == "FilledRect")
+                    kDrawn.push_back(RectText(kCall.kRect));
+            EXPECT_EQ(Lines_t(kRects.begin() + uiFrom, kRects.begin() + uiTo), kDrawn) << uiFrom << ".." << uiTo;
+        }
 }
 
 // Several lines of right-to-left text: each line holds the next part of the
@@ -1541,24 +1545,107 @@ TEST_F(GUIEditableTextBidiLines, RecordsAndClonesKeepTheTextItsLinesAndPositions
     }
 }
 
-TEST_F(GUIEditableTextBidiLines, OnOneLineTheWholeTextIsOrderedForDisplay)
+TEST_F(GUIEditableTextBidiLines, OnOneLineEachParagraphIsOrderedFromTheRight)
 {
-    // Several lines order each paragraph on its own, one line the whole text (its
-    // first paragraph, the line feed included), as setting the text there would.
+    // Several lines order each paragraph on its own, one line too, placing them
+    // from the right, as setting the text there would; the text as typed stays.
     const std::u16string kFirst = {AR, AR2, ' ', 'a', 'b'};
     const std::u16string kSecond = {AR2, AR, AR};
     const std::u16string kText = kFirst + u"\n" + kSecond;
     CGUIEditableText* pkText = MakeLines(kText);
-    bool bArabic = false;
-    const std::u16string kByParagraph =
-        ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kFirst), bArabic)) + u"\n" +
-        ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kSecond), bArabic));
-    const std::u16string kWhole = ToUtf16(ArabicUTFConverter::ConvertArabic(FromUtf16(kText), bArabic));
-    ASSERT_NE(kByParagraph, kWhole);
+    const std::u16string kByParagraph = DisplayFormOf(kText, true);
+    const std::u16string kFromTheRight = DisplayFormOf(kText, false);
+    ASSERT_NE(kByParagraph, kFromTheRight);
     EXPECT_EQ(kByParagraph, ToUtf16(pkText->GetText()));
     EXPECT_EQ(kText, Logical(*pkText));
     pkText->SetTextSingleLine(true);
-    EXPECT_EQ(kWhole, ToUtf16(pkText->GetText()));
+    EXPECT_EQ(kFromTheRight, ToUtf16(pkText->GetText()));
+    EXPECT_EQ(kText, ToUtf16(pkText->GetPassword()));
+}
+
+// A paragraph without an Arabic letter shows as given beside right-to-left ones,
+// on several lines and on one: each of its positions lies where its characters
+// are drawn, at the start of the character after it and the end of the one
+// before, a blank at its end or brackets and digits included; and a key typed at
+// its end shows there.
+TEST_F(GUIEditableTextBidiLines, AParagraphWithoutAnArabicLetterPlacesItsPositionsAsGiven)
+{
+    m_pkFnt->m_bRecordGlyphs = true;
+    const std::u16string kArabic = {AR, AR2};
+    const struct
+    {
+        const char* pcName;
+        std::u16string kText;
+        bool bOneLine;
+        // The paragraph: where it starts in the text, how long it is, and its line.
+        unsigned int uiStart;
+        unsigned int uiLength;
+        unsigned int uiLine;
+    } kCases[] = {
+        {"a blank at its end, first", u"abc \n" + kArabic, false, 0, 4, 0},
+        {"a blank at its end, after Arabic", kArabic + u"\nabc ", false, 3, 4, 1},
+        {"brackets and digits between Arabic", kArabic + u"\n(3) ab\n" + kArabic, false, 3, 6, 1},
+        {"a blank at its end, first, on one line", u"abc \n" + kArabic, true, 0, 4, 0},
+        {"a blank at its end, after Arabic, on one line", kArabic + u"\nabc ", true, 3, 4, 0},
+        {"brackets and digits between Arabic, on one line", kArabic + u"\n(3) ab\n" + kArabic, true, 3, 6, 0},
+    };
+    for (const auto& kCase : kCases)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        CGUIEditableText* pkText = kCase.bOneLine ? MakeBidi(kCase.kText) : MakeLines(kCase.kText);
+        ASSERT_TRUE(pkText->IsBidi());
+        const std::u16string kParagraph = kCase.kText.substr(kCase.uiStart, kCase.uiLength);
+        // Where its characters are drawn: its units one after the other among the glyphs.
+        const auto GlyphsOf = [&](const std::u16string& kUnits) {
+            m_pkFnt->m_kGlyphs.clear();
+            Redraw();
+            const std::vector<RecordingFntWrap::Glyph_t>& kGlyphs = m_pkFnt->m_kGlyphs;
+            for (size_t g = 0; g + kUnits.size() <= kGlyphs.size(); ++g)
+            {
+                size_t i = 0;
+                while (i < kUnits.size() && kGlyphs[g + i].usUnit == kUnits[i])
+                    ++i;
+                if (i == kUnits.size())
+                    return std::vector<RecordingFntWrap::Glyph_t>(kGlyphs.begin() + g, kGlyphs.begin() + g + i);
+            }
+            return std::vector<RecordingFntWrap::Glyph_t>();
+        };
+        // A paragraph not drawn as given fails its row; the other rows go on.
+        const std::vector<RecordingFntWrap::Glyph_t> kDrawn = GlyphsOf(kParagraph);
+        EXPECT_EQ(kParagraph.size(), kDrawn.size());
+        if (kDrawn.size() != kParagraph.size())
+            continue;
+        const auto Place = [&](unsigned int uiColumn) {
+            if (kCase.bOneLine)
+                pkText->SetIndexOfWidthList(kCase.uiStart + uiColumn);
+            else
+                pkText->SetCursorPosition(uiColumn, kCase.uiLine);
+        };
+        for (unsigned int c = 0; c <= kCase.uiLength; ++c)
+        {
+            Place(c);
+            // The cursor lies just left of the boundary it stands at.
+            const float fBoundary = pkText->GetCursorAbsRect().GetX1() + 1.0f;
+            if (c < kCase.uiLength)
+            {
+                EXPECT_EQ(kDrawn[c].fX, fBoundary) << c;
+            }
+            if (c > 0)
+            {
+                EXPECT_EQ(kDrawn[c - 1].fX + 10.0f, fBoundary) << c;
+            }
+        }
+        // The lines are right-aligned: what stood left of the key moves left.
+        const float fEnd = kDrawn.back().fX + 10.0f;
+        Place(kCase.uiLength);
+        pkText->Insert("x");
+        const std::vector<RecordingFntWrap::Glyph_t> kTyped = GlyphsOf(kParagraph + u"x");
+        EXPECT_EQ(kParagraph.size() + 1, kTyped.size());
+        if (kTyped.size() == kParagraph.size() + 1)
+        {
+            EXPECT_EQ(fEnd - 10.0f, kTyped.back().fX);
+        }
+    }
 }
 
 // The fixture's font measuring prefixes and pairs without copies of them, as

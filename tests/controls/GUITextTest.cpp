@@ -8,6 +8,7 @@
 #include "comps/eC/code/eC_Memory.h"
 #include "resources/GUIFactoryManager.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DisplayForms.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamReader.h"
@@ -974,7 +975,6 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
     const eC_String kLong = Repeated(u"w ", 1500);
     const eC_String kArabic = Repeated(std::u16string(1, 0x0628), 3000);
     const eC_String kParagraphs = Repeated(std::u16string(1, 0x0628), 1500) + "\n" + Repeated(std::u16string(1, 0x0645), 1500);
-    bool bArabic = false;
     // A text of the holder showing text eID, text 1 holding kText.
     const auto Language = [&](const eC_String& kText, TextResource_t eID, bool bSingleLine) {
         CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kText);
@@ -1050,7 +1050,7 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
          },
          "ERROR: CGUIText::SetTextSingleLine: A text of 3001 characters in display order does not fit into the free "
          "memory; it is shown in the order it had.\n",
-         ToUtf16(ArabicUTFConverter::ConvertArabic(kParagraphs, bArabic))},
+         DisplayFormOf(ToUtf16(kParagraphs), false)},
     };
     BidiSwitch kBidi(true);
     for (const auto& c : ckCases)

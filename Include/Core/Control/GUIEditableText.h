@@ -109,16 +109,21 @@ public:
     // list holds distances from the right edge of the text box (of each line's
     // right edge, on several lines); inside a left-to-right run the entries are
     // mirrored. The whole text is measured again whatever the arguments, as the
-    // levels depend on all of it. On one line, the characters past what the
-    // display order reaches (its first paragraph, of at most 1024 shaped units)
-    // are shown in stored order at the right: their entries are distances from the
-    // text's left end, as those of left-to-right text are.
+    // levels depend on all of it. One line shows its paragraphs from the right,
+    // each ordered on its own: a paragraph's entries are distances from its own
+    // right end, and its runs are recorded by their positions in the line. The
+    // characters of a paragraph past what its display order reaches (up to a
+    // further paragraph separator, of at most 1024 shaped units) are shown in
+    // stored order at its right end: their entries are distances from its left
+    // end, as those of left-to-right text are. A paragraph without an Arabic
+    // letter is shown as given, on one line and on several: all in stored order.
     void ComputeBidiWidths(const eC_String& kInserted, unsigned int uiIndex);
     void ResetTurningPoints();
     // The smallest left-to-right run end not below uiColumn; with exactly one run
     // recorded that run's end; 0xFFFFFFFF when no run is recorded or none fits.
     unsigned int GetLtrTurnPnt(unsigned int uiColumn) const;
-    // The rectangle of character uiIndex, for drawing the selection; false at the
+    // The rectangle of character uiIndex, for drawing the selection (a line feed
+    // on one line lies between the two paragraphs it separates); false at the
     // last position of a line of several, which has no character on that line.
     bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect);
     const BidiTurningPoint_t& GetTurningPoints() const { return m_kTurningPoints; }
@@ -262,6 +267,8 @@ private:
     struct BidiLine_t
     {
         const BidiTurningPoint_t* pkTurns;
+        // The position the turning points count the line's first one as.
+        unsigned int uiTurnBase;
         unsigned int uiFirstIndex;
         unsigned int uiLength;
         float fRight;
@@ -269,19 +276,58 @@ private:
         float fInOrderAt;
         float fLeft;
     };
-    BidiLine_t WholeBidiLine();
+    // What is ordered for display as one: a paragraph of a single line, a line of
+    // several. Its first position and number of characters, how far its right end
+    // lies left of the single line's right end, how wide it is, and the first of
+    // its columns shown in stored order (0xFFFFFFFF: none) with where that lies
+    // from its left end: all of them for a paragraph shown as given.
+    struct BidiSegment_t
+    {
+        unsigned int uiFirst;
+        unsigned int uiLength;
+        float fFromRight;
+        float fWidth;
+        unsigned int uiInOrder;
+        float fInOrderAt;
+    };
+    // Where a single line's right end is printed now.
+    float LineRightEnd();
+    // Paragraph k of a single line as a line of its own, the line's right end at
+    // fLineRight.
+    BidiLine_t ParagraphLine(size_t k, float fLineRight) const;
+    // Measures how far each paragraph of a single line lies from its right end.
+    void PlaceParagraphs();
+    // The levels of the uiLength characters of a paragraph, as its display form
+    // orders them, into piLevels; false, with every level even, for a paragraph
+    // that is shown as given.
+    static bool ParagraphLevels(const unsigned short* pusParagraph, unsigned int uiLength, int* piLevels);
+    // The paragraph of a single line that holds position uiIndex (a paragraph's
+    // last position is the one before its line feed).
+    size_t ParagraphOf(unsigned int uiIndex) const;
+    // The line of several, or the paragraph of one, that holds position uiIndex,
+    // and its column there.
+    BidiLine_t BidiLineAt(unsigned int uiIndex, unsigned int& uiColumn);
     BidiLine_t BidiLineOf(unsigned int uiLine);
+    // The rectangle of the line feed between two paragraphs of a single line (the
+    // one it ends and the next), from fTop down one line.
+    CGUIRect FeedRect(const BidiLine_t& kBefore, const BidiLine_t& kAfter, float fTop) const;
+    // The run of the line's turning points that holds its column uiColumn, in the
+    // line's columns.
+    static bool LineRunAt(const BidiLine_t& kLine, unsigned int uiColumn, BidiTurningPoint_t::Run_t& kRun);
     float BidiEntry(const BidiLine_t& kLine, unsigned int uiColumn) const;
-    // Measures the entries after pkFirst of a logical text (the single-line rules:
-    // right-to-left prefixes from the right, left-to-right runs mirrored) with one
-    // level per character, and records its runs. With puiInOrder (a whole single
-    // line) the characters that its display form shows in stored order are found
-    // and measured so: their first position and its entry are given back.
-    void MeasureBidi(const eC_String& kLogical, const int* piLevels, ListNode<float>* pkFirst,
-                     BidiTurningPoint_t& kTurns, unsigned int* puiInOrder, float* pfInOrderAt) const;
-    // The left-to-right run holding position uiPosition (start < position <= end),
-    // of the single line's runs or of kTurns.
-    bool RunAt(unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun) const;
+    // Measures the entries after pkFirst of the uiLength characters of a logical
+    // text at pusLogical (the single-line rules: right-to-left prefixes from the
+    // right, left-to-right runs mirrored) with one level per character, and
+    // records its runs, their positions counted from uiBase. With bInOrder (a
+    // paragraph of a single line) the characters that its display form shows in
+    // stored order are found and measured so, rightwards, all of them with
+    // bAsGiven (a paragraph without an Arabic letter): the first of them and
+    // where it lies are noted in kSegment, as its width is.
+    void MeasureBidi(const unsigned short* pusLogical, unsigned int uiLength, const int* piLevels,
+                     ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns, unsigned int uiBase, bool bInOrder,
+                     bool bAsGiven, BidiSegment_t& kSegment) const;
+    // The left-to-right run of kTurns holding position uiPosition (start <
+    // position <= end).
     static bool RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun);
     static unsigned int LtrEndFrom(const BidiTurningPoint_t& kTurns, unsigned int uiColumn);
     // The largest turn position not above uiColumn, or -1.
@@ -390,8 +436,9 @@ private:
     // ---- The one way to the shown string
     // What is shown of kTyped, the text as typed, into kShown: in password mode a
     // mask per character; under the bidirectional switch, for a text holding an
-    // Arabic letter, its display form (of the whole text on one line, of each
-    // paragraph on several); else kTyped itself (kShown untouched).
+    // Arabic letter, its display form (each paragraph ordered on its own, placed
+    // from the right on one line, on lines of their own on several); else kTyped
+    // itself (kShown untouched).
     enum ShownForm_t
     {
         SHOWN_AS_TYPED,
@@ -427,10 +474,9 @@ private:
     BidiTurningPoint_t m_kTurningPoints;
     // Those of each line of a multi-line bidirectional text, by line.
     eC_TCheckedVector<BidiTurningPoint_t> m_kLineTurns;
-    // Of a single-line bidirectional text: the first position shown in stored
-    // order (0xFFFFFFFF: none) and where it lies from the text's left end.
-    unsigned int m_uiInOrderFrom;
-    float m_fInOrderAt;
+    // The paragraphs of a single-line bidirectional text, the lines of a
+    // multi-line one, in the text's order.
+    eC_TCheckedVector<BidiSegment_t> m_kSegments;
     bool m_bTurningPointSide;
     eC_TListDoubleLinked<float> m_kWidths;
     Position_t m_kCursor;

@@ -249,10 +249,11 @@ protected:
     void StoreSingleLine(bool bSingleLine);
 
     // What a text shows of kGiven, the text as given, into kForm: under the
-    // bidirectional switch, for a text holding an Arabic letter, its display form,
-    // of the whole text on one line and of each paragraph on its own on several
-    // (bSingleLine); else kGiven itself (kForm untouched). Every text's shown
-    // string, its display flag with it, is made by this one rule.
+    // bidirectional switch, for a text holding an Arabic letter, its display form:
+    // each paragraph ordered and shaped on its own, on lines of their own on
+    // several, from the right on one (bSingleLine); else kGiven itself (kForm
+    // untouched). Every text's shown string, its display flag with it, is made by
+    // this one rule.
     enum DisplayForm_t
     {
         FORM_AS_GIVEN,
@@ -345,7 +346,7 @@ private:
     bool ShowGiven(eC_String& kGiven, eC_String& kForm, DisplayForm_t eForm);
     // Shows the text anew for its lines, after the line mode changed: a display
     // form of one line differs from that of several where the text has
-    // paragraphs.
+    // paragraphs, which one line places from the right.
     void ShowForLines();
     // The horizontal alignment in effect and the value handed to the font
     // wrapper's adjustment.
