@@ -18,6 +18,7 @@
 #include "comps/eC/code/eC_ROMFile.h"
 #include "comps/eC/code/GUIException.h"
 #include "dynamics/GUIAnimationHandler.h"
+#include "dynamics/GUISwitchResourceSetsCmd.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIDataPool.h"
@@ -299,7 +300,10 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
 // text of 50002 keeps its value."; a language file that could not be opened or
 // read said "ERROR: '.".) A step whose way passes another caller that runs short
 // first (the file handler opening a file) may say that caller's line instead, as
-// whole; a step that finds the room it needs says nothing.
+// whole; a step that finds the room it needs says nothing. A name made of pieces
+// is asked for whole or not at all (with the prefix and the suffix switched on,
+// the properties asked for 'absent.xml' and 'properties_', the resource sets for
+// 'images_absent' and '.lng').
 TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
 {
     const eC_String kLong('t', 5000);
@@ -369,6 +373,8 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
                                   "absent.kbd"};
     const eC_String kMovie("movie.avi");
     const eC_String kNoMovie("");
+    CGUISwitchResourceSetsCmd kImageSet(CGUISwitchResourceSetsCmd::RESOURCE_SET_IMAGES, kAbsent);
+    CGUISwitchResourceSetsCmd kLanguageSet(CGUISwitchResourceSetsCmd::RESOURCE_SET_TEXTS, kAbsent);
     NVezevoDadezar::Configurator kConfiguration;
     // The services are had before the heap is made small: made on first use, they
     // stop the system when they cannot be made.
@@ -486,6 +492,32 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          [&]() { Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(akAbsent[1]); }); },
          "Could not open file absent.props.\n",
          Missing("absent.props", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}), {}},
+        // The name made of pieces by the resource manager's two switches.
+        {"CGUIProperties::ReadGlobalPropertiesFromFile",
+         [&]() {
+             Resources().SetPredictResourceFileExtension(true);
+             Resources().SetAddResourceFilePrefix(true);
+             Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(kAbsent); });
+             Resources().SetPredictResourceFileExtension(false);
+             Resources().SetAddResourceFilePrefix(false);
+         },
+         "Could not open file properties_absent.xml.\n",
+         Missing("properties_absent.xml", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}),
+         {}},
+        // A set's name with the reader's suffix, and the list's prefix.
+        {"CGUIResourceManager::RegisterImageResourcesFromFile",
+         [&]() {
+             Resources().SetAddResourceFilePrefix(true);
+             kImageSet.Do();
+             Resources().SetAddResourceFilePrefix(false);
+         },
+         "Could not load file 'images_absent.xml'.\n",
+         Missing("images_absent.xml", {"CGUIResourceManager::RegisterImageResourcesFromFile: Error while reading images "
+                                       "from file.\n",
+                                       "error occured during resource switch.\n"}),
+         {}},
+        {"CGUILocalisationTable::LoadLocalisationFile", [&]() { kLanguageSet.Do(); },
+         "Could not open language file: './absent.lng'.\n", Missing("absent.lng", {}), {}},
         {"CGUIFactoryManager::LoadDialogFromFile",
          [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(kAbsent); }); }, "Could not open file 'absent'.\n",
          Missing("absent.xml", Missing("absent", {})), {}},
