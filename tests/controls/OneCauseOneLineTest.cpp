@@ -5,8 +5,10 @@
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIComboBox.h"
 #include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIInputField.h"
 #include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIListBox.h"
+#include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPlot.h"
 #include "Include/Core/Control/GUIVideo.h"
@@ -618,7 +620,7 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
         {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
          "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n"},
         {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
-         "ERROR: CGUIWheel::AttachText: " + kRefused + "the entry is left blank.\n"},
+         "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n"},
         {"a button's label", [&]() { pkButton->SetLabel(kText); },
          "ERROR: CGUIBaseButton::CreateLabel: " + kRefused + "the button has no label.\n"},
     };
@@ -630,6 +632,90 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
              ++uiFree)
             kLines = LinesOf(WithFree(uiFree, r.fnStep));
         EXPECT_EQ(Lines_t{r.kLine}, kLines);
+    }
+}
+
+// An item made of a text that is refused, where the heap holds the item but not
+// its text, is not made: over a walk of heaps from one byte up, the list stays as
+// it was, with one line by its maker, or the item is made whole, without a line.
+// (The combo box added a blank row below the reserve and said two lines, one of
+// them of the header's text, which its item's copy of the header took; the wheel
+// added a blank entry, said by the text object.)
+TEST_F(OneCauseOneLine, AnItemWhoseTextIsRefusedIsNotAdded)
+{
+    CGUIComboBox* pkCombo = new CGUIComboBox;
+    m_pkRoot->AddObject(pkCombo);
+    pkCombo->SetWidth(200);
+    pkCombo->SetHeight(30);
+    CGUIObject* pkField = pkCombo->GetHeader()->GetInputField();
+    // The combo box holds "Old" and shows kHeader.
+    const auto ComboAsBefore = [&](const char* pcHeader) {
+        pkCombo->Reset();
+        pkCombo->AddItem("Old", true);
+        pkCombo->GetHeader()->SetText(pcHeader);
+    };
+    CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 0, 0, 100, 100);
+    pkWheel->AddEntry("Latte", false);
+    const auto Items = [&]() {
+        std::vector<std::string> kItems;
+        for (unsigned int i = 0; i < pkCombo->GetListBox()->GetItemCount(); ++i)
+            kItems.push_back(ToStd(pkCombo->GetListBox()->GetItem(i)->GetLabel()->GetText()));
+        for (const auto* pkNode = pkWheel->GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kItems.push_back(ToStd(pkNode->value.kString) + "/" +
+                             (pkNode->value.pkText ? ToStd(pkNode->value.pkText->GetText()) : "none"));
+        return kItems;
+    };
+    const eC_String kText("Espresso");
+    const std::string kRefused = "A text of 8 characters does not fit into the free memory; ";
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnStep;
+        std::string kLine;
+        // What the list holds with the item made; puts the list back as before.
+        std::vector<std::string> kMade;
+        std::function<void()> fnBack;
+    } ckRows[] = {
+        {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
+         "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n", {"Old", "Espresso", "Latte/Latte"},
+         [&]() { ComboAsBefore("Header"); }},
+        // Input starts, and finishes with the text typed.
+        {"an item typed into an \"add\" combo box",
+         [&]() {
+             pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+             pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+         },
+         "ERROR: CGUIComboBox::OnNotification: " + kRefused + "no item is added.\n",
+         {"Old", "Espresso", "Latte/Latte"}, [&]() { ComboAsBefore("Espresso"); }},
+        {"a wheel's entry, sorted", [&]() { pkWheel->AddEntry(kText, true); },
+         "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n",
+         {"Old", "Latte/Latte", "Espresso/Espresso"}, [&]() { pkWheel->DeleteEntry(kText); }},
+    };
+    pkCombo->SetInputActionType(CGUIComboBox::COMBO_INPUT_ADD);
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        r.fnBack();
+        const std::vector<std::string> kBefore = Items();
+        unsigned int uiSaid = 0;
+        unsigned int uiWrong = 0;
+        // Every heap where the item's own objects run short, then in steps past the
+        // room for them all, below the reserve that the texts leave free.
+        for (size_t uiFree = 1; uiFree <= 2048; uiFree += uiFree < 512 ? 1 : 16)
+        {
+            const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnStep));
+            const std::vector<std::string> kItems = Items();
+            const bool bMade = kItems == r.kMade && kLines.empty();
+            uiSaid += kItems == kBefore && kLines == Lines_t{r.kLine} ? 1u : 0u;
+            if (!bMade && (kItems != kBefore || kLines != Lines_t{r.kLine}) && ++uiWrong <= 3)
+                ADD_FAILURE() << uiFree << " bytes free: " << ::testing::PrintToString(kItems) << " "
+                              << ::testing::PrintToString(kLines);
+            if (kItems != kBefore)
+                r.fnBack();
+        }
+        EXPECT_LT(0u, uiSaid);
+        EXPECT_EQ(0u, uiWrong);
+        EXPECT_EQ("Latte", ToStd(pkWheel->GetCurrentValue()));
     }
 }
 
