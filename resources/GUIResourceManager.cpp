@@ -487,12 +487,11 @@ ImageResource_t CGUIResourceManager::RegisterDynamicImage(void* pData, const uns
         // The semaphore is given back before the registration below, whose load
         // takes it again.
         kGfxWrap.GetSemaphore().Enter();
+        // A table that cannot grow leaves no slot, which the caller says, as it
+        // says a wrapper that refused to grow.
         bool bGrown = kGfxWrap.SetNOFImagesImpl(uiSlots + cuiDynamicImageGrowth);
         if (bGrown && !GrowTable(m_kImages, kGfxWrap.GetNOFImages()))
-        {
-            CGUITrace::LogError("CGUIResourceManager::RegisterDynamicImage: Out of memory for image entries.\n");
             bGrown = false;
-        }
         kGfxWrap.GetSemaphore().Leave();
         if (!bGrown || uiOldCount >= m_kImages.GetQuantity())
             return 0;

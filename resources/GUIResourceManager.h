@@ -88,7 +88,8 @@ public:
     void RegisterImageResource(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
                                const unsigned int& uiFormat, ImageResource_t eImageID, bool bPermanent);
     // Registers the buffer in a free dynamic slot, growing the slots by 10 when
-    // none is free; returns its ID (request count 0), or 0 when no slot could be made.
+    // none is free; returns its ID (request count 0), or 0, saying nothing, when no
+    // slot could be made: the caller says what goes without it.
     ImageResource_t RegisterDynamicImage(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
                                          const unsigned int& uiFormat, bool bPermanent);
     void RegisterFontResource(const eC_String& kPath, FontResource_t eFontID, unsigned int uiSize,
