@@ -687,6 +687,10 @@ TEST_F(OneCauseOneLine, AnItemWhoseTextIsRefusedIsNotAdded)
          },
          "ERROR: CGUIComboBox::OnNotification: " + kRefused + "no item is added.\n",
          {"Old", "Espresso", "Latte/Latte"}, [&]() { ComboAsBefore("Espresso"); }},
+        // In front, and sorted, which puts it at the end.
+        {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
+         "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n",
+         {"Old", "Espresso/Espresso", "Latte/Latte"}, [&]() { pkWheel->DeleteEntry(kText); }},
         {"a wheel's entry, sorted", [&]() { pkWheel->AddEntry(kText, true); },
          "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n",
          {"Old", "Latte/Latte", "Espresso/Espresso"}, [&]() { pkWheel->DeleteEntry(kText); }},
