@@ -80,6 +80,12 @@ Lines_t Missing(const std::string& kName, Lines_t kOthers)
     return kOthers;
 }
 
+// The line of a maker that refuses the text "Espresso" (8 characters).
+std::string EspressoRefused(const std::string& kCaller, const std::string& kConsequence)
+{
+    return "ERROR: " + kCaller + ": A text of 8 characters does not fit into the free memory; " + kConsequence;
+}
+
 // An interpreter that reads nothing.
 class RecordingInterpreter : public CGUIGeneralResourceInterpreter
 {
@@ -610,7 +616,6 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
     CGUIButton* pkButton = new CGUIButton;
     m_pkRoot->AddObject(pkButton);
     const eC_String kText("Espresso");
-    const std::string kRefused = "A text of 8 characters does not fit into the free memory; ";
     const struct
     {
         const char* pcName;
@@ -618,11 +623,11 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
         std::string kLine;
     } ckRows[] = {
         {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
-         "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n"},
+         EspressoRefused("CGUIComboBox::AddItem", "no item is added.\n")},
         {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
-         "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n"},
+         EspressoRefused("CGUIWheel::AddEntry", "no entry is added.\n")},
         {"a button's label", [&]() { pkButton->SetLabel(kText); },
-         "ERROR: CGUIBaseButton::CreateLabel: " + kRefused + "the button has no label.\n"},
+         EspressoRefused("CGUIBaseButton::CreateLabel", "the button has no label.\n")},
     };
     for (const auto& r : ckRows)
     {
@@ -666,7 +671,6 @@ TEST_F(OneCauseOneLine, AnItemWhoseTextIsRefusedIsNotAdded)
         return kItems;
     };
     const eC_String kText("Espresso");
-    const std::string kRefused = "A text of 8 characters does not fit into the free memory; ";
     const struct
     {
         const char* pcName;
@@ -676,8 +680,10 @@ TEST_F(OneCauseOneLine, AnItemWhoseTextIsRefusedIsNotAdded)
         std::vector<std::string> kMade;
         std::function<void()> fnBack;
     } ckRows[] = {
-        {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
-         "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n", {"Old", "Espresso", "Latte/Latte"},
+        {"a combo box's item",
+         [&]() { pkCombo->AddItem(kText, true); },
+         EspressoRefused("CGUIComboBox::AddItem", "no item is added.\n"),
+         {"Old", "Espresso", "Latte/Latte"},
          [&]() { ComboAsBefore("Header"); }},
         // Input starts, and finishes with the text typed.
         {"an item typed into an \"add\" combo box",
@@ -685,15 +691,20 @@ TEST_F(OneCauseOneLine, AnItemWhoseTextIsRefusedIsNotAdded)
              pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
              pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
          },
-         "ERROR: CGUIComboBox::OnNotification: " + kRefused + "no item is added.\n",
-         {"Old", "Espresso", "Latte/Latte"}, [&]() { ComboAsBefore("Espresso"); }},
+         EspressoRefused("CGUIComboBox::OnNotification", "no item is added.\n"),
+         {"Old", "Espresso", "Latte/Latte"},
+         [&]() { ComboAsBefore("Espresso"); }},
         // In front, and sorted, which puts it at the end.
-        {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
-         "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n",
-         {"Old", "Espresso/Espresso", "Latte/Latte"}, [&]() { pkWheel->DeleteEntry(kText); }},
-        {"a wheel's entry, sorted", [&]() { pkWheel->AddEntry(kText, true); },
-         "ERROR: CGUIWheel::AddEntry: " + kRefused + "no entry is added.\n",
-         {"Old", "Latte/Latte", "Espresso/Espresso"}, [&]() { pkWheel->DeleteEntry(kText); }},
+        {"a wheel's entry",
+         [&]() { pkWheel->AddEntry(kText, false); },
+         EspressoRefused("CGUIWheel::AddEntry", "no entry is added.\n"),
+         {"Old", "Espresso/Espresso", "Latte/Latte"},
+         [&]() { pkWheel->DeleteEntry(kText); }},
+        {"a wheel's entry, sorted",
+         [&]() { pkWheel->AddEntry(kText, true); },
+         EspressoRefused("CGUIWheel::AddEntry", "no entry is added.\n"),
+         {"Old", "Latte/Latte", "Espresso/Espresso"},
+         [&]() { pkWheel->DeleteEntry(kText); }},
     };
     pkCombo->SetInputActionType(CGUIComboBox::COMBO_INPUT_ADD);
     for (const auto& r : ckRows)
