@@ -309,9 +309,11 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
 // read said "ERROR: '.".) A step whose way passes another caller that runs short
 // first (the file handler opening a file) may say that caller's line instead, as
 // whole; a step that finds the room it needs says nothing. A name made of pieces
-// is asked for whole or not at all (with the prefix and the suffix switched on,
-// the properties asked for 'absent.xml' and 'properties_', the resource sets for
-// 'images_absent' and '.lng').
+// is asked for whole or not at all: the loaders', with the prefix and the suffix
+// switched on, the resource sets', and the disk prefix's. (A piece was dropped
+// and the rest asked for: 'properties_', 'animations_', 'images_.xml', '.xml',
+// the pool's 'absent'; a language file under the name ''; a prefix without its
+// separator, or none.)
 TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
 {
     const eC_String kLong('t', 5000);
@@ -377,6 +379,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     // The loaders' files are not there; a movie of one frame is. Their names are
     // made before the heap is made small, as a loader's caller has them.
     const eC_String kAbsent("absent");
+    const eC_String kDisk("disk");
     const eC_String akAbsent[] = {"absent.pool", "absent.props", "absent.list", "absent.anim", "absent.config",
                                   "absent.kbd"};
     const eC_String kMovie("movie.avi");
@@ -526,6 +529,29 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          {}},
         {"CGUILocalisationTable::LoadLocalisationFile", [&]() { kLanguageSet.Do(); },
          "Could not open language file: './absent.lng'.\n", Missing("absent.lng", {}), {}},
+        {"CGUIAnimationHandler::ReadAnimationsFromFile",
+         [&]() {
+             Resources().SetPredictResourceFileExtension(true);
+             Resources().SetAddResourceFilePrefix(true);
+             Thrown([&]() { kAnimations.ReadAnimationsFromFile(kAbsent); });
+             Resources().SetPredictResourceFileExtension(false);
+             Resources().SetAddResourceFilePrefix(false);
+         },
+         "Could not load file 'animations_absent.xml'.\n",
+         Missing("animations_absent.xml",
+                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
+         {}},
+        // The pool's file has the suffix and no prefix.
+        {"CGUIDataPool::ReadDataPoolFromFile",
+         [&]() {
+             Resources().SetPredictResourceFileExtension(true);
+             Resources().SetAddResourceFilePrefix(true);
+             Thrown([&]() { CGUIDataPool::ReadDataPoolFromFile(kAbsent); });
+             Resources().SetPredictResourceFileExtension(false);
+             Resources().SetAddResourceFilePrefix(false);
+         },
+         "Could not load file 'absent.xml'.\n",
+         Missing("absent.xml", {"CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}), {}},
         {"CGUIFactoryManager::LoadDialogFromFile",
          [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(kAbsent); }); }, "Could not open file 'absent'.\n",
          Missing("absent.xml", Missing("absent", {})), {}},
@@ -583,6 +609,18 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
                                "pixels.\n",
                                "CGUIResourceFileHandler::Open: Out of memory for file 'movie.avi'.\n",
                                "CGUIResourceFileHandler::Open: Out of memory.\n"}),
+         {}},
+        // Last: the disk prefix with its separator, or the one before.
+        {"CGUILocalisationTable::LoadLocalisationFile",
+         [&]() {
+             kFiles.SetResourcePathPrefix(kDisk);
+             kLanguageSet.Do();
+         },
+         "Could not open language file: 'disk/absent.lng'.\n",
+         Missing("absent.lng", {"CGUIResourceFileHandler::SetResourcePathPrefix: A text of 5 characters does not fit "
+                                "into the free memory; the prefix stays as it was.\n",
+                                "CGUILocalisationTable::LoadLocalisationFile: Could not open language file: "
+                                "'./absent.lng'.\n"}),
          {}},
     };
     for (const auto& r : ckRows)
