@@ -759,6 +759,8 @@ TEST(eC_String, AJoinWhosePieceFindsNoRoomIsTheWholeTextOrNone)
          u"absent.properties.xml"},
         {"null + text", [&]() { return kNullString + ".properties.xml"; }, u".properties.xml"},
         {"text + empty", [&]() { return "properties_" + kEmptyString; }, u"properties_"},
+        // A separator alone: the empty string with it is not the empty string.
+        {"empty + one character", [&]() { return kEmptyString + "/"; }, u"/"},
         {"null += text",
          [&]() {
              eC_String kJoined;
