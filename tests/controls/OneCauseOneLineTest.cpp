@@ -419,6 +419,15 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         {
         }
     };
+    // A load with the resource manager's prefix switched on, and its suffix if
+    // bSuffix; both off after.
+    const auto Switched = [&](bool bSuffix, const std::function<void()>& fnLoad) {
+        Resources().SetPredictResourceFileExtension(bSuffix);
+        Resources().SetAddResourceFilePrefix(true);
+        Thrown(fnLoad);
+        Resources().SetPredictResourceFileExtension(false);
+        Resources().SetAddResourceFilePrefix(false);
+    };
     const struct
     {
         const char* pcCaller;
@@ -505,23 +514,12 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          Missing("absent.props", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}), {}},
         // The name made of pieces by the resource manager's two switches.
         {"CGUIProperties::ReadGlobalPropertiesFromFile",
-         [&]() {
-             Resources().SetPredictResourceFileExtension(true);
-             Resources().SetAddResourceFilePrefix(true);
-             Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(kAbsent); });
-             Resources().SetPredictResourceFileExtension(false);
-             Resources().SetAddResourceFilePrefix(false);
-         },
+         [&]() { Switched(true, [&]() { kProperties.ReadGlobalPropertiesFromFile(kAbsent); }); },
          "Could not open file properties_absent.xml.\n",
          Missing("properties_absent.xml", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}),
          {}},
         // A set's name with the reader's suffix, and the list's prefix.
-        {"CGUIResourceManager::RegisterImageResourcesFromFile",
-         [&]() {
-             Resources().SetAddResourceFilePrefix(true);
-             kImageSet.Do();
-             Resources().SetAddResourceFilePrefix(false);
-         },
+        {"CGUIResourceManager::RegisterImageResourcesFromFile", [&]() { Switched(false, [&]() { kImageSet.Do(); }); },
          "Could not load file 'images_absent.xml'.\n",
          Missing("images_absent.xml", {"CGUIResourceManager::RegisterImageResourcesFromFile: Error while reading images "
                                        "from file.\n",
@@ -530,26 +528,14 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         {"CGUILocalisationTable::LoadLocalisationFile", [&]() { kLanguageSet.Do(); },
          "Could not open language file: './absent.lng'.\n", Missing("absent.lng", {}), {}},
         {"CGUIAnimationHandler::ReadAnimationsFromFile",
-         [&]() {
-             Resources().SetPredictResourceFileExtension(true);
-             Resources().SetAddResourceFilePrefix(true);
-             Thrown([&]() { kAnimations.ReadAnimationsFromFile(kAbsent); });
-             Resources().SetPredictResourceFileExtension(false);
-             Resources().SetAddResourceFilePrefix(false);
-         },
+         [&]() { Switched(true, [&]() { kAnimations.ReadAnimationsFromFile(kAbsent); }); },
          "Could not load file 'animations_absent.xml'.\n",
          Missing("animations_absent.xml",
                  {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
          {}},
         // The pool's file has the suffix and no prefix.
         {"CGUIDataPool::ReadDataPoolFromFile",
-         [&]() {
-             Resources().SetPredictResourceFileExtension(true);
-             Resources().SetAddResourceFilePrefix(true);
-             Thrown([&]() { CGUIDataPool::ReadDataPoolFromFile(kAbsent); });
-             Resources().SetPredictResourceFileExtension(false);
-             Resources().SetAddResourceFilePrefix(false);
-         },
+         [&]() { Switched(true, [&]() { CGUIDataPool::ReadDataPoolFromFile(kAbsent); }); },
          "Could not load file 'absent.xml'.\n",
          Missing("absent.xml", {"CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}), {}},
         {"CGUIFactoryManager::LoadDialogFromFile",
