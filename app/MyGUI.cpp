@@ -8,6 +8,7 @@
 #include "app/DemoProduct.h"
 #include "app/IdleResetBehavior.h"
 #include "app/ScreenObjects.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "comps/eC/code/eC_Printf.h"
 #include "comps/eC/code/eC_Saturate.h"
@@ -19,7 +20,9 @@
 #include "resources/GUILocalisationHandler.h"
 #include "resources/GUIProperties.h"
 
+#include <cstring>
 #include <initializer_list>
+#include <new>
 
 using NScreenObjects::InScreen;
 using NScreenObjects::InTree;
@@ -419,16 +422,19 @@ void CMyGUI::SelectPaymentMethod(eC_String kMethod)
 
 void CMyGUI::ShowHelp(const eC_String& kParam)
 {
-    eC_String kText;
+    // The help's text and what follows it.
+    const char* pcText = "";
+    const char* pcAfter = "";
     ObjectHandle_t uiParent = 0;
     if (kParam == "Main")
     {
-        kText = "Click for fast-selection of beverage.\nLong-click for adjustments.";
+        pcText = "Click for fast-selection of beverage.\nLong-click for adjustments.";
         uiParent = cuiMainScreen;
     }
     else if (kParam == "Password")
     {
-        kText = eC_String("Password is ") + (DemoPassword::ms_pcSettingsPassword ? DemoPassword::ms_pcSettingsPassword : "");
+        pcText = "Password is ";
+        pcAfter = DemoPassword::ms_pcSettingsPassword ? DemoPassword::ms_pcSettingsPassword : "";
         uiParent = cuiPasswordScreen;
     }
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
@@ -441,13 +447,34 @@ void CMyGUI::ShowHelp(const eC_String& kParam)
         return;
     const float fWidth = 300.0f;
     const float fHeight = 250.0f;
+    // The help is shown with its text or not at all: a box without it would stand
+    // over the screen for nothing. A text that could not be had whole is the null
+    // string; one the box refuses is said here, once.
+    const eC_String kAfter(pcAfter);
+    const eC_String kText = kAfter.IsNull() && *pcAfter != '\0' ? eC_String() : pcText + kAfter;
     // The box deletes itself when its OK button is clicked; the tree owns it.
     CGUIBaseMessageBox* pkBox =
-        new CGUIBaseMessageBox(pkParent, (pkParent->GetWidth() - fWidth) / 2.0f,
-                               (pkParent->GetHeight() - fHeight) / 2.0f, fWidth, fHeight, eC_String(), true, 0);
-    pkBox->SetBackgroundColor(0xFFEFEFEFu);
-    pkBox->SetTextFont(ceAppFont);
-    pkBox->SetText(kText);
+        kText.IsNull() ? nullptr
+                       : new (std::nothrow) CGUIBaseMessageBox(pkParent, (pkParent->GetWidth() - fWidth) / 2.0f,
+                                                               (pkParent->GetHeight() - fHeight) / 2.0f, fWidth,
+                                                               fHeight, eC_String(), true, 0);
+    bool bShown = false;
+    if (pkBox)
+    {
+        pkBox->SetBackgroundColor(0xFFEFEFEFu);
+        pkBox->SetTextFont(ceAppFont);
+        CGUITextIntake::Probe kQuiet;
+        pkBox->SetText(kText);
+        bShown = !kQuiet.Refused();
+    }
+    if (!bShown)
+    {
+        delete pkBox;
+        CGUITextIntake::Refuse("CMyGUI::ShowHelp",
+                               static_cast<unsigned int>(std::strlen(pcText) + std::strlen(pcAfter)), nullptr,
+                               "no help is shown.\n");
+        return;
+    }
     pkBox->SetButtonFont(ceAppFont);
 }
 

@@ -800,7 +800,7 @@ void CGUIEditableText::ShowLanguageText()
 {
     ForgetPrefixWidths(0);
     m_kStored.Empty();
-    m_bStoredOrderUnsaid = false;
+    m_pcStoredOrderUnsaid = nullptr;
     const eC_String& kTyped = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetText(m_eTextID);
     eC_String kShown;
     const ShownForm_t eForm = MakeShown(kTyped, kShown);
@@ -821,7 +821,9 @@ void CGUIEditableText::ShowLanguageText()
         delete m_pkLocalString;
         m_pkLocalString = nullptr;
         m_bLocalCopyInUse = false;
-        m_bStoredOrderUnsaid = eForm == NO_ROOM_FOR_DISPLAY_ORDER;
+        // Said under the operation that shows it.
+        m_pcStoredOrderUnsaid =
+            eForm == NO_ROOM_FOR_DISPLAY_ORDER ? (m_pcBuilding ? m_pcBuilding : "SetTextID") : nullptr;
     }
     m_bBidi = eForm == SHOWN_IN_DISPLAY_ORDER;
     m_kHyphenationMarks.RemoveAll();

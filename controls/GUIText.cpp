@@ -157,7 +157,7 @@ CGUIText::CGUIText(const CGUIObject* pkParent, const TextResource_t& eTextID, co
     kLanguage.AddObserver(this);
     Init(pkParent, fX, fY, bSingleLine);
     // Shown as a text ID set later is, in display order where that differs.
-    ShowTextIDInDisplayOrder();
+    ShowTextIDInDisplayOrder("CGUIText");
 }
 
 CGUIText::CGUIText(const CGUIText& kOther)
@@ -215,7 +215,7 @@ void CGUIText::Init(const CGUIObject* pkParent, const float& fX, const float& fY
     m_bLocalCopyInUse = false;
     m_bTextCut = false;
     m_bBidi = false;
-    m_bStoredOrderUnsaid = false;
+    m_pcStoredOrderUnsaid = nullptr;
     m_bEllipsis = true;
     if (m_pkParent)
     {
@@ -389,7 +389,7 @@ bool CGUIText::TextFits(const eC_String& kText, bool bSingleLine, bool bBidi)
     return CGUITextIntake::Fits(TextCost(kText, bSingleLine, bBidi));
 }
 
-void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
+const char* CGUIText::CallerOf(const char* pcMethod) const
 {
     // The caller's name is made without the heap, so that a line the heap cannot
     // hold still says where it was; and off the stack, as the line is said just
@@ -403,7 +403,12 @@ void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
         for (; *pcPart && uiAt + 1 < sizeof(s_acCaller); ++pcPart)
             s_acCaller[uiAt++] = *pcPart;
     s_acCaller[uiAt] = '\0';
-    CGUITextIntake::Refuse(s_acCaller, uiLength, nullptr, "it is refused.\n");
+    return s_acCaller;
+}
+
+void CGUIText::ReportRefused(const char* pcMethod, unsigned int uiLength) const
+{
+    CGUITextIntake::Refuse(CallerOf(pcMethod), uiLength, nullptr, "it is refused.\n");
 }
 
 void CGUIText::SetTextString(const eC_String& kText)
@@ -473,7 +478,7 @@ void CGUIText::ShowForLines()
         return;
     if (IsTextID())
     {
-        ShowTextIDInDisplayOrder();
+        ShowTextIDInDisplayOrder("SetTextSingleLine");
         return;
     }
     // A text shown as given shows the same on any lines.
@@ -517,7 +522,7 @@ bool CGUIText::TakeShownString(eC_String& kShown)
 
 void CGUIText::StoreTextID(const TextResource_t& eTextID)
 {
-    m_bStoredOrderUnsaid = false;
+    m_pcStoredOrderUnsaid = nullptr;
     const TextResource_t eID = (eTextID == -1) ? DUMMY_TEXT : eTextID;
     // A display form shown before goes with the text it was made of.
     if (!IsTextID())
@@ -546,12 +551,12 @@ void CGUIText::StoreTextID(const TextResource_t& eTextID)
 void CGUIText::SetTextID(const TextResource_t& eTextID)
 {
     StoreTextID(eTextID);
-    ShowTextIDInDisplayOrder();
+    ShowTextIDInDisplayOrder("SetTextID");
 }
 
-void CGUIText::ShowTextIDInDisplayOrder()
+void CGUIText::ShowTextIDInDisplayOrder(const char* pcMethod)
 {
-    m_bStoredOrderUnsaid = false;
+    m_pcStoredOrderUnsaid = nullptr;
     eC_String kForm;
     const DisplayForm_t eForm =
         m_eTextID == DUMMY_TEXT
@@ -585,7 +590,7 @@ void CGUIText::ShowTextIDInDisplayOrder()
     // Shown as stored rather than not at all, which its layout says; a text that
     // cannot be laid out as stored either is refused there, with the layout's one
     // line.
-    m_bStoredOrderUnsaid = eForm != FORM_AS_GIVEN && !pkShown;
+    m_pcStoredOrderUnsaid = eForm != FORM_AS_GIVEN && !pkShown ? pcMethod : nullptr;
     m_bBidi = pkShown != nullptr;
 }
 
@@ -883,10 +888,10 @@ void CGUIText::AdaptText()
     {
         RefuseLaidOut();
     }
-    if (m_bStoredOrderUnsaid && IsTextID())
-        CGUITextIntake::Refuse("CGUIText::SetTextID", GetText().GetLength(), "display order",
+    if (m_pcStoredOrderUnsaid && IsTextID())
+        CGUITextIntake::Refuse(CallerOf(m_pcStoredOrderUnsaid), GetText().GetLength(), "display order",
                                "text %d is shown as stored.\n", static_cast<int>(m_eTextID));
-    m_bStoredOrderUnsaid = false;
+    m_pcStoredOrderUnsaid = nullptr;
 }
 
 void CGUIText::RefuseLaidOut()

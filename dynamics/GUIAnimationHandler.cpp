@@ -376,11 +376,8 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const eC_String& kFileName)
     CGUIResourceManager& kResources = kRegistry.GetResourceManager();
     CGUIResourceFileHandler& kFiles = kRegistry.GetResourceFileHandler();
 
-    eC_String kName = kFileName;
-    if (kResources.GetPredictResourceFileExtension())
-        kName += kReader.GetFileSuffix();
-    if (kResources.GetAddResourceFilePrefix())
-        kName = "animations_" + kName;
+    eC_String kName;
+    kResources.MakeFileName(kFileName, "animations_", kName);
 
     eC_File* pkFile = nullptr;
     try

@@ -56,9 +56,12 @@ void CGUISwitchResourceSetsCmd::Switch()
         return;
     }
     CGUIResourceManager& kResources = kRegistry.GetResourceManager();
-    eC_String kName = m_kSetName;
-    if (!kResources.GetPredictResourceFileExtension())
-        kName += CGUIStreamReader::GetInstance().GetFileSuffix();
+    // With extensions predicted the loaders add the suffix. A name that could not
+    // be had whole is the null string, which names no file.
+    const bool bPredicted = kResources.GetPredictResourceFileExtension();
+    const eC_String kSuffixed =
+        bPredicted || m_kSetName.IsNull() ? eC_String() : m_kSetName + CGUIStreamReader::GetInstance().GetFileSuffix();
+    const eC_String& kName = bPredicted ? m_kSetName : kSuffixed;
 
     switch (m_ubResourceType)
     {

@@ -64,10 +64,12 @@ private:
     throw CGUIStreamingException(kName, CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
 }
 
-void RefuseMatrix(unsigned int uiRows, unsigned int uiColumns)
+// Names the entry and what it holds now, as the pool's other refusals do: its
+// value, or none when it never had one.
+void RefuseMatrix(DataPoolResource_t eID, unsigned int uiRows, unsigned int uiColumns, bool bNone)
 {
-    CGUITextIntake::Say(cacReadMethod, "Matrix of %u x %u values does not fit into the free memory.\n", uiRows,
-                        uiColumns);
+    CGUITextIntake::Say(cacReadMethod, "Matrix of %u x %u values does not fit into the free memory; entry %d %s.\n",
+                        uiRows, uiColumns, static_cast<int>(eID), bNone ? "has no value" : "keeps its value");
 }
 
 // Reads a value record whose text, when the reader cannot make it, the pool
@@ -449,9 +451,9 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
-    eC_String kName = kFileName;
-    if (kRegistry.GetResourceManager().GetPredictResourceFileExtension())
-        kName += kReader.GetFileSuffix();
+    // The pool's file has no prefix.
+    eC_String kName;
+    kRegistry.GetResourceManager().MakeFileName(kFileName, nullptr, kName);
     Clear();
 
     CGUIResourceFileHandler& kFiles = kRegistry.GetResourceFileHandler();
@@ -605,7 +607,7 @@ void CGUIDataPool::ReadEntry(DataPoolResource_t eID, unsigned int uiVersion, con
         {
             // The entry keeps its one value, or its none; the file goes on with the
             // next entry.
-            RefuseMatrix(uiRows, uiColumns);
+            RefuseMatrix(eID, uiRows, uiColumns, HoldsNone(eID, 0, 0));
             PassOverValues(ullValues);
         }
         else
@@ -704,6 +706,6 @@ void CGUIDataPool::ReadMatrix(DataPoolResource_t eID, unsigned int uiRows, unsig
             pkEntry->HoldNoneUnlessGiven();
         }
     }
-    RefuseMatrix(uiRows, uiColumns);
+    RefuseMatrix(eID, uiRows, uiColumns, HoldsNone(eID, 0, 0));
     PassOverValues(ullValues - ullRead);
 }

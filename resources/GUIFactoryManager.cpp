@@ -543,14 +543,16 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
-    // Kept apart: the current name is another file's while a fragment loads.
-    const eC_String kSuffixed = kName + kReader.GetFileSuffix();
+    // Kept apart: the current name is another file's while a fragment loads. A
+    // name that could not be had whole is the null string, which names no file;
+    // the bare name, which may be another file, is then not tried either.
+    const eC_String kSuffixed = kName.IsNull() ? eC_String() : kName + kReader.GetFileSuffix();
     // A fragment's file is loaded while its dialog's name stands here; that name
     // comes back on every way out.
     const eC_String kOuterName = m_kCurrentFileName;
     m_kCurrentFileName = kSuffixed;
     eC_File* pkFile = kFiles.Open(kSuffixed, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
-    if (!pkFile)
+    if (!pkFile && !kSuffixed.IsNull())
         pkFile = kFiles.Open(kName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
     if (!pkFile)
     {

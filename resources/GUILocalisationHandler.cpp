@@ -50,9 +50,10 @@ CGUILocalisationHandler::~CGUILocalisationHandler()
 
 void CGUILocalisationHandler::LoadLocalisationFile(const eC_String& kName)
 {
-    eC_String kFileName(kName);
-    if (kFileName.Find(".") == 0xFFFFFFFFu)
-        kFileName += ".lng";
+    // A name that could not be had whole is the null string, which names no file.
+    const bool bSuffixed = !kName.IsNull() && kName.Find(".") == 0xFFFFFFFFu;
+    const eC_String kSuffixed = bSuffixed ? kName + ".lng" : eC_String();
+    const eC_String& kFileName = bSuffixed ? kSuffixed : kName;
     bool bChanged = false;
     try
     {

@@ -226,8 +226,13 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         SetNOFLocalisationTexts(0);
         if (kRegistry.HasLocalisationHandler())
             kRegistry.GetLocalisationHandler().NotifyObservers();
-        CGUITextIntake::Say(cacLoadMethod, "Could not open language file: '%s'.\n",
-                            NameOf(kName, &kHandler.GetResourcePathPrefix()));
+        // A name that could not be had is not named as another: the line says
+        // that the memory ran short.
+        if (kName.IsNull())
+            CGUITextIntake::SayNamed(cacLoadMethod, "", kName, "");
+        else
+            CGUITextIntake::Say(cacLoadMethod, "Could not open language file: '%s'.\n",
+                                NameOf(kName, &kHandler.GetResourcePathPrefix()));
         throw CGUIException();
     }
 

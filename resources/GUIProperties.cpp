@@ -217,11 +217,8 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const eC_String& kFileName)
 {
     CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
     const CGUIResourceManager& kResources = CGUIComponentManager::GetInstance().GetResourceManager();
-    eC_String kName = kFileName;
-    if (kResources.GetPredictResourceFileExtension())
-        kName += kReader.GetFileSuffix();
-    if (kResources.GetAddResourceFilePrefix())
-        kName = "properties_" + kName;
+    eC_String kName;
+    kResources.MakeFileName(kFileName, "properties_", kName);
 
     CGUIResourceFileHandler& kFiles = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     eC_File* pkFile = nullptr;

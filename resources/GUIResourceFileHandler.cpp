@@ -326,10 +326,16 @@ CGUIResourceFileHandler::SearchResult_t CGUIResourceFileHandler::SearchForFile(c
 
 void CGUIResourceFileHandler::SetResourcePathPrefix(const eC_String& kPrefix)
 {
-    // The platform's form of a path is the path itself on the panel.
-    m_kPathPrefix = kPrefix;
-    if (!m_kPathPrefix.IsEmpty())
-        m_kPathPrefix += cpcDirSeparator;
+    // The platform's form of a path is the path itself on the panel. Made aside:
+    // a prefix without its separator, or none, would open other files.
+    eC_String kMade = kPrefix.IsEmpty() ? eC_String() : kPrefix + cpcDirSeparator;
+    if (!kPrefix.IsEmpty() && kMade.IsNull())
+    {
+        CGUITextIntake::Refuse("CGUIResourceFileHandler::SetResourcePathPrefix", kPrefix.GetLength() + 1, nullptr,
+                               "the prefix stays as it was.\n");
+        return;
+    }
+    m_kPathPrefix.Swap(kMade);
 }
 
 eC_File* CGUIResourceFileHandler::Open(const eC_String& kName, BufferingStrategy_t eStrategy)

@@ -487,12 +487,11 @@ ImageResource_t CGUIResourceManager::RegisterDynamicImage(void* pData, const uns
         // The semaphore is given back before the registration below, whose load
         // takes it again.
         kGfxWrap.GetSemaphore().Enter();
+        // A table that cannot grow leaves no slot, which the caller says, as it
+        // says a wrapper that refused to grow.
         bool bGrown = kGfxWrap.SetNOFImagesImpl(uiSlots + cuiDynamicImageGrowth);
         if (bGrown && !GrowTable(m_kImages, kGfxWrap.GetNOFImages()))
-        {
-            CGUITrace::LogError("CGUIResourceManager::RegisterDynamicImage: Out of memory for image entries.\n");
             bGrown = false;
-        }
         kGfxWrap.GetSemaphore().Leave();
         if (!bGrown || uiOldCount >= m_kImages.GetQuantity())
             return 0;
@@ -839,21 +838,38 @@ void CGUIResourceManager::ReadListEntry(ListKind_t eKind, CGUIStreamReader& kRea
     kReader.DeleteCommentTag(kList.pcClosingEntryTag);
 }
 
+void CGUIResourceManager::MakeFileName(const eC_String& kName, const char* pcPrefix, eC_String& kFileName) const
+{
+    kFileName.Empty();
+    // Each step is checked: a join that found no room is the null string, which
+    // the next would take for no piece at all.
+    if (kName.IsNull() || !kFileName.CopyFrom(kName))
+        return;
+    if (m_bPredictResourceFileExtension)
+    {
+        kFileName += CGUIStreamReader::GetInstance().GetFileSuffix();
+        if (kFileName.IsNull())
+            return;
+    }
+    if (m_bAddResourceFilePrefix && pcPrefix)
+    {
+        eC_String kPrefixed = pcPrefix + kFileName;
+        kFileName.Swap(kPrefixed);
+    }
+}
+
 bool CGUIResourceManager::RegisterResourcesFromFile(ListKind_t eKind, const eC_String& kName)
 {
     const ListDescription_t& kList = DescribeList(eKind);
     CGUIResourceFileHandler& kHandler = CGUIComponentManager::GetInstance().GetResourceFileHandler();
     CGUIStreamReader* pkReader = nullptr;
     eC_File* pkFile = nullptr;
-    eC_String kFileName(kName);
+    eC_String kFileName;
     try
     {
         CGUIStreamReader& kReader = CGUIStreamReader::GetInstance();
         pkReader = &kReader;
-        if (m_bPredictResourceFileExtension)
-            kFileName += kReader.GetFileSuffix();
-        if (m_bAddResourceFilePrefix)
-            kFileName = kList.pcPrefix + kFileName;
+        MakeFileName(kName, kList.pcPrefix, kFileName);
 
         pkFile = kHandler.Open(kFileName, CGUIResourceFileHandler::BUFFERING_SOURCE_DEFAULT);
         if (!pkFile)

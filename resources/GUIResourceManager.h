@@ -88,7 +88,8 @@ public:
     void RegisterImageResource(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
                                const unsigned int& uiFormat, ImageResource_t eImageID, bool bPermanent);
     // Registers the buffer in a free dynamic slot, growing the slots by 10 when
-    // none is free; returns its ID (request count 0), or 0 when no slot could be made.
+    // none is free; returns its ID (request count 0), or 0, saying nothing, when no
+    // slot could be made: the caller says what goes without it.
     ImageResource_t RegisterDynamicImage(void* pData, const unsigned int& uiWidth, const unsigned int& uiHeight,
                                          const unsigned int& uiFormat, bool bPermanent);
     void RegisterFontResource(const eC_String& kPath, FontResource_t eFontID, unsigned int uiSize,
@@ -127,6 +128,11 @@ public:
     // Loaders put their kind's prefix (such as "animations_") in front.
     void SetAddResourceFilePrefix(bool bAdd) { m_bAddResourceFilePrefix = bAdd; }
     bool GetAddResourceFilePrefix() const { return m_bAddResourceFilePrefix; }
+    // The name a loader opens its file under, made of kName by the two switches
+    // above (a null prefix: the kind has none). The null string when the name, or
+    // one of its pieces, could not be had: a name without a piece would open
+    // another file, and a null name names none.
+    void MakeFileName(const eC_String& kName, const char* pcPrefix, eC_String& kFileName) const;
 
     // While a kind is kept, a dynamic entry keeps its path after its last release,
     // so that a later request loads it again. Switching it off drops the paths of

@@ -76,9 +76,9 @@ CGUIStreamReader::~CGUIStreamReader()
     delete[] m_pcReadBuffer;
 }
 
-eC_String CGUIStreamReader::GetFileSuffix() const
+const eC_String& CGUIStreamReader::GetFileSuffix() const
 {
-    return eC_String();
+    return eC_String::ms_ckEmptyString;
 }
 
 ObjectHandle_t CGUIStreamReader::ReadObjectID(const char* pcTag)

@@ -52,8 +52,9 @@ public:
 
     // A new reader of the same kind; being constructed, it becomes the current reader.
     virtual CGUIStreamReader* Clone() const = 0;
-    // The file-name suffix of the form (".xml", ".bin"), which loaders append to names.
-    virtual eC_String GetFileSuffix() const;
+    // The file-name suffix of the form (".xml", ".bin"), which loaders append to
+    // names: made at start-up, so that a name is never made without it.
+    virtual const eC_String& GetFileSuffix() const;
 
     virtual unsigned char ReadUByte(const char* pcTag) = 0;
     virtual signed char ReadByte(const char* pcTag) = 0;

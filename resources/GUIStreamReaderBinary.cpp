@@ -7,6 +7,12 @@
 
 #include <cstring>
 
+namespace
+{
+// Made at start-up, with the heap whole.
+const eC_String ckBinaryFileSuffix(".bin");
+}  // namespace
+
 CGUIStreamReaderBinary::CGUIStreamReaderBinary()
     : CGUIStreamReader(FILE_TYPE_BINARY, FILE_ENDIANESS_BIG, FILE_ALIGNMENT_PACKED)
 {
@@ -19,9 +25,9 @@ CGUIStreamReader* CGUIStreamReaderBinary::Clone() const
     return new CGUIStreamReaderBinary();
 }
 
-eC_String CGUIStreamReaderBinary::GetFileSuffix() const
+const eC_String& CGUIStreamReaderBinary::GetFileSuffix() const
 {
-    return eC_String(".bin");
+    return ckBinaryFileSuffix;
 }
 
 unsigned int CGUIStreamReaderBinary::GetMinimumValueSize() const

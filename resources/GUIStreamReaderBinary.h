@@ -23,7 +23,7 @@ public:
 
     virtual CGUIStreamReader* Clone() const;
     // ".bin"
-    virtual eC_String GetFileSuffix() const;
+    virtual const eC_String& GetFileSuffix() const;
 
     virtual unsigned char ReadUByte(const char* pcTag);
     virtual signed char ReadByte(const char* pcTag);

@@ -10,6 +10,12 @@
 
 #include <cstring>
 
+namespace
+{
+// Made at start-up, with the heap whole.
+const eC_String ckXMLFileSuffix(".xml");
+}  // namespace
+
 CGUIStreamReaderXML::CGUIStreamReaderXML()
     : CGUIStreamReader(FILE_TYPE_XML, FILE_ENDIANESS_NONE, FILE_ALIGNMENT_NONE)
 {
@@ -22,9 +28,9 @@ CGUIStreamReader* CGUIStreamReaderXML::Clone() const
     return new CGUIStreamReaderXML();
 }
 
-eC_String CGUIStreamReaderXML::GetFileSuffix() const
+const eC_String& CGUIStreamReaderXML::GetFileSuffix() const
 {
-    return eC_String(".xml");
+    return ckXMLFileSuffix;
 }
 
 unsigned int CGUIStreamReaderXML::GetMinimumValueSize() const

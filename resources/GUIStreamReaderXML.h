@@ -21,7 +21,7 @@ public:
 
     virtual CGUIStreamReader* Clone() const;
     // ".xml"
-    virtual eC_String GetFileSuffix() const;
+    virtual const eC_String& GetFileSuffix() const;
 
     // The integer reads all scan decimal, "0x"/"0X" hexadecimal and "0" octal
     // text; the narrow ones keep the low bits of the 32-bit value.

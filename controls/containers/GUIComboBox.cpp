@@ -42,9 +42,9 @@ float NotBelowZero(float fValue)
     return fValue > 0.0f ? fValue : 0.0f;
 }
 
-void LogNoMemoryForItem(const char* pcCaller, const eC_String& kText)
+void LogNoMemoryForItem(const char* pcCaller, unsigned int uiLength)
 {
-    CGUITextIntake::Refuse(pcCaller, kText.GetLength(), nullptr, "no item is added.\n");
+    CGUITextIntake::Refuse(pcCaller, uiLength, nullptr, "no item is added.\n");
 }
 
 // The entry's values refused for want of memory, as the cause said once: the
@@ -307,13 +307,19 @@ bool CGUIComboBox::AddItem(CGUIListItem* pkItem, bool bAdjust)
     return true;
 }
 
-CGUIListItem* CGUIComboBox::MakeItem(const eC_String& kText) const
+CGUIListItem* CGUIComboBox::MakeItem(const eC_String& kText, bool* pbTextRefused) const
 {
+    if (pbTextRefused)
+        *pbTextRefused = false;
     const CGUIInputField* pkField = m_pkHeader->GetInputField();
     CGUIListItem* pkItem = new (std::nothrow) CGUIListItem();
     if (!pkItem)
         return nullptr;
     pkItem->SetHeight(pkField->GetHeight());
+    // Said by the caller: an item whose text is refused is not made, and the
+    // header's text, which the copy of its label takes for a moment, is not the
+    // item's.
+    CGUITextIntake::Probe kQuiet;
     // The items show their texts as the header does. The label's box is its edit's,
     // inside the field's frame and lower than the field: the copy takes the item's
     // whole height, where it stands centred as in the header, not cut at its top.
@@ -331,7 +337,15 @@ CGUIListItem* CGUIComboBox::MakeItem(const eC_String& kText) const
         pkText->SetRelYPos(0.0f);
         pkText->SetTextHeight(pkItem->GetHeight());
     }
+    CGUITextIntake::Probe kLabel;
     pkItem->SetLabel(kText);
+    if (kLabel.Refused())
+    {
+        if (pbTextRefused)
+            *pbTextRefused = true;
+        delete pkItem;
+        return nullptr;
+    }
     return pkItem;
 }
 
@@ -352,7 +366,7 @@ bool CGUIComboBox::AddItem(const eC_String& kText, bool bAdjust)
     CGUIListItem* pkItem = MakeItem(kText);
     if (!pkItem)
     {
-        LogNoMemoryForItem("CGUIComboBox::AddItem", kText);
+        LogNoMemoryForItem("CGUIComboBox::AddItem", kText.GetLength());
         return false;
     }
     if (!AddItem(pkItem, bAdjust))
@@ -383,8 +397,9 @@ CGUIComboBox::ItemsFit_t CGUIComboBox::WeighItems(CDataPoolEntry& kEntry, unsign
         return ITEMS_REFUSED;
     // Every item is weighed as one of the longest text, made as a probe, and its
     // places in the list box's lists: its children, its drawing order and its items.
-    // A probe that refuses its text weighs what does not fit: the longest value
-    // does not, which its refusal says, not the probe.
+    // A probe whose text is refused, or that refuses it as it is laid out, weighs
+    // what does not fit: the longest value does not, which its refusal says, not
+    // the probe.
     const eC_String kLongest('x', uiLongest);
     if (kLongest.GetLength() != uiLongest)
         return LONGEST_REFUSED;
@@ -392,9 +407,10 @@ CGUIComboBox::ItemsFit_t CGUIComboBox::WeighItems(CDataPoolEntry& kEntry, unsign
     unsigned long long ullItem = 0;
     {
         eC_HeapProbe kProbe;
-        CGUIListItem* pkProbe = MakeItem(kLongest);
+        bool bTextRefused = false;
+        CGUIListItem* pkProbe = MakeItem(kLongest, &bTextRefused);
         if (!pkProbe)
-            return ITEMS_REFUSED;
+            return bTextRefused ? LONGEST_REFUSED : ITEMS_REFUSED;
         FitItem(*pkProbe);
         // Its text as the list lays it out: the lines hold a copy of it.
         if (CGUIText* pkLabel = pkProbe->GetLabel())
@@ -699,6 +715,15 @@ void CGUIComboBox::OnNotification(const CGUIValue&, const CGUIObject* pkObject, 
     if (m_bInputInProgress || m_eInputAction != COMBO_INPUT_ADD || !m_pkList)
         return;
     const eC_String kText = m_pkHeader->GetText();
+    if (kText.IsNull())
+    {
+        // A text typed whose copy found no room is refused as the item would be.
+        const CGUIText* pkTyped = m_pkHeader->GetInputField() ? m_pkHeader->GetInputField()->GetLabel() : nullptr;
+        const unsigned int uiTyped = pkTyped ? pkTyped->GetStoredText().GetLength() : 0;
+        if (uiTyped > 0)
+            LogNoMemoryForItem("CGUIComboBox::OnNotification", uiTyped);
+        return;
+    }
     if (kText.IsEmpty() || m_pkList->FindItem(kText) >= 0)
         return;
     // Made as the combo box makes every item, its text shown as the header shows it:
@@ -707,7 +732,7 @@ void CGUIComboBox::OnNotification(const CGUIValue&, const CGUIObject* pkObject, 
     CGUIListItem* pkItem = MakeItem(kText);
     if (!pkItem)
     {
-        LogNoMemoryForItem("CGUIComboBox::OnNotification", kText);
+        LogNoMemoryForItem("CGUIComboBox::OnNotification", kText.GetLength());
         return;
     }
     FitItem(*pkItem);

@@ -186,43 +186,57 @@ void CGUIWheel::SetBackgroundImage(const ImageResource_t& eImage)
 
 // ---- Entries ----
 
-void CGUIWheel::AttachText(NodeInfo& kNode)
+bool CGUIWheel::AttachText(NodeInfo& kNode)
 {
     delete kNode.pkText;
-    kNode.pkText = new (std::nothrow) CGUIText(this, kNode.kString, 0.0f, 0.0f, true);
-    if (!kNode.pkText)
+    kNode.pkText = nullptr;
+    // The entry's maker says a text that could not be had.
+    CGUITextIntake::Probe kQuiet;
+    CGUIText* pkText = new (std::nothrow) CGUIText(this, kNode.kString, 0.0f, 0.0f, true);
+    if (!pkText || kQuiet.Refused())
     {
-        // The entry stays, without a text to print it.
-        CGUITextIntake::Refuse("CGUIWheel::AttachText", kNode.kString.GetLength(), nullptr,
-                               "the entry is left blank.\n");
-        return;
+        delete pkText;
+        return false;
     }
-    kNode.pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
-    kNode.pkText->SetTextWidth(m_fEntryWidth);
-    kNode.pkText->SetTextHeight(m_fEntryHeight);
-    kNode.pkText->SetFont(0);
+    kNode.pkText = pkText;
+    pkText->SetAligned(CGUIText::VER_ALIGN_CENTER, CGUIText::HOR_ALIGN_CENTER);
+    pkText->SetTextWidth(m_fEntryWidth);
+    pkText->SetTextHeight(m_fEntryHeight);
+    pkText->SetFont(0);
+    return true;
 }
 
-void CGUIWheel::AddNode(const eC_String& kString)
+bool CGUIWheel::AddNode(const eC_String& kString)
 {
     // The string goes straight into the node: a NodeInfo of it handed to the list
     // would be one more copy.
     if (!m_kEntries.Add(NodeInfo()))
-        return;
-    m_kEntries.GetFirstNode()->value.kString = kString;
+        return false;
+    NodeList_t::Node* pkNode = m_kEntries.GetFirstNode();
+    if (!pkNode->value.kString.CopyFrom(kString) || !AttachText(pkNode->value))
+    {
+        // An entry without its text would be a blank one.
+        m_kEntries.Remove(pkNode);
+        return false;
+    }
     // Every entry after the front one moved on by one place.
     m_bIndexExact = false;
     m_eSortState = SORT_UNKNOWN;
-    AttachText(m_kEntries.GetFirstNode()->value);
+    return true;
 }
 
-void CGUIWheel::AddNodeAtEnd(const eC_String& kString)
+bool CGUIWheel::AddNodeAtEnd(const eC_String& kString)
 {
     if (!m_kEntries.AddAtEnd(NodeInfo()))
-        return;
-    m_kEntries.GetLastNode()->value.kString = kString;
+        return false;
+    NodeList_t::Node* pkNode = m_kEntries.GetLastNode();
+    if (!pkNode->value.kString.CopyFrom(kString) || !AttachText(pkNode->value))
+    {
+        m_kEntries.Remove(pkNode);
+        return false;
+    }
     m_eSortState = SORT_UNKNOWN;
-    AttachText(m_kEntries.GetLastNode()->value);
+    return true;
 }
 
 CGUIWheel::NodeSafeIter_t CGUIWheel::FindEntry(const eC_String& kString)
@@ -286,12 +300,8 @@ CGUIWheel::AddPlan_t CGUIWheel::PlanAdd(const eC_String& kString, bool bSort)
 
 bool CGUIWheel::PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan)
 {
-    const unsigned int uiCount = m_kEntries.GetQuantity();
-    if (kPlan.bAtEnd)
-        AddNodeAtEnd(kString);
-    else
-        AddNode(kString);
-    const bool bAdded = m_kEntries.GetQuantity() > uiCount;
+    if (!(kPlan.bAtEnd ? AddNodeAtEnd(kString) : AddNode(kString)))
+        return false;
     if (kPlan.bSort && !kPlan.bPlacedSorted)
         m_kEntries.Sort(true);
     else if (kPlan.bPlacedSorted && m_kEntries.GetQuantity() >= 2)
@@ -300,19 +310,18 @@ bool CGUIWheel::PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan)
         // current entry is then made current anew, and reported.
         m_kEntries.UpdateIterators(nullptr, NodeSafeIter_t::LIST_INVALIDATED);
     }
-    if (bAdded)
-        m_eSortState = kPlan.eSortAfter;
-    return bAdded;
+    m_eSortState = kPlan.eSortAfter;
+    return true;
 }
 
-void CGUIWheel::FindCurrentAgain(NodeList_t::Node* pkCurrent, bool bAdded, const AddPlan_t& kPlan)
+void CGUIWheel::FindCurrentAgain(NodeList_t::Node* pkCurrent, const AddPlan_t& kPlan)
 {
     if (!pkCurrent)
     {
         SetCurrentNodeSafeIter(m_kEntries.GetBeginSafe());
         return;
     }
-    if (kPlan.bSearchCurrent || !bAdded)
+    if (kPlan.bSearchCurrent)
     {
         SetCurrentNodeSafeIter(FindEntry(pkCurrent->value.kString));
         m_bCurrentFirstOfString = true;
@@ -354,8 +363,13 @@ void CGUIWheel::AddEntry(const eC_String& kString, bool bSort)
     // sort; the iterator loses it at the sort.
     NodeList_t::Node* pkCurrent = m_kCurrent.IsInsideList() ? m_kCurrent.GetNode() : nullptr;
     const AddPlan_t kPlan = PlanAdd(kString, bSort);
-    const bool bAdded = PlaceNewEntry(kString, kPlan);
-    FindCurrentAgain(pkCurrent, bAdded, kPlan);
+    // An entry whose text could not be had is not added, and nothing else changes.
+    if (!PlaceNewEntry(kString, kPlan))
+    {
+        CGUITextIntake::Refuse("CGUIWheel::AddEntry", kString.GetLength(), nullptr, "no entry is added.\n");
+        return;
+    }
+    FindCurrentAgain(pkCurrent, kPlan);
     OweLayout();
 }
 
@@ -520,14 +534,11 @@ void CGUIWheel::CreateNodesFromRange()
         for (int64_t i = 0; i < iCount; ++i, iValue += m_iStepSize)
         {
             eC_String kEntry(static_cast<int>(iValue));
-            const unsigned int uiCount = m_kEntries.GetQuantity();
             if (!kEntry.IsNull())
                 NormalizeEntry(kEntry);
-            if (!kEntry.IsNull())
-                AddNode(kEntry);
             // The weighing let it through, and still an entry lost its text: the
             // range goes whole or not at all.
-            if (m_kEntries.GetQuantity() == uiCount || m_kEntries.GetFirstNode()->value.kString.IsNull())
+            if (kEntry.IsNull() || !AddNode(kEntry))
             {
                 DeleteAllEntries();
                 LogRangeDoesNotFit(iCount);
@@ -588,14 +599,11 @@ bool CGUIWheel::RangeFitsFreeMemory(unsigned long long ullCount)
     if (kLongest.IsNull())
         return false;
     eC_HeapProbe kProbe;
-    AddNode(kLongest);
-    const NodeList_t::Node* pkNode = m_kEntries.GetFirstNode();
-    CGUIText* pkText = pkNode ? pkNode->value.pkText : nullptr;
-    // Made whole: an entry whose string or text lost the text weighs nothing.
-    const bool bMade =
-        pkText && pkNode->value.kString.GetLength() == kLongest.GetLength() && !pkText->GetText().IsEmpty();
+    // An entry whose string or text could not be had is not made, and weighs nothing.
+    const bool bMade = AddNode(kLongest);
     if (bMade)
     {
+        CGUIText* pkText = m_kEntries.GetFirstNode()->value.pkText;
         // Laid out as it is drawn: the lines hold a copy of the text.
         float fWidth = 0.0f;
         float fHeight = 0.0f;

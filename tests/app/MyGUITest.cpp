@@ -8,6 +8,7 @@
 #include "core/GUITimer.h"
 #include "resources/GUILocalisationHandler.h"
 #include "tests/support/CoffeeAppFixture.h"
+#include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestClock.h"
 
@@ -210,7 +211,9 @@ TEST_F(MyGUITest, ChangeLangTogglesTextsAndFlag)
 }
 
 // "Help" sets the button colours for any parameter and opens a modal box centred
-// in the screen it names; only its OK button closes it.
+// in the screen it names; only its OK button closes it. A help whose text finds no
+// room (below the heap's reserve) opens no box, with one line. (An empty box stood
+// over the screen until its OK button was clicked.)
 TEST_F(MyGUITest, HelpOpensAModalBoxOnItsScreen)
 {
     const struct
@@ -218,10 +221,15 @@ TEST_F(MyGUITest, HelpOpensAModalBoxOnItsScreen)
         const char* pcParam;
         ObjectHandle_t uiParent;
         const char* pcText;
+        // The heap's free bytes while the help opens (0: as it is), and its error.
+        size_t uiFree;
+        std::vector<std::string> kLines;
     } ckCases[] = {
-        {"Main", 3, "Click for fast-selection of beverage.\nLong-click for adjustments."},
-        {"Password", 28, "Password is 69174"},
-        {"Settings", 0, nullptr},
+        {"Main", 3, "Click for fast-selection of beverage.\nLong-click for adjustments.", 0, {}},
+        {"Password", 28, "Password is 69174", 0, {}},
+        {"Settings", 0, nullptr, 0, {}},
+        {"Password", 0, nullptr, 12000,
+         {"ERROR: CMyGUI::ShowHelp: A text of 17 characters does not fit into the free memory; no help is shown.\n"}},
     };
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
     CGUIEventHandler& kEvents = CGUIComponentManager::GetInstance().GetEventHandler();
@@ -241,7 +249,21 @@ TEST_F(MyGUITest, HelpOpensAModalBoxOnItsScreen)
         kProperties.SetGlobalColorProperty(-13, 0);
         CGUICompositeObject* pkMain = AddScreen(3);
         CGUICompositeObject* pkPassword = AddScreen(28);
-        Call("Help", c.pcParam);
+        {
+            LogLines kLog;
+            kLog.m_vLines.reserve(4);
+            HeapBudgetGuard kHeap;
+            if (c.uiFree != 0)
+                HostHeap_SetBudget(HostHeap_GetBudget() - xPortGetFreeHeapSize() + c.uiFree);
+            Call("Help", c.pcParam);
+            kHeap.Restore();
+            // Beside the call's own line.
+            std::vector<std::string> kErrors;
+            for (const std::string& kLine : kLog.m_vLines)
+                if (kLine.rfind("ERROR: ", 0) == 0)
+                    kErrors.push_back(kLine);
+            EXPECT_EQ(c.kLines, kErrors);
+        }
         EXPECT_EQ(0xFFA5A5A5u, kProperties.GetGlobalColorProperty(-11));
         EXPECT_EQ(0xFF656565u, kProperties.GetGlobalColorProperty(-12));
         EXPECT_EQ(0xFF989898u, kProperties.GetGlobalColorProperty(-13));

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -730,4 +731,61 @@ TEST(eC_String, APieceNeedsRoomForItselfOnly)
     EXPECT_EQ(999u, uiPiece);
     EXPECT_EQ(999u, uiLeft);
     EXPECT_EQ(1998u, uiCut);
+}
+
+// A join of 8-bit text, over a walk of heaps from one byte up, is the whole text or
+// the null string: never the other piece alone, which reads as another text (a
+// file name without its prefix or its suffix). The null and the empty string
+// joined still give the other piece. (A literal that found no room was dropped.)
+TEST(eC_String, AJoinWhosePieceFindsNoRoomIsTheWholeTextOrNone)
+{
+    const eC_String kName("absent");
+    const eC_String kNullString;
+    const eC_String kEmptyString("");
+    const struct
+    {
+        const char* pcName;
+        std::function<eC_String()> fnJoin;
+        std::u16string kWhole;
+    } ckRows[] = {
+        {"text + string", [&]() { return "properties_" + kName; }, u"properties_absent"},
+        {"string + text", [&]() { return kName + ".properties.xml"; }, u"absent.properties.xml"},
+        {"string += text",
+         [&]() {
+             eC_String kJoined(kName);
+             kJoined += ".properties.xml";
+             return kJoined;
+         },
+         u"absent.properties.xml"},
+        {"null + text", [&]() { return kNullString + ".properties.xml"; }, u".properties.xml"},
+        {"text + empty", [&]() { return "properties_" + kEmptyString; }, u"properties_"},
+        // A separator alone: the empty string with it is not the empty string.
+        {"empty + one character", [&]() { return kEmptyString + "/"; }, u"/"},
+        {"null += text",
+         [&]() {
+             eC_String kJoined;
+             kJoined += ".properties.xml";
+             return kJoined;
+         },
+         u".properties.xml"},
+    };
+    for (const auto& r : ckRows)
+    {
+        unsigned int uiWhole = 0;
+        unsigned int uiNull = 0;
+        for (size_t uiFree = 1; uiFree <= 400; ++uiFree)
+        {
+            const size_t uiBudget = HostHeap_GetBudget();
+            HostHeap_SetBudget(uiBudget - xPortGetFreeHeapSize() + uiFree);
+            const eC_String kJoined = r.fnJoin();
+            HostHeap_SetBudget(uiBudget);
+            const bool bWhole = Units(kJoined) == r.kWhole;
+            uiWhole += bWhole ? 1u : 0u;
+            uiNull += IsNull(kJoined) ? 1u : 0u;
+            if (!bWhole)
+                ExpectString(kNull, kJoined, std::string(r.pcName) + ", " + std::to_string(uiFree) + " bytes free");
+        }
+        EXPECT_LT(0u, uiWhole) << r.pcName;
+        EXPECT_LT(0u, uiNull) << r.pcName;
+    }
 }

@@ -1,5 +1,6 @@
 #include "Include/Core/Control/GUIText.h"
 
+#include "Include/Core/Control/GUIEditableText.h"
 #include "Include/Core/Control/GUIScrollingText.h"
 #include "controls/ArabicUTFConverter.h"
 #include "core/GUIEvent.h"
@@ -967,7 +968,9 @@ TEST_F(GUITextHeap, AWideTextWithoutEllipsisIsLaidOutWholeOrRefused)
 // type and the length: a literal text made in code and a copy start empty, a
 // scrolling text whose lines of the whole text do not fit when it starts to move
 // is left empty, a language text whose display order finds no room (given, or
-// for one line) is shown as stored, which its layout says, and a text turned
+// for one line) is shown as stored, which its layout says under the operation
+// whose display order found no room (a text turned single-line said it under
+// SetTextID, which it never ran), and a text turned
 // multi-line whose paragraphs' display order finds none keeps the order it had,
 // said at once. The holder goes on: it is drawn, and its text takes a new one.
 TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
@@ -1038,8 +1041,20 @@ TEST_F(GUITextHeap, ACopyOrALayoutThatFindsNoRoomRefusesItsTextWithOneLine)
              pkText->SetTextSingleLine(true);
              return LaidOut(pkText);
          },
-         "ERROR: CGUIText::SetTextID: A text of 3001 characters in display order does not fit into the free memory; "
-         "text 1 is shown as stored.\n",
+         "ERROR: CGUIText::SetTextSingleLine: A text of 3001 characters in display order does not fit into the free "
+         "memory; text 1 is shown as stored.\n",
+         ToUtf16(kParagraphs)},
+        {"editable language text of paragraphs turned single-line in display order", 9u << 10,
+         [&]() {
+             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, kParagraphs);
+             return Hold(new CGUIEditableText(m_pkHolder, 1, 0, 0, 100, true));
+         },
+         [&](CGUIText* pkText) {
+             pkText->SetTextSingleLine(true);
+             return LaidOut(pkText);
+         },
+         "ERROR: CGUIEditableText::SetTextSingleLine: A text of 3001 characters in display order does not fit into "
+         "the free memory; text 1 is shown as stored.\n",
          ToUtf16(kParagraphs)},
         // Its paragraphs' display form finds no room: it keeps the one of a line.
         {"turned multi-line in display order", 9u << 10,

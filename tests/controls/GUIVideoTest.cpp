@@ -381,24 +381,52 @@ TEST_F(GUIVideos, EveryDamagedMovieSaysWhatIsWrongOnce)
     }
 }
 
-// A frame image that cannot be registered (the wrapper's image table cannot grow)
-// leaves the red line, with one line that says why, and nothing to play.
+// A frame image that cannot be registered (the wrapper's image table cannot grow,
+// or the resource manager's cannot grow with it) leaves the red line, with one
+// line that says why, and nothing to play. (The manager said its own line as well,
+// "Out of memory for image entries", for the one cause.)
 TEST_F(GUIVideos, AFrameImageWithoutASlotIsTold)
 {
     InstallMovie(3);
-    m_pkGfx->m_bRefuseSlots = true;
-    LogLines kLog;
-    ReadVideo(0, true, true, false);
-    EXPECT_EQ(std::vector<std::string>{kShowsNoFrame + "no image slot for its frames.\n"}, kLog.m_vLines);
-    EXPECT_EQ(0, m_pkVideo->GetFrameImage());
-    EXPECT_EQ(nullptr, m_pkVideo->GetFrameBuffer());
-    EXPECT_FALSE(m_pkVideo->IsAnimating());
-    EXPECT_EQ(std::vector<std::string>{"Line 10,20,170,140"}, Drawn());
-    // Once the table can grow, the movie loads again.
-    m_pkGfx->m_bRefuseSlots = false;
-    m_pkVideo->OnResourceChange();
-    EXPECT_NE(0, m_pkVideo->GetFrameImage());
-    EXPECT_EQ(Expected(0), Buffer());
+    const struct
+    {
+        const char* pcName;
+        bool* pbRefuse;
+    } ckRows[] = {
+        {"the wrapper's slots cannot grow", &m_pkGfx->m_bRefuseSlots},
+        {"the resource manager's table cannot grow with them", nullptr},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        if (r.pbRefuse)
+        {
+            *r.pbRefuse = true;
+        }
+        else
+        {
+            // The slots the movie had before are taken, so that the next grows.
+            for (ImageResource_t eImage = 82; eImage < 92; ++eImage)
+                Resources().RequestImageResource(eImage);
+            m_pkGfx->m_uiSlotsBeyond = 0x08000000u;
+        }
+        LogLines kLog;
+        ReadVideo(0, true, true, false);
+        EXPECT_EQ(std::vector<std::string>{kShowsNoFrame + "no image slot for its frames.\n"}, kLog.m_vLines);
+        EXPECT_EQ(0, m_pkVideo->GetFrameImage());
+        EXPECT_EQ(nullptr, m_pkVideo->GetFrameBuffer());
+        EXPECT_FALSE(m_pkVideo->IsAnimating());
+        EXPECT_EQ(std::vector<std::string>{"Line 10,20,170,140"}, Drawn());
+        if (!r.pbRefuse)
+            continue;
+        // Once the table can grow, the movie loads again.
+        *r.pbRefuse = false;
+        m_pkVideo->OnResourceChange();
+        EXPECT_NE(0, m_pkVideo->GetFrameImage());
+        EXPECT_EQ(Expected(0), Buffer());
+        delete m_pkVideo;
+        m_pkVideo = nullptr;
+    }
 }
 
 // A start frame beyond the movie is no frame to go to: the first one shows.
@@ -411,7 +439,6 @@ TEST_F(GUIVideos, AStartFrameBeyondTheMovieShowsTheFirst)
         ReadVideo(uiStart, false, false, false);
         EXPECT_EQ(0u, Shown());
         EXPECT_EQ(Expected(0), Buffer());
-        m_pkRoot->RemoveObject(m_pkVideo);
         delete m_pkVideo;
         m_pkVideo = nullptr;
     }

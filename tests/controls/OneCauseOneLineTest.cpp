@@ -5,8 +5,10 @@
 #include "Include/Core/Control/GUIButton.h"
 #include "Include/Core/Control/GUIComboBox.h"
 #include "Include/Core/Control/GUIComboBoxHeader.h"
+#include "Include/Core/Control/GUIInputField.h"
 #include "Include/Core/Control/GUIKeyboard.h"
 #include "Include/Core/Control/GUIListBox.h"
+#include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIOnscreenKeyboard.h"
 #include "Include/Core/Control/GUIPlot.h"
 #include "Include/Core/Control/GUIVideo.h"
@@ -18,6 +20,7 @@
 #include "comps/eC/code/eC_ROMFile.h"
 #include "comps/eC/code/GUIException.h"
 #include "dynamics/GUIAnimationHandler.h"
+#include "dynamics/GUISwitchResourceSetsCmd.h"
 #include "resources/DataPoolEntry.h"
 #include "resources/GUILocalisationTable.h"
 #include "resources/GUIDataPool.h"
@@ -75,6 +78,12 @@ Lines_t Missing(const std::string& kName, Lines_t kOthers)
     kOthers.push_back("CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n");
     kOthers.push_back("CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n");
     return kOthers;
+}
+
+// The line of a maker that refuses the text "Espresso" (8 characters).
+std::string EspressoRefused(const std::string& kCaller, const std::string& kConsequence)
+{
+    return "ERROR: " + kCaller + ": A text of 8 characters does not fit into the free memory; " + kConsequence;
 }
 
 // An interpreter that reads nothing.
@@ -299,7 +308,12 @@ TEST_F(OneCauseOneLine, ATextThatDoesNotFitIsSaidOnceInAWholeLine)
 // text of 50002 keeps its value."; a language file that could not be opened or
 // read said "ERROR: '.".) A step whose way passes another caller that runs short
 // first (the file handler opening a file) may say that caller's line instead, as
-// whole; a step that finds the room it needs says nothing.
+// whole; a step that finds the room it needs says nothing. A name made of pieces
+// is asked for whole or not at all: the loaders', with the prefix and the suffix
+// switched on, the resource sets', and the disk prefix's. (A piece was dropped
+// and the rest asked for: 'properties_', 'animations_', 'images_.xml', '.xml',
+// the pool's 'absent'; a language file under the name ''; a prefix without its
+// separator, or none.)
 TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
 {
     const eC_String kLong('t', 5000);
@@ -365,10 +379,13 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
     // The loaders' files are not there; a movie of one frame is. Their names are
     // made before the heap is made small, as a loader's caller has them.
     const eC_String kAbsent("absent");
+    const eC_String kDisk("disk");
     const eC_String akAbsent[] = {"absent.pool", "absent.props", "absent.list", "absent.anim", "absent.config",
                                   "absent.kbd"};
     const eC_String kMovie("movie.avi");
     const eC_String kNoMovie("");
+    CGUISwitchResourceSetsCmd kImageSet(CGUISwitchResourceSetsCmd::RESOURCE_SET_IMAGES, kAbsent);
+    CGUISwitchResourceSetsCmd kLanguageSet(CGUISwitchResourceSetsCmd::RESOURCE_SET_TEXTS, kAbsent);
     NVezevoDadezar::Configurator kConfiguration;
     // The services are had before the heap is made small: made on first use, they
     // stop the system when they cannot be made.
@@ -401,6 +418,15 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
         catch (const CGUIException&)
         {
         }
+    };
+    // A load with the resource manager's prefix switched on, and its suffix if
+    // bSuffix; both off after.
+    const auto Switched = [&](bool bSuffix, const std::function<void()>& fnLoad) {
+        Resources().SetPredictResourceFileExtension(bSuffix);
+        Resources().SetAddResourceFilePrefix(true);
+        Thrown(fnLoad);
+        Resources().SetPredictResourceFileExtension(false);
+        Resources().SetAddResourceFilePrefix(false);
     };
     const struct
     {
@@ -486,6 +512,32 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          [&]() { Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(akAbsent[1]); }); },
          "Could not open file absent.props.\n",
          Missing("absent.props", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}), {}},
+        // The name made of pieces by the resource manager's two switches.
+        {"CGUIProperties::ReadGlobalPropertiesFromFile",
+         [&]() { Switched(true, [&]() { kProperties.ReadGlobalPropertiesFromFile(kAbsent); }); },
+         "Could not open file properties_absent.xml.\n",
+         Missing("properties_absent.xml", {"CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n"}),
+         {}},
+        // A set's name with the reader's suffix, and the list's prefix.
+        {"CGUIResourceManager::RegisterImageResourcesFromFile", [&]() { Switched(false, [&]() { kImageSet.Do(); }); },
+         "Could not load file 'images_absent.xml'.\n",
+         Missing("images_absent.xml", {"CGUIResourceManager::RegisterImageResourcesFromFile: Error while reading images "
+                                       "from file.\n",
+                                       "error occured during resource switch.\n"}),
+         {}},
+        {"CGUILocalisationTable::LoadLocalisationFile", [&]() { kLanguageSet.Do(); },
+         "Could not open language file: './absent.lng'.\n", Missing("absent.lng", {}), {}},
+        {"CGUIAnimationHandler::ReadAnimationsFromFile",
+         [&]() { Switched(true, [&]() { kAnimations.ReadAnimationsFromFile(kAbsent); }); },
+         "Could not load file 'animations_absent.xml'.\n",
+         Missing("animations_absent.xml",
+                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
+         {}},
+        // The pool's file has the suffix and no prefix.
+        {"CGUIDataPool::ReadDataPoolFromFile",
+         [&]() { Switched(true, [&]() { CGUIDataPool::ReadDataPoolFromFile(kAbsent); }); },
+         "Could not load file 'absent.xml'.\n",
+         Missing("absent.xml", {"CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n"}), {}},
         {"CGUIFactoryManager::LoadDialogFromFile",
          [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(kAbsent); }); }, "Could not open file 'absent'.\n",
          Missing("absent.xml", Missing("absent", {})), {}},
@@ -544,6 +596,18 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
                                "CGUIResourceFileHandler::Open: Out of memory for file 'movie.avi'.\n",
                                "CGUIResourceFileHandler::Open: Out of memory.\n"}),
          {}},
+        // Last: the disk prefix with its separator, or the one before.
+        {"CGUILocalisationTable::LoadLocalisationFile",
+         [&]() {
+             kFiles.SetResourcePathPrefix(kDisk);
+             kLanguageSet.Do();
+         },
+         "Could not open language file: 'disk/absent.lng'.\n",
+         Missing("absent.lng", {"CGUIResourceFileHandler::SetResourcePathPrefix: A text of 5 characters does not fit "
+                                "into the free memory; the prefix stays as it was.\n",
+                                "CGUILocalisationTable::LoadLocalisationFile: Could not open language file: "
+                                "'./absent.lng'.\n"}),
+         {}},
     };
     for (const auto& r : ckRows)
     {
@@ -576,7 +640,6 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
     CGUIButton* pkButton = new CGUIButton;
     m_pkRoot->AddObject(pkButton);
     const eC_String kText("Espresso");
-    const std::string kRefused = "A text of 8 characters does not fit into the free memory; ";
     const struct
     {
         const char* pcName;
@@ -584,11 +647,11 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
         std::string kLine;
     } ckRows[] = {
         {"a combo box's item", [&]() { pkCombo->AddItem(kText, true); },
-         "ERROR: CGUIComboBox::AddItem: " + kRefused + "no item is added.\n"},
+         EspressoRefused("CGUIComboBox::AddItem", "no item is added.\n")},
         {"a wheel's entry", [&]() { pkWheel->AddEntry(kText, false); },
-         "ERROR: CGUIWheel::AttachText: " + kRefused + "the entry is left blank.\n"},
+         EspressoRefused("CGUIWheel::AddEntry", "no entry is added.\n")},
         {"a button's label", [&]() { pkButton->SetLabel(kText); },
-         "ERROR: CGUIBaseButton::CreateLabel: " + kRefused + "the button has no label.\n"},
+         EspressoRefused("CGUIBaseButton::CreateLabel", "the button has no label.\n")},
     };
     for (const auto& r : ckRows)
     {
@@ -598,6 +661,100 @@ TEST_F(OneCauseOneLine, AnObjectWithoutRoomForItsTextSaysItInTheIntakesShape)
              ++uiFree)
             kLines = LinesOf(WithFree(uiFree, r.fnStep));
         EXPECT_EQ(Lines_t{r.kLine}, kLines);
+    }
+}
+
+// An item made of a text that is refused, where the heap holds the item but not
+// its text, is not made: over a walk of heaps from one byte up, the list stays as
+// it was, with one line by its maker, or the item is made whole, without a line.
+// (The combo box added a blank row below the reserve and said two lines, one of
+// them of the header's text, which its item's copy of the header took; the wheel
+// added a blank entry, said by the text object.)
+TEST_F(OneCauseOneLine, AnItemWhoseTextIsRefusedIsNotAdded)
+{
+    CGUIComboBox* pkCombo = new CGUIComboBox;
+    m_pkRoot->AddObject(pkCombo);
+    pkCombo->SetWidth(200);
+    pkCombo->SetHeight(30);
+    CGUIObject* pkField = pkCombo->GetHeader()->GetInputField();
+    // The combo box holds "Old" and shows kHeader.
+    const auto ComboAsBefore = [&](const char* pcHeader) {
+        pkCombo->Reset();
+        pkCombo->AddItem("Old", true);
+        pkCombo->GetHeader()->SetText(pcHeader);
+    };
+    CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 0, 0, 100, 100);
+    pkWheel->AddEntry("Latte", false);
+    const auto Items = [&]() {
+        std::vector<std::string> kItems;
+        for (unsigned int i = 0; i < pkCombo->GetListBox()->GetItemCount(); ++i)
+            kItems.push_back(ToStd(pkCombo->GetListBox()->GetItem(i)->GetLabel()->GetText()));
+        for (const auto* pkNode = pkWheel->GetEntries().GetFirstNode(); pkNode; pkNode = pkNode->pNext)
+            kItems.push_back(ToStd(pkNode->value.kString) + "/" +
+                             (pkNode->value.pkText ? ToStd(pkNode->value.pkText->GetText()) : "none"));
+        return kItems;
+    };
+    const eC_String kText("Espresso");
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnStep;
+        std::string kLine;
+        // What the list holds with the item made; puts the list back as before.
+        std::vector<std::string> kMade;
+        std::function<void()> fnBack;
+    } ckRows[] = {
+        {"a combo box's item",
+         [&]() { pkCombo->AddItem(kText, true); },
+         EspressoRefused("CGUIComboBox::AddItem", "no item is added.\n"),
+         {"Old", "Espresso", "Latte/Latte"},
+         [&]() { ComboAsBefore("Header"); }},
+        // Input starts, and finishes with the text typed.
+        {"an item typed into an \"add\" combo box",
+         [&]() {
+             pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+             pkCombo->OnNotification(CGUIValue(), pkField, 0, 0);
+         },
+         EspressoRefused("CGUIComboBox::OnNotification", "no item is added.\n"),
+         {"Old", "Espresso", "Latte/Latte"},
+         [&]() { ComboAsBefore("Espresso"); }},
+        // In front, and sorted, which puts it at the end.
+        {"a wheel's entry",
+         [&]() { pkWheel->AddEntry(kText, false); },
+         EspressoRefused("CGUIWheel::AddEntry", "no entry is added.\n"),
+         {"Old", "Espresso/Espresso", "Latte/Latte"},
+         [&]() { pkWheel->DeleteEntry(kText); }},
+        {"a wheel's entry, sorted",
+         [&]() { pkWheel->AddEntry(kText, true); },
+         EspressoRefused("CGUIWheel::AddEntry", "no entry is added.\n"),
+         {"Old", "Latte/Latte", "Espresso/Espresso"},
+         [&]() { pkWheel->DeleteEntry(kText); }},
+    };
+    pkCombo->SetInputActionType(CGUIComboBox::COMBO_INPUT_ADD);
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        r.fnBack();
+        const std::vector<std::string> kBefore = Items();
+        unsigned int uiSaid = 0;
+        unsigned int uiWrong = 0;
+        // Every heap where the item's own objects run short, then in steps past the
+        // room for them all, below the reserve that the texts leave free.
+        for (size_t uiFree = 1; uiFree <= 2048; uiFree += uiFree < 512 ? 1 : 16)
+        {
+            const Lines_t kLines = LinesOf(WithFree(uiFree, r.fnStep));
+            const std::vector<std::string> kItems = Items();
+            const bool bMade = kItems == r.kMade && kLines.empty();
+            uiSaid += kItems == kBefore && kLines == Lines_t{r.kLine} ? 1u : 0u;
+            if (!bMade && (kItems != kBefore || kLines != Lines_t{r.kLine}) && ++uiWrong <= 3)
+                ADD_FAILURE() << uiFree << " bytes free: " << ::testing::PrintToString(kItems) << " "
+                              << ::testing::PrintToString(kLines);
+            if (kItems != kBefore)
+                r.fnBack();
+        }
+        EXPECT_LT(0u, uiSaid);
+        EXPECT_EQ(0u, uiWrong);
+        EXPECT_EQ("Latte", ToStd(pkWheel->GetCurrentValue()));
     }
 }
 

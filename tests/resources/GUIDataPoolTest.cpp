@@ -638,7 +638,7 @@ TEST_P(DataPoolFileTest, AMatrixLeavesTheDialogLoadersReserveFree)
     const size_t uiFits = eC_GetBlockCost(sizeof(size_t) + uiColumns * sizeof(CGUIValue)) +
                           eC_GetBlockCost(sizeof(ListNode<CDataPoolEntry*>)) + CGUIFactoryManager::RECORD_HEAP_RESERVE;
     const std::string kRefused = "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 1000 values does not fit "
-                                 "into the free memory.\n";
+                                 "into the free memory; entry 5 has no value.\n";
     const struct
     {
         const char* pcName;
@@ -697,7 +697,7 @@ TEST_P(DataPoolFileTest, ATextThatDoesNotFitIsRefusedWithOneLine)
                                  "into the free memory; entry 5 has no value.\n";
     const auto Matrix = [](const char* pcShape) {
         return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + std::string(pcShape) +
-               " values does not fit into the free memory.\n";
+               " values does not fit into the free memory; entry 5 has no value.\n";
     };
     const struct
     {
@@ -834,7 +834,7 @@ TEST_F(DataPoolTest, ARefusedMatrixGoesBackToOneValueAndTheFileGoesOn)
             CGUIDataPool::ReadDataPoolFromFile("pool");
         }
         EXPECT_EQ("ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of " + kShape +
-                      " values does not fit into the free memory.\n",
+                      " values does not fit into the free memory; entry 5 has no value.\n",
                   testing::internal::GetCapturedStdout());
         const CDataPoolEntry* pkEntry = CGUIDataPool::GetEntry(5);
         ASSERT_NE(nullptr, pkEntry);
@@ -927,7 +927,8 @@ std::string NoneLine(unsigned int uiLength, const std::string& kWhere)
 // value, a read gives a value with none and says nothing more, and an object bound
 // to the entry is shown nothing for it. A cell that had a value keeps it, as the
 // line says. (Such a cell held 0: reads gave it, objects showed it, and the line
-// said the entry kept its value.)
+// said the entry kept its value. A matrix refused before its values named no entry
+// and said nothing of what it held.)
 TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
 {
     const DataPoolFileValue kSmall = TextValue("Small");
@@ -935,6 +936,13 @@ TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
     const DataPoolFileValue kLarge = TextValue("Large");
     const CGUIValue kMediumBefore(eC_String("Medium"), CGUIValue::VALUE_STRING);
     const CGUIValue kZeroBefore(0);
+    // More numbers than the short heap holds as a matrix beside the reserve.
+    const std::vector<DataPoolFileValue> kNumbers(2000, DataPoolFileValue{CGUIValue::VALUE_INT, "7"});
+    const auto MatrixLine = [](const std::string& kWhere) {
+        return "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 2000 values does not fit into the free "
+               "memory; entry " +
+               kWhere + ".\n";
+    };
     // Entry 2 or 5 is bound to object 20, the entry after it holds 42.
     const auto File = [](DataPoolResource_t eFirst, const std::vector<DataPoolFileValue>& kValues,
                          unsigned int uiRows = 1) {
@@ -981,6 +989,10 @@ TEST_F(DataPoolTest, ARefusedCellThatNeverHadAValueHoldsNone)
         {"entry 2 without a value, refused again", 3, nullptr,
          {File(2, {LongText(60000)}), File(2, {LongText(50000)})},
          NoneLine(60000, "2 has no value") + NoneLine(50000, "2 has no value"), 2, {"none"}, {}},
+        {"a matrix refused before its values, of entry 2 without a value", 3, nullptr, {File(2, kNumbers)},
+         MatrixLine("2 has no value"), 2, {"none"}, {}},
+        {"a matrix refused before its values, of entry 2 given a value before", 3, &kMediumBefore,
+         {File(2, kNumbers)}, MatrixLine("2 keeps its value"), 2, {"2:Medium"}, {"2:Medium"}},
         {"entry 2 without a value, given one by the next file", 3, nullptr,
          {File(2, {LongText(60000)}), File(2, {TextValue("tea")})}, NoneLine(60000, "2 has no value"), 2,
          {"2:tea"}, {"2:tea"}},

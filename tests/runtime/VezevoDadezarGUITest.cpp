@@ -252,7 +252,8 @@ TEST_F(VezevoDadezarGUITest, AMatrixBeyondTheBoardsHeapIsRefusedAndTheStartGoesO
         unsigned int uiKeptColumns;
     } ckCases[] = {
         {100000,
-         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 100000 values does not fit into the free memory.\n",
+         "ERROR: CGUIDataPool::ReadDataPoolFromFile: Matrix of 1 x 100000 values does not fit into the free memory; "
+         "entry 5 has no value.\n",
          1},
         {1000, "", 1000},
     };

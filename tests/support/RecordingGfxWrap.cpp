@@ -14,7 +14,7 @@ std::string RectText(const CGUIRect& kRect)
 }
 
 RecordingGfxWrap::RecordingGfxWrap(unsigned int uiWidth, unsigned int uiHeight)
-    : m_bRefuseSlots(false), m_uiWidth(uiWidth), m_uiHeight(uiHeight)
+    : m_bRefuseSlots(false), m_uiSlotsBeyond(0), m_uiWidth(uiWidth), m_uiHeight(uiHeight)
 {
 }
 
@@ -146,7 +146,7 @@ bool RecordingGfxWrap::SetNOFImagesImpl(unsigned int uiNOFImages)
     if (m_bRefuseSlots || uiNOFImages <= m_uiNOFImages)
         return false;
     RecordLoad("slots " + std::to_string(uiNOFImages));
-    m_uiNOFImages = uiNOFImages;
+    m_uiNOFImages = uiNOFImages + m_uiSlotsBeyond;
     return true;
 }
 

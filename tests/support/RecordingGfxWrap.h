@@ -74,6 +74,9 @@ public:
     std::vector<std::string> m_kNinePatches;
     // SetNOFImagesImpl refuses while this is set.
     bool m_bRefuseSlots;
+    // SetNOFImagesImpl grows this many slots beyond those asked for: more than a
+    // table that follows the slots can grow to.
+    unsigned int m_uiSlotsBeyond;
 
     // Makes the image exist with the size; a size of 0 x 0 unloads it.
     void SetImageSize(ImageResource_t eImageID, unsigned int uiWidth, unsigned int uiHeight);

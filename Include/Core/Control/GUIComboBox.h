@@ -100,9 +100,10 @@ private:
     // The own height to the open or the closed state.
     void AdjustComboBox();
     bool HasParts() const { return m_pkHeader && m_pkList; }
-    // An item of the text as the header shows it, not yet in the list; null when
-    // the heap has no room. The header must have its input field.
-    CGUIListItem* MakeItem(const eC_String& kText) const;
+    // An item of the text as the header shows it, not yet in the list; null, with
+    // nothing said, when the heap has no room for it or for its text (then
+    // *pbTextRefused, when given). The header must have its input field.
+    CGUIListItem* MakeItem(const eC_String& kText, bool* pbTextRefused = nullptr) const;
     // Sizes an item to the list, as it stands there.
     void FitItem(CGUIListItem& kItem) const;
     // How the items of the entry's first ullCount values shorter than ullLimit

@@ -274,6 +274,8 @@ protected:
     void ForgetMeasures();
     // The line of a text of uiLength characters refused in pcMethod, naming the type.
     void ReportRefused(const char* pcMethod, unsigned int uiLength) const;
+    // "<type>::<method>", made without the heap; valid until the next call.
+    const char* CallerOf(const char* pcMethod) const;
 
     // CollectHyphenationMarks, which throws CGUIOutOfMemoryException when the heap
     // could not hold the text without its marks or a mark's entry.
@@ -305,9 +307,10 @@ protected:
     // right-to-left text (the bidi flag set), the text as given, of which that
     // form was made; empty otherwise (a language text's stays in the table).
     eC_String m_kStored;
-    // A text ID's display order found no room, which its layout says: that it is
-    // shown as stored, or that it is refused when it cannot be laid out either.
-    bool m_bStoredOrderUnsaid;
+    // A text ID's display order found no room in this method (null: it did not),
+    // which its layout says: that it is shown as stored, or that it is refused
+    // when it cannot be laid out either.
+    const char* m_pcStoredOrderUnsaid;
     CGUIObject* m_pkParent;
     float m_fXPos;
     float m_fYPos;
@@ -338,7 +341,9 @@ private:
     // the bidirectional switch, right-to-left content from a copy in its display
     // form for the text's lines; else, a display form shown before dropped, from
     // the table, as stored.
-    void ShowTextIDInDisplayOrder();
+    // pcMethod is the operation that shows it, which a display form that found no
+    // room is said under.
+    void ShowTextIDInDisplayOrder(const char* pcMethod);
     // The same for a literal text, whose text as given is kGiven: it shows what
     // MakeDisplayForm made of it (eForm, kForm), and keeps kGiven beside a display
     // form. Both are taken over. False, and the text as it was, when the text has

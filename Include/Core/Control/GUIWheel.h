@@ -186,12 +186,14 @@ private:
     void Init();
     // The step from entry to entry along the wheel and how many entries show.
     void SetNodeSteps();
-    // The entry's text, made as every entry of the wheel gets it.
-    void AttachText(NodeInfo& kNode);
-    // Adds the string at the front with its text.
-    void AddNode(const eC_String& kString);
-    // Adds the string at the end with its text.
-    void AddNodeAtEnd(const eC_String& kString);
+    // The entry's text, made as every entry of the wheel gets it; false, with
+    // nothing said, when the text or its object finds no room.
+    bool AttachText(NodeInfo& kNode);
+    // Adds the string at the front with its text; false, with nothing said and
+    // nothing added, when either could not be had.
+    bool AddNode(const eC_String& kString);
+    // Adds the string at the end with its text, as AddNode.
+    bool AddNodeAtEnd(const eC_String& kString);
     // Whether the range's entries fit into the free heap: the list must be empty.
     // A prefix or postfix with which one padded entry alone does not fit beside
     // the heap's reserve and ullReserved more is refused first, with its line.
@@ -315,10 +317,11 @@ private:
         bool bSearchCurrent;
     };
     AddPlan_t PlanAdd(const eC_String& kString, bool bSort);
-    // Places the new entry and sorts as planned; false when the list had no room.
+    // Places the new entry and sorts as planned; false, with nothing changed, when
+    // the entry or its text had no room.
     bool PlaceNewEntry(const eC_String& kString, const AddPlan_t& kPlan);
     // Makes the entry that was current before the add (null: none) current again.
-    void FindCurrentAgain(NodeList_t::Node* pkCurrent, bool bAdded, const AddPlan_t& kPlan);
+    void FindCurrentAgain(NodeList_t::Node* pkCurrent, const AddPlan_t& kPlan);
     // Leaves the layout due, or lays out now a cyclic wheel without a current entry.
     void OweLayout();
 

@@ -617,14 +617,20 @@ void eC_String::Join(eC_String& kResult, const eC_String& kHead, const eC_String
     kResult.TakeBuffer(pusBuffer, uiSize);
 }
 
+bool eC_String::HavePiece(const char* pcText, eC_String& kPiece)
+{
+    // The empty text joined or not reads the same.
+    return kPiece.FromASCII(pcText) != 0 || *pcText == '\0';
+}
+
 eC_String eC_String::operator+(const char* pcText) const
 {
     if (!pcText)
         return *this;
     eC_String kTail;
-    kTail.FromASCII(pcText);
     eC_String kResult;
-    Join(kResult, *this, kTail);
+    if (HavePiece(pcText, kTail))
+        Join(kResult, *this, kTail);
     return kResult;
 }
 
@@ -640,9 +646,9 @@ eC_String operator+(const char* pcText, const eC_String& kString)
     if (!pcText)
         return kString;
     eC_String kHead;
-    kHead.FromASCII(pcText);
     eC_String kResult;
-    eC_String::Join(kResult, kHead, kString);
+    if (eC_String::HavePiece(pcText, kHead))
+        eC_String::Join(kResult, kHead, kString);
     return kResult;
 }
 
@@ -651,8 +657,10 @@ eC_String& eC_String::operator+=(const char* pcText)
     if (pcText)
     {
         eC_String kTail;
-        kTail.FromASCII(pcText);
-        Join(*this, *this, kTail);
+        if (HavePiece(pcText, kTail))
+            Join(*this, *this, kTail);
+        else
+            Empty();
     }
     return *this;
 }

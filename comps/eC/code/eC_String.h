@@ -125,6 +125,9 @@ public:
     bool operator<(const eC_String& kOther) const;
     bool operator>(const eC_String& kOther) const;
 
+    // Joins. A join whose result finds no room gives the null string; so does one
+    // of 8-bit text that finds no room as a string: a name without one of its
+    // pieces would read as another. The null string joined gives the other piece.
     eC_String operator+(const char* pcText) const;
     eC_String operator+(const eC_String& kOther) const;
     friend eC_String operator+(const char* pcText, const eC_String& kString);
@@ -188,6 +191,8 @@ private:
     void SetUTF8(const unsigned char* pubText, size_t uiMaxBytes);
     // kResult = kHead followed by kTail; kResult may be either operand.
     static void Join(eC_String& kResult, const eC_String& kHead, const eC_String& kTail);
+    // kPiece = the 8-bit text; false when it has characters and found no room.
+    static bool HavePiece(const char* pcText, eC_String& kPiece);
 
     unsigned int m_uiSize;
     unsigned short* m_pBuffer;
