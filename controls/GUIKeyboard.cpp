@@ -288,8 +288,7 @@ void CGUIKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix, const e
         }
         catch (const CGUIStreamingException& kException)
         {
-            CGUITrace::LogError("CGUIKeyboard::LoadLayout: Caught a streaming exception. " +
-                                LayoutFileReport(kException, kName));
+            SayLayoutFileException("CGUIKeyboard::LoadLayout", kException, kName);
         }
         catch (...)
         {

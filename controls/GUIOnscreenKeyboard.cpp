@@ -512,8 +512,7 @@ void CGUIOnscreenKeyboard::LoadLayout(eC_File* pkFile, const eC_String& kSuffix,
         }
         catch (const CGUIStreamingException& kException)
         {
-            CGUITrace::LogError(eC_String("CGUIOnscreenKeyboard::LoadLayout: Caught a streaming exception. ") +
-                                LayoutFileReport(kException, kName));
+            SayLayoutFileException("CGUIOnscreenKeyboard::LoadLayout", kException, kName);
             delete m_pkLayout;
             m_pkLayout = nullptr;
         }

@@ -455,10 +455,10 @@ void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
     }
 }
 
-eC_String LayoutFileReport(const CGUIStreamingException& kException, const eC_String& kName)
+void SayLayoutFileException(const char* pcCaller, const CGUIStreamingException& kException, const eC_String& kName)
 {
     CGUIStreamingException kNamed(kException);
     if (kNamed.GetFileName().IsEmpty())
         kNamed.SetFileName(kName);
-    return kNamed.Report();
+    kNamed.Say(pcCaller, "Caught a streaming exception. ");
 }

@@ -164,8 +164,9 @@ private:
 void ApplyKeyboardLayoutResource(const GeneralResource_t& eID,
                                  const std::function<void(const eC_String& kSuffix, const eC_String& kName)>& kApply);
 
-// The report of a streaming exception out of layout file kName: the reader does not
-// know which file it reads, so the report names kName where the exception names none.
-eC_String LayoutFileReport(const CGUIStreamingException& kException, const eC_String& kName);
+// Says a streaming exception out of layout file kName under the caller: the reader
+// does not know which file it reads, so the line names kName where the exception
+// names none.
+void SayLayoutFileException(const char* pcCaller, const CGUIStreamingException& kException, const eC_String& kName);
 
 #endif

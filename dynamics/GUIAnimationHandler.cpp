@@ -399,8 +399,7 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const eC_String& kFileName)
     {
         // The record's reader does not know the file's name; the report carries it.
         const CGUIStreamingException kNamed(kName, e.GetLine(), e.GetExpectedTag(), e.GetReadTag());
-        CGUITrace::LogError("CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception. " +
-                            kNamed.Report());
+        kNamed.Say("CGUIAnimationHandler::ReadAnimationsFromFile", "Caught a streaming exception. ");
         kReader.ResetStreamingFile();
         kFiles.Close(pkFile);
         return true;
@@ -409,7 +408,8 @@ bool CGUIAnimationHandler::ReadAnimationsFromFile(const eC_String& kFileName)
     {
         kReader.ResetStreamingFile();
         kFiles.Close(pkFile);
-        CGUITrace::LogError("CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.");
+        CGUITrace::LogError("CGUIAnimationHandler::ReadAnimationsFromFile",
+                            "Error while streaming the animation file.\n");
         throw;
     }
 }

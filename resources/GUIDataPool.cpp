@@ -474,7 +474,7 @@ void CGUIDataPool::ReadDataPoolFromFile(const eC_String& kFileName)
         if (pkFile)
             kFiles.Close(pkFile);
         e.SetFileName(kName);
-        CGUITrace::LogError(cacReadMethod, "Caught a streaming exception. " + e.Report());
+        e.Say(cacReadMethod, "Caught a streaming exception. ");
         return;
     }
     catch (...)

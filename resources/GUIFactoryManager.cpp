@@ -13,6 +13,7 @@
 #include "comps/eC/code/eC_Memory.h"
 #include "Include/Core/Control/GUIText.h"
 #include "comps/eC/code/eC_File.h"
+#include "comps/eC/code/eC_Printf.h"
 #include "resources/GUIProperties.h"
 #include "resources/GUIResourceFileHandler.h"
 
@@ -189,6 +190,12 @@ bool CGUIFactoryManager::AdmitFragment(const eC_String& kName)
 
 void CGUIFactoryManager::RefuseDialog(const eC_String& kText)
 {
+    CGUITrace::LogError(kText);
+    CutOff();
+}
+
+void CGUIFactoryManager::CutOff()
+{
     m_bDialogCutOff = true;
     // Inside a fragment's file only the fragment goes, and its dialog reads on; a
     // further fragment would find the heap as short.
@@ -197,7 +204,6 @@ void CGUIFactoryManager::RefuseDialog(const eC_String& kText)
         m_eFragmentStop = FRAGMENTS_OUT_OF_MEMORY;
         m_kRefusedFragment = m_kCurrentFileName;
     }
-    CGUITrace::LogError(kText);
     CGUIStreamingControlException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
     kRefused.SetReported();
     throw kRefused;
@@ -205,8 +211,13 @@ void CGUIFactoryManager::RefuseDialog(const eC_String& kText)
 
 void CGUIFactoryManager::RefuseOutOfMemory()
 {
-    RefuseDialog("CGUIFactoryManager::LoadDialogFromStream: Less than " + eC_String(RECORD_HEAP_RESERVE) +
-                 " bytes of memory are free for the next control; the dialog is refused.\n");
+    // Made without the heap, which is short here.
+    char acText[96];
+    eC_snprintf(acText, sizeof(acText),
+                "Less than %u bytes of memory are free for the next control; the dialog is refused.\n",
+                RECORD_HEAP_RESERVE);
+    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream", acText);
+    CutOff();
 }
 
 CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
@@ -571,8 +582,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         kFiles.Close(pkFile);
         kReader.ResetStreamingFile();
         e.SetFileName(kSuffixed);
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception. " +
-                            e.Report());
+        e.Say("CGUIFactoryManager::LoadDialogFromFile", "Caught streaming control exception. ");
         m_kCurrentFileName = kOuterName;
         return TakeObject(e);
     }
@@ -581,7 +591,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(const eC_String& kName)
         kFiles.Close(pkFile);
         kReader.ResetStreamingFile();
         e.SetFileName(kSuffixed);
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception. " + e.Report());
+        e.Say("CGUIFactoryManager::LoadDialogFromFile", "Caught streaming exception. ");
         m_kCurrentFileName = kOuterName;
         return nullptr;
     }
@@ -643,15 +653,14 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(eC_File* pkFile)
     {
         kReader.ResetStreamingFile();
         e.SetFileName(kName);
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\n" +
-                            e.Report());
+        e.Say("CGUIFactoryManager::LoadDialogFromFile", "Caught streaming control exception.\n");
         return TakeObject(e);
     }
     catch (CGUIStreamingException& e)
     {
         kReader.ResetStreamingFile();
         e.SetFileName(kName);
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception.\n" + e.Report());
+        e.Say("CGUIFactoryManager::LoadDialogFromFile", "Caught streaming exception.\n");
         return nullptr;
     }
     catch (...)

@@ -140,6 +140,9 @@ private:
                                     const CGUIStreamingException* pkFailure);
 
     [[noreturn, gnu::noinline, gnu::cold]] void RefuseOutOfMemory();
+    // What a refused dialog's line is followed by: the cut-off is marked and the
+    // exception thrown.
+    [[noreturn]] void CutOff();
 
     // One dialog file's load, which may run inside another's (a fragment's file is
     // read while its dialog's records are): it keeps the file's name and the

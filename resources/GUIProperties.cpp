@@ -240,8 +240,7 @@ void CGUIProperties::ReadGlobalPropertiesFromFile(const eC_String& kFileName)
         if (pkFile)
             kFiles.Close(pkFile);
         e.SetFileName(kName);
-        CGUITrace::LogError("CGUIProperties::ReadGlobalPropertiesFromFile: Caught a streaming exception. " +
-                            e.Report());
+        e.Say("CGUIProperties::ReadGlobalPropertiesFromFile", "Caught a streaming exception. ");
         return;
     }
     catch (...)

@@ -918,7 +918,7 @@ bool CGUIResourceManager::RegisterResourcesFromFile(ListKind_t eKind, const eC_S
     catch (const CGUIStreamingException& e)
     {
         const CGUIStreamingException kNamed(kFileName, e.GetLine(), e.GetExpectedTag(), e.GetReadTag());
-        CGUITrace::LogError(eC_String(kList.pcMethod) + ": " + kList.pcCaughtText + kNamed.Report() + "\n");
+        kNamed.Say(kList.pcMethod, kList.pcCaughtText, "\n");
     }
     catch (...)
     {

@@ -49,7 +49,10 @@ unsigned char CGUIStreamReaderXML::ReadNextByte()
         unsigned int uiError = pkFile->GetLastError();
         if (uiError == eC_File::FS_NO_ERROR)
             uiError = eC_File::FS_ERROR_EOF;
-        CGUITrace::LogError("Error while reading file. eC_File error code: " + eC_String(uiError) + "\n");
+        // Made without the heap, so that a dry heap cannot take the code out of it.
+        char acLine[64];
+        eC_snprintf(acLine, sizeof(acLine), "Error while reading file. eC_File error code: %u\n", uiError);
+        CGUITrace::LogError(acLine);
         throw CGUIStreamingException("", GetCurrentLine(), "", "");
     }
     if (ubByte == '\n')

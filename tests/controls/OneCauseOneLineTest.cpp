@@ -27,6 +27,7 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUIGeneralResourceInterpreter.h"
 #include "resources/GUIGeneralResourceManager.h"
+#include "resources/GUIProperties.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "runtime/Configurator.h"
@@ -531,7 +532,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          [&]() { Switched(true, [&]() { kAnimations.ReadAnimationsFromFile(kAbsent); }); },
          "Could not load file 'animations_absent.xml'.\n",
          Missing("animations_absent.xml",
-                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
+                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.\n"}),
          {}},
         // The pool's file has the suffix and no prefix.
         {"CGUIDataPool::ReadDataPoolFromFile",
@@ -563,7 +564,7 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
          },
          "Could not load file 'absent.anim'.\n",
          Missing("absent.anim",
-                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file."}),
+                 {"CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.\n"}),
          {}},
         {"Configurator::LoadConfiguration", [&]() { kConfiguration.LoadConfiguration(akAbsent[4]); },
          "Could not open file \"absent.config\".\n", Missing("absent.config", {}), {}},
@@ -831,4 +832,109 @@ TEST_F(OneCauseOneLine, AKeyboardWhoseLayoutPathWasRefusedSaysWhatItWas)
     }
     EXPECT_EQ(nullptr, pkDrawn->GetLayout());
     EXPECT_EQ(0u, pkButtons->GetNumberOfChildren());
+}
+
+// A file that breaks off is said by its loader in whole lines, the reader's report
+// of the place included, on every heap: where the report or the line finds no
+// room, the loader's own line that its text did not fit. (A report that lost its
+// name, its line number or its tags was said all the same, as was the reader's
+// error without its code.)
+TEST_F(OneCauseOneLine, AFileThatBreaksOffIsSaidInWholeLinesOnADryHeap)
+{
+    // Each file breaks off in the tag after its version; one dialog's root tag is
+    // not the one expected, which its report names.
+    m_kImage.Install({{"cut.xml", "<Dialog>\n<FileVersion>1</FileVersion>\n<Roo"},
+                      {"wrong.xml", "<Dailog>\n<FileVersion>1</FileVersion>\n"},
+                      {"cut.list", "<GeneralResources>\n<FileVersion>1</FileVersion>\n<IDofFirstRes"},
+                      {"cut.pool", "<DataPool>\n<FileVersion>2</FileVersion>\n<NumberOfEnt"},
+                      {"cut.props", "<Properties>\n<FileVersion>2</FileVersion>\n<IDofFir"},
+                      {"cut.anim", "<Animations>\n<FileVersion>1</FileVersion>\n<Anim"}});
+    CGUIStreamReaderXML kReader;
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
+    CGUIAnimationHandler& kAnimations = CGUIComponentManager::GetInstance().GetAnimationHandler();
+    const eC_String akNames[] = {"cut", "cut.pool", "cut.props", "cut.anim", "wrong", "cut.list"};
+    const auto Thrown = [](const std::function<void()>& fnStep) {
+        try
+        {
+            fnStep();
+        }
+        catch (const CGUIException&)
+        {
+        }
+    };
+    // The file handler's and the reader's lines for a file that is there, before
+    // the loader's own.
+    const auto Found = [](const std::string& kName, const Lines_t& kLoaders) {
+        Lines_t kLines = {"ERROR: CGUIResourceFileHandler::Open: Out of memory for file '" + kName + "'.\n",
+                          "ERROR: CGUIResourceFileHandler::Open: Out of memory.\n",
+                          "ERROR: CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n",
+                          "ERROR: Error while reading file. eC_File error code: 4\n"};
+        kLines.insert(kLines.end(), kLoaders.begin(), kLoaders.end());
+        return kLines;
+    };
+    const auto NotFound = [](const std::string& kName) {
+        return "ERROR: CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n";
+    };
+    const std::string kProblem = "Problem encountered while streaming file ";
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnLoad;
+        // Every whole line on the way, the loader's report of the place last.
+        Lines_t kWhole;
+    } ckRows[] = {
+        // The dialog's reserve refuses it at its first record where the heap is
+        // short: its report then names the line before.
+        {"a dialog", [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(akNames[0]); }); },
+         Found("cut.xml",
+               {NotFound("cut.xml"), NotFound("cut"),
+                "ERROR: CGUIFactoryManager::LoadDialogFromFile: Could not open file 'cut'.\n",
+                "ERROR: CGUIFactoryManager::LoadDialogFromStream: Less than 16384 bytes of memory are free for the "
+                "next control; the dialog is refused.\n",
+                "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming control exception.\n",
+                kProblem + "cut.xml (Line 2) \n", kProblem + "cut.xml (Line 3) \n"})},
+        {"a dialog of another root tag", [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(akNames[4]); }); },
+         Found("wrong.xml", {NotFound("wrong.xml"), NotFound("wrong"),
+                             "ERROR: CGUIFactoryManager::LoadDialogFromFile: Could not open file 'wrong'.\n",
+                             "ERROR: CGUIFactoryManager::LoadDialogFromFile: Caught streaming exception. " + kProblem +
+                                 "wrong.xml (Line 1) \n",
+                             "Expected tag: Dialog. Read tag: Dailog. \n"})},
+        {"a data pool", [&]() { Thrown([&]() { CGUIDataPool::ReadDataPoolFromFile(akNames[1]); }); },
+         Found("cut.pool",
+               {NotFound("cut.pool"), "ERROR: CGUIDataPool::ReadDataPoolFromFile: Could not load file 'cut.pool'.\n",
+                "ERROR: CGUIDataPool::ReadDataPoolFromFile: Error while reading DataPool from file.\n",
+                "ERROR: CGUIDataPool::ReadDataPoolFromFile: Caught a streaming exception. " + kProblem +
+                    "cut.pool (Line 3) \n"})},
+        {"properties", [&]() { Thrown([&]() { kProperties.ReadGlobalPropertiesFromFile(akNames[2]); }); },
+         Found("cut.props", {NotFound("cut.props"),
+                             "ERROR: CGUIProperties::ReadGlobalPropertiesFromFile: Could not open file cut.props.\n",
+                             "ERROR: CGUIProperties::ReadGlobalPropertiesFromFile: Could not read properties.\n",
+                             "ERROR: CGUIProperties::ReadGlobalPropertiesFromFile: Caught a streaming exception. " +
+                                 kProblem + "cut.props (Line 3) \n"})},
+        {"animations", [&]() { Thrown([&]() { kAnimations.ReadAnimationsFromFile(akNames[3]); }); },
+         Found("cut.anim",
+               {NotFound("cut.anim"),
+                "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file 'cut.anim'.\n",
+                "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.\n",
+                "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Caught a streaming exception. " + kProblem +
+                    "cut.anim (Line 3) \n"})},
+        // Its report is followed by an empty line.
+        {"a list of resources",
+         [&]() { Thrown([&]() { Resources().RegisterGeneralResourcesFromFile(akNames[5]); }); },
+         Found("cut.list",
+               {NotFound("cut.list"),
+                "ERROR: CGUIResourceManager::RegisterGeneralResourcesFromFile: Could not load file 'cut.list'.\n",
+                "ERROR: CGUIResourceManager::RegisterGeneralResourcesFromFile: Could not read general resources.\n",
+                "\n",
+                "ERROR: CGUIResourceManager::RegisterGeneralResourcesFromFile: Caught a streaming exception. " +
+                    kProblem + "cut.list (Line 3) \n"})},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        // Whole or the loader's own on every heap up to where the report and its
+        // line find room, and the report said whole on some.
+        EXPECT_TRUE(DryHeapLines::WalkDryHeaps(r.kWhole, r.fnLoad, {}, 1200)) << r.kWhole.back();
+    }
 }

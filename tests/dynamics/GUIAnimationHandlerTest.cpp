@@ -201,7 +201,7 @@ TEST_F(AnimationFileTest, AMissingFileIsLoggedTwiceAndThrown)
     const std::string kLogged = Read("Missing", bThrew);
     const std::string kExpected =
         "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Could not load file 'animations_Missing.xml'.\n"
-        "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.";
+        "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: Error while streaming the animation file.\n";
     ASSERT_GE(kLogged.size(), kExpected.size());
     EXPECT_EQ(kExpected, kLogged.substr(kLogged.size() - kExpected.size()));
     EXPECT_TRUE(bThrew);

@@ -15,6 +15,11 @@ public:
     virtual ~CGUIException() {}
 
     virtual eC_String Report() const;
+
+    // Says the report in one line of the log, "ERROR: <caller>: <before><report>
+    // <after>", joined on the heap: where the report or the line finds no room, the
+    // caller's own line that its text did not fit, never one that lost a piece.
+    void Say(const char* pcCaller, const char* pcBefore, const char* pcAfter = "") const;
 };
 
 // The input of a stream did not have the expected form.
@@ -23,13 +28,17 @@ class CGUIStreamingException : public CGUIException
 public:
     CGUIStreamingException(const eC_String& kFileName, unsigned int uiLine,
                            const eC_String& kExpectedTag, const eC_String& kReadTag);
+    // A copy knows whether its names found room, as the original does.
+    CGUIStreamingException(const CGUIStreamingException& kOther);
+    CGUIStreamingException& operator=(const CGUIStreamingException& kOther);
 
     virtual eC_String Report() const;
+    // Whole, or the null string when a piece of it found no room.
     eC_String ReportCommonMessage() const;
 
     const eC_String& GetFileName() const { return m_kFileName; }
     // Catching loaders put in the name of the file they were reading.
-    void SetFileName(const eC_String& kFileName) { m_kFileName = kFileName; }
+    void SetFileName(const eC_String& kFileName);
     unsigned int GetLine() const { return m_uiLine; }
     const eC_String& GetExpectedTag() const { return m_kExpectedTag; }
     const eC_String& GetReadTag() const { return m_kReadTag; }
@@ -44,6 +53,8 @@ private:
     unsigned int m_uiLine;
     eC_String m_kExpectedTag;
     eC_String m_kReadTag;
+    // Set when the copy of a name or a tag found no room: the report would lack it.
+    bool m_bPieceLost;
     bool m_bReported;
 };
 
