@@ -81,6 +81,18 @@ Lines_t Missing(const std::string& kName, Lines_t kOthers)
     return kOthers;
 }
 
+// Runs a step whose failure throws once it is said.
+void Thrown(const std::function<void()>& fnStep)
+{
+    try
+    {
+        fnStep();
+    }
+    catch (const CGUIException&)
+    {
+    }
+}
+
 // The line of a maker that refuses the text "Espresso" (8 characters).
 std::string EspressoRefused(const std::string& kCaller, const std::string& kConsequence)
 {
@@ -411,15 +423,6 @@ TEST_F(OneCauseOneLine, ARefusalLineOnADryHeapIsWholeOrItsCallersOwn)
                           {"movie.avi", std::string(kAvi.begin(), kAvi.end())}});
     }
     const std::string kOf5000 = "A text of 5000 characters does not fit into the free memory; ";
-    const auto Thrown = [](const std::function<void()>& fnStep) {
-        try
-        {
-            fnStep();
-        }
-        catch (const CGUIException&)
-        {
-        }
-    };
     // A load with the resource manager's prefix switched on, and its suffix if
     // bSuffix; both off after.
     const auto Switched = [&](bool bSuffix, const std::function<void()>& fnLoad) {
@@ -854,15 +857,6 @@ TEST_F(OneCauseOneLine, AFileThatBreaksOffIsSaidInWholeLinesOnADryHeap)
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
     CGUIAnimationHandler& kAnimations = CGUIComponentManager::GetInstance().GetAnimationHandler();
     const eC_String akNames[] = {"cut", "cut.pool", "cut.props", "cut.anim", "wrong", "cut.list"};
-    const auto Thrown = [](const std::function<void()>& fnStep) {
-        try
-        {
-            fnStep();
-        }
-        catch (const CGUIException&)
-        {
-        }
-    };
     // The file handler's and the reader's lines for a file that is there, before
     // the loader's own.
     const auto Found = [](const std::string& kName, const Lines_t& kLoaders) {
