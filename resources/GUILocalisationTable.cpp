@@ -215,6 +215,13 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
 {
     CGUIComponentManager& kRegistry = CGUIComponentManager::GetInstance();
     CGUIResourceFileHandler& kHandler = kRegistry.GetResourceFileHandler();
+    // A name that could not be had names no file, not a missing one: the table
+    // keeps its texts, and the line says that the memory ran short.
+    if (kName.IsNull())
+    {
+        CGUITextIntake::SayNamed(cacLoadMethod, "", kName, "");
+        throw CGUIException();
+    }
     eC_File* pkFile = kHandler.Open(kName, CGUIResourceFileHandler::BUFFERING_IN_PLACE);
     if (!pkFile || !pkFile->IsOpen())
     {
@@ -226,13 +233,8 @@ bool CGUILocalisationTable::LoadLocalisationFile(const eC_String& kName)
         SetNOFLocalisationTexts(0);
         if (kRegistry.HasLocalisationHandler())
             kRegistry.GetLocalisationHandler().NotifyObservers();
-        // A name that could not be had is not named as another: the line says
-        // that the memory ran short.
-        if (kName.IsNull())
-            CGUITextIntake::SayNamed(cacLoadMethod, "", kName, "");
-        else
-            CGUITextIntake::Say(cacLoadMethod, "Could not open language file: '%s'.\n",
-                                NameOf(kName, &kHandler.GetResourcePathPrefix()));
+        CGUITextIntake::Say(cacLoadMethod, "Could not open language file: '%s'.\n",
+                            NameOf(kName, &kHandler.GetResourcePathPrefix()));
         throw CGUIException();
     }
 

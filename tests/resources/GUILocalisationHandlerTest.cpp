@@ -140,6 +140,17 @@ TEST_F(LocalisationTest, AMissingFileEmptiesTheTable)
         EXPECT_EQ("", Text(1));
     }
     EXPECT_EQ(2u, m_kObserver.m_uiNotifications);
+    // A name the heap could not hold (a join that found no room) names no file:
+    // the texts stay, and the line says the memory ran short.
+    Localisation().LoadLocalisationFile("plain");
+    m_kObserver.m_uiNotifications = 0;
+    testing::internal::CaptureStdout();
+    Localisation().LoadLocalisationFile(eC_String());
+    EXPECT_EQ("ERROR: CGUILocalisationTable::LoadLocalisationFile: The text of a line did not fit into the free "
+              "memory.\n",
+              testing::internal::GetCapturedStdout());
+    EXPECT_EQ("C", Text(3));
+    EXPECT_EQ(0u, m_kObserver.m_uiNotifications);
     // A later load fills the table again.
     Localisation().LoadLocalisationFile("plain");
     EXPECT_EQ("C", Text(3));
