@@ -207,6 +207,7 @@ void CGUIEditableText::CopyAttributes(const CGUIEditableText& kSource)
         for (ListNode<float>* pkNode = kSource.m_kWidths.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
             eC_CheckAllocation(m_kWidths.AddAtEnd(pkNode->value));
         m_kLines = kSource.m_kLines;
+        m_kStoredSpans = kSource.m_kStoredSpans;
         // The base's copy of the string and the lines copied here report no failure
         // but by what they hold.
         eC_CheckAllocation(m_kLines.GetQuantity() == kSource.m_kLines.GetQuantity() &&

@@ -6,6 +6,7 @@
 #include "Include/Core/Control/GUIObject.h"
 #include "Include/Core/Utils/eC_TArray.h"
 #include "controls/ArabicUTFConverter.h"
+#include "controls/GUIBidiParagraph.h"
 #include "controls/GUIBiDiHelper.h"
 #include "controls/GUITextUnits.h"
 #include "core/GUIComponentManager.h"
@@ -153,57 +154,42 @@ void CGUIEditableText::MeasureBidi(const unsigned short* pusLogical, unsigned in
 {
     // Prefixes are measured in the shapes the letters take in the whole text, as
     // they are shown; the base letters alone are wider than their joined forms.
-    // kUnits[i] is the number of shaped units the first i characters make: a lam
-    // that joins the alef after it makes none, the ligature counts for the alef.
-    eC_TArray<unsigned short> kShapedUnits(uiLength + 1);
-    eC_TArray<unsigned int> kUnits(uiLength + 1);
-    eC_CheckAllocation(kShapedUnits.GetQuantity() != 0 && kUnits.GetQuantity() != 0);
-    bool bArabic = false;
-    const unsigned int uiShaped = ArabicUTFConverter::ShapeArabic(pusLogical, uiLength, &kShapedUnits[0], bArabic);
-    const eC_String kShaped = uiShaped ? eC_String(&kShapedUnits[0], uiShaped) : eC_String("");
-    unsigned int uiDone = 0;
-    unsigned int uiFolded = 0;
-    for (unsigned int i = 0; i < uiLength; ++i)
-    {
-        kUnits[i] = uiDone;
-        const unsigned int uiAt = uiDone + uiFolded;
-        if (uiFolded == 0 && pusLogical[i] == cusLam && uiAt < uiShaped &&
-            ArabicUTFConverter::IsLamAlef(kShapedUnits[uiAt]))
-            uiFolded = 1; // the lam: shown inside the ligature
-        else if (uiFolded && ArabicUTFConverter::GetCharRep(pusLogical[i])[ArabicUTFConverter::FORM_LETTER] != 0)
-        {
-            uiDone += uiFolded;  // the alef closes the ligature and the marks after it
-            uiFolded = 0;
-        }
-        else if (uiFolded)
-            ++uiFolded;
-        else
-            ++uiDone;
-    }
-    kUnits[uiLength] = uiShaped;
-    // The widths of all prefixes of the shaped text in one walk over it, each as
-    // the font measures that prefix alone: its advances, spacing and kerning
-    // summed in order.
-    eC_TCheckedVector<float> kPrefixWidths(uiShaped);
-    if (uiShaped > 0)
-        CGUIComponentManager::GetInstance().GetGfxWrap().FittingPrefix(&kShaped, 0, uiShaped, FLT_MAX,
-                                                                       kPrefixWidths.data(), uiShaped);
-    const auto ShownWidth = [&](unsigned int uiCount) {
-        return kUnits[uiCount] == 0 ? 0.0f : kPrefixWidths[kUnits[uiCount] - 1];
-    };
-
+    CGUIBidiParagraph kShaped;
+    kShaped.Prepare(pusLogical, uiLength);
     // The display order of a paragraph reaches up to a further separator, of at
     // most 1024 shaped units; the characters after those are shown in stored
-    // order after them, at the right end, and lie where their prefixes end. A
-    // paragraph shown as given is all in stored order.
+    // order after them, at the right end. A paragraph shown as given is all in
+    // stored order.
     unsigned int uiOrdered = bAsGiven ? 0 : uiLength;
-    if (bInOrder && !bAsGiven)
-    {
-        const unsigned int uiShapedOrdered = ArabicUTFConverter::OrderedUnits(&kShapedUnits[0], uiShaped);
-        if (uiShapedOrdered < uiShaped)
-            for (uiOrdered = 0; uiOrdered < uiLength && kUnits[uiOrdered] < uiShapedOrdered;)
-                ++uiOrdered;
-    }
+    if (bInOrder && !bAsGiven && kShaped.IsOrdered())
+        uiOrdered = kShaped.CharacterAt(kShaped.OrderedLength());
+    MeasureShaped(kShaped, 0, uiLength, piLevels, pkFirst, kTurns, uiBase, uiOrdered, bAsGiven, kSegment);
+}
+
+void CGUIEditableText::MeasureShaped(const CGUIBidiParagraph& kShaped, unsigned int uiFrom, unsigned int uiLength,
+                                     const int* piLevels, ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns,
+                                     unsigned int uiBase, unsigned int uiOrdered, bool bAsGiven,
+                                     BidiSegment_t& kSegment) const
+{
+    // The widths of all prefixes of the characters' shaped units in one walk over
+    // them, each as the font measures that prefix alone: its advances, spacing
+    // and kerning summed in order.
+    const unsigned int uiUnitFrom = kShaped.UnitOf(uiFrom);
+    const unsigned int uiUnits = kShaped.UnitOf(uiFrom + uiLength) - uiUnitFrom;
+    const eC_String kUnits = uiUnits ? eC_String(kShaped.Units() + uiUnitFrom, uiUnits) : eC_String("");
+    eC_CheckAllocation(!kUnits.IsNull());
+    eC_TCheckedVector<float> kPrefixWidths(uiUnits);
+    if (uiUnits > 0)
+        CGUIComponentManager::GetInstance().GetGfxWrap().FittingPrefix(&kUnits, 0, uiUnits, FLT_MAX,
+                                                                       kPrefixWidths.data(), uiUnits);
+    // The width of the first uiCount characters.
+    const auto ShownWidth = [&](unsigned int uiCount) {
+        const unsigned int uiUnit = kShaped.UnitOf(uiFrom + uiCount) - uiUnitFrom;
+        return uiUnit == 0 ? 0.0f : kPrefixWidths[uiUnit - 1];
+    };
+
+    if (uiOrdered > uiLength)
+        uiOrdered = uiLength;
     kSegment.uiInOrder = uiOrdered < uiLength ? uiOrdered : 0xFFFFFFFFu;
     kSegment.fInOrderAt = ShownWidth(uiOrdered);
     kSegment.fWidth = ShownWidth(uiLength);
@@ -212,6 +198,7 @@ void CGUIEditableText::MeasureBidi(const unsigned short* pusLogical, unsigned in
     const float fInOrder = ShownWidth(uiLength) - ShownWidth(uiOrdered);
     if (fInOrder != 0.0f && uiOrdered > 0)
         pkFirst->value = fInOrder;
+    (void)bAsGiven;
 
     const int iRightToLeft = 2;
     ListNode<float>* pkEntry = pkFirst;
@@ -691,74 +678,25 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
 
 void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) const
 {
+    // The layout broke the lines off the typed text in its order, and noted
+    // where each stands in it: a line's positions are those of its stretch.
     kTexts.clear();
-    const eC_String& kShown = GetText();
     const eC_String& kTyped = LogicalText();
-    const unsigned int uiLength = kShown.GetLength();
-    const unsigned int uiTypedLength = kTyped.GetLength();
-    const unsigned short* pusShown = kShown.GetInternalUTF16();
-    // The paragraph [uiStart, uiEnd) of the shown string and [uiOffset,
-    // uiTypedEnd) of the typed text, and how much of each the lines so far took
-    // (of the shown one from its end).
-    unsigned int uiStart = 0;
-    unsigned int uiEnd = 0;
-    unsigned int uiOffset = 0;
-    unsigned int uiTypedEnd = 0;
-    unsigned int uiTaken = 0;
-    unsigned int uiTypedTaken = 0;
-    bool bAny = false;
-    // The paragraph's last line takes what its lines left of it.
-    const auto EndParagraph = [&]() {
-        if (!bAny || uiOffset + uiTypedTaken >= uiTypedEnd)
-            return;
-        BidiLineText_t& kLast = kTexts.back();
-        kLast.kLogical = Mid(kTyped, kLast.uiOffset, uiTypedEnd - kLast.uiOffset);
-        eC_CheckAllocation(kLast.kLogical.GetLength() == uiTypedEnd - kLast.uiOffset);
-        uiTypedTaken = uiTypedEnd - uiOffset;
-    };
-    const auto Paragraph = [&](unsigned int uiFrom, unsigned int uiTypedFrom) {
-        uiStart = uiFrom;
-        uiEnd = NextLineFeed(kShown, uiFrom, uiLength);
-        uiOffset = uiTypedFrom;
-        uiTypedEnd = NextLineFeed(kTyped, uiTypedFrom, uiTypedLength);
-        uiTaken = 0;
-        uiTypedTaken = 0;
-        bAny = false;
-    };
-    Paragraph(0, 0);
-    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext)
+    const eC_TCheckedVector<NTextLine::StoredSpan_t>& kSpans = GetStoredSpans();
+    size_t i = 0;
+    for (ListNode<ExtendedString_t>* pkLine = m_kLines.GetFirstNode(); pkLine; pkLine = pkLine->pNext, ++i)
     {
-        const eC_String& kLine = pkLine->value.kString;
-        const unsigned int uiLineLength = kLine.GetLength();
-        // A further line of the paragraph holds the units just before those taken.
-        bool bContinues = !bAny;
-        if (bAny && uiLineLength > 0 && uiTaken + uiLineLength <= uiEnd - uiStart)
-        {
-            const unsigned short* pusAt = pusShown + (uiEnd - uiTaken - uiLineLength);
-            bContinues = std::equal(pusAt, pusAt + uiLineLength, kLine.GetInternalUTF16());
-        }
-        if (!bContinues && uiEnd < uiLength)
-        {
-            EndParagraph();
-            Paragraph(uiEnd + 1, uiTypedEnd < uiTypedLength ? uiTypedEnd + 1 : uiTypedLength);
-        }
-        // As many typed characters as the line shows, a ligature standing for two.
-        unsigned int uiCount = 0;
-        ArabicUTFConverter::GetTextInUTF16(kLine, uiCount);
-        const unsigned int uiAt = Min(uiOffset + uiTypedTaken, uiTypedEnd);
+        const NTextLine::StoredSpan_t kSpan =
+            i < kSpans.size() ? kSpans[i] : NTextLine::StoredSpan_t{kTyped.GetLength(), 0, kTyped.GetLength()};
         BidiLineText_t kText;
         kText.pkLine = pkLine;
-        kText.kLogical = Mid(kTyped, uiAt, Min(uiCount, uiTypedEnd - uiAt));
-        eC_CheckAllocation(kText.kLogical.GetLength() == Min(uiCount, uiTypedEnd - uiAt));
-        kText.uiOffset = uiAt;
-        kText.uiParagraphEnd = uiTypedEnd;
-        kText.bParagraphStart = !bAny;
-        uiTaken += uiLineLength;
-        uiTypedTaken = uiAt - uiOffset + kText.kLogical.GetLength();
-        bAny = true;
+        kText.kLogical = Mid(kTyped, kSpan.uiOffset, kSpan.uiLength);
+        eC_CheckAllocation(kText.kLogical.GetLength() == Min(kSpan.uiLength, kTyped.GetLength() - Min(kSpan.uiOffset, kTyped.GetLength())));
+        kText.uiOffset = kSpan.uiOffset;
+        kText.uiParagraphEnd = kSpan.uiParagraphEnd;
+        kText.bParagraphStart = kTexts.empty() || kTexts.back().uiParagraphEnd != kSpan.uiParagraphEnd;
         kTexts.push_back(kText);
     }
-    EndParagraph();
 }
 
 void CGUIEditableText::BidiTable(const eC_TCheckedVector<BidiLineText_t>& kTexts) const
@@ -788,36 +726,46 @@ void CGUIEditableText::RebuildBidiLines()
     BidiLineTexts(kTexts);
     m_kLineTurns.clear();
     m_kLineTurns.resize(kTexts.size());
-    eC_TCheckedVector<unsigned short> kUnits;
+    const eC_String& kTyped = LogicalText();
+    CGUIBidiParagraph kParagraph;
+    eC_TCheckedVector<int> kUnitLevels;
     eC_TCheckedVector<int> kLevels;
     for (size_t i = 0; i < kTexts.size();)
     {
-        // The levels of a paragraph's characters come from all of it.
         size_t j = i + 1;
         while (j < kTexts.size() && !kTexts[j].bParagraphStart)
             ++j;
-        kUnits.clear();
+        // The paragraph as the layout ordered it: each line's characters take the
+        // levels its own line gives them, its blanks at its end at the base level,
+        // and are measured in the shapes the whole paragraph gives them.
+        const unsigned int uiStart = Min(kTexts[i].uiOffset, kTyped.GetLength());
+        const unsigned int uiEnd = Min(kTexts[i].uiParagraphEnd, kTyped.GetLength());
+        kParagraph.Prepare(kTyped.GetInternalUTF16() + uiStart, uiEnd > uiStart ? uiEnd - uiStart : 0);
+        const bool bOrdered = kParagraph.IsOrdered();
+        const unsigned int uiOrderedEnd = bOrdered ? kParagraph.CharacterAt(kParagraph.OrderedLength()) : 0;
         for (size_t k = i; k < j; ++k)
         {
-            const unsigned short* pusLine = kTexts[k].kLogical.GetInternalUTF16();
-            kUnits.insert(kUnits.end(), pusLine, pusLine + kTexts[k].kLogical.GetLength());
-        }
-        const unsigned int uiLength = static_cast<unsigned int>(kUnits.size());
-        kLevels.assign(uiLength + 1, 0);
-        const bool bOrdered = ParagraphLevels(kUnits.data(), uiLength, kLevels.data());
-        unsigned int uiAt = 0;
-        for (size_t k = i; k < j; ++k)
-        {
-            const eC_String& kLogical = kTexts[k].kLogical;
+            const unsigned int uiFrom = Min(kTexts[k].uiOffset - uiStart, kParagraph.Characters());
+            const unsigned int uiLength = Min(kTexts[k].kLogical.GetLength(), kParagraph.Characters() - uiFrom);
+            const unsigned int uiUnitFrom = kParagraph.UnitOf(uiFrom);
+            const unsigned int uiUnitTo = kParagraph.UnitOf(uiFrom + uiLength);
+            kUnitLevels.assign(uiUnitTo - uiUnitFrom + 1, 0);
+            kParagraph.LineLevels(uiUnitFrom, uiUnitTo, kUnitLevels.data());
+            kLevels.assign(uiLength + 1, 0);
+            for (unsigned int c = 0; c < uiLength; ++c)
+            {
+                const unsigned int uiUnit = kParagraph.UnitOf(uiFrom + c) - uiUnitFrom;
+                kLevels[c] = uiUnit < uiUnitTo - uiUnitFrom ? kUnitLevels[uiUnit] : 0;
+            }
             eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
             ListNode<float>* pkFirst = m_kWidths.GetLastNode();
-            for (unsigned int u = 0; u < kLogical.GetLength(); ++u)
+            for (unsigned int u = 0; u < uiLength; ++u)
                 eC_CheckAllocation(m_kWidths.AddAtEnd(0.0f));
-            BidiSegment_t kLine = {m_kWidths.GetQuantity() - 1, kLogical.GetLength(), 0.0f, 0.0f, 0xFFFFFFFFu, 0.0f};
-            MeasureBidi(kLogical.GetInternalUTF16(), kLogical.GetLength(), kLevels.data() + uiAt, pkFirst,
-                        m_kLineTurns[k], 0, false, !bOrdered, kLine);
+            BidiSegment_t kLine = {m_kWidths.GetQuantity() - 1 - uiLength, uiLength, 0.0f, 0.0f, 0xFFFFFFFFu, 0.0f};
+            const unsigned int uiOrdered = uiOrderedEnd > uiFrom ? uiOrderedEnd - uiFrom : 0;
+            MeasureShaped(kParagraph, uiFrom, uiLength, kLevels.data(), pkFirst, m_kLineTurns[k], 0,
+                          bOrdered ? uiOrdered : 0, !bOrdered, kLine);
             m_kSegments.push_back(kLine);
-            uiAt += kLogical.GetLength();
         }
         i = j;
     }

@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIText.h"
 
 #include "controls/ArabicUTFConverter.h"
+#include "controls/GUIBidiParagraph.h"
 #include "controls/GUIBiDiHelper.h"
 #include "controls/GUITextLineWalker.h"
 #include "controls/GUITextShared.h"
@@ -900,6 +901,7 @@ void CGUIText::RefuseLaidOut()
     // What the text held goes first, so that the line finds room; the empty text
     // needs no layout.
     m_kLines.RemoveAll();
+    eC_TCheckedVector<NTextLine::StoredSpan_t>().swap(m_kStoredSpans);
     m_kHyphenationMarks.RemoveAll();
     if (IsTextID())
     {
@@ -939,10 +941,13 @@ void CGUIText::LayOut()
         m_kHyphenationMarks.RemoveAll();
     SelectFont();
     m_kLines.RemoveAll();
+    m_kStoredSpans.clear();
 
     if (!m_bSingleLine)
     {
-        const eC_String& kText = GetText();
+        // A text in display order is broken into lines in its stored order, each
+        // line then ordered on its own: its paragraphs are taken as given.
+        const eC_String& kText = m_bBidi ? GetStoredText() : GetText();
         const unsigned int uiLength = kText.GetLength();
         unsigned int uiOffset = 0;
         for (unsigned int uiStart = 0;;)
@@ -950,7 +955,10 @@ void CGUIText::LayOut()
             const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
             eC_String kParagraph(Mid(kText, uiStart, uiEnd - uiStart));
             Had(kParagraph);
-            CollectMarksWhole(kParagraph, uiOffset);
+            // A paragraph ordered for display shows no hyphenation marks of its
+            // own: its lines are not hyphenated.
+            if (!m_bBidi || !ArabicUTFConverter::HasArabicLetter(kParagraph))
+                CollectMarksWhole(kParagraph, uiOffset);
             uiOffset += kParagraph.GetLength();
             ExtendedString_t kLine(eC_String(), 0.0f, 0.0f);
             kLine.kString.Swap(kParagraph);
@@ -1008,6 +1016,13 @@ void CGUIText::CreateStringList()
 {
     const float fLh = m_fLineHeight;
     const float fStack = StackBudget();
+    // A paragraph of a text in display order, prepared for its lines to be broken
+    // off in stored order: each is ordered on its own.
+    CGUIBidiParagraph kOrdered;
+    const auto Prepare = [&](const eC_String& kParagraph) {
+        if (m_bBidi)
+            kOrdered.Prepare(kParagraph.GetInternalUTF16(), kParagraph.GetLength());
+    };
 
     if (2.0f * fLh > fStack)
     {
@@ -1017,11 +1032,16 @@ void CGUIText::CreateStringList()
             CGUITrace::LogError("CGUIText::CreateStringList: No strings in list.\n");
             throw CGUIException();
         }
-        ExtendedString_t kLine = FitStringWithEllipsis(pkFirst->value.kString, false);
+        Prepare(pkFirst->value.kString);
+        ExtendedString_t kLine = m_bBidi ? OrderedLineWithEllipsis(kOrdered, 0, kOrdered.Length(), false)
+                                         : FitStringWithEllipsis(pkFirst->value.kString, false);
         if (pkFirst->pNext)
             m_bTextCut = true;
+        const unsigned int uiCharacters = pkFirst->value.kString.GetLength();
         m_kLines.RemoveAll();
         AddLine(m_kLines, kLine);
+        if (m_bBidi)
+            m_kStoredSpans.push_back({0, uiCharacters, uiCharacters});
         return;
     }
 
@@ -1032,17 +1052,22 @@ void CGUIText::CreateStringList()
     class Taker : public CGUITextLineWalker::Taker_t
     {
     public:
-        explicit Taker(const CGUIText& kOwner)
-            : m_kOwner(kOwner), m_uiIndex(0), m_pkMark(kOwner.m_kHyphenationMarks.GetFirstNode())
+        Taker(const CGUIText& kOwner, const CGUIBidiParagraph& kOrdered)
+            : m_kOwner(kOwner), m_kOrdered(kOrdered), m_uiIndex(0),
+              m_pkMark(kOwner.m_kHyphenationMarks.GetFirstNode())
         {
         }
         virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
         {
-            m_kOwner.TakeLine(kText, uiStart, uiEnd, m_uiIndex, kBreak, m_pkMark);
+            if (m_kOwner.m_bBidi)
+                m_kOwner.TakeOrderedLine(m_kOrdered, uiStart, uiEnd, kBreak);
+            else
+                m_kOwner.TakeLine(kText, uiStart, uiEnd, m_uiIndex, kBreak, m_pkMark);
         }
 
     private:
         const CGUIText& m_kOwner;
+        const CGUIBidiParagraph& m_kOrdered;
         unsigned int m_uiIndex;
         const ListNode<unsigned int>* m_pkMark;
     };
@@ -1052,19 +1077,33 @@ void CGUIText::CreateStringList()
         AddLine(kParagraphs, pkNode->value);
     m_kLines.RemoveAll();
     float fBudget = fStack;
-    Taker kTaker(*this);
+    Taker kTaker(*this, kOrdered);
+    // Where the paragraph starts in the stored text, for the lines of one in
+    // display order.
+    unsigned int uiParagraphOffset = 0;
     for (ListNode<ExtendedString_t>* pkNode = kParagraphs.GetFirstNode(); pkNode; pkNode = pkNode->pNext)
     {
         const bool bMoreFollow = pkNode->pNext != nullptr;
         const eC_String& kParagraph = pkNode->value.kString;
-        // Lines of a bidirectional text come from the paragraph's end.
-        CGUITextLineWalker kWalk(kTaker, kParagraph, 0, kParagraph.GetLength(), m_bBidi);
+        Prepare(kParagraph);
+        const unsigned int uiParagraphEnd = uiParagraphOffset + kParagraph.GetLength();
+        // The characters [uiFrom, uiTo) of the paragraph (its shaped units, in
+        // display order) make a line.
+        const auto NoteSpan = [&](unsigned int uiFrom, unsigned int uiTo) {
+            if (!m_bBidi)
+                return;
+            const unsigned int uiFirst = kOrdered.CharacterAt(uiFrom);
+            const unsigned int uiLast = uiTo >= kOrdered.Length() ? kOrdered.Characters() : kOrdered.CharacterAt(uiTo);
+            m_kStoredSpans.push_back({uiParagraphOffset + uiFirst, uiLast - uiFirst, uiParagraphEnd});
+        };
+        CGUITextLineWalker kWalk(kTaker, kParagraph, 0, m_bBidi ? kOrdered.Length() : kParagraph.GetLength());
         bool bAdded = false;
         for (;;)
         {
             fBudget -= fLh;
             ExtendedString_t kLine;
             bool bProgress = false;
+            const unsigned int uiLineStart = kWalk.Pos();
             if (fLh > fBudget)
             {
                 // The last line that fits holds all the rest.
@@ -1073,7 +1112,9 @@ void CGUIText::CreateStringList()
                 unsigned int uiRestEnd = 0;
                 kWalk.TakeRest(uiRestStart, uiRestEnd);
                 ExtendedString_t kFitted =
-                    FitStringWithEllipsis(Had(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart)), bMoreFollow);
+                    m_bBidi ? OrderedLineWithEllipsis(kOrdered, uiRestStart, uiRestEnd, bMoreFollow)
+                            : FitStringWithEllipsis(Had(Mid(kParagraph, uiRestStart, uiRestEnd - uiRestStart)),
+                                                    bMoreFollow);
                 MoveLine(kLine, kFitted);
             }
             else
@@ -1087,6 +1128,7 @@ void CGUIText::CreateStringList()
             if (!kLine.kString.IsEmpty())
             {
                 AddLine(m_kLines, kLine);
+                NoteSpan(uiLineStart, kWalk.Pos());
                 bAdded = true;
             }
             if (fLh > fBudget || kWalk.IsDone())
@@ -1099,27 +1141,49 @@ void CGUIText::CreateStringList()
             return;
         }
         if (!bAdded)
-            AddLine(m_kLines, pkNode->value);
+        {
+            // An empty paragraph, or one of which no part fits, is one line.
+            if (m_bBidi)
+            {
+                ExtendedString_t kWhole;
+                kOrdered.DisplayLine(0, kOrdered.Length(), kWhole.kString);
+                Had(kWhole.kString);
+                AddLine(m_kLines, kWhole);
+                NoteSpan(0, kOrdered.Length());
+            }
+            else
+                AddLine(m_kLines, pkNode->value);
+        }
+        uiParagraphOffset = uiParagraphEnd + 1;
     }
 }
 
 void CGUIText::FitString(ExtendedString_t& kLine, const eC_String& kText, eC_String& kRest, unsigned int& uiIndex)
 {
     LineBreak_t kBreak;
+    if (m_bBidi)
+    {
+        // kText is a paragraph in stored order: its first line is shown in
+        // display order, and what is left of it stays in stored order.
+        CGUIBidiParagraph kOrdered;
+        kOrdered.Prepare(kText.GetInternalUTF16(), kText.GetLength());
+        TakeOrderedLine(kOrdered, 0, kOrdered.Length(), kBreak);
+        kLine = kBreak.kLine;
+        const unsigned int uiRest = kBreak.uiNext >= kOrdered.Length() ? kOrdered.Characters()
+                                                                       : kOrdered.CharacterAt(kBreak.uiNext);
+        uiIndex += uiRest;
+        kRest = Suffix(kText, uiRest);
+        return;
+    }
     const ListNode<unsigned int>* pkMark = nullptr;
     TakeLine(kText, 0, kText.GetLength(), uiIndex, kBreak, pkMark);
     kLine = kBreak.kLine;
-    kRest = m_bBidi ? Mid(kText, 0, kBreak.uiNext) : Suffix(kText, kBreak.uiNext);
+    kRest = Suffix(kText, kBreak.uiNext);
 }
 
 void CGUIText::TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
                         LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const
 {
-    if (m_bBidi)
-    {
-        TakeLineFromEnd(kText, uiStart, uiEnd, uiIndex, kBreak);
-        return;
-    }
     kBreak = LineBreak_t();
     kBreak.uiNext = uiStart;
     if (uiEnd > kText.GetLength())
@@ -1224,19 +1288,12 @@ unsigned int CGUIText::LineEnd(const eC_String& kText, unsigned int uiStart, uns
 
 namespace
 {
-// How many of the last characters of [uiStart, uiEnd) fit the budget as a string
-// of their own, each shorter end fitting too: the end tried is doubled and then
-// halved, each measured only until it passes the budget, so that finding a line
-// costs about its own length times a few, however much text lies before it.
-// While the spacing is not negative no character makes a string narrower: an
-// end fits exactly when each of its prefixes does.
-unsigned int FittingSuffix(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, float fBudget)
+// The longest count of 1 to uiLength whose Fits(count) holds, each shorter count
+// holding too: the count tried is doubled and then halved, so that finding a
+// line costs about its own length times a few, however much text lies after it.
+template <typename Fits_t>
+unsigned int LongestFitting(unsigned int uiLength, const Fits_t& Fits)
 {
-    CGfxWrap& kGfx = Gfx();
-    const unsigned int uiLength = uiEnd - uiStart;
-    const auto Fits = [&](unsigned int uiCount) {
-        return kGfx.FittingPrefix(&kText, uiEnd - uiCount, uiEnd, fBudget) == uiCount;
-    };
     unsigned int uiFits = 0;
     unsigned int uiTooLong = uiLength + 1;
     for (unsigned int uiCount = 1; uiCount <= uiLength;)
@@ -1260,31 +1317,21 @@ unsigned int FittingSuffix(const eC_String& kText, unsigned int uiStart, unsigne
 }
 }  // namespace
 
-void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
-                               unsigned int& uiIndex, LineBreak_t& kBreak) const
+unsigned int CGUIText::OrderedFit(const CGUIBidiParagraph& kOrdered, unsigned int uiStart, unsigned int uiEnd,
+                                  float fBudget) const
 {
-    // The shown string of a bidirectional text is in display order: the text's
-    // start is at its end. The steps of TakeLine run mirrored: the part that fits
-    // is the end, the blank looked for the first one in it, and the line the part
-    // from that blank on.
-    kBreak = LineBreak_t();
-    if (uiEnd > kText.GetLength())
-        uiEnd = kText.GetLength();
-    kBreak.uiNext = uiEnd;
-    if (uiStart >= uiEnd)
-    {
-        kBreak.kLine = ms_ckEmptyExtendedString;
-        return;
-    }
+    // How many units a line from uiStart takes when it ends where the budget
+    // does, as the fitting of the display form from its end found it: the count
+    // of characters dropped from the far end, which is the display form's start.
+    // A line fits as it is shown, every piece of it from the left: a paragraph
+    // of one direction is measured as its display form was.
     const unsigned int uiLength = uiEnd - uiStart;
-    const float fBudget = LineBudget();
-    kBreak.uiFitCount = uiLength;
-    // From uiDrop on the end fits; 0 when all of it does.
     unsigned int uiDrop = 0;
     if (m_fFontSpacing < 0.0f)
     {
         // Characters may make a text narrower: measured whole as a string of its own.
-        const eC_String kRest = Mid(kText, uiStart, uiLength);
+        eC_String kRest;
+        kOrdered.DisplayLine(uiStart, uiEnd, kRest);
         Had(kRest);
         float fWidth = 0.0f;
         float fHeight = 0.0f;
@@ -1293,29 +1340,83 @@ void CGUIText::TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, uns
             Gfx().FittingNumChars(&kRest, fBudget, uiDrop, true);
     }
     else
-        uiDrop = CFntWrap::FittingNumCharsFor(uiLength, FittingSuffix(kText, uiStart, uiEnd, fBudget), true);
-    if (uiDrop > uiLength)
-        uiDrop = uiLength;
-    unsigned int uiFrom = 0;
-    if (uiDrop > 0)
     {
-        unsigned int uiBlank = cuiNotFound;
-        for (unsigned int i = uiDrop; i < uiLength; ++i)
-            if (UnitAt(kText, uiStart + i) == cusBlank)
+        const unsigned int uiFits = LongestFitting(uiLength, [&](unsigned int uiCount) {
+            eC_String kLine;
+            kOrdered.DisplayLine(uiStart, uiStart + uiCount, kLine);
+            Had(kLine);
+            return Gfx().FittingPrefix(&kLine, 0, uiCount, fBudget) == uiCount;
+        });
+        uiDrop = CFntWrap::FittingNumCharsFor(uiLength, uiFits, true);
+    }
+    return uiDrop > uiLength ? 0 : uiLength - uiDrop;
+}
+
+void CGUIText::TakeOrderedLine(const CGUIBidiParagraph& kOrdered, unsigned int uiStart, unsigned int uiEnd,
+                               LineBreak_t& kBreak) const
+{
+    // A line of a paragraph in display order is taken in stored order and then
+    // ordered on its own. It ends after the last blank among the units that fit
+    // (a blank at its start makes no line of its own), else where the budget
+    // ends; it is not hyphenated.
+    kBreak = LineBreak_t();
+    if (uiEnd > kOrdered.Length())
+        uiEnd = kOrdered.Length();
+    kBreak.uiNext = uiStart;
+    if (uiStart >= uiEnd)
+    {
+        kBreak.kLine = ms_ckEmptyExtendedString;
+        return;
+    }
+    const unsigned int uiLength = uiEnd - uiStart;
+    const unsigned int uiFit = OrderedFit(kOrdered, uiStart, uiEnd, LineBudget());
+    kBreak.uiFitCount = uiLength;
+    kBreak.uiFit = uiFit;
+    unsigned int uiTaken = uiLength;
+    if (uiFit < uiLength)
+    {
+        uiTaken = uiFit;
+        const unsigned short* pusUnits = kOrdered.Units();
+        for (unsigned int i = uiFit; i > 1; --i)
+            if (pusUnits[uiStart + i - 1] == cusBlank)
             {
-                uiBlank = i;
+                uiTaken = i;
                 break;
             }
-        // A blank that would make a line of itself is no break.
-        uiFrom = uiBlank != cuiNotFound && uiBlank + 1 < uiLength ? uiBlank : uiDrop;
     }
-    kBreak.uiFit = uiLength - uiDrop;
-    const unsigned int uiTaken = uiLength - uiFrom;
-    uiIndex += uiTaken;
-    kBreak.uiNext = uiStart + uiFrom;
-    kBreak.kLine.kString = Mid(kText, uiStart + uiFrom, uiTaken);
+    kBreak.uiNext = uiStart + uiTaken;
+    kOrdered.DisplayLine(uiStart, uiStart + uiTaken, kBreak.kLine.kString);
     Had(kBreak.kLine.kString);
     Measure(kBreak.kLine.kString, kBreak.kLine.fWidth, kBreak.kLine.fHeight);
+}
+
+CGUIText::ExtendedString_t CGUIText::OrderedLineWithEllipsis(const CGUIBidiParagraph& kOrdered, unsigned int uiStart,
+                                                             unsigned int uiEnd, bool bForce)
+{
+    // As FitStringWithEllipsis: a line cut short ends in the ellipsis, which a
+    // right-to-left line ends at its left.
+    ExtendedString_t kLine;
+    if (uiEnd > kOrdered.Length())
+        uiEnd = kOrdered.Length();
+    if (uiStart >= uiEnd)
+        return kLine;
+    kOrdered.DisplayLine(uiStart, uiEnd, kLine.kString);
+    Had(kLine.kString);
+    Measure(kLine.kString, kLine.fWidth, kLine.fHeight);
+    const float fBudget = LineBudget();
+    if (!m_bEllipsis || !(bForce || kLine.fWidth > fBudget))
+        return kLine;
+    float fEllipsisWidth = 0.0f;
+    float fEllipsisHeight = 0.0f;
+    Measure(ms_kEllipsis, fEllipsisWidth, fEllipsisHeight);
+    const unsigned int uiFit = OrderedFit(kOrdered, uiStart, uiEnd, fBudget - fEllipsisWidth);
+    eC_String kKept;
+    kOrdered.DisplayLine(uiStart, uiStart + uiFit, kKept);
+    kLine.kString = ms_kEllipsis + Had(kKept);
+    Had(kLine.kString);
+    m_bTextCut = true;
+    Measure(kLine.kString, kLine.fWidth, kLine.fHeight);
+    return kLine;
 }
 
 unsigned int CGUIText::HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,

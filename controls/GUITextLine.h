@@ -19,6 +19,16 @@ struct ExtendedString_t
     float fHeight;
 };
 
+// Where a line stands in the text as it was given: its first character, its
+// number of characters, and where its paragraph ends (its line feed, or the
+// text's end). Lines of a text shown in display order are stretches of it.
+struct StoredSpan_t
+{
+    unsigned int uiOffset;
+    unsigned int uiLength;
+    unsigned int uiParagraphEnd;
+};
+
 // One line taken from the characters [uiStart, uiEnd) of a text (a paragraph or
 // what is left of it), as the text's FitString takes it from a string of its own.
 struct LineBreak_t

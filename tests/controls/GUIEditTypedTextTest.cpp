@@ -1389,6 +1389,301 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
         }
 }
 
+// The lines a text shows, made plainly: each paragraph broken in stored order and
+// each line ordered on its own (PlainLinesInStoredOrder), with where each line
+// stands in the text as given.
+std::vector<Units_t> PlainLinesOf(const Units_t& kGiven, float fBudget,
+                                  std::vector<NTextLine::StoredSpan_t>* pkSpans = nullptr)
+{
+    std::vector<Units_t> kLines;
+    size_t uiOffset = 0;
+    for (const Units_t& kParagraph : ParagraphsOf(kGiven))
+    {
+        for (const PlainLine_t& kLine : PlainLinesInStoredOrder(kParagraph, fBudget))
+        {
+            kLines.push_back(kLine.kShown);
+            if (pkSpans)
+                pkSpans->push_back({static_cast<unsigned int>(uiOffset + kLine.uiFrom),
+                                    static_cast<unsigned int>(kLine.uiTo - kLine.uiFrom),
+                                    static_cast<unsigned int>(uiOffset + kParagraph.size())});
+        }
+        uiOffset += kParagraph.size() + 1;
+    }
+    return kLines;
+}
+
+// A right-to-left paragraph too long for its box is broken into lines in the
+// order it was given, and each line is then shown in display order on its own:
+// read top to bottom the text comes out in order, its left-to-right runs with it
+// ("مرحبا abc def ghi " over "jkl mno pqr stu vwx " over "yz"), however the text
+// came to be shown: a multi-line label, a value row and the multi-line edit it
+// is bound to, an edit given it or typed into. The layout notes where each line
+// stands in the text, which the edit's positions follow.
+TEST_F(GUIEditTypedText, AWrappedParagraphReadsTopToBottomEachLineOrderedOnItsOwn)
+{
+    enum Kind_t
+    {
+        PLAIN,
+        TURNED_MULTI_LINE,
+        VALUE_ROW,
+        BOUND_EDIT,
+        EDIT_SET,
+        EDIT_TYPED,
+    };
+    const struct
+    {
+        const char* pcName;
+        Kind_t eKind;
+        Showing_t eWay;
+    } ckWays[] = {{"an authored label", PLAIN, BY_RECORD},
+                  {"a text made with it", PLAIN, BY_MADE},
+                  {"a text set", PLAIN, BY_SET},
+                  {"a language text", PLAIN, BY_TEXT_ID},
+                  {"a text made with a text ID", PLAIN, BY_TEXT_ID_CONSTRUCTOR},
+                  {"a language text after a change of language", PLAIN, BY_LANGUAGE_CHANGE},
+                  {"a clone", PLAIN, BY_CLONE},
+                  {"an assignment", PLAIN, BY_ASSIGNMENT},
+                  {"a clone of a language text", PLAIN, BY_LANGUAGE_CLONE},
+                  {"a text turned multi-line", TURNED_MULTI_LINE, BY_MADE},
+                  {"a value row", VALUE_ROW, BY_MADE},
+                  {"the multi-line edit the value row is bound to", BOUND_EDIT, BY_MADE},
+                  {"a multi-line edit given it by a setter", EDIT_SET, BY_MADE},
+                  {"a multi-line edit typed into", EDIT_TYPED, BY_MADE}};
+    const struct
+    {
+        const char* pcName;
+        Units_t kText;
+    } ckTexts[] = {
+        {"Arabic, then a Latin run that wraps", kMarhaba + u" abc def ghi jkl mno pqr stu vwx yz"},
+        {"a Latin run first", u"abc def ghi jkl mno pqr " + kMarhaba + u" stu " + kQahwa},
+        {"digits", kMarhaba + u" 12 345 6789 12 345 6789 123 " + kQahwa},
+        {"brackets", kSalam + u" (abc def ghi jkl mno pqr) " + kMarhaba + u" <stu>"},
+        {"ligatures", kMarhaba + u" " + kLamAlef + u" abc def ghi jkl " + kLamAlef + kSalam + u" mno"},
+        {"a word longer than the line", kQahwa + u" abcdefghijklmnopqrstuvwxyz " + kMarhaba},
+        {"two paragraphs, the second wrapping", kSalam + u"\n" + kMarhaba + u" abc def ghi jkl mno pqr"},
+        {"a Latin paragraph that wraps", kMarhaba + u"\nabc def ghi jkl mno pqr stu vwx yz"},
+    };
+    // Twenty characters a line.
+    const float cfWidth = 200.0f;
+    EditOptions_t kOptions;
+    kOptions.iAccepted = 0;
+    kOptions.iMaxLength = 0x7FFFFFFF;
+    kOptions.pcText = "";
+    kOptions.bSingleLine = false;
+    const std::string kEditFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const DataPoolResource_t eEntry = 1;
+    for (const auto& kCase : ckTexts)
+        for (const auto& kWay : ckWays)
+        {
+            const bool bParagraphs = kCase.kText.find(u'\n') != Units_t::npos;
+            // A line feed is no key.
+            if (kWay.eKind == EDIT_TYPED && bParagraphs)
+                continue;
+            SCOPED_TRACE(std::string(kWay.pcName) + ", " + kCase.pcName);
+            const eC_String kGiven = FromUtf16(kCase.kText);
+            std::unique_ptr<CGUIText> pkText;
+            std::unique_ptr<CGUIBaseTextField> pkRow;
+            std::unique_ptr<CGUIObject> pkDialog;
+            CGUIText* pkShowing = nullptr;
+            CGUIEdit* pkEdit = nullptr;
+            if (kWay.eKind == PLAIN || kWay.eKind == TURNED_MULTI_LINE)
+            {
+                pkText = TextShowing(m_pkHolder, kWay.eWay, kGiven, kWay.eKind == TURNED_MULTI_LINE);
+                if (kWay.eKind == TURNED_MULTI_LINE)
+                    pkText->SetTextSingleLine(false);
+                pkText->SetTextWidth(cfWidth);
+                pkText->SetTextHeight(1000.0f);
+                pkShowing = pkText.get();
+            }
+            else
+            {
+                pkDialog.reset(LoadDialog(kEditFile, false));
+                ASSERT_NE(nullptr, pkDialog);
+                m_pkRoot->AddObject(pkDialog.get());
+                pkEdit = static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+                pkEdit->SetWidth(cfWidth);
+                pkShowing = pkEdit->GetLabel();
+            }
+            switch (kWay.eKind)
+            {
+            case VALUE_ROW:
+            case BOUND_EDIT:
+                pkRow.reset(new CGUIBaseTextField(m_pkRoot, 0, 300, cfWidth, 100, eC_String(""), true, 0));
+                CGUIDataPool::Register(eEntry, pkEdit->GetDataPoolConnector());
+                CGUIDataPool::Register(eEntry, pkRow->GetDataPoolConnector());
+                CGUIDataPool::Set(eEntry, CGUIValue(kGiven, CGUIValue::VALUE_STRING));
+                CGUIDataPool::ProcessNotifications();
+                if (kWay.eKind == VALUE_ROW)
+                    pkShowing = pkRow->GetLabel();
+                break;
+            case EDIT_SET:
+                pkEdit->SetTextString(kGiven);
+                break;
+            case EDIT_TYPED:
+                for (const char16_t cKey : kCase.kText)
+                    pkEdit->DoChar(cKey, KEYID_NONE, 0);
+                break;
+            default:
+                break;
+            }
+            CGUIText& kText = *pkShowing;
+            ASSERT_FALSE(kText.IsSingleLine());
+            kText.AdaptText();
+            ASSERT_TRUE(kText.IsBidi());
+            EXPECT_TRUE(SameUnits(kCase.kText, ToUtf16(kText.GetStoredText())));
+            std::vector<NTextLine::StoredSpan_t> kSpans;
+            const std::vector<Units_t> kExpected = PlainLinesOf(kCase.kText, cfWidth, &kSpans);
+            EXPECT_EQ(kExpected, UnitLinesOf(kText));
+            ASSERT_EQ(kSpans.size(), kText.GetStoredSpans().size());
+            for (size_t i = 0; i < kSpans.size(); ++i)
+            {
+                SCOPED_TRACE("line " + std::to_string(i));
+                EXPECT_EQ(kSpans[i].uiOffset, kText.GetStoredSpans()[i].uiOffset);
+                EXPECT_EQ(kSpans[i].uiLength, kText.GetStoredSpans()[i].uiLength);
+                EXPECT_EQ(kSpans[i].uiParagraphEnd, kText.GetStoredSpans()[i].uiParagraphEnd);
+            }
+            if (pkDialog)
+                m_pkRoot->RemoveObject(pkDialog.get());
+        }
+}
+
+// In a multi-line edit holding "مرحبا abc def ghi jkl mno pqr stu vwx yz",
+// shown as "مرحبا abc def ghi " over "jkl mno pqr stu vwx " over "yz" (each line
+// ordered on its own), a tap puts the caret where it was tapped, on that row, and
+// the keys act there: a tap just left of a letter's middle puts the caret before
+// a left-to-right letter (after a right-to-left one, whose left side that is), a
+// tap right of it after; a digit typed lands there and shows on that row,
+// Backspace and Delete take the characters either side, Shift and → selects the
+// next character, which a key replaces. A tap above or below the text takes the
+// first or the last line. The rows name the character tapped by the text
+// around it.
+TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
+{
+    const Units_t kParagraph = kMarhaba + u" abc def ghi jkl mno pqr stu vwx yz";
+    enum Key_t
+    {
+        DIGIT,
+        BACKSPACE,
+        DELETE_KEY,
+        SELECT_NEXT_AND_DIGIT,
+        SELECT_BACK_AND_DELETE,
+    };
+    enum Where_t
+    {
+        ON_ITS_ROW,
+        ABOVE_THE_TEXT,
+        BELOW_THE_TEXT
+    };
+    const struct
+    {
+        const char* pcName;
+        Units_t kAround;   // the tapped character is the first after the text before it here
+        size_t uiBefore;   // how many characters of kAround come before it
+        bool bRightHalf;   // tapped right of its middle, else just left of it
+        Where_t eWhere;
+        Key_t eKey;
+        Units_t kResult;
+    } ckRows[] = {
+        {"left of k's middle", u"jkl", 1, false, ON_ITS_ROW, DIGIT, u"ghi j1kl mno"},
+        {"left of d's middle on the first row", u"def", 0, false, ON_ITS_ROW, DIGIT, u"abc 1def ghi"},
+        {"left of z's middle on the last row", u"yz", 1, false, ON_ITS_ROW, DIGIT, u"vwx y1z"},
+        {"right of l's middle", u"jkl", 2, true, ON_ITS_ROW, DIGIT, u"jkl1 mno"},
+        {"left of p's middle", u"pqr", 0, false, ON_ITS_ROW, DIGIT, u"mno 1pqr"},
+        {"left of the first Arabic letter's middle", kMarhaba, 0, false, ON_ITS_ROW, DIGIT,
+         kMarhaba.substr(0, 1) + u"1" + kMarhaba.substr(1)},
+        {"right of the second Arabic letter's middle", kMarhaba, 1, true, ON_ITS_ROW, DIGIT,
+         kMarhaba.substr(0, 1) + u"1" + kMarhaba.substr(1)},
+        {"left of k's middle, Backspace", u"jkl", 1, false, ON_ITS_ROW, BACKSPACE, u"ghi kl mno"},
+        {"left of k's middle, Delete", u"jkl", 1, false, ON_ITS_ROW, DELETE_KEY, u"ghi jl mno"},
+        {"left of k's middle, Shift and right, a digit", u"jkl", 1, false, ON_ITS_ROW, SELECT_NEXT_AND_DIGIT,
+         u"ghi j1l mno"},
+        {"left of s's middle, Shift and left, Delete", u"stu", 0, false, ON_ITS_ROW, SELECT_BACK_AND_DELETE,
+         u"pqrstu vwx"},
+        {"below the text, left of z's middle", u"yz", 1, false, BELOW_THE_TEXT, DIGIT, u"vwx y1z"},
+        {"above the text, left of b's middle", u"abc", 1, false, ABOVE_THE_TEXT, DIGIT, u" a1bc def"},
+    };
+    m_pkField->SetInvisible(true);
+    EditOptions_t kOptions;
+    kOptions.iAccepted = 0;
+    kOptions.iMaxLength = 0x7FFFFFFF;
+    kOptions.pcText = "";
+    kOptions.bSingleLine = false;
+    const std::string kFile =
+        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    // Two lines ("مرحبا abc def ghi jkl " over "mno pqr stu vwx yz") and three.
+    for (const float cfWidth : {250.0f, 200.0f})
+        for (const auto& kRow : ckRows)
+        {
+            SCOPED_TRACE(std::string(kRow.pcName) + " in " + std::to_string(static_cast<int>(cfWidth)));
+            const std::vector<PlainLine_t> kLines = PlainLinesInStoredOrder(kParagraph, cfWidth);
+            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
+            ASSERT_NE(nullptr, pkDialog);
+            m_pkRoot->AddObject(pkDialog.get());
+            CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+            kEdit.SetFocussable(true);
+            kEdit.SetWidth(cfWidth);
+            kEdit.SetHeight(200.0f);
+            kEdit.SetTextString(FromUtf16(kParagraph));
+            CGUIEditableText& kText = *kEdit.GetLabel();
+            // Drawn where it is tapped.
+            Redraw();
+            ASSERT_EQ(kLines.size(), kText.GetLines().GetQuantity());
+            // The tapped character, its row and where it shows on it.
+            const size_t uiCharacter = kParagraph.find(kRow.kAround) + kRow.uiBefore;
+            size_t uiRow = 0;
+            while (uiRow + 1 < kLines.size() && kLines[uiRow].uiTo <= uiCharacter)
+                ++uiRow;
+            const PlainLine_t& kLine = kLines[uiRow];
+            const size_t uiShown = static_cast<size_t>(
+                std::find(kLine.kCharacterOf.begin(), kLine.kCharacterOf.end(), uiCharacter) - kLine.kCharacterOf.begin());
+            ASSERT_LT(uiShown, kLine.kShown.size());
+            const float fLeft = kText.GetPrintLineAbsXPos(static_cast<unsigned int>(uiRow)) + 10.0f * uiShown;
+            const float fRowTop = kText.GetVerStartAbsYPos() + kText.GetLineHeight() * static_cast<float>(uiRow);
+            const float fY = kRow.eWhere == ABOVE_THE_TEXT   ? kText.GetVerStartAbsYPos() - 1.0f
+                             : kRow.eWhere == BELOW_THE_TEXT ? kText.GetVerStartAbsYPos() + kText.GetLineHeight() * static_cast<float>(kLines.size()) + 5.0f
+                                                             : fRowTop + kText.GetLineHeight() / 2.0f;
+            ASSERT_TRUE(kEdit.DoButtonDown(kRow.bRightHalf ? fLeft + 6.0f : fLeft + 4.0f, fY));
+            // The caret is drawn at the boundary tapped, a caret's width to its left,
+            // on the row.
+            const float fBoundary = kRow.bRightHalf ? fLeft + 10.0f : fLeft;
+            const CGUIRect kCaret = kText.GetCursorAbsRect();
+            EXPECT_EQ(fBoundary, kCaret.GetX1() + kText.GetCursorWidth());
+            EXPECT_EQ(fRowTop, kCaret.GetY1());
+            switch (kRow.eKey)
+            {
+            case DIGIT:
+                kEdit.DoChar(u'1', KEYID_NONE, 0);
+                break;
+            case BACKSPACE:
+                kEdit.DoKeyDown(KEYID_BACKSPACE, 0);
+                break;
+            case DELETE_KEY:
+                kEdit.DoKeyDown(KEYID_DELETE, 0);
+                break;
+            case SELECT_NEXT_AND_DIGIT:
+                kEdit.DoKeyDown(KEYID_RIGHT, MODIFIER_SHIFT);
+                kEdit.DoChar(u'1', KEYID_NONE, 0);
+                break;
+            case SELECT_BACK_AND_DELETE:
+                kEdit.DoKeyDown(KEYID_LEFT, MODIFIER_SHIFT);
+                kEdit.DoKeyDown(KEYID_DELETE, 0);
+                break;
+            }
+            const Units_t kTyped = Typed(kText);
+            EXPECT_NE(Units_t::npos, kTyped.find(kRow.kResult)) << ToStd(FromUtf16(kTyped));
+            // A digit shows on the row tapped.
+            if (kRow.kResult.find(u'1') != Units_t::npos)
+            {
+                kText.AdaptText();
+                const std::vector<Units_t> kShown = UnitLinesOf(kText);
+                ASSERT_LT(uiRow, kShown.size());
+                EXPECT_NE(Units_t::npos, kShown[uiRow].find(u'1'));
+            }
+            m_pkRoot->RemoveObject(pkDialog.get());
+        }
+}
+
 // A language text turned multi-line shows as the same text made multi-line from
 // the start, and one turned single-line as one made so: what it shows is made
 // for its lines, in the display form the reference gives it, and the display

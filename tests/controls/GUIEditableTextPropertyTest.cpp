@@ -4,6 +4,7 @@
 #include "controls/GUIBiDiHelper.h"
 
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DisplayForms.h"
 #include "tests/support/RandomDraw.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
@@ -847,36 +848,6 @@ bool HoldsArabic(const Units_t& kUnits)
     return false;
 }
 
-// The lines of a shown paragraph taken plainly from its end: what is left is
-// measured whole, and the search by halving measures its candidate ends; the
-// line is the end that fits from the first blank in it on (unless that blank
-// would be a line of itself). The first line holds the paragraph's start.
-std::vector<Units_t> PlainLinesFromEnd(const Units_t& kParagraph, float fBudget)
-{
-    std::vector<Units_t> kLines;
-    Units_t kRest = kParagraph;
-    while (!kRest.empty())
-    {
-        const unsigned int uiLength = static_cast<unsigned int>(kRest.size());
-        unsigned int uiFrom = 0;
-        if (PlainWidth(kRest) > fBudget)
-        {
-            const eC_String kText = FromUtf16(kRest);
-            unsigned int uiDrop = 0;
-            CGUIComponentManager::GetInstance().GetGfxWrap().FittingNumChars(&kText, fBudget, uiDrop, true);
-            const size_t uiBlank = kRest.find(u' ', uiDrop);
-            uiFrom = uiBlank != Units_t::npos && uiBlank + 1 < uiLength ? static_cast<unsigned int>(uiBlank) : uiDrop;
-        }
-        if (uiFrom >= uiLength)
-            break;
-        kLines.push_back(kRest.substr(uiFrom));
-        kRest.resize(uiFrom);
-    }
-    if (kLines.empty())
-        kLines.push_back(kParagraph);
-    return kLines;
-}
-
 std::vector<Units_t> Paragraphs(const Units_t& kText)
 {
     std::vector<Units_t> kParagraphs(1);
@@ -889,9 +860,9 @@ std::vector<Units_t> Paragraphs(const Units_t& kText)
 }
 
 // What the text must hold, made plainly from what it shows and what was typed:
-// its lines (taken from each paragraph's end when it is bidirectional, its own
-// otherwise) and the entries of each, each line measured as one string per
-// prefix. False for left-to-right text other than masks: its entries follow the
+// its lines (broken in the order typed and each ordered on its own when it is
+// bidirectional, its own otherwise) and the entries of each, each line measured
+// as one string per prefix. False for left-to-right text other than masks: its entries follow the
 // pair rule and what its edits measured.
 bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Units_t>& kLines,
                  std::vector<float>& kEntries)
@@ -923,39 +894,25 @@ bool PlainLayout(CGUIEditableText& kText, const Units_t& kTyped, std::vector<Uni
         }
         return true;
     }
-    const std::vector<Units_t> kShownParagraphs = Paragraphs(ToUtf16(kText.GetText()));
-    const std::vector<Units_t> kTypedParagraphs = Paragraphs(kTyped);
-    if (kShownParagraphs.size() != kTypedParagraphs.size())
-        return false;
-    for (size_t p = 0; p < kShownParagraphs.size(); ++p)
-    {
-        const std::vector<Units_t> kOwn = PlainLinesFromEnd(kShownParagraphs[p], kText.GetTextWidth());
-        // The lines take the paragraph's typed text one after the other, each as
-        // many characters as it shows (a ligature two), the last what is left;
-        // the levels come from all of it.
-        const Units_t& kWhole = kTypedParagraphs[p];
-        std::vector<Units_t> kLogical;
-        size_t uiTaken = 0;
-        for (size_t k = 0; k < kOwn.size(); ++k)
+    // Each paragraph is broken into lines in the order typed, each line ordered
+    // on its own: its characters take the levels their line shows them at.
+    for (const Units_t& kWhole : Paragraphs(kTyped))
+        for (const PlainLine_t& kLine : PlainLinesInStoredOrder(kWhole, kText.GetTextWidth()))
         {
-            size_t uiCount = kOwn[k].size();
-            for (const char16_t c : kOwn[k])
-                uiCount += ArabicUTFConverter::IsLamAlef(c) ? 1 : 0;
-            if (k + 1 == kOwn.size())
-                uiCount = kWhole.size() - std::min(uiTaken, kWhole.size());
-            kLogical.push_back(kWhole.substr(std::min(uiTaken, kWhole.size()), uiCount));
-            uiTaken += kLogical.back().size();
+            kLines.push_back(kLine.kShown);
+            const Units_t kLogical = kWhole.substr(kLine.uiFrom, kLine.uiTo - kLine.uiFrom);
+            std::vector<int> kLevels(kLogical.size() + 1, 0);
+            for (size_t d = 0; d < kLine.kCharacterOf.size(); ++d)
+            {
+                const size_t uiAt = kLine.kCharacterOf[d] - kLine.uiFrom;
+                kLevels[uiAt] = kLine.kLevelOf[d];
+                // A ligature shows its lam with its alef.
+                if (ArabicUTFConverter::IsLamAlef(kLine.kShown[d]) && uiAt > 0)
+                    kLevels[uiAt - 1] = kLine.kLevelOf[d];
+            }
+            const std::vector<float> kOwn = PlainBidiEntries(kLogical, kLevels.data(), !HoldsArabic(kWhole));
+            kEntries.insert(kEntries.end(), kOwn.begin(), kOwn.end());
         }
-        const std::vector<int> kLevels = LevelsOf(kWhole);
-        size_t uiAt = 0;
-        for (size_t k = 0; k < kOwn.size(); ++k)
-        {
-            kLines.push_back(kOwn[k]);
-            const std::vector<float> kLine = PlainBidiEntries(kLogical[k], kLevels.data() + uiAt, !HoldsArabic(kWhole));
-            kEntries.insert(kEntries.end(), kLine.begin(), kLine.end());
-            uiAt += kLogical[k].size();
-        }
-    }
     return true;
 }
 
@@ -969,9 +926,10 @@ std::string Entries(const std::vector<float>& kEntries)
 
 // Random inserts and removals at random places in texts of right-to-left and
 // left-to-right words and of paragraphs, on one line and on several, with the
-// password mask shown or not: after every step the text's lines are those taken
-// plainly from the ends of its paragraphs, and its widths, float for float, the
-// prefixes of each line (each paragraph, on one line) measured one by one.
+// password mask shown or not: after every step the text's lines are those its
+// paragraphs break into plainly in the order typed, each line ordered on its
+// own, and its widths, float for float, the prefixes of each line (each
+// paragraph, on one line) measured one by one.
 // Short texts, so that the plain measuring stays cheap.
 TEST_F(GUIEditableTextProperty, WidthsOfMixedTextAreThePlainPrefixWidths)
 {

@@ -13,6 +13,7 @@
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MemoryStreamReader.h"
+#include "tests/support/RandomDraw.h"
 #include "tests/support/StringText.h"
 #include "tests/support/TextFixture.h"
 
@@ -786,6 +787,245 @@ TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
             EXPECT_EQ(kCase.kLines, kLines);
             EXPECT_FALSE(pkText->IsTextCut());
         }
+}
+
+namespace
+{
+// The layout a text of right-to-left paragraphs had when its lines were taken
+// from the end of each paragraph's display form (each paragraph converted
+// alone): the end that fits (the font's search from the end), from the first
+// blank in it on unless that blank is a line of its own; the last line the
+// height holds takes what is left of its paragraph, ended in the ellipsis (at its
+// left) where it does not fit or another paragraph follows. Right for a
+// paragraph of one direction, which these lines must still show.
+struct FromTheEnd_t
+{
+    std::vector<std::u16string> kLines;
+    bool bCut = false;
+};
+
+FromTheEnd_t LinesFromTheDisplayFormsEnd(const std::u16string& kGiven, float fBudget, float fLineHeight,
+                                         float fStack)
+{
+    CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
+    const auto Width = [&](const std::u16string& kUnits) {
+        const eC_String kText = FromUtf16(kUnits);
+        float fWidth = 0.0f;
+        float fHeight = 0.0f;
+        kGfx.RequiredSpace(&kText, fWidth, fHeight);
+        return fWidth;
+    };
+    FromTheEnd_t kLayout;
+    const auto Ellipsis = [&](const std::u16string& kRest, bool bForce) {
+        if (kRest.empty() || !(bForce || Width(kRest) > fBudget))
+            return kRest;
+        const eC_String kText = FromUtf16(kRest);
+        unsigned int uiDrop = 0;
+        kGfx.FittingNumChars(&kText, fBudget - Width(u"..."), uiDrop, true);
+        kLayout.bCut = true;
+        return u"..." + kRest.substr(std::min<size_t>(uiDrop, kRest.size()));
+    };
+    std::vector<std::u16string> kParagraphs;
+    for (size_t uiStart = 0;;)
+    {
+        const size_t uiEnd = std::min(kGiven.find(u'\n', uiStart), kGiven.size());
+        kParagraphs.push_back(DisplayFormOf(kGiven.substr(uiStart, uiEnd - uiStart), true));
+        if (uiEnd == kGiven.size())
+            break;
+        uiStart = uiEnd + 1;
+    }
+    if (2.0f * fLineHeight > fStack)
+    {
+        kLayout.kLines.push_back(Ellipsis(kParagraphs[0], false));
+        kLayout.bCut = kLayout.bCut || kParagraphs.size() > 1;
+        return kLayout;
+    }
+    float fLeft = fStack;
+    for (size_t p = 0; p < kParagraphs.size(); ++p)
+    {
+        const bool bMoreFollow = p + 1 < kParagraphs.size();
+        const std::u16string& kShown = kParagraphs[p];
+        size_t uiEnd = kShown.size();
+        bool bAdded = false;
+        for (;;)
+        {
+            fLeft -= fLineHeight;
+            std::u16string kLine;
+            if (fLineHeight > fLeft)
+            {
+                if (uiEnd == 0)
+                    break;
+                kLine = Ellipsis(kShown.substr(0, uiEnd), bMoreFollow);
+                uiEnd = 0;
+            }
+            else
+            {
+                const std::u16string kRest = kShown.substr(0, uiEnd);
+                size_t uiFrom = 0;
+                if (Width(kRest) > fBudget)
+                {
+                    const eC_String kText = FromUtf16(kRest);
+                    unsigned int uiDrop = 0;
+                    kGfx.FittingNumChars(&kText, fBudget, uiDrop, true);
+                    const size_t uiBlank = kRest.find(u' ', uiDrop);
+                    uiFrom = uiBlank != std::u16string::npos && uiBlank + 1 < kRest.size() ? uiBlank : uiDrop;
+                }
+                if (uiFrom >= uiEnd)
+                    break;
+                kLine = kRest.substr(uiFrom);
+                uiEnd = uiFrom;
+            }
+            if (!kLine.empty())
+            {
+                kLayout.kLines.push_back(kLine);
+                bAdded = true;
+            }
+            if (fLineHeight > fLeft || uiEnd == 0)
+                break;
+        }
+        if (fLeft < fLineHeight)
+        {
+            kLayout.bCut = kLayout.bCut || uiEnd != 0 || bMoreFollow;
+            return kLayout;
+        }
+        if (!bAdded)
+            kLayout.kLines.push_back(kShown);
+    }
+    return kLayout;
+}
+
+// Random right-to-left words: letters (a lam now and then followed by an alef,
+// which join to one glyph; many a word starting with a beh), marks that read in
+// the words' direction, one or two blanks between words, a blank now and then at
+// the start or the end.
+std::u16string RightToLeftWords(RandomDraw& kDraw, unsigned int uiWords)
+{
+    static const char16_t ackLetters[] = u"\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633"
+                                         u"\u0634\u0635\u0641\u0642\u0643\u0645\u0646\u0647\u0648\u064A\u0627";
+    static const char16_t ackMarks[] = u".!()";
+    std::u16string kText = kDraw.OneIn(6) ? u" " : u"";
+    for (unsigned int w = 0; w < uiWords; ++w)
+    {
+        if (w > 0)
+            kText += kDraw.OneIn(5) ? u"  " : u" ";
+        for (unsigned int i = 0, uiLength = 1 + kDraw.Below(9); i < uiLength; ++i)
+        {
+            if (i == 0 && kDraw.OneIn(3))
+                kText += u"\u0628";
+            else if (kDraw.OneIn(12))
+                kText += u"\u0644\u0627";
+            else if (kDraw.OneIn(15))
+                kText += ackMarks[kDraw.Below(4)];
+            else
+                kText += ackLetters[kDraw.Below(sizeof(ackLetters) / sizeof(ackLetters[0]) - 1)];
+        }
+    }
+    if (kDraw.OneIn(6))
+        kText += u" ";
+    return kText;
+}
+}  // namespace
+
+// A text of paragraphs of one direction (right-to-left words and marks, or no
+// Arabic letter at all) shows on several lines what its display form broken from
+// each paragraph's end showed, and on one line its display form: random texts,
+// boxes and heights that cut them with the ellipsis, with a kerning pair that
+// makes the order measured matter and with a negative spacing, whose lines are
+// measured whole. 600 texts, each on one line and on several.
+TEST_F(GUIText, ParagraphsOfOneDirectionShowTheirDisplayFormBrokenFromTheEnd)
+{
+    BidiSwitch kOn(true);
+    RandomDraw kDraw(20261216u);
+    m_pkFnt->m_bRecordMeasures = false;
+    const float fLineHeight = m_pkFnt->m_fHeight;
+    const eC_String kKerned = FromUtf16(u"\uFE91 ");
+    for (unsigned int uiRound = 0; uiRound < 600; ++uiRound)
+    {
+        const bool bLatin = kDraw.OneIn(6);
+        std::u16string kGiven;
+        for (unsigned int p = 0, uiParagraphs = 1 + kDraw.Below(3); p < uiParagraphs; ++p)
+        {
+            const unsigned int uiWords = kDraw.OneIn(10) ? 0 : 1 + kDraw.Below(12);
+            std::u16string kParagraph = RightToLeftWords(kDraw, uiWords);
+            if (bLatin)
+                for (char16_t& c : kParagraph)
+                    c = c > 0x7F ? static_cast<char16_t>(u'a' + c % 26) : c;
+            kGiven += (p > 0 ? u"\n" : u"") + kParagraph;
+        }
+        const float fWidth = 10.0f * static_cast<float>(3 + kDraw.Below(28)) + static_cast<float>(kDraw.Below(10));
+        const unsigned int uiLines = 1 + kDraw.Below(7);
+        const float fHeight = fLineHeight * static_cast<float>(uiLines) + static_cast<float>(kDraw.Below(12));
+        const bool bKerning = kDraw.OneIn(3);
+        // An initial beh before a blank: a pair of the display order (a word's
+        // first letter at its right end, the blank before it on its right), which
+        // the stored order never holds.
+        m_pkFnt->m_kKerningPair = bKerning ? Utf8Of(&kKerned) : std::string();
+        m_pkFnt->m_fKerning = -3.0f;
+        const float fSpacing = kDraw.OneIn(4) ? -1.0f : 0.0f;
+        SCOPED_TRACE("round " + std::to_string(uiRound) + ": [" + ToStd(FromUtf16(kGiven)) + "] in " +
+                     std::to_string(fWidth) + " x " + std::to_string(fHeight) + (bKerning ? ", kerning" : "") +
+                     (fSpacing < 0.0f ? ", spacing -1" : ""));
+        for (const bool bSingleLine : {false, true})
+        {
+            CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String(""), 0, 0, bSingleLine));
+            pkText->SetTextString(FromUtf16(kGiven));
+            pkText->SetFontSpacing(fSpacing);
+            pkText->SetTextWidth(fWidth);
+            pkText->SetTextHeight(fHeight);
+            pkText->AdaptText();
+            const bool bCut = pkText->IsTextCut();
+            std::vector<std::u16string> kLines;
+            for (const ListNode<CGUIText::ExtendedString_t>* pkLine = pkText->GetLines().GetFirstNode(); pkLine;
+                 pkLine = pkLine->pNext)
+                kLines.push_back(ToUtf16(pkLine->value.kString));
+            if (bSingleLine)
+            {
+                // Shown whole where it fits, else its display form's end with the
+                // ellipsis in front.
+                const std::u16string kShown = DisplayFormOf(kGiven, false);
+                EXPECT_EQ(kShown, ToUtf16(pkText->GetText()));
+                std::vector<std::u16string> kOne;
+                const eC_String kText = FromUtf16(kShown);
+                float fShownWidth = 0.0f;
+                float fShownHeight = 0.0f;
+                m_pkGfx->RequiredSpace(&kText, fShownWidth, fShownHeight);
+                if (fShownWidth > fWidth)
+                {
+                    // Cut at its end: a right-to-left text's end is at its left.
+                    unsigned int uiCount = 0;
+                    m_pkGfx->FittingNumChars(&kText, fWidth - 30.0f, uiCount, !bLatin);
+                    kOne.push_back(bLatin ? kShown.substr(0, uiCount) + u"..." : u"..." + kShown.substr(uiCount));
+                }
+                EXPECT_EQ(kOne, kLines);
+                EXPECT_EQ(!kOne.empty(), bCut);
+            }
+            else
+            {
+                FromTheEnd_t kBefore;
+                if (bLatin)
+                {
+                    // A text without an Arabic letter is broken as it always was.
+                    std::vector<eC_String> kParagraphs;
+                    for (size_t uiStart = 0;;)
+                    {
+                        const size_t uiEnd = std::min(kGiven.find(u'\n', uiStart), kGiven.size());
+                        kParagraphs.push_back(FromUtf16(kGiven.substr(uiStart, uiEnd - uiStart)));
+                        if (uiEnd == kGiven.size())
+                            break;
+                        uiStart = uiEnd + 1;
+                    }
+                    for (const CGUIText::ExtendedString_t& kLine :
+                         RestBreaker(*pkText).Break(kParagraphs, fLineHeight, fHeight, kBefore.bCut))
+                        kBefore.kLines.push_back(ToUtf16(kLine.kString));
+                }
+                else
+                    kBefore = LinesFromTheDisplayFormsEnd(kGiven, fWidth, fLineHeight, fHeight);
+                EXPECT_EQ(kBefore.kLines, kLines);
+                EXPECT_EQ(kBefore.bCut, bCut);
+            }
+        }
+    }
+    m_pkFnt->m_kKerningPair.clear();
 }
 
 namespace

@@ -33,6 +33,8 @@
 // heap dry all the same while its lists are made, is refused with one line and
 // leaves an empty text (a refused new string or insertion before anything
 // changed leaves the text as it was).
+class CGUIBidiParagraph;
+
 class CGUIEditableText : public CGUIText, private CGUITextLineTable::Breaker_t
 {
 public:
@@ -326,6 +328,13 @@ private:
     void MeasureBidi(const unsigned short* pusLogical, unsigned int uiLength, const int* piLevels,
                      ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns, unsigned int uiBase, bool bInOrder,
                      bool bAsGiven, BidiSegment_t& kSegment) const;
+    // The same for the uiLength characters from uiFrom of a paragraph whose
+    // shapes are made: a line of several, measured in the shapes its paragraph
+    // gives its letters. The characters from uiOrdered on are shown in stored
+    // order.
+    void MeasureShaped(const CGUIBidiParagraph& kShaped, unsigned int uiFrom, unsigned int uiLength,
+                       const int* piLevels, ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns,
+                       unsigned int uiBase, unsigned int uiOrdered, bool bAsGiven, BidiSegment_t& kSegment) const;
     // The left-to-right run of kTurns holding position uiPosition (start <
     // position <= end).
     static bool RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun);
@@ -348,9 +357,8 @@ private:
     // turning-point side.
     void BidiHit(const BidiLine_t& kLine, float fM, unsigned int& uiColumn);
     // The lines of a multi-line bidirectional text with their logical texts, as
-    // the table and the measuring take them: a paragraph's lines take its typed
-    // text one after the other, each as many characters as it shows (a ligature
-    // two), the last what is left.
+    // the table and the measuring take them: each line is the stretch of the
+    // typed text the layout broke it off.
     struct BidiLineText_t
     {
         ListNode<ExtendedString_t>* pkLine;
@@ -363,7 +371,8 @@ private:
     // Fills the table from the line texts, each line's entries found from the list.
     void BidiTable(const eC_TCheckedVector<BidiLineText_t>& kTexts) const;
     // Measures the entries of every line of a multi-line bidirectional text, each
-    // line by the single-line rules with the levels its paragraph gives it.
+    // line by the single-line rules with the levels its line is ordered by (its
+    // paragraph's, its blanks at its end at the base level).
     void RebuildBidiLines();
     // Replaces the shown text by a new logical text (converted by the base) and
     // measures it again; kLogical is taken over.

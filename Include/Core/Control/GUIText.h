@@ -8,9 +8,11 @@
 #include "resources/GUIStreamableObject.h"
 #include "comps/eC/code/eC_String.h"
 #include "controls/GUITextLine.h"
+#include "Include/Core/Utils/eC_TCheckedAllocator.h"
 #include "Include/Core/Utils/eC_TListDoubleLinked.h"
 
 class CGUIObject;
+class CGUIBidiParagraph;
 
 // The text every control shows. It is no node of the object tree: it belongs to
 // one control (its parent), keeps its box relative to that parent and is drawn by
@@ -199,6 +201,10 @@ public:
     const eC_TListDoubleLinked<ExtendedString_t>& GetLines() const { return m_kLines; }
     const eC_TListDoubleLinked<unsigned int>& GetHyphenationMarks() const { return m_kHyphenationMarks; }
     float GetLineHeight() const { return m_fLineHeight; }
+    // Where each line of a multi-line text in display order stands in its
+    // stored text (GetStoredText), line by line; empty for any other text. The
+    // lines are broken in stored order, so that each shows a stretch of it.
+    const eC_TCheckedVector<NTextLine::StoredSpan_t>& GetStoredSpans() const { return m_kStoredSpans; }
 
     unsigned int FitStringWithHyphen(const eC_String& kPrefix, eC_String& kWord, unsigned int uiIndex,
                                      eC_String& kHyphenated) const;
@@ -212,8 +218,6 @@ protected:
     // Takes one line off the characters [uiStart, uiEnd) of kText into kBreak.
     // pkMark is where the search for a hyphenation mark starts (null: at the last
     // mark); it is left near the mark found, as the breaking moves forward.
-    // For a bidirectional text the line is taken from the end of the range and
-    // uiNext is where the rest now ends (uiEnd when nothing could be taken).
     void TakeLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
                   NTextLine::LineBreak_t& kBreak, const ListNode<unsigned int>*& pkMark) const;
 
@@ -229,6 +233,19 @@ protected:
     unsigned int LineEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiLength, unsigned int uiFit,
                          unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
                          bool& bHyphen) const;
+
+    // A line of a paragraph in display order: taken off its shaped units
+    // [uiStart, uiEnd) in stored order as TakeLine takes one (not hyphenated),
+    // and shown in display order on its own; uiNext is where the rest begins.
+    void TakeOrderedLine(const CGUIBidiParagraph& kOrdered, unsigned int uiStart, unsigned int uiEnd,
+                         NTextLine::LineBreak_t& kBreak) const;
+    // How many of the units [uiStart, uiEnd) a line takes when it ends where
+    // fBudget does.
+    unsigned int OrderedFit(const CGUIBidiParagraph& kOrdered, unsigned int uiStart, unsigned int uiEnd,
+                            float fBudget) const;
+    // FitStringWithEllipsis for the units [uiStart, uiEnd) of such a paragraph.
+    ExtendedString_t OrderedLineWithEllipsis(const CGUIBidiParagraph& kOrdered, unsigned int uiStart,
+                                             unsigned int uiEnd, bool bForce);
 
     // Shows kShown as the literal text, taking its units over (kShown is left
     // with those it replaced): no display form is made of it, and the display
@@ -292,6 +309,9 @@ protected:
 
     float m_fLineHeight;
     eC_TListDoubleLinked<ExtendedString_t> m_kLines;
+    // The layout's alone: where the lines of a multi-line text in display order
+    // stand in its stored text.
+    eC_TCheckedVector<NTextLine::StoredSpan_t> m_kStoredSpans;
     float m_fTextHeight;
     float m_fTextWidth;
     bool m_bSingleLine;
@@ -364,8 +384,6 @@ private:
     // broken at its last hyphenation mark where the piece and the hyphen fit the
     // line: the piece's length, or 0. A piece longer than uiFitCount characters
     // cannot fit and is not measured.
-    void TakeLineFromEnd(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, unsigned int& uiIndex,
-                         NTextLine::LineBreak_t& kBreak) const;
     unsigned int HyphenatedPiece(const eC_String& kText, unsigned int uiStart, unsigned int uiWordLength,
                                  unsigned int uiIndex, unsigned int uiFitCount,
                                  const ListNode<unsigned int>*& pkMark) const;
