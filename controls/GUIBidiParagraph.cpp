@@ -12,7 +12,7 @@ const unsigned short cusLam = 0x0644;
 
 CGUIBidiParagraph::CGUIBidiParagraph() : m_uiOrdered(0), m_bOrdered(false) {}
 
-void CGUIBidiParagraph::Prepare(const unsigned short* pusText, unsigned int uiLength)
+void CGUIBidiParagraph::Prepare(const unsigned short* pusText, unsigned int uiLength, bool bLines)
 {
     m_kUnits.clear();
     m_kLevels.clear();
@@ -55,9 +55,11 @@ void CGUIBidiParagraph::Prepare(const unsigned short* pusText, unsigned int uiLe
 
     if (!m_bOrdered || uiShaped == 0)
         return;
+    m_uiOrdered = ArabicUTFConverter::OrderedUnits(m_kUnits.data(), uiShaped);
+    if (!bLines)
+        return;
     // The levels as the display form resolves them, before the blanks at a
     // line's end are reset: that depends on where the line ends.
-    m_uiOrdered = ArabicUTFConverter::OrderedUnits(m_kUnits.data(), uiShaped);
     const int iCount = static_cast<int>(m_uiOrdered);
     m_kLevels.resize(m_uiOrdered);
     m_kClasses.resize(m_uiOrdered);
@@ -93,20 +95,12 @@ unsigned int CGUIBidiParagraph::CharacterAt(unsigned int uiUnit) const
 void CGUIBidiParagraph::OrderLine(unsigned int uiFrom, unsigned int uiTo, unsigned short* pusLine,
                                   int* piLevels) const
 {
-    const unsigned int uiCount = uiTo - uiFrom;
-    eC_TCheckedVector<unsigned short> kUnits(m_kUnits.begin() + uiFrom, m_kUnits.begin() + uiTo);
-    eC_TCheckedVector<int> kClasses(m_kClasses.begin() + uiFrom, m_kClasses.begin() + uiTo);
-    eC_TCheckedVector<int> kLevels(m_kLevels.begin() + uiFrom, m_kLevels.begin() + uiTo);
-    // The line step of the ordering, on this line alone.
-    NBidi::BidiLines(ciBaseLevel, kUnits.data(), kClasses.data(), kLevels.data(), static_cast<int>(uiCount), 1,
-                     nullptr);
-    for (unsigned int i = 0; i < uiCount; ++i)
-    {
-        if (pusLine)
-            pusLine[i] = kUnits[i];
-        if (piLevels)
-            piLevels[i] = kLevels[i];
-    }
+    // The line step of the ordering, on this line alone: its levels start as the
+    // paragraph resolved them, and the stored classes are only read.
+    for (unsigned int i = uiFrom; i < uiTo; ++i)
+        piLevels[i - uiFrom] = m_kLevels[i];
+    NBidi::BidiLines(ciBaseLevel, pusLine, const_cast<int*>(m_kClasses.data() + uiFrom), piLevels,
+                     static_cast<int>(uiTo - uiFrom), 1, nullptr);
 }
 
 void CGUIBidiParagraph::DisplayLine(unsigned int uiFrom, unsigned int uiTo, eC_String& kLine) const
@@ -118,7 +112,10 @@ void CGUIBidiParagraph::DisplayLine(unsigned int uiFrom, unsigned int uiTo, eC_S
     // The ordered units of the line first, those past the ordering after them.
     const unsigned int uiOrderedTo = uiTo < m_uiOrdered ? uiTo : m_uiOrdered;
     if (m_bOrdered && uiFrom < uiOrderedTo)
-        OrderLine(uiFrom, uiOrderedTo, kLineUnits.data(), nullptr);
+    {
+        eC_TCheckedVector<int> kLevels(uiOrderedTo - uiFrom);
+        OrderLine(uiFrom, uiOrderedTo, kLineUnits.data(), kLevels.data());
+    }
     eC_String kMade = kLineUnits.empty() ? eC_String("") : eC_String(kLineUnits.data(), uiTo - uiFrom);
     kLine.Swap(kMade);
 }
@@ -132,5 +129,8 @@ void CGUIBidiParagraph::LineLevels(unsigned int uiFrom, unsigned int uiTo, int* 
         piLevels[i - uiFrom] = 0;
     const unsigned int uiOrderedTo = uiTo < m_uiOrdered ? uiTo : m_uiOrdered;
     if (m_bOrdered && uiFrom < uiOrderedTo)
-        OrderLine(uiFrom, uiOrderedTo, nullptr, piLevels);
+    {
+        eC_TCheckedVector<unsigned short> kLineUnits(m_kUnits.begin() + uiFrom, m_kUnits.begin() + uiOrderedTo);
+        OrderLine(uiFrom, uiOrderedTo, kLineUnits.data(), piLevels);
+    }
 }

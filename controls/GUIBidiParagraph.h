@@ -28,8 +28,9 @@ public:
 
     // Takes the uiLength characters at pusText, a paragraph (no line feed): shaped
     // as their display form shapes them, their levels resolved at the
-    // right-to-left base level.
-    void Prepare(const unsigned short* pusText, unsigned int uiLength);
+    // right-to-left base level. Without bLines only the shapes are made, for a
+    // measuring that finds the levels itself: no line may be asked for then.
+    void Prepare(const unsigned short* pusText, unsigned int uiLength, bool bLines = true);
 
     // The shaped units, in stored order.
     unsigned int Length() const { return static_cast<unsigned int>(m_kUnits.size()); }
@@ -58,8 +59,8 @@ public:
     unsigned int CharacterAt(unsigned int uiUnit) const;
 
 private:
-    // The units [uiFrom, uiTo) of the ordered part reordered as one line in
-    // pusLine, their levels on that line in piLevels (either may be null).
+    // The units [uiFrom, uiTo) of the ordered part, which pusLine holds, ordered
+    // in place as one line; their levels on that line into piLevels.
     void OrderLine(unsigned int uiFrom, unsigned int uiTo, unsigned short* pusLine, int* piLevels) const;
 
     eC_TCheckedVector<unsigned short> m_kUnits;

@@ -489,7 +489,7 @@ void CGUIEditableText::CreateStringList()
     const float fLh = m_fLineHeight;
     const float fStack = StackBudget();
     // Only without a height limit is each paragraph broken whole; bidirectional
-    // text is broken from its end, and its lines are measured whole.
+    // lines are ordered each on its own, and measured whole.
     if (m_bBidi || fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
     {
         m_kLineTable.DropBroken();

@@ -155,7 +155,7 @@ void CGUIEditableText::MeasureBidi(const unsigned short* pusLogical, unsigned in
     // Prefixes are measured in the shapes the letters take in the whole text, as
     // they are shown; the base letters alone are wider than their joined forms.
     CGUIBidiParagraph kShaped;
-    kShaped.Prepare(pusLogical, uiLength);
+    kShaped.Prepare(pusLogical, uiLength, false);
     // The display order of a paragraph reaches up to a further separator, of at
     // most 1024 shaped units; the characters after those are shown in stored
     // order after them, at the right end. A paragraph shown as given is all in

@@ -372,10 +372,31 @@ unsigned long long CGUIText::TextCost(const eC_String& kText, bool bSingleLine, 
     {
         // A paragraph's string block, and its places in the paragraphs and the lines.
         unsigned long long ullParagraphs = 1;
-        for (unsigned int uiAt = NextLineFeed(kText, 0, uiLength); uiAt < uiLength;
-             uiAt = NextLineFeed(kText, uiAt + 1, uiLength))
+        unsigned int uiLongest = 0;
+        for (unsigned int uiStart = 0;;)
+        {
+            const unsigned int uiEnd = NextLineFeed(kText, uiStart, uiLength);
+            if (uiEnd - uiStart > uiLongest)
+                uiLongest = uiEnd - uiStart;
+            if (uiEnd >= uiLength)
+                break;
             ++ullParagraphs;
+            uiStart = uiEnd + 1;
+        }
         ullCost += ullParagraphs * (CGUITextIntake::StringCost(0) + 2u * eC_GetBlockCost(sizeof(ListNode<ExtendedString_t>)));
+        // Lines in display order are made one paragraph at a time, beside it: its
+        // shapes, where its characters lie among them, the levels and classes of
+        // what is ordered, and the units, levels and string of one line ordered.
+        if (bBidi)
+        {
+            const unsigned long long ullLongest = uiLongest;
+            const unsigned long long ullOrdered = ullLongest < 1024u ? ullLongest : 1024u;
+            ullCost += eC_GetBlockCost(sizeof(unsigned short) * (ullLongest + 1u)) +
+                       eC_GetBlockCost(sizeof(unsigned int) * (ullLongest + 1u)) +
+                       2u * eC_GetBlockCost(sizeof(int) * ullOrdered) +
+                       eC_GetBlockCost(sizeof(unsigned short) * ullLongest) +
+                       eC_GetBlockCost(sizeof(int) * ullOrdered) + CGUITextIntake::StringCost(ullLongest);
+        }
     }
 
     // A single-line text without an ellipsis that is wider than its box keeps a

@@ -4,10 +4,10 @@
 #include "controls/GUITextLine.h"
 
 // Walks the lines of one paragraph [uiStart, uiEnd) of a text: each line is
-// broken off what is left of it, until it is used up or nothing more fits. The
-// lines come from the paragraph's start, or from its end for a bidirectional
-// text, whose shown string is in display order. Every breaking of a paragraph
-// into lines walks it so (a rich text fills its lines run by run instead, and
+// broken off what is left of it, from its start, until it is used up or nothing
+// more fits (a paragraph shown in display order too: its lines are broken in
+// stored order and each ordered on its own). Every breaking of a paragraph into
+// lines walks it so (a rich text fills its lines run by run instead, and
 // breaks a run at CGUIText::LineEnd); what a caller does around each line (a
 // height budget, lines kept from before) is its own.
 class CGUITextLineWalker
@@ -25,10 +25,8 @@ public:
         ~Taker_t() {}
     };
 
-    CGUITextLineWalker(Taker_t& kTaker, const eC_String& kText, unsigned int uiStart, unsigned int uiEnd,
-                       bool bFromEnd = false)
-        : m_kTaker(kTaker), m_kText(kText), m_uiStart(uiStart), m_uiEnd(uiEnd), m_bFromEnd(bFromEnd),
-          m_bAdded(false)
+    CGUITextLineWalker(Taker_t& kTaker, const eC_String& kText, unsigned int uiStart, unsigned int uiEnd)
+        : m_kTaker(kTaker), m_kText(kText), m_uiStart(uiStart), m_uiEnd(uiEnd), m_bAdded(false)
     {
     }
 
@@ -37,10 +35,9 @@ public:
     bool Next(NTextLine::LineBreak_t& kBreak)
     {
         m_kTaker.NextLine(m_kText, m_uiStart, m_uiEnd, kBreak);
-        unsigned int& uiTaken = m_bFromEnd ? m_uiEnd : m_uiStart;
-        if (kBreak.uiNext == uiTaken)
+        if (kBreak.uiNext == m_uiStart)
             return false;
-        uiTaken = kBreak.uiNext;
+        m_uiStart = kBreak.uiNext;
         m_bAdded = true;
         return true;
     }
@@ -68,7 +65,6 @@ private:
     const eC_String& m_kText;
     unsigned int m_uiStart;
     unsigned int m_uiEnd;
-    bool m_bFromEnd;
     bool m_bAdded;
 };
 

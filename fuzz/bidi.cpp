@@ -1,12 +1,15 @@
 // Bidirectional text and Arabic shaping over any UTF-16 text, with the switch on:
 // the display form, of the whole text, of each paragraph and of the paragraphs on
 // one line, the way back from it and from the raw text, the reordering of a buffer
-// in place, the embedding levels and the levels of the display order.
+// in place, the embedding levels and the levels of the display order, and each
+// paragraph broken into lines (at every unit whose low byte is odd, as given) and
+// each line ordered on its own.
 // The input is the text's units, low byte first.
 #include "fuzz/FuzzSupport.h"
 
 #include "controls/ArabicUTFConverter.h"
 #include "controls/GUIBiDiHelper.h"
+#include "controls/GUIBidiParagraph.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,6 +71,68 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
     std::sort(kFormedUnits.begin(), kFormedUnits.end());
     if (kLineUnits != kFormedUnits)
         std::abort();
+    // Each paragraph's lines: each shows the units of its stretch (the brackets of
+    // a right-to-left run mirrored), and a paragraph of one line shows its display
+    // form. The characters' places among the units ascend.
+    const unsigned short* pusText = kText.GetInternalUTF16();
+    for (unsigned int uiStart = 0; uiStart <= kText.GetLength();)
+    {
+        unsigned int uiEnd = uiStart;
+        while (uiEnd < kText.GetLength() && pusText[uiEnd] != 0x0A)
+            ++uiEnd;
+        CGUIBidiParagraph kParagraph;
+        kParagraph.Prepare(pusText + uiStart, uiEnd - uiStart);
+        const unsigned int uiUnits = kParagraph.Length();
+        if (kParagraph.Characters() != uiEnd - uiStart || kParagraph.UnitOf(kParagraph.Characters()) != uiUnits)
+            std::abort();
+        for (unsigned int c = 0; c < kParagraph.Characters(); ++c)
+            if (kParagraph.UnitOf(c) > kParagraph.UnitOf(c + 1) || kParagraph.CharacterAt(kParagraph.UnitOf(c)) > c)
+                std::abort();
+        bool bParagraphArabic = false;
+        const eC_String kWhole =
+            ArabicUTFConverter::ConvertArabic(eC_String(pusText + uiStart, uiEnd - uiStart), bParagraphArabic);
+        eC_String kOne;
+        kParagraph.DisplayLine(0, uiUnits, kOne);
+        if (!kWhole.IsNull() && !kOne.IsNull() && uiEnd > uiStart && kOne != kWhole)
+            std::abort();
+        const auto Plain = [](unsigned short usUnit) {
+            switch (usUnit)
+            {
+            case ')': return static_cast<unsigned short>('(');
+            case '>': return static_cast<unsigned short>('<');
+            default: return usUnit;
+            }
+        };
+        for (unsigned int uiFrom = 0; uiFrom < uiUnits;)
+        {
+            unsigned int uiTo = uiFrom + 1;
+            while (uiTo < uiUnits && (kParagraph.Units()[uiTo] & 1) == 0)
+                ++uiTo;
+            eC_String kLine;
+            kParagraph.DisplayLine(uiFrom, uiTo, kLine);
+            if (kLine.IsNull())
+                break;
+            if (kLine.GetLength() != uiTo - uiFrom)
+                std::abort();
+            std::vector<unsigned short> kShown(kLine.GetInternalUTF16(), kLine.GetInternalUTF16() + (uiTo - uiFrom));
+            std::vector<unsigned short> kGiven(kParagraph.Units() + uiFrom, kParagraph.Units() + uiTo);
+            std::vector<int> kLevels(uiTo - uiFrom, -1);
+            kParagraph.LineLevels(uiFrom, uiTo, kLevels.data());
+            for (unsigned short& usUnit : kShown)
+                usUnit = Plain(usUnit);
+            for (unsigned short& usUnit : kGiven)
+                usUnit = Plain(usUnit);
+            std::sort(kShown.begin(), kShown.end());
+            std::sort(kGiven.begin(), kGiven.end());
+            if (kShown != kGiven)
+                std::abort();
+            for (const int iLevel : kLevels)
+                if (iLevel < 0 || iLevel > 62)
+                    std::abort();
+            uiFrom = uiTo;
+        }
+        uiStart = uiEnd + 1;
+    }
     CGUIBiDiHelper::SetActive(false);
     return 0;
 }

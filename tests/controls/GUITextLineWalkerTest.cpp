@@ -6,13 +6,12 @@
 
 namespace
 {
-// Takes lines of m_uiChunk characters, from the start or from the end of what is
-// left, and nothing at all from the position m_uiStallAt on.
+// Takes lines of m_uiChunk characters from the start of what is left, and nothing
+// at all from the position m_uiStallAt on.
 class ChunkTaker : public CGUITextLineWalker::Taker_t
 {
 public:
-    ChunkTaker(unsigned int uiChunk, bool bFromEnd, unsigned int uiStallAt)
-        : m_uiChunk(uiChunk), m_bFromEnd(bFromEnd), m_uiStallAt(uiStallAt)
+    ChunkTaker(unsigned int uiChunk, unsigned int uiStallAt) : m_uiChunk(uiChunk), m_uiStallAt(uiStallAt)
     {
     }
 
@@ -23,12 +22,11 @@ public:
         const unsigned int uiTaken = uiStart >= m_uiStallAt || uiStart >= uiEnd ? 0
                                      : uiLeft < m_uiChunk                      ? uiLeft
                                                                                : m_uiChunk;
-        kBreak.uiNext = m_bFromEnd ? uiEnd - uiTaken : uiStart + uiTaken;
+        kBreak.uiNext = uiStart + uiTaken;
     }
 
 private:
     unsigned int m_uiChunk;
-    bool m_bFromEnd;
     unsigned int m_uiStallAt;
 };
 }  // namespace
@@ -41,25 +39,23 @@ TEST(GUITextLineWalker, TakesKeepsAndStallsAsItsStepsSay)
     const struct
     {
         const char* pcName;
-        bool bFromEnd;
         unsigned int uiStallAt;
         const char* pcSteps;
         const char* pcTrace;
     } ckCases[] = {
-        {"lines from the start", false, 99, "NNNN", "5 8 10 - | at 10 added done"},
-        {"lines from the end", true, 99, "NNNN", "7 4 2 - | at 2 added done"},
-        {"nothing fits", false, 2, "N", "- | at 2"},
-        {"a kept line counts as added", false, 5, "KN", "k - | at 5 added"},
-        {"a kept line and then lines", false, 99, "KNN", "k 8 10 | at 10 added done"},
-        {"the rest after a line", false, 99, "NR", "5 [5,10) | at 10 added done"},
-        {"the rest, which adds no line itself", false, 99, "R", "[2,10) | at 10 done"},
+        {"lines from the start", 99, "NNNN", "5 8 10 - | at 10 added done"},
+        {"nothing fits", 2, "N", "- | at 2"},
+        {"a kept line counts as added", 5, "KN", "k - | at 5 added"},
+        {"a kept line and then lines", 99, "KNN", "k 8 10 | at 10 added done"},
+        {"the rest after a line", 99, "NR", "5 [5,10) | at 10 added done"},
+        {"the rest, which adds no line itself", 99, "R", "[2,10) | at 10 done"},
     };
     const eC_String kText("0123456789ab");
     for (const auto& kCase : ckCases)
     {
         SCOPED_TRACE(kCase.pcName);
-        ChunkTaker kTaker(3, kCase.bFromEnd, kCase.uiStallAt);
-        CGUITextLineWalker kWalk(kTaker, kText, 2, 10, kCase.bFromEnd);
+        ChunkTaker kTaker(3, kCase.uiStallAt);
+        CGUITextLineWalker kWalk(kTaker, kText, 2, 10);
         std::string kTrace;
         for (const char* pcStep = kCase.pcSteps; *pcStep; ++pcStep)
         {

@@ -739,11 +739,11 @@ TEST_F(GUIText, BreakingMeasuresEachLineOnce)
     EXPECT_GT(60u * kSource.size(), uiMeasured);
 }
 
-// A bidirectional text is shown in display order, where its start is at the end:
-// its lines are taken from there, the first holding the start of the text, each
-// broken at the first blank of the part that fits (the blank stays with the line
-// and shows at its left end).
-TEST_F(GUIText, LinesOfABidirectionalTextAreTakenFromItsEnd)
+// A bidirectional text is broken into lines in the order it was given, the first
+// holding the start of the text, each ending after the last blank of the part
+// that fits (the blank stays with the line and shows at its left end), and each
+// is shown in display order on its own.
+TEST_F(GUIText, LinesOfABidirectionalTextAreBrokenInTheOrderGiven)
 {
     BidiSwitch kOn(true);
     const char16_t B = 0x0628;
@@ -1052,9 +1052,9 @@ protected:
 };
 }  // namespace
 
-// Lines taken from the end of a long bidirectional paragraph measure about as much
-// for each line whatever is left before it: four times the text, about four times
-// the units measured (measuring the whole rest for each line would make it sixteen).
+// Lines of a long bidirectional paragraph measure about as much for each line
+// whatever is left after it: four times the text, about four times the units
+// measured (measuring the whole rest for each line would make it sixteen).
 TEST_F(GUITextMeasures, LinesOfABidirectionalTextMeasureWhatTheirLengthNeeds)
 {
     BidiSwitch kOn(true);
@@ -1104,9 +1104,10 @@ eC_String Repeated(const std::u16string& kPiece, unsigned int uiCount)
 }  // namespace
 
 // A text is weighed before it is taken, beside the reserve of a dialog's next
-// record: its own string, the shaped units of a right-to-left text, and the copy
-// of a multi-line text taken apart into paragraphs with each paragraph's block and
-// its places in two lists, less what the text it replaces ("xy") weighed. At that
+// record: its own string, the shaped units of a right-to-left text, the copy of a
+// multi-line text taken apart into paragraphs with each paragraph's block and its
+// places in two lists, and what ordering the lines of the longest paragraph in
+// display order takes, less what the text it replaces ("xy") weighed. At that
 // least free heap the text is taken and laid out whole: the weighing admits no
 // text whose layout then runs dry. One byte less refuses it with its line, the
 // text shown before staying.
@@ -1128,6 +1129,15 @@ TEST_F(GUITextHeap, TheWeighingAdmitsOnlyTextsThatFit)
          2 * eC_GetBlockCost(3302) + 151 * ullParagraph - (2 * ullXY + ullParagraph)},
         {"right to left", false, true, Repeated(std::u16string(1, 0x0628), 700),
          2 * eC_GetBlockCost(1402) - 2 * ullXY},
+        // Its lines are ordered one paragraph at a time: beside the longest
+        // paragraph of 1,600 characters its shapes, places, levels and classes (of
+        // 1,024 units) and the units, levels and string of a line.
+        {"right to left on several lines", true, true,
+         FromUtf16(std::u16string(1600, 0x0628) + u"\n" + std::u16string(1, 0x0628)),
+         3 * eC_GetBlockCost(3206) + 2 * ullParagraph + eC_GetBlockCost(3202) + eC_GetBlockCost(6404) +
+             3 * eC_GetBlockCost(4096) + eC_GetBlockCost(3200) + eC_GetBlockCost(3202) -
+             (3 * ullXY + ullParagraph + eC_GetBlockCost(6) + eC_GetBlockCost(12) + 3 * eC_GetBlockCost(8) +
+              eC_GetBlockCost(4) + ullXY)},
     };
     for (const auto& c : ckCases)
     {

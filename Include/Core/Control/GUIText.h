@@ -143,10 +143,11 @@ public:
 
     // What a text of kText's characters takes from the heap while a text keeps and
     // lays it out: its own copy, the display form of a bidirectional text (with
-    // the text as given kept beside it), for a
-    // multi-line text its paragraphs with their places in the layout's lists, and
-    // for a single-line text without an ellipsis its line of the whole text. The
-    // other lines of a box are not counted: the box bounds them.
+    // the text as given kept beside it), for a multi-line text its paragraphs with
+    // their places in the layout's lists (and, in display order, what ordering
+    // its longest paragraph's lines takes), and for a single-line text without an
+    // ellipsis its line of the whole text. The other lines of a box are not
+    // counted: the box bounds them.
     static unsigned long long TextCost(const eC_String& kText, bool bSingleLine, bool bBidi, bool bEllipsis = true);
     // Whether such a text fits into the free heap beside the reserve a dialog's
     // next record needs. An empty text always does.
