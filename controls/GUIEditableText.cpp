@@ -490,10 +490,11 @@ void CGUIEditableText::CreateStringList()
     const float fStack = StackBudget();
     // Only without a height limit is each paragraph broken whole; bidirectional
     // lines are ordered each on its own, and measured whole.
+    m_kStoredSpans.clear();
     if (m_bBidi || fStack != FLT_MAX || !(2.0f * fLh <= fStack) || !(fStack - fLh == fStack))
     {
         m_kLineTable.DropBroken();
-        CGUIText::CreateStringList();
+        CreateLines(&m_kStoredSpans);
         return;
     }
     float fBlankWidth = 0.0f;
@@ -725,6 +726,7 @@ void CGUIEditableText::Refuse(const char* pcMethod, unsigned int uiLength)
     m_kLineTable.Release();
     eC_TCheckedVector<BidiTurningPoint_t>().swap(m_kLineTurns);
     eC_TCheckedVector<BidiSegment_t>().swap(m_kSegments);
+    eC_TCheckedVector<NTextLine::StoredSpan_t>().swap(m_kStoredSpans);
     eC_TCheckedVector<float>().swap(m_kPairs);
     eC_TCheckedVector<float>().swap(m_kPrefixWidths);
     ResetTurningPoints();

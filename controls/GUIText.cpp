@@ -922,7 +922,6 @@ void CGUIText::RefuseLaidOut()
     // What the text held goes first, so that the line finds room; the empty text
     // needs no layout.
     m_kLines.RemoveAll();
-    eC_TCheckedVector<NTextLine::StoredSpan_t>().swap(m_kStoredSpans);
     m_kHyphenationMarks.RemoveAll();
     if (IsTextID())
     {
@@ -962,7 +961,6 @@ void CGUIText::LayOut()
         m_kHyphenationMarks.RemoveAll();
     SelectFont();
     m_kLines.RemoveAll();
-    m_kStoredSpans.clear();
 
     if (!m_bSingleLine)
     {
@@ -1035,6 +1033,11 @@ void CGUIText::LayOut()
 
 void CGUIText::CreateStringList()
 {
+    CreateLines(nullptr);
+}
+
+void CGUIText::CreateLines(eC_TCheckedVector<NTextLine::StoredSpan_t>* pkSpans)
+{
     const float fLh = m_fLineHeight;
     const float fStack = StackBudget();
     // A paragraph of a text in display order, prepared for its lines to be broken
@@ -1061,8 +1064,8 @@ void CGUIText::CreateStringList()
         const unsigned int uiCharacters = pkFirst->value.kString.GetLength();
         m_kLines.RemoveAll();
         AddLine(m_kLines, kLine);
-        if (m_bBidi)
-            m_kStoredSpans.push_back({0, uiCharacters, uiCharacters});
+        if (m_bBidi && pkSpans)
+            pkSpans->push_back({0, uiCharacters, uiCharacters});
         return;
     }
 
@@ -1111,11 +1114,11 @@ void CGUIText::CreateStringList()
         // The characters [uiFrom, uiTo) of the paragraph (its shaped units, in
         // display order) make a line.
         const auto NoteSpan = [&](unsigned int uiFrom, unsigned int uiTo) {
-            if (!m_bBidi)
+            if (!m_bBidi || !pkSpans)
                 return;
             const unsigned int uiFirst = kOrdered.CharacterAt(uiFrom);
             const unsigned int uiLast = uiTo >= kOrdered.Length() ? kOrdered.Characters() : kOrdered.CharacterAt(uiTo);
-            m_kStoredSpans.push_back({uiParagraphOffset + uiFirst, uiLast - uiFirst, uiParagraphEnd});
+            pkSpans->push_back({uiParagraphOffset + uiFirst, uiLast - uiFirst, uiParagraphEnd});
         };
         CGUITextLineWalker kWalk(kTaker, kParagraph, 0, m_bBidi ? kOrdered.Length() : kParagraph.GetLength());
         bool bAdded = false;

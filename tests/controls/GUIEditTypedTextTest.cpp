@@ -1417,8 +1417,8 @@ std::vector<Units_t> PlainLinesOf(const Units_t& kGiven, float fBudget,
 // read top to bottom the text comes out in order, its left-to-right runs with it
 // ("مرحبا abc def ghi " over "jkl mno pqr stu vwx " over "yz"), however the text
 // came to be shown: a multi-line label, a value row and the multi-line edit it
-// is bound to, an edit given it or typed into. The layout notes where each line
-// stands in the text, which the edit's positions follow.
+// is bound to, an edit given it or typed into. The edit's layout notes where each
+// line stands in the text, which its positions follow.
 TEST_F(GUIEditTypedText, AWrappedParagraphReadsTopToBottomEachLineOrderedOnItsOwn)
 {
     enum Kind_t
@@ -1535,13 +1535,18 @@ TEST_F(GUIEditTypedText, AWrappedParagraphReadsTopToBottomEachLineOrderedOnItsOw
             std::vector<NTextLine::StoredSpan_t> kSpans;
             const std::vector<Units_t> kExpected = PlainLinesOf(kCase.kText, cfWidth, &kSpans);
             EXPECT_EQ(kExpected, UnitLinesOf(kText));
-            ASSERT_EQ(kSpans.size(), kText.GetStoredSpans().size());
-            for (size_t i = 0; i < kSpans.size(); ++i)
+            // An edit's positions follow where its layout broke each line off.
+            if (pkEdit && kWay.eKind != VALUE_ROW)
             {
-                SCOPED_TRACE("line " + std::to_string(i));
-                EXPECT_EQ(kSpans[i].uiOffset, kText.GetStoredSpans()[i].uiOffset);
-                EXPECT_EQ(kSpans[i].uiLength, kText.GetStoredSpans()[i].uiLength);
-                EXPECT_EQ(kSpans[i].uiParagraphEnd, kText.GetStoredSpans()[i].uiParagraphEnd);
+                const eC_TCheckedVector<NTextLine::StoredSpan_t>& kHeld = pkEdit->GetLabel()->GetStoredSpans();
+                ASSERT_EQ(kSpans.size(), kHeld.size());
+                for (size_t i = 0; i < kSpans.size(); ++i)
+                {
+                    SCOPED_TRACE("line " + std::to_string(i));
+                    EXPECT_EQ(kSpans[i].uiOffset, kHeld[i].uiOffset);
+                    EXPECT_EQ(kSpans[i].uiLength, kHeld[i].uiLength);
+                    EXPECT_EQ(kSpans[i].uiParagraphEnd, kHeld[i].uiParagraphEnd);
+                }
             }
             if (pkDialog)
                 m_pkRoot->RemoveObject(pkDialog.get());

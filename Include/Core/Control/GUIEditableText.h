@@ -129,6 +129,9 @@ public:
     // last position of a line of several, which has no character on that line.
     bool GetRectOfIndex(unsigned int uiIndex, CGUIRect& kRect);
     const BidiTurningPoint_t& GetTurningPoints() const { return m_kTurningPoints; }
+    // Where each line of a multi-line bidirectional text stands in the text as
+    // typed, as its last layout broke it off.
+    const eC_TCheckedVector<NTextLine::StoredSpan_t>& GetStoredSpans() const { return m_kStoredSpans; }
     // Which of the two places of a run's end the cursor takes: set by a hit on the
     // right-to-left side of the run.
     bool GetTurningPointSide() const { return m_bTurningPointSide; }
@@ -481,6 +484,9 @@ private:
     void MeasureInserted(const eC_String& kInserted, unsigned int uiIndex, bool bPositionsValid);
 
     BidiTurningPoint_t m_kTurningPoints;
+    // The layout's alone: where each line of a multi-line bidirectional text
+    // stands in the text as typed.
+    eC_TCheckedVector<NTextLine::StoredSpan_t> m_kStoredSpans;
     // Those of each line of a multi-line bidirectional text, by line.
     eC_TCheckedVector<BidiTurningPoint_t> m_kLineTurns;
     // The paragraphs of a single-line bidirectional text, the lines of a

@@ -202,10 +202,6 @@ public:
     const eC_TListDoubleLinked<ExtendedString_t>& GetLines() const { return m_kLines; }
     const eC_TListDoubleLinked<unsigned int>& GetHyphenationMarks() const { return m_kHyphenationMarks; }
     float GetLineHeight() const { return m_fLineHeight; }
-    // Where each line of a multi-line text in display order stands in its
-    // stored text (GetStoredText), line by line; empty for any other text. The
-    // lines are broken in stored order, so that each shows a stretch of it.
-    const eC_TCheckedVector<NTextLine::StoredSpan_t>& GetStoredSpans() const { return m_kStoredSpans; }
 
     unsigned int FitStringWithHyphen(const eC_String& kPrefix, eC_String& kWord, unsigned int uiIndex,
                                      eC_String& kHyphenated) const;
@@ -235,6 +231,10 @@ protected:
                          unsigned int uiIndex, unsigned int uiFitCount, const ListNode<unsigned int>*& pkMark,
                          bool& bHyphen) const;
 
+    // CreateStringList, which notes in pkSpans (when given) where each line of a
+    // text in display order stands in its stored text (GetStoredText): its lines
+    // are broken in stored order, so that each shows a stretch of it.
+    void CreateLines(eC_TCheckedVector<NTextLine::StoredSpan_t>* pkSpans);
     // A line of a paragraph in display order: taken off its shaped units
     // [uiStart, uiEnd) in stored order as TakeLine takes one (not hyphenated),
     // and shown in display order on its own; uiNext is where the rest begins.
@@ -310,9 +310,6 @@ protected:
 
     float m_fLineHeight;
     eC_TListDoubleLinked<ExtendedString_t> m_kLines;
-    // The layout's alone: where the lines of a multi-line text in display order
-    // stand in its stored text.
-    eC_TCheckedVector<NTextLine::StoredSpan_t> m_kStoredSpans;
     float m_fTextHeight;
     float m_fTextWidth;
     bool m_bSingleLine;
