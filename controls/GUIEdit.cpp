@@ -188,8 +188,10 @@ bool CGUIEdit::SetValue(const CGUIValue& kValue)
         if (!kValue.TextToShow(kText, "CGUIEdit::SetValue"))
             return true;
         m_bProvisional = false;
-        eC_String kCut;
-        m_pkText->SetTextString(Cut(kText, static_cast<unsigned int>(m_iMaxLength), kCut));
+        // Shown whole, also past the maximum length, as an input field shows its
+        // value: a cut would hand the bound entries, at the next key, a text
+        // without the characters never shown. The maximum bounds what typing adds.
+        m_pkText->SetTextString(kText);
         EnsureCursorVisible();
         InvalidateArea();
     }
