@@ -86,7 +86,11 @@ bool CGUIBaseButton::SetValue(const CGUIValue& kValue)
 {
     if (m_pkLabel)
     {
-        m_pkLabel->SetTextString(kValue.ToString());
+        // A value without a text to show leaves the label as it is.
+        eC_String kText;
+        if (!kValue.TextToShow(kText, "CGUIBaseButton::SetValue"))
+            return true;
+        m_pkLabel->SetTextString(kText);
         InvalidateArea();
     }
     // The object's own SetValue hands the value on to whoever observes the button.

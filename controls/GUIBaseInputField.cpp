@@ -200,7 +200,11 @@ bool CGUIBaseInputField::SetValue(const CGUIValue& kValue)
 {
     if (CGUIEditableText* pkText = GetLabel())
     {
-        pkText->SetTextString(kValue.ToString());
+        // A value without a text to show leaves the field as it is.
+        eC_String kText;
+        if (!kValue.TextToShow(kText, "CGUIBaseInputField::SetValue"))
+            return true;
+        pkText->SetTextString(kText);
         InvalidateArea();
     }
     if (CDataPoolConnector* pkConnector = FindDataPoolConnector())

@@ -103,7 +103,11 @@ bool CGUIBaseTextField::SetValue(const CGUIValue& kValue)
 {
     if (m_pkText)
     {
-        m_pkText->SetTextString(kValue.ToString());
+        // A value without a text to show leaves the field as it is.
+        eC_String kText;
+        if (!kValue.TextToShow(kText, "CGUIBaseTextField::SetValue"))
+            return true;
+        m_pkText->SetTextString(kText);
         InvalidateArea();
     }
     // The object's own SetValue hands the value on to whoever observes the field.

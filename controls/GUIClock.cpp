@@ -1,6 +1,7 @@
 #include "Include/Core/Control/GUIClock.h"
 
 #include "controls/GUIImageRequests.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/StringOperations.h"
 #include "comps/eC/code/eC_Printf.h"
 #include "core/GUIComponentManager.h"
@@ -116,27 +117,45 @@ eC_String CGUIClock::TimeText() const
            StringOperations::TwoDigits(m_ubSeconds);
 }
 
-unsigned int CGUIClock::SecondsOf(const CGUIValue& kValue)
+bool CGUIClock::SecondsOf(const CGUIValue& kValue, unsigned int& uiTime)
 {
     // A bound data-pool entry hands the clock's own "HH:MM:SS" back to it: read as
     // a number it would be the hours alone, and the clock would reset itself.
     if (kValue.GetType() == CGUIValue::VALUE_STRING)
     {
-        char* pcText = kValue.ToString().ToASCII_Alloc();
+        // A text that could not be had is no time, nor is the number its first
+        // digits make.
+        eC_String kText;
+        if (!kValue.TextToShow(kText, "CGUIClock::SetValue"))
+            return false;
+        char* pcText = kText.ToASCII_Alloc();
+        if (!pcText && !kText.IsEmpty())
+        {
+            CGUITextIntake::Refuse("CGUIClock::SetValue", kText.GetLength(), nullptr, "it is refused.\n");
+            return false;
+        }
         unsigned int uiHours = 0;
         unsigned int uiMinutes = 0;
         unsigned int uiSeconds = 0;
         const int iFields = pcText ? eC_sscanf(pcText, "%u:%u:%u", &uiHours, &uiMinutes, &uiSeconds) : 0;
         delete[] pcText;
         if (iFields == 3)
-            return (uiHours % 24u) * 3600u + (uiMinutes % 60u) * 60u + uiSeconds % 60u;
+        {
+            uiTime = (uiHours % 24u) * 3600u + (uiMinutes % 60u) * 60u + uiSeconds % 60u;
+            return true;
+        }
     }
-    return kValue.ToUInt();
+    uiTime = kValue.ToUInt();
+    return true;
 }
 
 bool CGUIClock::SetValue(const CGUIValue& kValue)
 {
-    SetTimeInSeconds(SecondsOf(kValue));
+    // A value whose text could not be had leaves the clock as it is.
+    unsigned int uiTime = 0;
+    if (!SecondsOf(kValue, uiTime))
+        return true;
+    SetTimeInSeconds(uiTime);
     if (CDataPoolConnector* pkConnector = FindDataPoolConnector())
         pkConnector->NotifyObservers(CGUIValue(TimeText(), CGUIValue::VALUE_STRING), this, 0, 0);
     return true;

@@ -181,18 +181,17 @@ void CGUIEdit::SetTextID(const TextResource_t& eTextID)
 
 bool CGUIEdit::SetValue(const CGUIValue& kValue)
 {
-    // A value whose text a copy lost would read as the empty text: the edit keeps
-    // its own, and the lost value goes no further.
-    if (kValue.IsTextLost())
-    {
-        CGUITextIntake::Refuse("CGUIEdit::SetValue", kValue.GetLostTextLength(), nullptr, "it is refused.\n");
-        return true;
-    }
     if (m_pkText)
     {
+        // A value without a text to show leaves the edit as it is.
+        eC_String kText;
+        if (!kValue.TextToShow(kText, "CGUIEdit::SetValue"))
+            return true;
         m_bProvisional = false;
-        eC_String kCut;
-        m_pkText->SetTextString(Cut(kValue.ToString(), static_cast<unsigned int>(m_iMaxLength), kCut));
+        // Shown whole, also past the maximum length, as an input field shows its
+        // value: a cut would hand the bound entries, at the next key, a text
+        // without the characters never shown. The maximum bounds what typing adds.
+        m_pkText->SetTextString(kText);
         EnsureCursorVisible();
         InvalidateArea();
     }

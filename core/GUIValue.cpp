@@ -422,6 +422,31 @@ eC_String CGUIValue::ToString() const
     }
 }
 
+bool CGUIValue::TextToShow(eC_String& kText, const char* pcCaller) const
+{
+    if (!m_bTextLost)
+    {
+        // Made without a line of its own: the owner's is the one said. A copy
+        // that finds no room leaves the null string.
+        eC_String kMade;
+        if (m_eType == VALUE_STRING)
+            kMade.CopyFrom(m_kString);
+        else
+        {
+            eC_String kNumber = ToString();
+            kMade.Swap(kNumber);
+        }
+        // The null string is also the empty text, which needs no room.
+        if (!kMade.IsNull() || GetTextLengthBound() == 0)
+        {
+            kText.Swap(kMade);
+            return true;
+        }
+    }
+    CGUITextIntake::Refuse(pcCaller, m_bTextLost ? m_uiNumber : GetTextLengthBound(), nullptr, "it is refused.\n");
+    return false;
+}
+
 unsigned int CGUIValue::GetTextLengthBound() const
 {
     switch (m_eType)

@@ -94,7 +94,17 @@ public:
     float ToValue() const { return ToFloat(); }
     // 16.16 fixed point.
     int ToFix() const;
+    // The null string when the text found no room; a text value's says so ("it
+    // is read as the empty text."). An owner that shows the text has TextToShow.
     eC_String ToString() const;
+    // The text an owner shows or acts on for this value (a label, a header, the
+    // entry a wheel turns to), made into kText. A value whose text was lost, or
+    // one whose text found no room as it was made, has none: kText is left as it
+    // was, the owner keeps what it shows and hands nothing on, and one line says
+    // so under pcCaller ("CGUIClass::Method"): "A text of <n> characters does not
+    // fit into the free memory; it is refused." (for a number n is the longest
+    // its kind prints).
+    bool TextToShow(eC_String& kText, const char* pcCaller) const;
     // The length of ToString() without making it: exact for a text, a truth value
     // and a character, the longest the kind prints for a number.
     unsigned int GetTextLengthBound() const;

@@ -532,7 +532,13 @@ bool CGUIComboBox::SetValue(const CGUIValue& kValue)
     if (kValue.IsTextLost())
         return false;
     if (m_pkHeader)
-        m_pkHeader->SetText(kValue.ToString());
+    {
+        // A value whose text found no room leaves the header as it is, too.
+        eC_String kText;
+        if (!kValue.TextToShow(kText, "CGUIComboBox::SetValue"))
+            return false;
+        m_pkHeader->SetText(kText);
+    }
     InvalidateArea();
     CDataPoolConnector* pkConnector = FindDataPoolConnector();
     if (pkConnector)
@@ -583,10 +589,11 @@ bool CGUIComboBox::SetValue(CDataPoolEntry& kEntry)
         for (unsigned long long ullValue = 0; ullValue < ullCount; ++ullValue)
         {
             const CGUIValue& kValue = kEntry.Get(static_cast<unsigned int>(ullValue), 0);
+            eC_String kText;
             if (kValue.IsTextLost())
                 ++ullNone;
-            else if (!IsLeftOut(ullValue))
-                AddItem(kValue.ToString(), true);
+            else if (!IsLeftOut(ullValue) && kValue.TextToShow(kText, "CGUIComboBox::SetValue"))
+                AddItem(kText, true);
         }
     }
     if (ullLimit < (1ull << 32))

@@ -1091,10 +1091,14 @@ bool CGUIWheel::SetValue(const CGUIValue& kValue)
 {
     if (CGUIComponentManager::GetInstance().GetEventHandler().GetDraggedObject() == this)
         return true;
+    // A value without a text to turn to leaves the wheel where it is.
+    eC_String kText;
+    if (!kValue.TextToShow(kText, "CGUIWheel::SetValue"))
+        return true;
     if (m_bAnimatedUpdate)
-        ScrollToAnimated(kValue.ToString());
+        ScrollToAnimated(kText);
     else
-        ScrollTo(kValue.ToString());
+        ScrollTo(kText);
     return true;
 }
 

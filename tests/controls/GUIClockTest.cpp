@@ -1,12 +1,15 @@
 #include "Include/Core/Control/GUIClock.h"
 
+#include "comps/eC/code/GUITextIntake.h"
 #include "core/GUITimer.h"
 #include "resources/DataPoolConnector.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/ImageControlFixture.h"
 #include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,43 @@ TEST_F(GUIClocks, SecondsOfTheDayGiveTimeAnglesAndText)
     m_pkClock->SetValue(CGUIValue(eC_String("10:08:30"), CGUIValue::VALUE_STRING));
     m_pkClock->SetValue(CGUIValue(eC_String("7"), CGUIValue::VALUE_STRING));
     EXPECT_EQ((Strings{"10:08:30", "00:00:07"}), m_kObserver.m_vTexts);
+}
+
+// A time text whose 8-bit copy finds no room is no time: the clock keeps its own,
+// says so and hands nothing on, while the same text is read where the copy is
+// had. (It was read as the number its first digits make: 00:00:12.)
+TEST_F(GUIClocks, ATimeTextThatCannotBeReadLeavesTheTime)
+{
+    const CGUIValue kTime(eC_String((std::string("12:30:00") + std::string(2992, ' ')).c_str()),
+                          CGUIValue::VALUE_STRING);
+    const struct
+    {
+        const char* pcName;
+        size_t uiFree;
+        const char* pcShown;
+        DryHeapLines::Lines_t kLines;
+    } ckCases[] = {
+        // Room for the text, not for its 8-bit copy beside it.
+        {"no room for the 8-bit copy", static_cast<size_t>(CGUITextIntake::StringCost(3000)) + 1000, "10:20:30",
+         {"ERROR: CGUIClock::SetValue: A text of 3000 characters does not fit into the free memory; it is "
+          "refused.\n"}},
+        {"room for both", 1 << 20, "12:30:00", {}},
+    };
+    for (const auto& c : ckCases)
+    {
+        SCOPED_TRACE(c.pcName);
+        m_pkClock->SetTimeInSeconds(10 * 3600 + 20 * 60 + 30);
+        m_kObserver.m_vTexts.clear();
+        m_kObserver.m_vTexts.reserve(4);
+        const DryHeapLines::Lines_t kLines =
+            DryHeapLines::LinesOf(DryHeapLines::OutputWithFree(c.uiFree, [&]() { m_pkClock->SetValue(kTime); }));
+        char acShown[16];
+        std::snprintf(acShown, sizeof(acShown), "%02u:%02u:%02u", m_pkClock->GetHours(), m_pkClock->GetMinutes(),
+                      m_pkClock->GetSeconds());
+        EXPECT_EQ(c.pcShown, std::string(acShown));
+        EXPECT_EQ(c.kLines, kLines);
+        EXPECT_EQ(c.kLines.empty() ? Strings{c.pcShown} : Strings(), m_kObserver.m_vTexts);
+    }
 }
 
 TEST_F(GUIClocks, LineHandsWithAndWithoutShadow)

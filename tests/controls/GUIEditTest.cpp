@@ -3,8 +3,10 @@
 #include "controls/ArabicUTFConverter.h"
 #include "core/GUIEvent.h"
 #include "core/GUITimer.h"
+#include "Include/Core/Control/GUIBaseTextField.h"
 #include "Include/Core/Control/GUIEditableText.h"
 #include "resources/DataPoolConnector.h"
+#include "resources/GUIDataPool.h"
 #include "tests/support/BidiSwitch.h"
 #include "tests/support/EditRecords.h"
 #include "tests/support/HeapBudgetGuard.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -403,6 +406,79 @@ TEST_F(GUIEdits, TextsAreCutToTheMaximumLength)
     pkLoose->DoKeyDown(KEYID_BACKSPACE, 0);
     pkLoose->InsertTextString("x");
     EXPECT_EQ(nullptr, pkLoose->FindDataPoolConnector());
+}
+
+// A value from the data pool past the maximum length shows whole, as an input
+// field shows its value, so that the edit, its entry and a row bound to the entry
+// agree; a key that would add to it is refused, and deletions act on what shows.
+// Entry 1 of the edit of at most 8 characters is given "abcdefghijkl". (The edit
+// showed "abcdefgh" while the entry kept all 12, and its first change handed on
+// what it showed: one Backspace left "abcdefg".) A text set is still cut.
+TEST_F(GUIEdits, AValuePastTheMaximumShowsWholeAndKeysActOnWhatShows)
+{
+    CGUIBaseTextField* pkRow = new CGUIBaseTextField(m_pkRoot, 100, 200, 300, 30, eC_String(""), false, 0, 0);
+    const DataPoolResource_t eEntry = 1;
+    CGUIDataPool::Register(eEntry, m_pkEdit->GetDataPoolConnector());
+    CGUIDataPool::Register(eEntry, pkRow->GetDataPoolConnector());
+    const auto Given = [](const char* pcText) { return CGUIValue(eC_String(pcText), CGUIValue::VALUE_STRING); };
+    const auto Key = [&](GUIKeyIdentifier_t eKey) { m_pkEdit->DoKeyDown(eKey, 0); };
+    const auto Type = [&](unsigned int uiCode, GUIKeyIdentifier_t eKey) { m_pkEdit->DoChar(uiCode, eKey, 0); };
+    const auto Select = [&](unsigned int uiFrom, unsigned int uiTo) {
+        m_pkEdit->GetLabel()->SetCursorPosition(uiFrom, 0);
+        m_pkEdit->GetLabel()->ExtendSelection(uiTo, 0);
+    };
+    const struct
+    {
+        const char* pcName;
+        CGUIValue kGiven;
+        std::function<void()> fnStep;
+        // What the edit shows, then the entry and the row.
+        const char* pcShown;
+        const char* pcHeld;
+    } ckRows[] = {
+        {"given", Given("abcdefghijkl"), [] {}, "abcdefghijkl", "abcdefghijkl"},
+        {"a number given", CGUIValue(1234567890), [] {}, "1234567890", "1234567890"},
+        {"Backspace at the end", Given("abcdefghijkl"), [&] { Key(KEYID_END); Key(KEYID_BACKSPACE); },
+         "abcdefghijk", "abcdefghijk"},
+        {"Delete at the start", Given("abcdefghijkl"), [&] { Key(KEYID_HOME); Key(KEYID_DELETE); }, "bcdefghijkl",
+         "bcdefghijkl"},
+        {"a letter typed at the end", Given("abcdefghijkl"), [&] { Key(KEYID_END); Type('m', KEYID_NONE); },
+         "abcdefghijkl", "abcdefghijkl"},
+        {"a letter typed at the start", Given("abcdefghijkl"), [&] { Key(KEYID_HOME); Type('m', KEYID_NONE); },
+         "abcdefghijkl", "abcdefghijkl"},
+        {"a provisional letter at the end", Given("abcdefghijkl"),
+         [&] { Key(KEYID_END); Type('m', KEYID_PROVISIONAL); }, "abcdefghijkl", "abcdefghijkl"},
+        {"a letter typed over two selected", Given("abcdefghijkl"), [&] { Select(2, 4); Type('x', KEYID_NONE); },
+         "abxefghijkl", "abxefghijkl"},
+        {"a letter typed over one selected", Given("abcdefghijkl"), [&] { Select(11, 12); Type('x', KEYID_NONE); },
+         "abcdefghijkx", "abcdefghijkx"},
+        {"a paste over two selected", Given("abcdefghijkl"),
+         [&] { Select(2, 4); m_pkEdit->InsertTextString("xyz"); }, "abefghijkl", "abefghijkl"},
+        {"a paste at the end", Given("abcdefghijkl"), [&] { Key(KEYID_END); m_pkEdit->InsertTextString("xyz"); },
+         "abcdefghijkl", "abcdefghijkl"},
+        {"two cut from the start", Given("abcdefghijkl"), [&] { Select(0, 2); m_pkEdit->DeleteSelectedTextString(); },
+         "cdefghijkl", "cdefghijkl"},
+        {"a text set", Given("abc"), [&] { m_pkEdit->SetTextString("abcdefghijkl"); }, "abcdefgh", "abcdefgh"},
+    };
+    m_pkEdit->SetMaxLength(8);
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        // Reported, the empty text empties the entry too.
+        m_pkEdit->SetTextString(eC_String(""));
+        CGUIDataPool::ProcessNotifications();
+        CGUIDataPool::Set(eEntry, r.kGiven);
+        CGUIDataPool::ProcessNotifications();
+        r.fnStep();
+        CGUIDataPool::ProcessNotifications();
+        CGUIValue kHeld;
+        CGUIDataPool::Get(eEntry, kHeld);
+        EXPECT_EQ(r.pcShown, TextOf(*m_pkEdit));
+        EXPECT_EQ(r.pcHeld, ToStd(kHeld.ToString()));
+        EXPECT_EQ(r.pcHeld, ToStd(pkRow->GetLabel()->GetText()));
+    }
+    delete pkRow;
+    CGUIDataPool::Clear();
 }
 
 // A text that needs no cut is taken as it is, without a copy: at its maximum

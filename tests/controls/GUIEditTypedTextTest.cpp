@@ -307,8 +307,9 @@ TEST_F(GUIEditTypedText, WhatWasTypedStaysAsTyped)
          Repeated(kLamAlef, 4), u""},
         {"lam-alef pairs set beyond the maximum", 8, {Set(Repeated(kLamAlef, 8))}, Repeated(kLamAlef, 4),
          Repeated(kLamAlef, 4), u""},
+        // A value shows whole past the maximum, and a key that would add is refused.
         {"lam-alef pairs from the data pool beyond the maximum", 8,
-         {Value(Repeated(kLamAlef, 6)), Key(KEYID_END), Keys(kLamAlef)}, Repeated(kLamAlef, 4), Repeated(kLamAlef, 6),
+         {Value(Repeated(kLamAlef, 6)), Key(KEYID_END), Keys(kLamAlef)}, Repeated(kLamAlef, 6), Repeated(kLamAlef, 6),
          u""},
         {"lam-alef pairs pasted beyond the maximum", 8,
          {Set(kLamAlef), Key(KEYID_END), Clip(Repeated(kLamAlef, 5)), Field(KEYID_PASTE)}, Repeated(kLamAlef, 4),

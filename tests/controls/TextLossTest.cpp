@@ -1,8 +1,15 @@
 // A text that cannot be had is refused with its line or kept where it was: never
 // lost while the caller is told it was had, and never lost without a word. Each
 // row is one place where that went wrong.
+#include "Include/Core/Control/GUIBaseButton.h"
+#include "Include/Core/Control/GUIBaseInputField.h"
+#include "Include/Core/Control/GUIBaseTextField.h"
+#include "Include/Core/Control/GUIClock.h"
+#include "Include/Core/Control/GUIComboBox.h"
+#include "Include/Core/Control/GUIComboBoxHeader.h"
 #include "Include/Core/Control/GUIEdit.h"
 #include "Include/Core/Control/GUIEditableText.h"
+#include "Include/Core/Control/GUIListItem.h"
 #include "Include/Core/Control/GUIText.h"
 #include "Include/Core/Control/GUIWheel.h"
 #include "comps/eC/code/GUIException.h"
@@ -14,8 +21,10 @@
 #include "resources/GUIFactoryManager.h"
 #include "resources/GUILocalisationHandler.h"
 #include "tests/support/BidiSwitch.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/ImageControlFixture.h"
+#include "tests/support/ScrollFixture.h"
 #include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +38,14 @@ namespace
 {
 // Texts and an edit on the recording wrappers (every character 10 pixels wide,
 // the holder's box 200 x 40), the font wrapper recording no measures, so that
-// what the heap holds is the texts' own.
-class TextLoss : public ImageControlFixture
+// what the heap holds is the texts' own; the framework images of a combo box's
+// button are registered.
+class TextLoss : public ScrollFixture
 {
 protected:
     void SetUp() override
     {
-        ImageControlFixture::SetUp();
+        ScrollFixture::SetUp();
         m_pkFnt->m_bRecordMeasures = false;
     }
 
@@ -253,6 +263,116 @@ TEST_F(TextLoss, EveryLossIsRefusedOrKeptAndNeverPassesForSuccess)
          "a text 20000 cut 1 size 200x12",
          {Refused("CGUIText::SetTextString", 20010)}},
     });
+}
+
+// A value whose text its owner cannot have, as the copy the owner shows finds no
+// room or as its text was lost on the way, leaves every owner that shows a
+// value's text as it was, with one line naming the owner, and goes no further.
+// A combo box, whose header keeps its text for a data-pool cell without a value,
+// says nothing of a lost one. (Each showed the empty text: the field, the label,
+// the header and the edit blank, the wheel on its empty entry, the clock at
+// midnight; the copy's line named the value, not the owner.)
+TEST_F(TextLoss, AnOwnerKeepsWhatItShowsForAValueWhoseTextItCannotHave)
+{
+    const CGUIValue kLong(Repeated('v', 3000), CGUIValue::VALUE_STRING);
+    CGUIValue kLost;
+    WithFreeHeap(1, [&]() { kLost = kLong; });
+    ASSERT_TRUE(kLost.IsTextLost());
+    const auto LabelOf = [](const CGUIText* pkText) { return pkText ? ToStd(pkText->GetText()) : std::string("-"); };
+    const eC_String kLatte("Latte");
+    const struct
+    {
+        const char* pcName;
+        const char* pcCaller;
+        std::function<CGUIObject*()> fnMake;  // shows "Latte", or the clock 10:20:30
+        std::function<std::string(CGUIObject*)> fnShown;
+        bool bLostSaid;
+    } ckOwners[] = {
+        {"text field", "CGUIBaseTextField::SetValue",
+         [&]() { return new CGUIBaseTextField(m_pkRoot, 0, 0, 200, 30, kLatte, false, 0, 0); },
+         [&](CGUIObject* p) { return LabelOf(static_cast<CGUIBaseTextField*>(p)->GetLabel()); }, true},
+        {"list item", "CGUIBaseTextField::SetValue",
+         [&]() { return new CGUIListItem(nullptr, 0, 0, 200, 30, kLatte, false, 0, 0, 0); },
+         [&](CGUIObject* p) { return LabelOf(static_cast<CGUIListItem*>(p)->GetLabel()); }, true},
+        {"button", "CGUIBaseButton::SetValue",
+         [&]() {
+             return new CGUIBaseButton(m_pkRoot, 0, 0, 100, 30, kLatte, NSmartPtr::SharedPtr<CGUICommand>());
+         },
+         [&](CGUIObject* p) { return LabelOf(static_cast<CGUIBaseButton*>(p)->GetLabel()); }, true},
+        {"input field", "CGUIBaseInputField::SetValue",
+         [&]() { return new CGUIBaseInputField(m_pkRoot, 0, 0, 200, 40, kLatte); },
+         [&](CGUIObject* p) { return LabelOf(static_cast<CGUIBaseInputField*>(p)->GetLabel()); }, true},
+        {"edit", "CGUIEdit::SetValue", [&]() { return new CGUIEdit(m_pkRoot, 0, 0, 200, 30, kLatte); },
+         [&](CGUIObject* p) { return LabelOf(static_cast<CGUIEdit*>(p)->GetLabel()); }, true},
+        {"combo box header", "CGUIComboBox::SetValue",
+         [&]() {
+             CGUIComboBox* pkCombo = new CGUIComboBox;
+             m_pkRoot->AddObject(pkCombo);
+             pkCombo->SetWidth(200);
+             pkCombo->SetHeight(30);
+             pkCombo->SetValue(CGUIValue(kLatte, CGUIValue::VALUE_STRING));
+             return pkCombo;
+         },
+         [&](CGUIObject* p) { return ToStd(static_cast<CGUIComboBox*>(p)->GetHeader()->GetText()); }, false},
+        {"wheel", "CGUIWheel::SetValue",
+         [&]() {
+             CGUIWheel* pkWheel = new CGUIWheel(m_pkRoot, 100, 40, 100, 400);
+             // An empty entry is where the empty text turned it.
+             for (const char* pcEntry : {"Tea", "", "Latte"})
+                 pkWheel->AddEntry(pcEntry, false);
+             pkWheel->ScrollTo(kLatte);
+             return pkWheel;
+         },
+         [&](CGUIObject* p) { return ToStd(static_cast<CGUIWheel*>(p)->GetCurrentValue()); }, true},
+        {"clock", "CGUIClock::SetValue",
+         [&]() {
+             CGUIClock* pkClock = new CGUIClock;
+             m_pkRoot->AddObject(pkClock);
+             pkClock->SetTimeInSeconds(10 * 3600 + 20 * 60 + 30);
+             return pkClock;
+         },
+         [&](CGUIObject* p) {
+             const CGUIClock* pkClock = static_cast<CGUIClock*>(p);
+             return std::to_string(pkClock->GetHours()) + ":" + std::to_string(pkClock->GetMinutes()) + ":" +
+                    std::to_string(pkClock->GetSeconds());
+         },
+         true},
+    };
+    const struct
+    {
+        const char* pcName;
+        const CGUIValue& kValue;
+        size_t uiFree;
+        bool bLost;
+    } ckGivens[] = {
+        // Room for the line, not for a copy of 6,002 bytes.
+        {"its copy finds no room", kLong, 2000, false},
+        {"its text lost", kLost, 1 << 20, true},
+    };
+    for (const auto& o : ckOwners)
+        for (const auto& g : ckGivens)
+        {
+            SCOPED_TRACE(std::string(o.pcName) + ", " + g.pcName);
+            CGUIObject* pkOwner = o.fnMake();
+            const std::string kShown = o.fnShown(pkOwner);
+            ValueRecorder kHandedOn;
+            kHandedOn.m_vValues.reserve(4);
+            kHandedOn.m_vColumns.reserve(4);
+            kHandedOn.m_vTyped.reserve(4);
+            kHandedOn.m_vTexts.reserve(4);
+            pkOwner->GetDataPoolConnector()->AddObserver(&kHandedOn);
+            const DryHeapLines::Lines_t kLines =
+                DryHeapLines::LinesOf(DryHeapLines::OutputWithFree(g.uiFree, [&]() { pkOwner->SetValue(g.kValue); }));
+            EXPECT_EQ(o.fnShown(pkOwner), kShown);
+            EXPECT_EQ(g.bLost && !o.bLostSaid
+                          ? DryHeapLines::Lines_t()
+                          : DryHeapLines::Lines_t{"ERROR: " + std::string(o.pcCaller) +
+                                                  ": A text of 3000 characters does not fit into the free memory; "
+                                                  "it is refused.\n"},
+                      kLines);
+            EXPECT_TRUE(kHandedOn.m_vValues.empty());
+            delete pkOwner;
+        }
 }
 
 // With the heap's reserve and 6,000 bytes free, a text of 5,000 characters is

@@ -1,6 +1,7 @@
 #include "core/GUIValue.h"
 
 #include "comps/eC/code/GUIException.h"
+#include "tests/support/DryHeapLines.h"
 #include "tests/support/MemoryStreamReader.h"
 #include "tests/support/HeapBudgetGuard.h"
 #include "tests/support/LogLines.h"
@@ -285,6 +286,53 @@ TEST(GUIValue, ATextReadOutThatFindsNoRoomIsSaidOnce)
     EXPECT_EQ(std::vector<std::string>{"ERROR: CGUIValue::ToString: A text of 3000 characters does not fit into the "
                                        "free memory; it is read as the empty text.\n"},
               vLines);
+}
+
+// The text an owner shows is had, or refused in one line that names the owner,
+// the owner's string left as it was: a text whose copy finds no room, one lost
+// before, a truth value whose text finds none. The empty text needs no room.
+TEST(GUIValue, ATextToShowIsHadOrRefusedUnderItsOwnersName)
+{
+    CGUIValue kLost;
+    {
+        const CGUIValue kLong = String(std::string(4000, 'x').c_str());
+        HeapBudgetGuard kGuard;
+        kGuard.Exhaust();
+        kLost = kLong;
+    }
+    const auto Refused = [](unsigned int uiLength) {
+        return DryHeapLines::Lines_t{"ERROR: COwner::Show: A text of " + std::to_string(uiLength) +
+                                     " characters does not fit into the free memory; it is refused.\n"};
+    };
+    const struct
+    {
+        const char* pcName;
+        CGUIValue kValue;
+        size_t uiFree;
+        bool bHad;
+        const char* pcText;
+        DryHeapLines::Lines_t kLines;
+    } cases[] = {
+        {"a text", String("Latte"), 1 << 20, true, "Latte", {}},
+        // Room for the line, not for a copy of 6,002 bytes.
+        {"a text whose copy finds no room", String(std::string(3000, 'v').c_str()), 2000, false, "old",
+         Refused(3000)},
+        {"a text lost", kLost, 1 << 20, false, "old", Refused(4000)},
+        {"the empty text on a dry heap", String(""), 1, true, "", {}},
+        {"a number", CGUIValue(-12345), 1 << 20, true, "-12345", {}},
+        {"a truth value on a dry heap", CGUIValue(true), 1, false, "old", Refused(4)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pcName);
+        eC_String kText("old");
+        bool bHad = !c.bHad;
+        const DryHeapLines::Lines_t kLines = DryHeapLines::LinesOf(
+            DryHeapLines::OutputWithFree(c.uiFree, [&]() { bHad = c.kValue.TextToShow(kText, "COwner::Show"); }));
+        EXPECT_EQ(c.bHad, bHad);
+        EXPECT_EQ(c.pcText, Text(kText));
+        EXPECT_EQ(c.kLines, kLines);
+    }
 }
 
 TEST(GUIValue, ComparesAsTheLeftKind)

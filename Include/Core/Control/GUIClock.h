@@ -74,9 +74,10 @@ public:
 private:
     void DrawNeedle(float fAngle, float fWidth, float fLength, unsigned int uiColor, unsigned int uiShadowColor,
                     ImageResource_t eImage);
-    // The seconds of the day a value stands for: a time text "H:M:S" as such,
-    // anything else as a number of seconds.
-    static unsigned int SecondsOf(const CGUIValue& kValue);
+    // The seconds of the day a value stands for, into uiTime: a time text "H:M:S"
+    // as such, anything else as a number of seconds. False, said, for a text that
+    // could not be had.
+    static bool SecondsOf(const CGUIValue& kValue, unsigned int& uiTime);
     // The observers' text of the time shown.
     eC_String TimeText() const;
 

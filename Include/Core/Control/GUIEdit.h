@@ -48,8 +48,8 @@ public:
     virtual void SetHeight(const float& fHeight);
     virtual bool DoDraw();
     virtual bool IsHighlightable() const { return false; }
-    // A value from the data pool becomes the text (cut to the maximum length) and is
-    // passed on to the connector's observers, as every object does.
+    // A value from the data pool becomes the text, whole even past the maximum
+    // length, and is passed on to the connector's observers, as every object does.
     virtual bool SetValue(const CGUIValue& kValue);
     using CGUIObject::SetValue;
 

@@ -345,8 +345,8 @@ TEST_F(ComboBoxTest, ASingleValueThatDoesNotFitIsSaidOnce)
         const char* pcLine;
     } ckCases[] = {
         {"no room for its copy", 2000,
-         "ERROR: CGUIValue::ToString: A text of 3000 characters does not fit into the free memory; it is read as "
-         "the empty text.\n"},
+         "ERROR: CGUIComboBox::SetValue: A text of 3000 characters does not fit into the free memory; it is "
+         "refused.\n"},
         {"no room in the header", ullReserve / 2,
          "ERROR: CGUIEditableText::SetTextString: A text of 3000 characters does not fit into the free memory; it "
          "is refused.\n"},
