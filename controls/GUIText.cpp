@@ -568,6 +568,17 @@ void CGUIText::StoreTextID(const TextResource_t& eTextID)
         m_kHyphenationMarks.RemoveAll();
         m_bLayoutDirty = true;
     }
+    else if (!m_bBidi)
+    {
+        // The same ID again: the table's text may have changed since the lines
+        // were laid out. A copy made for a layout goes with the marks found in
+        // it; a display form is weighed against the new one where that is made.
+        delete m_pkLocalString;
+        m_pkLocalString = nullptr;
+        m_bLocalCopyInUse = false;
+        m_kHyphenationMarks.RemoveAll();
+        m_bLayoutDirty = true;
+    }
 }
 
 void CGUIText::SetTextID(const TextResource_t& eTextID)

@@ -987,7 +987,7 @@ namespace edit_lines
 // One thing done to the edit: characters typed, a key pressed (shifted or not)
 // some times, a tap, a drag, the caret put on a line in code (as the text's
 // owner may), a new text set or given by the data pool, the focus lost, a double
-// click, a new width or height.
+// click, a new width or height, a new line spacing (as the text's owner may).
 struct Door_t
 {
     enum Kind_t
@@ -1003,10 +1003,12 @@ struct Door_t
         FOCUS_LOST,
         DOUBLE_CLICK,
         WIDTH,
-        HEIGHT
+        HEIGHT,
+        SPACING
     } eKind;
     // Characters, key and repeats, the point tapped or dragged to (from the
-    // edit's top left), the caret's column and line, a size.
+    // edit's top left), the caret's column and line, a size, a line spacing in
+    // thousandths.
     int iA;
     int iB = 0;
 };
@@ -1043,6 +1045,13 @@ TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
         {"a tap under the last whole line", 40, {{TAP, 15, 45}}, 1, 0},
         {"a tap at the end of a record's second line", 20, {{TAP, 95, 25}}, 1, 0},
         {"a tap on the top line shown", 0, {{TYPE, 40}, {TAP, 15, 5}}, 3, 3},
+        // Lines of 20.5 pixels: the first line shown stands half a pixel under
+        // the edit's top.
+        {"a tap on the top pixel row, the lines no whole pixels high",
+         0,
+         {{D::SPACING, 1025}, {TYPE, 40}, {TAP, 15, 0}},
+         3,
+         3},
         {"a drag under the edit", 40, {{DRAG, 35, 70}}, 3, 2},
         {"a text set", 0, {{D::SET, 40}}, 4, 3},
         {"a value of the data pool", 0, {{D::VALUE, 40}}, 4, 3},
@@ -1111,6 +1120,9 @@ TEST_F(GUIEditLines, TheCaretsLineIsShownWholeThroughEveryDoor)
                     break;
                 case D::HEIGHT:
                     kEdit.SetHeight(static_cast<float>(kDoor.iA));
+                    break;
+                case D::SPACING:
+                    kText.SetLineSpacing(static_cast<float>(kDoor.iA) / 1000.0f);
                     break;
                 }
             }

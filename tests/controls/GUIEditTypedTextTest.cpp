@@ -741,11 +741,14 @@ Units_t InScript(const char* pcLatin, bool bArabic)
 // start of the next both; Home and End go to the ends of the caret's line. The
 // same in Arabic (its letters for the Latin ones), with and without the
 // bidirectional switch: the text as typed, the value reported and the caret's
-// line and column are those of the Latin text.
+// line and column are those of the Latin text. An edit made narrower or wider
+// wraps its lines anew and keeps the caret and the selection at their places in
+// the text.
 TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
 {
     const unsigned int S = 0x10000;  // with shift
     const unsigned int P = 0x20000;  // a provisional character
+    const unsigned int W = 0x40000;  // the edit made this wide
     const struct
     {
         const char* pcName;
@@ -792,6 +795,10 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
          "hello mydear friends", 0, 8},
         {"right at a paragraph's end", "hello my\ndear friends", {KEYID_HOME, KEYID_LEFT, KEYID_RIGHT, 'X'},
          "hello my\nXdear friends", 1, 1},
+        // 150 wide: "hello my dear ", "friends abc ", "world"; 400 wide: one line.
+        {"narrower, a key", nullptr, {W | 150, 'X'}, "hello my dear friends abc worldX", 2, 6},
+        {"home, wider, a key", nullptr, {KEYID_HOME, W | 400, 'X'}, "hello my dear friends Xabc world", 0, 23},
+        {"shift and home, narrower, a key", nullptr, {S | KEYID_HOME, W | 150, 'X'}, "hello my dear friends X", 1, 9},
     };
     // The fixture's own field prints nothing here.
     m_pkField->SetInvisible(true);
@@ -821,7 +828,9 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
         {
             const unsigned int uiCode = uiKey & 0xFFFFu;
             const char acKey[] = {static_cast<char>(uiCode), 0};
-            if (uiCode < 32)
+            if (uiKey & W)
+                kEdit.SetWidth(static_cast<float>(uiCode));
+            else if (uiCode < 32)
                 kEdit.DoKeyDown(static_cast<GUIKeyIdentifier_t>(uiCode), uiKey & S ? MODIFIER_SHIFT : 0u);
             else
                 kEdit.DoChar(InScript(acKey, kScript.bArabic)[0], uiKey & P ? KEYID_PROVISIONAL : KEYID_NONE, 0);

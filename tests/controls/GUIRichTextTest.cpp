@@ -980,6 +980,42 @@ TEST_F(GUIRichText, LayoutsOfATableOfMarkupsStayAsTheyWere)
     }
 }
 
+// A rich language text given its ID again after the table's text changed parses
+// and lays out the new markup, as one made with the ID now does.
+TEST_F(GUIRichText, ALanguageTextGivenItsIDAgainShowsTheTablesNewMarkup)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    const struct
+    {
+        const char* pcBefore;
+        const char* pcAfter;
+    } ckRows[] = {
+        {"Hello <b>there</b>", "Hallo <i>again</i>, how are you my friend"},
+        {"Hallo <i>again</i>, how are you my friend", "Hello there"},
+    };
+    for (const auto& kRow : ckRows)
+    {
+        for (const bool bSingleLine : {true, false})
+        {
+            SCOPED_TRACE(std::string(kRow.pcBefore) + (bSingleLine ? ", one line" : ", several lines"));
+            const auto Made = [&]() {
+                CGUIRichText* pkText = new CGUIRichText(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
+                Hold(pkText);
+                pkText->SetRichFonts(3, 4, 5, 6);
+                Redraw();
+                return pkText;
+            };
+            kTable.SetText(1, kRow.pcBefore);
+            CGUIRichText* pkText = Made();
+            kTable.SetText(1, kRow.pcAfter);
+            pkText->SetTextID(1);
+            Redraw();
+            const std::string kGiven = LayoutSignature(*pkText, *m_pkFnt, *m_pkGfx);
+            EXPECT_EQ(LayoutSignature(*Made(), *m_pkFnt, *m_pkGfx), kGiven);
+        }
+    }
+}
+
 // Each rotation turns the lines and what lies under a run: the pen moves along x
 // at 0 and 180 degrees (backwards at 180) and along y at 90 and 270 (backwards at
 // 270), the lines stack down, up, left and right, and an underline lies a run's

@@ -28,6 +28,16 @@ namespace
 {
 typedef std::vector<std::string> Lines_t;
 
+// Where a text's hyphenation marks stand.
+std::vector<unsigned int> MarksOf(const CGUIText& kText)
+{
+    std::vector<unsigned int> kMarks;
+    for (const ListNode<unsigned int>* pkNode = kText.GetHyphenationMarks().GetFirstNode(); pkNode;
+         pkNode = pkNode->pNext)
+        kMarks.push_back(pkNode->value);
+    return kMarks;
+}
+
 }  // namespace
 
 typedef TextFixture GUIText;
@@ -69,6 +79,63 @@ TEST_F(GUIText, LanguageChangeLaysOutAgainAndInvalidatesTheParent)
     pkText->AdaptText();
     kLanguage.NotifyObservers();
     EXPECT_FALSE(pkText->IsLayoutDirty());
+}
+
+// A language text given its ID again after the table's text changed shows the
+// new text as one made with the ID now does: its lines and its size are laid out
+// anew, left-to-right and right-to-left, on one line and on several, with the
+// bidirectional switch on and off.
+TEST_F(GUIText, ALanguageTextGivenItsIDAgainShowsTheTablesNewText)
+{
+    CGUILocalisationTable& kTable = CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable();
+    const std::u16string kMarhaba = u"\u0645\u0631\u062D\u0628\u0627 ";
+    const std::u16string kQahwa = u"\u0642\u0647\u0648\u0629 ";
+    const std::u16string kLatin = u"Hello there";
+    const std::u16string kLonger = u"Hallo there, how are you my friend";
+    const struct
+    {
+        const char* pcName;
+        bool bBidi;
+        std::u16string kBefore, kAfter;
+    } ckRows[] = {
+        {"Latin, then longer", false, kLatin, kLonger},
+        {"Latin, then longer, the switch on", true, kLatin, kLonger},
+        {"Arabic, then longer", false, kMarhaba, kMarhaba + kQahwa + kMarhaba + kQahwa + kMarhaba},
+        {"Arabic, then longer, the switch on", true, kMarhaba, kMarhaba + kQahwa + kMarhaba + kQahwa + kMarhaba},
+        {"Arabic, then other Arabic as long, the switch on", true, kMarhaba + kQahwa, kQahwa + kMarhaba},
+        {"Latin, then Arabic, the switch on", true, kLatin, kMarhaba + kQahwa + kMarhaba + kQahwa},
+        {"Arabic, then Latin, the switch on", true, kMarhaba + kQahwa, kLonger},
+        // A text with a hyphenation mark is laid out from a copy without it.
+        {"Latin with a hyphenation mark, then longer without", false, u"Hel\\-lo there", kLonger},
+        {"Latin with a hyphenation mark, then longer with another", false, u"Hel\\-lo there",
+         u"Hallo there, how are you my fri\\-end"},
+    };
+    for (const auto& kRow : ckRows)
+    {
+        for (const bool bSingleLine : {true, false})
+        {
+            SCOPED_TRACE(std::string(kRow.pcName) + (bSingleLine ? ", one line" : ", several lines"));
+            const BidiSwitch kSwitch(kRow.bBidi);
+            kTable.SetText(1, FromUtf16(kRow.kBefore));
+            CGUIText* pkText = Hold(new CGUIText(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine));
+            Redraw();
+            kTable.SetText(1, FromUtf16(kRow.kAfter));
+            pkText->SetTextID(1);
+            Redraw();
+            CGUIText kMade(m_pkHolder, TextResource_t(1), 0, 0, bSingleLine);
+            kMade.AdaptText();
+            EXPECT_EQ(LinesOf(kMade), LinesOf(*pkText));
+            EXPECT_EQ(MarksOf(kMade), MarksOf(*pkText));
+            float fWidth = 0.0f;
+            float fHeight = 0.0f;
+            float fMadeWidth = 0.0f;
+            float fMadeHeight = 0.0f;
+            pkText->GetRequiredTextSpace(fWidth, fHeight);
+            kMade.GetRequiredTextSpace(fMadeWidth, fMadeHeight);
+            EXPECT_EQ(fMadeWidth, fWidth);
+            EXPECT_EQ(fMadeHeight, fHeight);
+        }
+    }
 }
 
 TEST_F(GUIText, VersionFourColorFlagsBindTheFlaggedColorsToProperties)

@@ -457,7 +457,8 @@ TEST_F(TextLoss, EveryOwnerWeighsATextBesideTheReserve)
 
 // A text gives back all it held when it is replaced or its layout is refused, and
 // one that replaces another is credited with what that one held: an editable text
-// given "Latte" after 2,000 Arabic units keeps no copy of them as given beside
+// given "Latte" after 2,000 Arabic units, and a plain text given "Latte" or a
+// language text after 20,000 Arabic letters, keep no copy of them as given beside
 // their display form; a right-to-left text whose layout is refused keeps neither
 // its display form nor the text as given; a language text in display order, whose
 // display form is its own, gives that to a literal text as long, which is taken
@@ -490,6 +491,38 @@ TEST_F(TextLoss, ATextGivesBackWhatItHeldAndIsCreditedWithIt)
                  LaidOut(*pkEdit);
              });
              return ToStd(pkEdit->GetText()) + ", " + Kept(llHeld);
+         },
+         "Latte, all given back",
+         {}},
+        {"a plain text given \"Latte\" after 20,000 Arabic letters",
+         [&]() {
+             CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("Latte"), 0, 0, true));
+             LaidOut(*pkText);
+             const eC_String kArabic = Behs(20000);
+             const eC_String kLatte("Latte");
+             const long long llHeld = HeldBy([&]() {
+                 pkText->SetTextString(kArabic);
+                 LaidOut(*pkText);
+                 pkText->SetTextString(kLatte);
+                 LaidOut(*pkText);
+             });
+             return ToStd(pkText->GetText()) + ", " + Kept(llHeld);
+         },
+         "Latte, all given back",
+         {}},
+        {"a plain text given a language text after 20,000 Arabic letters",
+         [&]() {
+             CGUIComponentManager::GetInstance().GetLocalisationHandler().GetTable().SetText(1, "Latte");
+             CGUIText* pkText = Hold(new CGUIText(m_pkHolder, eC_String("Latte"), 0, 0, true));
+             LaidOut(*pkText);
+             const eC_String kArabic = Behs(20000);
+             const long long llHeld = HeldBy([&]() {
+                 pkText->SetTextString(kArabic);
+                 LaidOut(*pkText);
+                 pkText->SetTextID(1);
+                 LaidOut(*pkText);
+             });
+             return ToStd(pkText->GetText()) + ", " + Kept(llHeld);
          },
          "Latte, all given back",
          {}},

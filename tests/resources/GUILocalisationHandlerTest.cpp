@@ -141,7 +141,8 @@ TEST_F(LocalisationTest, AMissingFileEmptiesTheTable)
     }
     EXPECT_EQ(2u, m_kObserver.m_uiNotifications);
     // A name the heap could not hold (a join that found no room) names no file:
-    // the texts stay, and the line says the memory ran short.
+    // the texts and the language's name stay, and the line says the memory ran
+    // short.
     Localisation().LoadLocalisationFile("plain");
     m_kObserver.m_uiNotifications = 0;
     testing::internal::CaptureStdout();
@@ -150,6 +151,7 @@ TEST_F(LocalisationTest, AMissingFileEmptiesTheTable)
               "memory.\n",
               testing::internal::GetCapturedStdout());
     EXPECT_EQ("C", Text(3));
+    EXPECT_EQ("plain", Utf8Of(&Localisation().GetCurrentLanguage()));
     EXPECT_EQ(0u, m_kObserver.m_uiNotifications);
     // A later load fills the table again.
     Localisation().LoadLocalisationFile("plain");
