@@ -1571,11 +1571,15 @@ TEST_F(GUIEditTypedText, AWrappedParagraphReadsTopToBottomEachLineOrderedOnItsOw
 // tap right of it after; a digit typed lands there and shows on that row,
 // Backspace and Delete take the characters either side, Shift and → selects the
 // next character, which a key replaces. A tap above or below the text takes the
-// first or the last line. The rows name the character tapped by the text
-// around it.
+// first or the last line; past a carriage return, which ends what the ordering
+// reaches, the characters show and take keys in stored order. The rows name the
+// character tapped by the text around it.
 TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
 {
-    const Units_t kParagraph = kMarhaba + u" abc def ghi jkl mno pqr stu vwx yz";
+    const Units_t kWrapped = kMarhaba + u" abc def ghi jkl mno pqr stu vwx yz";
+    // A carriage return ends what the ordering reaches: the rest of its
+    // paragraph shows in stored order at its line's right end.
+    const Units_t kPastTheOrdering = kSalam + u" abc def ghi jkl mno " + kMarhaba + u" pq\rrst uvw xyz";
     enum Key_t
     {
         DIGIT,
@@ -1593,6 +1597,7 @@ TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
     const struct
     {
         const char* pcName;
+        bool bPastTheOrdering;  // in kPastTheOrdering, else in kWrapped
         Units_t kAround;   // the tapped character is the first after the text before it here
         size_t uiBefore;   // how many characters of kAround come before it
         bool bRightHalf;   // tapped right of its middle, else just left of it
@@ -1600,23 +1605,26 @@ TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
         Key_t eKey;
         Units_t kResult;
     } ckRows[] = {
-        {"left of k's middle", u"jkl", 1, false, ON_ITS_ROW, DIGIT, u"ghi j1kl mno"},
-        {"left of d's middle on the first row", u"def", 0, false, ON_ITS_ROW, DIGIT, u"abc 1def ghi"},
-        {"left of z's middle on the last row", u"yz", 1, false, ON_ITS_ROW, DIGIT, u"vwx y1z"},
-        {"right of l's middle", u"jkl", 2, true, ON_ITS_ROW, DIGIT, u"jkl1 mno"},
-        {"left of p's middle", u"pqr", 0, false, ON_ITS_ROW, DIGIT, u"mno 1pqr"},
-        {"left of the first Arabic letter's middle", kMarhaba, 0, false, ON_ITS_ROW, DIGIT,
+        {"left of k's middle", false, u"jkl", 1, false, ON_ITS_ROW, DIGIT, u"ghi j1kl mno"},
+        {"left of d's middle on the first row", false, u"def", 0, false, ON_ITS_ROW, DIGIT, u"abc 1def ghi"},
+        {"left of z's middle on the last row", false, u"yz", 1, false, ON_ITS_ROW, DIGIT, u"vwx y1z"},
+        {"right of l's middle", false, u"jkl", 2, true, ON_ITS_ROW, DIGIT, u"jkl1 mno"},
+        {"left of p's middle", false, u"pqr", 0, false, ON_ITS_ROW, DIGIT, u"mno 1pqr"},
+        {"left of the first Arabic letter's middle", false, kMarhaba, 0, false, ON_ITS_ROW, DIGIT,
          kMarhaba.substr(0, 1) + u"1" + kMarhaba.substr(1)},
-        {"right of the second Arabic letter's middle", kMarhaba, 1, true, ON_ITS_ROW, DIGIT,
+        {"right of the second Arabic letter's middle", false, kMarhaba, 1, true, ON_ITS_ROW, DIGIT,
          kMarhaba.substr(0, 1) + u"1" + kMarhaba.substr(1)},
-        {"left of k's middle, Backspace", u"jkl", 1, false, ON_ITS_ROW, BACKSPACE, u"ghi kl mno"},
-        {"left of k's middle, Delete", u"jkl", 1, false, ON_ITS_ROW, DELETE_KEY, u"ghi jl mno"},
-        {"left of k's middle, Shift and right, a digit", u"jkl", 1, false, ON_ITS_ROW, SELECT_NEXT_AND_DIGIT,
+        {"left of k's middle, Backspace", false, u"jkl", 1, false, ON_ITS_ROW, BACKSPACE, u"ghi kl mno"},
+        {"left of k's middle, Delete", false, u"jkl", 1, false, ON_ITS_ROW, DELETE_KEY, u"ghi jl mno"},
+        {"left of k's middle, Shift and right, a digit", false, u"jkl", 1, false, ON_ITS_ROW, SELECT_NEXT_AND_DIGIT,
          u"ghi j1l mno"},
-        {"left of s's middle, Shift and left, Delete", u"stu", 0, false, ON_ITS_ROW, SELECT_BACK_AND_DELETE,
+        {"left of s's middle, Shift and left, Delete", false, u"stu", 0, false, ON_ITS_ROW, SELECT_BACK_AND_DELETE,
          u"pqrstu vwx"},
-        {"below the text, left of z's middle", u"yz", 1, false, BELOW_THE_TEXT, DIGIT, u"vwx y1z"},
-        {"above the text, left of b's middle", u"abc", 1, false, ABOVE_THE_TEXT, DIGIT, u" a1bc def"},
+        {"below the text, left of z's middle", false, u"yz", 1, false, BELOW_THE_TEXT, DIGIT, u"vwx y1z"},
+        {"above the text, left of b's middle", false, u"abc", 1, false, ABOVE_THE_TEXT, DIGIT, u" a1bc def"},
+        {"past the ordering, left of s's middle", true, u"rst", 1, false, ON_ITS_ROW, DIGIT, u"\rr1st uvw"},
+        {"past the ordering, right of w's middle", true, u"uvw", 2, true, ON_ITS_ROW, DIGIT, u"uvw1 xyz"},
+        {"before the ordering's end, left of q's middle", true, u"pq", 1, false, ON_ITS_ROW, DIGIT, u"p1q\r"},
     };
     m_pkField->SetInvisible(true);
     EditOptions_t kOptions;
@@ -1631,6 +1639,7 @@ TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
         for (const auto& kRow : ckRows)
         {
             SCOPED_TRACE(std::string(kRow.pcName) + " in " + std::to_string(static_cast<int>(cfWidth)));
+            const Units_t& kParagraph = kRow.bPastTheOrdering ? kPastTheOrdering : kWrapped;
             const std::vector<PlainLine_t> kLines = PlainLinesInStoredOrder(kParagraph, cfWidth);
             std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
             ASSERT_NE(nullptr, pkDialog);
