@@ -3,6 +3,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "dynamics/GUIAnimationHandler.h"
 #include "resources/GUIStreamReader.h"
@@ -349,16 +350,16 @@ void CGUIAnimationChain::ReadFromStream()
     const unsigned int uiVersion = static_cast<unsigned int>(kReader.ReadInt(XMLTAG_CLASSVERSION));
     if (uiVersion > ANIMATION_CHAIN_CLASS_VERSION)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) + ": Incompatible class version! Current version is " +
-                            eC_String(static_cast<unsigned int>(ANIMATION_CHAIN_CLASS_VERSION)) +
-                            ", read version is " + eC_String(uiVersion) + ".\n");
+        CGUITextIntake::Say(cacReadFromStream,
+                            "Incompatible class version! Current version is %u, read version is %u.\n",
+                            static_cast<unsigned int>(ANIMATION_CHAIN_CLASS_VERSION), uiVersion);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     m_ubChainType = static_cast<unsigned char>(kReader.ReadInt("ChainType"));
     if (m_ubChainType > CHAINED_ANIMATION)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) +
-                            ": Read invalid chain type. Using CHAINED_ANIMATION as default");
+        // With its line end, so that the next line is one of its own.
+        CGUITrace::LogError(cacReadFromStream, "Read invalid chain type. Using CHAINED_ANIMATION as default\n");
         m_ubChainType = CHAINED_ANIMATION;
     }
     m_uiAnimationChainID = kReader.ReadAnimationChainID("AnimationChainID");
@@ -368,7 +369,7 @@ void CGUIAnimationChain::ReadFromStream()
     const int iCount = kReader.ReadInt("NofAnimations");
     if (iCount < 0)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) + ": Negative NofAnimations " + eC_String(iCount) + ".\n");
+        CGUITextIntake::Say(cacReadFromStream, "Negative NofAnimations %d.\n", iCount);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     if (!kReader.CheckCount(static_cast<unsigned int>(iCount), cuiValuesPerMember, cacReadFromStream))

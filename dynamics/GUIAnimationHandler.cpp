@@ -91,8 +91,7 @@ unsigned int ReadCount(CGUIStreamReader& kReader, const char* pcTag, unsigned in
     const int iCount = kReader.ReadInt(pcTag);
     if (iCount < 0)
     {
-        CGUITrace::LogError("CGUIAnimationHandler::ReadFromStream: Negative " + eC_String(pcTag) + " " +
-                            eC_String(iCount) + ".\n");
+        CGUITextIntake::Say("CGUIAnimationHandler::ReadFromStream", "Negative %s %d.\n", pcTag, iCount);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     if (!kReader.CheckCount(static_cast<unsigned int>(iCount), uiValuesPerItem,
@@ -449,9 +448,10 @@ void CGUIAnimationHandler::CheckStreamedID(CGUIAnimation* pkAnimation) const
     // same ID stays registered but cannot be reached by its ID.
     CGUIAnimation* pkFirst = GetAnimation(pkAnimation->GetAnimationID());
     if (pkFirst != pkAnimation)
-        CGUITrace::LogError("CGUIAnimationHandler::ReadFromStream: AnimationID " +
-                            eC_String(pkAnimation->GetAnimationID()) +
-                            " is already in use; lookups by this ID find the animation registered first.\n");
+        CGUITextIntake::Say("CGUIAnimationHandler::ReadFromStream",
+                            "AnimationID %u is already in use; lookups by this ID find the animation registered "
+                            "first.\n",
+                            pkAnimation->GetAnimationID());
 }
 
 void CGUIComponentManager::SetAnimationHandler(CGUIAnimationHandler* pkAnimationHandler)
