@@ -65,24 +65,35 @@ void CGUIAnimationChain::AddAnimation(CGUIAnimation* pkAnimation, unsigned int u
 {
     if (!pkAnimation)
         return;
-    const AnimationInfo_t kInfo(pkAnimation, uiOffset);
+    // A member is one whose deletion the chain hears of, or its entry would be
+    // left behind: where the heap holds no place among the observers, or none
+    // for the entry, the animation is left out.
+    const bool bObserved = pkAnimation->HasObserver(this);
+    if (!bObserved)
+        pkAnimation->AddObserver(this);
+    if (!pkAnimation->HasObserver(this) || !AddEntry(AnimationInfo_t(pkAnimation, uiOffset)))
+    {
+        if (!bObserved)
+            pkAnimation->RemoveObserver(this);
+        CGUITextIntake::Say("CGUIAnimationChain::AddAnimation",
+                            "No memory for animation %u; the chain goes on without it.\n",
+                            pkAnimation->GetAnimationID());
+    }
+}
+
+bool CGUIAnimationChain::AddEntry(const AnimationInfo_t& kInfo)
+{
     if (IsChained())
     {
-        m_kMembers.AddAtEnd(kInfo);
+        if (!m_kMembers.AddAtEnd(kInfo))
+            return false;
         m_pkPosition = m_kMembers.GetFirstNode();
+        return true;
     }
-    else
-    {
-        InfoList_t::Iterator kIter = m_kMembers.GetBegin();
-        while (kIter.IsInsideList() && (*kIter).uiOffset <= uiOffset)
-            ++kIter;
-        if (kIter.IsInsideList())
-            m_kMembers.AddBefore(kInfo, kIter);
-        else
-            m_kMembers.AddAtEnd(kInfo);
-    }
-    if (!pkAnimation->HasObserver(this))
-        pkAnimation->AddObserver(this);
+    InfoList_t::Iterator kIter = m_kMembers.GetBegin();
+    while (kIter.IsInsideList() && (*kIter).uiOffset <= kInfo.uiOffset)
+        ++kIter;
+    return kIter.IsInsideList() ? m_kMembers.AddBefore(kInfo, kIter) : m_kMembers.AddAtEnd(kInfo);
 }
 
 bool CGUIAnimationChain::IsAnimating() const

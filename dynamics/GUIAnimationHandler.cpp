@@ -426,7 +426,17 @@ void CGUIAnimationHandler::ReadFromStream()
     {
         // The new animation is registered already; its record gave it its ID.
         if (CGUIAnimation* pkAnimation = kFactories.LoadAnimationFromStream())
+        {
+            // One whose registration found no room would belong to nobody, and
+            // the heap is dry: it goes, and the load ends as where a chain finds
+            // no room.
+            if (!FindAnimationNode(pkAnimation))
+            {
+                delete pkAnimation;
+                throw CGUIException();
+            }
             CheckStreamedID(pkAnimation);
+        }
     }
 
     const unsigned int uiChainCount = ReadCount(kReader, "AnimationChainCount", cuiValuesPerChain);
@@ -435,6 +445,12 @@ void CGUIAnimationHandler::ReadFromStream()
         // Registered at construction: a chain whose record breaks stays, like the
         // animations read before it.
         CGUIAnimationChain* pkChain = new CGUIAnimationChain;
+        if (pkChain && !FindEntry(m_kChains, pkChain))
+        {
+            // As an animation whose registration found no room.
+            delete pkChain;
+            pkChain = nullptr;
+        }
         if (!pkChain)
             throw CGUIException();
         pkChain->ReadFromStream();
