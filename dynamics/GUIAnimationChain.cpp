@@ -3,6 +3,7 @@
 #include "core/GUIComponentManager.h"
 #include "core/GUITimer.h"
 #include "comps/eC/code/GUIException.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "comps/eC/code/GUITrace.h"
 #include "dynamics/GUIAnimationHandler.h"
 #include "resources/GUIStreamReader.h"
@@ -64,24 +65,35 @@ void CGUIAnimationChain::AddAnimation(CGUIAnimation* pkAnimation, unsigned int u
 {
     if (!pkAnimation)
         return;
-    const AnimationInfo_t kInfo(pkAnimation, uiOffset);
+    // A member is one whose deletion the chain hears of, or its entry would be
+    // left behind: where the heap holds no place among the observers, or none
+    // for the entry, the animation is left out.
+    const bool bObserved = pkAnimation->HasObserver(this);
+    if (!bObserved)
+        pkAnimation->AddObserver(this);
+    if (!pkAnimation->HasObserver(this) || !AddEntry(AnimationInfo_t(pkAnimation, uiOffset)))
+    {
+        if (!bObserved)
+            pkAnimation->RemoveObserver(this);
+        CGUITextIntake::Say("CGUIAnimationChain::AddAnimation",
+                            "No memory for animation %u; the chain goes on without it.\n",
+                            pkAnimation->GetAnimationID());
+    }
+}
+
+bool CGUIAnimationChain::AddEntry(const AnimationInfo_t& kInfo)
+{
     if (IsChained())
     {
-        m_kMembers.AddAtEnd(kInfo);
+        if (!m_kMembers.AddAtEnd(kInfo))
+            return false;
         m_pkPosition = m_kMembers.GetFirstNode();
+        return true;
     }
-    else
-    {
-        InfoList_t::Iterator kIter = m_kMembers.GetBegin();
-        while (kIter.IsInsideList() && (*kIter).uiOffset <= uiOffset)
-            ++kIter;
-        if (kIter.IsInsideList())
-            m_kMembers.AddBefore(kInfo, kIter);
-        else
-            m_kMembers.AddAtEnd(kInfo);
-    }
-    if (!pkAnimation->HasObserver(this))
-        pkAnimation->AddObserver(this);
+    InfoList_t::Iterator kIter = m_kMembers.GetBegin();
+    while (kIter.IsInsideList() && (*kIter).uiOffset <= kInfo.uiOffset)
+        ++kIter;
+    return kIter.IsInsideList() ? m_kMembers.AddBefore(kInfo, kIter) : m_kMembers.AddAtEnd(kInfo);
 }
 
 bool CGUIAnimationChain::IsAnimating() const
@@ -349,16 +361,16 @@ void CGUIAnimationChain::ReadFromStream()
     const unsigned int uiVersion = static_cast<unsigned int>(kReader.ReadInt(XMLTAG_CLASSVERSION));
     if (uiVersion > ANIMATION_CHAIN_CLASS_VERSION)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) + ": Incompatible class version! Current version is " +
-                            eC_String(static_cast<unsigned int>(ANIMATION_CHAIN_CLASS_VERSION)) +
-                            ", read version is " + eC_String(uiVersion) + ".\n");
+        CGUITextIntake::Say(cacReadFromStream,
+                            "Incompatible class version! Current version is %u, read version is %u.\n",
+                            static_cast<unsigned int>(ANIMATION_CHAIN_CLASS_VERSION), uiVersion);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     m_ubChainType = static_cast<unsigned char>(kReader.ReadInt("ChainType"));
     if (m_ubChainType > CHAINED_ANIMATION)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) +
-                            ": Read invalid chain type. Using CHAINED_ANIMATION as default");
+        // With its line end, so that the next line is one of its own.
+        CGUITrace::LogError(cacReadFromStream, "Read invalid chain type. Using CHAINED_ANIMATION as default\n");
         m_ubChainType = CHAINED_ANIMATION;
     }
     m_uiAnimationChainID = kReader.ReadAnimationChainID("AnimationChainID");
@@ -368,7 +380,7 @@ void CGUIAnimationChain::ReadFromStream()
     const int iCount = kReader.ReadInt("NofAnimations");
     if (iCount < 0)
     {
-        CGUITrace::LogError(eC_String(cacReadFromStream) + ": Negative NofAnimations " + eC_String(iCount) + ".\n");
+        CGUITextIntake::Say(cacReadFromStream, "Negative NofAnimations %d.\n", iCount);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     if (!kReader.CheckCount(static_cast<unsigned int>(iCount), cuiValuesPerMember, cacReadFromStream))

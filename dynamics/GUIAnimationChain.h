@@ -67,6 +67,7 @@ public:
 
     // Null is ignored. Chained: appended, and the chain starts over at its first
     // member. Timeline: inserted after the entries of equal or smaller offset.
+    // Where the heap holds no room for the member, it is left out, with a line.
     void AddAnimation(CGUIAnimation* pkAnimation, unsigned int uiOffset);
 
     void ResetAnimation();
@@ -90,6 +91,8 @@ private:
     CGUIAnimationChain& operator=(const CGUIAnimationChain&);
 
     bool IsChained() const { return m_ubChainType != PARALLEL_ANIMATION; }
+    // Puts the entry in its place among the members; false where it found no room.
+    bool AddEntry(const AnimationInfo_t& kInfo);
     void Arm(unsigned int uiInterval);
     void Disarm();
     // Chained: starts the member at the position now (offset 0) or arms the timer

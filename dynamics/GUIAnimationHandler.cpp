@@ -91,8 +91,7 @@ unsigned int ReadCount(CGUIStreamReader& kReader, const char* pcTag, unsigned in
     const int iCount = kReader.ReadInt(pcTag);
     if (iCount < 0)
     {
-        CGUITrace::LogError("CGUIAnimationHandler::ReadFromStream: Negative " + eC_String(pcTag) + " " +
-                            eC_String(iCount) + ".\n");
+        CGUITextIntake::Say("CGUIAnimationHandler::ReadFromStream", "Negative %s %d.\n", pcTag, iCount);
         throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
     }
     if (!kReader.CheckCount(static_cast<unsigned int>(iCount), uiValuesPerItem,
@@ -427,7 +426,17 @@ void CGUIAnimationHandler::ReadFromStream()
     {
         // The new animation is registered already; its record gave it its ID.
         if (CGUIAnimation* pkAnimation = kFactories.LoadAnimationFromStream())
+        {
+            // One whose registration found no room would belong to nobody, and
+            // the heap is dry: it goes, and the load ends as where a chain finds
+            // no room.
+            if (!FindAnimationNode(pkAnimation))
+            {
+                delete pkAnimation;
+                throw CGUIException();
+            }
             CheckStreamedID(pkAnimation);
+        }
     }
 
     const unsigned int uiChainCount = ReadCount(kReader, "AnimationChainCount", cuiValuesPerChain);
@@ -436,6 +445,12 @@ void CGUIAnimationHandler::ReadFromStream()
         // Registered at construction: a chain whose record breaks stays, like the
         // animations read before it.
         CGUIAnimationChain* pkChain = new CGUIAnimationChain;
+        if (pkChain && !FindEntry(m_kChains, pkChain))
+        {
+            // As an animation whose registration found no room.
+            delete pkChain;
+            pkChain = nullptr;
+        }
         if (!pkChain)
             throw CGUIException();
         pkChain->ReadFromStream();
@@ -449,9 +464,10 @@ void CGUIAnimationHandler::CheckStreamedID(CGUIAnimation* pkAnimation) const
     // same ID stays registered but cannot be reached by its ID.
     CGUIAnimation* pkFirst = GetAnimation(pkAnimation->GetAnimationID());
     if (pkFirst != pkAnimation)
-        CGUITrace::LogError("CGUIAnimationHandler::ReadFromStream: AnimationID " +
-                            eC_String(pkAnimation->GetAnimationID()) +
-                            " is already in use; lookups by this ID find the animation registered first.\n");
+        CGUITextIntake::Say("CGUIAnimationHandler::ReadFromStream",
+                            "AnimationID %u is already in use; lookups by this ID find the animation registered "
+                            "first.\n",
+                            pkAnimation->GetAnimationID());
 }
 
 void CGUIComponentManager::SetAnimationHandler(CGUIAnimationHandler* pkAnimationHandler)

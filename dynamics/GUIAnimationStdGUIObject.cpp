@@ -2,7 +2,7 @@
 
 #include "Include/Core/Control/GUIObject.h"
 #include "comps/eC/code/GUIException.h"
-#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/GUITextIntake.h"
 #include "resources/GUIStreamReader.h"
 #include "resources/GUIStreamWriter.h"
 
@@ -80,8 +80,8 @@ void CGUIAnimationStdGUIObject::ReadFromStream()
         const int iCount = kReader.ReadInt("NumOfAttr");
         if (iCount > static_cast<int>(SLOT_COUNT))
         {
-            CGUITrace::LogError("CGUIAnimationStdGUIObject::ReadFromStream: NumOfAttr " + eC_String(iCount) +
-                                " exceeds the five attribute slots.\n");
+            CGUITextIntake::Say("CGUIAnimationStdGUIObject::ReadFromStream",
+                                "NumOfAttr %d exceeds the five attribute slots.\n", iCount);
             throw CGUIStreamingException("", kReader.GetCurrentLine(), "", "");
         }
         for (unsigned int uiSlot = 0; uiSlot < SLOT_COUNT; ++uiSlot)

@@ -95,8 +95,8 @@ namespace
 {
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowNestedTooDeep()
 {
-    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Control records nested deeper than " +
-                        eC_String(CGUIFactoryManager::MAX_NESTING_DEPTH) + " levels.\n");
+    CGUITextIntake::Say("CGUIFactoryManager::LoadDialogFromStream", "Control records nested deeper than %u levels.\n",
+                        CGUIFactoryManager::MAX_NESTING_DEPTH);
     CGUIStreamingControlException kTooDeep("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", nullptr);
     kTooDeep.SetReported();
     throw kTooDeep;
@@ -114,15 +114,30 @@ namespace
 
 // The line of a record whose object was made but whose fields could not be read:
 // what is refused and why, never that its class is unknown. pkFailure is what the
-// read threw, if it was a streaming failure.
-[[gnu::noinline, gnu::cold]] void LogRecordRefused(const char* pcWhat, int iClassID,
+// read threw, if it was a streaming failure. A line of numbers is made without the
+// heap; one that names the tags is joined on it, and where it or a tag found no
+// room it is the caller's own line that its text did not fit.
+[[gnu::noinline, gnu::cold]] void LogRecordRefused(const char* pcCaller, const char* pcWhat, int iClassID,
                                                    const CGUIStreamingException* pkFailure)
 {
-    eC_String kText = pcWhat + eC_String(iClassID) + " is refused: its record could not be read at line " +
-                      eC_String(pkFailure ? pkFailure->GetLine() : CGUIStreamReader::GetInstance().GetCurrentLine());
-    if (pkFailure && (!pkFailure->GetExpectedTag().IsEmpty() || !pkFailure->GetReadTag().IsEmpty()))
-        kText += " (expected tag '" + pkFailure->GetExpectedTag() + "', read tag '" + pkFailure->GetReadTag() + "')";
-    CGUITrace::LogError(kText + ".\n");
+    if (pkFailure && pkFailure->IsPieceLost())
+    {
+        CGUITrace::LogError(pcCaller, eC_String());
+        return;
+    }
+    const unsigned int uiLine = pkFailure ? pkFailure->GetLine() : CGUIStreamReader::GetInstance().GetCurrentLine();
+    if (!pkFailure || (pkFailure->GetExpectedTag().IsEmpty() && pkFailure->GetReadTag().IsEmpty()))
+    {
+        CGUITextIntake::Say(pcCaller, "%s%d is refused: its record could not be read at line %u.\n", pcWhat, iClassID,
+                            uiLine);
+        return;
+    }
+    // The reader names both tags: one that is the null string found no room.
+    CGUITextIntake::Joined kText;
+    kText << pcWhat << iClassID << " is refused: its record could not be read at line " << uiLine << " (expected tag '";
+    kText.Name(pkFailure->GetExpectedTag()) << "', read tag '";
+    kText.Name(pkFailure->GetReadTag()) << "').\n";
+    CGUITrace::LogError(pcCaller, kText.Text());
 }
 }  // namespace
 
@@ -178,12 +193,21 @@ bool CGUIFactoryManager::AdmitFragment(const eC_String& kName)
     if (!m_bFragmentStopLogged)
     {
         m_bFragmentStopLogged = true;
-        const eC_String kReason =
-            m_eFragmentStop == FRAGMENTS_SPENT
-                ? "has begun " + eC_String(MAX_FRAGMENTS_PER_LOAD) + " fragments, as many as one load may"
-                : "ran short of memory in its fragment '" + m_kRefusedFragment + "'";
-        CGUITrace::LogError("CGUIFactoryManager::AdmitFragment: Dialog '" + m_kDialogName + "' " + kReason + "; '" +
-                            kName + "' and every further fragment of it are refused.\n");
+        CGUITextIntake::Joined kText;
+        kText << "Dialog '";
+        kText.Name(m_kDialogName) << "' ";
+        if (m_eFragmentStop == FRAGMENTS_SPENT)
+        {
+            kText << "has begun " << MAX_FRAGMENTS_PER_LOAD << " fragments, as many as one load may";
+        }
+        else
+        {
+            kText << "ran short of memory in its fragment '";
+            kText.Name(m_kRefusedFragment) << "'";
+        }
+        kText << "; '";
+        kText.Name(kName) << "' and every further fragment of it are refused.\n";
+        CGUITrace::LogError("CGUIFactoryManager::AdmitFragment", kText.Text());
     }
     return false;
 }
@@ -288,8 +312,10 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     }
     catch (...)
     {
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Can not construct control. ControlID " +
-                            eC_String(iClassID) + ". ID is valid, but call to CreateControl failed.\n");
+        CGUITextIntake::Say("CGUIFactoryManager::LoadDialogFromStream",
+                            "Can not construct control. ControlID %d. ID is valid, but call to CreateControl "
+                            "failed.\n",
+                            iClassID);
         throw CGUIException();
     }
 }
@@ -310,11 +336,10 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromStream()
     if (!pkObject)
     {
         if (!m_bDialogCutOff)
-            CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: Invalid control ID " + eC_String(iClassID) +
-                                ".\n");
+            CGUITextIntake::Say("CGUIFactoryManager::LoadDialogFromStream", "Invalid control ID %d.\n", iClassID);
     }
     else if (!m_bDialogCutOff && !(pkFailure && pkFailure->IsReported()))
-        LogRecordRefused("CGUIFactoryManager::LoadDialogFromStream: The control of class ", iClassID, pkFailure);
+        LogRecordRefused("CGUIFactoryManager::LoadDialogFromStream", "The control of class ", iClassID, pkFailure);
     // The partly read control goes with the exception, marked as refused, so that
     // whoever catches it last deletes it, and with it every child read so far.
     CGUIStreamingControlException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "", pkObject);
@@ -379,9 +404,9 @@ void CGUIFactoryManager::RefuseRecord(const eC_String& kTag, int iClassID, bool 
     }
     CheckNofFactoryEntries();
     if (!bCreated)
-        CGUITrace::LogError(kMessages.pcUnknown + eC_String(iClassID) + ".\n");
+        CGUITextIntake::Say(kMessages.pcCaller, "%s%d.\n", kMessages.pcUnknown, iClassID);
     else if (!(pkFailure && pkFailure->IsReported()))
-        LogRecordRefused(kMessages.pcRefused, iClassID, pkFailure);
+        LogRecordRefused(kMessages.pcCaller, kMessages.pcRefused, iClassID, pkFailure);
     CGUIStreamingException kRefused("", CGUIStreamReader::GetInstance().GetCurrentLine(), "", "");
     kRefused.SetReported();
     throw kRefused;
@@ -458,8 +483,7 @@ CGUILayouter* CGUIFactoryManager::LoadLayouterFromStream()
         [](CGUIFactory& kFactory, int iClassID) {
             return kFactory.CreateLayouter(static_cast<LayouterClassID_t>(iClassID));
         },
-        RecordMessages_t{"CGUIFactoryManager::LoadLayouterFromStream: Invalid layouter ID ",
-                         "CGUIFactoryManager::LoadLayouterFromStream: The layouter of class ",
+        RecordMessages_t{"CGUIFactoryManager::LoadLayouterFromStream", "Invalid layouter ID ", "The layouter of class ",
                          "CGUIFactoryManager::LoadLayouterFromStream: Could not load layouter from streaming file.\n"});
 }
 
@@ -471,8 +495,7 @@ CGUIBehaviourDecorator* CGUIFactoryManager::LoadBehaviourFromStream()
             return kFactory.CreateBehaviour(static_cast<BehaviourClassID_t>(iClassID));
         },
         RecordMessages_t{
-            "CGUIFactoryManager::LoadBehaviourFromStream: Invalid behaviour ID ",
-            "CGUIFactoryManager::LoadBehaviourFromStream: The behaviour of class ",
+            "CGUIFactoryManager::LoadBehaviourFromStream", "Invalid behaviour ID ", "The behaviour of class ",
             "CGUIFactoryManager::LoadBehaviourFromStream: Could not load behaviour from streaming file.\n"});
 }
 
@@ -481,8 +504,7 @@ CGUIText* CGUIFactoryManager::LoadTextFromStream()
     return LoadRecord<CGUIText>(
         "TextTypeID",
         [](CGUIFactory& kFactory, int iClassID) { return kFactory.CreateText(static_cast<TextTypeID_t>(iClassID)); },
-        RecordMessages_t{"CGUIFactoryManager::LoadTextFromStream: Invalid text type ID ",
-                         "CGUIFactoryManager::LoadTextFromStream: The text of type ",
+        RecordMessages_t{"CGUIFactoryManager::LoadTextFromStream", "Invalid text type ID ", "The text of type ",
                          "CGUIFactoryManager::LoadTextFromStream: Could not load text from streaming file.\n"});
 }
 
@@ -494,8 +516,7 @@ CGUIAnimation* CGUIFactoryManager::LoadAnimationFromStream()
             return kFactory.CreateAnimation(static_cast<AnimationType_t>(iClassID));
         },
         RecordMessages_t{
-            "CGUIFactoryManager::LoadAnimationFromStream: Invalid animation ID ",
-            "CGUIFactoryManager::LoadAnimationFromStream: The animation of class ",
+            "CGUIFactoryManager::LoadAnimationFromStream", "Invalid animation ID ", "The animation of class ",
             "CGUIFactoryManager::LoadAnimationFromStream: Could not load animation from streaming file.\n"});
 }
 
@@ -506,8 +527,7 @@ NSmartPtr::SharedPtr<CGUICommand> CGUIFactoryManager::LoadCommandFromStream()
         [](CGUIFactory& kFactory, int iClassID) {
             return kFactory.CreateCommand(static_cast<CommandClassID_t>(iClassID));
         },
-        RecordMessages_t{"CGUIFactoryManager::LoadCommandFromStream: Invalid command ID ",
-                         "CGUIFactoryManager::LoadCommandFromStream: The command of class ",
+        RecordMessages_t{"CGUIFactoryManager::LoadCommandFromStream", "Invalid command ID ", "The command of class ",
                          "CGUIFactoryManager::LoadCommandFromStream: Could not load command from streaming file.\n"}));
 }
 
@@ -518,8 +538,10 @@ bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String&
     if (!kReader.HasTags())
     {
         // Without tags no closing tag would ever come: the record is refused.
-        CGUITrace::LogError("CGUIFactoryManager::SkipWholeObject: Cannot skip a record without tags. ID: " + kID +
-                            "\n");
+        CGUITextIntake::Joined kText;
+        kText << "Cannot skip a record without tags. ID: ";
+        kText.Name(kID) << "\n";
+        CGUITrace::LogError("CGUIFactoryManager::SkipWholeObject", kText.Text());
         throw CGUIStreamingException("", uiLine, "", "");
     }
     const eC_String kClosing = "/" + kTag;
@@ -533,8 +555,11 @@ bool CGUIFactoryManager::SkipWholeObject(const eC_String& kTag, const eC_String&
         else if (kRead == kClosing)
             --uiDepth;
     }
-    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream: skipped corrupted data beginning at line " +
-                        eC_String(uiLine) + " ID: " + kID + " Tag: " + kTag + "\n");
+    CGUITextIntake::Joined kText;
+    kText << "skipped corrupted data beginning at line " << uiLine << " ID: ";
+    kText.Name(kID) << " Tag: ";
+    kText.Name(kTag) << "\n";
+    CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromStream", kText.Text());
     return true;
 }
 
@@ -634,8 +659,7 @@ CGUIObject* CGUIFactoryManager::LoadDialogFromFile(eC_File* pkFile)
     }
     if (uiVersion != DIALOG_FILE_VERSION)
     {
-        CGUITrace::LogError("CGUIFactoryManager::LoadDialogFromFile: Invalid file version " + eC_String(uiVersion) +
-                            ".\n");
+        CGUITextIntake::Say("CGUIFactoryManager::LoadDialogFromFile", "Invalid file version %u.\n", uiVersion);
         kReader.ResetStreamingFile();
         return nullptr;
     }

@@ -150,12 +150,13 @@ private:
     // outermost load starts the accounting of fragments.
     class FileLoad;
 
-    // A record family's lines: the start of the line for an unknown class (the
-    // class and ".\n" follow), of the line for an object whose record could not
-    // be read (the class and the reason follow), and the whole last line of a
-    // record that did not load.
+    // A record family's lines: the loader that says them, the start of its text
+    // for an unknown class (the class and ".\n" follow), of its text for an object
+    // whose record could not be read (the class and the reason follow), and the
+    // whole last line of a record that did not load.
     struct RecordMessages_t
     {
+        const char* pcCaller;
         const char* pcUnknown;
         const char* pcRefused;
         const char* pcFailed;

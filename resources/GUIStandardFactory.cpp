@@ -1,6 +1,7 @@
 #include "resources/GUIStandardFactory.h"
 
-#include "comps/eC/code/GUITrace.h"
+#include "comps/eC/code/GUITextIntake.h"
+#include "comps/eC/code/eC_Printf.h"
 #include "dynamics/GUIAnimationAttribute.h"
 #include "dynamics/GUIAnimationBlinking.h"
 #include "dynamics/GUIAnimationMove.h"
@@ -143,8 +144,10 @@ Base_t* CreateFromTable(const Row_t<Base_t> (&akTable)[uiCount], int iClassID, c
     const Row_t<Base_t>& kRow = akTable[-iClassID - 1];
     if (!kRow.pfnCreate)
     {
-        CGUITrace::LogError(eC_String("CGUIStandardFactory::") + pcMethod + ": Class " + kRow.pcClassName +
-                            " (ID " + eC_String(iClassID) + ") is not available.\n");
+        // Made without the heap, as the record's own lines are.
+        char acCaller[64];
+        eC_snprintf(acCaller, sizeof(acCaller), "CGUIStandardFactory::%s", pcMethod);
+        CGUITextIntake::Say(acCaller, "Class %s (ID %d) is not available.\n", kRow.pcClassName, iClassID);
         return nullptr;
     }
     return kRow.pfnCreate();

@@ -286,8 +286,7 @@ bool CGUIStreamReader::CheckCount(unsigned int uiCount, unsigned int uiValuesPer
     const unsigned int uiMinimumSize = GetMinimumValueSize();
     if (ullValues <= uiRemaining / (uiMinimumSize ? uiMinimumSize : 1u))
         return true;
-    CGUITrace::LogError(eC_String(pcCaller ? pcCaller : "CGUIStreamReader::CheckCount") +
-                        ": Count " + eC_String(uiCount) + " does not fit into the " +
-                        eC_String(uiRemaining) + " bytes left in the file.\n");
+    CGUITextIntake::Say(pcCaller ? pcCaller : "CGUIStreamReader::CheckCount",
+                        "Count %u does not fit into the %u bytes left in the file.\n", uiCount, uiRemaining);
     return false;
 }

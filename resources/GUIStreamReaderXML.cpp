@@ -89,8 +89,15 @@ void CGUIStreamReaderXML::DeleteCommentTag(const char* pcExpected)
     const char* pcTag = GetReadBuffer();
     SetCurrentTag(eC_String(pcTag, 0, eC_String::eUTF8));
     if (pcExpected && pcExpected[0] != '\0' && std::strcmp(pcTag, pcExpected) != 0)
-        throw CGUIStreamingException("", GetCurrentLine(), eC_String(pcExpected, 0, eC_String::eUTF8),
-                                     GetCurrentTag());
+    {
+        // Both tags are texts read or given: one that is the null string found no
+        // room, and the report would lack it.
+        const eC_String kExpected(pcExpected, 0, eC_String::eUTF8);
+        CGUIStreamingException kMismatch("", GetCurrentLine(), kExpected, GetCurrentTag());
+        if (kExpected.IsNull() || GetCurrentTag().IsNull())
+            kMismatch.SetPieceLost();
+        throw kMismatch;
+    }
 }
 
 void CGUIStreamReaderXML::DeleteCommentTag(const eC_String& kExpected)

@@ -16,7 +16,10 @@ class CGUIStreamableObject
 public:
     static const char XMLTAG_CLASSVERSION[];
 
-    CGUIStreamableObject() {}
+    CGUIStreamableObject() : m_bXMLTagLost(false) {}
+    // A copy knows whether its tag found no room, as the original does.
+    CGUIStreamableObject(const CGUIStreamableObject& kOther);
+    CGUIStreamableObject& operator=(const CGUIStreamableObject& kOther);
     virtual ~CGUIStreamableObject() {}
 
     virtual void ReadFromStream() {}
@@ -39,11 +42,19 @@ public:
 
     // The element name of the object's record, which also opens its version messages.
     const eC_String& GetXMLTag() const { return m_kXMLTag; }
-    // Each class sets its own; a container also names the parts it builds.
-    void SetXMLTag(const eC_String& kXMLTag) { m_kXMLTag = kXMLTag; }
+    // Each class sets its own; a container also names the parts it builds. A tag
+    // set is never empty: one that is the null string found no room.
+    void SetXMLTag(const eC_String& kXMLTag);
 
 private:
+    // The one writer of the tag and of whether it was lost, as given or by its
+    // copy here.
+    void TakeXMLTag(const eC_String& kXMLTag, bool bLost);
+
     eC_String m_kXMLTag;
+    // The class set a tag that found no room: its lines cannot name it. (A class
+    // that sets none has the empty tag.)
+    bool m_bXMLTagLost;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace
@@ -356,4 +357,94 @@ TEST(GUITextIntake, ALineThatNamesAFileIsWholeOrSaysTheNameCouldNotBeMade)
                       CGUITextIntake::SayNamed(r.pcCaller, "Could not load 100% of '", r.kName, "' (%d).\n", 7);
                   }));
     }
+}
+
+// A text joined for a line is whole or none, never one with a hole: a name that
+// found no room (the null string) or a join the heap cannot hold leaves none,
+// whatever the pieces after it; a text with nothing of its own is empty, not lost.
+TEST(GUITextIntake, AJoinedTextIsWholeOrNone)
+{
+    const eC_String kTag("Steptime");
+    const eC_String kLost;
+    const eC_String kEmpty("");
+    const eC_String kWide("Caf\xC3\xA9 \xE2\x82\xAC", 0, eC_String::eUTF8);
+    const std::string kNone = "(none)";
+    // As UTF-8, which keeps the characters beyond 8 bits.
+    const auto Text = [&](const eC_String& kText) {
+        if (kText.IsNull())
+            return kNone;
+        unsigned char* pubText = kText.ToUTF8_Alloc();
+        const std::string kUTF8(reinterpret_cast<const char*>(pubText));
+        delete[] pubText;
+        return kUTF8;
+    };
+    const struct
+    {
+        const char* pcName;
+        // The free heap; 0 leaves it as it is.
+        size_t uiFree;
+        std::function<std::string()> fnJoin;
+        std::string kText;
+    } ckRows[] = {
+        {"texts, names and numbers", 0,
+         [&]() {
+             CGUITextIntake::Joined kJoined;
+             kJoined << "class " << -5 << " at line " << 4294967295u << " read '";
+             kJoined.Name(kTag) << "' " << kWide;
+             return Text(kJoined.Text());
+         },
+         "class -5 at line 4294967295 read 'Steptime' Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"an empty string and an empty name", 0,
+         [&]() {
+             CGUITextIntake::Joined kJoined;
+             kJoined << "a" << kEmpty;
+             kJoined.Name(kEmpty) << "b";
+             return Text(kJoined.Text());
+         },
+         "ab"},
+        {"a name lost in the middle", 0,
+         [&]() {
+             CGUITextIntake::Joined kJoined;
+             kJoined << "Dialog '";
+             kJoined.Name(kLost) << "' ends.";
+             return Text(kJoined.Text());
+         },
+         kNone},
+        {"a string that is the null string, which reads as empty", 0,
+         [&]() {
+             CGUITextIntake::Joined kJoined;
+             kJoined << "x" << kLost << "y";
+             return Text(kJoined.Text());
+         },
+         "xy"},
+        {"nothing at all", 0, [&]() { return Text(CGUITextIntake::Joined().Text()); }, kNone},
+        {"a dry heap", 1,
+         [&]() {
+             CGUITextIntake::Joined kJoined;
+             kJoined << "tag '" << kTag << "'";
+             return Text(kJoined.Text());
+         },
+         kNone},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        EXPECT_EQ(r.kText, r.uiFree ? WithFree(r.uiFree, r.fnJoin) : r.fnJoin());
+    }
+    // Between, on every heap up to where the join finds room, whole or none (told
+    // apart where the heap is short, which a string of the test's could not be).
+    const eC_String kWhole("expected tag 'Steptime', read tag 'Steptime' at 17");
+    bool bWhole = false;
+    for (size_t uiFree = 1; uiFree <= 600; ++uiFree)
+    {
+        const int iForm = WithFree(uiFree, [&]() {
+            CGUITextIntake::Joined kText;
+            kText << "expected tag '";
+            kText.Name(kTag) << "', read tag '" << kTag << "' at " << 17;
+            return kText.Text().IsNull() ? 0 : kText.Text() == kWhole ? 1 : 2;
+        });
+        bWhole = bWhole || iForm == 1;
+        EXPECT_NE(2, iForm) << uiFree << " bytes free";
+    }
+    EXPECT_TRUE(bWhole);
 }

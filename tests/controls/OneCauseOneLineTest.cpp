@@ -81,6 +81,23 @@ Lines_t Missing(const std::string& kName, Lines_t kOthers)
     return kOthers;
 }
 
+// The file handler's and the reader's lines for a file that is there, before the
+// loader's own.
+Lines_t Found(const std::string& kName, const Lines_t& kLoaders)
+{
+    Lines_t kLines = {"ERROR: CGUIResourceFileHandler::Open: Out of memory for file '" + kName + "'.\n",
+                      "ERROR: CGUIResourceFileHandler::Open: Out of memory.\n",
+                      "ERROR: CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n",
+                      "ERROR: Error while reading file. eC_File error code: 4\n"};
+    kLines.insert(kLines.end(), kLoaders.begin(), kLoaders.end());
+    return kLines;
+}
+
+std::string NotFound(const std::string& kName)
+{
+    return "ERROR: CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n";
+}
+
 // Runs a step whose failure throws once it is said.
 void Thrown(const std::function<void()>& fnStep)
 {
@@ -857,19 +874,6 @@ TEST_F(OneCauseOneLine, AFileThatBreaksOffIsSaidInWholeLinesOnADryHeap)
     CGUIProperties& kProperties = CGUIComponentManager::GetInstance().GetProperties();
     CGUIAnimationHandler& kAnimations = CGUIComponentManager::GetInstance().GetAnimationHandler();
     const eC_String akNames[] = {"cut", "cut.pool", "cut.props", "cut.anim", "wrong", "cut.list"};
-    // The file handler's and the reader's lines for a file that is there, before
-    // the loader's own.
-    const auto Found = [](const std::string& kName, const Lines_t& kLoaders) {
-        Lines_t kLines = {"ERROR: CGUIResourceFileHandler::Open: Out of memory for file '" + kName + "'.\n",
-                          "ERROR: CGUIResourceFileHandler::Open: Out of memory.\n",
-                          "ERROR: CGUIResourceFileHandler::Open: Could not open file. Uninitialized path.\n",
-                          "ERROR: Error while reading file. eC_File error code: 4\n"};
-        kLines.insert(kLines.end(), kLoaders.begin(), kLoaders.end());
-        return kLines;
-    };
-    const auto NotFound = [](const std::string& kName) {
-        return "ERROR: CGUIResourceFileHandler::Open: Could not find file '" + kName + "'.\n";
-    };
     const std::string kProblem = "Problem encountered while streaming file ";
     const struct
     {
@@ -929,6 +933,154 @@ TEST_F(OneCauseOneLine, AFileThatBreaksOffIsSaidInWholeLinesOnADryHeap)
         SCOPED_TRACE(r.pcName);
         // Whole or the loader's own on every heap up to where the report and its
         // line find room, and the report said whole on some.
+        EXPECT_TRUE(DryHeapLines::WalkDryHeaps(r.kWhole, r.fnLoad, {}, 1200)) << r.kWhole.back();
+    }
+}
+
+// An animation file at fault, and a dialog file of another version, are said in
+// whole lines on every heap, by the loader and by what it calls (the records, the
+// chains, the reader): where a line finds no room, its caller's own line that its
+// text did not fit. (Lines joined on the heap lost their pieces: "ERROR: .",
+// "ERROR:  is already in use; ...", "ERROR: 4Steptime').", "ERROR:  -1.", a
+// version line without its class; others were the log's own "did not fit" line
+// in place of the loader's; and the line of a chain's invalid type ran into the
+// next. An animation or a chain the handler could not register was lost, and a
+// chain that could not observe its member read it after it was freed.)
+TEST_F(OneCauseOneLine, AnAnimationFileAtFaultIsSaidInWholeLinesOnADryHeap)
+{
+    // A move record of ID 9 and class version kVersion, its step time under kStepTag.
+    const auto Move = [](const std::string& kVersion, const std::string& kStepTag) {
+        return "<GUIAnimationMove><AnimationClassID>-1</AnimationClassID><ClassVersion>" + kVersion +
+               "</ClassVersion><ClassVersion>2</ClassVersion><GUIAnimation><AnimationID>9</AnimationID><" + kStepTag +
+               ">0</" + kStepTag +
+               "><Duration>100</Duration><AnimatedObject>0</AnimatedObject><DeleteAfterFinish>false"
+               "</DeleteAfterFinish></GUIAnimation><GUIAnimationMove><XPosition><EasingType>1</EasingType><StartPos>0"
+               "</StartPos><TargetPos>10</TargetPos></XPosition><YPosition><EasingType>0</EasingType><StartPos>0"
+               "</StartPos><TargetPos>0</TargetPos></YPosition></GUIAnimationMove></GUIAnimationMove>\n";
+    };
+    const std::string kMove = Move("3", "StepTime");
+    // The counts on line 3, a record a line from line 4, the chains after them.
+    const auto File = [](const std::string& kCount, const std::string& kRecords, const std::string& kChains) {
+        return "<Animations>\n<FileVersion>1</FileVersion>\n<AnimationCount>" + kCount + "</AnimationCount>\n" +
+               kRecords + "<AnimationChainCount>" + (kChains.empty() ? "0" : "1") + "</AnimationChainCount>\n" +
+               kChains + "</Animations>\n";
+    };
+    // A chain whose one member is the animation of ID 9.
+    const auto Chain = [](const std::string& kVersion, const std::string& kType, const std::string& kCount) {
+        return "<AnimationChain><ClassVersion>" + kVersion + "</ClassVersion><ChainType>" + kType +
+               "</ChainType><AnimationChainID>1</AnimationChainID><CyclicAnimation>false</CyclicAnimation>"
+               "<NofAnimations>" +
+               kCount +
+               "</NofAnimations><Animation><AnimationID>9</AnimationID><AnimationOffset>0</AnimationOffset>"
+               "</Animation></AnimationChain>\n";
+    };
+    m_kImage.Install(
+        {{"twice.anim", File("2", kMove + kMove, "")},
+         {"unknown.anim", File("1", "<GUIAnimationX><AnimationClassID>22</AnimationClassID></GUIAnimationX>\n", "")},
+         {"misspelt.anim", File("1", Move("3", "Steptime"), "")},
+         {"newer.anim", File("1", Move("9", "StepTime"), "")},
+         {"negative.anim", File("-1", "", "")},
+         {"huge.anim", File("1000000", "", "")},
+         {"slots.anim",
+          File("1",
+               "<GUIAnimationStdGUIObject><AnimationClassID>-5</AnimationClassID><ClassVersion>1</ClassVersion>"
+               "<ClassVersion>2</ClassVersion><GUIAnimation><AnimationID>5</AnimationID><StepTime>0</StepTime>"
+               "<Duration>100</Duration><AnimatedObject>0</AnimatedObject><DeleteAfterFinish>false"
+               "</DeleteAfterFinish></GUIAnimation><GUIAnimationStdGUIObject><NumOfAttr>6</NumOfAttr>\n",
+               "")},
+         {"chainnewer.anim", File("1", kMove, Chain("3", "1", "1"))},
+         {"chaintype.anim", File("1", kMove, Chain("2", "5", "1"))},
+         {"chainnegative.anim", File("1", kMove, Chain("2", "1", "-1"))},
+         {"version.xml", "<Dialog>\n<FileVersion>7</FileVersion>\n<Root>"}});
+    CGUIStreamReaderXML kReader;
+    CGUIAnimationHandler& kAnimations = CGUIComponentManager::GetInstance().GetAnimationHandler();
+    CGUIFactoryManager& kFactories = CGUIComponentManager::GetInstance().GetFactoryManager();
+    const eC_String akNames[] = {"twice.anim",     "unknown.anim",       "misspelt.anim", "newer.anim",
+                                 "negative.anim",  "huge.anim",          "slots.anim",    "chainnewer.anim",
+                                 "chaintype.anim", "chainnegative.anim", "version"};
+    // Made before the heap is made small; the load's own step captures no more
+    // than a function keeps without the heap.
+    const auto Load = [&kAnimations](const eC_String& kName) {
+        return std::function<void()>([&kAnimations, &kName]() {
+            Thrown([&kAnimations, &kName]() { kAnimations.ReadAnimationsFromFile(kName); });
+        });
+    };
+    const std::string kHandler = "ERROR: CGUIAnimationHandler::ReadFromStream: ";
+    const std::string kRecords = "ERROR: CGUIFactoryManager::LoadAnimationFromStream: ";
+    const std::string kChains = "ERROR: CGUIAnimationChain::ReadFromStream: ";
+    const std::string kIDInUse = "ERROR: CGUIAnimationHandler::ReadFromStream: AnimationID 9 is already in use; "
+                                 "lookups by this ID find the animation registered first.\n";
+    // Every whole line on the way to the row's own, which is last: the file's,
+    // the records' (a record whose object finds no room is said as a class the
+    // factories do not know; the animations of earlier loads stay, so that ID 9
+    // is in use), the reader's and the chain's where the heap runs short.
+    const auto Animations = [&](const std::string& kName, const Lines_t& kOwn) {
+        const std::string kLoader = "ERROR: CGUIAnimationHandler::ReadAnimationsFromFile: ";
+        Lines_t kLines = {NotFound(kName),
+                          kLoader + "Could not load file '" + kName + "'.\n",
+                          kLoader + "Error while streaming the animation file.\n",
+                          kRecords + "Could not load animation from streaming file.\n",
+                          kRecords + "Invalid animation ID -1.\n",
+                          kRecords + "Invalid animation ID -5.\n",
+                          kIDInUse,
+                          "ERROR: CGUIStreamReaderXML::DeleteCommentTag: Out of memory.\n",
+                          "ERROR: CGUIStreamReaderXML::Store: Out of memory for the read buffer.\n",
+                          "ERROR: CGUIAnimationChain::AddAnimation: No memory for animation 9; the chain goes on "
+                          "without it.\n"};
+        for (const std::string kLine : {"3", "4", "5", "6"})
+        {
+            kLines.push_back(kLoader + "Caught a streaming exception. Problem encountered while streaming file " +
+                             kName + " (Line " + kLine + ") \n");
+            for (const std::string kClass : {"-1", "-5"})
+                kLines.push_back(kRecords + "The animation of class " + kClass +
+                                 " is refused: its record could not be read at line " + kLine + ".\n");
+        }
+        kLines.insert(kLines.end(), kOwn.begin(), kOwn.end());
+        return Found(kName, kLines);
+    };
+    const struct
+    {
+        const char* pcName;
+        std::function<void()> fnLoad;
+        // Every whole line on the way, the row's own last.
+        Lines_t kWhole;
+    } ckRows[] = {
+        {"an ID in use", Load(akNames[0]), Animations("twice.anim", {kIDInUse})},
+        {"an unknown animation class", Load(akNames[1]),
+         Animations("unknown.anim", {kRecords + "Invalid animation ID 22.\n"})},
+        {"a record that breaks", Load(akNames[2]),
+         Animations("misspelt.anim", {kRecords + "The animation of class -1 is refused: its record could not be read "
+                                                 "at line 4 (expected tag 'StepTime', read tag 'Steptime').\n"})},
+        // Where the class's tag found no room, the header's reader says so.
+        {"a newer record", Load(akNames[3]),
+         Animations("newer.anim",
+                    {"ERROR: CGUIStreamableObject::ReadStreamingHeader: The text of a line did not fit into the free "
+                     "memory.\n",
+                     "ERROR: GUIAnimationMove::ReadFromStream: Incompatible class version! Current version is 3, read "
+                     "version is 9.\n"})},
+        {"a negative count", Load(akNames[4]),
+         Animations("negative.anim", {kHandler + "Negative AnimationCount -1.\n"})},
+        {"a count beyond the file", Load(akNames[5]),
+         Animations("huge.anim", {kHandler + "Count 1000000 does not fit into the 60 bytes left in the file.\n"})},
+        {"six attributes of five", Load(akNames[6]),
+         Animations("slots.anim",
+                    {"ERROR: CGUIAnimationStdGUIObject::ReadFromStream: NumOfAttr 6 exceeds the five attribute "
+                     "slots.\n"})},
+        {"a newer chain", Load(akNames[7]),
+         Animations("chainnewer.anim",
+                    {kChains + "Incompatible class version! Current version is 2, read version is 3.\n"})},
+        {"a chain of an invalid type", Load(akNames[8]),
+         Animations("chaintype.anim", {kChains + "Read invalid chain type. Using CHAINED_ANIMATION as default\n"})},
+        {"a negative member count", Load(akNames[9]),
+         Animations("chainnegative.anim", {kChains + "Negative NofAnimations -1.\n"})},
+        {"a dialog of another file version", [&]() { Thrown([&]() { kFactories.LoadDialogFromFile(akNames[10]); }); },
+         Found("version.xml", {NotFound("version.xml"), NotFound("version"),
+                               "ERROR: CGUIFactoryManager::LoadDialogFromFile: Could not open file 'version'.\n",
+                               "ERROR: CGUIFactoryManager::LoadDialogFromFile: Invalid file version 7.\n"})},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
         EXPECT_TRUE(DryHeapLines::WalkDryHeaps(r.kWhole, r.fnLoad, {}, 1200)) << r.kWhole.back();
     }
 }

@@ -255,7 +255,7 @@ TEST_F(ChainTest, RecordsReadTypeVersionAndMembers)
         // An unknown animation is left out; a version-1 record has no cyclic flag.
         {1, 1, true, 1, false, 1, ""},
         {2, 2, false, 1, true, 2,
-         "ERROR: CGUIAnimationChain::ReadFromStream: Read invalid chain type. Using CHAINED_ANIMATION as default"},
+         "ERROR: CGUIAnimationChain::ReadFromStream: Read invalid chain type. Using CHAINED_ANIMATION as default\n"},
     };
     CGUIComponentManager::GetInstance().GetTrace().CreateStdOutTrace();
     for (const Case& c : akCases)

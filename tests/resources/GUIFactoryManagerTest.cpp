@@ -6,10 +6,12 @@
 #include "comps/eC/code/GUIException.h"
 #include "comps/eC/code/eC_MemoryFile.h"
 #include "core/GUIComponentManager.h"
+#include "dynamics/GUIAnimation.h"
 #include "resources/GUIStreamReaderBinary.h"
 #include "resources/GUIStreamReaderXML.h"
 #include "tests/support/DialogFiles.h"
 #include "tests/support/HeapBudgetGuard.h"
+#include "tests/support/MemoryStreamReader.h"
 #include "tests/support/ResourceImage.h"
 #include "core/GUICommand.h"
 #include "Include/Core/Control/GUIBehaviourDecorator.h"
@@ -272,6 +274,73 @@ TEST_F(FactoryManagerTest, SkipsAWholeRecordByItsTagsAndRefusesWhereThereAreNone
     EXPECT_EQ("ERROR: CGUIFactoryManager::SkipWholeObject: Cannot skip a record without tags. ID: -21\n",
               testing::internal::GetCapturedStdout());
     kReader.ResetStreamingFile();
+}
+
+namespace
+{
+// An animation whose record fails as it is told to.
+class FailingAnimation : public CGUIAnimation
+{
+public:
+    explicit FailingAnimation(const CGUIStreamingException& kFailure)
+        : CGUIAnimation(nullptr, 0, 0, false), m_kFailure(kFailure)
+    {
+    }
+    void ApplyAnimation(unsigned int) override {}
+    void ReadFromStream() override { throw m_kFailure; }
+
+private:
+    CGUIStreamingException m_kFailure;
+};
+
+class FailingAnimationFactory : public CGUIFactory
+{
+public:
+    explicit FailingAnimationFactory(const CGUIStreamingException& kFailure) : m_kFailure(kFailure) {}
+    CGUIAnimation* CreateAnimation(const AnimationType_t&) override { return new FailingAnimation(m_kFailure); }
+
+private:
+    const CGUIStreamingException& m_kFailure;
+};
+}  // namespace
+
+// A record whose object was made but could not read it is refused in one whole
+// line that names the tags of the failure, or none where it has none; where a tag
+// found no room, the loader's own line that its text did not fit, never one
+// without the tag. (The line left the lost tags out, or said an empty one.)
+TEST_F(FactoryManagerTest, ARefusedRecordIsSaidWithTheTagsOfItsFailureOrAsItsLoadersOwn)
+{
+    const std::string kRefused = "ERROR: CGUIFactoryManager::LoadAnimationFromStream: The animation of class 7 is "
+                                 "refused: its record could not be read at line 12";
+    const std::string kNotFit =
+        "ERROR: CGUIFactoryManager::LoadAnimationFromStream: The text of a line did not fit into the free memory.\n";
+    CGUIStreamingException kLost("", 12, "", "");
+    kLost.SetPieceLost();
+    const struct
+    {
+        const char* pcName;
+        CGUIStreamingException kFailure;
+        std::string kLine;
+    } ckRows[] = {
+        {"both tags", CGUIStreamingException("", 12, "StepTime", "Steptime"),
+         kRefused + " (expected tag 'StepTime', read tag 'Steptime').\n"},
+        {"no tags", CGUIStreamingException("", 12, "", ""), kRefused + ".\n"},
+        {"tags that found no room", kLost, kNotFit},
+        {"a read tag that is the null string", CGUIStreamingException("", 12, "StepTime", eC_String()), kNotFit},
+    };
+    for (const auto& r : ckRows)
+    {
+        SCOPED_TRACE(r.pcName);
+        FailingAnimationFactory kFactory(r.kFailure);
+        CGUIComponentManager::GetInstance().GetFactoryManager().AddUserFactory(&kFactory, false);
+        MemoryStreamReader kReader;
+        kReader.AddTag("Thing").Add("AnimationClassID", 7);
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(CGUIComponentManager::GetInstance().GetFactoryManager().LoadAnimationFromStream(),
+                     CGUIStreamingException);
+        EXPECT_EQ(r.kLine, testing::internal::GetCapturedStdout());
+        CGUIComponentManager::GetInstance().DeleteFactoryManager();
+    }
 }
 
 // Dialog files as the system loads them: by name from a resource image, through

@@ -42,6 +42,11 @@ public:
     unsigned int GetLine() const { return m_uiLine; }
     const eC_String& GetExpectedTag() const { return m_kExpectedTag; }
     const eC_String& GetReadTag() const { return m_kReadTag; }
+    // Whether a name or a tag found no room when it was copied in: a line that
+    // names them would lack it.
+    bool IsPieceLost() const { return m_bPieceLost; }
+    // For a thrower whose name or tag found no room before it was given.
+    void SetPieceLost() { m_bPieceLost = true; }
 
     // Set once a line has said which record the failure refused and why: the
     // records around it, refused for it in turn, add no line of their own.

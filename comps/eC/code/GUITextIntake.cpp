@@ -188,6 +188,54 @@ void CGUITextIntake::SayNamed(const char* pcCaller, const char* pcBefore, const 
     va_end(kArguments);
 }
 
+CGUITextIntake::Joined& CGUITextIntake::Joined::operator<<(const char* pcText)
+{
+    unsigned int uiLength = 0;
+    for (const char* pc = pcText; pc && *pc; ++pc)
+        ++uiLength;
+    // Once a piece is lost the text is: no further join is tried.
+    if (Whole() && uiLength > 0)
+        m_kText += pcText;
+    m_uiLength += uiLength;
+    return *this;
+}
+
+CGUITextIntake::Joined& CGUITextIntake::Joined::operator<<(const eC_String& kText)
+{
+    if (Whole() && !kText.IsEmpty())
+        m_kText += kText;
+    m_uiLength += kText.GetLength();
+    return *this;
+}
+
+CGUITextIntake::Joined& CGUITextIntake::Joined::operator<<(int iValue)
+{
+    // A number needs no string of its own, which could find no room.
+    char acNumber[16];
+    eC_snprintf(acNumber, sizeof(acNumber), "%d", iValue);
+    return *this << acNumber;
+}
+
+CGUITextIntake::Joined& CGUITextIntake::Joined::operator<<(unsigned int uiValue)
+{
+    char acNumber[16];
+    eC_snprintf(acNumber, sizeof(acNumber), "%u", uiValue);
+    return *this << acNumber;
+}
+
+CGUITextIntake::Joined& CGUITextIntake::Joined::Name(const eC_String& kName)
+{
+    m_bLost = m_bLost || kName.IsNull();
+    return *this << kName;
+}
+
+const eC_String& CGUITextIntake::Joined::Text()
+{
+    if (!Whole() || m_uiLength == 0)
+        m_kText.Empty();
+    return m_kText;
+}
+
 const char* CGUITextIntake::NameOf(const eC_String& kName, char* pcBuffer, unsigned int uiSize)
 {
     if (uiSize == 0)

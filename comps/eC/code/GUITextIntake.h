@@ -69,6 +69,41 @@ public:
     static void SayNamed(const char* pcCaller, const char* pcBefore, const eC_String& kName, const char* pcAfter,
                          ...);
 
+    // A line's text joined on the heap from 8-bit texts, strings and numbers, for
+    // a line that names what only the heap holds (a tag, a file's name) and is said
+    // as its caller's text (CGUITrace::LogError(caller, text)): the text whole, or
+    // the null string where a piece or a join found no room, which the log says as
+    // the caller's line that its text did not fit. (A join with a string that
+    // found no room keeps the other piece: a line with a hole in it.) A string
+    // given is taken as it stands; the null string reads as the empty text.
+    class Joined
+    {
+    public:
+        Joined() : m_uiLength(0), m_bLost(false) {}
+        Joined& operator<<(const char* pcText);
+        Joined& operator<<(const eC_String& kText);
+        Joined& operator<<(int iValue);
+        Joined& operator<<(unsigned int uiValue);
+        // A name that was had on the heap (a file's, a dialog's): the null string
+        // is one that found no room, which loses the text.
+        Joined& Name(const eC_String& kName);
+        // The whole text, or the null string.
+        const eC_String& Text();
+
+    private:
+        Joined(const Joined&);
+        Joined& operator=(const Joined&);
+
+        // True while every piece so far is in the text.
+        bool Whole() const { return !m_bLost && m_kText.GetLength() == m_uiLength; }
+
+        eC_String m_kText;
+        // The characters of every piece given.
+        unsigned int m_uiLength;
+        // Set by a name that found no room.
+        bool m_bLost;
+    };
+
     // A name (a file's, a tag's) as 8-bit text in the caller's buffer, for a line
     // that needs no heap: a character beyond 8 bits shows as '?', and a name too
     // long for the buffer is cut. Returns the buffer.
