@@ -116,6 +116,18 @@ public:
     }
 };
 
+// A dialog of one edit, ID 10, that takes every character without a limit and
+// holds the text, on one line or several.
+std::string EditDialog(bool bSingleLine, const std::string& kText)
+{
+    EditOptions_t kOptions;
+    kOptions.iAccepted = 0;
+    kOptions.iMaxLength = 0x7FFFFFFF;
+    kOptions.pcText = kText.c_str();
+    kOptions.bSingleLine = bSingleLine;
+    return ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+}
+
 // The scripts the keys of a multi-line edit are tried in: Latin, and Arabic (its
 // letters for the Latin ones) without and with the bidirectional switch.
 struct Script_t
@@ -802,13 +814,7 @@ TEST_F(GUIEditTypedText, KeysActAtTheCaretsPlaceInAMultiLineEdit)
     };
     // The fixture's own field prints nothing here.
     m_pkField->SetInvisible(true);
-    EditOptions_t kOptions;
-    kOptions.iAccepted = 0;
-    kOptions.iMaxLength = 0x7FFFFFFF;
-    kOptions.pcText = "";
-    kOptions.bSingleLine = false;
-    const std::string kFile =
-        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const std::string kFile = EditDialog(false, "");
     EachScriptAndRow(kFile, ckRows, [&](const Script_t& kScript, const auto& kRow, CGUIObject& kDialog) {
         CGUIEdit& kEdit = *static_cast<CGUIEdit*>(kDialog.GetObjectByID(10, false));
         ASSERT_FALSE(kEdit.GetLabel()->IsSingleLine());
@@ -1295,16 +1301,7 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
     };
     // Wide enough for 1,100 characters on a line.
     const float cfWide = 12000.0f;
-    EditOptions_t kOptions;
-    kOptions.iAccepted = 0;
-    kOptions.iMaxLength = 0x7FFFFFFF;
-    kOptions.pcText = "";
-    const auto EditFile = [&kOptions](bool bOneLine, const std::string& kText) {
-        kOptions.bSingleLine = bOneLine;
-        kOptions.pcText = kText.c_str();
-        return ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
-    };
-    const std::string akEditFiles[] = {EditFile(false, ""), EditFile(true, "")};
+    const std::string akEditFiles[] = {EditDialog(false, ""), EditDialog(true, "")};
     const DataPoolResource_t eEntry = 1;
     for (const auto& kCase : ckTexts)
         for (const auto& kWay : ckWays)
@@ -1365,7 +1362,7 @@ TEST_F(GUIEditTypedText, EachParagraphIsOrderedAndShapedOnItsOwn)
                 std::string kUtf8 = Utf8Of(&kGiven);
                 for (size_t uiAt = kUtf8.find('\n'); uiAt != std::string::npos; uiAt = kUtf8.find('\n', uiAt + 2))
                     kUtf8.replace(uiAt, 1, "\\n");
-                CGUIEdit* pkEdit = DialogEdit(EditFile(true, kUtf8));
+                CGUIEdit* pkEdit = DialogEdit(EditDialog(true, kUtf8));
                 ASSERT_NE(nullptr, pkEdit);
                 pkShowing = pkEdit->GetLabel();
                 break;
@@ -1475,13 +1472,7 @@ TEST_F(GUIEditTypedText, AWrappedParagraphReadsTopToBottomEachLineOrderedOnItsOw
     };
     // Twenty characters a line.
     const float cfWidth = 200.0f;
-    EditOptions_t kOptions;
-    kOptions.iAccepted = 0;
-    kOptions.iMaxLength = 0x7FFFFFFF;
-    kOptions.pcText = "";
-    kOptions.bSingleLine = false;
-    const std::string kEditFile =
-        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const std::string kEditFile = EditDialog(false, "");
     const DataPoolResource_t eEntry = 1;
     for (const auto& kCase : ckTexts)
         for (const auto& kWay : ckWays)
@@ -1627,13 +1618,7 @@ TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
         {"before the ordering's end, left of q's middle", true, u"pq", 1, false, ON_ITS_ROW, DIGIT, u"p1q\r"},
     };
     m_pkField->SetInvisible(true);
-    EditOptions_t kOptions;
-    kOptions.iAccepted = 0;
-    kOptions.iMaxLength = 0x7FFFFFFF;
-    kOptions.pcText = "";
-    kOptions.bSingleLine = false;
-    const std::string kFile =
-        ScrollDialog(false, [&](StreamFileWriter& kWriter) { EditRecord(kWriter, 5, 10, kOptions); });
+    const std::string kFile = EditDialog(false, "");
     // Two lines ("مرحبا abc def ghi jkl " over "mno pqr stu vwx yz") and three.
     for (const float cfWidth : {250.0f, 200.0f})
         for (const auto& kRow : ckRows)

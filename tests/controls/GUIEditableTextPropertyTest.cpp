@@ -770,14 +770,6 @@ TEST_F(GUIEditableTextProperty, TheLastLineOfARightToLeftParagraphEndsIt)
 const char16_t LAM = 0x0644;  // before an alef, the two show as one ligature
 const char16_t ALEF = 0x0627;
 
-float PlainWidth(const Units_t& kUnits)
-{
-    const eC_String kText = FromUtf16(kUnits);
-    float fWidth = 0.0f;
-    float fHeight = 0.0f;
-    CGUIComponentManager::GetInstance().GetGfxWrap().RequiredSpace(&kText, fWidth, fHeight);
-    return fWidth;
-}
 
 // The entries of one line of right-to-left text, measured plainly: the first i
 // characters of the logical line in the shapes they take in the whole line, as

@@ -875,20 +875,13 @@ FromTheEnd_t LinesFromTheDisplayFormsEnd(const std::u16string& kGiven, float fBu
                                          float fStack)
 {
     CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
-    const auto Width = [&](const std::u16string& kUnits) {
-        const eC_String kText = FromUtf16(kUnits);
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
-        kGfx.RequiredSpace(&kText, fWidth, fHeight);
-        return fWidth;
-    };
     FromTheEnd_t kLayout;
     const auto Ellipsis = [&](const std::u16string& kRest, bool bForce) {
-        if (kRest.empty() || !(bForce || Width(kRest) > fBudget))
+        if (kRest.empty() || !(bForce || PlainWidth(kRest) > fBudget))
             return kRest;
         const eC_String kText = FromUtf16(kRest);
         unsigned int uiDrop = 0;
-        kGfx.FittingNumChars(&kText, fBudget - Width(u"..."), uiDrop, true);
+        kGfx.FittingNumChars(&kText, fBudget - PlainWidth(u"..."), uiDrop, true);
         kLayout.bCut = true;
         return u"..." + kRest.substr(std::min<size_t>(uiDrop, kRest.size()));
     };
@@ -929,7 +922,7 @@ FromTheEnd_t LinesFromTheDisplayFormsEnd(const std::u16string& kGiven, float fBu
             {
                 const std::u16string kRest = kShown.substr(0, uiEnd);
                 size_t uiFrom = 0;
-                if (Width(kRest) > fBudget)
+                if (PlainWidth(kRest) > fBudget)
                 {
                     const eC_String kText = FromUtf16(kRest);
                     unsigned int uiDrop = 0;

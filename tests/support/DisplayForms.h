@@ -41,6 +41,16 @@ inline std::u16string DisplayFormOf(const std::u16string& kGiven, bool bSeveralL
     return kShown;
 }
 
+// The width of a text as the font measures it whole.
+inline float PlainWidth(const std::u16string& kUnits)
+{
+    const eC_String kText = FromUtf16(kUnits);
+    float fWidth = 0.0f;
+    float fHeight = 0.0f;
+    CGUIComponentManager::GetInstance().GetGfxWrap().RequiredSpace(&kText, fWidth, fHeight);
+    return fWidth;
+}
+
 // One line of a paragraph shown in display order, made plainly: the stretch
 // [uiFrom, uiTo) of the paragraph's characters it shows, what it shows, and for
 // each unit shown (left to right) the character it shows (a lam-alef ligature
@@ -70,13 +80,6 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
                                                         size_t uiMaxLines = 0xFFFFFFFFu, bool bMoreFollow = false)
 {
     CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
-    const auto Width = [&](const std::u16string& kUnits) {
-        const eC_String kText = FromUtf16(kUnits);
-        float fWidth = 0.0f;
-        float fHeight = 0.0f;
-        kGfx.RequiredSpace(&kText, fWidth, fHeight);
-        return fWidth;
-    };
     // Shapes, and the character each unit starts with: a lam directly followed by
     // an alef makes one unit with it.
     const size_t uiLength = kParagraph.size();
@@ -166,12 +169,12 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
         {
             // The last line that fits holds the rest, ended in the ellipsis where
             // it does not fit or more follows.
-            if (bMoreFollow || Width(kRest.kShown) > fBudget)
+            if (bMoreFollow || PlainWidth(kRest.kShown) > fBudget)
             {
                 const std::u16string kEllipsis = u"...";
                 const eC_String kText = FromUtf16(kRest.kShown);
                 unsigned int uiDrop = 0;
-                kGfx.FittingNumChars(&kText, fBudget - Width(kEllipsis), uiDrop, true);
+                kGfx.FittingNumChars(&kText, fBudget - PlainWidth(kEllipsis), uiDrop, true);
                 kRest = Show(uiStart, uiStart + uiRest - std::min<size_t>(uiDrop, uiRest));
                 kRest.kShown = kEllipsis + kRest.kShown;
                 kRest.uiTo = CharacterAt(uiShaped);
@@ -180,7 +183,7 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
             return kLines;
         }
         size_t uiTaken = uiRest;
-        if (Width(kRest.kShown) > fBudget)
+        if (PlainWidth(kRest.kShown) > fBudget)
         {
             const eC_String kText = FromUtf16(kRest.kShown);
             unsigned int uiDrop = 0;
