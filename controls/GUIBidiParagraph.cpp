@@ -92,8 +92,7 @@ unsigned int CGUIBidiParagraph::CharacterAt(unsigned int uiUnit) const
     return uiLow;
 }
 
-void CGUIBidiParagraph::OrderLine(unsigned int uiFrom, unsigned int uiTo, unsigned short* pusLine,
-                                  int* piLevels) const
+void CGUIBidiParagraph::OrderLine(unsigned int uiFrom, unsigned int uiTo, unsigned short* pusLine, int* piLevels) const
 {
     // The line step of the ordering, on this line alone: its levels start as the
     // paragraph resolved them, and the stored classes are only read.

@@ -387,18 +387,25 @@ typedef CGUIEditableText::BidiTurningPoint_t::Run_t Run_t;
 // The x of a column of a line of bidirectional text whose first position lies at
 // fRight, from the line's entries and runs as Entry(column) and RunOf(position,
 // run) give them: one rule for a single position and for a selection walked at
-// once. At a run's end bRtlSide places it on the run's right-to-left side.
+// once. A run's end and its start each lie at two places, one on either side
+// of the run: bLeftEdge places them at the run's left edge (the end seen from the
+// right-to-left text after it, the start seen from the run's first character),
+// else at its right edge.
 template <typename Entry_t, typename RunOf_t>
 float ColumnX(float fRight, float fCursorWidth, const Entry_t& Entry, const RunOf_t& RunOf, unsigned int uiColumn,
-              bool bRtlSide)
+              bool bLeftEdge)
 {
     Run_t kRun;
     if (!RunOf(uiColumn, kRun))
+    {
+        if (bLeftEdge && RunOf(uiColumn + 1, kRun) && kRun.uiStart == uiColumn)
+            return fRight - Entry(kRun.uiStart + 1) - fCursorWidth;
         return fRight - (Entry(uiColumn) + fCursorWidth);
+    }
     const float fRunLeft = fRight - Entry(kRun.uiStart + 1);
     // The run's end seen from the right-to-left text before it is the run's left
     // edge; its own entry holds a mirrored width.
-    if (bRtlSide && uiColumn == kRun.uiEnd)
+    if (bLeftEdge && uiColumn == kRun.uiEnd)
         return fRunLeft - fCursorWidth;
     return fRunLeft + (Entry(kRun.uiStart + kRun.uiEnd + 1 - uiColumn) - Entry(kRun.uiStart) - fCursorWidth);
 }
@@ -427,21 +434,21 @@ CGUIRect ColumnRect(float fRight, float fCursorWidth, const Entry_t& Entry, cons
 }
 }  // namespace
 
-float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+float CGUIEditableText::BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bLeftEdge) const
 {
     if (uiColumn < kLine.uiInOrder)
-        return OrderedX(kLine, uiColumn, bRtlSide);
+        return OrderedX(kLine, uiColumn, bLeftEdge);
     // Shown in stored order at the right end: placed from the text's left end. A
     // key typed at the first such position comes first among them.
     return kLine.fLeft + (uiColumn == kLine.uiInOrder ? kLine.fInOrderAt : BidiEntry(kLine, uiColumn)) -
            m_fCursorWidth;
 }
 
-float CGUIEditableText::OrderedX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const
+float CGUIEditableText::OrderedX(const BidiLine_t& kLine, unsigned int uiColumn, bool bLeftEdge) const
 {
     return ColumnX(
         kLine.fRight, m_fCursorWidth, [&](unsigned int uiAt) { return BidiEntry(kLine, uiAt); },
-        [&](unsigned int uiAt, Run_t& kRun) { return LineRunAt(kLine, uiAt, kRun); }, uiColumn, bRtlSide);
+        [&](unsigned int uiAt, Run_t& kRun) { return LineRunAt(kLine, uiAt, kRun); }, uiColumn, bLeftEdge);
 }
 
 void CGUIEditableText::RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const
@@ -628,15 +635,26 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
         }
     }
     const unsigned int uiOrdered = bInOrder ? kLine.uiInOrder : kLine.uiLength;
-    // Inside a run the mirrored entries ascend like the others.
+    // The walk goes leftwards over the places shown, each at its distance from
+    // the right edge. Inside a run (s, e] the walk's column c is the run's
+    // position s + e - c, mirrored, which lies as far left of the run's right
+    // edge (at the distance of s) as the run's characters after it are wide:
+    // entry(s) + entry(s + 1) - entry(c + 1), the run's entries holding its
+    // prefixes mirrored (entry(s + 1) the whole run's), and at c = e the run's
+    // left edge, entry(s + 1).
     float fStop = BidiEntry(kLine, 0);
     uiColumn = 0;
     BidiTurningPoint_t::Run_t kRun;
     while (uiColumn < uiOrdered)
     {
         const unsigned int uiNext = uiColumn + 1;
-        const float fNext = LineRunAt(kLine, uiNext, kRun) ? BidiEntry(kLine, kRun.uiStart + kRun.uiEnd + 1 - uiNext)
-                                                           : BidiEntry(kLine, uiNext);
+        float fNext = BidiEntry(kLine, uiNext);
+        if (LineRunAt(kLine, uiNext, kRun))
+        {
+            const float fRunLeft = BidiEntry(kLine, kRun.uiStart + 1);
+            fNext = uiNext == kRun.uiEnd ? fRunLeft
+                                         : BidiEntry(kLine, kRun.uiStart) + fRunLeft - BidiEntry(kLine, uiNext + 1);
+        }
         if (fM < fStop + (fNext - fStop) * 0.5f)
             break;
         fStop = fNext;
@@ -652,12 +670,15 @@ void CGUIEditableText::BidiHit(const BidiLine_t& kLine, float fM, unsigned int& 
         uiEndAt != 0xFFFFFFFFu && uiEndAt >= kLine.uiTurnBase ? uiEndAt - kLine.uiTurnBase : 0xFFFFFFFFu;
     if (LineRunAt(kLine, uiColumn, kRun))
     {
+        // At the run's left edge: left of it the run's end, seen from the
+        // right-to-left text after it; right of it, on the run's first
+        // character, the run's start, where a key typed shows: both at the
+        // edge.
         if (uiColumn == uiEnd)
         {
-            if (fM >= fStop)
-                m_bTurningPointSide = true;
-            else
+            if (fM < fStop)
                 uiColumn = static_cast<unsigned int>(iTurn);
+            m_bTurningPointSide = true;
         }
         else
             uiColumn = static_cast<unsigned int>(iTurn) + uiEnd - uiColumn;
@@ -691,7 +712,8 @@ void CGUIEditableText::BidiLineTexts(eC_TCheckedVector<BidiLineText_t>& kTexts) 
         BidiLineText_t kText;
         kText.pkLine = pkLine;
         kText.kLogical = Mid(kTyped, kSpan.uiOffset, kSpan.uiLength);
-        eC_CheckAllocation(kText.kLogical.GetLength() == Min(kSpan.uiLength, kTyped.GetLength() - Min(kSpan.uiOffset, kTyped.GetLength())));
+        eC_CheckAllocation(kText.kLogical.GetLength() ==
+                           Min(kSpan.uiLength, kTyped.GetLength() - Min(kSpan.uiOffset, kTyped.GetLength())));
         kText.uiOffset = kSpan.uiOffset;
         kText.uiParagraphEnd = kSpan.uiParagraphEnd;
         kText.bParagraphStart = kTexts.empty() || kTexts.back().uiParagraphEnd != kSpan.uiParagraphEnd;

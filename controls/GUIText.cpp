@@ -1088,8 +1088,7 @@ void CGUIText::CreateLines(eC_TCheckedVector<NTextLine::StoredSpan_t>* pkSpans)
     {
     public:
         Taker(const CGUIText& kOwner, const CGUIBidiParagraph& kOrdered)
-            : m_kOwner(kOwner), m_kOrdered(kOrdered), m_uiIndex(0),
-              m_pkMark(kOwner.m_kHyphenationMarks.GetFirstNode())
+            : m_kOwner(kOwner), m_kOrdered(kOrdered), m_uiIndex(0), m_pkMark(kOwner.m_kHyphenationMarks.GetFirstNode())
         {
         }
         virtual void NextLine(const eC_String& kText, unsigned int uiStart, unsigned int uiEnd, LineBreak_t& kBreak)
@@ -1204,8 +1203,8 @@ void CGUIText::FitString(ExtendedString_t& kLine, const eC_String& kText, eC_Str
         kOrdered.Prepare(kText.GetInternalUTF16(), kText.GetLength());
         TakeOrderedLine(kOrdered, 0, kOrdered.Length(), kBreak);
         kLine = kBreak.kLine;
-        const unsigned int uiRest = kBreak.uiNext >= kOrdered.Length() ? kOrdered.Characters()
-                                                                       : kOrdered.CharacterAt(kBreak.uiNext);
+        const unsigned int uiRest =
+            kBreak.uiNext >= kOrdered.Length() ? kOrdered.Characters() : kOrdered.CharacterAt(kBreak.uiNext);
         uiIndex += uiRest;
         kRest = Suffix(kText, uiRest);
         return;

@@ -98,9 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pubData, size_t uiSize)
         const auto Plain = [](unsigned short usUnit) {
             switch (usUnit)
             {
-            case ')': return static_cast<unsigned short>('(');
-            case '>': return static_cast<unsigned short>('<');
-            default: return usUnit;
+            case ')':
+                return static_cast<unsigned short>('(');
+            case '>':
+                return static_cast<unsigned short>('<');
+            default:
+                return usUnit;
             }
         };
         for (unsigned int uiFrom = 0; uiFrom < uiUnits;)

@@ -93,18 +93,33 @@ testing::AssertionResult SameUnits(const Units_t& kExpected, const Units_t& kHel
 }
 
 // The fixture's font, measuring the prefixes of a text in one walk as a font
-// engine does, not a copy of each: long texts are measured at every key.
+// engine does, not a copy of each: long texts are measured at every key. With
+// m_bVaried its characters are of different widths, 6 to 18 pixels by their code.
 class PrefixFntWrap : public RecordingFntWrap
 {
 public:
+    float WidthOf(unsigned short usUnit) const
+    {
+        return m_bVaried ? 6.0f + 2.0f * static_cast<float>(usUnit % 7u) : m_fCharWidth;
+    }
+    void RequiredSpace(const eC_String* pkText, float& fWidth, float& fHeight) override
+    {
+        RecordingFntWrap::RequiredSpace(pkText, fWidth, fHeight);
+        if (!m_bVaried || !pkText)
+            return;
+        fWidth = 0.0f;
+        for (unsigned int i = 0; i < pkText->GetLength(); ++i)
+            fWidth += WidthOf(pkText->GetInternalUTF16()[i]);
+    }
     unsigned int FittingPrefix(const eC_String* pkText, unsigned int uiStart, unsigned int uiEnd, float fMaxWidth,
                                float* pfWidths, unsigned int uiCapacity, float* pfHeight) override
     {
         const unsigned int uiLength = pkText ? pkText->GetLength() : 0;
         const unsigned int uiCount = uiStart < uiEnd && uiStart < uiLength ? std::min(uiEnd, uiLength) - uiStart : 0;
+        float fWidth = 0.0f;
         for (unsigned int n = 1; n <= uiCount; ++n)
         {
-            const float fWidth = m_fCharWidth * static_cast<float>(n);
+            fWidth += WidthOf(pkText->GetInternalUTF16()[uiStart + n - 1]);
             if (pfWidths && n <= uiCapacity)
                 pfWidths[n - 1] = fWidth;
             if (pfHeight)
@@ -114,6 +129,8 @@ public:
         }
         return uiCount;
     }
+
+    bool m_bVaried = false;
 };
 
 // A dialog of one edit, ID 10, that takes every character without a limit and
@@ -1558,8 +1575,9 @@ TEST_F(GUIEditTypedText, AWrappedParagraphReadsTopToBottomEachLineOrderedOnItsOw
 // shown as "مرحبا abc def ghi " over "jkl mno pqr stu vwx " over "yz" (each line
 // ordered on its own), a tap puts the caret where it was tapped, on that row, and
 // the keys act there: a tap just left of a letter's middle puts the caret before
-// a left-to-right letter (after a right-to-left one, whose left side that is), a
-// tap right of it after; a digit typed lands there and shows on that row,
+// a left-to-right letter (after a right-to-left one, whose left side that is),
+// the first letter of a left-to-right run too, a tap right of it after; in
+// characters of one width and of different widths; a digit typed lands there and shows on that row,
 // Backspace and Delete take the characters either side, Shift and → selects the
 // next character, which a key replaces. A tap above or below the text takes the
 // first or the last line; past a carriage return, which ends what the ordering
@@ -1609,8 +1627,10 @@ TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
         {"left of k's middle, Delete", false, u"jkl", 1, false, ON_ITS_ROW, DELETE_KEY, u"ghi jl mno"},
         {"left of k's middle, Shift and right, a digit", false, u"jkl", 1, false, ON_ITS_ROW, SELECT_NEXT_AND_DIGIT,
          u"ghi j1l mno"},
-        {"left of s's middle, Shift and left, Delete", false, u"stu", 0, false, ON_ITS_ROW, SELECT_BACK_AND_DELETE,
-         u"pqrstu vwx"},
+        {"left of v's middle, Shift and left, Delete", false, u"vwx", 0, false, ON_ITS_ROW, SELECT_BACK_AND_DELETE,
+         u"stuvwx yz"},
+        {"left of the first letter's middle of a line's left-to-right run", false, u"stu", 0, false, ON_ITS_ROW,
+         DIGIT, u"pqr 1stu"},
         {"below the text, left of z's middle", false, u"yz", 1, false, BELOW_THE_TEXT, DIGIT, u"vwx y1z"},
         {"above the text, left of b's middle", false, u"abc", 1, false, ABOVE_THE_TEXT, DIGIT, u" a1bc def"},
         {"past the ordering, left of s's middle", true, u"rst", 1, false, ON_ITS_ROW, DIGIT, u"\rr1st uvw"},
@@ -1619,78 +1639,90 @@ TEST_F(GUIEditTypedText, TapsAndKeysActWhereAWrappedParagraphShowsThem)
     };
     m_pkField->SetInvisible(true);
     const std::string kFile = EditDialog(false, "");
-    // Two lines ("مرحبا abc def ghi jkl " over "mno pqr stu vwx yz") and three.
-    for (const float cfWidth : {250.0f, 200.0f})
-        for (const auto& kRow : ckRows)
-        {
-            SCOPED_TRACE(std::string(kRow.pcName) + " in " + std::to_string(static_cast<int>(cfWidth)));
-            const Units_t& kParagraph = kRow.bPastTheOrdering ? kPastTheOrdering : kWrapped;
-            const std::vector<PlainLine_t> kLines = PlainLinesInStoredOrder(kParagraph, cfWidth);
-            std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
-            ASSERT_NE(nullptr, pkDialog);
-            m_pkRoot->AddObject(pkDialog.get());
-            CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
-            kEdit.SetFocussable(true);
-            kEdit.SetWidth(cfWidth);
-            kEdit.SetHeight(200.0f);
-            kEdit.SetTextString(FromUtf16(kParagraph));
-            CGUIEditableText& kText = *kEdit.GetLabel();
-            // Drawn where it is tapped.
-            Redraw();
-            ASSERT_EQ(kLines.size(), kText.GetLines().GetQuantity());
-            // The tapped character, its row and where it shows on it.
-            const size_t uiCharacter = kParagraph.find(kRow.kAround) + kRow.uiBefore;
-            size_t uiRow = 0;
-            while (uiRow + 1 < kLines.size() && kLines[uiRow].uiTo <= uiCharacter)
-                ++uiRow;
-            const PlainLine_t& kLine = kLines[uiRow];
-            const size_t uiShown = static_cast<size_t>(
-                std::find(kLine.kCharacterOf.begin(), kLine.kCharacterOf.end(), uiCharacter) - kLine.kCharacterOf.begin());
-            ASSERT_LT(uiShown, kLine.kShown.size());
-            const float fLeft = kText.GetPrintLineAbsXPos(static_cast<unsigned int>(uiRow)) + 10.0f * uiShown;
-            const float fRowTop = kText.GetVerStartAbsYPos() + kText.GetLineHeight() * static_cast<float>(uiRow);
-            const float fY = kRow.eWhere == ABOVE_THE_TEXT   ? kText.GetVerStartAbsYPos() - 1.0f
-                             : kRow.eWhere == BELOW_THE_TEXT ? kText.GetVerStartAbsYPos() + kText.GetLineHeight() * static_cast<float>(kLines.size()) + 5.0f
-                                                             : fRowTop + kText.GetLineHeight() / 2.0f;
-            ASSERT_TRUE(kEdit.DoButtonDown(kRow.bRightHalf ? fLeft + 6.0f : fLeft + 4.0f, fY));
-            // The caret is drawn at the boundary tapped, a caret's width to its left,
-            // on the row.
-            const float fBoundary = kRow.bRightHalf ? fLeft + 10.0f : fLeft;
-            const CGUIRect kCaret = kText.GetCursorAbsRect();
-            EXPECT_EQ(fBoundary, kCaret.GetX1() + kText.GetCursorWidth());
-            EXPECT_EQ(fRowTop, kCaret.GetY1());
-            switch (kRow.eKey)
+    PrefixFntWrap& kFont = *static_cast<PrefixFntWrap*>(m_pkFnt);
+    // Two lines ("مرحبا abc def ghi jkl " over "mno pqr stu vwx yz") and three, in
+    // characters of one width and of different widths.
+    for (const bool bVaried : {false, true})
+        for (const float cfWidth : {250.0f, 200.0f})
+            for (const auto& kRow : ckRows)
             {
-            case DIGIT:
-                kEdit.DoChar(u'1', KEYID_NONE, 0);
-                break;
-            case BACKSPACE:
-                kEdit.DoKeyDown(KEYID_BACKSPACE, 0);
-                break;
-            case DELETE_KEY:
-                kEdit.DoKeyDown(KEYID_DELETE, 0);
-                break;
-            case SELECT_NEXT_AND_DIGIT:
-                kEdit.DoKeyDown(KEYID_RIGHT, MODIFIER_SHIFT);
-                kEdit.DoChar(u'1', KEYID_NONE, 0);
-                break;
-            case SELECT_BACK_AND_DELETE:
-                kEdit.DoKeyDown(KEYID_LEFT, MODIFIER_SHIFT);
-                kEdit.DoKeyDown(KEYID_DELETE, 0);
-                break;
+                kFont.m_bVaried = bVaried;
+                SCOPED_TRACE(std::string(kRow.pcName) + " in " + std::to_string(static_cast<int>(cfWidth)) +
+                             (bVaried ? ", characters of different widths" : ""));
+                const Units_t& kParagraph = kRow.bPastTheOrdering ? kPastTheOrdering : kWrapped;
+                const std::vector<PlainLine_t> kLines = PlainLinesInStoredOrder(kParagraph, cfWidth);
+                std::unique_ptr<CGUIObject> pkDialog(LoadDialog(kFile, false));
+                ASSERT_NE(nullptr, pkDialog);
+                m_pkRoot->AddObject(pkDialog.get());
+                CGUIEdit& kEdit = *static_cast<CGUIEdit*>(pkDialog->GetObjectByID(10, false));
+                kEdit.SetFocussable(true);
+                kEdit.SetWidth(cfWidth);
+                kEdit.SetHeight(200.0f);
+                kEdit.SetTextString(FromUtf16(kParagraph));
+                CGUIEditableText& kText = *kEdit.GetLabel();
+                // Drawn where it is tapped.
+                Redraw();
+                ASSERT_EQ(kLines.size(), kText.GetLines().GetQuantity());
+                // The tapped character, its row and where it shows on it.
+                const size_t uiCharacter = kParagraph.find(kRow.kAround) + kRow.uiBefore;
+                size_t uiRow = 0;
+                while (uiRow + 1 < kLines.size() && kLines[uiRow].uiTo <= uiCharacter)
+                    ++uiRow;
+                const PlainLine_t& kLine = kLines[uiRow];
+                const size_t uiShown =
+                    static_cast<size_t>(std::find(kLine.kCharacterOf.begin(), kLine.kCharacterOf.end(), uiCharacter) -
+                                        kLine.kCharacterOf.begin());
+                ASSERT_LT(uiShown, kLine.kShown.size());
+                const float fLeft = kText.GetPrintLineAbsXPos(static_cast<unsigned int>(uiRow)) +
+                                    PlainWidth(kLine.kShown.substr(0, uiShown));
+                const float fGlyph = PlainWidth(kLine.kShown.substr(uiShown, 1));
+                const float fRowTop = kText.GetVerStartAbsYPos() + kText.GetLineHeight() * static_cast<float>(uiRow);
+                const float fY =
+                    kRow.eWhere == ABOVE_THE_TEXT ? kText.GetVerStartAbsYPos() - 1.0f
+                    : kRow.eWhere == BELOW_THE_TEXT
+                        ? kText.GetVerStartAbsYPos() + kText.GetLineHeight() * static_cast<float>(kLines.size()) + 5.0f
+                        : fRowTop + kText.GetLineHeight() / 2.0f;
+                ASSERT_TRUE(kEdit.DoButtonDown(fLeft + fGlyph / 2.0f + (kRow.bRightHalf ? 1.0f : -1.0f), fY));
+                // The caret is drawn at the boundary tapped, a caret's width to its left,
+                // on the row.
+                const float fBoundary = kRow.bRightHalf ? fLeft + fGlyph : fLeft;
+                const CGUIRect kCaret = kText.GetCursorAbsRect();
+                EXPECT_EQ(fBoundary, kCaret.GetX1() + kText.GetCursorWidth());
+                EXPECT_EQ(fRowTop, kCaret.GetY1());
+                switch (kRow.eKey)
+                {
+                case DIGIT:
+                    kEdit.DoChar(u'1', KEYID_NONE, 0);
+                    break;
+                case BACKSPACE:
+                    kEdit.DoKeyDown(KEYID_BACKSPACE, 0);
+                    break;
+                case DELETE_KEY:
+                    kEdit.DoKeyDown(KEYID_DELETE, 0);
+                    break;
+                case SELECT_NEXT_AND_DIGIT:
+                    kEdit.DoKeyDown(KEYID_RIGHT, MODIFIER_SHIFT);
+                    kEdit.DoChar(u'1', KEYID_NONE, 0);
+                    break;
+                case SELECT_BACK_AND_DELETE:
+                    kEdit.DoKeyDown(KEYID_LEFT, MODIFIER_SHIFT);
+                    kEdit.DoKeyDown(KEYID_DELETE, 0);
+                    break;
+                }
+                const Units_t kTyped = Typed(kText);
+                EXPECT_NE(Units_t::npos, kTyped.find(kRow.kResult)) << ToStd(FromUtf16(kTyped));
+                // The text shows its new lines: a digit on the row tapped, unless its
+                // word no longer fits there.
+                if (kRow.kResult.find(u'1') != Units_t::npos)
+                {
+                    kText.AdaptText();
+                    const std::vector<Units_t> kShown = UnitLinesOf(kText);
+                    const std::vector<Units_t> kExpected = PlainLinesOf(kTyped, cfWidth);
+                    EXPECT_EQ(kExpected, kShown);
+                }
+                m_pkRoot->RemoveObject(pkDialog.get());
             }
-            const Units_t kTyped = Typed(kText);
-            EXPECT_NE(Units_t::npos, kTyped.find(kRow.kResult)) << ToStd(FromUtf16(kTyped));
-            // A digit shows on the row tapped.
-            if (kRow.kResult.find(u'1') != Units_t::npos)
-            {
-                kText.AdaptText();
-                const std::vector<Units_t> kShown = UnitLinesOf(kText);
-                ASSERT_LT(uiRow, kShown.size());
-                EXPECT_NE(Units_t::npos, kShown[uiRow].find(u'1'));
-            }
-            m_pkRoot->RemoveObject(pkDialog.get());
-        }
+    kFont.m_bVaried = false;
 }
 
 // A language text turned multi-line shows as the same text made multi-line from

@@ -1075,7 +1075,9 @@ TEST_F(GUIEditableTextBidi, HitTestMirrorsInsideRuns)
 {
     CGUIEditableText* pkText = MakeBidi(kMixed);
     // x relative to the holder; "abc" lies at 140-170, the blanks at 170-180 and
-    // 130-140.
+    // 130-140. Just right of the run's left edge, on the "a", the run's start is
+    // shown at that edge, where a key typed there shows; just left of it, the
+    // run's end, seen from the right-to-left text after it.
     const struct
     {
         float fX;
@@ -1084,7 +1086,7 @@ TEST_F(GUIEditableTextBidi, HitTestMirrorsInsideRuns)
         float fCursor;
     } kCases[] = {
         {198, 0, false, 299}, {185, 2, false, 279}, {171, 3, false, 269}, {168, 6, false, 269},
-        {157, 5, false, 259}, {152, 4, false, 249}, {141, 3, false, 269}, {138, 6, true, 239},
+        {157, 5, false, 259}, {152, 4, false, 249}, {141, 3, true, 239},  {138, 6, true, 239},
         {125, 8, false, 219}, {60, 8, false, 219},
     };
     for (const auto& kCase : kCases)

@@ -5,6 +5,7 @@
 #include "controls/GUIBiDiHelper.h"
 #include "core/GUIComponentManager.h"
 #include "tests/support/StringText.h"
+#include "wrappers/FntWrap.h"
 #include "wrappers/GfxWrap.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ struct PlainLine_t
 // A paragraph (no line feed) broken into lines in its stored order, each line then
 // shown in display order on its own, made plainly from the resolved levels of the
 // whole paragraph (the converter's shapes and levels): a line fits when what it
-// shows does, found by the font's search from the end, as the layout finds it; it
+// shows does, as the font's search from the end would find it; it
 // ends after the last blank among what fits (a blank at its start is no break),
 // else where the budget ends; then the blanks at its end go to the base level, its
 // runs are reversed from the highest level down to 1, brackets at odd levels
@@ -79,7 +80,6 @@ struct PlainLine_t
 inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kParagraph, float fBudget,
                                                         size_t uiMaxLines = 0xFFFFFFFFu, bool bMoreFollow = false)
 {
-    CGfxWrap& kGfx = CGUIComponentManager::GetInstance().GetGfxWrap();
     // Shapes, and the character each unit starts with: a lam directly followed by
     // an alef makes one unit with it.
     const size_t uiLength = kParagraph.size();
@@ -107,11 +107,16 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
     const auto Mirrored = [](char16_t c) {
         switch (c)
         {
-        case u'(': return u')';
-        case u')': return u'(';
-        case u'<': return u'>';
-        case u'>': return u'<';
-        default: return c;
+        case u'(':
+            return u')';
+        case u')':
+            return u'(';
+        case u'<':
+            return u'>';
+        case u'>':
+            return u'<';
+        default:
+            return c;
         }
     };
     const auto Show = [&](size_t uiFrom, size_t uiTo) {
@@ -159,6 +164,19 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
         }
         return kLine;
     };
+    // How many units from uiStart a line takes when it ends where fBudget does:
+    // the longest start of the rest that fits as it is shown, every shorter one
+    // fitting too (no character is narrower than none), as the font's search by
+    // halving from the display form's end finds it for a text whose ends fit so
+    // far (CFntWrap::FittingNumCharsFor), counted from the start.
+    const auto FittingStart = [&](size_t uiFrom, float fFits) {
+        const size_t uiRest = uiShaped - uiFrom;
+        unsigned int uiFits = 0;
+        while (uiFits < uiRest && PlainWidth(Show(uiFrom, uiFrom + uiFits + 1).kShown) <= fFits)
+            ++uiFits;
+        return uiRest -
+               std::min<size_t>(CFntWrap::FittingNumCharsFor(static_cast<unsigned int>(uiRest), uiFits, true), uiRest);
+    };
     std::vector<PlainLine_t> kLines;
     size_t uiStart = 0;
     while (uiStart < uiShaped)
@@ -172,10 +190,7 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
             if (bMoreFollow || PlainWidth(kRest.kShown) > fBudget)
             {
                 const std::u16string kEllipsis = u"...";
-                const eC_String kText = FromUtf16(kRest.kShown);
-                unsigned int uiDrop = 0;
-                kGfx.FittingNumChars(&kText, fBudget - PlainWidth(kEllipsis), uiDrop, true);
-                kRest = Show(uiStart, uiStart + uiRest - std::min<size_t>(uiDrop, uiRest));
+                kRest = Show(uiStart, uiStart + FittingStart(uiStart, fBudget - PlainWidth(kEllipsis)));
                 kRest.kShown = kEllipsis + kRest.kShown;
                 kRest.uiTo = CharacterAt(uiShaped);
             }
@@ -185,10 +200,7 @@ inline std::vector<PlainLine_t> PlainLinesInStoredOrder(const std::u16string& kP
         size_t uiTaken = uiRest;
         if (PlainWidth(kRest.kShown) > fBudget)
         {
-            const eC_String kText = FromUtf16(kRest.kShown);
-            unsigned int uiDrop = 0;
-            kGfx.FittingNumChars(&kText, fBudget, uiDrop, true);
-            const size_t uiFit = uiRest - std::min<size_t>(uiDrop, uiRest);
+            const size_t uiFit = FittingStart(uiStart, fBudget);
             uiTaken = uiFit;
             for (size_t i = uiFit; i > 1; --i)
                 if (kUnits[uiStart + i - 1] == u' ')

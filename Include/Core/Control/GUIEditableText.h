@@ -132,8 +132,9 @@ public:
     // Where each line of a multi-line bidirectional text stands in the text as
     // typed, as its last layout broke it off.
     const eC_TCheckedVector<NTextLine::StoredSpan_t>& GetStoredSpans() const { return m_kStoredSpans; }
-    // Which of the two places of a run's end the cursor takes: set by a hit on the
-    // right-to-left side of the run.
+    // Which of the two places of a run's end or start the cursor takes: set by a
+    // hit at the run's left edge (the end seen from the right-to-left text after
+    // it, the start from the run's first character).
     bool GetTurningPointSide() const { return m_bTurningPointSide; }
 
     // ---- Cursor and selection
@@ -336,8 +337,8 @@ private:
     // gives its letters. The characters from uiOrdered on are shown in stored
     // order.
     void MeasureShaped(const CGUIBidiParagraph& kShaped, unsigned int uiFrom, unsigned int uiLength,
-                       const int* piLevels, ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns,
-                       unsigned int uiBase, unsigned int uiOrdered, bool bAsGiven, BidiSegment_t& kSegment) const;
+                       const int* piLevels, ListNode<float>* pkFirst, BidiTurningPoint_t& kTurns, unsigned int uiBase,
+                       unsigned int uiOrdered, bool bAsGiven, BidiSegment_t& kSegment) const;
     // The left-to-right run of kTurns holding position uiPosition (start <
     // position <= end).
     static bool RunAt(const BidiTurningPoint_t& kTurns, unsigned int uiPosition, BidiTurningPoint_t::Run_t& kRun);
@@ -345,11 +346,11 @@ private:
     // The largest turn position not above uiColumn, or -1.
     static int TurnBefore(const BidiTurningPoint_t& kTurns, unsigned int uiColumn);
     // The absolute x of a column of a line of bidirectional text; at a run's end
-    // bRtlSide places it on the run's right-to-left side.
-    float BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
+    // or start bLeftEdge places it at the run's left edge.
+    float BidiX(const BidiLine_t& kLine, unsigned int uiColumn, bool bLeftEdge) const;
     // The same for the characters the display order reaches, a column at their
     // end included.
-    float OrderedX(const BidiLine_t& kLine, unsigned int uiColumn, bool bRtlSide) const;
+    float OrderedX(const BidiLine_t& kLine, unsigned int uiColumn, bool bLeftEdge) const;
     // The rectangle of the line's character uiColumn, from fTop down one line.
     void RectOfColumn(const BidiLine_t& kLine, unsigned int uiColumn, float fTop, CGUIRect& kRect) const;
     // The selection's characters, one rectangle each as RectOfColumn gives it, in
